@@ -1,0 +1,13 @@
+// Test main for logic tests: a QCoreApplication so that Qt's event loop and
+// applicationDirPath work, and never a display.
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
