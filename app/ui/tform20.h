@@ -1,0 +1,14 @@
+#pragma once
+// Window placeholder; its own issue gives it its controls.
+
+#include <QWidget>
+
+namespace brenkolt::app::ui {
+
+class TForm20 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm20(QWidget* parent = nullptr);
+};
+
+} // namespace brenkolt::app::ui
