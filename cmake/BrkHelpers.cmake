@@ -34,11 +34,11 @@ function(brk_ui_library name)
 endfunction()
 
 # brk_test(<name> LABEL <unit|ui|integration> [DIR <folder>] [DEPS <targets...>]
-#          [MAIN <core|ui|none>])
+#          [MAIN <core|ui|none>] [PROPERTIES <extra CTest properties...>])
 # One GoogleTest executable from every test_*.cpp of the folder; each case is
 # discovered by CTest and carries the label.
 function(brk_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR;MAIN" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;DIR;MAIN" "DEPS;SOURCES;PROPERTIES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -63,7 +63,7 @@ function(brk_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
 endfunction()
 
 # Fails the configure step when a core library can reach Gui, Widgets, RtMidi
