@@ -1,14 +1,72 @@
 // Wires the libraries together and runs the event loop.
 
+#include "app/app_context.h"
+#include "app/language_choice.h"
+#include "app/message_service.h"
+#include "app/midi_port_control.h"
+#include "app/program_dir.h"
+#include "app/startup.h"
+#include "app/startup_services.h"
+#include "app/ui/brenkolt_application.h"
+#include "app/ui/message_windows.h"
+#include "app/ui/standard_boxes.h"
 #include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "platform/desktop/qt/qt_desktop.h"
 
-#include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brenkolt"));
-    brenkolt::app::ui::TForm2 mainWindow;
-    mainWindow.show();
+    using namespace brenkolt;
+    app::ui::BrenkoltApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(app::kProgramName));
+    // Only Exit ends the program; closing other windows never does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    const QString programDir = app::GetProgramDir();
+    const app::InstanceNames names = app::InstanceNames::perUser();
+    const app::StartupDecision decision = app::decideStartup(programDir, names.serverName);
+    if (!decision.proceed)
+        return 0;
+
+    QTranslator captions;
+    app::installCaptionTranslator(application, captions, decision.languageCode, programDir);
+
+    platform::QtDesktop desktop;
+    app::ui::MessageWindows messages;
+    app::AppContext context(messages, platform::systemClock(), desktop);
+    context.programDir = programDir;
+    context.executablePath = QCoreApplication::applicationFilePath();
+    context.arguments = QCoreApplication::arguments();
+    context.LanguageCode = decision.languageCode;
+    context.instanceNames = names;
+    context.texts.load(decision.languageCode);
+    context.settings = app::Settings::initial([&context](const QString& key) { return context.texts.text(key); });
+    messages.setTexts(&context.texts);
+    messages.setSettingsProvider([&context] {
+        app::MessageSettings m;
+        const app::ColourScheme& c = context.settings.colours;
+        m.ColorQuestionBack = c.ColorQuestionBack;
+        m.ColorInfoBackgr = c.ColorInfoBackgr;
+        m.ColorWarningBackgr = c.ColorWarningBackgr;
+        m.ColorWarningFont = c.ColorWarningFont;
+        m.beep = context.settings.setup.CheckBox13;
+        return m;
+    });
+    application.setMessageService(&messages);
+
+    // Until the MIDI layer, the song database and the performance are wired in,
+    // their stand-ins keep the main window's calls harmless.
+    app::RecordingMidiPortControl midi;
+    app::UnwiredSongDatabase songDatabase;
+    app::UnwiredPerformanceShell performance;
+    app::SettingsFileOnDisk settingsFile(context, &midi);
+    app::ui::StandardBoxes prompts;
+    app::ui::MainWindowServices services{settingsFile, songDatabase, performance, midi, prompts};
+
+    app::ui::WindowSet windows(context, services);
+    prompts.setParent(windows.Form2);
+    messages.setMainWindow(windows.Form2);
     return QApplication::exec();
 }

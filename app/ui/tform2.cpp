@@ -1,14 +1,291 @@
-// The main window.
+// The main window's controls and menu, placed as the window definition places
+// them.
 
 #include "app/ui/tform2.h"
 
+#include "app/app_context.h"
+#include "app/ui/db_navigator.h"
+#include "app/ui/window_set.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+
 namespace brenkolt::app::ui {
 
-TForm2::TForm2(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+template <class T>
+T* make(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text = {})
+{
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    if constexpr (std::is_same_v<T, QGroupBox>)
+        w->setTitle(text);
+    else if constexpr (requires { w->setText(text); })
+        w->setText(text);
+    return w;
+}
+
+QPushButton* makeToggle(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& text)
+{
+    auto* b = make<QPushButton>(parent, name, left, top, width, height, text);
+    b->setCheckable(true);
+    return b;
+}
+
+} // namespace
+
+TForm2::TForm2(AppContext& context, MainWindowServices& services, WindowSet& windows)
+    : m_context(context), m_services(services), m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Brenkolt"));
-    resize(800, 600);
+    setWindowTitle(QLatin1String(kProgramName));
+    // System menu and minimise only: the window has a fixed design size.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    Timer1 = context.clock.createTimer();
+    Timer2 = context.clock.createTimer();
+    Timer3 = context.clock.createTimer();
+    Timer4 = context.clock.createTimer();
+    buildMenu();
+    buildControls();
+    setClientHeight(kMainHeight);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    MenuItem1 = bar->addMenu(QStringLiteral("Menu"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    MenuItem3 = item(MenuItem1, "MenuItem3", "Setup");
+    MenuItem4 = item(MenuItem1, "MenuItem4", "Sync Comp.<>Workst.");
+    MenuItem5 = item(MenuItem1, "MenuItem5", "Create Database");
+    MenuItem20 = item(MenuItem1, "MenuItem20", "Import a bank file");
+    item(MenuItem1, "MenuItem26", "Help for importing registrations");
+    QMenu* batch = MenuItem1->addMenu(QStringLiteral("Batch Processing"));
+    MenuItem10 = batch->menuAction();
+    MenuItem10->setObjectName(QStringLiteral("MenuItem10"));
+    item(batch, "MenuItem15", "Remove special charters");
+    item(batch, "MenuItem25", "Create directories/assign files");
+    MenuItem8 = item(batch, "MenuItem8", "Create file number MIDI-FNR");
+    MenuItem9 = item(batch, "MenuItem9", "Import FNR / MIDI / MP3");
+    MenuItem11 = item(batch, "MenuItem11", "Change path entries");
+    MenuItem13 = item(batch, "MenuItem13", "Change entries");
+    item(batch, "MenuItem23", "Delete/Import content ");
+    item(batch, "MenuItem17", "Create/edit playlist");
+    MenuItem12 = item(batch, "MenuItem12", "Check Bank File");
+    MenuItem7 = item(batch, "MenuItem7", "Export Bank to CSV");
+    item(batch, "MenuItem24", "Convert registrations");
+    QMenu* scripts = MenuItem1->addMenu(QStringLiteral("Monitor/Scripts"));
+    scripts->menuAction()->setObjectName(QStringLiteral("MenuItem18"));
+    item(scripts, "MenuItem22", "Monitor/Create scripts");
+    item(scripts, "MenuItem21", "Script screen change");
+    item(scripts, "MenuItem14", "Set Hex Code")->setVisible(false);
+    MenuItem19 = item(MenuItem1, "MenuItem19", "Switch screen resolution");
+    MenuItem6 = item(MenuItem1, "MenuItem6", "About");
+    MenuItem2 = item(MenuItem1, "MenuItem2", "Exit");
+    connect(MenuItem2, &QAction::triggered, this, &TForm2::MenuItem2Click);
+}
+
+void TForm2::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(m_client);
+    QWidget* c = m_client;
+
+    // Filter.
+    GroupBoxFilter = make<QGroupBox>(c, "GroupBox2", 5, 0, 460, 62, QStringLiteral("Filter"));
+    QWidget* f = GroupBoxFilter;
+    Edit1 = make<QLineEdit>(f, "Edit1", 8, 16, 120, 21);
+    Button17 = make<QPushButton>(f, "Button17", 172, 15, 40, 23, QStringLiteral("Tag"));
+    Button17->hide();
+    Button5 = make<QPushButton>(f, "Button5", 216, 15, 80, 23, QStringLiteral("Clear filter"));
+    Button4 = make<QPushButton>(f, "Button4", 300, 15, 90, 23, QStringLiteral("Select SubDir"));
+    Edit2 = make<QLineEdit>(f, "Edit2", 8, 38, 288, 20);
+    Edit2->setReadOnly(true);
+    Edit3 = make<QLineEdit>(f, "Edit3", 8, 38, 120, 20);
+    Edit3->hide();
+    BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 37, 90, 23, QStringLiteral("CallPageOff"));
+    CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
+    CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
+    CheckBox11->setChecked(true);
+    CheckBox11->hide();
+    CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 18, QStringLiteral("RSC"));
+
+    // Memory.
+    GroupBox3 = make<QGroupBox>(c, "GroupBox3", 470, 0, 190, 62, QStringLiteral("Memory"));
+    ToggleBox2 = makeToggle(GroupBox3, "ToggleBox2", 6, 16, 88, 23, QStringLiteral("Memory on"));
+    ToggleBox1 = makeToggle(GroupBox3, "ToggleBox1", 96, 16, 88, 23, QStringLiteral("NewRegist on"));
+    RadioButton1 = make<QRadioButton>(GroupBox3, "RadioButton1", 6, 40, 56, 18, QStringLiteral("Play"));
+    RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", 62, 40, 62, 18, QStringLiteral("Delete"));
+    RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", 126, 40, 56, 18, QStringLiteral("Path"));
+
+    // Jump and configuration.
+    Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 70, 22);
+    Button12 = make<QPushButton>(c, "Button12", 742, 7, 50, 24, QStringLiteral("Jump"));
+    ComboBox2 = make<QComboBox>(c, "ComboBox2", 668, 34, 124, 22);
+    ComboBox2->setEditable(true);
+    make<QLabel>(c, "LabelUsb", 800, 10, 60, 20, QStringLiteral("USB"));
+    ComboBox1 = make<QComboBox>(c, "ComboBox1", 800, 34, 60, 22);
+
+    // Lists.
+    auto* lists = make<QGroupBox>(c, "GroupBoxLists", 866, 0, 225, 62, QStringLiteral("Lists"));
+    Button9 = make<QPushButton>(lists, "Button9", 6, 28, 66, 27, QStringLiteral("Playlist"));
+    Button10 = make<QPushButton>(lists, "Button10", 76, 28, 96, 27, QStringLiteral("Music Finder"));
+    Button10->setAttribute(Qt::WA_Hover);
+    Button10->installEventFilter(this);
+    BitBtn4 = make<QPushButton>(lists, "BitBtn4", 176, 28, 45, 27, QStringLiteral("Display"));
+    BitBtn4->hide();
+
+    // Song grid, the picture under it and the navigator.
+    Image1 = make<QLabel>(c, "Image1", 5, 66, 828, 374);
+    DBGrid1 = make<QTableView>(c, "DBGrid1", 5, 66, 828, 374);
+    DBNavigator1 = new DbNavigator(c);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setGeometry(5, 440, 828, 25);
+    ListBox6 = make<QListWidget>(c, "ListBox6", 5, 66, 828, 200);
+    ListBox6->hide();
+    Memo2 = make<QPlainTextEdit>(c, "Memo2", 5, 270, 828, 170);
+    Memo2->hide();
+    ListBox2 = make<QListWidget>(c, "ListBox2", 5, 66, 200, 120);
+    ListBox2->hide();
+    ListBox15 = make<QListWidget>(c, "ListBox15", 5, 66, 200, 120);
+    ListBox15->hide();
+    TabControl1 = make<QTabBar>(c, "TabControl1", 5, 398, 828, 40);
+    TabControl1->hide();
+    Panel1 = make<QLabel>(TabControl1, "Panel1", 5, 22, 54, 18);
+
+    BitBtn9 = make<QPushButton>(c, "BitBtn9", 834, 440, 60, 25, QStringLiteral("Info"));
+    SpeedButton1 = make<QToolButton>(c, "SpeedButton1", 898, 440, 25, 25);
+    ComboBox3 = make<QComboBox>(c, "ComboBox3", 926, 441, 70, 22);
+    ComboBox3->addItems({QStringLiteral("Auto"), QStringLiteral("Off"), QStringLiteral("2/4"), QStringLiteral("3/4"),
+                         QStringLiteral("4/4"), QStringLiteral("5/4"), QStringLiteral("6/8"), QStringLiteral("7/8"),
+                         QStringLiteral("9/8"), QStringLiteral("12/8")});
+
+    // Side.
+    auto* side = make<QWidget>(c, "SidePanel", 840, 66, 251, 372);
+    ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
+    connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
+    GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);
+    ListBox7 = make<QListWidget>(side, "ListBox7", 0, 43, 251, 240);
+    TreeView1 = make<QTreeWidget>(side, "TreeView1", 0, 43, 251, 240);
+    TreeView1->setHeaderHidden(true);
+    TreeView1->hide();
+    GroupBox13 = make<QGroupBox>(side, "GroupBox13", 0, 43, 251, 240, QStringLiteral("Tag search"));
+    GroupBox13->hide();
+    Edit17 = make<QLineEdit>(c, "Edit17", 840, 383, 170, 21);
+    Edit17->hide();
+    Button19 = make<QPushButton>(c, "Button19", 1015, 385, 70, 21, QStringLiteral("Search"));
+    Button19->hide();
+
+    // Bars and buttons under the grid.
+    ProgressBar1 = make<QProgressBar>(c, "ProgressBar1", 5, 470, 300, 16);
+    ProgressBar2 = make<QProgressBar>(c, "ProgressBar2", 310, 470, 150, 16);
+    LabelConnected = make<QLabel>(c, "LabelConnected", 465, 468, 80, 20, QStringLiteral("Connected"));
+    Button1 = make<QPushButton>(c, "Button1", 5, 492, 80, 27, QStringLiteral("Play Midi"));
+    BitBtn6 = make<QPushButton>(c, "BitBtn6", 90, 492, 60, 27, QStringLiteral("Stop"));
+    BitBtn6->hide();
+    BitBtn5 = make<QPushButton>(c, "BitBtn5", 155, 492, 90, 27, QStringLiteral("Next song"));
+    Button2 = make<QPushButton>(c, "Button2", 250, 492, 60, 27, QStringLiteral("Voice"));
+    Button11 = make<QPushButton>(c, "Button11", 315, 492, 60, 27, QStringLiteral("KeyOn"));
+    connect(Button11, &QPushButton::clicked, this, &TForm2::Button11Click);
+    BitBtn1 = make<QPushButton>(c, "BitBtn1", 380, 492, 90, 27, QStringLiteral("Fold out"));
+    BitBtn2 = make<QPushButton>(c, "BitBtn2", 380, 492, 90, 27, QStringLiteral("Fold out"));
+    BitBtn2->hide();
+    BitBtn3 = make<QPushButton>(c, "BitBtn3", 380, 492, 90, 27, QStringLiteral("Collaps"));
+    BitBtn3->hide();
+    Button20 = make<QPushButton>(c, "Button20", 475, 492, 27, 27, QStringLiteral("?"));
+    Button16 = make<QPushButton>(c, "Button16", 700, 492, 80, 27, QStringLiteral("Exit"));
+    Button16->hide();
+    connect(Button16, &QPushButton::clicked, this, &TForm2::Button16Click);
+    BitBtn8 = make<QPushButton>(c, "BitBtn8", 1010, 500, 80, 27, QStringLiteral("Exit"));
+    BitBtn8->setAttribute(Qt::WA_Hover);
+    BitBtn8->installEventFilter(this);
+    connect(BitBtn8, &QPushButton::clicked, this, &TForm2::BitBtn8Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TForm2::BitBtn9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
+    connect(ListBox6, &QListWidget::itemClicked, this, &TForm2::ListBox6Click);
+
+    // Detail boxes: shown only in the unfolded layout, below the compact height.
+    auto detail = [c](const char* name, int left, const char* title) {
+        return make<QGroupBox>(c, name, left, 566, 172, 150, QLatin1String(title));
+    };
+    GroupBox4 = detail("GroupBox4", 5, "External MIDI file");
+    ListBox1 = make<QListWidget>(GroupBox4, "ListBox1", 4, 18, 164, 128);
+    ListBox10 = make<QListWidget>(GroupBox4, "ListBox10", 4, 18, 164, 128);
+    GroupBox5 = detail("GroupBox5", 181, "Int/External  style file");
+    ListBox3 = make<QListWidget>(GroupBox5, "ListBox3", 4, 18, 164, 128);
+    ListBox12 = make<QListWidget>(GroupBox5, "ListBox12", 4, 18, 164, 128);
+    ListBox17 = make<QListWidget>(GroupBox5, "ListBox17", 4, 18, 164, 128);
+    GroupBox6 = detail("GroupBox6", 357, "External audio file");
+    ListBox5 = make<QListWidget>(GroupBox6, "ListBox5", 4, 18, 164, 128);
+    ListBox11 = make<QListWidget>(GroupBox6, "ListBox11", 4, 18, 164, 128);
+    GroupBox7 = detail("GroupBox7", 533, "External text file");
+    ListBox8 = make<QListWidget>(GroupBox7, "ListBox8", 4, 18, 164, 128);
+    GroupBox8 = detail("GroupBox8", 709, "Int/External mpad file");
+    ListBox9 = make<QListWidget>(GroupBox8, "ListBox9", 4, 18, 164, 128);
+    ListBox13 = make<QListWidget>(GroupBox8, "ListBox13", 4, 18, 164, 128);
+    ListBox16 = make<QListWidget>(GroupBox8, "ListBox16", 4, 18, 164, 128);
+    GroupBox11 = detail("GroupBox11", 885, "Data");
+    GroupBox1 = make<QGroupBox>(c, "GroupBox1", 5, 720, 1086, 40, QStringLiteral("Drive"));
+    const char* driveLabels[][2] = {{"Label9", "A: Floppy "}, {"Label7", "C: Hard disk "}, {"Label11", "D: CD/DVD "},
+                                    {"Label8", "E: First usb "}, {"Label10", "F: Second usb "},
+                                    {"Label12", "G: Network "}, {"Label3", "K: Third usb"}};
+    QLabel** labels[] = {&Label9, &Label7, &Label11, &Label8, &Label10, &Label12, &Label3};
+    for (int i = 0; i < 7; ++i)
+        *labels[i] = make<QLabel>(GroupBox1, driveLabels[i][0], 6 + i * 130, 16, 126, 18, QLatin1String(driveLabels[i][1]));
+    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", 6 + 7 * 130, 16, 100, 18, QStringLiteral("Extension"));
+
+    StatusBar1 = new QStatusBar(c);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, kMainHeight - 20, kMainWidth, 20);
+    StatusBar1->setToolTip(QStringLiteral("Status / Help"));
+    StatusBar1->hide();
+
+    TrayIcon1 = new QSystemTrayIcon(this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(QStringLiteral("Brenkolt/BrenkoltUsb"));
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, &TForm2::TrayIcon1Click);
+}
+
+int TForm2::clientHeight() const
+{
+    return m_clientHeight;
+}
+
+void TForm2::setClientHeight(int h)
+{
+    m_clientHeight = h;
+    setFixedSize(kMainWidth, h + menuBar()->sizeHint().height());
 }
 
 } // namespace brenkolt::app::ui

@@ -1,15 +1,235 @@
 #pragma once
 // The main window: the song list, the registration panels and the performance
-// controls hang off it.
+// controls hang off it, and every ordinary end of the program passes its Exit.
 
+#include "app/single_instance.h"
+#include "app/startup_steps.h"
+#include "platform/clock/clock.h"
+
+#include <QHash>
 #include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QSystemTrayIcon;
+class QTabBar;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+
+namespace brenkolt::app {
+class AppContext;
+}
 
 namespace brenkolt::app::ui {
 
+class DbNavigator;
+class WindowSet;
+struct MainWindowServices;
+
+// The program's main window (Form2); it never closes by itself.
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    static constexpr int kMainWidth = 1096;
+    static constexpr int kMainHeight = 560;
+
+    TForm2(AppContext& context, MainWindowServices& services, WindowSet& windows);
+    ~TForm2() override;
+
+    // The creation handler: start-up duties, initial values and layout.
+    void FormCreate();
+    // Every activation; the first one opens the song database.
+    void FormActivate();
+
+    void ResetMainLayout();
+    void LockMainWindow();
+    void UnlockMainWindow();
+    void SetHintsEnabled(bool On);
+    void ShowStatusHelp(bool Show);
+
+    // Exit: the one ordinary end of the program (ends or restarts it).
+    void MenuItem2Click();
+    // The language toggle: switches the marker files and restarts.
+    void ToggleBox3Change();
+    void Button11Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void Button10Click();
+    void Button16Click();
+    void ListBox6Click();
+    void TrayIcon1Click();
+    void Button10MouseDown();
+
+    // The client area's height (without menu bar), as the window's height counts.
+    int clientHeight() const;
+    void setClientHeight(int height);
+
+    // --- state other parts read --------------------------------------------
+    bool FirstActivation = false;
+    bool CompactLayout = false;
+    bool HintsShown = true;
+    bool ExitRequested = false;
+    bool PortableMode = false;
+    QString ActiveFunctionName;
+    QString ExeNameUpper;
+    QString ProgramDriveRoot;
+    QString DefaultBankFileName;
+    QString MusicFinderGridHint;
+    QString WorkStInfoPath;
+    // The on-screen keyboard types into the jump field (else into the filter).
+    bool JumpKeyboardActive = false;
+    // The CSV file the bank export wrote last.
+    QString LastExportFile;
+    int LastMainFormTop = 0;
+    int LastMainFormLeft = 0;
+    GridWidths gridWidths;
+    // Parts of the song filter.
+    QString RegCondition, BankCondition, SubDirCondition, GenreCondition;
+    QString TagText1, TagText2, TagText3, TagText4, TagText5;
+
+    SingleInstanceServer IPCServer1;
+    AppMutex appMutex;
+    std::unique_ptr<platform::Timer> Timer1, Timer2, Timer3, Timer4;
+
+    // --- controls, named as the window definition names them ----------------
+    QTableView* DBGrid1 = nullptr;
+    DbNavigator* DBNavigator1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QLabel* LabelConnected = nullptr;
+
+    QGroupBox* GroupBoxFilter = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    QCheckBox* CheckBox12 = nullptr;
+    QPushButton* Button17 = nullptr;
+
+    QGroupBox* GroupBox3 = nullptr;
+    QPushButton* ToggleBox2 = nullptr;
+    QPushButton* ToggleBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+
+    QGroupBox* GroupBox4 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox10 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QListWidget* ListBox12 = nullptr;
+    QListWidget* ListBox17 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QListWidget* ListBox5 = nullptr;
+    QListWidget* ListBox11 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    QListWidget* ListBox8 = nullptr;
+    QGroupBox* GroupBox8 = nullptr;
+    QListWidget* ListBox9 = nullptr;
+    QListWidget* ListBox13 = nullptr;
+    QListWidget* ListBox16 = nullptr;
+    QGroupBox* GroupBox11 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel *Label9 = nullptr, *Label7 = nullptr, *Label11 = nullptr, *Label8 = nullptr, *Label10 = nullptr,
+           *Label12 = nullptr, *Label3 = nullptr;
+    QCheckBox* CheckBox13 = nullptr;
+
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+
+    QTreeWidget* TreeView1 = nullptr;
+    QPushButton* ToggleBox3 = nullptr;
+    QGroupBox* GroupBox13 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    QPushButton* Button19 = nullptr;
+    QListWidget* ListBox7 = nullptr;
+    QGroupBox* GroupBox14 = nullptr;
+
+    QTabBar* TabControl1 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox6 = nullptr;
+    QListWidget* ListBox15 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QMenu* MenuItem1 = nullptr;
+    QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr,
+            *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr,
+            *MenuItem10 = nullptr, *MenuItem11 = nullptr, *MenuItem12 = nullptr, *MenuItem13 = nullptr,
+            *MenuItem19 = nullptr, *MenuItem20 = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void setInitialValuesA();
+    void setInitialValuesB();
+    void setNavigatorHints();
+    void applyColours();
+    void fillConfigurationLists();
+    void runPortableMode(bool& driveChanged, QString& newDrive);
+    void centreOnRecordedMonitor();
+    void firstActivationDatabase();
+    void centreImportGuide();
+    void FormPaint();
+    void FormCloseQuery();
+
+    AppContext& m_context;
+    MainWindowServices& m_services;
+    WindowSet& m_windows;
+    QWidget* m_client = nullptr;
+    int m_clientHeight = kMainHeight;
+    QHash<QWidget*, QString> m_hints;
+    bool m_exitDone = false;
 };
 
 } // namespace brenkolt::app::ui

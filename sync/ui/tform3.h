@@ -1,14 +1,39 @@
 #pragma once
-// Window placeholder; its own issue gives it its controls.
+// The Sync window "Sync Computer <> Workstation": its folder edits and category
+// boxes hold the workstation side of the current configuration.
 
 #include <QWidget>
 
+class QCheckBox;
+class QLineEdit;
+
+namespace brenkolt::app {
+struct Settings;
+}
+
 namespace brenkolt::sync::ui {
 
+// Sync window (Form3). Its synchronisation itself is not built yet; the named
+// edits and boxes are here so that configuration switches and the Memory
+// locations window can fill them.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // Edit1 Bank, Edit2 MIDI, Edit3 Style, Edit4 Audio, Edit5 MPad, Edit6 Text,
+    // Edit7 (information), Edit8 Playlist.
+    QLineEdit* edit(int number) const;
+    // CheckBox1 Bank, CheckBox2 MIDI, CheckBox3 Style, CheckBox4 Audio,
+    // CheckBox6 MPad, CheckBox8 Text, CheckBox10 Playlist.
+    QCheckBox* checkBox(int number) const;
+    // The direction: workstation to computer when set (SyncSourceUsb).
+    QCheckBox* sourceUsbBox() const;
+
+    // Fills the edits with the workstation folders and the boxes with the flags.
+    void loadFromSettings(const app::Settings& settings);
+    // The copy that the window's "Exit" makes before the settings are written.
+    void storeToSettings(app::Settings& settings) const;
 };
 
 } // namespace brenkolt::sync::ui

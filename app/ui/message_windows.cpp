@@ -1,0 +1,237 @@
+// The message windows as plain widgets, placed by the shared layout rules.
+
+#include "app/ui/message_windows.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+// The class library's default button size, which the layout formulas assume.
+constexpr QSize kButtonSize{75, 25};
+
+void applyColours(QWidget* widget, QPalette::ColorRole role, quint32 value)
+{
+    const QColor colour = colourFromSetting(value);
+    if (!colour.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QColor colourFromSetting(quint32 value)
+{
+    if (value & 0xFF000000u)
+        return {};
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+struct MessageWindows::Built {
+    MessageGeometry geometry;
+    QWidget* owner = nullptr; // the window the pointer point belongs to, may be null
+};
+
+MessageWindows::MessageWindows(platform::Clock& clock) : MessageService(clock) {}
+
+MessageWindows::~MessageWindows() = default;
+
+QSize MessageWindows::MeasureMessageText(const QString& Text) const
+{
+    if (!m_mainWindow)
+        return kMeasureWithoutMainWindow;
+    const QFontMetrics metrics(m_mainWindow->font());
+    return measureMessageText(Text, [&metrics](QChar c) {
+        return QSize(metrics.horizontalAdvance(c), metrics.height());
+    });
+}
+
+QRect MessageWindows::ownerRect(QWidget* owner) const
+{
+    if (owner)
+        return QRect(owner->pos(), owner->size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 800, 600);
+}
+
+MessageWindows::Built MessageWindows::build(const MessageRequest& request,
+                                            const QString& measured)
+{
+    Built built;
+    QWidget* owner = request.owner ? request.owner->window() : nullptr;
+    if (!owner && m_mainWindow)
+        owner = m_mainWindow;
+    built.owner = owner;
+
+    m_window = std::make_unique<QDialog>(
+        nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                     | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    m_window->setObjectName(QStringLiteral("MessageDialogForm"));
+    m_window->setWindowTitle(request.kind == MessageWindowKind::Question
+                                 ? QStringLiteral(" Question ")
+                                 : QStringLiteral("Note"));
+    m_window->setAutoFillBackground(true);
+    applyColours(m_window.get(), QPalette::Window, request.backColour);
+
+    auto* label = new QLabel(request.prepared, m_window.get());
+    label->setObjectName(QStringLiteral("MessageLabel"));
+    label->setTextFormat(Qt::PlainText);
+    applyColours(label, QPalette::WindowText, request.fontColour);
+
+    const QSize size = MeasureMessageText(measured);
+    built.geometry = messageGeometry(request.kind, ownerRect(owner), size, kButtonSize);
+    const MessageGeometry& g = built.geometry;
+    m_window->move(g.window.topLeft());
+    m_window->setFixedSize(g.window.size());
+    // A two-line note needs more than one character's height.
+    QRect labelRect = g.label;
+    labelRect.setHeight(std::max(labelRect.height(), label->sizeHint().height()));
+    label->setGeometry(labelRect);
+    if (request.kind == MessageWindowKind::PersistentNote)
+        m_PersistentNoteLabel = label;
+    return built;
+}
+
+void MessageWindows::freeWindow()
+{
+    m_PersistentNoteLabel = nullptr;
+    m_window.reset();
+}
+
+void MessageWindows::GetYesMessageButtonClick()
+{
+    m_QuestionAnswer = true;
+    if (m_window)
+        m_window->done(QDialog::Accepted);
+}
+
+void MessageWindows::GetNoMessageButtonClick()
+{
+    m_QuestionAnswer = false;
+    if (m_window)
+        m_window->done(QDialog::Accepted);
+}
+
+void MessageWindows::MessageButtonClick()
+{
+    if (m_window)
+        m_window->done(QDialog::Accepted);
+}
+
+bool MessageWindows::runQuestion(const MessageRequest& request)
+{
+    m_QuestionAnswer = false;
+    const Built built = build(request, request.prepared);
+    const MessageGeometry& g = built.geometry;
+
+    auto* yes = new QPushButton(QStringLiteral(" Yes "), m_window.get());
+    yes->setObjectName(QStringLiteral("YesButton"));
+    yes->setGeometry(QRect(g.yesButton, kButtonSize));
+    QObject::connect(yes, &QPushButton::clicked, [this] { GetYesMessageButtonClick(); });
+    auto* no = new QPushButton(QStringLiteral(" No "), m_window.get());
+    no->setObjectName(QStringLiteral("NoButton"));
+    no->setGeometry(QRect(g.noButton, kButtonSize));
+    QObject::connect(no, &QPushButton::clicked, [this] { GetNoMessageButtonClick(); });
+    yes->setFocus();
+
+    if (request.beep)
+        QApplication::beep();
+    const QPoint oldPointer = QCursor::pos();
+    QCursor::setPos(built.owner ? built.owner->mapToGlobal(g.pointerClient)
+                                : ownerRect(nullptr).topLeft() + g.pointerClient);
+    m_window->exec();
+    freeWindow();
+    QCursor::setPos(oldPointer);
+    return m_QuestionAnswer;
+}
+
+void MessageWindows::runOkNote(const MessageRequest& request)
+{
+    const Built built = build(request, okNoteMeasureText(request.prepared));
+    const MessageGeometry& g = built.geometry;
+
+    auto* ok = new QPushButton(QStringLiteral(" OK "), m_window.get());
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setGeometry(QRect(g.okButton, kButtonSize));
+    QObject::connect(ok, &QPushButton::clicked, [this] { MessageButtonClick(); });
+    ok->setFocus();
+
+    const QPoint oldPointer = QCursor::pos();
+    const QPoint target = built.owner ? built.owner->mapToGlobal(g.pointerClient)
+                                      : ownerRect(nullptr).topLeft() + g.pointerClient;
+    m_window->raise();
+    if (request.beep)
+        QApplication::beep();
+    QCursor::setPos(target);
+    m_window->exec();
+    freeWindow();
+    QCursor::setPos(oldPointer);
+}
+
+void MessageWindows::runTimedNote(const MessageRequest& request)
+{
+    QCoreApplication::processEvents();
+    build(request, request.prepared);
+    switch (request.kind) {
+    case MessageWindowKind::TimedNote:
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        if (request.beep)
+            QApplication::beep();
+        QCoreApplication::processEvents(); // paints the note before the UI blocks
+        WaitMs(request.ms);
+        QCoreApplication::processEvents();
+        break;
+    case MessageWindowKind::TimedNoteQuiet:
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_window->show();
+        QCoreApplication::processEvents();
+        WaitMs(request.ms);
+        break;
+    default: // ShowTimedNoteAt
+        if (request.beep)
+            QApplication::beep();
+        m_window->show();
+        QCoreApplication::processEvents();
+        WaitMs(request.ms);
+        QCoreApplication::processEvents();
+        break;
+    }
+    freeWindow();
+}
+
+void MessageWindows::openPersistentNote(const MessageRequest& request)
+{
+    QCoreApplication::processEvents();
+    // A handler run just now may already have asked for the note to close.
+    if (state().openKind() != MessageWindowKind::PersistentNote)
+        return;
+    build(request, request.prepared);
+    m_window->show();
+    if (request.beep)
+        QApplication::beep();
+    m_window->raise();
+    QCoreApplication::processEvents();
+}
+
+void MessageWindows::closePersistentNote()
+{
+    freeWindow();
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,63 @@
+#pragma once
+// The run-time message windows the user actually sees: built from scratch for
+// each message and freed before the routine returns.
+
+#include "app/message_layout.h"
+#include "app/message_service.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace brenkolt::app::ui {
+
+// A colour setting (0x00BBGGRR; the class library's "default" value and system
+// colours give an invalid QColor, meaning "leave the palette alone").
+QColor colourFromSetting(quint32 value);
+
+// The message service with real windows; one per program.
+class MessageWindows final : public MessageService {
+public:
+    explicit MessageWindows(platform::Clock& clock = platform::systemClock());
+    ~MessageWindows() override;
+
+    // Its font measures message texts; until it is set, the fixed size is used.
+    void setMainWindow(QWidget* mainWindow) { m_mainWindow = mainWindow; }
+    QSize MeasureMessageText(const QString& Text) const;
+
+    // The window now open, for tests and for code that must reach it; null
+    // when none is open.
+    QWidget* currentWindow() const { return m_window.get(); }
+
+    // Button handlers of the run-time windows.
+    void GetYesMessageButtonClick();
+    void GetNoMessageButtonClick();
+    void MessageButtonClick();
+
+protected:
+    bool runQuestion(const MessageRequest& request) override;
+    void runOkNote(const MessageRequest& request) override;
+    void runTimedNote(const MessageRequest& request) override;
+    void openPersistentNote(const MessageRequest& request) override;
+    void closePersistentNote() override;
+
+private:
+    struct Built;
+    Built build(const MessageRequest& request, const QString& measured);
+    QRect ownerRect(QWidget* owner) const;
+    void freeWindow();
+
+    QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<QDialog> m_window;
+    QLabel* m_PersistentNoteLabel = nullptr;
+    bool m_QuestionAnswer = false;
+};
+
+} // namespace brenkolt::app::ui

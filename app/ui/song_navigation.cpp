@@ -1,0 +1,21 @@
+// Enabling song navigation.
+
+#include "app/ui/song_navigation.h"
+
+#include "app/performance_link.h"
+
+#include <QAbstractButton>
+
+namespace brenkolt::app::ui {
+
+void EnableSongNavigation(bool enable, PerformanceLink& performance, QAbstractButton* nextSongButton,
+                          QAbstractButton* playlistNextButton)
+{
+    performance.SetInputStopped(!enable);
+    if (nextSongButton)
+        nextSongButton->setEnabled(enable);
+    if (playlistNextButton)
+        playlistNextButton->setEnabled(enable);
+}
+
+} // namespace brenkolt::app::ui

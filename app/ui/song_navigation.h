@@ -1,0 +1,18 @@
+#pragma once
+// The "Next song" buttons and the keyboard input block go on and off together.
+
+class QAbstractButton;
+
+namespace brenkolt::app {
+class PerformanceLink;
+}
+
+namespace brenkolt::app::ui {
+
+// Enables or disables the main window's "Next song" (BitBtn5) and, when the
+// Playlist window exists, its "Next" (BitBtn3; null when it does not), and
+// tells the MIDI layer that keyboard input is stopped while they are off.
+void EnableSongNavigation(bool enable, PerformanceLink& performance, QAbstractButton* nextSongButton,
+                          QAbstractButton* playlistNextButton);
+
+} // namespace brenkolt::app::ui

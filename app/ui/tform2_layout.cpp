@@ -1,0 +1,327 @@
+// The main window's layout states (compact, locked), the on-screen keyboard,
+// hints, and its small button and window events.
+
+#include "app/ui/tform2.h"
+
+#include "app/app_context.h"
+#include "app/message_service.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/db_navigator.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform22.h"
+#include "app/ui/window_set.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace brenkolt::app::ui {
+
+namespace {
+void hideAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        w->hide();
+}
+void enableAll(std::initializer_list<QObject*> objects, bool on)
+{
+    for (QObject* o : objects) {
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setEnabled(on);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(on);
+    }
+}
+} // namespace
+
+void TForm2::ShowStatusHelp(bool Show)
+{
+    StatusBar1->setVisible(Show);
+}
+
+void TForm2::ResetMainLayout()
+{
+    GroupBox3->setTitle(QStringLiteral("Memory"));
+    GroupBox1->hide();
+    Button1->hide();
+    BitBtn6->hide();
+    ShowStatusHelp(false);
+    hideAll({ListBox1, ListBox9, ListBox5, ListBox8, RadioButton1, RadioButton2, RadioButton3});
+    ToggleBox1->move(ToggleBox1->x(), 10);
+    ToggleBox2->move(ToggleBox2->x(), 10);
+    Button2->hide();
+    Button2->setText(QStringLiteral("Voice"));
+    CompactLayout = true;
+    BitBtn1->setText(BitBtn2->text());
+    BitBtn1->setIcon(BitBtn2->icon());
+    setClientHeight(kMainHeight);
+    hideAll({GroupBox4, GroupBox6, GroupBox5, GroupBox7, GroupBox8, GroupBox11, GroupBox1, Button1});
+}
+
+void TForm2::LockMainWindow()
+{
+    GroupBox3->setTitle(QStringLiteral("Memory"));
+    enableAll({DBGrid1, ComboBox2, ComboBox1, DBNavigator1, SpeedButton1, ComboBox3}, false);
+    hideAll({Label9, Label7, Label11, Label8, Label10, Label12, Label3});
+    enableAll({Button10, Button11, Button12, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7}, false);
+    ShowStatusHelp(false);
+    hideAll({ListBox1, ListBox9, ListBox5, ListBox8});
+    enableAll({Edit1, Edit2, Edit3, Edit4, ToggleBox2, ToggleBox1, Button4, Button5, Button9, BitBtn8}, false);
+    enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
+               MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19},
+              false);
+}
+
+void TForm2::UnlockMainWindow()
+{
+    enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
+               MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19, MenuItem1->menuAction()},
+              true);
+    DBGrid1->setEnabled(true);
+    SpeedButton1->setEnabled(false);
+    ComboBox3->setEnabled(false);
+    GroupBox3->setTitle(QStringLiteral("Memory"));
+    enableAll({ComboBox2, ComboBox1, DBNavigator1}, true);
+    for (QWidget* w : {Label9, Label7, Label11, Label8, Label10, Label12, Label3})
+        w->show();
+    Button1->show();
+    Button10->setEnabled(true);
+    Button11->setEnabled(TreeView1->isHidden());
+    enableAll({Button12, Edit4}, true);
+    Button9->show();
+    ShowStatusHelp(true);
+    for (QWidget* w : {ListBox1, ListBox9, ListBox5, ListBox8})
+        w->show();
+    enableAll({Edit1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn8, ToggleBox2,
+               ToggleBox1, Button4, Button5},
+              true);
+    BitBtn5->show();
+}
+
+void TForm2::SetHintsEnabled(bool On)
+{
+    if (On == HintsShown)
+        return;
+    HintsShown = On;
+    QList<QWidget*> widgets{this,      ListBox1,  ListBox3,  ListBox5,  ListBox8,  ListBox9, ListBox10,
+                            ListBox11, ListBox12, ListBox13, ComboBox3, DBGrid1};
+    if (m_windows.Form1) {
+        for (const char* name : {"Edit1", "Edit2", "Edit6", "Edit7", "Edit8", "Edit14", "Edit15", "Edit12", "Edit5"}) {
+            if (auto* edit = m_windows.Form1->findChild<QWidget*>(QLatin1String(name)))
+                widgets << edit;
+        }
+    }
+    for (QWidget* w : widgets) {
+        if (!On) {
+            m_hints.insert(w, w->toolTip());
+            w->setToolTip(QString());
+        } else if (m_hints.contains(w)) {
+            w->setToolTip(m_hints.take(w));
+        }
+    }
+}
+
+void TForm2::Button11Click()
+{
+    ShowStatusHelp(false);
+    if (JumpKeyboardActive) {
+        TabControl1->setGeometry(5, 416, TabControl1->width(), 20);
+        Panel1->setGeometry(5, 2, 50, 18);
+    } else {
+        TabControl1->setGeometry(5, 398, TabControl1->width(), 40);
+        Panel1->setGeometry(Panel1->x(), 22, 54, 18);
+    }
+    if (Button11->text() == QLatin1String("KeyOff")) {
+        TabControl1->hide();
+        Button11->setText(QStringLiteral("KeyOn"));
+        DBGrid1->resize(DBGrid1->width(), DBNavigator1->y() - DBGrid1->y());
+    } else {
+        TabControl1->show();
+        Button11->setText(QStringLiteral("KeyOff"));
+        DBGrid1->resize(DBGrid1->width(), TabControl1->y() - DBGrid1->y());
+    }
+    Image1->resize(Image1->width(), DBGrid1->geometry().bottom() + 1 - Image1->y());
+    if (TabControl1->count() == 0) {
+        if (JumpKeyboardActive)
+            m_services.songDatabase.BuildOnScreenKeyboard(QLatin1Char('N'), false);
+        else
+            m_services.songDatabase.BuildOnScreenKeyboard(QLatin1Char('S'), true);
+    }
+    const bool keyboardShown = !TabControl1->isHidden();
+    Edit17->move(Edit17->x(), keyboardShown ? 353 : 383);
+    ListBox7->move(ListBox7->x(), keyboardShown ? 13 : 43);
+    Button19->move(Button19->x(), keyboardShown ? 354 : 385);
+}
+
+void TForm2::BitBtn8Click()
+{
+    ShowStatusHelp(false);
+    m_services.midi.SetIgnoreMidiInput();
+    MenuItem2Click();
+}
+
+void TForm2::BitBtn9Click()
+{
+    ShowStatusHelp(false);
+    TForm22* editor = m_windows.Form22;
+    if (!editor)
+        return;
+    // The editor window belongs to the info editor; until it exists the button
+    // only opens and closes it.
+    if (editor->isVisible()) {
+        editor->hide();
+        BitBtn9->setStyleSheet(QString());
+    } else if (GroupBox13->isHidden()) {
+        BitBtn9->setStyleSheet(QStringLiteral("color: #FF0000"));
+        editor->show();
+    }
+}
+
+void TForm2::Button10Click()
+{
+    ShowStatusHelp(false);
+    musicfinder::ui::TForm6* finder = m_windows.Form6;
+    if (!finder)
+        return;
+    if (finder->isVisible()) {
+        if (m_windows.Form17)
+            m_windows.Form17->hide();
+        finder->showNormal();
+        finder->raise();
+        return;
+    }
+    finder->hide();
+    finder->show();
+    finder->Button3->show();
+    finder->raise();
+    finder->show();
+}
+
+void TForm2::Button10MouseDown()
+{
+    if (m_windows.Form6 && m_windows.Form6->TreeView1->isVisible())
+        m_windows.Form6->Panel1Click();
+}
+
+void TForm2::Button16Click()
+{
+    ShowStatusHelp(false);
+    m_context.messages.ShowNote(this, m_context.text(QStringLiteral("2210")) + LastExportFile);
+    ListBox6->clear();
+    ListBox6->setSortingEnabled(false);
+    ListBox6->hide();
+    Memo2->hide();
+    DBGrid1->show();
+    LastExportFile.clear();
+    Button16->hide();
+    ActiveFunctionName.clear();
+}
+
+void TForm2::ListBox6Click()
+{
+    ShowStatusHelp(false);
+}
+
+void TForm2::TrayIcon1Click()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    showNormal();
+    const WindowSet& w = m_windows;
+    for (QWidget* window : std::initializer_list<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10,
+                                                          w.Form11, w.Form13, w.Form14, w.Form15, w.Form16, w.Form19,
+                                                          w.Form21, w.Form25, w.Form26}) {
+        if (window && window->isVisible())
+            window->raise();
+    }
+}
+
+bool TForm2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TForm2::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    FormPaint();
+}
+
+void TForm2::FormPaint()
+{
+    SetHintsEnabled(!m_context.settings.setup.CheckBox8);
+    LastMainFormTop = y();
+    LastMainFormLeft = x();
+    centreImportGuide();
+}
+
+void TForm2::centreImportGuide()
+{
+    if (QWidget* guide = m_windows.Form26)
+        guide->move(x() + width() / 2 - guide->width() / 2, y() + height() / 2 - guide->height() / 2);
+}
+
+void TForm2::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() < 0 && m_windows.Form16)
+        m_windows.Form16->Button31Click();
+    QMainWindow::wheelEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Button10) {
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
+            Button10->setGeometry(Button10->x(), 18, Button10->width(), 37);
+        else if (event->type() == QEvent::HoverLeave)
+            Button10->setGeometry(Button10->x(), 28, Button10->width(), 27);
+        else if (event->type() == QEvent::MouseButtonPress)
+            Button10MouseDown();
+    } else if (watched == BitBtn8) {
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
+            BitBtn8->resize(BitBtn8->width(), 35);
+        else if (event->type() == QEvent::HoverLeave)
+            BitBtn8->resize(BitBtn8->width(), 27);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace brenkolt::app::ui

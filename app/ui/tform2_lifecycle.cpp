@@ -1,0 +1,455 @@
+// The main window's creation, activation, closing and Exit, and the language
+// toggle that restarts the program.
+
+#include "app/ui/tform2.h"
+
+#include "app/app_context.h"
+#include "app/config_lists.h"
+#include "app/drive_list.h"
+#include "app/language_choice.h"
+#include "app/last_config.h"
+#include "app/message_service.h"
+#include "app/midi_port_control.h"
+#include "app/portable_mode.h"
+#include "app/restart.h"
+#include "app/startup.h"
+#include "app/startup_services.h"
+#include "app/ui/db_navigator.h"
+#include "app/ui/colour_apply.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "app/ui/window_set.h"
+#include "midi/ui/tform5.h"
+#include "platform/desktop/desktop.h"
+#include "platform/paths/paths.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
+
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform24.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "songdb/ui/tform25.h"
+#include "sync/ui/tform14.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace brenkolt::app::ui {
+
+namespace {
+constexpr const char* kNoDatabaseText = "No database found, edit the setup and create a database.";
+constexpr const char* kEnglishCaption = "Englisch";
+constexpr const char* kGermanCaption = "German";
+
+void setBackground(QWidget* widget, quint32 colour)
+{
+    paintControl(widget, toQColor(colour));
+}
+} // namespace
+
+void TForm2::FormCreate()
+{
+    const QString dir = m_context.programDir;
+    Settings& settings = m_context.settings;
+
+    WorkStInfoPath = dir + QStringLiteral("WorkSt/Info/");
+    CreateAppMutex(appMutex, m_context.instanceNames.mutexPath);
+    // Ending viewers left from an earlier run is not done here: the desktop
+    // layer only ends programs this one started, and none has been started yet.
+    createInfoFolder(dir);
+
+    QList<QRect> bounds;
+    for (const platform::ScreenInfo& screen : m_context.desktop.screens())
+        bounds << screen.geometry;
+    m_context.MonitorRects = {};
+    FillMonitorRects(m_context.MonitorRects, bounds);
+    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
+
+    QPalette bar = ProgressBar2->palette();
+    bar.setColor(QPalette::Highlight, QColor(255, 255, 0));
+    ProgressBar2->setPalette(bar);
+    ToggleBox3->setText(QLatin1String(kGermanCaption));
+    if (m_windows.Form26)
+        m_windows.Form26->Button6->setText(QLatin1String(kGermanCaption));
+    MusicFinderGridHint = musicFinderGridHintText(false);
+    if (commandLineAsksGerman(m_context.arguments)) {
+        ToggleBox3->setText(QLatin1String(kEnglishCaption));
+        if (m_windows.Form26)
+            m_windows.Form26->Button6->setText(QLatin1String(kEnglishCaption));
+        MusicFinderGridHint = musicFinderGridHintText(true);
+    }
+
+    setInitialValuesA();
+    fillConfigurationLists();
+
+    ExeNameUpper = m_context.executablePath.toUpper();
+    ProgramDriveRoot = platform::driveRoot(dir);
+    setWindowTitle(QLatin1String(kProgramVersionCaption) + QStringLiteral(" - song list for arranger keyboards"));
+
+    bool driveChanged = false;
+    QString newDrive;
+    PortableMode = isPortableExecutable(m_context.executablePath);
+    if (PortableMode)
+        runPortableMode(driveChanged, newDrive);
+
+    const SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
+    if (!read.standardBoxText.isEmpty())
+        m_services.prompts.ShowMessage(read.standardBoxText);
+    if (read.endProgram) {
+        m_exitDone = true;
+        if (m_services.restart.terminate)
+            m_services.restart.terminate();
+    }
+    ToggleBox3->setText(settings.LanguageToggleCaption);
+    if (m_windows.Form26)
+        m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
+
+    if (driveChanged)
+        moveBookLinks(settings.setup.Edit5, newDrive, [](const QString& path) { return platform::driveRoot(path); });
+
+    setInitialValuesB();
+
+    Timer2->setInterval(500);
+    Timer2->start();
+    FirstActivation = true;
+    SetHintsEnabled(!settings.setup.CheckBox8);
+
+    gridWidths = computeGridWidths(DBGrid1->width());
+    show();
+    DefaultBankFileName = findDefaultBankFileName(dir);
+    setNavigatorHints();
+
+    if (m_windows.Form1)
+        m_windows.Form1->hide();
+    setClientHeight(kMainHeight);
+    ListBox2->clear();
+    settings.colours.ColorSchemeDirty = true;
+    applyColours();
+
+    ComboBox2->clear();
+    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    ComboBox2->setEnabled(true);
+
+    show();
+    raise();
+    activateWindow();
+    IPCServer1.listen(m_context.instanceNames.serverName);
+
+    setBackground(ListBox2, settings.colours.ColorTableDefault);
+    setBackground(ListBox7, settings.colours.ColorTablesPlayList);
+    m_services.performance.ApplyBeatDisplayLayout();
+    if (m_windows.Form1)
+        m_windows.Form1->hide();
+    LastMainFormTop = y();
+    CheckBox11->setVisible(settings.setup.CheckBox11);
+
+    createProgramFolders(dir);
+    m_services.performance.SortScriptFiles();
+
+    for (QWidget* w : {static_cast<QWidget*>(GroupBox4), static_cast<QWidget*>(GroupBox6),
+                       static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox7),
+                       static_cast<QWidget*>(GroupBox8), static_cast<QWidget*>(GroupBox11),
+                       static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(Button1)})
+        w->hide();
+}
+
+void TForm2::setInitialValuesA()
+{
+    DBGrid1->resize(DBGrid1->width(), DBNavigator1->y() - DBGrid1->y());
+    BitBtn7->setText(QStringLiteral("CallPageOff"));
+    hide();
+    ToggleBox1->setEnabled(false);
+    ToggleBox2->setText(QStringLiteral("Memory on"));
+    RegCondition = QStringLiteral("REG=\"BF\"");
+    BankCondition = QStringLiteral("BankExt=\"*\"");
+    SubDirCondition = QStringLiteral("SubDir=\"*\"");
+    GenreCondition = QStringLiteral("GEN1=\"*\"");
+    TagText1.clear();
+    TagText2.clear();
+    TagText3.clear();
+    TagText4.clear();
+    TagText5.clear();
+}
+
+void TForm2::setInitialValuesB()
+{
+    const ColourScheme& colours = m_context.settings.colours;
+    setBackground(DBGrid1, colours.ColorTablesLineBF);
+    setBackground(m_client, colours.ColorBrenkolt);
+    Edit4->setText(m_context.settings.CurrentSongNo);
+    ListBox10->setGeometry(ListBox1->geometry());
+    ListBox11->setGeometry(ListBox5->geometry());
+    ListBox12->setGeometry(ListBox3->geometry());
+    ListBox13->setGeometry(ListBox9->geometry());
+}
+
+void TForm2::setNavigatorHints()
+{
+    DBNavigator1->setHints({
+        QStringLiteral("First Page"),
+        QStringLiteral("Prior Page"),
+        QStringLiteral("Next Page "),
+        QStringLiteral("Last Page"),
+        QStringLiteral("1. adding a bank.*\r2. Then create a new database.\r3. Rename the banks ZZ* to valid names.\r"
+                       "4. Syncronize with the Workstatin. Source is PC"),
+        QStringLiteral("Delete"),
+        QStringLiteral("Edit \r(Rename of the bank file or memory,\rassign pdf and word files with \rname allocation)"),
+        QStringLiteral("Post"),
+        QStringLiteral("Cancel"),
+        QStringLiteral("Refresh"),
+    });
+    DBNavigator1->setShowHint(true);
+}
+
+void TForm2::applyColours()
+{
+    const WindowSet& w = m_windows;
+    const ColourWindows windows{
+        {1, w.Form1},   {2, this},      {3, w.Form3},   {4, w.Form4},   {5, w.Form5},   {6, w.Form6},
+        {7, w.Form7},   {8, w.Form8},   {9, w.Form9},   {10, w.Form10}, {11, w.Form11}, {12, w.Form12},
+        {13, w.Form13}, {14, w.Form14}, {15, w.Form15}, {16, w.Form16}, {17, w.Form17}, {18, w.Form18},
+        {19, w.Form19}, {20, w.Form20}, {21, w.Form21}, {22, w.Form22}, {23, w.Form23}, {24, w.Form24},
+        {25, w.Form25}, {26, w.Form26}};
+    ApplyColorScheme(2, windows, m_context.settings.colours);
+}
+
+void TForm2::fillConfigurationLists()
+{
+    const ConfigLists lists = buildConfigLists(m_context.programDir, readLastConfig(m_context.programDir));
+    ListBox15->clear();
+    auto* setupList = m_windows.Form1 ? m_windows.Form1->findChild<QComboBox*>(QStringLiteral("ComboBox2")) : nullptr;
+    if (setupList) {
+        setupList->clear();
+        setupList->addItems(lists.setupItems);
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(lists.mainItems);
+    m_context.settings.ConfigFileName = lists.configFileName;
+    if (setupList)
+        setupList->setCurrentIndex(lists.selectedIndex);
+    ComboBox1->setCurrentIndex(lists.selectedIndex);
+}
+
+void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
+{
+    setWindowTitle(portableCaption(windowTitle()));
+    PortableEnvironment env;
+    env.programDir = m_context.programDir;
+    env.programDrive = ProgramDriveRoot;
+    FillDriveList(env.driveList);
+    env.bankCountText = m_context.text(QStringLiteral("2452"));
+    env.driveRoot = [](const QString& path) { return platform::driveRoot(path); };
+    env.folderIsSet = [](const QString& path) { return platform::isFolderSet(path); };
+    ListBox2->clear();
+    ListBox2->addItems(env.driveList);
+    setBackground(ComboBox2, m_context.settings.colours.ColorTableFrame);
+
+    const bool restart = QFile::exists(m_context.programDir + QLatin1String(kRestartMarker));
+    const PortableOutcome outcome = app::runPortableMode(env, m_services.prompts, restart);
+    if (outcome.terminate && m_services.restart.terminate) {
+        m_exitDone = true;
+        m_services.restart.terminate();
+    }
+    if (outcome.hideDriveList) {
+        ListBox2->hide();
+        GroupBox14->hide();
+    }
+    driveChanged = outcome.driveChanged;
+    newDrive = outcome.newDrive;
+    if (outcome.showImportGuide && m_windows.Form26)
+        m_windows.Form26->show();
+}
+
+void TForm2::FormActivate()
+{
+    const SetupControls& setup = m_context.settings.setup;
+    ComboBox3->setEnabled(setup.CheckBox18);
+    applyColours();
+    if (TreeView1->isHidden())
+        Button11->setEnabled(true);
+
+    if (!FirstActivation && BitBtn4->isHidden()) {
+        show();
+        raise();
+        const QString extension = setup.Edit13.trimmed();
+        QAbstractItemModel* model = DBGrid1->model();
+        if (!extension.isEmpty() && model && model->columnCount() > 2)
+            model->setHeaderData(5, Qt::Horizontal, extension.toUpper());
+        return;
+    }
+
+    Edit1->resize(160, Edit1->height());
+    Button17->show();
+    DBNavigator1->setVisibleButtons({DbNavigator::nbFirst, DbNavigator::nbPrior, DbNavigator::nbNext,
+                                     DbNavigator::nbLast, DbNavigator::nbDelete, DbNavigator::nbPost,
+                                     DbNavigator::nbCancel, DbNavigator::nbRefresh});
+    DBNavigator1->setShowHint(false);
+    DBNavigator1->setShowHint(true);
+    Timer2->stop();
+    firstActivationDatabase();
+    setClientHeight(kMainHeight);
+
+    if (FirstActivation) {
+        centreOnRecordedMonitor();
+        FirstActivation = false;
+        if (m_services.songDatabase.songTableOpen()) {
+            m_services.songDatabase.setSongTableFilter(QStringLiteral("REG=\"BF\""));
+            m_services.songDatabase.GoToSongNumber(Edit4->text().trimmed());
+        }
+    }
+    if (isVisible() && ActiveFunctionName.isEmpty()) {
+        BitBtn5->setEnabled(true);
+        DBGrid1->setEnabled(true);
+    }
+    Timer2->start();
+    setEnabled(true);
+    if (m_windows.Form26 && m_windows.Form26->isVisible())
+        m_windows.Form26->raise();
+}
+
+void TForm2::firstActivationDatabase()
+{
+    const QString folder = m_context.settings.setup.Edit1;
+    if (folder.contains(QLatin1String(kUnsetMark)))
+        return;
+    SongDatabaseAccess& database = m_services.songDatabase;
+    const bool holdsSongs = folderHoldsFile(folder, QLatin1String(RegsFileName));
+    if (holdsSongs && !database.songTableOpen())
+        database.OpenSongDatabase();
+    if (database.indexTableOpen())
+        database.FillSubDirCombo();
+    if (platform::hasDrive(folder) && !holdsSongs) {
+        m_services.prompts.ShowBox(QStringLiteral("Message"), QLatin1String(kNoDatabaseText));
+        if (m_windows.Form26) {
+            m_windows.Form26->Button4->show();
+            m_windows.Form26->show();
+            m_windows.Form26->raise();
+            m_windows.Form26->update();
+        }
+    }
+}
+
+void TForm2::centreOnRecordedMonitor()
+{
+    int monitor = GetFormMonitor(quint64(m_context.settings.FormMonitorBits), 2);
+    const int lastMonitor = int(m_context.desktop.screens().size()) - 1;
+    if (monitor > lastMonitor)
+        monitor = 0;
+    const TMonitorRect& r = m_context.MonitorRects[size_t(monitor)];
+    const int top = r.Top + (r.Bottom - r.Top) / 2 - height() / 2;
+    const int left = r.Left + (r.Right - r.Left) / 2 - width() / 2;
+    move(left, top);
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (m_exitDone) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    FormCloseQuery();
+}
+
+void TForm2::FormCloseQuery()
+{
+    show();
+    MenuItem2->setEnabled(true);
+    unsetCursor();
+    m_services.midi.SetIgnoreMidiInput();
+    MenuItem2Click();
+}
+
+void TForm2::MenuItem2Click()
+{
+    if (m_exitDone)
+        return;
+    unsetCursor();
+    ExitRequested = true;
+    m_services.midi.SetIgnoreMidiInput();
+
+    Settings& settings = m_context.settings;
+    if (!ActiveFunctionName.isEmpty()) {
+        MenuItem2->setEnabled(false);
+        m_context.messages.ShowTimedNote(this, m_context.text(QStringLiteral("2401")),
+                                         settings.colours.ColorInfoBackgr, kColourBlack, 1000);
+    }
+
+    const WindowSet& w = m_windows;
+    if (w.Form4 && w.Form4->isVisible())
+        w.Form4->BitBtn4Click();
+    if (w.Form1 && w.Form1->isVisible())
+        w.Form1->hide();
+    if (w.Form3 && w.Form3->isVisible())
+        w.Form3->hide();
+    if (w.Form5 && w.Form5->isVisible())
+        w.Form5->BitBtn1Click();
+    if (w.Form13 && w.Form13->isVisible())
+        w.Form13->Button2Click();
+    for (QWidget* window : std::initializer_list<QWidget*>{w.Form15, w.Form16, w.Form17, w.Form18, w.Form19, w.Form20,
+                                                          w.Form21, w.Form22, w.Form23}) {
+        if (window && window->isVisible())
+            window->hide();
+    }
+
+    const QString pdfViewer = settings.setup.Edit4;
+    if (w.Form1 && w.Form1->isHidden() && !pdfViewer.contains(QLatin1String("SubDirSelect"))
+        && !pdfViewer.contains(QLatin1String(kUnselected)) && m_services.songDatabase.songTableOpen())
+        m_services.songDatabase.SaveRestoreCurrentRecord(true);
+
+    quint64 bits = quint64(settings.FormMonitorBits);
+    SetFormMonitor(bits, 2, platform::nearestScreen(m_context.desktop.screens(), frameGeometry()));
+    settings.FormMonitorBits = qint64(bits);
+
+    m_services.settingsFile.SetupFile(QLatin1Char('W'));
+    m_services.performance.CloseDocumentViewers(true, true);
+    m_services.midi.CloseAllMidiPorts();
+
+    m_exitDone = true;
+    endOrRestart(m_context.programDir, &IPCServer1, m_context.executablePath, m_services.restart);
+}
+
+void TForm2::ToggleBox3Change()
+{
+    ShowStatusHelp(false);
+    const bool runningInGerman = ToggleBox3->text() == QLatin1String(kEnglishCaption);
+    switchLanguageMarkers(m_context.programDir, runningInGerman);
+    if (m_windows.Form16)
+        m_windows.Form16->ListBox4->clear();
+    const QString caption = QLatin1String(runningInGerman ? kGermanCaption : kEnglishCaption);
+    ToggleBox3->setText(caption);
+    m_context.settings.LanguageToggleCaption = caption;
+    if (m_windows.Form26)
+        m_windows.Form26->Button6->setText(caption);
+    ActiveFunctionName.clear();
+    CreateEmptyFile(m_context.programDir + QLatin1String(kRestartMarker));
+    MenuItem2Click();
+}
+
+} // namespace brenkolt::app::ui

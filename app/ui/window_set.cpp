@@ -1,0 +1,90 @@
+// Creating the 26 windows in their fixed order.
+
+#include "app/ui/window_set.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform2.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform24.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+namespace brenkolt::app::ui {
+
+template <class T>
+T* WindowSet::create(const std::function<void(QWidget*)>& created)
+{
+    auto window = std::make_unique<T>();
+    T* raw = window.get();
+    m_windows.push_back(std::move(window));
+    if (created)
+        created(raw);
+    return raw;
+}
+
+WindowSet::WindowSet(AppContext& context, MainWindowServices& services, const std::function<void(QWidget*)>& created)
+{
+    // Setup comes first and is the application's main form, but stays hidden;
+    // the main window shows itself at the end of its own creation.
+    Form1 = create<TForm1>(created);
+    Form17 = create<script::ui::TForm17>(created);
+    Form4 = create<playlist::ui::TForm4>(created);
+    Form26 = create<songdb::ui::TForm26>(created);
+
+    auto main = std::make_unique<TForm2>(context, services, *this);
+    Form2 = main.get();
+    m_windows.push_back(std::move(main));
+    Form2->FormCreate();
+    if (created)
+        created(Form2);
+
+    Form3 = create<sync::ui::TForm3>(created);
+    Form5 = create<midi::ui::TForm5>(created);
+    Form6 = create<musicfinder::ui::TForm6>(created);
+    Form7 = create<musicfinder::ui::TForm7>(created);
+    Form8 = create<musicfinder::ui::TForm8>(created);
+    Form9 = create<batch::ui::TForm9>(created);
+    Form13 = create<TForm13>(created);
+    Form10 = create<batch::ui::TForm10>(created);
+    Form11 = create<batch::ui::TForm11>(created);
+    Form12 = create<batch::ui::TForm12>(created);
+    Form14 = create<sync::ui::TForm14>(created);
+    Form15 = create<playlist::ui::TForm15>(created);
+    Form16 = create<script::ui::TForm16>(created);
+    Form18 = create<playlist::ui::TForm18>(created);
+    Form19 = create<bank::ui::TForm19>(created);
+    Form20 = create<TForm20>(created);
+    Form21 = create<batch::ui::TForm21>(created);
+    Form22 = create<TForm22>(created);
+    Form23 = create<TForm23>(created);
+    Form24 = create<midi::ui::TForm24>(created);
+    Form25 = create<songdb::ui::TForm25>(created);
+}
+
+WindowSet::~WindowSet()
+{
+    while (!m_windows.empty())
+        m_windows.pop_back();
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,125 @@
+#pragma once
+// The program's 26 windows, created once at start in their fixed order and kept
+// until the program ends; windows reach each other through this set.
+
+#include "app/restart.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace brenkolt::app {
+class AppContext;
+class MidiPortControl;
+class PerformanceShell;
+class SettingsFileAccess;
+class SongDatabaseAccess;
+class StartupPrompts;
+} // namespace brenkolt::app
+
+namespace brenkolt::sync::ui {
+class TForm3;
+class TForm14;
+} // namespace brenkolt::sync::ui
+namespace brenkolt::playlist::ui {
+class TForm4;
+class TForm15;
+class TForm18;
+} // namespace brenkolt::playlist::ui
+namespace brenkolt::midi::ui {
+class TForm5;
+class TForm24;
+} // namespace brenkolt::midi::ui
+namespace brenkolt::musicfinder::ui {
+class TForm6;
+class TForm7;
+class TForm8;
+} // namespace brenkolt::musicfinder::ui
+namespace brenkolt::batch::ui {
+class TForm9;
+class TForm10;
+class TForm11;
+class TForm12;
+class TForm21;
+} // namespace brenkolt::batch::ui
+namespace brenkolt::script::ui {
+class TForm16;
+class TForm17;
+} // namespace brenkolt::script::ui
+namespace brenkolt::bank::ui {
+class TForm19;
+}
+namespace brenkolt::songdb::ui {
+class TForm25;
+class TForm26;
+} // namespace brenkolt::songdb::ui
+
+namespace brenkolt::app::ui {
+
+class TForm1;
+class TForm2;
+class TForm13;
+class TForm20;
+class TForm22;
+class TForm23;
+
+// What the main window calls outside its own subsystem.
+struct MainWindowServices {
+    SettingsFileAccess& settingsFile;
+    SongDatabaseAccess& songDatabase;
+    PerformanceShell& performance;
+    MidiPortControl& midi;
+    StartupPrompts& prompts;
+    RestartHooks restart = RestartHooks::system();
+};
+
+// Creates the windows in the fixed order, each running its creation handler
+// where it has one. `created` is told of each window right after its creation.
+class WindowSet {
+public:
+    WindowSet(AppContext& context, MainWindowServices& services,
+              const std::function<void(QWidget*)>& created = {});
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
+    sync::ui::TForm3* Form3 = nullptr;
+    playlist::ui::TForm4* Form4 = nullptr;
+    midi::ui::TForm5* Form5 = nullptr;
+    musicfinder::ui::TForm6* Form6 = nullptr;
+    musicfinder::ui::TForm7* Form7 = nullptr;
+    musicfinder::ui::TForm8* Form8 = nullptr;
+    batch::ui::TForm9* Form9 = nullptr;
+    batch::ui::TForm10* Form10 = nullptr;
+    batch::ui::TForm11* Form11 = nullptr;
+    batch::ui::TForm12* Form12 = nullptr;
+    TForm13* Form13 = nullptr;
+    sync::ui::TForm14* Form14 = nullptr;
+    playlist::ui::TForm15* Form15 = nullptr;
+    script::ui::TForm16* Form16 = nullptr;
+    script::ui::TForm17* Form17 = nullptr;
+    playlist::ui::TForm18* Form18 = nullptr;
+    bank::ui::TForm19* Form19 = nullptr;
+    TForm20* Form20 = nullptr;
+    batch::ui::TForm21* Form21 = nullptr;
+    TForm22* Form22 = nullptr;
+    TForm23* Form23 = nullptr;
+    midi::ui::TForm24* Form24 = nullptr;
+    songdb::ui::TForm25* Form25 = nullptr;
+    songdb::ui::TForm26* Form26 = nullptr;
+
+private:
+    template <class T>
+    T* create(const std::function<void(QWidget*)>& created);
+
+    // In creation order; destroyed in reverse.
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};
+
+} // namespace brenkolt::app::ui

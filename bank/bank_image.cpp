@@ -1,0 +1,155 @@
+// Reading a bank into its image and the bounded moves inside it.
+
+#include "bank/bank_image.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace brenkolt::bank {
+
+BankImage::BankImage(qsizetype capacity, quint8 fill)
+    : m_data(capacity, char(fill)), m_fill(fill)
+{
+}
+
+bool BankImage::read(const QString& path)
+{
+    m_path = path;
+    m_data.fill(char(m_fill));
+    m_count = 0;
+    m_fileSize = 0;
+    m_read = false;
+    m_complete = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_fileSize = file.size();
+    const qint64 got = file.read(m_data.data(), m_data.size());
+    if (got < 0)
+        return false;
+    m_count = got;
+    m_read = true;
+    m_complete = m_fileSize == m_count && m_count <= kMaxBankSize;
+    return true;
+}
+
+bool BankImage::complete() const
+{
+    return m_read && m_complete;
+}
+
+void BankImage::setCount(qint64 count)
+{
+    m_count = std::clamp<qint64>(count, 0, m_data.size());
+}
+
+void BankImage::set(qint64 pos, quint8 value)
+{
+    if (pos >= 0 && pos < m_data.size())
+        m_data[qsizetype(pos)] = char(value);
+}
+
+bool BankImage::insertAt(qint64 pos, const QByteArray& bytes)
+{
+    const qint64 n = bytes.size();
+    const qint64 limit = std::min<qint64>(kMaxBankSize, m_data.size());
+    if (pos < 0 || pos > m_count || m_count + n > limit)
+        return false;
+    char* d = m_data.data();
+    std::memmove(d + pos + n, d + pos, size_t(m_count - pos));
+    std::memcpy(d + pos, bytes.constData(), size_t(n));
+    m_count += n;
+    return true;
+}
+
+bool BankImage::removeAt(qint64 pos, qint64 n)
+{
+    if (pos < 0 || n < 0 || pos + n > m_count)
+        return false;
+    char* d = m_data.data();
+    std::memmove(d + pos, d + pos + n, size_t(m_count - pos - n));
+    std::memset(d + m_count - n, char(m_fill), size_t(n));
+    m_count -= n;
+    return true;
+}
+
+bool BankImage::replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes)
+{
+    if (pos < 0 || oldLength < 0 || pos + oldLength > m_count)
+        return false;
+    const qint64 n = bytes.size();
+    if (n > oldLength) {
+        const QByteArray tail = bytes.mid(qsizetype(oldLength));
+        if (!insertAt(pos + oldLength, tail))
+            return false;
+    } else if (n < oldLength) {
+        removeAt(pos + n, oldLength - n);
+    }
+    std::memcpy(m_data.data() + pos, bytes.constData(), size_t(std::min(n, oldLength)));
+    return true;
+}
+
+MemorySpan BankImage::locateMemory(int n) const
+{
+    MemorySpan span;
+    if (n < 1)
+        return span;
+    int counter = 0;
+    for (qint64 i = 0; i < m_count; ++i) {
+        if (!isBlockAt(m_data, i, kMemoryBlock, m_count) && !isEndAt(m_data, i, m_count))
+            continue;
+        ++counter;
+        if (counter == n && span.start < 0)
+            span.start = i;
+        if (counter > n) {
+            span.next = i;
+            break;
+        }
+    }
+    return span;
+}
+
+qint64 BankImage::findItem(qint64 from, qint64 to, quint8 id) const
+{
+    for (qint64 i = std::max<qint64>(0, from); i < std::min(to, m_count); ++i) {
+        if (isItemAt(m_data, i, id, m_count))
+            return i;
+    }
+    return -1;
+}
+
+bool BankImage::restoreLengths()
+{
+    qint64 end = -1;
+    for (qint64 i = m_count - 4; i >= 0; --i) {
+        if (isEndAt(m_data, i, m_count)) {
+            end = i;
+            break;
+        }
+    }
+    if (end < 0 || end + 6 > m_data.size())
+        return false;
+    m_count = end + 6;
+    setFileLengthField(quint32(m_count));
+    qint64 block = -1;
+    for (qint64 i = 0; i <= end; ++i) {
+        const bool memory = isBlockAt(m_data, i, kMemoryBlock, m_count);
+        if (!memory && i != end)
+            continue;
+        if (block >= 0 && i - block - 6 <= 0xFFFF)
+            writeU16(m_data, block + 4, quint16(i - block - 6));
+        block = memory ? i : -1;
+    }
+    return true;
+}
+
+void BankImage::setFileLengthField(quint32 length)
+{
+    // A file too short for the field has no header to carry it.
+    if (m_count >= kFileLengthPos + 4)
+        writeFileLengthField(m_data, length);
+}
+
+} // namespace brenkolt::bank

@@ -1,0 +1,82 @@
+#pragma once
+// A bank read whole into a fixed-size private image, changed in memory and
+// written back whole: the working form of every bank writer.
+
+#include "bank/bank_format.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace brenkolt::bank {
+
+// Start and end of one registration memory inside an image.
+struct MemorySpan {
+    qint64 start = -1; // its "BHd"
+    qint64 next = -1;  // the next memory's "BHd" or the "FEnd"
+    bool found() const { return start >= 0 && next > start; }
+    qint64 last() const { return next - 1; }
+};
+
+// The private image of one bank: a buffer pre-filled with one byte value, the
+// count of bytes read (`Count`) and whether the read covered the whole file.
+class BankImage {
+public:
+    explicit BankImage(qsizetype capacity = kImageSize, quint8 fill = 0xFF);
+
+    // Reads up to capacity bytes; false when the file does not open.
+    bool read(const QString& path);
+
+    const QString& path() const { return m_path; }
+    bool isRead() const { return m_read; }
+    // The read took the whole file and the bank was not larger than a bank may
+    // be; only such an image may be written back over its file.
+    bool complete() const;
+    qint64 fileSize() const { return m_fileSize; }
+
+    qint64 count() const { return m_count; }
+    void setCount(qint64 count);
+    qsizetype capacity() const { return m_data.size(); }
+    quint8 fill() const { return m_fill; }
+
+    QByteArray& data() { return m_data; }
+    const QByteArray& data() const { return m_data; }
+    quint8 at(qint64 pos) const { return byteAt(m_data, pos, m_fill); }
+    void set(qint64 pos, quint8 value);
+
+    // Header bytes 6 and 7 (0 for a bank shorter than that).
+    quint8 variant() const { return m_count > kVariantPos ? at(kVariantPos) : 0; }
+    quint8 model() const { return m_count > kModelPos ? at(kModelPos) : 0; }
+
+    // Byte moves that keep the bank inside kMaxBankSize and the image; each
+    // returns false and changes nothing when the result would not fit.
+    bool insertAt(qint64 pos, const QByteArray& bytes);
+    bool removeAt(qint64 pos, qint64 n);
+    bool replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes);
+
+    // Memory n (from 1) by the marker count of the bank writers: every "BHd" 0
+    // and every "FEnd" below `Count` raises the count.
+    MemorySpan locateMemory(int n) const;
+
+    // First "GPm" followed by id at a position from `from` up to below `to`,
+    // -1 when there is none.
+    qint64 findItem(qint64 from, qint64 to, quint8 id) const;
+
+    // Restores what every bank must satisfy: the used length ends at the last
+    // "FEnd" + 6, the file length field holds it, and every memory block's
+    // length reaches the next memory or the end. False, with nothing changed,
+    // when there is no "FEnd".
+    bool restoreLengths();
+
+    void setFileLengthField(quint32 length);
+
+private:
+    QString m_path;
+    QByteArray m_data;
+    quint8 m_fill;
+    qint64 m_count = 0;
+    qint64 m_fileSize = 0;
+    bool m_read = false;
+    bool m_complete = false;
+};
+
+} // namespace brenkolt::bank

@@ -1,0 +1,207 @@
+// Memory names and search tags of a bank, and the song database's tag list.
+
+#include "bank/bank_names_tags.h"
+
+#include "bank/bank_image.h"
+#include "bank/keyboard_models.h"
+#include "bank/old_tag_file_source.h"
+#include "platform/codepage/codepage.h"
+
+#include <QFile>
+
+namespace brenkolt::bank {
+
+namespace {
+
+constexpr qsizetype kNamesImageSize = 400000;
+constexpr int kMaxTagSlots = 5;
+constexpr int kMaxNameLength = 100;
+constexpr int kMaxTagEntries = 1000;
+
+// Fills the first free slot; false when all five are taken.
+bool fillTagSlot(BankNamesAndTags& result, QStringList* tagList, const QString& word, bool numberTags)
+{
+    for (QString& slot : result.TagText) {
+        if (slot == QLatin1String(" ")) {
+            const int number = tagList ? AddTagToList(*tagList, word, numberTags) : -1;
+            slot = QString::number(number);
+            return true;
+        }
+    }
+    return false;
+}
+
+void readTagBlock(const QByteArray& data, qint64 block, BankNamesAndTags& result,
+                  const NamesAndTagsContext& context, bool numberTags)
+{
+    QByteArray word;
+    for (qint64 j = block + 6; j <= block + 512; ++j) {
+        const quint8 b = byteAt(data, j, 0);
+        if (b != ' ' && b != 0) {
+            word += char(b);
+            continue;
+        }
+        if (!word.isEmpty()) {
+            if (!fillTagSlot(result, context.tagList, platform::fromUtf8(word), numberTags))
+                return;
+            word.clear();
+        }
+        if (b == 0)
+            return;
+    }
+}
+
+void readOldTagFile(const QString& bankFile, BankNamesAndTags& result,
+                    const NamesAndTagsContext& context, bool numberTags)
+{
+    if (!context.oldTags)
+        return;
+    QFile file(context.oldTags->GetOldTagFileName(bankFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (int slot = 0; slot < kMaxTagSlots && !file.atEnd(); ++slot) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        const int number = context.tagList
+                               ? AddTagToList(*context.tagList, platform::fromUtf8OrCp1252(line), numberTags)
+                               : -1;
+        result.TagText[size_t(slot)] = QString::number(number);
+    }
+}
+
+} // namespace
+
+QString MemoryNameEntry::line() const
+{
+    return QString::number(number) + QLatin1Char(' ') + platform::fromUtf8OrCp1252(name);
+}
+
+QStringList BankNamesAndTags::listBox4Lines() const
+{
+    QStringList lines;
+    for (const MemoryNameEntry& entry : ListBox4)
+        lines << entry.line();
+    return lines;
+}
+
+BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bool NumberTags,
+                                      const NamesAndTagsContext& context)
+{
+    BankNamesAndTags result;
+    bool genos = false;
+
+    BankImage image(kNamesImageSize, 0);
+    if (!image.read(BankFile))
+        result.message = app::UserMessage::alert(QStringLiteral("2289"), BankFile);
+    const QByteArray& data = image.data();
+    const qint64 count = image.count();
+
+    if (count > 7) {
+        genos = IsNewFormatModel(image.variant(), image.model());
+        if (context.workstationModelName == QLatin1String("unknown!"))
+            return result;
+
+        int blocks = 0;
+        bool inMemory = false;
+        int itemId = 0;
+        qint64 since = 0;
+        qint64 remaining = 0;
+        QByteArray name;
+
+        auto finishName = [&] {
+            inMemory = false;
+            itemId = 0;
+            if (name.trimmed().isEmpty())
+                name = "NoName";
+            if (name == "New Regist")
+                name = "NewRegist";
+            result.ListBox4.append({genos ? blocks - 2 : blocks - 1, name});
+        };
+
+        for (qint64 i = 7; i <= count - 4; ++i) {
+            if (isAnyBlockAt(data, i, count)) {
+                inMemory = true;
+                ++blocks;
+            }
+            if (ReadTags && genos && isBlockAt(data, i, kTagBlock, count))
+                readTagBlock(data, i, result, context, NumberTags);
+            if (!inMemory)
+                continue;
+            if (isItemAt(data, i, count)) {
+                itemId = byteAt(data, i + 3);
+                since = 0;
+            } else {
+                ++since;
+            }
+            if (itemId != 1)
+                continue;
+            if (since > 5 && remaining > 0) {
+                if (name.size() < kMaxNameLength)
+                    name += char(byteAt(data, i));
+                if (--remaining == 0)
+                    finishName();
+            } else if (since == 4) {
+                name.clear();
+                remaining = qint64(byteAt(data, i)) * 256 + byteAt(data, i + 1);
+            } else if (since == 5 && remaining == 0) {
+                // A name item of length 0 is listed like a blank name.
+                finishName();
+            }
+        }
+    }
+
+    result.BankIsNewFormat = IsNewFormatBank(data, quint32(count));
+    if (ReadTags && !genos)
+        readOldTagFile(BankFile, result, context, NumberTags);
+    return result;
+}
+
+int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags)
+{
+    QString tag = TagText.trimmed();
+    if (NumberTags) {
+        const qsizetype blank = tag.indexOf(QLatin1Char(' '));
+        if (blank >= 0)
+            tag = tag.left(blank);
+    }
+    int result = -1;
+    for (int i = 0; i < ListBox14.size(); ++i) {
+        const QString& entry = ListBox14.at(i);
+        // A numbered entry carries its number after blanks; its tag is the
+        // part before them.
+        const QString entryTag = NumberTags ? entry.section(QLatin1Char(' '), 0, 0) : entry;
+        if (entryTag == tag)
+            result = i;
+    }
+    if (result == -1 && ListBox14.size() < kMaxTagEntries) {
+        result = int(ListBox14.size());
+        if (NumberTags)
+            tag += QString(59, QLatin1Char(' ')) + QString::number(result);
+        ListBox14.append(tag);
+    }
+    return result;
+}
+
+int GetTagNumber(const QStringList& List, const QString& TagText)
+{
+    const QString key = TagText.trimmed().toUpper();
+    QString numberText = QStringLiteral("-1");
+    for (const QString& entry : List) {
+        const QString word = entry.section(QLatin1Char(' '), 0, 0).toUpper();
+        if (word != key)
+            continue;
+        const QString trimmed = entry.trimmed();
+        const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+        numberText = blank >= 0 ? trimmed.mid(blank + 1).trimmed().left(10) : QStringLiteral("10000");  // not a text key
+    }
+    bool ok = false;
+    const int number = numberText.toInt(&ok);
+    if (!ok)
+        return -1;
+    if (number > 9999 && number != 10000)
+        return -1;
+    return number;
+}
+
+} // namespace brenkolt::bank

@@ -1,0 +1,61 @@
+#pragma once
+// The memory names and search tags of a bank as the song database lists them,
+// and the tag list operations that turn tag texts into numbers.
+
+#include "app/user_message.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace brenkolt::bank {
+
+class OldTagFileSource;
+
+// One line of the memory-name list: the memory number and the name bytes as
+// the bank holds them.
+struct MemoryNameEntry {
+    int number = 0;
+    QByteArray name;
+    // "number name", the name read as UTF-8 or else Windows-1252.
+    QString line() const;
+};
+
+struct BankNamesAndTags {
+    QList<MemoryNameEntry> ListBox4;
+    // The tag numbers as decimal text; " " marks an empty slot.
+    std::array<QString, 5> TagText{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                                   QStringLiteral(" "), QStringLiteral(" ")};
+    // Unset when the listing stopped early; the caller keeps its old value then.
+    std::optional<bool> BankIsNewFormat;
+    // 2289 when the bank did not open.
+    app::UserMessage message;
+
+    QStringList listBox4Lines() const;
+};
+
+// What the reader needs besides the bank: Setup's model name, the song
+// database's tag list (extended with new tags) and its tag file names.
+struct NamesAndTagsContext {
+    QString workstationModelName;
+    QStringList* tagList = nullptr; // ListBox14
+    const OldTagFileSource* oldTags = nullptr;
+};
+
+BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bool NumberTags,
+                                      const NamesAndTagsContext& context);
+
+// Index of the tag in the list, appending it when missing; -1 when the list
+// already holds 1000 entries.
+int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags);
+
+// Number recorded after the tag in a numbered list: 10000 when its entry has
+// none, -1 when the tag is missing or its number is not a whole number up to
+// 9999. The last matching entry wins.
+int GetTagNumber(const QStringList& List, const QString& TagText);
+
+} // namespace brenkolt::bank

@@ -1,0 +1,78 @@
+// Writing banks whole and safely.
+
+#include "bank/bank_writer.h"
+
+#include "bank/bank_format.h"
+#include "bank/bank_image.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brenkolt::bank {
+
+BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 length,
+                        BankWriteMode mode)
+{
+    if (length > kMaxBankSize)
+        return BankEdit::TooLarge;
+    if (length <= 0 || length > data.size())
+        return BankEdit::DoesNotFit;
+    if (QByteArray::fromRawData(data.constData(), qsizetype(length)).indexOf(kEndMarker) < 0)
+        return BankEdit::NoEndMarker;
+    if (mode == BankWriteMode::CreateNew && QFileInfo::exists(path))
+        return BankEdit::Exists;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return BankEdit::WriteFailed;
+    if (file.write(data.constData(), length) != length) {
+        file.cancelWriting();
+        return BankEdit::WriteFailed;
+    }
+    return file.commit() ? BankEdit::Written : BankEdit::WriteFailed;
+}
+
+bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure)
+{
+    if (!image.read(path)) {
+        failure = BankEdit::NotRead;
+        return false;
+    }
+    if (!image.complete()) {
+        failure = BankEdit::TooLarge;
+        return false;
+    }
+    return true;
+}
+
+BankEdit WriteBankImage(const BankImage& image)
+{
+    if (!image.isRead())
+        return BankEdit::NotRead;
+    if (!image.complete())
+        return BankEdit::TooLarge;
+    return WriteBankBytes(image.path(), image.data(), image.count());
+}
+
+app::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile)
+{
+    switch (edit) {
+    case BankEdit::TooLarge:
+        return app::UserMessage::alert(QStringLiteral("2491"), bankFile);
+    case BankEdit::DoesNotFit:
+        return app::UserMessage::alert(QStringLiteral("2492"), bankFile);
+    case BankEdit::NoEndMarker:
+        return app::UserMessage::alert(QStringLiteral("2493"), bankFile);
+    case BankEdit::WriteFailed:
+        return app::UserMessage::alert(QStringLiteral("2494"), bankFile);
+    case BankEdit::Exists:
+        return app::UserMessage::alert(QStringLiteral("2495"), bankFile);
+    case BankEdit::Written:
+    case BankEdit::Unchanged:
+    case BankEdit::NotRead:
+        break;
+    }
+    return {};
+}
+
+} // namespace brenkolt::bank

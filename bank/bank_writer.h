@@ -1,0 +1,47 @@
+#pragma once
+// The one road by which a bank reaches the disk: every rewrite of a bank goes
+// through here, so that no bank is ever written truncated, without its end
+// marker, or half-written.
+
+#include "app/user_message.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace brenkolt::bank {
+
+class BankImage;
+
+// What became of a bank edit; the writers show nothing, callers report.
+enum class BankEdit {
+    Written,
+    Unchanged,   // nothing to do, or the memory or item asked for is missing
+    NotRead,     // the bank did not open
+    TooLarge,    // the bank on disk is larger than a bank may be
+    DoesNotFit,  // the change would push the bank past its image
+    NoEndMarker, // the bytes to write hold no "FEnd"
+    WriteFailed,
+    Exists,      // a new bank would replace an existing file
+};
+
+enum class BankWriteMode { Replace, CreateNew };
+
+// Writes the first `length` bytes of data to path through a temporary file
+// renamed over the target. Refuses a length beyond the image or above the
+// largest bank, and bytes without an end marker.
+BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 length,
+                        BankWriteMode mode = BankWriteMode::Replace);
+
+// Reads a bank that is to be rewritten; false, with the reason in failure, when
+// it does not open or is larger than a bank may be.
+bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure);
+
+// Writes `Count` bytes of the image back over the file it was read from;
+// refuses an image that did not take the whole file.
+BankEdit WriteBankImage(const BankImage& image);
+
+// The alert a caller shows for a refused or failed write; empty for the
+// outcomes that are not failures or that the bank routines leave silent.
+app::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile);
+
+} // namespace brenkolt::bank

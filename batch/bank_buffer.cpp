@@ -1,0 +1,273 @@
+// The shared bank-image operations of the converter and the bank check.
+
+#include "batch/bank_buffer.h"
+
+#include "app/umlauts.h"
+#include "bank/bank_format.h"
+#include "platform/codepage/codepage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace brenkolt::batch {
+
+using bank::byteAt;
+using bank::isAnyBlockAt;
+using bank::isBlockAt;
+using bank::isEndAt;
+using bank::isItemAt;
+using bank::kMaxBankSize;
+
+namespace {
+
+constexpr qint64 kLastEndSearch = 399997;
+constexpr qint64 kTagBlockSize = 518;
+constexpr qint64 kSequenceBlockSize = 42;
+
+bool isMarker(const QByteArray& image, qint64 i, qint64 limit)
+{
+    return isBlockAt(image, i, bank::kMemoryBlock, limit) || isEndAt(image, i, limit);
+}
+
+void setByte(QByteArray& image, qint64 pos, quint8 value)
+{
+    if (pos >= 0 && pos < image.size())
+        image[qsizetype(pos)] = char(value);
+}
+
+qint64 lastEnd(const QByteArray& image)
+{
+    for (qint64 i = std::min<qint64>(kLastEndSearch, image.size() - 4); i >= 0; --i) {
+        if (isEndAt(image, i))
+            return i;
+    }
+    return -1;
+}
+
+void writeLengthIfFound(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
+{
+    GetBankLength(image, length, diagnostics);
+    if (length > 0)
+        bank::writeFileLengthField(image, length);
+}
+
+} // namespace
+
+MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit)
+{
+    MemoryMarkers markers;
+    if (m < 1)
+        return markers;
+    const qint64 end = std::min<qint64>(limit, image.size());
+    int counter = 0;
+    for (qint64 i = 0; i < end; ++i) {
+        if (!isMarker(image, i, end))
+            continue;
+        ++counter;
+        if (counter == m) {
+            if (!isBlockAt(image, i, bank::kMemoryBlock, end))
+                return markers;
+            markers.start = i;
+        } else if (counter > m) {
+            markers.next = i;
+            break;
+        }
+    }
+    return markers;
+}
+
+bool openGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill)
+{
+    const qint64 limit = std::min<qint64>(kMaxBankSize, image.size());
+    if (n < 0 || pos < 0 || pos > usedEnd || usedEnd + n > limit)
+        return false;
+    char* d = image.data();
+    std::memmove(d + pos + n, d + pos, size_t(usedEnd - pos));
+    std::memset(d + pos, char(fill), size_t(n));
+    return true;
+}
+
+bool closeGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill)
+{
+    if (n < 0 || pos < 0 || pos + n > usedEnd || usedEnd > image.size())
+        return false;
+    char* d = image.data();
+    std::memmove(d + pos, d + pos + n, size_t(usedEnd - pos - n));
+    std::memset(d + usedEnd - n, char(fill), size_t(n));
+    return true;
+}
+
+app::UserMessage doesNotFitMessage()
+{
+    return app::UserMessage::alert(QStringLiteral("22211"));
+}
+
+void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
+{
+    const qint64 end = std::min<qint64>(kLastEndSearch, image.size() - 4);
+    for (qint64 i = 0; i <= end; ++i) {
+        if (isEndAt(image, i)) {
+            length = quint32(i + 6);
+            return;
+        }
+    }
+    length = 0;
+    if (diagnostics) {
+        diagnostics->messages.append(app::UserMessage::alert(QStringLiteral("22202")));
+        diagnostics->BankLengthError = true;
+    }
+}
+
+void RemoveExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
+{
+    if (diagnostics)
+        diagnostics->BankLengthError = false;
+    quint32 used = 0;
+    GetBankLength(image, used, diagnostics);
+    length = used;
+    // Without an end marker nothing tells where the bank stops.
+    if (used == 0)
+        return;
+    qint64 p = -1;
+    if (isBlockAt(image, 70, bank::kTagBlock))
+        p = 70;
+    else if (isBlockAt(image, 64, bank::kTagBlock))
+        p = 64;
+    if (p < 0 || p + kTagBlockSize > qint64(used))
+        return;
+    const qint64 usedEnd = std::min<qint64>(used, image.size());
+    closeGap(image, p, kTagBlockSize, usedEnd, 0xFF);
+    writeLengthIfFound(image, length, diagnostics);
+}
+
+void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
+{
+    qint64 sequence = -1;
+    for (qint64 i = 0; i <= 200; ++i) {
+        if (isBlockAt(image, i, bank::kSequenceBlock))
+            sequence = i;
+    }
+    const qint64 end = lastEnd(image);
+    if (sequence < 0 || end < 0)
+        return;
+    const qint64 p = sequence + kSequenceBlockSize;
+    const qint64 usedEnd = end + 6;
+    if (p > end)
+        return;
+    if (!openGap(image, p, kTagBlockSize, usedEnd, 0)) {
+        if (diagnostics)
+            diagnostics->messages.append(doesNotFitMessage());
+        return;
+    }
+    const char header[6] = {'B', 'H', 'd', char(bank::kTagBlock), 0x02, 0x00};
+    std::memcpy(image.data() + p, header, 6);
+    writeLengthIfFound(image, length, diagnostics);
+}
+
+void FixRegistrationLength(QByteArray& image, int m, int memoryCount)
+{
+    if (m < 1 || m > 10)
+        return;
+    std::array<qint64, 12> markerPos{};
+    int next = 1;
+    for (qint64 i = 0; i + 4 <= image.size(); ++i) {
+        if (isBlockAt(image, i, bank::kMemoryBlock)) {
+            if (next <= 10)
+                markerPos[size_t(next++)] = i;
+        } else if (isEndAt(image, i)) {
+            markerPos[11] = i;
+        }
+    }
+    const qint64 start = markerPos[size_t(m)];
+    qint64 following = m <= memoryCount ? markerPos[size_t(m + 1)] : 0;
+    if (following == 0)
+        following = markerPos[11];
+    const qint64 length = following - start - 6;
+    if (start != 0 && length >= 0 && length < 65536)
+        bank::writeU16(image, start + 4, quint16(length));
+}
+
+void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length, bool toUtf8,
+                            BankDiagnostics* diagnostics)
+{
+    const qint64 used = std::min<qint64>(length, image.size());
+    const MemoryMarkers memory = findMemoryMarkers(image, m, used);
+    if (memory.start < 0 || memory.next < 0)
+        return;
+    qint64 item = -1;
+    for (qint64 i = memory.start; i < memory.next; ++i) {
+        if (isItemAt(image, i, id, used)) {
+            item = i;
+            break;
+        }
+    }
+    if (item < 0)
+        return;
+    const qint64 textStart = item + (id == 1 ? 6 : 8);
+    qint64 itemEnd = -1;
+    for (qint64 i = textStart; i < used; ++i) {
+        if (isItemAt(image, i, used) || isAnyBlockAt(image, i, used) || isEndAt(image, i, used)) {
+            itemEnd = i - 1;
+            break;
+        }
+    }
+    if (itemEnd < 0)
+        return;
+    const qint64 t = itemEnd - textStart + 1;
+    if (t < 0 || t > 254)
+        return;
+
+    const QByteArray raw = image.mid(qsizetype(textStart), qsizetype(t));
+    if (raw.contains(char(0xC3)) == toUtf8)
+        return;
+    QByteArray text = raw;
+    text.replace(char(0xFF), QByteArray());
+    if (toUtf8) {
+        if (platform::hasHighBytes(text))
+            text = platform::toUtf8(platform::fromCp1252(text));
+    } else {
+        text = platform::toLatin1(platform::fromUtf8(text));
+    }
+    if (text.isEmpty())
+        return;
+
+    const qint64 n = text.size();
+    if (n > t && !openGap(image, textStart + t, n - t, used, 0)) {
+        if (diagnostics)
+            diagnostics->messages.append(doesNotFitMessage());
+        return;
+    }
+    if (n < t)
+        closeGap(image, textStart + n, t - n, used, byteAt(image, used, 0));
+    std::memcpy(image.data() + textStart, text.constData(), size_t(n));
+    bank::writeU16(image, item + 4, quint16(id == 1 ? n : n + 2));
+
+    const qint64 newUsed = used + (n - t);
+    for (qint64 i = textStart + n; i < newUsed; ++i) {
+        if (isMarker(image, i, newUsed)) {
+            bank::writeU16(image, memory.start + 4, quint16(i - memory.start - 6));
+            break;
+        }
+    }
+    length = quint32(qint64(length) + (n - t));
+    bank::writeFileLengthField(image, length);
+}
+
+void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
+                  quint8 repeat)
+{
+    const MemoryMarkers memory = findMemoryMarkers(image, m, scanLimit);
+    if (memory.start < 0 || memory.next < 0)
+        return;
+    for (qint64 i = memory.start + 1; i < memory.next; ++i) {
+        if (!isItemAt(image, i, id, scanLimit))
+            continue;
+        setByte(image, i + offset, value);
+        if (repeat != 255)
+            setByte(image, i + offset + 1, value);
+        return;
+    }
+}
+
+} // namespace brenkolt::batch

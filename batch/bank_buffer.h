@@ -1,0 +1,60 @@
+#pragma once
+// Operations on a bank image that the converter and the song database's bank
+// check share: the used length, the extended header block, a memory's length
+// field and the re-encoding of a text item. Each takes the image and, where it
+// changes it, the used length; none reads or writes outside the image.
+
+#include "app/user_message.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace brenkolt::batch {
+
+// What the length searches report: message 22202 once per failed search, and
+// `BankLengthError` set when a search found no "FEnd".
+struct BankDiagnostics {
+    QList<app::UserMessage> messages;
+    bool BankLengthError = false;
+};
+
+// Used length: position of the first "FEnd" at 0 to 399,997, plus 6; 0 when
+// there is none (22202).
+void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
+
+// Removes the 518-byte tag block standing at byte 70 or 64.
+void RemoveExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
+// Inserts an empty tag block right after the registration sequence block.
+void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
+
+// Recomputes memory m's length field from the markers.
+void FixRegistrationLength(QByteArray& image, int m, int memoryCount);
+
+// Re-encodes the text of item id of memory m to UTF-8 (toUtf8) or to the 8-bit
+// form, and fixes the item, memory and file lengths.
+void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length, bool toUtf8,
+                            BankDiagnostics* diagnostics = nullptr);
+
+// Writes value at the item's position + offset (offset 5 + k is payload byte
+// k), and at the next position too unless repeat is 255.
+void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
+                  quint8 repeat);
+
+// Memory m by its markers below limit: start is its "BHd" 0 (the m-th of the
+// memory markers and "FEnd" markers counted from 0), next the marker after it
+// (-1 when none). start is -1 when the m-th marker is not a memory.
+struct MemoryMarkers {
+    qint64 start = -1;
+    qint64 next = -1;
+};
+MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit);
+
+// Bounded moves inside an image whose used bytes end at usedEnd: the result
+// may not exceed the largest bank nor the image. False and no change otherwise.
+bool openGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill = 0);
+bool closeGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill);
+
+// The alert for an edit that would push a bank past its image.
+app::UserMessage doesNotFitMessage();
+
+} // namespace brenkolt::batch

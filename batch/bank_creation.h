@@ -1,0 +1,38 @@
+#pragma once
+// Creating registration content rather than moving it: a new bank copied from
+// the default bank, and a blank memory filled into an empty one.
+
+#include "app/user_message.h"
+
+#include <QString>
+
+namespace brenkolt::batch {
+
+// The import window's mode as the blank-memory insertion reads it, so that
+// this logic needs no window.
+class ImportWindowMode {
+public:
+    virtual ~ImportWindowMode() = default;
+    // The mode "FNR-MIDI" is selected.
+    virtual bool FnrMidiSelected() const = 0;
+};
+
+// Copies WorkSt/DefaultBank/<defaultBankFileName> of the program folder to
+// TargetPath. Never replaces an existing file; false when nothing was written.
+bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBankFileName,
+                           app::UserMessage* why = nullptr);
+
+// Puts a new memory named "NewRegist" (or "CallPages" when ForceNewRegist is
+// false and the import window is in its FNR-MIDI mode) in place of the empty
+// memory TargetMemory, with the basic setting items of SourceMemory. Sets
+// ImportRebuildDatabase. False when the bank was not written: unreadable, too
+// large, no such target, a target that is not empty, or no room.
+bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
+                       const ImportWindowMode* importMode, bool& ImportRebuildDatabase,
+                       app::UserMessage* why = nullptr);
+
+// True when both numbers are valid for the bank, differ, the source memory holds
+// a name item and the target memory holds none.
+bool CanInsertMemory(const QString& BankPath, int SourceMemory, int TargetMemory);
+
+} // namespace brenkolt::batch

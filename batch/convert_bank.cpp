@@ -1,0 +1,423 @@
+// The converter's bank image. Every size change moves the shared used length
+// along, so that later moves always carry the whole bank.
+
+#include "batch/convert_bank.h"
+
+#include "bank/bank_format.h"
+#include "bank/bank_writer.h"
+#include "bank/keyboard_models.h"
+#include "batch/default_payloads.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace brenkolt::batch {
+
+using bank::byteAt;
+using bank::isBlockAt;
+using bank::isEndAt;
+using bank::isItemAt;
+using bank::kImageSize;
+
+namespace {
+
+constexpr qint64 kLastEndSearch = 399997;
+
+// Hex pairs to bytes; an odd last digit is ignored. False on a non-hex digit.
+bool parseHexPairs(const QString& text, QByteArray& bytes)
+{
+    bytes.clear();
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
+        bool ok = false;
+        const int value = text.mid(i, 2).toInt(&ok, 16);
+        if (!ok)
+            return false;
+        bytes.append(char(value));
+    }
+    return true;
+}
+
+} // namespace
+
+ConvertBank::ConvertBank()
+    : m_buffer(kImageSize, '\0')
+{
+}
+
+QList<app::UserMessage> ConvertBank::takeMessages()
+{
+    return std::exchange(m_diagnostics.messages, {});
+}
+
+bool ConvertBank::LoadBankFile(const QString& FileName)
+{
+    m_buffer.fill('\0');
+    m_bankSize = 0;
+    if (!QFileInfo::exists(FileName)) {
+        m_diagnostics.messages.append(app::UserMessage::alert(QStringLiteral("22201"), FileName));
+        return false;
+    }
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_sourceTypeName.clear();
+        return false;
+    }
+    // A bank beyond the image would be converted and saved without its tail.
+    if (file.size() > bank::kMaxBankSize) {
+        m_sourceTypeName.clear();
+        m_diagnostics.messages.append(bank::bankEditMessage(bank::BankEdit::TooLarge, FileName));
+        return false;
+    }
+    const qint64 got = file.read(m_buffer.data(), m_buffer.size());
+    if (got < 0) {
+        m_sourceTypeName.clear();
+        return false;
+    }
+    m_bankSize = quint32(got);
+    m_sourceTypeName = bank::KeyboardModelName(byteAt(m_buffer, bank::kVariantPos, 0),
+                                               byteAt(m_buffer, bank::kModelPos, 0));
+    return true;
+}
+
+bool ConvertBank::SaveConvertedBank(const QString& FileName)
+{
+    QString name = FileName;
+    name.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    quint32 length = 0;
+    GetBankLength(m_buffer, length, &m_diagnostics);
+    if (length == 0)
+        return false;
+    bank::writeFileLengthField(m_buffer, length);
+    return bank::WriteBankBytes(name, m_buffer, length) == bank::BankEdit::Written;
+}
+
+bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
+{
+    ParamGroupPos.fill(0);
+    ParamGroupLen.fill(0);
+    GetBankLength(m_buffer, m_bankSize, &m_diagnostics);
+
+    // Memory m runs from its marker to the byte before the next one; a memory
+    // beyond the last starts at the "FEnd" and holds nothing.
+    const qint64 used = std::min<qint64>(m_bankSize, m_buffer.size());
+    qint64 first = -1;
+    qint64 last = used - 1;
+    int counter = 0;
+    for (qint64 i = 0; i < used; ++i) {
+        if (!isBlockAt(m_buffer, i, bank::kMemoryBlock, used) && !isEndAt(m_buffer, i, used))
+            continue;
+        ++counter;
+        if (counter == m) {
+            first = i;
+        } else if (counter > m) {
+            last = i - 1;
+            break;
+        }
+    }
+    bool found = false;
+    if (first >= 0) {
+        for (qint64 i = first; i <= last; ++i) {
+            if (!isItemAt(m_buffer, i, used))
+                continue;
+            const quint8 id = byteAt(m_buffer, i + 3);
+            ParamGroupPos[id] = quint32(i);
+            ParamGroupLen[id] = bank::readU16(m_buffer, i + 4);
+            found = true;
+        }
+    }
+
+    if (detectLinks) {
+        AudioLinkItem = 0;
+        MidiLinkItem = 0;
+        SongLinkKinds = QStringLiteral("  ");
+        for (int k = 0; k < 2; ++k) {
+            const quint8 id = quint8(100 + k);
+            if (ParamGroupPos[id] == 0)
+                continue;
+            QByteArray text;
+            const qint64 payload = ParamGroupPos[id] + 6;
+            for (qint64 j = payload; j < payload + ParamGroupLen[id] && j < used; ++j) {
+                const quint8 b = byteAt(m_buffer, j, 0);
+                if (b > ' ')
+                    text += char(b);
+            }
+            text = text.toUpper();
+            if (text.contains(".WAV") || text.contains(".MP3")) {
+                SongLinkKinds[k] = QLatin1Char('A');
+                AudioLinkItem = id;
+            } else if (text.contains(".MID") || text.contains(".KAR")) {
+                SongLinkKinds[k] = QLatin1Char('M');
+                MidiLinkItem = id;
+            }
+        }
+    }
+    return found;
+}
+
+ConvertBank::ItemRef ConvertBank::findItem(int m, quint8 id) const
+{
+    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
+    if (memory.start < 0 || memory.next < 0)
+        return {};
+    for (qint64 i = memory.start; i < memory.next; ++i) {
+        if (isItemAt(m_buffer, i, id, qint64(m_bankSize)))
+            return {i, bank::readU16(m_buffer, i + 4)};
+    }
+    return {};
+}
+
+void ConvertBank::writeFileLength()
+{
+    quint32 length = 0;
+    GetBankLength(m_buffer, length, &m_diagnostics);
+    if (length > 0)
+        bank::writeFileLengthField(m_buffer, length);
+}
+
+void ConvertBank::changeMemoryLength(qint64 memoryStart, qint64 delta)
+{
+    const qint64 length = std::clamp<qint64>(bank::readU16(m_buffer, memoryStart + 4) + delta, 0, 0xFFFF);
+    bank::writeU16(m_buffer, memoryStart + 4, quint16(length));
+}
+
+void ConvertBank::refuse()
+{
+    m_diagnostics.messages.append(doesNotFitMessage());
+}
+
+bool ConvertBank::RemoveParamGroup(int m, quint8 id, bool apply)
+{
+    const ItemRef item = findItem(m, id);
+    bool found = item.pos >= 0;
+    if (found && apply) {
+        const qint64 size = item.length + 6;
+        if (closeGap(m_buffer, item.pos, size, m_bankSize, 0)) {
+            const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
+            changeMemoryLength(memory.start, -size);
+            m_bankSize -= quint32(size);
+        } else {
+            found = false;
+        }
+    }
+    IndexRegistrationGroups(m, false);
+    return found;
+}
+
+bool ConvertBank::InsertParamGroup(const QString& FileName, int m, quint8 id, const QString& payloadHex)
+{
+    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
+    if (memory.start < 0 || memory.next < 0) {
+        IndexRegistrationGroups(m, true);
+        SaveConvertedBank(FileName);
+        return false;
+    }
+    qint64 point = -1;
+    for (qint64 i = memory.start; i < memory.next; ++i) {
+        if (!isItemAt(m_buffer, i, qint64(m_bankSize)))
+            continue;
+        const quint8 itemId = byteAt(m_buffer, i + 3);
+        if (itemId == id)
+            return false;
+        if (itemId > id && point < 0)
+            point = i;
+    }
+    if (point < 0)
+        point = memory.next;
+
+    QByteArray payload;
+    if (!parseHexPairs(payloadHex, payload) || payload.size() > 0xFFFF)
+        return false;
+    const QByteArray item = QByteArray("GPm") + char(id) + char(payload.size() >> 8)
+                            + char(payload.size() & 0xFF) + payload;
+    if (!openGap(m_buffer, point, item.size(), m_bankSize, 0)) {
+        refuse();
+        return false;
+    }
+    std::memcpy(m_buffer.data() + point, item.constData(), size_t(item.size()));
+    m_bankSize += quint32(item.size());
+    IndexRegistrationGroups(m, true);
+    return SaveConvertedBank(FileName);
+}
+
+bool ConvertBank::MoveParamGroup(const QString& FileName, int m, quint8 oldId, quint8 newId)
+{
+    const ItemRef item = findItem(m, oldId);
+    if (item.pos < 0 || (newId != oldId && findItem(m, newId).pos >= 0)) {
+        SaveConvertedBank(FileName);
+        return false;
+    }
+    const QByteArray payload = m_buffer.mid(qsizetype(item.pos + 6), qsizetype(item.length));
+    if (!RemoveParamGroup(m, oldId, true)) {
+        SaveConvertedBank(FileName);
+        return false;
+    }
+    const bool inserted = InsertParamGroup(FileName, m, newId, QString::fromLatin1(payload.toHex()));
+    return SaveConvertedBank(FileName) && inserted;
+}
+
+bool ConvertBank::GrowParamGroup(const QString& FileName, int m, quint8 id, int newLength)
+{
+    const ItemRef item = findItem(m, id);
+    if (item.pos < 0 || item.length >= newLength || newLength > 0xFFFF)
+        return false;
+    const qint64 grow = newLength - item.length;
+    const qint64 tail = item.pos + 6 + item.length;
+    if (!openGap(m_buffer, tail, grow, m_bankSize, 0)) {
+        refuse();
+        return false;
+    }
+    if (newLength == 76) {
+        const QByteArray defaults = DefaultPayload76();
+        std::memcpy(m_buffer.data() + tail, defaults.constData() + item.length, size_t(grow));
+    }
+    bank::writeU16(m_buffer, item.pos + 4, quint16(newLength));
+    changeMemoryLength(findMemoryMarkers(m_buffer, m, m_bankSize + grow).start, grow);
+    m_bankSize += quint32(grow);
+
+    // Payload byte k stands at the item + 5 + k.
+    auto setPayload = [&](int k, const QByteArray& bytes) {
+        std::memcpy(m_buffer.data() + item.pos + 5 + k, bytes.constData(), size_t(bytes.size()));
+    };
+    if (id == 10 && newLength == 20)
+        setPayload(17, QByteArray::fromHex("fbfffbff"));
+    else if (id == 2 && newLength == 16)
+        setPayload(11, QByteArray(6, '\x7F'));
+    else if (id == 38 && newLength == 9)
+        setPayload(7, QByteArray::fromHex("036464"));
+
+    writeFileLength();
+    if (newLength != 76 && !(id == 2 && newLength == 16))
+        SaveConvertedBank(FileName);
+    return true;
+}
+
+bool ConvertBank::ShrinkParamGroup(int m, quint8 id, int newLength)
+{
+    const ItemRef item = findItem(m, id);
+    if (item.pos < 0)
+        return false;
+    if (newLength < 0 || newLength >= item.length)
+        return true;
+    const qint64 cut = item.length - newLength;
+    if (!closeGap(m_buffer, item.pos + 6 + newLength, cut, m_bankSize, 0))
+        return true;
+    m_bankSize -= quint32(cut);
+    if (id == 38 && newLength < 7) {
+        m_buffer[qsizetype(item.pos + 6)] = '\0';
+        m_buffer[qsizetype(item.pos + 7)] = '\0';
+    }
+    bank::writeU16(m_buffer, item.pos + 4, quint16(newLength));
+    writeFileLength();
+    return true;
+}
+
+void ConvertBank::SetParamByte(int m, quint8 id, int offset, quint8 value, quint8 repeat)
+{
+    batch::SetParamByte(m_buffer, m, id, m_bankSize, offset, value, repeat);
+}
+
+void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
+{
+    batch::RecodeRegistrationText(m_buffer, m, id, m_bankSize, toUtf8, &m_diagnostics);
+}
+
+void ConvertBank::ShrinkBankHeader(int currentLength, int newLength)
+{
+    qint64 end = -1;
+    for (qint64 i = std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
+        if (isEndAt(m_buffer, i)) {
+            end = i;
+            break;
+        }
+    }
+    if (end < 0 || newLength < 0 || newLength >= currentLength || currentLength + 6 > end)
+        return;
+    const qint64 cut = currentLength - newLength;
+    if (!closeGap(m_buffer, newLength + 6, cut, end + 6, 0))
+        return;
+    m_buffer[4] = '\0';
+    m_buffer[5] = char(newLength);
+    m_bankSize = quint32(std::max<qint64>(0, qint64(m_bankSize) - cut));
+    writeFileLength();
+}
+
+void ConvertBank::GrowBankHeader(int newLength)
+{
+    const int current = byteAt(m_buffer, 5, 0);
+    if (current >= newLength || newLength > 0xFF)
+        return;
+    quint32 used = 0;
+    GetBankLength(m_buffer, used, &m_diagnostics);
+    if (used == 0)
+        return;
+    const qint64 grow = newLength - current;
+    if (!openGap(m_buffer, current + 6, grow, std::max<qint64>(used, m_bankSize), 0)) {
+        refuse();
+        return;
+    }
+    m_buffer[5] = char(newLength);
+    m_bankSize += quint32(grow);
+    writeFileLength();
+}
+
+void ConvertBank::DeleteRegistration(int m)
+{
+    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
+    if (memory.start < 0 || memory.next < 0)
+        return;
+    const qint64 size = memory.next - memory.start;
+    if (!closeGap(m_buffer, memory.start, size, m_bankSize, 0xFF))
+        return;
+    m_bankSize -= quint32(size);
+    writeFileLength();
+}
+
+void ConvertBank::AppendEmptyRegistration()
+{
+    qint64 end = -1;
+    for (qint64 i = 0; i <= std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); ++i) {
+        if (isEndAt(m_buffer, i)) {
+            end = i;
+            break;
+        }
+    }
+    if (end < 0)
+        return;
+    static const char kEmptyMemory[] = {'B', 'H', 'd', 0, 0, 0, 'F', 'E', 'n', 'd', 0, 0};
+    // The new memory goes where the end marker stood; room for 6 more bytes.
+    if (!openGap(m_buffer, end + 6, 6, std::max<qint64>(end + 6, m_bankSize), 0)) {
+        refuse();
+        return;
+    }
+    std::memcpy(m_buffer.data() + end, kEmptyMemory, sizeof(kEmptyMemory));
+    m_bankSize += 6;
+    writeFileLength();
+}
+
+void ConvertBank::FixRegistrationLength(int m, int memoryCount)
+{
+    IndexRegistrationGroups(m, false);
+    batch::FixRegistrationLength(m_buffer, m, memoryCount);
+}
+
+void ConvertBank::RemoveExtendedBankHeader()
+{
+    quint32 length = m_bankSize;
+    batch::RemoveExtendedBankHeader(m_buffer, length, &m_diagnostics);
+    if (length > 0)
+        m_bankSize = length;
+}
+
+void ConvertBank::InsertExtendedBankHeader()
+{
+    quint32 length = m_bankSize;
+    batch::InsertExtendedBankHeader(m_buffer, length, &m_diagnostics);
+    if (length > m_bankSize)
+        m_bankSize = length;
+}
+
+} // namespace brenkolt::batch

@@ -1,0 +1,42 @@
+#pragma once
+// The "Change directory entries" window, for now with the controls that the start-up,
+// the main window and the menu touch; its own subsystem fills in the rest.
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace brenkolt::batch::ui {
+
+// Rewrites the folder and drive of file links in banks.
+class TForm10 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm10(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    QCheckBox* CheckBox10 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    QCheckBox* CheckBox12 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    // "Reset all": clears the folders, device lists and check boxes.
+    void Button7Click();
+    // "Exit": closes the window.
+    void BitBtn1Click();
+};
+
+} // namespace brenkolt::batch::ui

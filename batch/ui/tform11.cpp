@@ -1,0 +1,44 @@
+// The "Change entries" window.
+
+#include "batch/ui/tform11.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace brenkolt::batch::ui {
+
+TForm11::TForm11(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form11"));
+    setWindowTitle(QStringLiteral("Change entries"));
+    auto* layout = new QVBoxLayout(this);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    layout->addWidget(SpinEdit1);
+    SpinEdit2 = new QSpinBox(this);
+    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    layout->addWidget(SpinEdit2);
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    layout->addWidget(Label4);
+    GroupBox5 = new QGroupBox(this);
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    GroupBox5->setTitle(QStringLiteral("Existing Memory"));
+    GroupBox5->setEnabled(false);
+    layout->addWidget(GroupBox5);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("Exit"));
+    layout->addWidget(BitBtn1);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm11::BitBtn1Click);
+}
+
+void TForm11::BitBtn1Click()
+{
+    hide();
+}
+
+} // namespace brenkolt::batch::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The "Change entries" window, for now with the controls that the start-up,
+// the main window and the menu touch; its own subsystem fills in the rest.
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace brenkolt::batch::ui {
+
+// Moves, copies and deletes memories and song links across banks.
+class TForm11 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm11(QWidget* parent = nullptr);
+
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    // "Exit": closes the window.
+    void BitBtn1Click();
+};
+
+} // namespace brenkolt::batch::ui

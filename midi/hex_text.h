@@ -1,0 +1,29 @@
+#pragma once
+// Hex MIDI text, the form in which every message travels from its builder to
+// the sender: conversion to bytes and back, and the sender's validity test.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace brenkolt::midi {
+
+// Fills the stream with the bytes of a hex text. Blanks are dropped, case does
+// not matter, an odd last digit is dropped and any character that is not a
+// hex digit counts as 0: the text is not validated here.
+void StrToSysExStream(QStringView text, QByteArray& stream);
+QByteArray StrToSysExStream(QStringView text);
+
+// Upper-case pairs, each followed by one blank (the last one too).
+QString SysExStreamToStr(const QByteArray& stream);
+
+// What the one sender's test makes of a text.
+struct HexTextCheck {
+    bool refused = false; // empty, or a last group of one character: dropped silently
+    bool invalid = false; // a group that is not two characters, or an odd run
+    QString shown;        // the text as the alert shows it (double blanks halved)
+    QString bytes;        // the text as it is sent (no blanks, no tabs)
+};
+HexTextCheck CheckHexText(const QString& text);
+
+} // namespace brenkolt::midi

@@ -1,0 +1,68 @@
+// Output ports: open, close and send, with every failure turned into a status.
+
+#include "midi/midi_output.h"
+
+#include "midi/hex_text.h"
+
+namespace brenkolt::midi {
+
+TMidiOutput::TMidiOutput(MidiBackend& backend)
+    : TMidiDevices(backend, MidiDirection::Output, QStringLiteral("TMidiOutput"))
+{
+    m_handles.resize(size_t(deviceCount()));
+}
+
+TMidiOutput::~TMidiOutput() = default;
+
+void TMidiOutput::devicesListed()
+{
+    m_handles.clear();
+    m_handles.resize(size_t(deviceCount()));
+}
+
+MidiOutputConnection* TMidiOutput::GetDeviceHandle(int DeviceIndex) const
+{
+    return validIndex(DeviceIndex) ? m_handles[size_t(DeviceIndex)].get() : nullptr;
+}
+
+MidiStatus TMidiOutput::Open(int DeviceIndex)
+{
+    if (!validIndex(DeviceIndex))
+        return indexOutOfBounds(DeviceIndex);
+    if (m_handles[size_t(DeviceIndex)])
+        return CheckMidiResult(MidiStatus::success());
+    MidiStatus status;
+    auto handle = m_backend.openOutput(deviceRef(DeviceIndex), status);
+    if (status.ok && !handle)
+        status = MidiStatus::failure(QStringLiteral("The MIDI output could not be opened."));
+    if (status.ok)
+        m_handles[size_t(DeviceIndex)] = std::move(handle);
+    return CheckMidiResult(status);
+}
+
+MidiStatus TMidiOutput::Close(int DeviceIndex)
+{
+    if (GetDeviceHandle(DeviceIndex))
+        m_handles[size_t(DeviceIndex)].reset();
+    return CheckMidiResult(MidiStatus::success());
+}
+
+MidiStatus TMidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
+{
+    if (!GetDeviceHandle(DeviceIndex))
+        return MidiStatus::success();
+    StrToSysExStream(hex, m_buffer);
+    return SendSysExStream(DeviceIndex, m_buffer);
+}
+
+MidiStatus TMidiOutput::SendSysExStream(int DeviceIndex, const QByteArray& stream)
+{
+    MidiOutputConnection* handle = GetDeviceHandle(DeviceIndex);
+    // An empty message is nothing a device could take; it is not sent.
+    if (!handle || stream.isEmpty())
+        return MidiStatus::success();
+    return CheckMidiResult(
+        handle->send(reinterpret_cast<const quint8*>(stream.constData()), stream.size()));
+}
+
+} // namespace brenkolt::midi

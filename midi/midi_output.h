@@ -1,0 +1,39 @@
+#pragma once
+// The output port object: every message the program sends leaves through it.
+
+#include "midi/midi_devices.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+namespace brenkolt::midi {
+
+// All output devices; any number may be open at once.
+class TMidiOutput final : public TMidiDevices {
+public:
+    explicit TMidiOutput(MidiBackend& backend);
+    ~TMidiOutput() override;
+
+    MidiStatus Open(int DeviceIndex) override;
+    MidiStatus Close(int DeviceIndex) override;
+    bool isOpen(int DeviceIndex) const override { return GetDeviceHandle(DeviceIndex) != nullptr; }
+
+    // Converts the hex text and sends it as one message. A closed port sends
+    // nothing and reports nothing.
+    MidiStatus SendSysEx(int DeviceIndex, QStringView hex);
+    MidiStatus SendSysExStream(int DeviceIndex, const QByteArray& stream);
+
+    MidiOutputConnection* GetDeviceHandle(int DeviceIndex) const;
+
+protected:
+    void devicesListed() override;
+
+private:
+    std::vector<std::unique_ptr<MidiOutputConnection>> m_handles;
+    QByteArray m_buffer; // reused so that a send allocates nothing
+};
+
+} // namespace brenkolt::midi

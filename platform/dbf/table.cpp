@@ -1,0 +1,1195 @@
+// The table engine: the record area lives in memory (it is about the size of
+// the file), every change is written through to the file at once, record first
+// and header last, and whole rewrites go through a temporary file and a rename.
+
+#include "platform/dbf/table.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
+
+namespace brenkolt::platform::dbf {
+
+namespace {
+
+// Advisory locks keep a second exclusive user away, across processes and
+// between two table objects of this one (flock locks belong to the open file).
+bool lockFile(QFile& file, bool exclusive)
+{
+#ifdef Q_OS_UNIX
+    return ::flock(file.handle(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(exclusive);
+    return true;
+#endif
+}
+
+// True when nobody holds the file open through this engine.
+bool isFree(const QString& path)
+{
+    QFile probe(path);
+    if (!probe.exists())
+        return true;
+    if (!probe.open(QIODevice::ReadOnly))
+        return true; // nothing to collide with that a lock could tell
+    return lockFile(probe, true);
+}
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::string_view trimTrailing(std::string_view v)
+{
+    while (!v.empty() && v.back() == ' ')
+        v.remove_suffix(1);
+    return v;
+}
+
+char asciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+bool sameBytes(std::string_view a, std::string_view b, bool caseInsensitive)
+{
+    if (a.size() != b.size())
+        return false;
+    if (!caseInsensitive)
+        return a == b;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QByteArray u32Bytes(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+} // namespace
+
+Table::Table(QObject* parent) : QObject(parent) {}
+
+Table::Table(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath) {}
+
+Table::~Table()
+{
+    // Listeners may already be gone; a pending edit is still posted.
+    blockSignals(true);
+    close();
+}
+
+void Table::setFilePath(const QString& filePath)
+{
+    if (!isOpen())
+        m_path = filePath;
+}
+
+bool Table::fail(const QString& what)
+{
+    m_error = what;
+    return false;
+}
+
+bool Table::failFile(const QString& what)
+{
+    return fail(QStringLiteral("%1: %2").arg(nativePath(m_path), what));
+}
+
+// The local date costs a time-zone lookup; appending many rows should not pay
+// it for every record, and a minute's delay around midnight does no harm.
+QDate Table::today() const
+{
+    if (m_today)
+        return m_today();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_cachedDate.isValid() || now - m_cachedDateAt > 60000 || now < m_cachedDateAt) {
+        m_cachedDate = QDate::currentDate();
+        m_cachedDateAt = now;
+    }
+    return m_cachedDate;
+}
+
+// ---------------------------------------------------------------- files
+
+bool Table::createTable(const QString& filePath, const QList<FieldDef>& fields, QString* error, QDate date)
+{
+    auto failed = [&](const QString& what) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(nativePath(filePath), what);
+        return false;
+    };
+    const QString invalid = DbfHeader::validateFields(fields);
+    if (!invalid.isEmpty())
+        return failed(invalid);
+    if (!isFree(filePath))
+        return failed(QStringLiteral("the table is open in another window or program"));
+    QSaveFile out(filePath);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
+    QByteArray bytes = DbfHeader::build(fields, date.isValid() ? date : QDate::currentDate());
+    bytes.append(DbfHeader::kEndOfFile);
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
+    return true;
+}
+
+bool Table::create(const QList<FieldDef>& fields)
+{
+    if (isOpen())
+        return failFile(QStringLiteral("close the table before creating it anew"));
+    if (!createTable(m_path, fields, &m_error, today()))
+        return false;
+    m_requiredFields.clear();
+    for (const FieldDef& f : fields) {
+        if (f.required)
+            m_requiredFields.append(f.name.toUpper());
+    }
+    return true;
+}
+
+bool Table::deleteTable(const QString& filePath, QString* error)
+{
+    auto failed = [&](const QString& what) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(nativePath(filePath), what);
+        return false;
+    };
+    if (!isFree(filePath))
+        return failed(QStringLiteral("the table is open in another window or program"));
+    if (QFile::exists(filePath) && !QFile::remove(filePath))
+        return failed(QStringLiteral("cannot be deleted"));
+    const QFileInfo info(filePath);
+    const QString mdx = info.completeBaseName() + QStringLiteral(".mdx");
+    const QDir dir = info.absoluteDir();
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.compare(mdx, Qt::CaseInsensitive) == 0 && !QFile::remove(dir.filePath(name)))
+            return failed(QStringLiteral("its index file %1 cannot be deleted").arg(name));
+    }
+    return true;
+}
+
+bool Table::readAll(DbfHeader* header, QByteArray* data)
+{
+    QFile& f = *m_file;
+    const qint64 size = f.size();
+    if (!f.seek(0))
+        return failFile(QStringLiteral("cannot be read (%1)").arg(f.errorString()));
+    QByteArray bytes = f.read(32);
+    const int headerLength = DbfHeader::headerLengthOf(bytes);
+    if (headerLength > 32 && headerLength <= size) {
+        f.seek(0);
+        bytes = f.read(headerLength);
+    }
+    QString why;
+    auto parsed = DbfHeader::parse(bytes, size, &why);
+    if (!parsed)
+        return failFile(why);
+    const qint64 length = qint64(parsed->recordCount) * parsed->recordLength;
+    f.seek(parsed->headerLength);
+    QByteArray records = f.read(length);
+    if (records.size() != length)
+        return failFile(QStringLiteral("the records cannot be read completely"));
+    *header = std::move(*parsed);
+    *data = std::move(records);
+    return true;
+}
+
+bool Table::loadFile(OpenMode mode)
+{
+    if (m_path.isEmpty())
+        return fail(QStringLiteral("no table file given"));
+    if (!QFileInfo(m_path).isFile())
+        return failFile(QStringLiteral("the table file does not exist"));
+    m_file = std::make_unique<QFile>(m_path);
+    m_readOnly = false;
+    if (!m_file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        m_readOnly = true;
+        if (!m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            const QString why = m_file->errorString();
+            m_file.reset();
+            return failFile(QStringLiteral("cannot be opened (%1)").arg(why));
+        }
+    }
+    if (!lockFile(*m_file, mode == OpenMode::Exclusive)) {
+        m_file.reset();
+        return failFile(mode == OpenMode::Exclusive
+                            ? QStringLiteral("cannot be opened exclusively: it is open in another window or program")
+                            : QStringLiteral("is opened exclusively by another window or program"));
+    }
+    DbfHeader header;
+    QByteArray data;
+    if (!readAll(&header, &data)) {
+        m_file.reset();
+        return false;
+    }
+    m_header = std::move(header);
+    m_data = std::move(data);
+    m_exclusive = mode == OpenMode::Exclusive;
+    m_headerCleaned = false;
+    return true;
+}
+
+bool Table::open(OpenMode mode)
+{
+    if (isOpen())
+        close();
+    if (!loadFile(mode))
+        return false;
+    for (FieldDef& f : m_header.fields)
+        f.required = m_requiredFields.contains(f.name.toUpper());
+    auto bound = bind(m_filter);
+    if (!bound) {
+        m_file.reset();
+        m_data.clear();
+        return false;
+    }
+    m_bound = std::move(*bound);
+    for (auto it = m_tags.begin(); it != m_tags.end();) {
+        it->field = fieldIndex(QLatin1String(it->def.field));
+        if (it->field < 0) {
+            it = m_tags.erase(it);
+            continue;
+        }
+        sortTag(*it);
+        ++it;
+    }
+    m_activeTag = -1;
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        if (m_tags[i].def.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
+            m_activeTag = int(i);
+    }
+    m_error.clear();
+    m_state = TableState::Browse;
+    rebuildView();
+    m_current = 0;
+    if (!m_view.empty())
+        m_current = m_view.front();
+    m_bof = true;
+    m_eof = m_view.empty();
+    notifyReset();
+    emit stateChanged(m_state);
+    return true;
+}
+
+void Table::close()
+{
+    if (!isOpen())
+        return;
+    if (m_state == TableState::Edit || m_state == TableState::Append) {
+        if (!post())
+            cancel();
+    }
+    m_file.reset(); // closing the descriptor releases the lock
+    m_state = TableState::Inactive;
+    m_data.clear();
+    m_data.squeeze();
+    m_view.clear();
+    m_view.shrink_to_fit();
+    for (Tag& t : m_tags)
+        std::vector<quint32>().swap(t.order);
+    m_current = 0;
+    m_cachedPos = -1;
+    m_bof = m_eof = true;
+    m_exclusive = false;
+    m_header.recordCount = 0;
+    notifyReset();
+    emit stateChanged(m_state);
+}
+
+bool Table::refresh()
+{
+    if (!ensureBrowse())
+        return false;
+    DbfHeader header;
+    QByteArray data;
+    if (!readAll(&header, &data))
+        return false;
+    for (FieldDef& f : header.fields)
+        f.required = m_requiredFields.contains(f.name.toUpper());
+    m_header = std::move(header);
+    m_data = std::move(data);
+    for (Tag& t : m_tags)
+        sortTag(t);
+    rebuildView();
+    if (m_current > m_header.recordCount)
+        m_current = 0;
+    resync();
+    notifyReset();
+    return true;
+}
+
+// ---------------------------------------------------------------- fields
+
+int Table::fieldIndex(QAnyStringView name) const
+{
+    const QByteArray wanted = name.toString().toLatin1();
+    for (int i = 0; i < m_header.fields.size(); ++i) {
+        if (qstricmp(m_header.fields[i].name.constData(), wanted.constData()) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Table::setFieldRequired(QAnyStringView name, bool required)
+{
+    const QByteArray upper = name.toString().toLatin1().toUpper();
+    m_requiredFields.removeAll(upper);
+    if (required)
+        m_requiredFields.append(upper);
+    const int i = fieldIndex(name);
+    if (i >= 0)
+        m_header.fields[i].required = required;
+    return i >= 0 || !isOpen();
+}
+
+const char* Table::recordPtr(quint32 recNo) const
+{
+    return m_data.constData() + qsizetype(recNo - 1) * m_header.recordLength;
+}
+
+std::string_view Table::fieldView(const char* record, int field) const
+{
+    return std::string_view(record + m_header.offsets[field], size_t(m_header.fields[field].length));
+}
+
+QByteArray Table::rawValue(int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        return {};
+    const char* record = nullptr;
+    if (m_state == TableState::Edit || m_state == TableState::Append)
+        record = m_buffer.constData();
+    else if (m_current > 0)
+        record = recordPtr(m_current);
+    if (!record)
+        return {};
+    const std::string_view v = fieldView(record, field);
+    return QByteArray(v.data(), qsizetype(v.size()));
+}
+
+QByteArray Table::value(int field) const
+{
+    QByteArray v = rawValue(field);
+    qsizetype n = v.size();
+    while (n > 0 && v[n - 1] == ' ')
+        --n;
+    v.truncate(n);
+    return v;
+}
+
+QByteArray Table::value(QAnyStringView field) const
+{
+    return value(fieldIndex(field));
+}
+
+int Table::intValue(QAnyStringView field, bool* ok) const
+{
+    return value(field).trimmed().toInt(ok);
+}
+
+bool Table::isBlank(QAnyStringView field) const
+{
+    return value(field).isEmpty();
+}
+
+QByteArray Table::recordValue(int recNo, int field) const
+{
+    if (!isOpen() || recNo < 1 || quint32(recNo) > m_header.recordCount || field < 0 || field >= fieldCount())
+        return {};
+    const std::string_view v = trimTrailing(fieldView(recordPtr(quint32(recNo)), field));
+    return QByteArray(v.data(), qsizetype(v.size()));
+}
+
+bool Table::isDeleted(int recNo) const
+{
+    if (!isOpen() || recNo < 1 || quint32(recNo) > m_header.recordCount)
+        return false;
+    return *recordPtr(quint32(recNo)) == DbfHeader::kDeleted;
+}
+
+// ---------------------------------------------------------------- order and view
+
+std::optional<std::vector<Table::BoundClause>> Table::bind(const Filter& filter)
+{
+    std::vector<BoundClause> bound;
+    for (const FilterClause& c : filter.clauses()) {
+        const int field = fieldIndex(QLatin1String(c.field));
+        if (field < 0) {
+            failFile(QStringLiteral("the filter names the unknown field %1").arg(QString::fromLatin1(c.field)));
+            return std::nullopt;
+        }
+        bound.push_back({field, c.notEqual, WildcardPattern(c.pattern)});
+    }
+    return bound;
+}
+
+bool Table::passesFilter(const char* record) const
+{
+    for (const BoundClause& c : m_bound) {
+        if (c.pattern.matches(trimTrailing(fieldView(record, c.field))) == c.notEqual)
+            return false;
+    }
+    return true;
+}
+
+const Table::Tag* Table::activeTag() const
+{
+    return m_activeTag >= 0 ? &m_tags[size_t(m_activeTag)] : nullptr;
+}
+
+bool Table::tagLess(const Tag& tag, const char* a, quint32 recA, quint32 recB) const
+{
+    const std::string_view ka = fieldView(a, tag.field);
+    const std::string_view kb = fieldView(recordPtr(recB), tag.field);
+    const int c = std::memcmp(ka.data(), kb.data(), ka.size());
+    return c != 0 ? c < 0 : recA < recB;
+}
+
+// True when record A (given by its bytes) sorts before record B in the current order.
+bool Table::recordLess(const char* a, quint32 recA, quint32 recB) const
+{
+    if (const Tag* tag = activeTag())
+        return tagLess(*tag, a, recA, recB);
+    return recA < recB;
+}
+
+void Table::sortTag(Tag& tag)
+{
+    tag.order.resize(m_header.recordCount);
+    for (quint32 i = 0; i < m_header.recordCount; ++i)
+        tag.order[i] = i + 1;
+    std::sort(tag.order.begin(), tag.order.end(),
+              [&](quint32 a, quint32 b) { return tagLess(tag, recordPtr(a), a, b); });
+}
+
+void Table::rebuildView()
+{
+    m_view.clear();
+    m_cachedPos = -1;
+    if (!isOpen())
+        return;
+    const bool filtering = m_filtered && !m_bound.empty();
+    auto consider = [&](quint32 rec) {
+        const char* r = recordPtr(rec);
+        if (*r == DbfHeader::kDeleted)
+            return;
+        if (filtering && !passesFilter(r))
+            return;
+        m_view.push_back(rec);
+    };
+    m_view.reserve(m_header.recordCount);
+    if (const Tag* tag = activeTag()) {
+        for (quint32 rec : tag->order)
+            consider(rec);
+    } else {
+        for (quint32 rec = 1; rec <= m_header.recordCount; ++rec)
+            consider(rec);
+    }
+}
+
+// Position of the first visible row that does not sort before the record.
+qsizetype Table::lowerPos(const char* record, quint32 recNo) const
+{
+    auto it = std::lower_bound(m_view.begin(), m_view.end(), recNo, [&](quint32 elem, quint32 probe) {
+        // elem < probe  <=>  !(probe <= elem); probes never equal other records
+        return elem != probe && !recordLess(record, probe, elem);
+    });
+    return it - m_view.begin();
+}
+
+qsizetype Table::viewPos(quint32 recNo) const
+{
+    if (recNo == 0)
+        return -1;
+    if (m_cachedPos >= 0 && m_cachedPos < qsizetype(m_view.size()) && m_view[size_t(m_cachedPos)] == recNo)
+        return m_cachedPos;
+    const qsizetype pos = lowerPos(recordPtr(recNo), recNo);
+    if (pos < qsizetype(m_view.size()) && m_view[size_t(pos)] == recNo) {
+        m_cachedPos = pos;
+        return pos;
+    }
+    return -1;
+}
+
+void Table::setCurrent(quint32 recNo, bool bof, bool eof)
+{
+    const bool moved = recNo != m_current;
+    m_current = recNo;
+    m_bof = bof;
+    m_eof = eof;
+    if (moved)
+        notifyCurrent();
+}
+
+void Table::placeAt(qsizetype pos)
+{
+    m_cachedPos = pos;
+    setCurrent(m_view[size_t(pos)], false, false);
+}
+
+// After the view changed: keep the current record if it is still shown, else
+// take the row that follows its place, else the last row.
+void Table::resync()
+{
+    if (m_view.empty()) {
+        setCurrent(0, true, true);
+        return;
+    }
+    if (m_current == 0 || m_current > m_header.recordCount) {
+        placeAt(0);
+        return;
+    }
+    if (viewPos(m_current) >= 0) {
+        m_bof = m_eof = false;
+        return;
+    }
+    const qsizetype pos = lowerPos(recordPtr(m_current), m_current);
+    placeAt(std::min(pos, qsizetype(m_view.size()) - 1));
+}
+
+int Table::recNoAt(int row) const
+{
+    if (row < 0 || row >= int(m_view.size()))
+        return 0;
+    return int(m_view[size_t(row)]);
+}
+
+int Table::rowOf(int recNo) const
+{
+    if (!isOpen() || recNo < 1 || quint32(recNo) > m_header.recordCount)
+        return -1;
+    return int(viewPos(quint32(recNo)));
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool Table::ensureBrowse()
+{
+    if (!isOpen())
+        return failFile(QStringLiteral("the table is not open"));
+    if (m_state == TableState::Edit || m_state == TableState::Append)
+        return post();
+    return true;
+}
+
+bool Table::ensureWritable()
+{
+    if (!isOpen())
+        return failFile(QStringLiteral("the table is not open"));
+    if (m_readOnly)
+        return failFile(QStringLiteral("the file is read-only"));
+    return true;
+}
+
+bool Table::first()
+{
+    if (!ensureBrowse())
+        return false;
+    if (m_view.empty()) {
+        setCurrent(0, true, true);
+        return false;
+    }
+    m_cachedPos = 0;
+    setCurrent(m_view.front(), true, false);
+    return true;
+}
+
+bool Table::last()
+{
+    if (!ensureBrowse())
+        return false;
+    if (m_view.empty()) {
+        setCurrent(0, true, true);
+        return false;
+    }
+    m_cachedPos = qsizetype(m_view.size()) - 1;
+    setCurrent(m_view.back(), false, true);
+    return true;
+}
+
+bool Table::next()
+{
+    if (!ensureBrowse())
+        return false;
+    if (m_view.empty()) {
+        setCurrent(0, true, true);
+        return false;
+    }
+    if (m_eof)
+        return false;
+    const qsizetype pos = viewPos(m_current);
+    const qsizetype target = pos >= 0 ? pos + 1 : lowerPos(recordPtr(m_current), m_current);
+    if (target >= qsizetype(m_view.size())) {
+        m_bof = false;
+        m_eof = true;
+        return false;
+    }
+    placeAt(target);
+    return true;
+}
+
+bool Table::prior()
+{
+    if (!ensureBrowse())
+        return false;
+    if (m_view.empty()) {
+        setCurrent(0, true, true);
+        return false;
+    }
+    if (m_bof)
+        return false;
+    const qsizetype pos = viewPos(m_current);
+    const qsizetype target = (pos >= 0 ? pos : lowerPos(recordPtr(m_current), m_current)) - 1;
+    if (target < 0) {
+        m_bof = true;
+        m_eof = false;
+        return false;
+    }
+    placeAt(target);
+    return true;
+}
+
+int Table::moveBy(int distance)
+{
+    int moved = 0;
+    for (; distance > 0 && next(); --distance)
+        ++moved;
+    for (; distance < 0 && prior(); ++distance)
+        --moved;
+    return moved;
+}
+
+int Table::RecNo() const
+{
+    if (!isOpen() || m_state == TableState::Append)
+        return 0;
+    return int(m_current);
+}
+
+bool Table::setRecNo(int recNo)
+{
+    if (!ensureBrowse())
+        return false;
+    if (recNo < 1 || quint32(recNo) > m_header.recordCount || isDeleted(recNo))
+        return failFile(QStringLiteral("record %1 does not exist").arg(recNo));
+    const qsizetype pos = viewPos(quint32(recNo));
+    if (pos >= 0) {
+        placeAt(pos);
+        return true;
+    }
+    m_current = quint32(recNo);
+    resync();
+    return false;
+}
+
+bool Table::Locate(QAnyStringView field, QByteArrayView value, LocateOptions options)
+{
+    if (!ensureBrowse())
+        return false;
+    const int f = fieldIndex(field);
+    if (f < 0)
+        return failFile(QStringLiteral("unknown field %1").arg(field.toString()));
+    const bool ci = options.testFlag(LocateOption::CaseInsensitive);
+    const bool partial = options.testFlag(LocateOption::PartialKey);
+    std::string_view wanted(value.data(), size_t(value.size()));
+    if (!partial)
+        wanted = trimTrailing(wanted);
+    for (size_t i = 0; i < m_view.size(); ++i) {
+        const std::string_view stored = fieldView(recordPtr(m_view[i]), f);
+        const bool hit = partial ? stored.size() >= wanted.size()
+                && sameBytes(stored.substr(0, wanted.size()), wanted, ci)
+                                 : sameBytes(trimTrailing(stored), wanted, ci);
+        if (hit) {
+            placeAt(qsizetype(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- editing
+
+bool Table::append()
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    m_buffer = QByteArray(m_header.recordLength, ' ');
+    setState(TableState::Append);
+    return true;
+}
+
+bool Table::edit()
+{
+    if (m_state == TableState::Edit || m_state == TableState::Append)
+        return true;
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (m_current == 0)
+        return failFile(QStringLiteral("there is no current record to edit"));
+    m_original = QByteArray(recordPtr(m_current), m_header.recordLength);
+    m_buffer = m_original;
+    setState(TableState::Edit);
+    return true;
+}
+
+bool Table::setValue(int field, QByteArrayView value)
+{
+    if (m_state != TableState::Edit && m_state != TableState::Append)
+        return failFile(QStringLiteral("the table is not being edited"));
+    if (field < 0 || field >= fieldCount())
+        return failFile(QStringLiteral("unknown field number %1").arg(field));
+    const int width = m_header.fields[field].length;
+    char* at = m_buffer.data() + m_header.offsets[field];
+    const qsizetype n = std::min<qsizetype>(value.size(), width);
+    std::memcpy(at, value.data(), size_t(n));
+    std::memset(at + n, ' ', size_t(width - n));
+    return true;
+}
+
+bool Table::setValue(QAnyStringView field, QByteArrayView value)
+{
+    const int f = fieldIndex(field);
+    if (f < 0)
+        return failFile(QStringLiteral("unknown field %1").arg(field.toString()));
+    return setValue(f, value);
+}
+
+bool Table::setIntValue(QAnyStringView field, qint64 value)
+{
+    return setValue(field, QByteArray::number(value));
+}
+
+bool Table::writeAt(qint64 offset, const QByteArray& bytes)
+{
+    if (!m_file->seek(offset) || m_file->write(bytes) != bytes.size() || !m_file->flush())
+        return failFile(QStringLiteral("cannot be written (%1)").arg(m_file->errorString()));
+    return true;
+}
+
+// Date and record count, and once per session the production-index flags: the
+// engine keeps no .mdx, so an old one would go stale and must no longer be
+// announced to dBase tools.
+bool Table::writeHeaderUpdate()
+{
+    if (m_header.productionMdx && !m_headerCleaned) {
+        for (int i = 0; i < fieldCount(); ++i) {
+            if (!writeAt(DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag,
+                         QByteArray(1, '\0')))
+                return false;
+        }
+        if (!writeAt(DbfHeader::kMdxFlagOffset, QByteArray(1, '\0')))
+            return false;
+        m_header.productionMdx = false;
+        m_headerCleaned = true;
+    }
+    return writeAt(DbfHeader::kDateOffset, DbfHeader::dateBytes(today()) + u32Bytes(m_header.recordCount));
+}
+
+bool Table::post()
+{
+    if (m_state != TableState::Edit && m_state != TableState::Append)
+        return isOpen() || failFile(QStringLiteral("the table is not open"));
+    for (int i = 0; i < fieldCount(); ++i) {
+        const FieldDef& f = m_header.fields[i];
+        if (f.required && trimTrailing(fieldView(m_buffer.constData(), i)).empty())
+            return failFile(QStringLiteral("the field %1 must not be empty").arg(QString::fromLatin1(f.name)));
+    }
+    if (m_state == TableState::Edit) {
+        const quint32 rec = m_current;
+        if (m_buffer == m_original) {
+            setState(TableState::Browse);
+            return true;
+        }
+        if (!writeAt(m_header.recordOffset(rec), m_buffer) || !writeHeaderUpdate())
+            return false;
+        const qsizetype oldPos = viewPos(rec);
+        const bool nowVisible = !m_filtered || passesFilter(m_buffer.constData());
+        const Tag* active = activeTag();
+        std::vector<bool> keyChanged(m_tags.size());
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            const int f = m_tags[t].field;
+            keyChanged[t] = fieldView(m_buffer.constData(), f) != fieldView(m_original.constData(), f);
+        }
+        const bool moves = active && keyChanged[size_t(m_activeTag)];
+        bool structural = false;
+        // Take the record out of every order while its old bytes are in place.
+        if (oldPos >= 0 && (!nowVisible || moves)) {
+            m_view.erase(m_view.begin() + oldPos);
+            structural = true;
+        }
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            if (!keyChanged[t])
+                continue;
+            Tag& tag = m_tags[t];
+            auto it = std::lower_bound(tag.order.begin(), tag.order.end(), rec, [&](quint32 e, quint32 p) {
+                return e != p && tagLess(tag, recordPtr(e), e, p);
+            });
+            if (it != tag.order.end() && *it == rec)
+                tag.order.erase(it);
+        }
+        std::memcpy(m_data.data() + qsizetype(rec - 1) * m_header.recordLength, m_buffer.constData(),
+                    size_t(m_header.recordLength));
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            if (!keyChanged[t])
+                continue;
+            Tag& tag = m_tags[t];
+            auto it = std::lower_bound(tag.order.begin(), tag.order.end(), rec, [&](quint32 e, quint32 p) {
+                return tagLess(tag, recordPtr(e), e, p);
+            });
+            tag.order.insert(it, rec);
+        }
+        if (nowVisible && (oldPos < 0 || moves)) {
+            m_view.insert(m_view.begin() + lowerPos(recordPtr(rec), rec), rec);
+            structural = true;
+        }
+        m_cachedPos = -1;
+        setState(TableState::Browse);
+        if (structural)
+            notifyReset();
+        else
+            notifyRecord(rec);
+        return true;
+    }
+
+    // Append: another table object or program may have appended meanwhile.
+    if (!m_exclusive) {
+        m_file->seek(DbfHeader::kRecordCountOffset);
+        const QByteArray b = m_file->read(4);
+        if (b.size() == 4) {
+            const quint32 onDisk = quint32(quint8(b[0])) | (quint32(quint8(b[1])) << 8)
+                | (quint32(quint8(b[2])) << 16) | (quint32(quint8(b[3])) << 24);
+            const qint64 room = (m_file->size() - m_header.headerLength) / m_header.recordLength;
+            if (onDisk > m_header.recordCount && onDisk <= room) {
+                m_file->seek(m_header.recordOffset(m_header.recordCount + 1));
+                const qint64 extra = qint64(onDisk - m_header.recordCount) * m_header.recordLength;
+                const QByteArray more = m_file->read(extra);
+                if (more.size() == extra) {
+                    m_data.append(more);
+                    m_header.recordCount = onDisk;
+                    for (Tag& t : m_tags)
+                        sortTag(t);
+                    rebuildView();
+                }
+            }
+        }
+    }
+    const quint32 rec = m_header.recordCount + 1;
+    QByteArray bytes = m_buffer;
+    bytes.append(DbfHeader::kEndOfFile);
+    if (!writeAt(m_header.recordOffset(rec), bytes))
+        return false;
+    m_header.recordCount = rec;
+    if (!writeHeaderUpdate()) {
+        m_header.recordCount = rec - 1;
+        return false;
+    }
+    m_data.append(m_buffer);
+    for (Tag& tag : m_tags) {
+        auto it = std::lower_bound(tag.order.begin(), tag.order.end(), rec, [&](quint32 e, quint32 p) {
+            return tagLess(tag, recordPtr(e), e, p);
+        });
+        tag.order.insert(it, rec);
+    }
+    if (!m_filtered || passesFilter(m_buffer.constData()))
+        m_view.insert(m_view.begin() + lowerPos(recordPtr(rec), rec), rec);
+    m_cachedPos = -1;
+    m_current = rec;
+    m_bof = m_eof = false;
+    setState(TableState::Browse);
+    notifyReset();
+    notifyCurrent();
+    return true;
+}
+
+void Table::cancel()
+{
+    if (m_state == TableState::Append) {
+        // The cursor never left the row that was current before the append.
+        setState(TableState::Browse);
+        resync();
+        notifyCurrent();
+    } else if (m_state == TableState::Edit) {
+        setState(TableState::Browse);
+        notifyRecord(m_current);
+    }
+    m_buffer.clear();
+    m_original.clear();
+}
+
+bool Table::deleteRecord()
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (m_current == 0)
+        return failFile(QStringLiteral("there is no current record to delete"));
+    const quint32 rec = m_current;
+    if (!writeAt(m_header.recordOffset(rec), QByteArray(1, DbfHeader::kDeleted)) || !writeHeaderUpdate())
+        return false;
+    qsizetype pos = viewPos(rec);
+    if (pos >= 0)
+        m_view.erase(m_view.begin() + pos);
+    else
+        pos = lowerPos(recordPtr(rec), rec);
+    m_data[qsizetype(rec - 1) * m_header.recordLength] = DbfHeader::kDeleted;
+    m_cachedPos = -1;
+    if (m_view.empty())
+        setCurrent(0, true, true);
+    else
+        placeAt(std::min(pos, qsizetype(m_view.size()) - 1));
+    notifyReset();
+    return true;
+}
+
+bool Table::pack()
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (!m_exclusive)
+        return failFile(QStringLiteral("the table must be opened exclusively to pack it"));
+    m_file->seek(0);
+    QByteArray header = m_file->read(m_header.headerLength);
+    if (header.size() != m_header.headerLength)
+        return failFile(QStringLiteral("cannot be read (%1)").arg(m_file->errorString()));
+    QByteArray kept;
+    kept.reserve(m_data.size());
+    quint32 count = 0;
+    for (quint32 rec = 1; rec <= m_header.recordCount; ++rec) {
+        const char* r = recordPtr(rec);
+        if (*r == DbfHeader::kDeleted)
+            continue;
+        kept.append(r, m_header.recordLength);
+        ++count;
+    }
+    header.replace(DbfHeader::kDateOffset, 3, DbfHeader::dateBytes(today()));
+    header.replace(DbfHeader::kRecordCountOffset, 4, u32Bytes(count));
+    if (m_header.productionMdx) {
+        header[DbfHeader::kMdxFlagOffset] = '\0';
+        for (int i = 0; i < fieldCount(); ++i)
+            header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
+    }
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly))
+        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
+    out.write(header);
+    out.write(kept);
+    out.write(QByteArray(1, DbfHeader::kEndOfFile));
+    if (!out.commit())
+        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
+
+    // The old descriptor still holds the lock on the replaced file; take it on
+    // the new one.
+    auto file = std::make_unique<QFile>(m_path);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !lockFile(*file, true)) {
+        close();
+        return failFile(QStringLiteral("was packed but cannot be opened again exclusively"));
+    }
+    m_file = std::move(file);
+    m_data = std::move(kept);
+    m_header.recordCount = count;
+    m_header.productionMdx = false;
+    for (Tag& t : m_tags)
+        sortTag(t);
+    rebuildView();
+    m_current = 0;
+    if (!m_view.empty()) {
+        m_cachedPos = 0;
+        m_current = m_view.front();
+    }
+    m_bof = true;
+    m_eof = m_view.empty();
+    notifyReset();
+    notifyCurrent();
+    return true;
+}
+
+// ---------------------------------------------------------------- filter
+
+bool Table::setFilterText(const QByteArray& text)
+{
+    QString why;
+    auto parsed = Filter::parse(text, &why);
+    if (!parsed)
+        return failFile(why);
+    return setFilter(*parsed);
+}
+
+bool Table::setFilter(const Filter& filter)
+{
+    if (!isOpen()) {
+        m_filter = filter;
+        return true;
+    }
+    if (!ensureBrowse())
+        return false;
+    auto bound = bind(filter);
+    if (!bound)
+        return false;
+    m_filter = filter;
+    m_bound = std::move(*bound);
+    if (m_filtered) {
+        rebuildView();
+        resync();
+        notifyReset();
+    }
+    return true;
+}
+
+bool Table::setFiltered(bool on)
+{
+    if (on == m_filtered)
+        return true;
+    if (isOpen() && !ensureBrowse())
+        return false;
+    m_filtered = on;
+    if (isOpen()) {
+        rebuildView();
+        resync();
+        notifyReset();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- index tags
+
+bool Table::addIndexTag(const QString& name, QAnyStringView field, IndexOptions options)
+{
+    if (!ensureBrowse())
+        return false;
+    if (name.trimmed().isEmpty())
+        return failFile(QStringLiteral("an index tag needs a name"));
+    const int f = fieldIndex(field);
+    if (f < 0)
+        return failFile(QStringLiteral("index tag %1: unknown field %2").arg(name, field.toString()));
+    Tag tag;
+    tag.def = {name, m_header.fields[f].name, options};
+    tag.field = f;
+    sortTag(tag);
+    bool replaced = false;
+    for (Tag& existing : m_tags) {
+        if (existing.def.name.compare(name, Qt::CaseInsensitive) == 0) {
+            existing = std::move(tag);
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) {
+        m_tags.push_back(std::move(tag));
+        if (m_indexName.compare(name, Qt::CaseInsensitive) == 0)
+            m_activeTag = int(m_tags.size()) - 1;
+    }
+    if (m_activeTag >= 0 && m_tags[size_t(m_activeTag)].def.name.compare(name, Qt::CaseInsensitive) == 0) {
+        rebuildView();
+        resync();
+        notifyReset();
+    }
+    return true;
+}
+
+bool Table::regenerateIndexes()
+{
+    if (!ensureBrowse())
+        return false;
+    for (Tag& t : m_tags)
+        sortTag(t);
+    rebuildView();
+    resync();
+    notifyReset();
+    return true;
+}
+
+QList<IndexTag> Table::indexTags() const
+{
+    QList<IndexTag> tags;
+    for (const Tag& t : m_tags)
+        tags.append(t.def);
+    return tags;
+}
+
+void Table::setIndexName(const QString& name)
+{
+    if (isOpen() && !ensureBrowse())
+        return;
+    m_indexName = name;
+    m_activeTag = -1;
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        if (!name.isEmpty() && m_tags[i].def.name.compare(name, Qt::CaseInsensitive) == 0)
+            m_activeTag = int(i);
+    }
+    if (isOpen()) {
+        rebuildView();
+        resync();
+        notifyReset();
+    }
+}
+
+// ---------------------------------------------------------------- notification
+
+void Table::setState(TableState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void Table::DisableControls()
+{
+    ++m_disableCount;
+}
+
+void Table::EnableControls()
+{
+    if (m_disableCount == 0)
+        return;
+    if (--m_disableCount == 0 && m_heldReset) {
+        m_heldReset = false;
+        emit dataReset();
+        emit currentChanged(RecNo());
+    }
+}
+
+void Table::notifyReset()
+{
+    if (m_disableCount > 0) {
+        m_heldReset = true;
+        return;
+    }
+    emit dataReset();
+}
+
+void Table::notifyRecord(quint32 recNo)
+{
+    if (m_disableCount > 0) {
+        m_heldReset = true;
+        return;
+    }
+    emit recordChanged(int(recNo));
+}
+
+void Table::notifyCurrent()
+{
+    if (m_disableCount > 0) {
+        m_heldReset = true;
+        return;
+    }
+    emit currentChanged(RecNo());
+}
+
+} // namespace brenkolt::platform::dbf

@@ -1,0 +1,55 @@
+#pragma once
+// Everything the program asks of the desktop outside its own windows: screens,
+// the pointer, the beep, other programs' windows and the processes it starts.
+// Logic takes a Desktop& so that tests can hand in the recording fake.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::platform {
+
+struct ScreenInfo {
+    QRect geometry; // the whole monitor
+    QRect workArea; // without panels and docks
+};
+
+struct ProcessInfo {
+    qint64 pid = 0;
+    QString program; // as it was started, with or without folder
+};
+
+// The desktop as the program sees it.
+class Desktop {
+public:
+    using WindowId = quint64; // 0 = no window
+
+    virtual ~Desktop() = default;
+
+    // Monitors in the system's order.
+    virtual QList<ScreenInfo> screens() const = 0;
+    virtual QPoint pointerPos() const = 0;
+    virtual void setPointerPos(QPoint pos) = 0;
+    virtual void beep() = 0;
+
+    // Top-level windows of any program, by their exact title.
+    virtual WindowId findWindowByTitle(const QString& title) = 0;
+    virtual bool bringToFront(WindowId window) = 0;
+    // A key press and release (a Qt::Key value) posted to the window.
+    virtual bool postKey(WindowId window, int key) = 0;
+
+    // Starts a program detached from this one; its process id, 0 on failure.
+    virtual qint64 startProcess(const QString& program, const QStringList& arguments) = 0;
+    // The processes this program started that still run.
+    virtual QList<ProcessInfo> startedProcesses() = 0;
+    // Tells one of those processes to end; false for any other process.
+    virtual bool terminateProcess(qint64 pid) = 0;
+};
+
+// The monitor (index into screens) that a window rectangle mostly lies on, or
+// the nearest one when it lies on none; 0 without monitors.
+int nearestScreen(const QList<ScreenInfo>& screens, const QRect& window);
+
+} // namespace brenkolt::platform

@@ -1,0 +1,96 @@
+// The recording fake desktop.
+
+#include "platform/desktop/fake_desktop.h"
+
+namespace brenkolt::platform {
+
+void FakeDesktop::setPointerPos(QPoint pos)
+{
+    m_pointer = pos;
+    m_calls.append(QStringLiteral("setPointerPos %1,%2").arg(pos.x()).arg(pos.y()));
+}
+
+void FakeDesktop::beep()
+{
+    ++m_beeps;
+    m_calls.append(QStringLiteral("beep"));
+}
+
+Desktop::WindowId FakeDesktop::findWindowByTitle(const QString& title)
+{
+    m_calls.append(QStringLiteral("findWindowByTitle ") + title);
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value() == title)
+            return it.key();
+    }
+    return 0;
+}
+
+bool FakeDesktop::bringToFront(WindowId window)
+{
+    m_calls.append(QStringLiteral("bringToFront %1").arg(window));
+    return m_windows.contains(window);
+}
+
+bool FakeDesktop::postKey(WindowId window, int key)
+{
+    m_calls.append(QStringLiteral("postKey %1 0x%2").arg(window).arg(key, 0, 16));
+    return m_windows.contains(window);
+}
+
+qint64 FakeDesktop::startProcess(const QString& program, const QStringList& arguments)
+{
+    m_calls.append(QStringLiteral("startProcess ") + (QStringList{program} + arguments).join(QLatin1Char(' ')));
+    const qint64 pid = m_nextPid++;
+    m_processes.append({{pid, program}, true, true});
+    return pid;
+}
+
+QList<ProcessInfo> FakeDesktop::startedProcesses()
+{
+    QList<ProcessInfo> result;
+    for (const FakeProcess& process : m_processes) {
+        if (process.ours && process.running)
+            result.append(process.info);
+    }
+    return result;
+}
+
+bool FakeDesktop::terminateProcess(qint64 pid)
+{
+    m_calls.append(QStringLiteral("terminateProcess %1").arg(pid));
+    for (FakeProcess& process : m_processes) {
+        if (process.info.pid != pid || !process.ours || !process.running)
+            continue;
+        if (m_failing.take(pid))
+            return false;
+        process.running = false;
+        return true;
+    }
+    return false;
+}
+
+Desktop::WindowId FakeDesktop::addWindow(const QString& title)
+{
+    const WindowId id = static_cast<WindowId>(m_windows.size()) + 1;
+    m_windows.insert(id, title);
+    return id;
+}
+
+qint64 FakeDesktop::addForeignProcess(const QString& program)
+{
+    const qint64 pid = m_nextPid++;
+    m_processes.append({{pid, program}, false, true});
+    return pid;
+}
+
+bool FakeDesktop::isRunning(qint64 pid) const
+{
+    for (const FakeProcess& process : m_processes) {
+        if (process.info.pid == pid)
+            return process.running;
+    }
+    return false;
+}
+
+} // namespace brenkolt::platform

@@ -1,0 +1,58 @@
+#pragma once
+// A desktop made of plain values that records what the program asked of it,
+// for tests and for the parts of the real desktop that are not built yet.
+
+#include "platform/desktop/desktop.h"
+
+#include <QMap>
+
+namespace brenkolt::platform {
+
+// Recording stand-in for the desktop; every request is appended to calls().
+class FakeDesktop final : public Desktop {
+public:
+    QList<ScreenInfo> screens() const override { return m_screens; }
+    QPoint pointerPos() const override { return m_pointer; }
+    void setPointerPos(QPoint pos) override;
+    void beep() override;
+
+    WindowId findWindowByTitle(const QString& title) override;
+    bool bringToFront(WindowId window) override;
+    bool postKey(WindowId window, int key) override;
+
+    qint64 startProcess(const QString& program, const QStringList& arguments) override;
+    QList<ProcessInfo> startedProcesses() override;
+    bool terminateProcess(qint64 pid) override;
+
+    // Set-up for tests.
+    void setScreens(QList<ScreenInfo> screens) { m_screens = std::move(screens); }
+    WindowId addWindow(const QString& title);
+    // A process of another program: visible to nobody through this interface,
+    // but kept so that a test can check that it was left alone.
+    qint64 addForeignProcess(const QString& program);
+    bool isRunning(qint64 pid) const;
+    // Makes the next terminateProcess of this id fail.
+    void failTermination(qint64 pid) { m_failing.insert(pid, true); }
+
+    const QStringList& calls() const { return m_calls; }
+    int beepCount() const { return m_beeps; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    struct FakeProcess {
+        ProcessInfo info;
+        bool ours = true;
+        bool running = true;
+    };
+
+    QList<ScreenInfo> m_screens;
+    QPoint m_pointer;
+    int m_beeps = 0;
+    QMap<WindowId, QString> m_windows;
+    QList<FakeProcess> m_processes;
+    QMap<qint64, bool> m_failing;
+    qint64 m_nextPid = 1000;
+    QStringList m_calls;
+};
+
+} // namespace brenkolt::platform

@@ -1,0 +1,202 @@
+// Case-insensitive names, non-replacing renames and ordered listings on a
+// case-sensitive file system.
+
+#include "platform/paths/file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+namespace brenkolt::platform {
+
+namespace {
+
+bool sameIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+bool nameLess(const QString& a, const QString& b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+QChar folded(QChar c)
+{
+    return c.toCaseFolded();
+}
+
+bool matchesOneMask(const QString& name, const QString& mask)
+{
+    if (mask == QLatin1String("*") || mask == QLatin1String("*.*"))
+        return true;
+    // Greedy match with one backtrack point for the last "*" seen.
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype starMask = -1;
+    qsizetype starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || folded(mask.at(m)) == folded(name.at(n)))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
+            starMask = m++;
+            starName = n;
+        } else if (starMask >= 0) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask.at(m) == QLatin1Char('*'))
+        ++m;
+    return m == mask.size();
+}
+
+QStringList sortedEntries(const QString& folder, QDir::Filters filters)
+{
+    QStringList names = QDir(folder).entryList(filters | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(names.begin(), names.end(), nameLess);
+    return names;
+}
+
+void listInto(const QString& folder, const QString& masks, bool recursive, QSet<QString>& visited,
+              QStringList& out)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+    for (const QString& name : sortedEntries(folder, QDir::Files)) {
+        if (matchesMask(name, masks))
+            out.append(folder + name);
+    }
+    if (!recursive)
+        return;
+    for (const QString& name : sortedEntries(folder, QDir::Dirs))
+        listInto(folder + name + QLatin1Char('/'), masks, recursive, visited, out);
+}
+
+bool existsOrLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+enum class MoveOutcome { Ok, Exists, Failed };
+
+MoveOutcome moveNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return MoveOutcome::Ok;
+    if (errno == EEXIST)
+        return MoveOutcome::Exists;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return MoveOutcome::Failed;
+    // File systems without the atomic form: check, then rename.
+    if (existsOrLink(to))
+        return MoveOutcome::Exists;
+    return std::rename(source.constData(), target.constData()) == 0 ? MoveOutcome::Ok : MoveOutcome::Failed;
+}
+
+} // namespace
+
+bool matchesMask(const QString& name, const QString& masks)
+{
+    const QStringList parts = masks.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const QString& mask) { return matchesOneMask(name, mask.trimmed()); });
+}
+
+QString resolveCaseInsensitive(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    if (existsOrLink(path))
+        return path;
+    const bool absolute = QDir::isAbsolutePath(path);
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    for (const QString& part : parts) {
+        const QString exact = current + part;
+        QString found;
+        if (existsOrLink(exact)) {
+            found = part;
+        } else {
+            const QStringList names =
+                sortedEntries(current.isEmpty() ? QStringLiteral(".") : current, QDir::AllEntries | QDir::System);
+            const auto it = std::find_if(names.begin(), names.end(),
+                                         [&](const QString& name) { return sameIgnoringCase(name, part); });
+            if (it == names.end())
+                return {};
+            found = *it;
+        }
+        current += found + QLatin1Char('/');
+    }
+    current.chop(1);
+    return current;
+}
+
+RenameResult renameNoReplace(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty() || !existsOrLink(from))
+        return RenameResult::SourceMissing;
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    const QString targetFolder = target.absolutePath();
+    const bool sameFolder = source.absolutePath() == targetFolder;
+    bool caseChangeOnly = false;
+    for (const QString& name : sortedEntries(targetFolder, QDir::AllEntries | QDir::System)) {
+        if (!sameIgnoringCase(name, target.fileName()))
+            continue;
+        if (sameFolder && name == source.fileName() && name != target.fileName())
+            caseChangeOnly = true;
+        else
+            return RenameResult::TargetExists;
+    }
+    if (!caseChangeOnly) {
+        switch (moveNoReplace(from, to)) {
+        case MoveOutcome::Ok:
+            return RenameResult::Ok;
+        case MoveOutcome::Exists:
+            return RenameResult::TargetExists;
+        case MoveOutcome::Failed:
+            return RenameResult::Failed;
+        }
+    }
+    // A change of case only: through a unique name, so that file systems that
+    // ignore case (the FAT stick) see two distinct renames.
+    const QString temporary = targetFolder + QStringLiteral("/.brk-rename-")
+        + QUuid::createUuid().toString(QUuid::Id128);
+    if (moveNoReplace(from, temporary) != MoveOutcome::Ok)
+        return RenameResult::Failed;
+    if (moveNoReplace(temporary, to) == MoveOutcome::Ok)
+        return RenameResult::Ok;
+    moveNoReplace(temporary, from);
+    return RenameResult::Failed;
+}
+
+QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive)
+{
+    QStringList out;
+    if (folder.isEmpty())
+        return out;
+    QString start = folder;
+    if (!start.endsWith(QLatin1Char('/')))
+        start += QLatin1Char('/');
+    QSet<QString> visited;
+    listInto(start, masks, recursive, visited, out);
+    return out;
+}
+
+} // namespace brenkolt::platform

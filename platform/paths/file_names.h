@@ -1,0 +1,34 @@
+#pragma once
+// File names as the keyboard and the Windows program treat them: masks and
+// look-ups ignore case, renames never overwrite, and listings come in one
+// fixed order whatever order the file system enumerates in.
+
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::platform {
+
+// Windows-style mask match ignoring case: "*" any run, "?" one character,
+// "*.*" everything; several masks may be separated by ";". No other character
+// is special, so names with "[" match literally.
+bool matchesMask(const QString& name, const QString& masks);
+
+// The existing path that equals the given one when case is ignored, component
+// by component; an exact match wins, then the first in sorted order. Empty
+// when nothing matches.
+QString resolveCaseInsensitive(const QString& path);
+
+enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
+
+// Renames a file or folder. An existing target, also one that differs only in
+// case (as it would on the keyboard's FAT stick), is never replaced; the check
+// and the rename are one step where the file system supports it.
+RenameResult renameNoReplace(const QString& from, const QString& to);
+
+// Full paths of the files (not folders) in the folder matching the masks,
+// hidden ones included. Each folder's own files come first, sorted by name,
+// then its sub-folders, sorted by name, depth first. A missing or unreadable
+// folder yields nothing; a folder reached twice through links is listed once.
+QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive);
+
+} // namespace brenkolt::platform

@@ -1,0 +1,54 @@
+#pragma once
+// The one meaning, on this machine, of the Windows path notions the program
+// was written against: a set folder, a drive, the drive root and the path on
+// the keyboard's own drive.
+
+#include "platform/paths/mount_table.h"
+
+#include <QString>
+
+namespace brenkolt::platform {
+
+// A folder setting counts as set when it is not empty, holds neither the edit
+// prompt ">>" nor the stored "unselected", and is absolute.
+bool isFolderSet(const QString& folder);
+
+// "Has a drive": the path is absolute.
+bool hasDrive(const QString& path);
+
+// A relative path stored with "\" separators, in native form.
+QString fromStoredRelative(const QString& stored);
+
+// The mount root (with a trailing "/") of the volume holding the path, empty
+// for a relative path. Links are resolved for the part of the path that
+// exists, so a folder reached through a link counts on its real volume.
+QString driveRoot(const QString& path);
+QString driveRoot(const QString& path, const MountTable& mounts);
+
+// The path below its drive root, beginning with "/" ("/" for the root itself);
+// empty for a relative path.
+QString pathWithoutDrive(const QString& path);
+QString pathWithoutDrive(const QString& path, const MountTable& mounts);
+
+// The kind of the volume holding the path.
+DriveType driveTypeOf(const QString& path, const MountTable& mounts);
+
+// The result of making a keyboard-side path.
+struct KeyboardPath {
+    enum class Error { None, NotSet, NotMounted };
+    QString path;
+    Error error = Error::None;
+    bool ok() const { return error == Error::None; }
+};
+
+// The keyboard's form of a file or folder on its stick as mounted here: the
+// drive prefix ("USB1:", or the drive letter and ":") followed by the part
+// below the volume's mount root with "/" separators ("USB1:/Pop/Song.RGT").
+// A path that does not exist gives NotMounted, since its volume cannot be
+// told and a path built from the wrong root would load the wrong bank.
+KeyboardPath keyboardSidePath(const QString& nativePath, const QString& drivePrefix);
+KeyboardPath keyboardSidePath(const QString& nativePath, const QString& drivePrefix, const MountTable& mounts);
+// A readable English explanation of a failed KeyboardPath, naming the path.
+QString keyboardPathErrorText(const KeyboardPath& result, const QString& nativePath);
+
+} // namespace brenkolt::platform

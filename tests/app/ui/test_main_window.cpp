@@ -1,0 +1,262 @@
+// The main window's start, its first activation, the refused close, Exit and
+// restart, the language toggle and its layout states.
+
+#include "test_main_window_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include "app/single_instance.h"
+#include "app/ui/db_navigator.h"
+#include "songdb/ui/tform26.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+const char* const kNoDatabaseBox = "Message|No database found, edit the setup and create a database.";
+
+TEST(MainWindowTest, StartsVisibleInTheCompactLayoutAndAnswersTheProbe)
+{
+    MainWindowFixture f;
+    f.home.write(QStringLiteral("1_DirectoryV13.ini"), "x\r\n");
+    f.home.write(QStringLiteral("12_DirectoryV13.ini"), "x\r\n");
+    f.home.write(QStringLiteral("LastConfig.ini"), "12\r\n");
+    f.start();
+    app::ui::TForm2& w = f.main();
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.clientHeight(), 560);
+    EXPECT_EQ(w.width(), 1096);
+    for (QWidget* hidden : {static_cast<QWidget*>(w.GroupBox1), static_cast<QWidget*>(w.GroupBox4),
+                            static_cast<QWidget*>(w.GroupBox5), static_cast<QWidget*>(w.GroupBox6),
+                            static_cast<QWidget*>(w.GroupBox7), static_cast<QWidget*>(w.GroupBox8),
+                            static_cast<QWidget*>(w.GroupBox11), static_cast<QWidget*>(w.Button1)})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R")}));
+    EXPECT_EQ(f.performance.calls, QStringList({QStringLiteral("ApplyBeatDisplayLayout"), QStringLiteral("SortScriptFiles")}));
+    EXPECT_TRUE(w.FirstActivation);
+    EXPECT_TRUE(w.Timer2->isActive());
+    EXPECT_EQ(w.Timer2->interval(), 500);
+    EXPECT_EQ(w.ComboBox2->currentText(), QStringLiteral("JumpToDir"));
+    EXPECT_TRUE(w.appMutex.isHeld());
+    EXPECT_TRUE(QDir(f.home.file(QStringLiteral("NPS/Scripts"))).exists());
+
+    EXPECT_EQ(w.ComboBox1->count(), 2);
+    EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(f.context.settings.ConfigFileName, QStringLiteral("12_DirectoryV13.ini"));
+
+    EXPECT_TRUE(app::SendToRunningInstance(f.context.instanceNames.serverName, QStringLiteral("anyMsg")));
+}
+
+TEST(MainWindowTest, SecondParameterDeGivesTheGermanGridHint)
+{
+    MainWindowFixture f;
+    f.context.arguments << QStringLiteral("x") << QStringLiteral("de");
+    f.start();
+    EXPECT_TRUE(f.main().MusicFinderGridHint.startsWith(QStringLiteral("\"CTRL\" und")));
+}
+
+TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.ExitRequested);
+    EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
+    EXPECT_TRUE(f.midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
+    EXPECT_EQ(f.midi.calls.last(), QStringLiteral("CloseAllMidiPorts"));
+    EXPECT_EQ(f.performance.calls.last(), QStringLiteral("CloseDocumentViewers 1 1"));
+    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    // Once Exit has run, the window lets the program end.
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(f.events.size(), 1);
+}
+
+TEST(MainWindowTest, ExitWithRestartMarkerStartsTheProgramAgain)
+{
+    MainWindowFixture f;
+    f.start();
+    f.home.write(QStringLiteral("Restart.txt"), {});
+    f.main().BitBtn8Click();
+    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+    EXPECT_FALSE(f.main().IPCServer1.isListening());
+}
+
+TEST(MainWindowTest, ExitWhileBusySaysSoAndEndsAnyway)
+{
+    MainWindowFixture f;
+    f.start();
+    f.main().ActiveFunctionName = QStringLiteral("Change entries");
+    f.main().MenuItem2Click();
+    EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowTimedNote")}));
+    EXPECT_FALSE(f.main().MenuItem2->isEnabled());
+    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+}
+
+TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
+{
+    MainWindowFixture f;
+    f.home.write(QStringLiteral("BrenkoltEn.txt"), {});
+    f.start();
+    app::ui::TForm2& w = f.main();
+    ASSERT_EQ(w.ToggleBox3->text(), QStringLiteral("German"));
+
+    w.ToggleBox3->click();
+    EXPECT_TRUE(QFile::exists(f.home.file(QStringLiteral("BrenkoltDe.txt"))));
+    EXPECT_FALSE(QFile::exists(f.home.file(QStringLiteral("BrenkoltEn.txt"))));
+    EXPECT_EQ(w.ToggleBox3->text(), QStringLiteral("Englisch"));
+    EXPECT_EQ(f.windows->Form26->Button6->text(), QStringLiteral("Englisch"));
+    EXPECT_EQ(f.context.settings.LanguageToggleCaption, QStringLiteral("Englisch"));
+    EXPECT_EQ(f.settingsFile.modes.last(), QStringLiteral("W"));
+    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+}
+
+struct ActivationCase {
+    const char* name;
+    QString folder; // "<home>" stands for the temporary program folder
+    bool withSongTable;
+    bool expectBox;
+    bool expectOpen;
+};
+
+class FirstActivationTest : public ::testing::TestWithParam<ActivationCase> {};
+
+TEST_P(FirstActivationTest, OpensTheDatabaseOrReportsItMissing)
+{
+    const ActivationCase c = GetParam();
+    MainWindowFixture f;
+    QString folder = c.folder;
+    folder.replace(QStringLiteral("<home>"), f.home.path() + QStringLiteral("DB"));
+    QDir().mkpath(f.home.path() + QStringLiteral("DB"));
+    if (c.withSongTable)
+        f.home.write(QStringLiteral("DB/REGS.DBF"), "x");
+    f.context.settings.setup.Edit1 = folder;
+    f.start();
+    app::ui::TForm2& w = f.main();
+
+    w.FormActivate();
+    EXPECT_EQ(f.prompts.boxes.contains(QLatin1String(kNoDatabaseBox)), c.expectBox);
+    EXPECT_EQ(f.windows->Form26->isVisible(), c.expectBox);
+    EXPECT_EQ(f.database.calls.contains(QStringLiteral("OpenSongDatabase")), c.expectOpen);
+    EXPECT_FALSE(w.FirstActivation);
+    EXPECT_TRUE(w.Timer2->isActive());
+    if (c.expectOpen) {
+        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("FillSubDirCombo")));
+        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("filter REG=\"BF\"")));
+    }
+
+    // Later activations neither open nor report again.
+    const int boxes = int(f.prompts.boxes.size());
+    const int calls = int(f.database.calls.size());
+    w.FormActivate();
+    EXPECT_EQ(f.prompts.boxes.size(), boxes);
+    EXPECT_EQ(f.database.calls.size(), calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FirstActivationTest,
+    ::testing::Values(ActivationCase{"unset", QStringLiteral(">> Select folder 1"), false, false, false},
+                      ActivationCase{"noDrive", QStringLiteral("DB"), false, false, false},
+                      ActivationCase{"setWithoutTable", QStringLiteral("<home>"), false, true, false},
+                      ActivationCase{"setWithTable", QStringLiteral("<home>"), true, false, true}),
+    [](const ::testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
+
+TEST(MainWindowTest, FirstActivationCentresOnTheRecordedMonitor)
+{
+    MainWindowFixture f;
+    f.desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                          {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)}});
+    f.context.settings.FormMonitorBits = 1 << 2; // main window on monitor 1
+    f.start();
+    app::ui::TForm2& w = f.main();
+    w.FormActivate();
+    EXPECT_EQ(w.x(), 1920 + 640 - w.width() / 2);
+    EXPECT_EQ(w.y(), 512 - w.height() / 2);
+
+    MainWindowFixture g;
+    g.context.settings.FormMonitorBits = 3 << 2; // monitor 3 recorded, only one present
+    g.start();
+    g.main().FormActivate();
+    EXPECT_EQ(g.main().x(), 960 - g.main().width() / 2);
+}
+
+TEST(MainWindowTest, LockAndUnlock)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+    w.LockMainWindow();
+    EXPECT_FALSE(w.DBGrid1->isEnabled());
+    EXPECT_FALSE(w.MenuItem2->isEnabled());
+    EXPECT_FALSE(w.BitBtn8->isEnabled());
+    EXPECT_TRUE(w.Label9->isHidden());
+
+    w.UnlockMainWindow();
+    EXPECT_TRUE(w.DBGrid1->isEnabled());
+    EXPECT_TRUE(w.MenuItem2->isEnabled());
+    EXPECT_TRUE(w.BitBtn8->isEnabled());
+    EXPECT_FALSE(w.SpeedButton1->isEnabled());
+    EXPECT_FALSE(w.ComboBox3->isEnabled());
+    EXPECT_FALSE(w.Label9->isHidden());
+    EXPECT_FALSE(w.StatusBar1->isHidden());
+
+    w.ResetMainLayout();
+    EXPECT_TRUE(w.CompactLayout);
+    EXPECT_TRUE(w.StatusBar1->isHidden());
+    EXPECT_TRUE(w.ListBox1->isHidden());
+    EXPECT_EQ(w.ToggleBox1->y(), 10);
+}
+
+TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+    const int navigatorTop = w.DBNavigator1->y();
+
+    w.Button11Click();
+    EXPECT_EQ(w.Button11->text(), QStringLiteral("KeyOff"));
+    EXPECT_FALSE(w.TabControl1->isHidden());
+    EXPECT_EQ(w.DBGrid1->geometry().bottom() + 1, w.TabControl1->y());
+    EXPECT_EQ(f.database.calls.first(), QStringLiteral("BuildOnScreenKeyboard S 1"));
+    EXPECT_EQ(w.ListBox7->y(), 13);
+
+    w.Button11Click();
+    EXPECT_EQ(w.Button11->text(), QStringLiteral("KeyOn"));
+    EXPECT_TRUE(w.TabControl1->isHidden());
+    EXPECT_EQ(w.DBGrid1->geometry().bottom() + 1, navigatorTop);
+    EXPECT_EQ(w.ListBox7->y(), 43);
+}
+
+TEST(MainWindowTest, HintsFollowHelpOff)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+    w.DBGrid1->setToolTip(QStringLiteral("2003"));
+    w.SetHintsEnabled(true); // already on: nothing changes
+    EXPECT_EQ(w.DBGrid1->toolTip(), QStringLiteral("2003"));
+    w.SetHintsEnabled(false);
+    EXPECT_TRUE(w.DBGrid1->toolTip().isEmpty());
+    w.SetHintsEnabled(true);
+    EXPECT_EQ(w.DBGrid1->toolTip(), QStringLiteral("2003"));
+}
+
+} // namespace
+} // namespace brenkolt::test

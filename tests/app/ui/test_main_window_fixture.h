@@ -1,0 +1,119 @@
+#pragma once
+// A started main window with every outside call recorded: the program folder is
+// temporary, the single-instance names are private, and nothing blocks.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace brenkolt::test {
+
+class RecordingSettingsFile final : public app::SettingsFileAccess {
+public:
+    app::SetupFileResult SetupFile(QChar Mode) override
+    {
+        modes << QString(Mode);
+        return result;
+    }
+    QStringList modes;
+    app::SetupFileResult result;
+};
+
+class RecordingSongDatabase final : public app::SongDatabaseAccess {
+public:
+    void OpenSongDatabase() override
+    {
+        calls << QStringLiteral("OpenSongDatabase");
+        open = true;
+    }
+    bool songTableOpen() const override { return open; }
+    bool indexTableOpen() const override { return open; }
+    void FillSubDirCombo() override { calls << QStringLiteral("FillSubDirCombo"); }
+    void setSongTableFilter(const QString& filter) override { calls << QStringLiteral("filter ") + filter; }
+    void GoToSongNumber(const QString& n) override { calls << QStringLiteral("GoToSongNumber ") + n; }
+    void SaveRestoreCurrentRecord(bool save) override
+    {
+        calls << QStringLiteral("SaveRestoreCurrentRecord %1").arg(save ? 1 : 0);
+    }
+    void BuildOnScreenKeyboard(QChar layout, bool shifted) override
+    {
+        calls << QStringLiteral("BuildOnScreenKeyboard %1 %2").arg(layout).arg(shifted ? 1 : 0);
+    }
+    QStringList calls;
+    bool open = false;
+};
+
+class RecordingPerformance final : public app::PerformanceShell {
+public:
+    void ApplyBeatDisplayLayout() override { calls << QStringLiteral("ApplyBeatDisplayLayout"); }
+    void SortScriptFiles() override { calls << QStringLiteral("SortScriptFiles"); }
+    void CloseDocumentViewers(bool pdf, bool doc) override
+    {
+        calls << QStringLiteral("CloseDocumentViewers %1 %2").arg(pdf ? 1 : 0).arg(doc ? 1 : 0);
+    }
+    QStringList calls;
+};
+
+class RecordingPrompts final : public app::StartupPrompts {
+public:
+    void ShowMessage(const QString& text) override { boxes << text; }
+    void ShowBox(const QString& title, const QString& text) override { boxes << title + QLatin1Char('|') + text; }
+    bool Confirm(const QString& title, const QString& text) override
+    {
+        boxes << title + QLatin1Char('?') + text;
+        return false;
+    }
+    QStringList boxes;
+};
+
+// Owns everything a WindowSet needs; start() builds the windows.
+class MainWindowFixture {
+public:
+    MainWindowFixture() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        context.programDir = home.path();
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        services.restart.launchDetached = [this](const QString& exe) {
+            events << QStringLiteral("launch ") + exe;
+            return true;
+        };
+        services.restart.terminate = [this] { events << QStringLiteral("terminate"); };
+    }
+
+    void start(const std::function<void(QWidget*)>& created = {})
+    {
+        windows = std::make_unique<app::ui::WindowSet>(context, services, created);
+    }
+    app::ui::TForm2& main() { return *windows->Form2; }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    RecordingSettingsFile settingsFile;
+    RecordingSongDatabase database;
+    RecordingPerformance performance;
+    app::RecordingMidiPortControl midi;
+    RecordingPrompts prompts;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    QStringList events;
+    std::unique_ptr<app::ui::WindowSet> windows;
+};
+
+} // namespace brenkolt::test

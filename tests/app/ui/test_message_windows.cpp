@@ -1,0 +1,204 @@
+// The real message windows under the offscreen platform: what they build, the
+// one-window rule with a modal loop running, and the note window.
+
+#include "app/message_service.h"
+#include "app/ui/brenkolt_application.h"
+#include "app/ui/message_windows.h"
+#include "app/ui/tform20.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace app = brenkolt::app;
+using app::ui::MessageWindows;
+using brenkolt::platform::VirtualClock;
+
+namespace {
+
+class MessageWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner.setGeometry(100, 80, 800, 600);
+        owner.show();
+        windows.setMainWindow(&owner);
+    }
+
+    // Runs action once the modal loop of the next window is up.
+    void whenOpen(std::function<void(QDialog*)> action)
+    {
+        QTimer::singleShot(0, &owner, [this, action] {
+            auto* dialog = qobject_cast<QDialog*>(windows.currentWindow());
+            ASSERT_NE(dialog, nullptr);
+            action(dialog);
+        });
+    }
+
+    QWidget owner;
+    VirtualClock clock;
+    MessageWindows windows{clock};
+};
+
+TEST_F(MessageWindowsTest, QuestionIsBuiltAsGivenAndYesAnswersTrue)
+{
+    bool nested = true;
+    whenOpen([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Question "));
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+        const QString text = app::prepareQuestionText("Overwrite?");
+        const QSize size = windows.MeasureMessageText(text);
+        EXPECT_EQ(dialog->pos(), owner.pos() + QPoint(400 - size.width() / 2, 200));
+        EXPECT_EQ(dialog->size(), QSize(size.width(), 80));
+        auto* label = dialog->findChild<QLabel*>("MessageLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->y(), 10);
+        auto* yes = dialog->findChild<QPushButton*>("YesButton");
+        auto* no = dialog->findChild<QPushButton*>("NoButton");
+        ASSERT_TRUE(yes && no);
+        EXPECT_EQ(yes->text(), QStringLiteral(" Yes "));
+        EXPECT_EQ(no->text(), QStringLiteral(" No "));
+        EXPECT_EQ(yes->pos(), QPoint(size.width() / 4 - yes->width() / 2, 40));
+        EXPECT_EQ(no->pos(), QPoint((size.width() / 4) * 3 - no->width() / 2, 40));
+        // Meanwhile every other message is dropped.
+        nested = windows.AskYesNo(&owner, "nested", 0, 0);
+        windows.ShowAlert(&owner, "dropped");
+        yes->click();
+    });
+    EXPECT_TRUE(windows.AskYesNo(&owner, "Overwrite?", 0x00FFFF, 0));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(windows.currentWindow(), nullptr);
+    EXPECT_FALSE(windows.MessageDialogForm());
+}
+
+TEST_F(MessageWindowsTest, ClosingTheQuestionAnswersNoAndNoButtonToo)
+{
+    whenOpen([](QDialog* dialog) { dialog->close(); });
+    EXPECT_FALSE(windows.AskYesNo(&owner, "Delete?", 0x00FFFF, 0));
+    whenOpen([](QDialog* dialog) { dialog->findChild<QPushButton*>("NoButton")->click(); });
+    EXPECT_FALSE(windows.AskYesNo(&owner, "Delete?", 0x00FFFF, 0));
+}
+
+TEST_F(MessageWindowsTest, AlertHasOkButtonAndWarningColours)
+{
+    whenOpen([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Note"));
+        EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xFE, 0x4D, 0x01));
+        auto* label = dialog->findChild<QLabel*>("MessageLabel");
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x80));
+        EXPECT_EQ(dialog->y(), owner.y() + 300);
+        EXPECT_EQ(dialog->height(), 80);
+        auto* ok = dialog->findChild<QPushButton*>("OkButton");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral(" OK "));
+        EXPECT_EQ(ok->pos(), QPoint(dialog->width() / 2 - ok->width() / 2, 45));
+        ok->click();
+    });
+    windows.ShowAlert(&owner, "Disk full");
+    EXPECT_EQ(windows.currentWindow(), nullptr);
+}
+
+TEST_F(MessageWindowsTest, TimedNoteShowsForItsTimeThenGoes)
+{
+    QPoint seenAt;
+    QSize seenSize;
+    bool visible = false;
+    // Looks again on every pass of event processing until the note is up.
+    std::function<void()> look = [&] {
+        QWidget* w = windows.currentWindow();
+        if (w && w->isVisible()) {
+            visible = true;
+            seenAt = w->pos();
+            seenSize = w->size();
+        } else if (!visible) {
+            QTimer::singleShot(0, &owner, look);
+        }
+    };
+    QTimer::singleShot(0, &owner, look);
+    windows.ShowTimedNote(&owner, "Saved", 0x00E6E6, 0, 0);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(seenSize.height(), 40);
+    EXPECT_EQ(seenAt.y(), owner.y() + 300);
+    EXPECT_EQ(windows.currentWindow(), nullptr);
+    EXPECT_FALSE(windows.TimedNoteBusy());
+    EXPECT_GE(clock.nowMs(), 1);
+}
+
+TEST_F(MessageWindowsTest, PersistentNoteStaysUntilClosedAndBlocksQuestions)
+{
+    windows.ShowPersistentNote(&owner, "Copying", 0x00E6E6, 0, true);
+    QWidget* note = windows.currentWindow();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->pos(), owner.pos() + QPoint(400, 300));
+    EXPECT_EQ(note->findChild<QLabel*>("MessageLabel")->text(), QStringLiteral("      Copying"));
+
+    windows.ShowPersistentNote(&owner, "Other", 0, 0, true);
+    EXPECT_EQ(windows.currentWindow(), note);
+    EXPECT_FALSE(windows.AskYesNo(&owner, "Go on?", 0, 0));
+
+    windows.ShowPersistentNote(&owner, {}, 0, 0, false);
+    EXPECT_EQ(windows.currentWindow(), nullptr);
+    EXPECT_FALSE(windows.MessageDialogForm());
+}
+
+TEST(MessageWindowsMeasure, FixedSizeBeforeTheMainWindowExists)
+{
+    MessageWindows windows;
+    EXPECT_EQ(windows.MeasureMessageText("anything"), QSize(88, 100));
+}
+
+TEST(NoteWindow, ShowsCentredAndItsCloseBoxOnlyHides)
+{
+    QWidget owner;
+    owner.setGeometry(200, 100, 600, 400);
+    app::ui::TForm20 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Info"));
+    EXPECT_EQ(form.Button1->text(), QStringLiteral("Ok"));
+    form.ShowNoteWindow(&owner, "Line 1\nLine 2");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Note"));
+    EXPECT_EQ(form.pos(), owner.pos() + QPoint(300 - form.width() / 2, 200 - form.height() / 2));
+    EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("Line 1\nLine 2"));
+
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+
+    // With "Ok" disabled the close box does nothing at all.
+    form.ShowNoteWindow(&owner, "again");
+    form.Button1->setEnabled(false);
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("again"));
+}
+
+TEST(ErrorCatchAll, EscapingErrorIsShownOnceAndDispatchGoesOn)
+{
+    brenkolt::test::ScriptedMessages messages;
+    const bool handled = app::ui::dispatchCatchingErrors(
+        []() -> bool { throw std::runtime_error("Index out of range"); }, &messages, nullptr);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(messages.routines(), QStringList{"ShowAlert"});
+    EXPECT_EQ(messages.texts(), QStringList{"Index out of range"});
+
+    EXPECT_FALSE(app::ui::dispatchCatchingErrors([]() -> bool { throw 42; }, &messages, nullptr));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Unknown error"));
+    EXPECT_TRUE(app::ui::dispatchCatchingErrors([] { return true; }, &messages, nullptr));
+    EXPECT_EQ(messages.records().size(), 2u);
+}
+
+} // namespace

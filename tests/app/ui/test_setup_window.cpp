@@ -1,0 +1,136 @@
+// The Setup window's controls exist under their names, start in their designed
+// state, and carry the settings in both directions.
+
+#include "app/settings.h"
+#include "app/ui/tform1.h"
+#include "sync/ui/tform3.h"
+#include "tests/support/qt_print.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brenkolt::app;
+using brenkolt::app::ui::TForm1;
+
+QString prompt(const QString& key) { return QStringLiteral(">> prompt ") + key; }
+
+TEST(SetupWindow, EveryNamedControlExists)
+{
+    TForm1 form(nullptr, prompt);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Setup"));
+    for (int n = 1; n <= 24; ++n)
+        EXPECT_NE(form.edit(n), nullptr) << "Edit" << n;
+    for (int n = 1; n <= 25; ++n)
+        EXPECT_NE(form.checkBox(n), nullptr) << "CheckBox" << n;
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_NE(form.spinEdit(n), nullptr) << "SpinEdit" << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_NE(form.comboBox(n), nullptr) << "ComboBox" << n;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NE(form.findChild<QWidget*>(QStringLiteral("GroupBox%1").arg(n)), nullptr) << n;
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
+        EXPECT_NE(form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)), nullptr) << n;
+    for (const char* name : {"BitBtn1", "lbxOutputDevices", "lbxInputDevices1", "lbxInputDevices2",
+                             "Memo1", "memLog", "edtSysExData", "btnSendSysEx", "Label16"})
+        EXPECT_NE(form.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST(SetupWindow, StateAtCreation)
+{
+    TForm1 form(nullptr, prompt);
+    EXPECT_EQ(form.edit(1)->text(), prompt(QStringLiteral("1008")));
+    EXPECT_FALSE(form.edit(1)->isEnabled());
+    EXPECT_TRUE(form.edit(23)->isEnabled());
+    EXPECT_TRUE(form.edit(23)->isReadOnly());
+    EXPECT_EQ(form.edit(13)->text(), QStringLiteral("txt"));
+    EXPECT_EQ(form.edit(19)->text(), QStringLiteral("XXX,YYY"));
+    EXPECT_EQ(form.edit(24)->text(), QStringLiteral("F0..."));
+    for (int n = 1; n <= 25; ++n) {
+        const bool ticked = n == 14 || n == 22 || n == 23 || n == 24;
+        EXPECT_EQ(form.checkBox(n)->isChecked(), ticked) << "CheckBox" << n;
+    }
+    EXPECT_EQ(form.spinEdit(1)->value(), 3);
+    EXPECT_EQ(form.spinEdit(6)->value(), 1);
+    EXPECT_EQ(form.spinEdit(6)->minimum(), 1);
+    EXPECT_FALSE(form.spinEdit(9)->isEnabled());
+    EXPECT_EQ(form.comboBox(1)->count(), 22);
+    EXPECT_EQ(form.comboBox(1)->currentIndex(), -1);
+    EXPECT_EQ(form.comboBox(4)->itemText(2), QStringLiteral("I"));
+    EXPECT_EQ(form.comboBox(5)->itemText(9), QStringLiteral("HD2:"));
+    EXPECT_EQ(form.comboBox(3)->count(), 49);
+    EXPECT_FALSE(form.lbxOutputDevices->isEnabled());
+    EXPECT_TRUE(form.Memo1->toPlainText().startsWith(QStringLiteral("Help Steps:")));
+    EXPECT_EQ(form.Label16->text(), QStringLiteral("Txt folder"));
+}
+
+TEST(SetupWindow, PromptWithoutUnsetMarkStillCountsAsUnset)
+{
+    TForm1 form(nullptr, [](const QString& key) { return key; });
+    EXPECT_TRUE(isUnsetText(form.edit(4)->text()));
+}
+
+TEST(SetupWindow, SettingsRoundTripThroughTheControls)
+{
+    TForm1 form(nullptr, prompt);
+    Settings settings = Settings::initial(prompt);
+    settings.setup.Edit2 = QStringLiteral("/songs/Usb1/Bank");
+    settings.setup.Edit21 = QStringLiteral("B04003");
+    settings.setup.CheckBox22 = false;
+    settings.setup.CheckBox5 = true;
+    settings.setup.SpinEdit7 = 12;
+    settings.setup.ComboBox1 = 15;
+    settings.setup.ComboBox4 = 4;
+    settings.setup.ComboBox5 = 3;
+    form.loadFromSettings(settings);
+    EXPECT_EQ(form.comboBox(1)->currentText(), QStringLiteral("Genos 1"));
+
+    Settings back = Settings::initial(prompt);
+    form.storeToSettings(back);
+    EXPECT_EQ(back.setup.Edit2, settings.setup.Edit2);
+    EXPECT_EQ(back.setup.Edit21, settings.setup.Edit21);
+    EXPECT_FALSE(back.setup.CheckBox22);
+    EXPECT_TRUE(back.setup.CheckBox5);
+    EXPECT_EQ(back.setup.SpinEdit7, 12);
+    EXPECT_EQ(back.setup.ComboBox1, 15);
+    EXPECT_EQ(back.setup.ComboBox4, 4);
+    EXPECT_EQ(back.setup.ComboBox5, 3);
+}
+
+TEST(SyncWindow, FoldersAndFlagsRoundTrip)
+{
+    brenkolt::sync::ui::TForm3 form;
+    Settings settings;
+    settings.WorkstationBankDir = QStringLiteral("/media/stick/REGIST");
+    settings.WorkstationPlaylistDir = QStringLiteral("/media/stick/PL");
+    settings.SyncMpad = QLatin1Char('1');
+    settings.SyncSourceUsb = QLatin1Char('1');
+    form.loadFromSettings(settings);
+    EXPECT_EQ(form.edit(1)->text(), QStringLiteral("/media/stick/REGIST"));
+    EXPECT_EQ(form.edit(8)->text(), QStringLiteral("/media/stick/PL"));
+    EXPECT_TRUE(form.checkBox(6)->isChecked());
+    EXPECT_FALSE(form.checkBox(1)->isChecked());
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8})
+        EXPECT_NE(form.edit(n), nullptr) << n;
+
+    form.checkBox(10)->setChecked(true);
+    form.edit(3)->setText(QStringLiteral("/media/stick/STYLE"));
+    Settings back;
+    form.storeToSettings(back);
+    EXPECT_EQ(back.SyncPlaylist, QLatin1Char('1'));
+    EXPECT_EQ(back.SyncMpad, QLatin1Char('1'));
+    EXPECT_EQ(back.SyncBank, QLatin1Char('0'));
+    EXPECT_EQ(back.SyncSourceUsb, QLatin1Char('1'));
+    EXPECT_EQ(back.WorkstationStyleDir, QStringLiteral("/media/stick/STYLE"));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// The program's RtMidi backend on a real JACK server, against a peer client
+// that plays the keyboard: listing, opening by name, byte-exact sending and
+// receiving on the user-interface thread in order.
+
+#include "midi/hex_text.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+
+#include "tests/support/qt_print.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::midi {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// One peer process per test, under a name of its own, since the test cases
+// may run in parallel against the one server.
+class Peer {
+public:
+    explicit Peer(QString name) : m_name(std::move(name)) {}
+    ~Peer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("quit\n");
+            if (!m_process.waitForFinished(kWaitMs))
+                m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+    }
+
+    // Empty on success, else why the peer did not come up.
+    QString start()
+    {
+        m_process.setProgram(QStringLiteral(BRK_JACK_PEER_PATH));
+        m_process.setArguments({m_name});
+        m_process.start();
+        if (!m_process.waitForStarted(kWaitMs))
+            return QStringLiteral("the peer did not start: ") + m_process.errorString();
+        const QString line = readLine();
+        if (line != QLatin1String("ready"))
+            return QStringLiteral("the peer did not get ready: ")
+                + QString::fromLocal8Bit(m_process.readAllStandardError());
+        return {};
+    }
+
+    void send(const QString& hex) { m_process.write(("send " + hex + "\n").toLatin1()); }
+    void quit()
+    {
+        m_process.write("quit\n");
+        m_process.waitForFinished(kWaitMs);
+    }
+
+    // The next "recv" line's bytes, or an empty array after the timeout.
+    QByteArray received()
+    {
+        const QString line = readLine();
+        if (!line.startsWith(QLatin1String("recv")))
+            return {};
+        return QByteArray::fromHex(line.mid(4).toLatin1());
+    }
+
+    QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }
+    QString outputPort() const { return m_name + QStringLiteral(":midi_out"); }
+
+private:
+    QString readLine()
+    {
+        QDeadlineTimer deadline(kWaitMs);
+        while (!m_process.canReadLine()) {
+            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
+                return {};
+        }
+        return QString::fromLatin1(m_process.readLine()).trimmed();
+    }
+
+    QString m_name;
+    QProcess m_process;
+};
+
+class JackMidi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+        qputenv("JACK_NO_START_SERVER", "1");
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+    }
+
+    void SetUp() override
+    {
+        const QString name = QStringLiteral("BrkKeyboard%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QString::fromLatin1(
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        peer = std::make_unique<Peer>(name);
+        const QString failure = peer->start();
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure)
+                                       << " (is the JACK server '" BRK_JACK_SERVER_NAME "' up?)";
+        ports = std::make_unique<MidiPorts>(backend);
+        selection = std::make_unique<MidiPortSelection>(*ports);
+        selection->setMessageHandler(
+            [this](const app::UserMessage& message) { messages << message.key; });
+    }
+
+    void TearDown() override
+    {
+        selection.reset();
+        ports.reset();
+        peer.reset();
+    }
+
+    // Opens the peer as output and as keyboard input, by the names a
+    // settings file would hold.
+    void openPeer()
+    {
+        selection->OpenSavedMidiPorts({peer->inputPort(), peer->outputPort(), {}}, 3);
+        ASSERT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QLatin1Char('\n')));
+        ASSERT_NE(selection->MidiOutPort(), kClosedPort);
+        ASSERT_NE(selection->MidiIn1Port(), kClosedPort);
+        ASSERT_TRUE(ports->MidiOutput().isOpen(selection->MidiOutPort()));
+        ASSERT_TRUE(ports->MidiInput1().isOpen(selection->MidiIn1Port()));
+    }
+
+    RtMidiBackend backend{MidiApi::Jack};
+    std::unique_ptr<Peer> peer;
+    std::unique_ptr<MidiPorts> ports;
+    std::unique_ptr<MidiPortSelection> selection;
+    QStringList messages;
+};
+
+TEST_F(JackMidi, ListsThePeerPortsByStableNames)
+{
+    EXPECT_EQ(backend.apiName(), QStringLiteral("JACK"));
+    EXPECT_TRUE(ports->MidiOutput().listingStatus().ok)
+        << qPrintable(ports->MidiOutput().listingStatus().text);
+    EXPECT_TRUE(ports->MidiOutput().Devices().contains(peer->inputPort()))
+        << qPrintable(ports->MidiOutput().Devices().join(QLatin1Char(',')));
+    EXPECT_TRUE(ports->MidiInput1().Devices().contains(peer->outputPort()))
+        << qPrintable(ports->MidiInput1().Devices().join(QLatin1Char(',')));
+}
+
+TEST_F(JackMidi, HexTextsArriveByteExactInSendingOrder)
+{
+    openPeer();
+    QString sixtyBytes = QStringLiteral("F0 43 73 01 52 26 03 00 00 00 ");
+    for (int i = 0; i < 48; ++i)
+        sixtyBytes += QStringLiteral("%1 ").arg(0x20 + i, 2, 16, QLatin1Char('0')).toUpper();
+    sixtyBytes += QStringLiteral("00 F7");
+
+    const QStringList texts = {
+        QStringLiteral("B0 00 00"),
+        QStringLiteral("B0 20 05"),
+        QStringLiteral("C0 07"),
+        sixtyBytes,
+        QStringLiteral("F0 43 73 01 52 25 11 00 02 00 04 F7"),
+    };
+    for (const QString& text : texts)
+        ASSERT_FALSE(selection->SendHexString(text, false)) << qPrintable(text);
+    EXPECT_TRUE(messages.isEmpty());
+
+    for (const QString& text : texts) {
+        const QByteArray expected = QByteArray::fromHex(text.toLatin1());
+        EXPECT_EQ(peer->received(), expected) << qPrintable(text);
+    }
+    EXPECT_EQ(QByteArray::fromHex(sixtyBytes.toLatin1()).size(), 60);
+}
+
+TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
+{
+    openPeer();
+    QStringList received;
+    bool onUiThread = true;
+    TMidiInput1& keyboard = ports->MidiInput1();
+    keyboard.OnMidiData = [&](const MidiShortEvent& e) {
+        onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
+        received << QStringLiteral("%1 %2 %3")
+                        .arg(e.Status, 2, 16, QLatin1Char('0'))
+                        .arg(e.Data1, 2, 16, QLatin1Char('0'))
+                        .arg(e.Data2, 2, 16, QLatin1Char('0'))
+                        .toUpper();
+    };
+    keyboard.OnSysExData = [&](const MidiSysExEvent& e) {
+        onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
+        received << SysExStreamToStr(e.Stream).trimmed();
+    };
+
+    // Clock and active sensing are not filtered out.
+    const QStringList sent = {
+        QStringLiteral("FA 00 00"),
+        QStringLiteral("F8 00 00"),
+        QStringLiteral("FE 00 00"),
+        QStringLiteral("90 3C 64"),
+        QStringLiteral("F0 43 73 01 52 25 11 00 02 00 04 F7"),
+        QStringLiteral("B0 40 7F"),
+        QStringLiteral("C0 05 00"),
+        QStringLiteral("F0 7E 7F 06 01 F7"),
+        QStringLiteral("FC 00 00"),
+    };
+    for (const QString& text : sent) {
+        // The peer sends what it is given; short messages go without padding.
+        QString wire = text;
+        if (wire.startsWith(QLatin1String("F8")) || wire.startsWith(QLatin1String("FA"))
+            || wire.startsWith(QLatin1String("FC")) || wire.startsWith(QLatin1String("FE")))
+            wire = wire.left(2);
+        else if (wire.startsWith(QLatin1String("C0")))
+            wire = wire.left(5);
+        peer->send(wire);
+    }
+
+    QDeadlineTimer deadline(kWaitMs);
+    while (received.size() < sent.size() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(received, sent);
+    EXPECT_TRUE(onUiThread);
+}
+
+TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
+{
+    const QString gone = peer->inputPort();
+    ASSERT_TRUE(ports->MidiOutput().Devices().contains(gone));
+    peer->quit();
+
+    selection->OpenSavedMidiPorts({gone, {}, {}}, 3);
+    EXPECT_EQ(messages,
+              QStringList({QStringLiteral("Error Output devcive: \"%1\" not open.").arg(gone)}));
+    const int index = int(ports->MidiOutput().Devices().indexOf(gone));
+    EXPECT_FALSE(ports->MidiOutput().isOpen(index));
+    EXPECT_FALSE(ports->MidiOutput().MidiResult().ok);
+
+    // Sending to it does nothing and throws nothing.
+    messages.clear();
+    EXPECT_FALSE(selection->SendHexString(QStringLiteral("C0 01"), false));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
+{
+    // A JACK server that does not exist.
+    const QByteArray saved = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", "brenkolt-no-such-server");
+    qputenv("JACK_NO_START_SERVER", "1");
+    {
+        RtMidiBackend jack(MidiApi::Jack);
+        MidiStatus status;
+        EXPECT_NO_THROW(jack.deviceNames(MidiDirection::Output, status));
+        MidiDeviceRef keyboard{0, QStringLiteral("Keyboard:midi_in"), 0};
+        std::unique_ptr<MidiOutputConnection> out;
+        EXPECT_NO_THROW(out = jack.openOutput(keyboard, status));
+        EXPECT_EQ(out, nullptr);
+        EXPECT_FALSE(status.ok);
+        EXPECT_FALSE(status.text.isEmpty());
+        std::unique_ptr<MidiInputConnection> in;
+        EXPECT_NO_THROW(in = jack.openInput(keyboard, {}, status));
+        EXPECT_EQ(in, nullptr);
+        EXPECT_FALSE(status.ok);
+    }
+    qputenv("JACK_DEFAULT_SERVER", saved);
+
+    // ALSA without a sequencer device fails with RtMidi's text.
+    if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq"))) {
+        RtMidiBackend alsa(MidiApi::Alsa);
+        MidiStatus status;
+        QStringList names;
+        EXPECT_NO_THROW(names = alsa.deviceNames(MidiDirection::Input, status));
+        EXPECT_FALSE(status.ok);
+        EXPECT_TRUE(names.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace brenkolt::midi

@@ -1,0 +1,122 @@
+// Masks, case-insensitive look-ups, non-replacing renames and the listing
+// order on a real temporary folder.
+
+#include "platform/paths/file_names.h"
+#include "tests/support/qt_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace brenkolt::platform;
+
+namespace {
+
+class Folder : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    void write(const QString& relative, const QByteArray& bytes = "x")
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& relative)
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(FileMask, MatchesLikeWindowsIgnoringCase)
+{
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool match;
+    } cases[] = {
+        {"SONG.RGT", "*.rgt", true},
+        {"song.Rgt", "*.RGT", true},
+        {"song.rgt.bak", "*.rgt", false},
+        {"noext", "*.*", true},
+        {"a.mp3", "*.mid;*.mp3", true},
+        {"a.wav", "*.mid; *.WAV", true},
+        {"a.aud", "*.mid;*.mp3", false},
+        {"Pop [Live].S917.RGT", "Pop [Live].S917.RGT", true},
+        {"Pop L.S917.RGT", "Pop [Live].S917.RGT", false},
+        {"ab.txt", "a?.txt", true},
+        {"a.txt", "a?.txt", false},
+        {"Ärger.rgt", "ä*.RGT", true},
+        {"anything", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match) << c.name << " ~ " << c.mask;
+}
+
+TEST_F(Folder, ListingIsSortedOwnFilesFirstThenSubFoldersDepthFirst)
+{
+    write("b.RGT");
+    write("A.rgt");
+    write(".hidden.rgt");
+    write("notes.txt");
+    write("Zeta/z.rgt");
+    write("beta/deeper/d.rgt");
+    write("beta/c.rgt");
+    QDir().mkpath(path("dir.rgt"));
+    const QString root = m_dir.path();
+    EXPECT_EQ(listFilesRecursive(root, "*.rgt", true),
+              QStringList({root + "/.hidden.rgt", root + "/A.rgt", root + "/b.RGT", root + "/beta/c.rgt",
+                           root + "/beta/deeper/d.rgt", root + "/Zeta/z.rgt"}));
+    EXPECT_EQ(listFilesRecursive(root + "/", "*.rgt", false),
+              QStringList({root + "/.hidden.rgt", root + "/A.rgt", root + "/b.RGT"}));
+    EXPECT_TRUE(listFilesRecursive(path("missing"), "*.*", true).isEmpty());
+}
+
+TEST_F(Folder, ListingFollowsLinkedFoldersOnceWithoutLooping)
+{
+    write("sub/a.rgt");
+    ASSERT_TRUE(QFile::link(m_dir.path(), path("sub/loop")));
+    const QStringList found = listFilesRecursive(m_dir.path(), "*.rgt", true);
+    EXPECT_EQ(found, QStringList({m_dir.path() + "/sub/a.rgt"}));
+}
+
+TEST_F(Folder, ResolvesNamesIgnoringCaseComponentByComponent)
+{
+    write("Banks/Pop/SONG.S917.RGT");
+    EXPECT_EQ(resolveCaseInsensitive(path("banks/POP/song.s917.rgt")), path("Banks/Pop/SONG.S917.RGT"));
+    EXPECT_EQ(resolveCaseInsensitive(path("Banks/Pop/SONG.S917.RGT")), path("Banks/Pop/SONG.S917.RGT"));
+    EXPECT_EQ(resolveCaseInsensitive(path("banks/rock/song.rgt")), "");
+    write("Banks/Pop/song.s917.rgt");
+    EXPECT_EQ(resolveCaseInsensitive(path("banks/pop/song.s917.rgt")), path("Banks/Pop/song.s917.rgt"));
+    EXPECT_EQ(resolveCaseInsensitive(path("banks/pop/Song.S917.rgt")), path("Banks/Pop/SONG.S917.RGT"));
+}
+
+TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
+{
+    write("old.rgt", "old");
+    write("taken.rgt", "taken");
+    write("TAKEN2.RGT", "taken2");
+    EXPECT_EQ(renameNoReplace(path("old.rgt"), path("taken.rgt")), RenameResult::TargetExists);
+    EXPECT_EQ(renameNoReplace(path("old.rgt"), path("taken2.rgt")), RenameResult::TargetExists);
+    EXPECT_EQ(read("taken.rgt"), "taken");
+    EXPECT_EQ(read("old.rgt"), "old");
+    EXPECT_EQ(renameNoReplace(path("missing.rgt"), path("new.rgt")), RenameResult::SourceMissing);
+
+    EXPECT_EQ(renameNoReplace(path("old.rgt"), path("new.rgt")), RenameResult::Ok);
+    EXPECT_EQ(read("new.rgt"), "old");
+    EXPECT_FALSE(QFile::exists(path("old.rgt")));
+
+    EXPECT_EQ(renameNoReplace(path("new.rgt"), path("New.RGT")), RenameResult::Ok);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"new*", "New*"}, QDir::Files), QStringList({"New.RGT"}));
+
+    QDir().mkpath(path("Folder"));
+    EXPECT_EQ(renameNoReplace(path("Folder"), path("Moved")), RenameResult::Ok);
+    EXPECT_TRUE(QFileInfo(path("Moved")).isDir());
+}
