@@ -138,8 +138,12 @@ bool BankImage::restoreLengths()
         const bool memory = isBlockAt(m_data, i, kMemoryBlock, m_count);
         if (!memory && i != end)
             continue;
-        if (block >= 0 && i - block - 6 <= 0xFFFF)
+        if (block >= 0) {
+            // A block too long for its 16-bit field cannot be made right.
+            if (i - block - 6 > 0xFFFF)
+                return false;
             writeU16(m_data, block + 4, quint16(i - block - 6));
+        }
         block = memory ? i : -1;
     }
     return true;

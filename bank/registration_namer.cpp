@@ -64,7 +64,7 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
     // Converted before the suffix joins it: the suffix is already in the
     // bank's own encoding and must not pass through the UTF-8 decoder.
     if (!newFormat && app::HasUtf8Umlaut(name))
-        name = platform::toLatin1(platform::fromUtf8(name));
+        name = platform::toCp1252(platform::fromUtf8(name));
 
     const qsizetype dot = oldName.lastIndexOf('.');
     if (dot >= 0) {

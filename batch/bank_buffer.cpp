@@ -227,7 +227,9 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
         if (platform::hasHighBytes(text))
             text = platform::toUtf8(platform::fromCp1252(text));
     } else {
-        text = platform::toLatin1(platform::fromUtf8(text));
+        // Windows-1252 both ways, so that a text recoded to UTF-8 and back
+        // gets its original bytes again.
+        text = platform::toCp1252(platform::fromUtf8(text));
     }
     if (text.isEmpty())
         return;

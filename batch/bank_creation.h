@@ -18,7 +18,8 @@ public:
 };
 
 // Copies WorkSt/DefaultBank/<defaultBankFileName> of the program folder to
-// TargetPath. Never replaces an existing file; false when nothing was written.
+// TargetPath. An existing file is replaced only when it is a bank without any
+// memory; anything else is left alone (2495). False when nothing was written.
 bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBankFileName,
                            app::UserMessage* why = nullptr);
 

@@ -92,7 +92,10 @@ bool ConvertBank::SaveConvertedBank(const QString& FileName)
     if (length == 0)
         return false;
     bank::writeFileLengthField(m_buffer, length);
-    return bank::WriteBankBytes(name, m_buffer, length) == bank::BankEdit::Written;
+    const bank::BankEdit edit = bank::WriteBankBytes(name, m_buffer, length);
+    if (edit != bank::BankEdit::Written)
+        m_diagnostics.messages.append(bank::bankEditMessage(edit, name));
+    return edit == bank::BankEdit::Written;
 }
 
 bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
@@ -291,7 +294,7 @@ bool ConvertBank::GrowParamGroup(const QString& FileName, int m, quint8 id, int 
 
     writeFileLength();
     if (newLength != 76 && !(id == 2 && newLength == 16))
-        SaveConvertedBank(FileName);
+        return SaveConvertedBank(FileName);
     return true;
 }
 

@@ -144,6 +144,13 @@ TEST_F(RegistrationNames, UmlautsFollowTheBankKind)
         EXPECT_EQ(readFileBytes(file), bankNamed("K\xE4se"));
     }
     {
+        // Old-format banks use the Windows code page, which also holds the dash and the euro.
+        const QString file = put(bankNamed("Old"));
+        RegistrationNamer namer;
+        namer.SetRegistrationName(file, QStringLiteral("2"), "K\xC3\xA4se \xE2\x80\x93 \xE2\x82\xAC");
+        EXPECT_EQ(readFileBytes(file), bankNamed("K\xE4se \x96 \x80"));
+    }
+    {
         const QString file = put(bankNamed("Old", BankBuilder::genos()));
         RegistrationNamer namer;
         namer.SetRegistrationName(file, QStringLiteral("2"), utf8);

@@ -97,7 +97,8 @@ TEST(BankBuffer, RecodeRegistrationTextBothWays)
         QByteArray ansi, utf8;
     };
     const QList<Case> cases = {{1, "Sch\xF6\xDF", "Sch\xC3\xB6\xC3\x9F"},
-                               {5, "D:/M\xFCll.mid", "D:/M\xC3\xBCll.mid"}};
+                               {5, "D:/M\xFCll.mid", "D:/M\xC3\xBCll.mid"},
+                               {1, "Gr\xFC\xDF" "e \x96 \x80", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x80\x93 \xE2\x82\xAC"}};
     for (const Case& c : cases) {
         auto bankWith = [&](const QByteArray& text) {
             const QByteArray item = c.id == 1 ? bankNameItem(text) : bankTextItem(c.id, text);

@@ -30,7 +30,7 @@ private:
 
 const QString kDefaultName = QStringLiteral("Default.S917.rgt");
 
-TEST(CreateBankFromDefault, CopiesTheDefaultBankIntoANewFile)
+TEST(CreateBankFromDefault, WritesNewFilesAndReplacesOnlyBanksWithoutMemories)
 {
     test::TempHome home;
     const QByteArray bank = BankBuilder::genos().memory({bankNameItem("NewRegist")}).memory().build();
@@ -41,11 +41,20 @@ TEST(CreateBankFromDefault, CopiesTheDefaultBankIntoANewFile)
     EXPECT_TRUE(CreateBankFromDefault(target, kDefaultName));
     EXPECT_EQ(readFileBytes(target), bank);
 
-    test::writeFileBytes(target, "mine");
-    app::UserMessage why;
-    EXPECT_FALSE(CreateBankFromDefault(target, kDefaultName, &why));
-    EXPECT_EQ(readFileBytes(target), QByteArray("mine"));
-    EXPECT_EQ(why.key, QStringLiteral("2495"));
+    // A foreign file and a bank with a memory are never overwritten.
+    const QByteArray realBank = BankBuilder::genos().memory({bankNameItem("Ballad")}).memory().build();
+    for (const QByteArray& existing : {QByteArray("mine"), realBank}) {
+        test::writeFileBytes(target, existing);
+        app::UserMessage why;
+        EXPECT_FALSE(CreateBankFromDefault(target, kDefaultName, &why));
+        EXPECT_EQ(readFileBytes(target), existing);
+        EXPECT_EQ(why.key, QStringLiteral("2495"));
+    }
+
+    // A bank without any memory is what Create Database replaces.
+    test::writeFileBytes(target, BankBuilder::genos().memory().memory().build());
+    EXPECT_TRUE(CreateBankFromDefault(target, kDefaultName));
+    EXPECT_EQ(readFileBytes(target), bank);
 }
 
 TEST(CreateBankFromDefault, MissingOrDamagedDefaultWritesNothing)

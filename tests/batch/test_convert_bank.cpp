@@ -6,6 +6,7 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -210,6 +211,19 @@ TEST_F(ConvertBankTest, EditsPastTheImageAreRefused)
     ASSERT_EQ(messages.size(), 4);
     for (const app::UserMessage& m : messages)
         EXPECT_EQ(m.key, QStringLiteral("22211"));
+}
+
+TEST_F(ConvertBankTest, AFailedSaveIsReportedNotTakenForSuccess)
+{
+    const QByteArray bank = BankBuilder::tyros().memory({kName, bankItem(10, QByteArray(10, 'x'))}).memory().build();
+    ConvertBank c;
+    ASSERT_TRUE(c.LoadBankFile(put(bank)));
+    // A folder in place of the target file: nothing can be written there.
+    const QString target = put(bank, QStringLiteral("AS_DIR.RGT"));
+    QFile::remove(target);
+    ASSERT_TRUE(QDir().mkpath(target));
+    EXPECT_FALSE(c.GrowParamGroup(target, 1, 10, 20));
+    EXPECT_FALSE(c.takeMessages().isEmpty());
 }
 
 } // namespace
