@@ -1,0 +1,287 @@
+// Opening the song tables and the operations on their cursor.
+
+#include "songdb/song_database.h"
+
+#include "app/settings.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "songdb/song_tables.h"
+
+namespace brenkolt::songdb {
+
+using platform::dbf::LocateOption;
+using platform::dbf::OpenMode;
+using platform::dbf::Table;
+
+SongDatabase::SongDatabase(app::Settings& settings, QObject* parent) : QObject(parent), m_settings(settings) {}
+
+SongDatabase::~SongDatabase() = default;
+
+bool SongDatabase::songTableOpen() const
+{
+    return m_dbf1 && m_dbf1->isOpen();
+}
+
+bool SongDatabase::indexTableOpen() const
+{
+    return m_dbf2 && m_dbf2->isOpen();
+}
+
+QString SongDatabase::dbFolder() const
+{
+    return m_settings.setup.Edit1;
+}
+
+QString SongDatabase::bankFolder() const
+{
+    return m_settings.setup.Edit2;
+}
+
+QString SongDatabase::regsPath() const
+{
+    const QString path = joinPath(dbFolder(), {}, QLatin1String(kRegsFileName));
+    const QString found = platform::resolveCaseInsensitive(path);
+    return found.isEmpty() ? path : found;
+}
+
+bool SongDatabase::regsExists() const
+{
+    return !platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsFileName))).isEmpty();
+}
+
+std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteArray& filter)
+{
+    auto table = std::make_unique<Table>(path);
+    if (!table->open(OpenMode::Shared))
+        return nullptr;
+    table->setFilterText(filter);
+    table->setFiltered(true);
+    table->first();
+    return table;
+}
+
+app::UserMessage SongDatabase::OpenSongDatabase()
+{
+    emit tablesAboutToChange();
+    QByteArray keptRegs;
+    QByteArray keptRegsi;
+    if (m_dbf1) {
+        if (m_dbf1->isOpen()) {
+            keptRegs = m_dbf1->filterText();
+            if (m_dbf2)
+                keptRegsi = m_dbf2->filterText();
+        } else {
+            keptRegs = kRegBanksOnly;
+        }
+        m_dbf1.reset();
+    }
+    m_dbf2.reset();
+
+    app::UserMessage message;
+    if (regsExists()) {
+        const QString regs = regsPath();
+        if (CheckRegsDbfHeader(regs))
+            m_dbf1 = openTable(regs, keptRegs);
+        if (!m_dbf1) {
+            message = app::UserMessage::alert(QStringLiteral("2293"));
+        } else {
+            const QString regsi =
+                platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsiFileName)));
+            if (!regsi.isEmpty())
+                m_dbf2 = openTable(regsi, keptRegsi);
+        }
+    }
+    emit tablesChanged();
+    return message;
+}
+
+QByteArray SongDatabase::value(const char* field) const
+{
+    return m_dbf1 ? m_dbf1->value(field) : QByteArray();
+}
+
+QString SongDatabase::GetBankFilePath(bool UseExt)
+{
+    if (!songTableOpen() || !indexTableOpen())
+        return {};
+    const QByteArray bsnr = m_dbf1->value("BSNR");
+    Table& regsi = *m_dbf2;
+    regsi.setFiltered(false);
+    regsi.first();
+    regsi.setFilterText(kAllBankRows);
+    regsi.setFiltered(true);
+    if (bsnr.isEmpty() || !regsi.Locate("SNR", bsnr, LocateOption::CaseInsensitive))
+        return {};
+    const QByteArray subDir = regsi.value(UseExt ? "SUBDIREXT" : "SUBDIR");
+    const QByteArray bank = regsi.value(UseExt ? "BANKEXT" : "BANK");
+    return joinPath(bankFolder(), fieldText(subDir), fieldText(bank));
+}
+
+SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bool mainWindowVisible)
+{
+    JumpOutcome out;
+    if (!songTableOpen())
+        return out;
+    Table& t = *m_dbf1;
+    const int saved = t.RecNo();
+    t.DisableControls();
+    const QByteArray keptFilter = t.filterText();
+    const bool keptFiltered = t.isFiltered();
+    t.first();
+    const QByteArray topMark = t.value("SNR");
+    t.setFilterText(kAllSongRows);
+    t.setFiltered(true);
+
+    bool whole = false;
+    const qlonglong number = SongNo.toLongLong(&whole);
+    if (whole) {
+        if (!t.Locate("SNR", SongNo.toLatin1()) && number > 0) {
+            out.resetJumpBox = true;
+            if (mainWindowVisible)
+                out.message = app::UserMessage::alert(QStringLiteral("2336"), SongNo);
+            t.setRecNo(saved);
+        }
+        const QByteArray& reg = m_filter.RegCondition;
+        while (true) {
+            const RowKind kind = rowKindOf(t.value("REG"));
+            if (reg == kRegAll || (reg == kRegBanksOnly && kind == RowKind::Bank)
+                || (reg == kRegNamedMemories && (kind == RowKind::Memory || kind == RowKind::Bank))
+                || t.value("SNR") == topMark)
+                break;
+            // A table whose first row is not a bank row ends the walk on that row.
+            if (!t.prior())
+                break;
+        }
+    }
+    t.setFilterText(keptFilter);
+    t.setFiltered(keptFiltered);
+    t.EnableControls();
+    return out;
+}
+
+SongDatabase::RestoreOutcome SongDatabase::SaveRestoreCurrentRecord(bool Save)
+{
+    RestoreOutcome out;
+    if (Save) {
+        if (songTableOpen())
+            m_settings.CurrentSongNo = QString::fromLatin1(m_dbf1->value("SNR")).left(app::kCurrentSongNoMaxLength);
+        return out;
+    }
+    if (!songTableOpen()) {
+        if (!regsExists())
+            return out;
+        emit tablesAboutToChange();
+        m_dbf1 = openTable(regsPath(), kAllSongRows);
+        emit tablesChanged();
+        if (!m_dbf1)
+            return out;
+    }
+    Table& t = *m_dbf1;
+    const QByteArray keptFilter = t.filterText();
+    const bool keptFiltered = t.isFiltered();
+    t.setFiltered(true);
+    const QString number = m_settings.CurrentSongNo;
+    if (!t.Locate("SNR", number.toLatin1(), LocateOption::CaseInsensitive)) {
+        out.note = app::UserMessage::note(QStringLiteral("2380"), number);
+        out.note.kind = app::UserMessage::Kind::TimedNote;
+        out.noteSuffix = number;
+        t.next();
+        m_settings.CurrentSongNo = QString::fromLatin1(t.value("SNR")).left(app::kCurrentSongNoMaxLength);
+    }
+    t.setFilterText(keptFilter);
+    t.setFiltered(keptFiltered);
+    return out;
+}
+
+void SongDatabase::RefreshSongGrid()
+{
+    if (!m_dbf1)
+        return;
+    if (m_dbf1->controlsDisabled())
+        m_dbf1->EnableControls();
+    m_dbf1->refresh();
+}
+
+QStringList SongDatabase::FillSubDirCombo()
+{
+    QStringList names;
+    if (!indexTableOpen())
+        return names;
+    Table& regsi = *m_dbf2;
+    regsi.setIndexName({});
+    regsi.DisableControls();
+    regsi.setFiltered(false);
+    QString previous = QStringLiteral(" ");
+    if (regsi.first()) {
+        do {
+            const QString name = fieldText(regsi.value("SUBDIR"));
+            if (name != previous)
+                names.append(name);
+            previous = name;
+        } while (regsi.next());
+    }
+    regsi.setFiltered(false);
+    regsi.EnableControls();
+    regsi.first();
+    return names;
+}
+
+QStringList SongDatabase::subDirListItems()
+{
+    QStringList items{QLatin1String(kNoFilterItem)};
+    if (!songTableOpen() || m_dbf1->isEmpty())
+        return items;
+    if (m_dbf2)
+        m_dbf2->setFilterText({});
+    items += FillSubDirCombo();
+    return items;
+}
+
+bool SongDatabase::JumpToDir(const QString& subDir)
+{
+    const QString wanted = subDir.trimmed();
+    if (!indexTableOpen() || !songTableOpen() || wanted.isEmpty())
+        return false;
+    Table& regsi = *m_dbf2;
+    regsi.setFiltered(false);
+    regsi.setFilterText("Bank=\"*\" and SubDir=\"*\"");
+    regsi.setFiltered(true);
+    // The list shows SUBDIR as stored, so it is compared with SUBDIR in the same
+    // decoded form; SUBDIREXT would miss every folder name with an umlaut.
+    bool found = false;
+    if (regsi.first()) {
+        do
+            found = fieldText(regsi.value("SUBDIR")) == wanted;
+        while (!found && regsi.next());
+    }
+    if (!found)
+        return false;
+    bool number = false;
+    const int recNo = regsi.value("SNR").trimmed().toInt(&number);
+    if (!number)
+        return false;
+    m_dbf1->setRecNo(recNo);
+    return true;
+}
+
+bool SongDatabase::setFilter(const QByteArray& text)
+{
+    return songTableOpen() && m_dbf1->setFilterText(text);
+}
+
+bool SongDatabase::reapplyFilter(const QByteArray& text)
+{
+    if (!songTableOpen())
+        return false;
+    Table& t = *m_dbf1;
+    t.DisableControls();
+    const bool ok = t.setFilterText(text);
+    t.setFiltered(false);
+    t.first();
+    t.setFiltered(true);
+    t.first();
+    t.EnableControls();
+    return ok;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,103 @@
+#pragma once
+// The song list of the current device configuration: regs.dbf (Dbf1, what the
+// grid shows) and regsi.dbf (Dbf2, the way from any row to its bank file),
+// opened from the configured Db folder, with the filter, the jumps and the
+// remembered current record.
+
+#include "app/user_message.h"
+#include "songdb/song_filter.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace brenkolt::app {
+struct Settings;
+}
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
+namespace brenkolt::songdb {
+
+// Owns the two table objects (null while a table is not open) and the filter
+// parts; logic only: what must be told to the user comes back as a message.
+class SongDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit SongDatabase(app::Settings& settings, QObject* parent = nullptr);
+    ~SongDatabase() override;
+
+    platform::dbf::Table* Dbf1() const { return m_dbf1.get(); }
+    platform::dbf::Table* Dbf2() const { return m_dbf2.get(); }
+    bool songTableOpen() const; // Dbf1 exists and is open
+    bool indexTableOpen() const;
+
+    SongFilter& filter() { return m_filter; }
+    const SongFilter& filter() const { return m_filter; }
+
+    QString dbFolder() const;
+    QString bankFolder() const;
+    QString regsPath() const;
+    bool regsExists() const;
+
+    // Closes and reopens both tables from the Db folder, keeping their filters.
+    // An empty message when regs.dbf is missing (nothing opened) or opened;
+    // alert 2293 when the file is not a song table of this format.
+    app::UserMessage OpenSongDatabase();
+
+    // Path of the bank file of the current regs.dbf row, found through its
+    // BSNR in regsi.dbf; from the replaced names with UseExt. Empty when no
+    // regsi.dbf row matches.
+    QString GetBankFilePath(bool UseExt);
+
+    struct JumpOutcome {
+        app::UserMessage message; // 2336 when the number does not exist
+        bool resetJumpBox = false; // the jump box then reads "1"
+    };
+    JumpOutcome GoToSongNumber(const QString& SongNo, bool mainWindowVisible);
+
+    struct RestoreOutcome {
+        app::UserMessage note; // timed note 2380, 2000 ms
+        QString noteSuffix;    // the number, shown after the text
+    };
+    RestoreOutcome SaveRestoreCurrentRecord(bool Save);
+
+    // Ends one suspension of Dbf1's control updates and re-reads it.
+    void RefreshSongGrid();
+
+    // The sub-folder names of regsi.dbf, once per run of adjacent rows.
+    QStringList FillSubDirCombo();
+    // The sub-folder list: "No Filter" followed by the names.
+    QStringList subDirListItems();
+
+    // "JumpToDir": makes the first bank of the folder current. False (and the
+    // grid stays where it is) when regsi.dbf has no row of that folder.
+    bool JumpToDir(const QString& subDir);
+
+    // Sets the filter with filtering left on.
+    bool setFilter(const QByteArray& text);
+    // Sets the filter and makes the first row that passes current.
+    bool reapplyFilter(const QByteArray& text);
+
+    // A value of the current regs.dbf row (trailing blanks removed).
+    QByteArray value(const char* field) const;
+
+signals:
+    // Around OpenSongDatabase: views drop the old table objects before they go.
+    void tablesAboutToChange();
+    void tablesChanged();
+
+private:
+    std::unique_ptr<platform::dbf::Table> openTable(const QString& name, const QByteArray& filter);
+
+    app::Settings& m_settings;
+    std::unique_ptr<platform::dbf::Table> m_dbf1;
+    std::unique_ptr<platform::dbf::Table> m_dbf2;
+    SongFilter m_filter;
+};
+
+} // namespace brenkolt::songdb

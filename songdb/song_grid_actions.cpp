@@ -1,0 +1,300 @@
+// The grid's clicks: what a cell click loads, and the renames of the middle click.
+
+#include "songdb/song_grid_actions.h"
+
+#include "app/settings.h"
+#include "app/umlauts.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "songdb/bank_base_name.h"
+#include "songdb/info_panel.h"
+#include "songdb/song_database.h"
+#include "songdb/song_grid_services.h"
+#include "songdb/song_tables.h"
+
+#include <QFileInfo>
+
+namespace brenkolt::songdb {
+
+using app::UserMessage;
+using platform::dbf::LocateOption;
+using platform::dbf::Table;
+
+namespace {
+
+bool exists(const QString& path)
+{
+    return !platform::resolveCaseInsensitive(path).isEmpty();
+}
+
+QString existingOr(const QString& path)
+{
+    const QString found = platform::resolveCaseInsensitive(path);
+    return found.isEmpty() ? path : found;
+}
+
+QByteArray beforeFirstDot(const QByteArray& name)
+{
+    const qsizetype dot = name.indexOf('.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString withExtension(const QString& bankFile, const QString& extension)
+{
+    QString name = bankFile;
+    const qsizetype at = name.lastIndexOf(QStringLiteral(".RGT"), -1, Qt::CaseInsensitive);
+    if (at >= 0)
+        name.replace(at, 4, extension);
+    return name;
+}
+
+} // namespace
+
+QList<int> navigatorButtonsForColumn(const QByteArray& field)
+{
+    if (field == "BANK" || field == "PDF" || field == "TXT" || field == "FNR")
+        return {nbFirst, nbPrior, nbNext, nbLast, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh};
+    if (field == "SUBDIR")
+        return {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost, nbCancel, nbRefresh};
+    return {nbFirst, nbPrior, nbNext, nbLast, nbDelete, nbPost, nbCancel, nbRefresh};
+}
+
+int timeSignatureMarker(const QString& comboText)
+{
+    const QString text = comboText.trimmed();
+    if (text.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (text.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0)
+        return 1;
+    return text.section(QLatin1Char('/'), 0, 0).toInt();
+}
+
+QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m)
+{
+    const bool bankFile = name.toUpper().contains(".RGT");
+    const qsizetype plus = name.indexOf('+');
+    if (plus >= 0) {
+        if (!bankFile)
+            return name.left(plus);
+        // The marker always stands before the name's first dot; what follows the
+        // marker's own dot (model suffix and extension) stays.
+        const qsizetype dot = name.indexOf('.', plus);
+        return name.left(plus) + (dot < 0 ? QByteArray() : name.mid(dot));
+    }
+    if (m == 0)
+        return name;
+    const QByteArray marker = '+' + QByteArray::number(m);
+    if (!bankFile)
+        return name + marker;
+    QByteArray result = name;
+    result.insert(name.indexOf('.'), marker);
+    return result;
+}
+
+UserMessage RenameCompanionFile(const QString& Old, const QString& New)
+{
+    if (exists(New))
+        return UserMessage::alert(QStringLiteral("2311"), New);
+    const QString from = platform::resolveCaseInsensitive(Old);
+    if (!from.isEmpty() && platform::renameNoReplace(from, New) != platform::RenameResult::Ok)
+        return UserMessage::alert(QStringLiteral("2312"), New, Old);
+    return {};
+}
+
+SongGridActions::SongGridActions(SongDatabase& database, const app::Settings& settings,
+                                 SongGridServices& services, InfoPanel& infoPanel, QString programDir)
+    : m_database(database),
+      m_settings(settings),
+      m_services(services),
+      m_infoPanel(infoPanel),
+      m_programDir(std::move(programDir))
+{
+}
+
+CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickContext& context)
+{
+    CellClickOutcome out;
+    Table* regs = m_database.Dbf1();
+    if (!regs)
+        return out;
+    const QByteArray field = columnField(column);
+    const QString snr = fieldText(regs->value("SNR"));
+    if (field != "PDF" || snr != m_state.MovedFileSongNo)
+        m_state.MovedPdfOrigin.clear();
+    if (field != "TXT" || snr != m_state.MovedFileSongNo)
+        m_state.MovedTextOrigin.clear();
+    m_services.ChangeEntriesFileSelect();
+    m_state.SongSource = 2;
+    m_state.SongFromMainGrid = true;
+    if (!m_database.regsExists() || !regs->isOpen())
+        return out;
+
+    if (!context.CompactLayout && !context.voiceButtonReadsShowVoice)
+        m_services.ShowVoiceData(0, 1);
+
+    const QByteArray bankBytes = regs->value("BANK");
+    const QString bank = fieldText(bankBytes);
+    const QString subDir = fieldText(regs->value("SUBDIR"));
+    const bool bankRow = rowKindOf(regs->value("REG")) == RowKind::Bank;
+    m_state.CurrentBankName = bank;
+    m_infoPanel.CloseInfoPanel();
+
+    const bool bankFile = bank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
+    if (bankFile) {
+        QString info = joinPath(m_settings.setup.Edit23, subDir, BankBaseName(bank) + QStringLiteral(".rtf"));
+        if (!exists(info))
+            info += QLatin1Char('*');
+        m_infoPanel.state().InfoFileName = info;
+        if (m_settings.setup.CheckBox21 && !info.endsWith(QLatin1Char('*')) && !context.tagPanelVisible)
+            m_infoPanel.ShowInfoPanel(m_settings.InfoWindowSetting);
+    }
+
+    const QString mem = fieldText(regs->value("MEM"));
+    m_state.CurrentMemoryText = bankRow ? QString() : mem;
+
+    // A memory row's bank is always found through BSNR and regsi.dbf, never by
+    // walking back through the grid, which a name filter may have thinned out.
+    const QString ownBank = bankRow ? joinPath(m_database.bankFolder(), subDir, bank) : m_database.GetBankFilePath(false);
+    if (bankRow && bank.contains(QLatin1String("RGT"))) {
+        m_services.AnalyzeBankFile(ownBank, 0);
+    } else if (!bankRow) {
+        bool whole = false;
+        const int memory = mem.trimmed().toInt(&whole);
+        if (whole && !ownBank.isEmpty())
+            m_services.AnalyzeBankFile(ownBank, memory);
+    }
+
+    out.navigatorButtons = navigatorButtonsForColumn(field);
+    if (field == "SUBDIR")
+        m_state.SelectedRecordSubDir = subDir;
+
+    m_state.TagBankName = ownBank;
+    if (m_services.SetTagChoiceSelected() && !ownBank.isEmpty())
+        m_services.ReadBankTags(m_state.TagBankName);
+
+    out.done = true;
+    out.bankText = bank;
+    return out;
+}
+
+TimedMessage SongGridActions::RightClickBankName()
+{
+    Table* regs = m_database.Dbf1();
+    if (!regs)
+        return {};
+    const QByteArray bank = regs->value("BANK");
+    if (bank != "CallPages" && bank != "NewRegist") {
+        m_state.ClickedBankName = fieldText(beforeFirstDot(bank));
+        return {UserMessage::note(QStringLiteral("2388"), m_state.ClickedBankName), 1000};
+    }
+    m_state.ClickedBankName.clear();
+    return {UserMessage::note(QStringLiteral("2389")), 2000};
+}
+
+QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QString& ActiveFunctionName,
+                                                       bool RebuildDatabaseOnExit)
+{
+    Table* regs = m_database.Dbf1();
+    if (!regs || !regs->isOpen())
+        return {};
+    if (!ActiveFunctionName.isEmpty() && !RebuildDatabaseOnExit)
+        return {UserMessage::alert(QStringLiteral("2244"), ActiveFunctionName)};
+    const QByteArray name = regs->value("BANK").trimmed();
+    if (name == "NewRegist" || name == "CallPages")
+        return {UserMessage::alert(QStringLiteral("2261"))};
+    if (!name.contains('+') && markerCode == 0)
+        return {UserMessage::alert(QStringLiteral("2262"))};
+    const QByteArray newName = toggleTimeSignatureMarker(name, markerCode);
+    if (newName == name)
+        return {};
+    if (rowKindOf(regs->value("REG")) == RowKind::Bank)
+        return renameBankFile(name, newName);
+    return renameRegistration(name, newName);
+}
+
+QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName, const QByteArray& newName)
+{
+    Table& regs = *m_database.Dbf1();
+    const QString bankPath = m_database.GetBankFilePath(false);
+    if (bankPath.isEmpty())
+        return {UserMessage::alert(QStringLiteral("2289"), fieldText(oldName))};
+    const QString mem = fieldText(regs.value("MEM"));
+    const QString subDir = fieldText(regs.value("SUBDIR"));
+    const bank::BankEdit edit = m_services.SetRegistrationName(bankPath, mem, newName);
+    if (edit != bank::BankEdit::Written) {
+        if (edit == bank::BankEdit::NotRead)
+            return {UserMessage::alert(QStringLiteral("2289"), bankPath)};
+        const UserMessage failure = bank::bankEditMessage(edit, bankPath);
+        return failure.isEmpty() ? QList<UserMessage>{} : QList<UserMessage>{failure};
+    }
+    regs.edit();
+    regs.setValue("BANK", newName);
+    regs.setValue("BANKEXT", app::ReplaceUmlauts(newName));
+    regs.post();
+
+    QList<UserMessage> messages;
+    const QString oldText = fieldText(oldName);
+    const QString newText = fieldText(newName);
+    for (const char* kind : {"YMS", "NPS"}) {
+        const QString folder = m_programDir + QLatin1String(kind) + QStringLiteral("/Bank/");
+        const QString ext = QLatin1Char('.') + QLatin1String(kind);
+        const UserMessage m = RenameCompanionFile(folder + oldText + ext, folder + newText + ext);
+        if (!m.isEmpty())
+            messages.append(m);
+    }
+    const QString bankFile = QFileInfo(bankPath).fileName();
+    m_services.RenameInPlaylists(QStringLiteral("BT"), bankFile, oldText, mem, subDir, bankFile, newText);
+    return messages;
+}
+
+QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, const QByteArray& newName)
+{
+    Table& regs = *m_database.Dbf1();
+    const QString subDir = fieldText(regs.value("SUBDIR"));
+    const QString mem = fieldText(regs.value("MEM"));
+    const QString oldText = fieldText(oldName);
+    const QString newText = fieldText(newName);
+    const QString from = existingOr(joinPath(m_database.bankFolder(), subDir, oldText));
+    const QString to = joinPath(m_database.bankFolder(), subDir, newText);
+    if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
+        // The companion files keep their names too, so they still match the bank.
+        return {UserMessage::alert(QStringLiteral("2311"), newText)};
+    }
+    regs.edit();
+    regs.setValue("BANK", newName);
+    regs.setValue("BANKEXT", app::ReplaceUmlauts(newName));
+    regs.post();
+    writeRegsiBankName(regs.value("BSNR"), newName);
+    m_services.RenameInPlaylists(QStringLiteral("BF"), oldText, fieldText(beforeFirstDot(oldName)), mem, subDir,
+                                 newText, fieldText(beforeFirstDot(newName)));
+
+    QList<UserMessage> messages;
+    for (const char* kind : {"YMS", "NPS"}) {
+        const QString folder = m_programDir + QLatin1String(kind) + QStringLiteral("/Bank/");
+        const QString ext = QLatin1Char('.') + QLatin1String(kind);
+        const UserMessage m =
+            RenameCompanionFile(folder + withExtension(oldText, ext), folder + withExtension(newText, ext));
+        if (!m.isEmpty())
+            messages.append(m);
+    }
+    return messages;
+}
+
+void SongGridActions::writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName)
+{
+    Table* regsi = m_database.Dbf2();
+    if (!regsi || !regsi->isOpen() || bsnr.isEmpty())
+        return;
+    regsi->setFiltered(false);
+    regsi->setFilterText(kAllBankRows);
+    regsi->setFiltered(true);
+    if (!regsi->Locate("SNR", bsnr, LocateOption::CaseInsensitive))
+        return;
+    // Both names: GetBankFilePath builds the path from BANK as well as BANKEXT.
+    regsi->edit();
+    regsi->setValue("BANK", newName);
+    regsi->setValue("BANKEXT", app::ReplaceUmlauts(newName));
+    regsi->post();
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,107 @@
+#pragma once
+// What a click on the song grid does: loading the clicked song's bank, info
+// text and tags, choosing the navigator's buttons, the middle click that sets
+// or removes a bank's time-signature marker, and the right click on a name.
+
+#include "app/user_message.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace brenkolt::app {
+struct Settings;
+}
+
+namespace brenkolt::songdb {
+
+class InfoPanel;
+class SongDatabase;
+class SongGridServices;
+
+// Navigator buttons by index, First (0) to Refresh (9).
+enum NavigatorButton { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+inline constexpr int kNavigatorButtonCount = 10;
+
+// The buttons a click on a cell of this field (upper case) leaves visible.
+QList<int> navigatorButtonsForColumn(const QByteArray& field);
+
+// The marker number of the time-signature box (ComboBox3): "Auto" 0, "Off" 1,
+// else the number before "/".
+int timeSignatureMarker(const QString& comboText);
+
+// The bank or registration name with its marker removed, or with marker m
+// added; unchanged when m is 0 and there is none to remove.
+QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m);
+
+// Renames a bank's or registration's companion file; empty message on
+// success or when there is nothing to rename.
+app::UserMessage RenameCompanionFile(const QString& Old, const QString& New);
+
+// State the clicks set and other parts read (owned by the main window).
+struct SongGridState {
+    QString CurrentBankName;
+    QString CurrentMemoryText;
+    QString TagBankName;
+    QString SelectedRecordSubDir;
+    QString ClickedBankName;
+    QString MovedPdfOrigin;
+    QString MovedTextOrigin;
+    QString MovedFileSongNo;
+    int SongSource = 0;
+    bool SongFromMainGrid = false;
+};
+
+// What the main window knows at the time of a click.
+struct CellClickContext {
+    bool CompactLayout = false;
+    bool voiceButtonReadsShowVoice = false; // Button2 reads "Show Voice"
+    bool tagPanelVisible = false;
+};
+
+struct CellClickOutcome {
+    bool done = false; // false: no table, or no regs.dbf in the Db folder
+    QList<int> navigatorButtons;
+    QString bankText; // BANK, for the playlist search edit (Edit17)
+};
+
+struct TimedMessage {
+    app::UserMessage message;
+    int ms = 0;
+};
+
+class SongGridActions {
+public:
+    SongGridActions(SongDatabase& database, const app::Settings& settings, SongGridServices& services,
+                    InfoPanel& infoPanel, QString programDir);
+
+    SongGridState& state() { return m_state; }
+    const SongGridState& state() const { return m_state; }
+
+    // The cell click after the main window's own preparations (steps that
+    // touch its controls); column is the regs.dbf field index.
+    CellClickOutcome DBGrid1CellClick(int column, const CellClickContext& context);
+
+    // Middle button on a BANK cell: sets or removes the time-signature marker
+    // in the bank file's name or the registration name, with companion files
+    // and playlists. Returns the alerts to show, in order.
+    QList<app::UserMessage> TimeSignatureClick(int markerCode, const QString& ActiveFunctionName,
+                                               bool RebuildDatabaseOnExit);
+
+    // Right button on a BANK cell: remembers the name for the name edit.
+    TimedMessage RightClickBankName();
+
+private:
+    QList<app::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);
+    QList<app::UserMessage> renameBankFile(const QByteArray& oldName, const QByteArray& newName);
+    void writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName);
+
+    SongDatabase& m_database;
+    const app::Settings& m_settings;
+    SongGridServices& m_services;
+    InfoPanel& m_infoPanel;
+    QString m_programDir;
+    SongGridState m_state;
+};
+
+} // namespace brenkolt::songdb

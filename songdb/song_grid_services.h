@@ -1,0 +1,36 @@
+#pragma once
+// What the song grid's clicks call in subsystems built elsewhere (the bank
+// analyser, the tag panel, the playlists, the "Change entries" window), each
+// named as the calls are named, so those subsystems plug in unchanged.
+
+#include "bank/bank_writer.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace brenkolt::songdb {
+
+class SongGridServices {
+public:
+    virtual ~SongGridServices() = default;
+
+    // Reads the bank and fills the lists of linked files; Memory 0 analyses
+    // every memory. Nothing happens when the file is missing.
+    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
+    virtual void ShowVoiceData(int Part, int Kind) = 0;
+    // The tag panel's "Set Tag" choice and reading a bank's tags into it.
+    virtual bool SetTagChoiceSelected() const = 0;
+    virtual void ReadBankTags(const QString& TagBankName) = 0;
+    // "File select" of the Change entries window, while it is visible.
+    virtual void ChangeEntriesFileSelect() = 0;
+    // Renames a bank file and a title in every playlist (Kind "BF" or "BT";
+    // Extra1 and Extra2 are passed along and not used for matching).
+    virtual void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                                   const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                                   const QString& NewTitle) = 0;
+    // Writes a registration's new name into its bank file.
+    virtual bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
+                                               const QByteArray& NewName) = 0;
+};
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,114 @@
+// Field lists and helpers of the song tables.
+
+#include "songdb/song_tables.h"
+
+#include "app/startup_steps.h"
+#include "platform/codepage/codepage.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace brenkolt::songdb {
+
+using platform::dbf::FieldDef;
+
+RowKind rowKindOf(const QByteArray& reg)
+{
+    QByteArray r = reg;
+    while (r.endsWith(' '))
+        r.chop(1);
+    if (r == kRegBank)
+        return RowKind::Bank;
+    if (r == kRegMemory)
+        return RowKind::Memory;
+    if (r == kRegNewRegist)
+        return RowKind::NewRegist;
+    return RowKind::Other;
+}
+
+QList<FieldDef> regsFields()
+{
+    return {FieldDef::character("REG", 5),         FieldDef::character("Mem", 2),
+            FieldDef::character("Bank", 54, true), FieldDef::character("SubDir", 20),
+            FieldDef::character("PDF", 54),        FieldDef::character("TXT", 54),
+            FieldDef::character("FNR", 6),         FieldDef::character("SNR", 6),
+            FieldDef::character("NR", 4),          FieldDef::character("MK", 1),
+            FieldDef::character("GEN1", 30),       FieldDef::character("BSNR", 6),
+            FieldDef::character("BankExt", 54, true), FieldDef::character("SubDirExt", 20)};
+}
+
+QList<FieldDef> regsiFields()
+{
+    return {FieldDef::character("REG", 5),          FieldDef::character("Bank", 54, true),
+            FieldDef::character("BankExt", 54, true), FieldDef::character("SubDir", 20, true),
+            FieldDef::character("NR", 3),           FieldDef::character("PDF", 54),
+            FieldDef::character("TXT", 54),         FieldDef::character("SNR", 6),
+            FieldDef::character("SubDirExt", 20, true)};
+}
+
+bool CheckRegsDbfHeader(const QString& Path)
+{
+    constexpr qint64 kHeaderBytes = 608;
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(kHeaderBytes);
+    return head.size() == kHeaderBytes && head.at(596) == 'B' && head.at(597) == 'S';
+}
+
+QString fieldText(const QByteArray& bytes)
+{
+    return platform::fromUtf8OrCp1252(bytes);
+}
+
+QByteArray textField(const QString& text, const QByteArray& likeBytes)
+{
+    // Keep the encoding the row already uses, so a renamed name stays comparable
+    // with the names written by Create Database.
+    if (platform::hasHighBytes(likeBytes) && !platform::isValidUtf8(likeBytes))
+        return platform::toCp1252(text);
+    return text.toUtf8();
+}
+
+QString joinPath(const QString& folder, const QString& subDir, const QString& name)
+{
+    QString path = QDir::fromNativeSeparators(folder);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    if (!subDir.isEmpty())
+        path += subDir + QLatin1Char('/');
+    return QDir::toNativeSeparators(path + name);
+}
+
+std::array<int, kRegsColumnCount> gridColumnWidths(const app::GridWidths& w, int keyboardType)
+{
+    std::array<int, kRegsColumnCount> widths{};
+    widths.fill(-1);
+    widths[colREG] = w.GridWidthReg;
+    widths[colMem] = w.GridWidthMem;
+    widths[colBank] = w.GridWidthBank;
+    widths[colSubDir] = w.GridWidthSubDir;
+    widths[colPDF] = w.GridWidthPdf;
+    widths[colSNR] = w.GridWidthSnr;
+    for (int c = colMK; c <= colSubDirExt; ++c)
+        widths[size_t(c)] = 0;
+    // PSR-S775, PSR-S975 and Tyros 2 onwards store text links; the others keep
+    // the default TXT width.
+    if (keyboardType == -1) {
+        widths[colFNR] = w.GridWidthFnr;
+    } else if (keyboardType == 4 || keyboardType == 9 || keyboardType > 10) {
+        widths[colTXT] = w.GridWidthTxt;
+        widths[colFNR] = w.GridWidthFnr;
+    }
+    return widths;
+}
+
+QByteArray columnField(int column)
+{
+    static const QList<FieldDef> fields = regsFields();
+    if (column < 0 || column >= fields.size())
+        return {};
+    return fields.at(column).name.toUpper();
+}
+
+} // namespace brenkolt::songdb

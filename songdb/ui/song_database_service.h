@@ -1,0 +1,62 @@
+#pragma once
+// The song database as the main window's activation, configuration changes
+// and Exit call it, with the messages shown and the grid and "JumpToDir" box
+// kept in step.
+
+#include "app/startup_services.h"
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace brenkolt::app {
+class MessageService;
+struct GridWidths;
+struct Settings;
+} // namespace brenkolt::app
+
+namespace brenkolt::songdb {
+class SongDatabase;
+}
+
+namespace brenkolt::songdb::ui {
+
+class SongGrid;
+
+// The controls of the main window that the operations fill or read.
+struct SongDatabaseControls {
+    QWidget* mainWindow = nullptr;
+    SongGrid* DBGrid1 = nullptr;
+    QComboBox* ComboBox2 = nullptr; // "JumpToDir"
+    QLineEdit* Edit4 = nullptr;     // the jump box
+    std::function<app::GridWidths()> gridWidths;
+};
+
+class SongDatabaseService final : public app::SongDatabaseAccess {
+public:
+    SongDatabaseService(SongDatabase& database, app::Settings& settings, app::MessageService& messages,
+                        SongDatabaseControls controls);
+
+    void OpenSongDatabase() override;
+    bool songTableOpen() const override;
+    bool indexTableOpen() const override;
+    void FillSubDirCombo() override;
+    void setSongTableFilter(const QString& filter) override;
+    void GoToSongNumber(const QString& SongNumber) override;
+    void SaveRestoreCurrentRecord(bool Save) override;
+    // The on-screen keyboard is built with its own window code; this service
+    // leaves it alone.
+    void BuildOnScreenKeyboard(QChar Layout, bool Shifted) override;
+
+    void RefreshSongGrid();
+
+private:
+    SongDatabase& m_database;
+    app::Settings& m_settings;
+    app::MessageService& m_messages;
+    SongDatabaseControls m_controls;
+};
+
+} // namespace brenkolt::songdb::ui

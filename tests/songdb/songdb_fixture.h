@@ -1,0 +1,77 @@
+#pragma once
+// A device configuration in a temporary folder: Db, Bank and Info folders with
+// song tables made by the builder, and the song database opened on them.
+
+#include "app/settings.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::songdb::test {
+
+// Three folders: Pop with a bank of three memories, Rock with two banks, and
+// "Überall" (an umlaut folder) with one bank.
+inline brenkolt::test::SongTableBuilder standardSongs()
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT", {"Dancing Queen", "NewRegist", "Waterloo.S910"});   // SNR 1..4
+    b.bank("Pop", "Beatles.S917.RGT", {"Yesterday", "CallPages"});                     // SNR 5..7
+    b.bank("Rock", "Queen+3.S917.RGT", {"Bohemian"});                                   // SNR 8..9
+    b.bank("\xC3\x9C" "berall", "Zoo.T835.RGT", {"Anywhere"});                         // SNR 10..11
+    return b;
+}
+
+class SongDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        settings.setup.Edit1 = path("Db");
+        settings.setup.Edit2 = path("Bank");
+        settings.setup.Edit23 = path("InfoFile");
+        QDir().mkpath(path("Bank"));
+        QDir().mkpath(path("InfoFile"));
+        db = std::make_unique<SongDatabase>(settings);
+    }
+
+    void build(const brenkolt::test::SongTableBuilder& builder = standardSongs())
+    {
+        QString error;
+        ASSERT_TRUE(builder.write(path("Db"), &error)) << error.toStdString();
+        ASSERT_TRUE(builder.createBankFiles(path("Bank")));
+    }
+
+    void open(const brenkolt::test::SongTableBuilder& builder = standardSongs())
+    {
+        build(builder);
+        ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+        ASSERT_TRUE(db->songTableOpen());
+    }
+
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    platform::dbf::Table& regs() { return *db->Dbf1(); }
+    QByteArray current(const char* field) { return regs().value(field); }
+
+    // SNR values of the rows the grid shows, in order.
+    QByteArrayList visibleSnrs()
+    {
+        QByteArrayList out;
+        for (int row = 0; row < regs().recordCount(); ++row)
+            out.append(regs().recordValue(regs().recNoAt(row), regs().fieldIndex("SNR")).trimmed());
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    app::Settings settings;
+    std::unique_ptr<SongDatabase> db;
+};
+
+} // namespace brenkolt::songdb::test

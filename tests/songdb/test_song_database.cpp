@@ -1,0 +1,203 @@
+// Opening the song tables, jumps, the remembered record, the sub-folder list
+// and the way from any row to its bank file.
+
+#include "songdb_fixture.h"
+
+namespace brenkolt::songdb::test {
+namespace {
+
+using Rows = QByteArrayList;
+
+TEST_F(SongDbTest, ReopeningKeepsTheFiltersOfTheFirstOpening)
+{
+    open();
+    ASSERT_TRUE(db->reapplyFilter(kRegBanksOnly));
+    EXPECT_EQ(visibleSnrs(), (Rows{"1", "5", "8", "10"}));
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    EXPECT_EQ(regs().filterText(), QByteArray(kRegBanksOnly));
+    EXPECT_EQ(visibleSnrs(), (Rows{"1", "5", "8", "10"}));
+    EXPECT_TRUE(db->indexTableOpen());
+}
+
+TEST_F(SongDbTest, TypedFilterShowsMatchingNamesOfBankAndMemoryRows)
+{
+    open();
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(normalizeFilterPattern(QStringLiteral("Que"), false))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "8"}));
+    EXPECT_EQ(current("SNR"), QByteArray("2"));
+
+    db->filter().CallPagesShown = false;
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*"))));
+    EXPECT_FALSE(visibleSnrs().contains("7"));
+    EXPECT_EQ(visibleSnrs().size(), 10);
+}
+
+TEST_F(SongDbTest, ValuesWithDoubleQuotesStayInsideTheirPattern)
+{
+    brenkolt::test::SongTableBuilder b = standardSongs();
+    b.bank("Pop\" and REG=\"*", "Trick.S917.RGT", {"Inner"});
+    open(b);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("Pop\" and REG=\"*"))));
+    // The folder name is one value: it selects nothing else and the view is a
+    // valid filter, not an expression built from the name.
+    EXPECT_TRUE(visibleSnrs().isEmpty());
+    EXPECT_EQ(regs().filterText(),
+              QByteArray("BankExt=\"*\" and SubDirExt=\"Pop and REG=*\" and REG=\"BF\" and GEN1=\"*\""));
+}
+
+struct JumpCase {
+    bool memory;
+    bool newRegist;
+    const char* number;
+    const char* landsOn;
+};
+
+TEST_F(SongDbTest, JumpByNumberLandsOnTheRowTheRowViewAdmits)
+{
+    open();
+    const JumpCase cases[] = {
+        {false, false, "3", "1"}, {false, false, "9", "8"}, {true, true, "3", "3"},
+        {true, false, "3", "2"},  {true, false, "4", "4"},  {false, false, "10", "10"},
+    };
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(c.number);
+        db->filter().setRowView(c.memory, c.newRegist);
+        ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+        const auto outcome = db->GoToSongNumber(QString::fromLatin1(c.number), true);
+        EXPECT_TRUE(outcome.message.isEmpty());
+        EXPECT_EQ(current("SNR"), QByteArray(c.landsOn));
+    }
+}
+
+TEST_F(SongDbTest, JumpToZeroOrTextGoesToTheFirstRowSilently)
+{
+    open();
+    db->filter().setRowView(false, false);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*e*"))));
+    ASSERT_EQ(visibleSnrs(), (Rows{"5", "8"}));
+    regs().last();
+    for (const char* number : {"0", "abc"}) {
+        regs().last();
+        const auto outcome = db->GoToSongNumber(QString::fromLatin1(number), true);
+        EXPECT_TRUE(outcome.message.isEmpty());
+        EXPECT_FALSE(outcome.resetJumpBox);
+        EXPECT_EQ(current("SNR"), QByteArray("5")) << number;
+    }
+    EXPECT_EQ(regs().filterText(), db->filter().threeParts() + " and GEN1=\"*\"");
+}
+
+TEST_F(SongDbTest, JumpToAMissingNumberReportsAndStays)
+{
+    open();
+    db->filter().setRowView(false, false);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    ASSERT_TRUE(regs().setRecNo(8));
+    auto outcome = db->GoToSongNumber(QStringLiteral("99"), true);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("2336"));
+    EXPECT_EQ(outcome.message.p1, QStringLiteral("99"));
+    EXPECT_TRUE(outcome.resetJumpBox);
+    EXPECT_EQ(current("SNR"), QByteArray("8"));
+
+    outcome = db->GoToSongNumber(QStringLiteral("99"), false);
+    EXPECT_TRUE(outcome.message.isEmpty());
+    EXPECT_TRUE(outcome.resetJumpBox);
+}
+
+TEST_F(SongDbTest, CurrentRecordIsRememberedAndFoundAgain)
+{
+    open();
+    db->filter().setRowView(false, false);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    ASSERT_TRUE(regs().setRecNo(8));
+    db->SaveRestoreCurrentRecord(true);
+    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("8"));
+    regs().first();
+    EXPECT_TRUE(db->SaveRestoreCurrentRecord(false).note.isEmpty());
+    EXPECT_EQ(current("SNR"), QByteArray("8"));
+
+    // A memory row is not in the bank view: note, next row, and that is remembered.
+    settings.CurrentSongNo = QStringLiteral("9");
+    regs().first();
+    const auto outcome = db->SaveRestoreCurrentRecord(false);
+    EXPECT_EQ(outcome.note.key, QStringLiteral("2380"));
+    EXPECT_EQ(outcome.note.kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(outcome.noteSuffix, QStringLiteral("9"));
+    EXPECT_EQ(current("SNR"), QByteArray("5"));
+    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("5"));
+}
+
+TEST_F(SongDbTest, RestoreOpensTheTableWhenItIsClosed)
+{
+    build();
+    settings.CurrentSongNo = QStringLiteral("9");
+    EXPECT_TRUE(db->SaveRestoreCurrentRecord(false).note.isEmpty());
+    ASSERT_TRUE(db->songTableOpen());
+    EXPECT_EQ(current("BANK"), QByteArray("Bohemian"));
+}
+
+TEST_F(SongDbTest, SubDirListsNameEachRunOfAdjacentFolders)
+{
+    open();
+    EXPECT_EQ(db->FillSubDirCombo(), (QStringList{"Pop", "Rock", QStringLiteral("\u00DCberall")}));
+    EXPECT_EQ(db->subDirListItems(),
+              (QStringList{"No Filter", "Pop", "Rock", QStringLiteral("\u00DCberall")}));
+
+    brenkolt::test::SongTableBuilder apart;
+    apart.bank("Pop", "A.RGT").bank("Rock", "B.RGT").bank("Pop", "C.RGT");
+    settings.setup.Edit1 = path("Db2");
+    ASSERT_TRUE(apart.write(path("Db2")));
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    EXPECT_EQ(db->FillSubDirCombo(), (QStringList{"Pop", "Rock", "Pop"}));
+}
+
+TEST_F(SongDbTest, JumpToDirFindsFoldersWithUmlautsAndStaysWhenNothingMatches)
+{
+    open();
+    ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    EXPECT_TRUE(db->JumpToDir(QStringLiteral("\u00DCberall")));
+    EXPECT_EQ(current("SNR"), QByteArray("10"));
+    EXPECT_TRUE(db->JumpToDir(QStringLiteral("Rock")));
+    EXPECT_EQ(current("SNR"), QByteArray("8"));
+    EXPECT_FALSE(db->JumpToDir(QStringLiteral("Jazz")));
+    EXPECT_FALSE(db->JumpToDir(QStringLiteral("rock")));
+    EXPECT_EQ(current("SNR"), QByteArray("8"));
+}
+
+TEST_F(SongDbTest, BankOfAMemoryRowUnderANameFilterIsItsOwnBank)
+{
+    open();
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*er*"))));
+    ASSERT_EQ(visibleSnrs(), (Rows{"4", "6", "11"}));
+    // Only memory rows of several banks pass; each finds its own bank.
+    struct Expect {
+        const char* snr;
+        QString path;
+        QString extPath;
+    };
+    const Expect expected[] = {
+        {"4", path("Bank/Pop/Abba.S917.RGT"), path("Bank/Pop/Abba.S917.RGT")},
+        {"6", path("Bank/Pop/Beatles.S917.RGT"), path("Bank/Pop/Beatles.S917.RGT")},
+        {"11", path(QStringLiteral("Bank/\u00DCberall/Zoo.T835.RGT")), path("Bank/Ueberall/Zoo.T835.RGT")},
+    };
+    for (const Expect& e : expected) {
+        ASSERT_TRUE(regs().Locate("SNR", e.snr)) << e.snr;
+        EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(e.path)) << e.snr;
+        EXPECT_EQ(db->GetBankFilePath(true), QDir::toNativeSeparators(e.extPath)) << e.snr;
+    }
+    EXPECT_EQ(db->Dbf2()->filterText(), QByteArray(kAllBankRows));
+}
+
+TEST_F(SongDbTest, BankPathIsEmptyWithoutRegsi)
+{
+    build();
+    ASSERT_TRUE(QFile::remove(path("Db/regsi.dbf")));
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    EXPECT_EQ(db->Dbf2(), nullptr);
+    EXPECT_TRUE(db->GetBankFilePath(false).isEmpty());
+    EXPECT_FALSE(db->JumpToDir(QStringLiteral("Pop")));
+}
+
+} // namespace
+} // namespace brenkolt::songdb::test

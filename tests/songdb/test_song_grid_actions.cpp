@@ -1,0 +1,362 @@
+// The grid's colour rules and what its clicks do to tables, files and panels.
+
+#include "app/colour_scheme.h"
+#include "songdb/grid_colour_policy.h"
+#include "songdb/info_panel.h"
+#include "songdb/song_grid_actions.h"
+#include "songdb/song_grid_services.h"
+#include "songdb_fixture.h"
+
+#include <QFile>
+
+namespace brenkolt::songdb::test {
+namespace {
+
+class FakeServices : public SongGridServices {
+public:
+    void AnalyzeBankFile(const QString& BankFile, int Memory) override
+    {
+        analyzed.append(BankFile + QLatin1Char('#') + QString::number(Memory));
+    }
+    void ShowVoiceData(int, int) override { ++voiceData; }
+    bool SetTagChoiceSelected() const override { return setTag; }
+    void ReadBankTags(const QString& TagBankName) override { tagsRead.append(TagBankName); }
+    void ChangeEntriesFileSelect() override { ++fileSelects; }
+    void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle, const QString&,
+                           const QString&, const QString& NewBank, const QString& NewTitle) override
+    {
+        playlists.append(QStringList{Kind, OldBank, OldTitle, NewBank, NewTitle}.join(QLatin1Char('|')));
+    }
+    bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
+                                       const QByteArray& NewName) override
+    {
+        renamed.append(BankFile + QLatin1Char('#') + Memory + QLatin1Char('#') + QString::fromUtf8(NewName));
+        return nameResult;
+    }
+
+    QStringList analyzed, tagsRead, playlists, renamed;
+    int voiceData = 0;
+    int fileSelects = 0;
+    bool setTag = false;
+    bank::BankEdit nameResult = bank::BankEdit::Written;
+};
+
+class FakeEditor : public InfoEditorWindow {
+public:
+    void restoreWindowState(const QString& setting) override { calls.append("restore " + setting); }
+    void showAndRaise() override { calls.append(QStringLiteral("show")); }
+    void setBounds(int l, int t, int w, int h) override
+    {
+        calls.append(QStringLiteral("bounds %1 %2 %3 %4").arg(l).arg(t).arg(w).arg(h));
+    }
+    void saveText() override { calls.append(QStringLiteral("save")); }
+    void clearText() override { calls.append(QStringLiteral("clear")); }
+    void closeAsPanel() override { calls.append(QStringLiteral("close")); }
+    void resetInfoButtonColour() override { calls.append(QStringLiteral("button")); }
+    QStringList calls;
+};
+
+class GridActionsTest : public SongDbTest {
+protected:
+    void SetUp() override
+    {
+        SongDbTest::SetUp();
+        programDir = path("Program") + QLatin1Char('/');
+        QDir().mkpath(programDir + "YMS/Bank");
+        QDir().mkpath(programDir + "NPS/Bank");
+        panel = std::make_unique<InfoPanel>(editor, panelState, [this](const QString& q) {
+            questions.append(q);
+            return answer;
+        }, [] { return QStringLiteral("Save? "); });
+        actions = std::make_unique<SongGridActions>(*db, settings, services, *panel, programDir);
+    }
+
+    void showAll()
+    {
+        db->filter().setRowView(true, true);
+        ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    }
+    void goTo(const char* snr) { ASSERT_TRUE(regs().Locate("SNR", snr)) << snr; }
+    static void touch(const QString& file) { QFile f(file); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+
+    QString programDir;
+    FakeServices services;
+    FakeEditor editor;
+    InfoPanelState panelState;
+    QStringList questions;
+    bool answer = false;
+    std::unique_ptr<InfoPanel> panel;
+    std::unique_ptr<SongGridActions> actions;
+};
+
+TEST(GridColourPolicy, ColoursByViewRowKindColumnAndState)
+{
+    app::ColourScheme c;
+    c.ColorTableDefault = 0x01;
+    c.ColorTableGridLines = 0x02;
+    c.ColorTableFont = 0x03;
+    c.ColorTablesLineBF = 0x04;
+    c.ColorTablesCellBF = 0x05;
+    c.ColorTablesLineMT = 0x06;
+    c.ColorTablesCellMT = 0x07;
+    c.ColorTablesLineMNN = 0x08;
+    c.ColorTablesCellMNN = 0x09;
+    c.ColorTableMemLine = 0x0A;
+    c.ColorTableSelFrame = 0x0B;
+    c.ColorTableSelBackg = 0x0C;
+    c.ColorTableSelFont = 0x0D;
+    c.ColorTableFrame = 0x0E;
+
+    struct Case {
+        GridView view;
+        RowKind kind;
+        bool reg;
+        CellState state;
+        CellPaint paint;
+    };
+    const CellState plain{false, false};
+    const CellState rowOnly{false, true};
+    const CellState selected{true, true};
+    const Case cases[] = {
+        // Bank view: every row on the default colour, whatever its kind.
+        {GridView::Banks, RowKind::Bank, true, plain, {true, 0x01, 0x03, 0x02, 0, 0}},
+        {GridView::Banks, RowKind::Memory, false, plain, {true, 0x01, 0x03, 0x02, 0, 0}},
+        {GridView::Banks, RowKind::Bank, false, rowOnly, {true, 0x01, 0x03, 0x02, 0, 0x0B}},
+        {GridView::Banks, RowKind::Bank, false, selected, {true, 0x0C, 0x0D, 0x02, 0, 0x0B}},
+        // Memory view: own colours per kind, stronger in the REG column.
+        {GridView::Memories, RowKind::Memory, false, plain, {true, 0x06, 0x03, 0x02, 0, 0}},
+        {GridView::Memories, RowKind::Memory, true, plain, {true, 0x07, 0x03, 0x02, 0, 0}},
+        {GridView::Memories, RowKind::NewRegist, false, plain, {true, 0x08, 0x03, 0x02, 0, 0}},
+        {GridView::Memories, RowKind::NewRegist, true, plain, {true, 0x09, 0x03, 0x02, 0, 0}},
+        {GridView::Memories, RowKind::Bank, false, plain, {true, 0x04, 0x000000, 0, 0x0A, 0}},
+        {GridView::Memories, RowKind::Bank, true, rowOnly, {true, 0x05, 0x000000, 0, 0x0A, 0x0B}},
+        {GridView::Memories, RowKind::Memory, false, selected, {true, 0x0C, 0x0D, 0, 0, 0x0B}},
+    };
+    int i = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(i++);
+        const CellPaint p = cellPaint(k.view, k.kind, k.reg, k.state, c);
+        EXPECT_EQ(p.fill, k.paint.fill);
+        EXPECT_EQ(p.fillColour, k.paint.fillColour);
+        EXPECT_EQ(p.fontColour, k.paint.fontColour);
+        EXPECT_EQ(p.frame, k.paint.frame);
+        EXPECT_EQ(p.memLine, k.paint.memLine);
+        EXPECT_EQ(p.selBars, k.paint.selBars);
+    }
+
+    // Colour 0 switches frames, separator lines and selection bars off.
+    c.ColorTableGridLines = 0;
+    c.ColorTableMemLine = 0;
+    c.ColorTableSelFrame = 0;
+    const CellPaint off = cellPaint(GridView::Memories, RowKind::Bank, false, rowOnly, c);
+    EXPECT_EQ(off.memLine, 0u);
+    EXPECT_EQ(off.selBars, 0u);
+    EXPECT_EQ(cellPaint(GridView::Banks, RowKind::Bank, false, plain, c).frame, 0u);
+    EXPECT_EQ(gridBackground(GridView::Memories, c), 0x04u);
+    EXPECT_EQ(gridBackground(GridView::Banks, c), 0x0Eu);
+}
+
+TEST(NavigatorButtons, ChosenByTheClickedColumn)
+{
+    const QList<int> noInsert{nbFirst, nbPrior, nbNext, nbLast, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh};
+    const QList<int> noEdit{nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost, nbCancel, nbRefresh};
+    const QList<int> neither{nbFirst, nbPrior, nbNext, nbLast, nbDelete, nbPost, nbCancel, nbRefresh};
+    for (const char* f : {"BANK", "PDF", "TXT", "FNR"})
+        EXPECT_EQ(navigatorButtonsForColumn(f), noInsert) << f;
+    EXPECT_EQ(navigatorButtonsForColumn("SUBDIR"), noEdit);
+    for (const char* f : {"REG", "MEM", "SNR", "NR"})
+        EXPECT_EQ(navigatorButtonsForColumn(f), neither) << f;
+}
+
+TEST(TimeSignatureMarker, AddedBeforeTheFirstDotAndRemovedWhole)
+{
+    EXPECT_EQ(toggleTimeSignatureMarker("Song.S917.RGT", 3), QByteArray("Song+3.S917.RGT"));
+    EXPECT_EQ(toggleTimeSignatureMarker("Song+3.S917.RGT", 3), QByteArray("Song.S917.RGT"));
+    EXPECT_EQ(toggleTimeSignatureMarker("Song.RGT", 12), QByteArray("Song+12.RGT"));
+    EXPECT_EQ(toggleTimeSignatureMarker("Song+12.RGT", 0), QByteArray("Song.RGT"));
+    EXPECT_EQ(toggleTimeSignatureMarker("My Song", 6), QByteArray("My Song+6"));
+    EXPECT_EQ(toggleTimeSignatureMarker("My Song+6", 4), QByteArray("My Song"));
+    EXPECT_EQ(timeSignatureMarker(QStringLiteral("Auto")), 0);
+    EXPECT_EQ(timeSignatureMarker(QStringLiteral("Off")), 1);
+    EXPECT_EQ(timeSignatureMarker(QStringLiteral("3/4")), 3);
+    EXPECT_EQ(timeSignatureMarker(QStringLiteral("12/8")), 12);
+}
+
+TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
+{
+    open();
+    settings.setup.CheckBox21 = true;
+    settings.InfoWindowSetting = QStringLiteral("1;1;2;3;4;");
+    services.setTag = true;
+    QDir().mkpath(path("InfoFile/Pop"));
+    touch(path("InfoFile/Pop/Abba.rtf"));
+    goTo("1");
+    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    ASSERT_TRUE(out.done);
+    const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
+    EXPECT_EQ(services.analyzed, QStringList{bank + "#0"});
+    EXPECT_EQ(services.tagsRead, QStringList{bank});
+    EXPECT_EQ(actions->state().TagBankName, bank);
+    EXPECT_EQ(actions->state().CurrentBankName, QStringLiteral("Abba.S917.RGT"));
+    EXPECT_TRUE(actions->state().CurrentMemoryText.isEmpty());
+    EXPECT_EQ(panelState.InfoFileName, QDir::toNativeSeparators(path("InfoFile/Pop/Abba.rtf")));
+    EXPECT_EQ(editor.calls.filter(QStringLiteral("show")).size(), 1);
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("restore 1;1;2;3;4;")));
+    EXPECT_EQ(services.voiceData, 1);
+    EXPECT_EQ(out.navigatorButtons, navigatorButtonsForColumn("BANK"));
+    EXPECT_EQ(actions->state().SongSource, 2);
+
+    // No info file: the name carries "*" and the panel stays closed.
+    editor.calls.clear();
+    goTo("5");
+    actions->DBGrid1CellClick(colSubDir, {true, false, false});
+    EXPECT_TRUE(panelState.InfoFileName.endsWith(QLatin1Char('*')));
+    EXPECT_FALSE(editor.calls.contains(QStringLiteral("show")));
+    EXPECT_EQ(actions->state().SelectedRecordSubDir, QStringLiteral("Pop"));
+    EXPECT_EQ(services.voiceData, 1); // compact layout: no voice data
+}
+
+TEST_F(GridActionsTest, MemoryRowClickUsesItsOwnBankUnderANameFilter)
+{
+    open();
+    services.setTag = true;
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Bohemian*"))));
+    ASSERT_EQ(visibleSnrs(), (QByteArrayList{"9"}));
+    actions->DBGrid1CellClick(colMem, {});
+    const QString bank = QDir::toNativeSeparators(path("Bank/Rock/Queen+3.S917.RGT"));
+    EXPECT_EQ(services.analyzed, QStringList{bank + "#1"});
+    EXPECT_EQ(actions->state().TagBankName, bank);
+    EXPECT_EQ(services.tagsRead, QStringList{bank});
+    EXPECT_EQ(actions->state().CurrentMemoryText, QStringLiteral("1"));
+}
+
+TEST_F(GridActionsTest, MiddleClickRenamesTheBankFileAndBack)
+{
+    open();
+    showAll();
+    touch(programDir + "YMS/Bank/Queen+3.S917.YMS");
+    touch(programDir + "NPS/Bank/Queen+3.S917.NPS");
+    goTo("8");
+
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen.S917.RGT")));
+    EXPECT_FALSE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT")));
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Queen.S917.YMS"));
+    EXPECT_TRUE(QFile::exists(programDir + "NPS/Bank/Queen.S917.NPS"));
+    EXPECT_EQ(current("BANK"), QByteArray("Queen.S917.RGT"));
+    EXPECT_EQ(current("BANKEXT"), QByteArray("Queen.S917.RGT"));
+    EXPECT_EQ(services.playlists,
+              QStringList{"BF|Queen+3.S917.RGT|Queen+3|Queen.S917.RGT|Queen"});
+    // Its memory row now finds the renamed file through regsi.dbf.
+    goTo("9");
+    EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(path("Bank/Rock/Queen.S917.RGT")));
+
+    goTo("8");
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT")));
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Queen+3.S917.YMS"));
+    EXPECT_EQ(current("BANK"), QByteArray("Queen+3.S917.RGT"));
+}
+
+TEST_F(GridActionsTest, MiddleClickOnAMemoryRowRenamesTheRegistrationInItsOwnBank)
+{
+    open();
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Yesterday*"))));
+    touch(programDir + "YMS/Bank/Yesterday.YMS");
+    goTo("6");
+    EXPECT_TRUE(actions->TimeSignatureClick(4, {}, false).isEmpty());
+    const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Beatles.S917.RGT"));
+    EXPECT_EQ(services.renamed, QStringList{bank + "#1#Yesterday+4"});
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Yesterday+4.YMS"));
+    EXPECT_EQ(services.playlists, QStringList{"BT|Beatles.S917.RGT|Yesterday|Beatles.S917.RGT|Yesterday+4"});
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Yesterday*"))));
+    goTo("6");
+    EXPECT_EQ(current("BANK"), QByteArray("Yesterday+4"));
+
+    // A bank that refuses the new name leaves the row as it is.
+    services.nameResult = bank::BankEdit::NotRead;
+    const auto messages = actions->TimeSignatureClick(4, {}, false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).key, QStringLiteral("2289"));
+    EXPECT_EQ(current("BANK"), QByteArray("Yesterday+4"));
+}
+
+TEST_F(GridActionsTest, MiddleClickRefusals)
+{
+    open();
+    showAll();
+    goTo("3");
+    EXPECT_EQ(actions->TimeSignatureClick(3, {}, false).value(0).key, QStringLiteral("2261"));
+    goTo("1");
+    EXPECT_EQ(actions->TimeSignatureClick(0, {}, false).value(0).key, QStringLiteral("2262"));
+    const auto busy = actions->TimeSignatureClick(3, QStringLiteral("Playlist"), false);
+    EXPECT_EQ(busy.value(0).key, QStringLiteral("2244"));
+    EXPECT_EQ(busy.value(0).p1, QStringLiteral("Playlist"));
+
+    // The new name exists: alert 2311, nothing renamed, companions untouched.
+    touch(path("Bank/Pop/Abba+3.S917.RGT"));
+    touch(programDir + "YMS/Bank/Abba.S917.YMS");
+    const auto exists = actions->TimeSignatureClick(3, QStringLiteral("Playlist"), true);
+    ASSERT_EQ(exists.size(), 1);
+    EXPECT_EQ(exists.at(0).key, QStringLiteral("2311"));
+    EXPECT_EQ(current("BANK"), QByteArray("Abba.S917.RGT"));
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Abba.S917.YMS"));
+    EXPECT_TRUE(services.playlists.isEmpty());
+}
+
+TEST_F(GridActionsTest, CompanionRenameNeverReplacesAFile)
+{
+    touch(path("old.YMS"));
+    touch(path("new.YMS"));
+    const app::UserMessage m = RenameCompanionFile(path("old.YMS"), path("new.YMS"));
+    EXPECT_EQ(m.key, QStringLiteral("2311"));
+    EXPECT_TRUE(QFile::exists(path("old.YMS")));
+    EXPECT_TRUE(RenameCompanionFile(path("missing.YMS"), path("other.YMS")).isEmpty());
+}
+
+TEST_F(GridActionsTest, RightClickOnANameRemembersIt)
+{
+    open();
+    showAll();
+    goTo("4");
+    TimedMessage note = actions->RightClickBankName();
+    EXPECT_EQ(actions->state().ClickedBankName, QStringLiteral("Waterloo"));
+    EXPECT_EQ(note.message.key, QStringLiteral("2388"));
+    EXPECT_EQ(note.ms, 1000);
+    goTo("7");
+    note = actions->RightClickBankName();
+    EXPECT_TRUE(actions->state().ClickedBankName.isEmpty());
+    EXPECT_EQ(note.message.key, QStringLiteral("2389"));
+    EXPECT_EQ(note.ms, 2000);
+}
+
+TEST_F(GridActionsTest, ClosingThePanelOffersToSaveAndRecordsFirstBounds)
+{
+    panel->ShowInfoPanel(QStringLiteral("1;"));
+    EXPECT_TRUE(panelState.InfoEditorAsPanel);
+    panelState.InfoTextSaved = false;
+    panelState.InfoFileName = QStringLiteral("Song.rtf");
+    answer = false;
+    panel->CloseInfoPanel();
+    EXPECT_EQ(questions, QStringList{"Save? Song.rtf"});
+    EXPECT_TRUE(panelState.InfoTextSaved);
+    EXPECT_FALSE(editor.calls.contains(QStringLiteral("save")));
+    EXPECT_EQ(editor.calls.filter(QStringLiteral("bounds")).size(), 0);
+    EXPECT_EQ(panelState.InfoPanelLeft, 653);
+    EXPECT_EQ(panelState.InfoPanelHeight, 285);
+    EXPECT_FALSE(panelState.InfoEditorAsPanel);
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("close")));
+
+    editor.calls.clear();
+    panel->ShowInfoPanel(QStringLiteral("1;"));
+    panelState.InfoTextSaved = false;
+    answer = true;
+    panel->CloseInfoPanel();
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("save")));
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("bounds 653 349 819 285")));
+}
+
+} // namespace
+} // namespace brenkolt::songdb::test

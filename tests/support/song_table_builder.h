@@ -1,0 +1,40 @@
+#pragma once
+// Song tables (regs.dbf and regsi.dbf) built in code, laid out as Create
+// Database lays them out: each bank row followed by its memory rows, SNR the
+// record number, BSNR the bank row's SNR in six digits, NR counted per folder.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace brenkolt::test {
+
+struct SongBank {
+    QByteArray subDir;
+    QByteArray file;               // "Song.S917.RGT"
+    QList<QByteArray> memories;    // registration names; "NewRegist" and "CallPages" give " MNN" rows
+    QByteArray gen1;               // tag field of the bank row
+    QByteArray pdf = "Not set";
+};
+
+class SongTableBuilder {
+public:
+    SongTableBuilder& bank(SongBank bank);
+    SongTableBuilder& bank(const QByteArray& subDir, const QByteArray& file, QList<QByteArray> memories = {});
+
+    // Writes regs.dbf and regsi.dbf into the folder; false with the reason in
+    // error when the engine refuses.
+    bool write(const QString& dbFolder, QString* error = nullptr) const;
+    // Creates an empty file for every bank below bankFolder/<subDir>/.
+    bool createBankFiles(const QString& bankFolder) const;
+
+    const QList<SongBank>& banks() const { return m_banks; }
+
+private:
+    QList<SongBank> m_banks;
+};
+
+// A regs.dbf-sized file whose twelfth field is not BSNR (a foreign dBase file).
+bool writeForeignDbf(const QString& path, QString* error = nullptr);
+
+} // namespace brenkolt::test
