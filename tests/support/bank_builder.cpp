@@ -88,6 +88,12 @@ BankBuilder& BankBuilder::withTagBlock(const QByteArray& words)
     return *this;
 }
 
+BankBuilder& BankBuilder::withSequence(const QByteArray& payload)
+{
+    m_sequence = payload.left(36);
+    return *this;
+}
+
 BankBuilder& BankBuilder::memory(const QByteArray& items)
 {
     m_memories.append(items);
@@ -117,7 +123,8 @@ QByteArray BankBuilder::build() const
     payload[1] = char(m_model);
     bank += payload;
 
-    QByteArray sequence(36, char(0xFF));
+    QByteArray sequence = m_sequence;
+    sequence += QByteArray(36 - sequence.size(), char(0xFF));
     bank += block(1, sequence);
     if (m_tagBlock) {
         QByteArray tags = m_tagWords.left(512);

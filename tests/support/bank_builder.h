@@ -28,6 +28,9 @@ public:
     static BankBuilder tyros();
 
     BankBuilder& withTagBlock(const QByteArray& words = {});
+    // The 36 payload bytes of the registration sequence (memory numbers from
+    // 0, $FF ends; byte 35 the end action); shorter input is padded with $FF.
+    BankBuilder& withSequence(const QByteArray& payload);
     // A memory of items (their bytes concatenated); empty gives "BHd" 00 00 00.
     BankBuilder& memory(const QByteArray& items = {});
     BankBuilder& memory(const QList<QByteArray>& items);
@@ -41,6 +44,7 @@ private:
     int m_headerPayload;
     bool m_tagBlock = false;
     QByteArray m_tagWords;
+    QByteArray m_sequence;
     QList<QByteArray> m_memories;
     bool m_end = true;
 };

@@ -1,0 +1,110 @@
+#pragma once
+// What the bank analyser publishes about the bank analysed last: the model, the
+// main window's file and voice lists, the per-memory tables the registration
+// panels, the performer and the exports read, and the registration sequence.
+
+#include "app/user_message.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace brenkolt::bank {
+
+constexpr int kMaxMemories = 10;
+
+// A value per memory, indexed by the memory number 1 to 10 ([0] unused).
+template <typename T>
+using PerMemory = std::array<T, kMaxMemories + 1>;
+
+// The four parts in the order of the part tables' slots.
+using PartBytes = std::array<quint8, 4>;
+
+// The registration sequence of a bank as one line of text.
+struct RegistrationSequenceInfo {
+    // Entries 1-36: the memory number of each step, 0 = none.
+    std::array<quint8, 41> RegistrationSequence{};
+    QString RegistrationSequenceText = QStringLiteral("Reg. Sequ: ");
+    bool RegSequenceActive = false;
+    // Set when the text is to appear in panel 0 of the main window's status bar.
+    bool showInStatusBar = false;
+};
+
+// The lines of the main window's lists, named as the window names them.
+struct AnalysisLists {
+    QStringList ListBox1;  // song A / external MIDI file, link kind 1
+    QStringList ListBox5;  // song B / external audio file, link kind 2
+    QStringList ListBox3;  // styles, link kind 3
+    QStringList ListBox9;  // multipads, link kind 4
+    QStringList ListBox8;  // text documents, link kind 5
+    QStringList ListBox10; // voice Left
+    QStringList ListBox11; // voice Right 1
+    QStringList ListBox12; // voice Right 2
+    QStringList ListBox13; // voice Right 3
+    QStringList ListBox16; // chord looper links
+    QStringList ListBox17; // MIDI setting links
+};
+
+// The published state. It lives for the whole run and each analysis replaces
+// it as far as it gets; a stopped analysis leaves what it had reached.
+struct BankAnalysis {
+    QString BankModelName;
+    QString LookupModelName; // the first 10 characters of BankModelName
+    std::array<bool, 13> AnalyzedMemories{}; // [1..12]: the memory holds an item 28
+
+    // Link kind 1 to 5 and the line number (from 1) of the link's list line:
+    // whether the linked file was found on disk.
+    bool LinkFileFound(int kind, int line) const;
+    std::array<QList<bool>, 5> linkFound; // [kind - 1][line - 1]
+
+    std::array<PerMemory<QString>, 5> MemoryStyleTable;
+    PerMemory<quint8> MemoryAcmpState{};
+    PerMemory<quint8> MemoryFingeringType{};
+    std::array<PerMemory<quint8>, 3> MemorySplitPoints{};
+    std::array<PerMemory<quint8>, 2> MemoryBassFlags{};
+    std::array<PerMemory<quint8>, 9> MemoryByteParams{};
+    std::array<PerMemory<PartBytes>, 6> MemoryPartParams{};
+    std::array<PerMemory<qint32>, 3> MemorySongTempo{};
+    std::array<PerMemory<QChar>, 4> MemoryPartOnFlags{};
+    PerMemory<quint8> MemoryEnsembleState{};
+    PerMemory<PartBytes> MemoryPartItemCount{};
+
+    RegistrationSequenceInfo sequence;
+
+    QString SavedGroupBox4Caption;
+    QString SavedGroupBox6Caption;
+    quint32 SavedMidiListColor = 0;  // 0x00BBGGRR
+    quint32 SavedAudioListColor = 0; // 0x00BBGGRR
+
+    AnalysisLists lists;
+};
+
+// What one call of the analyser changes on the windows besides the lists.
+// Unset fields leave the control as it is.
+struct AnalysisRun {
+    // False when the compact layout kept the analyser from running: the
+    // window shows nothing new at all.
+    bool ran = false;
+    std::optional<QString> GroupBox3Caption;
+    std::optional<QString> GroupBox4Caption;
+    std::optional<QString> GroupBox6Caption;
+    std::optional<quint32> ListBox1Colour; // 0x00BBGGRR
+    std::optional<quint32> ListBox5Colour;
+    // Enabled for a new-format bank; otherwise unchecked and disabled.
+    std::optional<bool> CheckBox13Enabled;
+    bool hideListBox7 = false;
+    // The StyleWindow colour setting, when the analyser had to change it.
+    std::optional<quint32> ColorStyleWindow;
+    // The scan reached the end of the file: the "Change entries" window, when
+    // visible, shows which memories exist.
+    bool scanCompleted = false;
+    // The alert or note to show; timedMs for a timed note.
+    app::UserMessage message;
+    int timedMs = 0;
+};
+
+} // namespace brenkolt::bank
