@@ -2,57 +2,681 @@
 
 #include "script/ui/tform16.h"
 
+#include "script/ui/script_dialogs.h"
+
+#include "app/message_service.h"
+#include "app/monitor_table.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brenkolt::script::ui {
 
-TForm16::TForm16(QWidget* parent) : QWidget(parent)
+namespace {
+
+template <class T>
+T* make(QWidget* parent, const char* name, const QString& text = {})
+{
+    auto* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    if constexpr (requires { widget->setText(text); }) {
+        if (!text.isEmpty())
+            widget->setText(text);
+    }
+    return widget;
+}
+
+QPushButton* makeToggle(QWidget* parent, const char* name, const QString& text)
+{
+    auto* toggle = make<QPushButton>(parent, name, text);
+    toggle->setCheckable(true);
+    return toggle;
+}
+
+QColor colourOf(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void showCheck(QCheckBox* box, const CheckState& state)
+{
+    box->setChecked(state.checked);
+    box->setEnabled(state.enabled);
+}
+
+void showCheck(QPushButton* toggle, const CheckState& state)
+{
+    toggle->setChecked(state.checked);
+    toggle->setEnabled(state.enabled);
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
+
+// The window side of the editor: selection, progress, messages and dialogs.
+class TForm16::View : public ScriptView {
+public:
+    explicit View(TForm16& form) : m_form(form) {}
+
+    bool isWindowVisible() const override { return m_form.isVisible(); }
+    void setWindowVisible(bool visible) override { m_form.setVisible(visible); }
+    bool isTableVisible() const override { return !m_form.Memo1->isHidden(); }
+    void setTableVisible(bool visible) override { m_form.Memo1->setVisible(visible); }
+    void showProgress(int maximum) override
+    {
+        m_form.ProgressBar1->setRange(0, qMax(0, maximum));
+        m_form.ProgressBar1->setValue(0);
+        m_form.ProgressBar1->show();
+    }
+    void setProgress(int position) override { m_form.ProgressBar1->setValue(position); }
+    void hideProgress() override { m_form.ProgressBar1->hide(); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void SelectScriptLine(int index) override
+    {
+        QPlainTextEdit* memo = m_form.Memo1;
+        if (m_form.isVisible())
+            memo->setFocus();
+        const QTextBlock block = memo->document()->findBlockByNumber(index);
+        if (!block.isValid())
+            return;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        memo->ensureCursorVisible();
+    }
+    void moveCaretToTop() override { m_form.Memo1->moveCursor(QTextCursor::Start); }
+    void focusTable() override { m_form.Memo1->setFocus(); }
+    int caretLine() const override { return m_form.Memo1->textCursor().blockNumber(); }
+    int caretColumn() const override { return m_form.Memo1->textCursor().positionInBlock(); }
+    void setCaret(int line, int column) override
+    {
+        const QTextBlock block = m_form.Memo1->document()->findBlockByNumber(line);
+        if (!block.isValid())
+            return;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + qMin(column, block.length() - 1));
+        m_form.Memo1->setTextCursor(cursor);
+    }
+    void controlsChanged() override { m_form.showControls(); }
+
+    void showMessage(const app::UserMessage& message) override
+    {
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(&m_form, message);
+    }
+    bool ask(const app::UserMessage& message, bool mainWindowOwner) override
+    {
+        if (!m_form.m_services.messages)
+            return false;
+        QWidget* owner = mainWindowOwner && m_form.m_services.mainWindow ? m_form.m_services.mainWindow : &m_form;
+        return m_form.m_services.messages->show(owner, message);
+    }
+    QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) override
+    {
+        return dialogs().getSaveFileName(&m_form, folder, proposedName, filter);
+    }
+    QString chooseOpenFile(const QString& folder, const QString& filter) override
+    {
+        return dialogs().getOpenFileName(&m_form, folder, filter);
+    }
+
+private:
+    ScriptDialogs& dialogs() { return m_form.m_services.dialogs ? *m_form.m_services.dialogs : *m_form.m_ownDialogs; }
+
+    TForm16& m_form;
+};
+
+TForm16::TForm16(QWidget* parent)
+    : QWidget(parent), m_view(std::make_unique<View>(*this)), m_ownDialogs(std::make_unique<ScriptDialogs>())
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("Monitor / Create script"));
-    auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    layout->addWidget(Memo1);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    layout->addWidget(ListBox2);
-    ListBox4 = new QListWidget(this);
-    ListBox4->setObjectName(QStringLiteral("ListBox4"));
-    layout->addWidget(ListBox4);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    layout->addWidget(ComboBox2);
-    CheckBox10 = new QCheckBox(this);
-    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
-    CheckBox10->setText(QStringLiteral("No Chord Ch "));
-    layout->addWidget(CheckBox10);
-    Button19 = new QPushButton(this);
-    Button19->setObjectName(QStringLiteral("Button19"));
-    Button19->setText(QStringLiteral("Brenkolt On"));
-    layout->addWidget(Button19);
-    Button31 = new QPushButton(this);
-    Button31->setObjectName(QStringLiteral("Button31"));
-    Button31->setText(QStringLiteral("#X,Y Beat"));
-    layout->addWidget(Button31);
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setText(QStringLiteral("Exit"));
-    layout->addWidget(BitBtn1);
-    connect(Button31, &QPushButton::clicked, this, &TForm16::Button31Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
+    build();
+    m_editor.setView(m_view.get());
+    connectHandlers();
+    FormCreate();
 }
 
-void TForm16::Button31Click() {}
-
-void TForm16::BitBtn1Click()
+TForm16::~TForm16()
 {
-    hide();
+    m_editor.setView(nullptr);
 }
+
+void TForm16::setServices(const ScriptWindowServices& services)
+{
+    m_services = services;
+    m_editor.setSettings(services.settings);
+    m_editor.setHost(services.host);
+    m_editor.setRecordSettings(services.record);
+    m_editor.setPorts(services.ports);
+    FormCreate();
+}
+
+void TForm16::build()
+{
+    auto* grid = new QGridLayout(this);
+    auto* left = new QVBoxLayout;
+    grid->addLayout(left, 0, 0);
+    Memo1 = make<QPlainTextEdit>(this, "Memo1");
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setReadOnly(true);
+    Memo1->setMinimumSize(560, 329);
+    Image1 = make<QLabel>(this, "Image1");
+    Image1->setMinimumSize(560, 329);
+    Memo2 = make<QPlainTextEdit>(this, "Memo2");
+    Memo4 = make<QPlainTextEdit>(this, "Memo4");
+    Memo4->setPlainText(QStringLiteral("Record chords: tick \"Record chords\", play the chords in time with the "
+                                       "song, then check and sort them.\nDouble-click to close the window"));
+    Memo4->setReadOnly(true);
+    ProgressBar1 = make<QProgressBar>(this, "ProgressBar1");
+    left->addWidget(Memo1, 1);
+    left->addWidget(Image1, 1);
+    left->addWidget(Memo2);
+    left->addWidget(Memo4);
+    left->addWidget(ProgressBar1);
+    auto* command = new QHBoxLayout;
+    Edit1 = make<QLineEdit>(this, "Edit1");
+    Button8 = make<QPushButton>(this, "Button8", QStringLiteral("Send command"));
+    Button43 = make<QPushButton>(this, "Button43", QStringLiteral("Replace text"));
+    Button4 = make<QPushButton>(this, "Button4", QStringLiteral("Check/Sort chords "));
+    BitBtn2 = make<QPushButton>(this, "BitBtn2", QStringLiteral("Input close "));
+    BitBtn2->setFixedHeight(25);
+    command->addWidget(Edit1, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button8, Button43, Button4, BitBtn2})
+        command->addWidget(w);
+    left->addLayout(command);
+
+    auto* right = new QGridLayout;
+    grid->addLayout(right, 0, 1);
+    int row = 0;
+    const auto add = [&](QWidget* a, QWidget* b = nullptr) {
+        right->addWidget(a, row, 0, 1, b ? 1 : 2);
+        if (b)
+            right->addWidget(b, row, 1);
+        ++row;
+    };
+    Button1 = make<QPushButton>(this, "Button1", QStringLiteral("Load *.yms"));
+    Button2 = make<QPushButton>(this, "Button2", QStringLiteral("Save *.yms"));
+    add(Button1, Button2);
+    Button29 = make<QPushButton>(this, "Button29", QStringLiteral("Script sort"));
+    Button9 = make<QPushButton>(this, "Button9", QStringLiteral("Clear"));
+    add(Button29, Button9);
+    Button7 = make<QPushButton>(this, "Button7", QStringLiteral("Renumber"));
+    Button18 = make<QPushButton>(this, "Button18", QStringLiteral("Remove duplicate"));
+    add(Button7, Button18);
+    ButtonSort = make<QPushButton>(this, "ButtonSort", QStringLiteral("Sort"));
+    Button28 = make<QPushButton>(this, "Button28", QStringLiteral("Delete"));
+    add(ButtonSort, Button28);
+    BitBtn3 = make<QPushButton>(this, "BitBtn3", QStringLiteral("\u25B2"));
+    BitBtn4 = make<QPushButton>(this, "BitBtn4", QStringLiteral("\u25BC"));
+    add(BitBtn3, BitBtn4);
+    Edit2 = make<QLineEdit>(this, "Edit2");
+    Button13 = make<QPushButton>(this, "Button13", QStringLiteral("Start search"));
+    add(Edit2, Button13);
+    Edit3 = make<QLineEdit>(this, "Edit3");
+    Button15 = make<QPushButton>(this, "Button15", QStringLiteral("Hex/Decimal  Calculator"));
+    add(Edit3, Button15);
+
+    auto* convert = make<QGroupBox>(this, "GroupBox2");
+    convert->setTitle(QStringLiteral("Convert"));
+    auto* convertLayout = new QGridLayout(convert);
+    Edit5 = make<QLineEdit>(convert, "Edit5");
+    Button22 = make<QPushButton>(convert, "Button22", QStringLiteral("ASCII to HEX"));
+    Edit4 = make<QLineEdit>(convert, "Edit4");
+    Button23 = make<QPushButton>(convert, "Button23", QStringLiteral("HEX to ASCII"));
+    Button36 = make<QPushButton>(convert, "Button36", QStringLiteral("Clear"));
+    convertLayout->addWidget(Edit5, 0, 0);
+    convertLayout->addWidget(Button22, 0, 1);
+    convertLayout->addWidget(Edit4, 1, 0);
+    convertLayout->addWidget(Button23, 1, 1);
+    convertLayout->addWidget(Button36, 2, 1);
+    add(convert);
+
+    ComboBox1 = make<QComboBox>(this, "ComboBox1");
+    ComboBox1->addItems(scriptTimeSignatures());
+    ComboBox1->setPlaceholderText(QStringLiteral("Auto"));
+    ComboBox1->setCurrentIndex(-1);
+    SpinEdit14 = make<QSpinBox>(this, "SpinEdit14");
+    SpinEdit14->setRange(1, 9999);
+    SpinEdit15 = make<QSpinBox>(this, "SpinEdit15");
+    SpinEdit15->setRange(1, 12);
+    add(ComboBox1, SpinEdit14);
+    SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
+    SpinEdit16->setRange(0, 9999);
+    SpinEdit16->setPrefix(QStringLiteral("Next Jump: "));
+    add(SpinEdit15, SpinEdit16);
+    SpinEdit19 = make<QSpinBox>(this, "SpinEdit19");
+    SpinEdit20 = make<QSpinBox>(this, "SpinEdit20");
+    add(SpinEdit19, SpinEdit20);
+    Edit6 = make<QLineEdit>(this, "Edit6");
+    Edit7 = make<QLineEdit>(this, "Edit7");
+    add(Edit6, Edit7);
+
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1");
+    GroupBox1->setTitle(QStringLiteral("Other"));
+    auto* other = new QGridLayout(GroupBox1);
+    CheckBox12 = make<QCheckBox>(GroupBox1, "CheckBox12", QStringLiteral("Clock"));
+    CheckBox15 = make<QCheckBox>(GroupBox1, "CheckBox15", QStringLiteral("Run script"));
+    CheckBox16 = make<QCheckBox>(GroupBox1, "CheckBox16", QStringLiteral("Time marker"));
+    CheckBox18 = make<QCheckBox>(GroupBox1, "CheckBox18", QStringLiteral("Set loop"));
+    CheckBox19 = make<QCheckBox>(GroupBox1, "CheckBox19", QStringLiteral("To loop"));
+    CheckBox30 = make<QCheckBox>(GroupBox1, "CheckBox30", QStringLiteral("50%"));
+    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", QStringLiteral("Head"));
+    CheckBox31 = make<QCheckBox>(GroupBox1, "CheckBox31", QStringLiteral("Get Style"));
+    CheckBox11 = make<QCheckBox>(GroupBox1, "CheckBox11");
+    CheckBox11->hide();
+    Button16 = make<QPushButton>(GroupBox1, "Button16", QStringLiteral("Step"));
+    Button24 = make<QPushButton>(GroupBox1, "Button24", QStringLiteral("Time Step on"));
+    Button17 = make<QPushButton>(GroupBox1, "Button17", QStringLiteral("Screenshot"));
+    Button19 = make<QPushButton>(GroupBox1, "Button19", QStringLiteral("Brenkolt On"));
+    Button31 = make<QPushButton>(GroupBox1, "Button31", QStringLiteral("#X,Y Beat"));
+    Button20 = make<QPushButton>(GroupBox1, "Button20", QStringLiteral("Create OTS"));
+    Button3 = make<QPushButton>(GroupBox1, "Button3", QStringLiteral(" Send the table"));
+    int o = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox12, CheckBox15, CheckBox16, CheckBox18, CheckBox19,
+                                                      CheckBox30, CheckBox13, CheckBox31, Button16, Button24,
+                                                      Button17, Button19, Button31, Button20, Button3}) {
+        other->addWidget(w, o / 2, o % 2);
+        ++o;
+    }
+    add(GroupBox1);
+
+    auto* setting = make<QGroupBox>(this, "Setting");
+    setting->setTitle(QStringLiteral("Record setting"));
+    auto* settingLayout = new QGridLayout(setting);
+    ToggleBox2 = makeToggle(setting, "ToggleBox2", QStringLiteral("Record On"));
+    ToggleBox8 = makeToggle(setting, "ToggleBox8", QStringLiteral("Keyb Ch 1  On"));
+    ToggleBox3 = makeToggle(setting, "ToggleBox3", QStringLiteral("R1 Ch 2  On"));
+    ToggleBox4 = makeToggle(setting, "ToggleBox4", QStringLiteral("R2 Ch 3 On"));
+    ToggleBox5 = makeToggle(setting, "ToggleBox5", QStringLiteral("R3 Ch 4 On"));
+    ToggleBox6 = makeToggle(setting, "ToggleBox6", QStringLiteral("Left Ch 5  On"));
+    CheckBox1 = make<QCheckBox>(setting, "CheckBox1", QStringLiteral("No R1,R2,R3,L"));
+    CheckBox2 = make<QCheckBox>(setting, "CheckBox2", QStringLiteral("Part change"));
+    CheckBox5 = make<QCheckBox>(setting, "CheckBox5", QStringLiteral("Harmony on"));
+    CheckBox8 = make<QCheckBox>(setting, "CheckBox8", QStringLiteral("Record chords"));
+    CheckBox9 = make<QCheckBox>(setting, "CheckBox9", QStringLiteral("All on"));
+    CheckBox10 = make<QCheckBox>(setting, "CheckBox10", QStringLiteral("No Chord Ch "));
+    CheckBox29 = make<QCheckBox>(setting, "CheckBox29", QStringLiteral("Sustain"));
+    Label16 = make<QLabel>(setting, "Label16");
+    RadioButton1 = make<QRadioButton>(setting, "RadioButton1");
+    int s = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{ToggleBox2, RadioButton1, ToggleBox8, ToggleBox3, ToggleBox4,
+                                                      ToggleBox5, ToggleBox6, CheckBox1, CheckBox2, CheckBox5,
+                                                      CheckBox8, CheckBox9, CheckBox10, CheckBox29, Label16}) {
+        settingLayout->addWidget(w, s / 2, s % 2);
+        ++s;
+    }
+    add(setting);
+
+    GroupBox4 = make<QGroupBox>(this, "GroupBox4");
+    Label6 = make<QLabel>(this, "Label6");
+    Panel1 = make<QWidget>(this, "Panel1");
+    add(GroupBox4, Label6);
+    ListBox1 = make<QListWidget>(this, "ListBox1");
+    ListBox2 = make<QListWidget>(this, "ListBox2");
+    ListBox3 = make<QListWidget>(this, "ListBox3");
+    ListBox4 = make<QListWidget>(this, "ListBox4");
+    ComboBox2 = make<QComboBox>(this, "ComboBox2");
+    TabControl1 = make<QTabBar>(this, "TabControl1");
+    TabControl4 = make<QTabBar>(this, "TabControl4");
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, ListBox2, ListBox3, ListBox4, ComboBox2, TabControl1,
+                                                      TabControl4, Panel1})
+        w->hide();
+    BitBtn1 = make<QPushButton>(this, "BitBtn1", QStringLiteral("Exit"));
+    BitBtn1->setFixedHeight(49);
+    add(BitBtn1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(250);
+}
+
+void TForm16::connectHandlers()
+{
+    connect(&m_editor.Memo1, &ScriptTable::changed, this, &TForm16::showTable);
+    connect(&m_editor.Memo2, &ScriptTable::changed, this,
+            [this] { Memo2->setPlainText(m_editor.Memo2.lines().join(QLatin1Char('\n'))); });
+    // Typed edits (while the table is writable) reach the model like any other change.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_showing)
+            return;
+        m_typing = true;
+        m_editor.Memo1.setText(Memo1->toPlainText());
+        m_typing = false;
+    });
+    Memo1->viewport()->installEventFilter(this);
+    Memo2->viewport()->installEventFilter(this);
+    Memo4->viewport()->installEventFilter(this);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        edit->installEventFilter(this);
+    BitBtn1->installEventFilter(this);
+    BitBtn2->installEventFilter(this);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm16::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm16::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm16::BitBtn4Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm16::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm16::Button2Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm16::Button7Click);
+    connect(Button13, &QPushButton::clicked, this, &TForm16::Button13Click);
+    connect(Button15, &QPushButton::clicked, this, &TForm16::Button15Click);
+    connect(Button17, &QPushButton::clicked, this, &TForm16::Button17Click);
+    connect(Button18, &QPushButton::clicked, this, &TForm16::Button18Click);
+    connect(Button19, &QPushButton::clicked, this, &TForm16::Button19Click);
+    connect(Button22, &QPushButton::clicked, this, &TForm16::Button22Click);
+    connect(Button23, &QPushButton::clicked, this, &TForm16::Button23Click);
+    connect(Button36, &QPushButton::clicked, this, &TForm16::Button36Click);
+    connect(ButtonSort, &QPushButton::clicked, this, &TForm16::ButtonSortClick);
+    connect(Button31, &QPushButton::clicked, this, &TForm16::Button31Click);
+    readControls();
+}
+
+void TForm16::readControls()
+{
+    ScriptControls& c = m_editor.controls;
+    const auto text = [this](QLineEdit* edit, QString& value) {
+        connect(edit, &QLineEdit::textEdited, this, [&value](const QString& t) { value = t; });
+    };
+    text(Edit1, c.Edit1);
+    text(Edit2, c.Edit2);
+    text(Edit3, c.Edit3);
+    text(Edit4, c.Edit4);
+    text(Edit5, c.Edit5);
+    text(Edit6, c.Edit6);
+    text(Edit7, c.Edit7);
+    connect(ComboBox1, &QComboBox::activated, this, [&c](int index) { c.ComboBox1.itemIndex = index; });
+    const auto spin = [this](QSpinBox* box, int& value) {
+        connect(box, &QSpinBox::valueChanged, this, [this, &value](int v) {
+            if (!m_showing)
+                value = v;
+        });
+    };
+    spin(SpinEdit14, c.SpinEdit14);
+    spin(SpinEdit15, c.SpinEdit15);
+    spin(SpinEdit16, c.SpinEdit16);
+    spin(SpinEdit19, c.SpinEdit19);
+    spin(SpinEdit20, c.SpinEdit20);
+    const auto check = [this](QAbstractButton* box, CheckState& state, void (RecordSettings::*change)()) {
+        connect(box, &QAbstractButton::toggled, this, [this, &state, change](bool on) {
+            if (m_showing)
+                return;
+            state.checked = on;
+            if (change)
+                (m_editor.record().*change)();
+        });
+    };
+    check(CheckBox1, c.CheckBox1, nullptr);
+    check(CheckBox2, c.CheckBox2, nullptr);
+    check(CheckBox5, c.CheckBox5, nullptr);
+    check(CheckBox8, c.CheckBox8, &RecordSettings::CheckBox8Change);
+    check(CheckBox9, c.CheckBox9, nullptr);
+    check(CheckBox10, c.CheckBox10, nullptr);
+    check(CheckBox12, c.CheckBox12, nullptr);
+    check(CheckBox13, c.CheckBox13, nullptr);
+    check(CheckBox15, c.CheckBox15, nullptr);
+    check(CheckBox16, c.CheckBox16, nullptr);
+    check(CheckBox18, c.CheckBox18, nullptr);
+    check(CheckBox19, c.CheckBox19, nullptr);
+    check(CheckBox29, c.CheckBox29, nullptr);
+    check(CheckBox30, c.CheckBox30, nullptr);
+    check(CheckBox31, c.CheckBox31, nullptr);
+    check(ToggleBox2, c.ToggleBox2, &RecordSettings::ToggleBox2Change);
+    check(ToggleBox3, c.ToggleBox3, nullptr);
+    check(ToggleBox4, c.ToggleBox4, nullptr);
+    check(ToggleBox5, c.ToggleBox5, nullptr);
+    check(ToggleBox6, c.ToggleBox6, nullptr);
+}
+
+void TForm16::showTable()
+{
+    if (m_typing)
+        return;
+    const int line = Memo1->textCursor().blockNumber();
+    m_showing = true;
+    Memo1->setPlainText(m_editor.Memo1.lines().join(QLatin1Char('\n')));
+    m_showing = false;
+    m_view->setCaret(qMin(line, qMax(0, m_editor.Memo1.lineCount() - 1)), 0);
+}
+
+void TForm16::showControls()
+{
+    const ScriptControls& c = m_editor.controls;
+    m_showing = true;
+    setTextIfChanged(Edit1, c.Edit1);
+    setTextIfChanged(Edit2, c.Edit2);
+    setTextIfChanged(Edit3, c.Edit3);
+    setTextIfChanged(Edit4, c.Edit4);
+    setTextIfChanged(Edit5, c.Edit5);
+    setTextIfChanged(Edit6, c.Edit6);
+    setTextIfChanged(Edit7, c.Edit7);
+    Edit6->setEnabled(c.Edit6Enabled);
+    Edit7->setEnabled(c.Edit7Enabled);
+    QPalette palette = Edit2->palette();
+    palette.setColor(QPalette::Base, colourOf(c.Edit2Colour));
+    Edit2->setPalette(palette);
+    Edit1->setVisible(c.Edit1Visible);
+    ComboBox1->setCurrentIndex(c.ComboBox1.itemIndex);
+    SpinEdit14->setValue(c.SpinEdit14);
+    SpinEdit15->setValue(c.SpinEdit15);
+    SpinEdit16->setValue(c.SpinEdit16);
+    SpinEdit19->setValue(c.SpinEdit19);
+    SpinEdit20->setValue(c.SpinEdit20);
+    showCheck(CheckBox1, c.CheckBox1);
+    showCheck(CheckBox2, c.CheckBox2);
+    showCheck(CheckBox5, c.CheckBox5);
+    showCheck(CheckBox8, c.CheckBox8);
+    showCheck(CheckBox9, c.CheckBox9);
+    showCheck(CheckBox10, c.CheckBox10);
+    showCheck(CheckBox12, c.CheckBox12);
+    showCheck(CheckBox13, c.CheckBox13);
+    showCheck(CheckBox15, c.CheckBox15);
+    showCheck(CheckBox16, c.CheckBox16);
+    showCheck(CheckBox18, c.CheckBox18);
+    showCheck(CheckBox19, c.CheckBox19);
+    showCheck(CheckBox29, c.CheckBox29);
+    showCheck(CheckBox30, c.CheckBox30);
+    showCheck(CheckBox31, c.CheckBox31);
+    showCheck(ToggleBox2, c.ToggleBox2);
+    showCheck(ToggleBox3, c.ToggleBox3);
+    showCheck(ToggleBox4, c.ToggleBox4);
+    showCheck(ToggleBox5, c.ToggleBox5);
+    showCheck(ToggleBox6, c.ToggleBox6);
+    CheckBox10->setText(c.CheckBox10Caption);
+    Button4->setText(c.Button4Caption);
+    Button4->setVisible(c.Button4Visible);
+    Button19->setText(c.Button19Caption);
+    Button20->setText(c.Button20Caption);
+    Button20->setEnabled(c.Button20Enabled);
+    Button22->setText(c.Button22Caption);
+    Button24->setText(c.Button24Caption);
+    Button28->setText(c.Button28Caption);
+    Button16->setEnabled(c.Button16Enabled);
+    Button29->setEnabled(c.Button29Enabled);
+    Button43->setEnabled(c.Button43Enabled);
+    Button3->setVisible(c.Button3Visible);
+    Button8->setVisible(c.Button8Visible);
+    BitBtn1->setText(c.BitBtn1Caption);
+    BitBtn1->setEnabled(c.BitBtn1Enabled);
+    BitBtn2->setVisible(c.BitBtn2Visible);
+    BitBtn3->setEnabled(c.BitBtn3Enabled);
+    BitBtn4->setEnabled(c.BitBtn4Enabled);
+    Label16->setText(c.Label16);
+    Label6->setVisible(c.Label6Visible);
+    GroupBox4->setVisible(c.GroupBox4Visible);
+    Image1->setVisible(c.Image1Visible);
+    Memo1->setReadOnly(c.Memo1ReadOnly);
+    if (c.Memo1Height > 0)
+        Memo1->setFixedHeight(c.Memo1Height);
+    Memo2->setVisible(c.Memo2Visible);
+    Memo4->setVisible(c.Memo4Visible);
+    ListBox3->setVisible(c.ListBox3Visible);
+    TabControl1->setVisible(c.TabControl1Visible);
+    TabControl4->setVisible(c.TabControl4Visible);
+    Timer1->setInterval(c.ActiveTimer1Interval);
+    if (c.Timer1Enabled != Timer1->isActive())
+        c.Timer1Enabled ? Timer1->start() : Timer1->stop();
+    if (c.Timer2Enabled != Timer2->isActive())
+        c.Timer2Enabled ? Timer2->start() : Timer2->stop();
+    m_showing = false;
+}
+
+void TForm16::FormCreate()
+{
+    resize(width(), 608);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const app::Settings& settings = m_editor.settings();
+    int monitor = app::GetFormMonitor(quint64(settings.FormMonitorBits), 2);
+    if (monitor > int(screens.size()) - 1)
+        monitor = 0;
+    if (monitor < screens.size()) {
+        const QRect bounds = screens.at(monitor)->geometry();
+        // The window's width is added, not subtracted, as the window always placed itself.
+        move(bounds.left() + (bounds.width() + width()) / 5, bounds.top() + (bounds.height() - height()) / 5);
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourOf(settings.colours.ColorMonitorCreateScript));
+    setPalette(palette);
+    Panel1->setPalette(palette);
+    RadioButton1->setPalette(palette);
+    m_editor.FormCreate();
+}
+
+void TForm16::FormActivate()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourOf(m_editor.settings().colours.ColorMonitorCreateScript));
+    setPalette(palette);
+    Panel1->setPalette(palette);
+    m_editor.FormActivate();
+}
+
+bool TForm16::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm16::closeEvent(QCloseEvent* event)
+{
+    // The window is only ever hidden; closing it runs "Exit".
+    if (BitBtn1->isEnabled())
+        BitBtn1Click();
+    event->ignore();
+}
+
+bool TForm16::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == Memo1->viewport()) {
+        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, this, &TForm16::Memo1Click);
+        else if (type == QEvent::MouseButtonDblClick)
+            QTimer::singleShot(0, this, &TForm16::Memo1DblClick);
+        else if (type == QEvent::MouseButtonPress)
+            Memo1MouseDown(static_cast<QMouseEvent*>(event)->button());
+    } else if (watched == Memo2->viewport() && type == QEvent::MouseButtonDblClick) {
+        QTimer::singleShot(0, this, &TForm16::Memo2DblClick);
+    } else if (watched == Memo4->viewport() && type == QEvent::MouseButtonDblClick) {
+        Memo4DblClick();
+    } else if ((watched == BitBtn1 || watched == BitBtn2) && (type == QEvent::Enter || type == QEvent::Leave)) {
+        // The exit buttons grow while the mouse is over them.
+        const bool over = type == QEvent::Enter;
+        if (watched == BitBtn1)
+            BitBtn1->setFixedHeight(over ? 60 : 49);
+        else
+            BitBtn2->setFixedHeight(over ? 35 : 25);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (type == QEvent::MouseButtonDblClick) {
+            edit->clear();
+            emit edit->textEdited(QString());
+        } else if (type == QEvent::MouseButtonPress) {
+            if (edit == Edit1)
+                Edit1Click();
+            else if (edit == Edit2)
+                Edit2Click();
+            else if (edit == Edit4)
+                Edit4Click();
+            else if (edit == Edit5)
+                Edit5Click();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm16::BitBtn1Click() { m_editor.BitBtn1Click(); }
+void TForm16::BitBtn2Click() { m_editor.BitBtn2Click(); }
+void TForm16::BitBtn3Click() { m_editor.BitBtn3Click(); }
+void TForm16::BitBtn4Click() { m_editor.BitBtn4Click(); }
+void TForm16::Memo1Click() { m_editor.Memo1Click(); }
+void TForm16::Memo1DblClick() { m_editor.Memo1DblClick(); }
+
+void TForm16::Memo1MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::XButton1)
+        m_editor.Memo1MouseDownX1();
+}
+
+void TForm16::Memo2DblClick() { m_editor.Memo2DblClick(Memo2->textCursor().blockNumber()); }
+
+void TForm16::Memo4DblClick()
+{
+    m_editor.controls.Memo4Visible = false;
+    showControls();
+}
+
+void TForm16::Edit1Click() { m_editor.Edit1Click(); }
+void TForm16::Edit2Click() { m_editor.Edit2Click(); }
+void TForm16::Edit4Click() { m_editor.Edit4Click(); }
+void TForm16::Edit5Click() { m_editor.Edit5Click(); }
+void TForm16::Button1Click() { m_editor.Button1Click(); }
+void TForm16::Button2Click() { m_editor.Button2Click(); }
+void TForm16::Button7Click() { m_editor.Button7Click(); }
+
+void TForm16::Button13Click()
+{
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_editor.Button13Click();
+}
+
+void TForm16::Button15Click() { m_editor.Button15Click(); }
+void TForm16::Button17Click() { m_editor.Button17Click(); }
+void TForm16::Button18Click() { m_editor.Button18Click(); }
+void TForm16::Button19Click() { m_editor.Button19Click(); }
+void TForm16::Button22Click() { m_editor.Button22Click(); }
+void TForm16::Button23Click() { m_editor.Button23Click(); }
+void TForm16::Button36Click() { m_editor.Button36Click(); }
+void TForm16::ButtonSortClick() { m_editor.ButtonSortClick(); }
+void TForm16::Button31Click() { m_editor.Button31Click(); }
 
 } // namespace brenkolt::script::ui

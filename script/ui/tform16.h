@@ -1,36 +1,193 @@
 #pragma once
-// The "Monitor / Create script" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The "Monitor / Create script" window: builds the controls, mirrors the
+// script editor's state into them and hands every handler to the editor.
+
+#include "script/script_editor.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabBar;
+class QTimer;
+
+namespace brenkolt::app {
+class MessageService;
+}
+namespace brenkolt::midi {
+class MidiPortSelection;
+}
 
 namespace brenkolt::script::ui {
 
-// Records MIDI input and edits and runs scripts.
+class ScriptDialogs;
+
+// What the window talks to; the program sets it once after creating the windows.
+struct ScriptWindowServices {
+    app::Settings* settings = nullptr;
+    app::MessageService* messages = nullptr;
+    midi::MidiPortSelection* ports = nullptr;
+    ScriptHost* host = nullptr;
+    RecordSettings* record = nullptr;
+    ScriptDialogs* dialogs = nullptr; // null: the real file dialogs
+    QWidget* mainWindow = nullptr;    // owner of the bank-script question
+};
+
+// Edits, sorts, saves and runs scripts and records MIDI into them.
 class TForm16 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm16(QWidget* parent = nullptr);
+    ~TForm16() override;
+
+    void setServices(const ScriptWindowServices& services);
+    ScriptEditor& editor() { return m_editor; }
 
     QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QListWidget* ListBox1 = nullptr;
     QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
     QListWidget* ListBox4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox10 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    QCheckBox* CheckBox12 = nullptr;
+    QCheckBox* CheckBox13 = nullptr;
+    QCheckBox* CheckBox15 = nullptr;
+    QCheckBox* CheckBox16 = nullptr;
+    QCheckBox* CheckBox18 = nullptr;
+    QCheckBox* CheckBox19 = nullptr;
+    QCheckBox* CheckBox29 = nullptr;
+    QCheckBox* CheckBox30 = nullptr;
+    QCheckBox* CheckBox31 = nullptr;
+    QPushButton* ToggleBox2 = nullptr;
+    QPushButton* ToggleBox3 = nullptr;
+    QPushButton* ToggleBox4 = nullptr;
+    QPushButton* ToggleBox5 = nullptr;
+    QPushButton* ToggleBox6 = nullptr;
+    QPushButton* ToggleBox8 = nullptr;
+    QSpinBox* SpinEdit14 = nullptr;
+    QSpinBox* SpinEdit15 = nullptr;
+    QSpinBox* SpinEdit16 = nullptr;
+    QSpinBox* SpinEdit19 = nullptr;
+    QSpinBox* SpinEdit20 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
     QPushButton* Button19 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button22 = nullptr;
+    QPushButton* Button23 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QPushButton* Button28 = nullptr;
+    QPushButton* Button29 = nullptr;
     QPushButton* Button31 = nullptr;
+    QPushButton* Button36 = nullptr;
+    QPushButton* Button43 = nullptr;
+    QPushButton* ButtonSort = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label16 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QTabBar* TabControl1 = nullptr;
+    QTabBar* TabControl4 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
 
+    void FormCreate();
+    void FormActivate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void Memo1Click();
+    void Memo1DblClick();
+    void Memo1MouseDown(Qt::MouseButton button);
+    void Memo2DblClick();
+    void Memo4DblClick();
+    void Edit1Click();
+    void Edit2Click();
+    void Edit4Click();
+    void Edit5Click();
+    void Button1Click();
+    void Button2Click();
+    void Button7Click();
+    void Button13Click();
+    void Button15Click();
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button22Click();
+    void Button23Click();
+    void Button36Click();
+    void ButtonSortClick();
     // "#X,Y Beat": inserts a beat-position line.
     void Button31Click();
-    // "Exit": closes the window.
-    void BitBtn1Click();
+
+    // Shows the editor's control values.
+    void showControls();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    class View;
+    void build();
+    void connectHandlers();
+    void showTable();
+    void readControls();
+
+    ScriptEditor m_editor;
+    std::unique_ptr<View> m_view;
+    std::unique_ptr<ScriptDialogs> m_ownDialogs;
+    ScriptWindowServices m_services;
+    bool m_showing = false;
+    bool m_typing = false;
 };
 
 } // namespace brenkolt::script::ui

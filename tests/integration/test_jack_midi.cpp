@@ -182,6 +182,23 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
     QStringList received;
     bool onUiThread = true;
     TMidiInput1& keyboard = ports->MidiInput1();
+
+    // JACK makes a new connection live a little later: active sensing is played
+    // until one arrives, and stragglers are let through before the run starts.
+    int probes = 0;
+    keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
+    QDeadlineTimer connected(kWaitMs);
+    while (probes == 0 && !connected.hasExpired()) {
+        peer->send(QStringLiteral("FE"));
+        QDeadlineTimer probe(100);
+        while (probes == 0 && !probe.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
+    QDeadlineTimer settle(200);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
     keyboard.OnMidiData = [&](const MidiShortEvent& e) {
         onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
         received << QStringLiteral("%1 %2 %3")

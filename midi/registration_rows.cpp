@@ -1,0 +1,28 @@
+// The song-table reader for the registration senders.
+
+#include "midi/registration_rows.h"
+
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+
+namespace brenkolt::midi {
+
+RegistrationRow SongDatabaseRows::currentRow()
+{
+    RegistrationRow row;
+    platform::dbf::Table* regs = m_database.Dbf1();
+    if (!m_database.songTableOpen() || regs->isEmpty())
+        return row;
+    row.exists = true;
+    row.REG = songdb::fieldText(regs->value("REG"));
+    row.MEM = songdb::fieldText(regs->value("MEM"));
+    row.NR = songdb::fieldText(regs->value("NR"));
+    row.SubDir = songdb::fieldText(regs->value("SUBDIR"));
+    // GetBankFilePath leaves regsi.dbf on the bank's row when it finds one.
+    if (!m_database.GetBankFilePath(false).isEmpty())
+        row.BANK = songdb::fieldText(m_database.Dbf2()->value("BANK"));
+    return row;
+}
+
+} // namespace brenkolt::midi

@@ -1,0 +1,47 @@
+// Normalising the trigger texts when one of Setup's trigger edits is left.
+
+#include "midi/trigger_edits.h"
+
+namespace brenkolt::midi {
+
+QString NormalizeTriggerText(const QString& entered)
+{
+    QString text = entered.toUpper();
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\t'));
+    if (text.size() % 2 != 0)
+        text.clear();
+    return text;
+}
+
+namespace {
+
+void storeTrigger(QString& edit, QString& trigger)
+{
+    trigger = NormalizeTriggerText(edit);
+    edit = trigger;
+}
+
+} // namespace
+
+void Edit20Exit(app::Settings& settings)
+{
+    storeTrigger(settings.setup.Edit20, settings.TriggerPrevPage);
+}
+
+void Edit21Exit(app::Settings& settings)
+{
+    storeTrigger(settings.setup.Edit21, settings.TriggerEndSong);
+}
+
+void Edit22Exit(app::Settings& settings)
+{
+    storeTrigger(settings.setup.Edit22, settings.TriggerNextPage);
+}
+
+void Edit24Exit(app::Settings& settings)
+{
+    storeTrigger(settings.setup.Edit24, settings.TriggerNextSong);
+}
+
+} // namespace brenkolt::midi

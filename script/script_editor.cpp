@@ -1,0 +1,795 @@
+// The script window's own logic: lifecycle, table mouse handling, line moves,
+// search, table tools, calculator and converter.
+
+#include "script/script_editor.h"
+
+#include "script/script_lines.h"
+
+#include "midi/midi_port_selection.h"
+#include "midi/midi_text.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include <cmath>
+
+namespace brenkolt::script {
+
+namespace {
+
+// The loopback ports that feed the program's own clock back to it: the
+// Windows driver's name and this platform's ALSA port.
+bool isLoopbackPortName(const QString& name)
+{
+    return name.contains(QLatin1String("LoopBe"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("Midi Through"), Qt::CaseInsensitive);
+}
+
+QString openPortName(const midi::MidiPortList& list, int port)
+{
+    return port >= 0 && port < list.items.size() ? list.items.at(port) : QString();
+}
+
+QString cutAt(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.left(at);
+}
+
+} // namespace
+
+ScriptEditor::ScriptEditor()
+{
+    QObject::connect(&Memo1, &ScriptTable::changed, [this] { Memo1Change(); });
+}
+
+void ScriptEditor::setSettings(app::Settings* settings)
+{
+    m_settings = settings ? settings : &m_ownSettings;
+}
+
+void ScriptEditor::setView(ScriptView* view)
+{
+    m_view = view ? view : &m_nullView;
+}
+
+void ScriptEditor::setHost(ScriptHost* host)
+{
+    m_host = host ? host : &m_nullHost;
+}
+
+void ScriptEditor::setRecordSettings(RecordSettings* record)
+{
+    m_record = record ? record : &m_nullRecord;
+}
+
+QString ScriptEditor::ValidateScriptLine(const QString& Line, bool& Invalid)
+{
+    app::UserMessage alert;
+    const QString code = script::ValidateScriptLine(Line, Invalid, &alert);
+    if (!alert.isEmpty()) {
+        m_view->setTableVisible(true);
+        m_view->showMessage(alert);
+        resetSearchField();
+    }
+    return code;
+}
+
+bool ScriptEditor::ScriptHasControlLines(QChar Which)
+{
+    return script::ScriptHasControlLines(Which == QLatin1Char('2') ? Memo2.lines() : Memo1.lines(), *m_view);
+}
+
+int ScriptEditor::GetBeatsPerBar() const
+{
+    return script::GetBeatsPerBar(controls.ComboBox1.text());
+}
+
+void ScriptEditor::DecodeTimeMark(const QString& Line, int& Bar, int& Beat)
+{
+    script::DecodeTimeMark(Line, Bar, Beat, controls.ComboBox1, state.TimeMarkBeatsPerBar);
+}
+
+QString ScriptEditor::NextSequenceNo()
+{
+    return midi::NextSequenceNo(ScriptLineCounter);
+}
+
+bool ScriptEditor::SendHexString(const QString& Text, bool CheckOnly)
+{
+    return m_ports ? m_ports->SendHexString(Text, CheckOnly) : true;
+}
+
+void ScriptEditor::resetSearchField()
+{
+    controls.Edit2Colour = state.SearchFieldColour;
+    controls.Edit2 = QStringLiteral("Search");
+    changed();
+}
+
+void ScriptEditor::updateFirstTimeMarkBar()
+{
+    const int bar = FindFirstTimeMark();
+    m_settings->FirstTimeMarkBar = bar > 0 ? bar : 1;
+}
+
+void ScriptEditor::FormCreate()
+{
+    controls.CheckBox10Caption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.SpinEdit7);
+    controls.Image1Visible = true;
+    controls.Memo2Visible = false;
+    Memo2.clear();
+    controls.CheckBox13.checked = false;
+    state.BeatDisplayWheelOffset = 0;
+    state.LastBeatDisplayTop = 0;
+    state.BeatRowStartX = 0;
+    state.BeatStoredX = 0;
+    state.BeatStoredY = 0;
+    state.LoopSlots = QStringList(9);
+    controls.ListBox3Visible = false;
+    state.TimeMarkTable = {0};
+    state.TimeMarkPassTable = {0};
+    ShowPassSelection(0, {}, {});
+    state.ModelSupportsPartChange = m_settings->ModelSupportsPartChange;
+    m_record->EnableRecordOptions(false);
+    changed();
+}
+
+void ScriptEditor::stopWindow()
+{
+    Memo1.clear();
+    m_view->setWindowVisible(false);
+    m_host->clearActiveFunctionName();
+    m_host->clearMonitorWasVisible();
+}
+
+bool ScriptEditor::FormActivate()
+{
+    app::SetupControls& setup = m_settings->setup;
+    setup.CheckBox6 = false;
+    m_settings->PdfWordSetup = false;
+    if (!setup.CheckBox16) {
+        controls.Button29Enabled = false;
+        controls.ToggleBox2.enabled = false;
+    }
+    controls.Timer2Enabled = true;
+
+    bool refused = false;
+    const int parts[] = {setup.SpinEdit2, setup.SpinEdit3, setup.SpinEdit4, setup.SpinEdit5};
+    if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts)) {
+        m_view->showMessage(app::UserMessage::alert(QStringLiteral("17223")));
+        stopWindow();
+        refused = true;
+    } else {
+        bool used[17] = {};
+        bool repeated = false;
+        for (int channel : {setup.SpinEdit2, setup.SpinEdit3, setup.SpinEdit4, setup.SpinEdit5, setup.SpinEdit6}) {
+            if (channel < 1 || channel > 16)
+                continue;
+            repeated = repeated || used[channel];
+            used[channel] = true;
+        }
+        if (repeated) {
+            m_view->showMessage(app::UserMessage::alert(QStringLiteral("17224")));
+            stopWindow();
+            refused = true;
+        }
+        SetEditorHints(!setup.CheckBox8);
+    }
+
+    m_host->setMainWindowFormStyleNormal();
+    state.MidiOutputAvailable = m_ports && m_ports->MidiOutputReady();
+    controls.Button19Caption =
+        m_host->isMainWindowMinimized() ? QStringLiteral("Brenkolt On") : QStringLiteral("Brenkolt Off");
+
+    state.BeatPositionCapture = false;
+    bool clock = false;
+    if (m_ports) {
+        const midi::MidiPortLists& lists = m_ports->portLists();
+        clock = !lists.lbxInputDevices1.items.isEmpty() && !lists.lbxOutputDevices.items.isEmpty()
+            && isLoopbackPortName(openPortName(lists.lbxInputDevices1, m_ports->MidiIn1Port()))
+            && isLoopbackPortName(openPortName(lists.lbxOutputDevices, m_ports->MidiOutPort()));
+    }
+    controls.CheckBox12.enabled = clock;
+    if (!clock)
+        controls.CheckBox12.checked = false;
+
+    controls.Edit6 = QStringLiteral("From");
+    controls.Edit7 = QStringLiteral("To");
+    controls.Label16 =
+        m_settings->PartAddressingMode > 1 ? QStringLiteral("DSP DSP Var") : QStringLiteral("DSP  Blo Var");
+    changed();
+    return !refused;
+}
+
+void ScriptEditor::BitBtn1Click()
+{
+    CloseOverlayText();
+    updateFirstTimeMarkBar();
+    controls.Button20Caption = QStringLiteral("Create OTS");
+    const bool fromDisplayMode = m_host->MonitorOpenedFromDisplayMode();
+    if (controls.CheckBox8.checked) {
+        controls.CheckBox8.checked = false;
+        m_record->CheckBox8Change();
+    }
+    state.BeatDisplayReady = false;
+
+    if (!Memo1.isEmpty() && state.ScriptModified && state.ScriptSourceMode == QLatin1Char(' ')
+        && ScriptHasControlLines(QLatin1Char('1'))) {
+        if (m_view->ask(app::UserMessage{QStringLiteral("17266"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+            Button29Click();
+            state.BeatDisplayReady = true;
+            changed();
+            return;
+        }
+        state.ScriptModified = false;
+    }
+
+    m_host->clearActiveFunctionName();
+    m_view->setWindowVisible(false);
+    m_host->clearMonitorWasVisible();
+    if (fromDisplayMode) {
+        m_host->StartDisplayHooks();
+        m_host->moveMouseToShortcutBar();
+    } else {
+        Memo1.clear();
+    }
+
+    QString number;
+    QString body;
+    QString comment;
+    SplitScriptLine(0, number, body, comment, QLatin1Char('~'));
+    state.BeatDisplayEighths = body.contains(QLatin1Char('+'));
+    body.remove(QLatin1Char('+'));
+    state.BeatDisplayHead = body.contains(QLatin1Char('='));
+    body.remove(QLatin1Char('='));
+    if (body.contains(QLatin1Char('/')) && body.contains(QLatin1Char(' ')))
+        body = cutAt(body, QLatin1Char(' '));
+    bool widthOk = false;
+    const int width = body.trimmed().toInt(&widthOk);
+    state.BeatDisplayWidth = widthOk ? width : 0;
+    if (widthOk) {
+        const bool eighths = state.BeatDisplayEighths;
+        const bool head = state.BeatDisplayHead;
+        m_host->CloseBeatDisplay();
+        state.BeatDisplayEighths = eighths;
+        state.BeatDisplayHead = head;
+        m_host->ShowBeatDisplay(0, 0, m_host->BeatSignatureCode(), state.BeatDisplayWidth);
+    }
+
+    m_host->SetMonitorStatus(QLatin1Char('A'));
+    m_host->clearMidiStartReceived();
+    controls.Memo1ReadOnly = true;
+    if (fromDisplayMode)
+        m_host->ShowMonitorFunctions();
+    m_host->activateShortcutBar();
+
+    state.BeatDisplayWheelOffset = 0;
+    state.LastBeatDisplayTop = 0;
+    state.BeatRowStartX = 0;
+    controls.SpinEdit14 = 1;
+    controls.SpinEdit15 = 1;
+    controls.Timer1Enabled = false;
+    controls.ActiveTimer1Interval = 2000;
+    controls.Button24Caption = QStringLiteral("Time step on");
+    controls.Button16Enabled = true;
+    SetRscEnabled(true);
+    controls.Timer2Enabled = false;
+    state.BeatDisplayReady = true;
+
+    m_host->writeSettingsFiles();
+    m_host->restoreMainWindow();
+    changed();
+    m_view->processEvents();
+}
+
+void ScriptEditor::BitBtn2Click()
+{
+    controls.Memo2Visible = false;
+    controls.CheckBox8.checked = false;
+    controls.BitBtn2Visible = false;
+    controls.Button3Visible = true;
+    controls.Label6Visible = true;
+    controls.Memo1Height = 329;
+    controls.Button4Visible = false;
+    controls.GroupBox4Visible = false;
+    controls.Edit1Visible = true;
+    controls.Button8Visible = true;
+    state.ChordCheckStopped = true;
+    changed();
+}
+
+void ScriptEditor::Memo1Change()
+{
+    if (!controls.Button29Enabled)
+        return;
+    if (controls.BitBtn1Caption == QLatin1String("Exit"))
+        controls.CheckBox12.checked = false;
+    state.ScriptModified = true;
+    controls.Edit6Enabled = true;
+    controls.Edit7Enabled = true;
+    controls.UndoEnabled = true;
+    changed();
+}
+
+void ScriptEditor::Memo1Click()
+{
+    controls.ListBox3Visible = false;
+    controls.CheckBox12.checked = false;
+    state.ScriptRunStarted = true;
+    controls.BitBtn3Enabled = false;
+    controls.BitBtn4Enabled = false;
+    if (!state.DeletedLinesBuffer.isEmpty()
+        && (controls.Button28Caption == QLatin1String("Undo") || controls.Button28Caption == QLatin1String("Insert"))) {
+        const int line = m_view->caretLine();
+        controls.Button28Caption = QStringLiteral("Insert");
+        state.InsertLineIndex = line + 1;
+        SelectScriptLine(line);
+    }
+    changed();
+}
+
+void ScriptEditor::Memo1DblClick()
+{
+    controls.ListBox3Visible = false;
+    state.ScriptResumeLine = kNoLine;
+    const QString tableText = Memo1.text();
+    const bool hasTimeMarks = tableText.contains(QStringLiteral(": * "));
+    controls.Edit6Enabled = hasTimeMarks;
+    controls.Edit7Enabled = hasTimeMarks;
+    if (!hasTimeMarks) {
+        controls.Edit6 = QStringLiteral("From");
+        controls.Edit7 = QStringLiteral("To");
+    }
+    controls.BitBtn3Enabled = true;
+    controls.BitBtn4Enabled = true;
+
+    const int lineIndex = m_view->caretLine();
+    const QString line = Memo1.line(lineIndex);
+    state.CurrentTableLine = lineIndex;
+    state.ScriptResumeLine = lineIndex;
+    controls.Button28Caption = QStringLiteral("Delete");
+    state.DeletedLinesBuffer.clear();
+    state.InsertLineIndex = kNoInsertLine;
+    state.ReplaceTextLine = lineIndex;
+    controls.Button43Enabled = true;
+    state.MarkedLineIndex = lineIndex;
+
+    controls.Edit1 = lineCode(line);
+
+    const qsizetype dollar = line.indexOf(QLatin1Char('$'));
+    if (dollar >= 0) {
+        QString jump = line.mid(dollar + 1);
+        jump = jump.contains(QLatin1Char(',')) ? cutAt(jump, QLatin1Char(',')) : cutAt(jump, QLatin1Char('\t'));
+        bool ok = false;
+        const int number = jump.trimmed().toInt(&ok);
+        if (ok)
+            controls.SpinEdit16 = number;
+    }
+
+    state.TableSearchCopy = tableText;
+    if (tableText.contains(QLatin1Char('*'))) {
+        QString code;
+        if (FindPreviousTimeMark(Memo1.lines(), lineIndex, code) >= 0) {
+            DecodeTimeMark(code, controls.SpinEdit14, controls.SpinEdit15);
+            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.SpinEdit14, controls.SpinEdit15);
+        }
+        if (lineCode(line).contains(QLatin1Char('*'))) {
+            DecodeTimeMark(line, controls.SpinEdit14, controls.SpinEdit15);
+            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.SpinEdit14, controls.SpinEdit15);
+        }
+    }
+
+    // The byte under the caret goes to the calculator.
+    const int c = m_view->caretColumn() + 1;
+    QString caretText = line;
+    if (caretText.contains(QLatin1Char('\t')))
+        caretText = cutAt(caretText, QLatin1Char('\t')) + QStringLiteral("     ");
+    if (c > 1 && caretText.size() >= c + 1) {
+        const QString byte = caretText.mid(c - 2, 3).trimmed();
+        if (byte.size() == 2)
+            controls.Edit3 = QLatin1Char('x') + byte;
+    }
+
+    SelectScriptLine(lineIndex);
+    if (line.contains(QLatin1Char('#'))) {
+        QString position = lineCode(line);
+        position = position.mid(position.indexOf(QLatin1Char('#')) + 1);
+        position = cutAt(cutAt(position, QLatin1Char('>')), QLatin1Char('<')).remove(QLatin1Char(' '));
+        MoveBeatDisplay(position);
+        SelectScriptLine(lineIndex);
+        if (m_view->isWindowVisible())
+            m_view->focusTable();
+    }
+
+    if (state.TimeMarkTable.isEmpty()) {
+        state.TimeMarkTable = {0};
+        state.TimeMarkPassTable = {0};
+        ShowPassesAtTimeMark(true);
+    } else {
+        ShowPassesAtTimeMark(false);
+    }
+    changed();
+}
+
+void ScriptEditor::Memo1MouseDownX1()
+{
+    if (!m_host->beatDisplayExists())
+        return;
+    const int lineIndex = m_view->caretLine();
+    state.CurrentTableLine = lineIndex;
+    const QString line = Memo1.line(lineIndex);
+    if (!line.contains(QLatin1Char('#')))
+        return;
+    const QString oldCode = cutAt(cutAt(lineCode(line), QLatin1Char('>')), QLatin1Char('<')).trimmed();
+    const QRect display = m_host->beatDisplayGeometry();
+    const QString newCode =
+        QStringLiteral("# ") + QString::number(display.left()) + QLatin1Char(',') + QString::number(display.top());
+    QString replaced = line;
+    if (!oldCode.isEmpty())
+        replaced.replace(oldCode, newCode, Qt::CaseInsensitive);
+    int oldX = 0;
+    int oldY = 0;
+    int newX = 0;
+    int newY = 0;
+    ParseBeatPosition(oldCode, oldX, oldY);
+    ParseBeatPosition(newCode, newX, newY);
+    controls.Edit2 = QStringLiteral("H:") + QString::number(newX - oldX) + QStringLiteral("  V:")
+        + QString::number(newY - oldY);
+    Memo1.setLine(lineIndex, replaced);
+
+    const QString first = Memo1.line(0);
+    const qsizetype tilde = first.indexOf(QLatin1Char('~'));
+    if (tilde >= 0) {
+        const QString after = first.mid(tilde + 1);
+        const QString trimmedAfter = after.trimmed();
+        const QString word = cutAt(cutAt(trimmedAfter, QLatin1Char(' ')), QLatin1Char('\t'));
+        const QString width = QString::number(display.width());
+        if (word != width) {
+            const QString rest = trimmedAfter.mid(word.size()).trimmed();
+            Memo1.setLine(0, first.left(tilde + 1) + QLatin1Char(' ') + width + QLatin1Char(' ') + rest);
+        }
+    }
+    changed();
+}
+
+void ScriptEditor::Memo2DblClick(int line)
+{
+    for (int i = qMin(line, Memo2.lineCount() - 1); i >= 0; --i) {
+        const QString code = cutAt(lineCode(Memo2.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
+        if (code.contains(QLatin1Char('*'))) {
+            DecodeTimeMark(Memo2.line(i), controls.SpinEdit14, controls.SpinEdit15);
+            changed();
+            return;
+        }
+    }
+}
+
+void ScriptEditor::BitBtn3Click()
+{
+    const int line = m_view->caretLine();
+    state.CurrentTableLine = line;
+    if (Memo1.isEmpty())
+        return;
+    if ((line == 0 || line == 1) && Memo1.line(0).contains(QLatin1Char('~'))) {
+        SelectScriptLine(line);
+        return;
+    }
+    if (line < 1 || line >= Memo1.lineCount()) {
+        SelectScriptLine(line);
+        return;
+    }
+    const QString text = Memo1.line(line);
+    {
+        ScriptTableBatch batch(Memo1);
+        Memo1.deleteLine(line);
+        Memo1.insertLine(line - 1, text);
+    }
+    state.CurrentTableLine = line - 1;
+    m_view->setCaret(line - 1, 0);
+    SelectScriptLine(line - 1);
+}
+
+void ScriptEditor::BitBtn4Click()
+{
+    const int line = m_view->caretLine();
+    state.CurrentTableLine = line;
+    if (line < 0 || line >= Memo1.lineCount() - 1) {
+        SelectScriptLine(line);
+        return;
+    }
+    const QString text = Memo1.line(line);
+    {
+        ScriptTableBatch batch(Memo1);
+        Memo1.deleteLine(line);
+        Memo1.insertLine(line + 1, text);
+    }
+    state.CurrentTableLine = line + 1;
+    m_view->setCaret(line + 1, 0);
+    SelectScriptLine(line + 1);
+}
+
+void ScriptEditor::Edit1Click()
+{
+    controls.TabControl4Visible = false;
+    controls.TabControl1Visible = true;
+    if (controls.Edit1.contains(QLatin1String("EDIT"), Qt::CaseInsensitive))
+        controls.Edit1.clear();
+    if (state.ActiveEditField != 5)
+        state.KeypadInput.clear();
+    state.ActiveEditField = 5;
+    state.CurrentTableLine = Memo1.lineCount();
+    changed();
+}
+
+void ScriptEditor::Edit2Click()
+{
+    if (controls.Edit2 == QLatin1String("Search"))
+        controls.Edit2.clear();
+    m_view->moveCaretToTop();
+    state.SearchPosition = 0;
+    state.CurrentTableLine = 0;
+    changed();
+}
+
+void ScriptEditor::Edit4Click()
+{
+    controls.TabControl4Visible = false;
+    controls.TabControl1Visible = true;
+    if (state.ActiveEditField != 6)
+        state.KeypadInput.clear();
+    state.ActiveEditField = 6;
+    changed();
+}
+
+void ScriptEditor::Edit5Click()
+{
+    controls.TabControl4Visible = false;
+    controls.TabControl1Visible = true;
+    if (state.ActiveEditField != 15)
+        state.KeypadInput.clear();
+    state.ActiveEditField = 15;
+    state.AsciiConvertDone = false;
+    changed();
+}
+
+void ScriptEditor::Button13Click()
+{
+    const QString text = controls.Edit2;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("Search"))
+        return;
+    const app::UserMessage notFound = app::UserMessage::note(QStringLiteral("17208"));
+
+    if (state.SearchPosition == 0) {
+        state.TableSearchCopy = Memo1.text();
+        const qsizetype at = state.TableSearchCopy.indexOf(text);
+        if (at < 0) {
+            m_view->showMessage(notFound);
+            return;
+        }
+        state.SearchPosition = at + 1;
+    } else {
+        const qsizetype at = state.TableSearchCopy.indexOf(text);
+        state.SearchPosition = at + 1;
+        if (at < 0 || state.CurrentTableLine >= Memo1.lineCount() - 1) {
+            // The next click starts again from the top.
+            state.SearchPosition = 0;
+            m_view->showMessage(notFound);
+            return;
+        }
+    }
+    const qsizetype at = state.SearchPosition - 1;
+    state.TableSearchCopy.replace(at, text.size(), QString(text.size(), QLatin1Char(' ')));
+    state.CurrentTableLine = Memo1.lineOfPosition(at);
+    SelectScriptLine(state.CurrentTableLine);
+    if (m_view->isWindowVisible())
+        m_view->focusTable();
+}
+
+void ScriptEditor::stopAndRun(void (*work)(ScriptTable&))
+{
+    CloseOverlayText();
+    state.ScriptRunStarted = false;
+    m_host->setMidiInputBlocked(true);
+    SetRunMode(false);
+    work(Memo1);
+    SetRunMode(true);
+    m_host->setMidiInputBlocked(false);
+}
+
+void ScriptEditor::Button7Click()
+{
+    CloseOverlayText();
+    state.ScriptRunStarted = false;
+    m_host->setMidiInputBlocked(true);
+    SetRunMode(false);
+    RenumberScript(Memo1, *m_view);
+    m_view->moveCaretToTop();
+    SetRunMode(true);
+    m_host->setMidiInputBlocked(false);
+}
+
+void ScriptEditor::Button18Click()
+{
+    stopAndRun([](ScriptTable& table) { RemoveDuplicateLines(table); });
+}
+
+void ScriptEditor::ButtonSortClick()
+{
+    m_host->setMidiInputBlocked(true);
+    CloseOverlayText();
+    SortLines(Memo1);
+    m_host->setMidiInputBlocked(false);
+    m_view->setCaret(m_view->caretLine(), 0);
+}
+
+void ScriptEditor::Button15Click()
+{
+    QString s = controls.Edit3.toUpper().trimmed();
+    const bool hex = s.contains(QLatin1Char('X'));
+    s.remove(QLatin1Char('X'));
+    s.remove(QLatin1Char(' '));
+    s.replace(QLatin1Char(','), QLatin1Char(' '));
+    s = s.trimmed();
+
+    if (hex) {
+        bool ok = false;
+        const int value = s.toInt(&ok, 16);
+        if (s.size() == 2 && ok && IsHexText(s))
+            controls.Edit3 = QString::number(value);
+        else
+            m_view->showMessage(app::UserMessage::alert(QStringLiteral("The input value is not a hex value! (x3F)")));
+        changed();
+        return;
+    }
+
+    bool ok = false;
+    const double number = s.toDouble(&ok);
+    const bool whole = ok && std::isfinite(number) && number == std::floor(number);
+    if (ok && !whole)
+        return; // a fraction leaves the field as it was
+    if (!ok || number > 256) {
+        m_view->showMessage(
+            app::UserMessage::alert(QStringLiteral("The input value is not a decimal value or greater than 256! (12)")));
+        return;
+    }
+    if (number >= 0) {
+        controls.Edit3 = QLatin1Char('x') + QStringLiteral("%1").arg(int(number), 2, 16, QLatin1Char('0')).toUpper();
+    } else {
+        const quint64 twos = quint64(qint64(number));
+        controls.Edit3 = QLatin1Char('x') + QStringLiteral("%1").arg(twos, 16, 16, QLatin1Char('0')).toUpper();
+    }
+    changed();
+}
+
+void ScriptEditor::Button22Click()
+{
+    if (state.AsciiConvertDone) {
+        controls.Edit5.clear();
+        changed();
+        return;
+    }
+    state.AsciiConvertDone = true;
+
+    if (controls.Button22Caption == QLatin1String("ASCII to HEX")) {
+        QString hex;
+        const QByteArray bytes = controls.Edit5.trimmed().toUtf8();
+        for (char byte : bytes)
+            hex += QStringLiteral("%1 ").arg(quint8(byte), 2, 16, QLatin1Char('0')).toUpper();
+        controls.Edit5 = hex;
+        changed();
+        return;
+    }
+
+    // "Add chords": without a chosen time signature there is no beat to place
+    // the chord at, as with the keypad's half-bar key.
+    if (controls.ComboBox1.itemIndex < 0) {
+        state.AsciiConvertDone = false;
+        m_view->showMessage(app::UserMessage::alert(QStringLiteral("Beat not set")));
+        return;
+    }
+    const int index = controls.ComboBox1.itemIndex;
+    const int beatsPerBar = index <= 7 ? index + 2 : 12;
+    state.TimeMarkBeat = quint16((controls.SpinEdit14 - 1) * beatsPerBar + controls.SpinEdit15);
+    Memo1.append(NextSequenceNo() + QStringLiteral(": * ") + FormatScriptLine(QString::number(state.TimeMarkBeat))
+                 + QStringLiteral("; ") + QString::number(controls.SpinEdit14) + QLatin1Char(',')
+                 + QString::number(controls.SpinEdit15) + QLatin1Char(' ') + controls.ComboBox1.text());
+    state.ChordNotesOn = state.ChordNotesOn.trimmed();
+    state.ChordNotesOff = state.ChordNotesOff.trimmed();
+    if (controls.SpinEdit20 != 0) {
+        const QString pass = QLatin1Char('-') + QString::number(controls.SpinEdit20) + QLatin1Char(' ');
+        Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOn)
+                     + QStringLiteral(";Note On ") + controls.Edit5);
+        Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOff)
+                     + QStringLiteral(";Note Off ") + controls.Edit5);
+        controls.SpinEdit20 = 0;
+    } else {
+        Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOn)
+                     + QStringLiteral(";Note On ") + controls.Edit5);
+        Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOff)
+                     + QStringLiteral(";Note Off ") + controls.Edit5);
+    }
+    state.ChordNotesOn.clear();
+    state.ChordNotesOff.clear();
+    state.ChordKeyNote.clear();
+    controls.Edit5.clear();
+    state.AsciiConvertDone = false;
+    changed();
+}
+
+void ScriptEditor::Button23Click()
+{
+    QString s = controls.Edit4;
+    s.remove(QLatin1Char(' '));
+    const qsizetype colon = s.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        s.remove(0, colon + 1);
+    s = cutAt(s, QLatin1Char(';'));
+    if (s.size() > 3 && s.startsWith(QLatin1Char('F'), Qt::CaseInsensitive) && s.at(2) != QLatin1Char('4'))
+        s = QStringLiteral("F0") + s.mid(4, s.size() - 5);
+    if (s.contains(QStringLiteral("F0437301522603")))
+        s.remove(0, 20);
+    s.remove(QLatin1Char('\t'));
+    s.remove(QLatin1Char(' '));
+    for (QChar c : std::as_const(s)) {
+        if ((c >= QLatin1Char('G') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('g') && c <= QLatin1Char('z'))) {
+            m_view->showMessage(app::UserMessage::alert(QStringLiteral("The string contains ASCII characters!")));
+            return;
+        }
+    }
+    controls.Edit4 = s;
+    if (s.size() % 2 != 0) {
+        changed();
+        m_view->showMessage(
+            app::UserMessage::alert(QStringLiteral("The length of the string is not a multiple of 2!")));
+        return;
+    }
+    QString text;
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2) {
+        bool ok = false;
+        const int byte = s.mid(i, 2).toInt(&ok, 16);
+        // A pair that is no hex byte (a stray sign) cannot be a character.
+        if (ok && byte >= 32 && byte <= 126)
+            text += QChar(byte);
+    }
+    static const std::pair<const char*, const char16_t*> kUmlauts[] = {
+        {"+AMQ-", u"\u00C4"}, {"+AOQ-", u"\u00E4"}, {"+ANw-", u"\u00DC"}, {"+APw-", u"\u00FC"},
+        {"+ANY-", u"\u00D6"}, {"+APY-", u"\u00F6"}, {"+AN8-", u"\u00DF"}};
+    for (const auto& [form, letter] : kUmlauts)
+        text.replace(QLatin1String(form), QString::fromUtf16(letter));
+    controls.Edit4 = text;
+    changed();
+}
+
+void ScriptEditor::Button36Click()
+{
+    controls.Edit5.clear();
+    state.ChordNotesOn.clear();
+    state.ChordNotesOff.clear();
+    state.ChordKeyNote.clear();
+    changed();
+}
+
+void ScriptEditor::Button17Click()
+{
+    SendHexString(QStringLiteral("F04373015109000000F7"), false);
+    SendHexString(QStringLiteral("F0437301510900020104F7"), false);
+}
+
+void ScriptEditor::Button19Click()
+{
+    if (controls.Button19Caption == QLatin1String("Brenkolt Off")) {
+        m_host->minimizeMainWindow();
+        controls.Button19Caption = QStringLiteral("Brenkolt On");
+    } else {
+        controls.Button19Caption = QStringLiteral("Brenkolt Off");
+        m_host->restoreMainWindow();
+    }
+    changed();
+}
+
+} // namespace brenkolt::script

@@ -1,0 +1,153 @@
+#pragma once
+// The logic of the "Monitor / Create script" window: its table tools, its file
+// operations and the bank-script loader, working on plain state so that the
+// window only mirrors it and the logic runs without widgets.
+
+#include "script/record_settings.h"
+#include "script/script_host.h"
+#include "script/script_state.h"
+#include "script/script_table.h"
+#include "script/script_view.h"
+
+#include "app/settings.h"
+
+#include <QString>
+
+namespace brenkolt::midi {
+class MidiPortSelection;
+}
+
+namespace brenkolt::script {
+
+// Owns the script table, the chord list and the window's state; services it
+// talks to are set after construction and default to do-nothing ones.
+class ScriptEditor {
+public:
+    ScriptEditor();
+    ScriptEditor(const ScriptEditor&) = delete;
+    ScriptEditor& operator=(const ScriptEditor&) = delete;
+
+    void setSettings(app::Settings* settings);
+    void setView(ScriptView* view);
+    void setHost(ScriptHost* host);
+    void setRecordSettings(RecordSettings* record);
+    void setPorts(midi::MidiPortSelection* ports) { m_ports = ports; }
+
+    app::Settings& settings() { return *m_settings; }
+    ScriptView& view() { return *m_view; }
+    ScriptHost& host() { return *m_host; }
+    RecordSettings& record() { return *m_record; }
+
+    ScriptTable Memo1; // the script table
+    ScriptTable Memo2; // the chord list
+    ScriptState state;
+    ScriptControls controls;
+    // The running number of new script lines, shared with the recorder and
+    // the MIDI clock's time lines.
+    qint32 ScriptLineCounter = 0;
+
+    // Line utilities with the window's steps around them.
+    QString ValidateScriptLine(const QString& Line, bool& Invalid);
+    bool ScriptHasControlLines(QChar Which);
+    void SelectScriptLine(int Index) { m_view->SelectScriptLine(Index); }
+    int GetBeatsPerBar() const;
+    void DecodeTimeMark(const QString& Line, int& Bar, int& Beat);
+    QString NextSequenceNo();
+    bool SendHexString(const QString& Text, bool CheckOnly);
+
+    // The window's lifecycle.
+    void FormCreate();
+    // False when a channel test refused the window (it is hidden again).
+    bool FormActivate();
+    void BitBtn1Click(); // "Exit"
+    void BitBtn2Click(); // "Input close "
+
+    // The table.
+    void Memo1Change();
+    void Memo1Click();
+    void Memo1DblClick();
+    // The first side button while the beat display exists.
+    void Memo1MouseDownX1();
+    void Memo2DblClick(int line);
+    void BitBtn3Click(); // line up
+    void BitBtn4Click(); // line down
+
+    // Fields and tools.
+    void Edit1Click();
+    void Edit2Click();
+    void Edit4Click();
+    void Edit5Click();
+    void Button13Click(); // "Start search"
+    void Button7Click();  // "Renumber"
+    void Button18Click(); // "Remove duplicate"
+    void ButtonSortClick();
+    void Button15Click(); // calculator
+    void Button22Click(); // "ASCII to HEX" / "Add chords"
+    void Button23Click(); // "HEX to ASCII"
+    void Button36Click(); // "Clear" of the converter
+    void Button17Click(); // "Screenshot"
+    void Button19Click(); // "Brenkolt On" / "Brenkolt Off"
+
+    // Script files.
+    void Button2Click(); // "Save *.yms"
+    void Button1Click(); // "Load *.yms"
+    // Loads the bank script FileName (folder + base name + ".yms") from its
+    // letter folder; FullName receives the path looked for.
+    void LoadScriptText(const QString& FileName, QString& FullName);
+
+    // Routines of the player, the sort and the inserters, in their least form
+    // until those are built.
+    void ClearScriptState();
+    void Button9Click(); // "Clear"
+    void SetRunMode(bool Enable);
+    void CloseOverlayText();
+    void MoveBeatDisplay(const QString& Text);
+    int FindFirstTimeMark();
+    int CountJumpLines();
+    void ShowPassSelection(int N, const QString& Passes, const QString& JumpPasses);
+    void ReselectMarkedLine(int Index);
+    void Button29Click(); // "Script sort"
+    void ShowTimeMarkPosition();
+    void ShowBeatPositionCaption(int Code, int Bar, int Beat);
+    void ShowPassesAtTimeMark(bool First);
+    void SetEditorHints(bool Show);
+    void SetRscEnabled(bool Enable);
+    void HideVocalHarmonyList();
+    void HideMfcChooser();
+    void SetChordRecordLayout(bool On);
+    void Button31Click(); // "#X,Y Beat"
+    // Splits table line Index into number, body after the kind character and
+    // comment, tabs removed; all empty when the line lacks the kind.
+    void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);
+
+private:
+    void stopWindow();
+    void resetSearchField();
+    void updateFirstTimeMarkBar();
+    QString scriptBaseDir() const;
+    QString folderBelowBase(const QString& relative) const;
+    void readScriptFile(const QString& path, bool keptTable);
+    void afterLoad();
+    void readBeatSizeLine(const QString& line);
+    void stopAndRun(void (*work)(ScriptTable&));
+    void changed() { m_view->controlsChanged(); }
+
+    app::Settings m_ownSettings;
+    ScriptView m_nullView;
+    ScriptHost m_nullHost;
+    RecordSettings m_nullRecord;
+    app::Settings* m_settings = &m_ownSettings;
+    ScriptView* m_view = &m_nullView;
+    ScriptHost* m_host = &m_nullHost;
+    RecordSettings* m_record = &m_nullRecord;
+    midi::MidiPortSelection* m_ports = nullptr;
+};
+
+// The file text of a table and its chord list: every line ended by CR LF, the
+// chord list after the marker "* * * CHORD" when it is not empty.
+QByteArray scriptFileBytes(const QStringList& table, const QStringList& chordList);
+// The bank script's path: the letter folder of the name, found ignoring case;
+// a name starting with a digit is looked for in "0-9", then in the digit's folder.
+QString bankScriptPath(const QString& FileName);
+
+} // namespace brenkolt::script

@@ -1,0 +1,449 @@
+// *.yms files: "Save *.yms", "Load *.yms" and the bank script that performing
+// a song loads.
+
+#include "script/script_editor.h"
+
+#include "script/script_lines.h"
+
+#include "app/program_dir.h"
+#include "platform/paths/file_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brenkolt::script {
+
+namespace {
+
+const QString kChordMarker = QStringLiteral("* * * CHORD");
+
+QString cutAt(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.left(at);
+}
+
+// Lines of a text file, CR LF or LF, as the window holds text (UTF-8).
+bool readTextLines(const QString& path, QStringList& lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return true;
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(QString::fromUtf8(line));
+    }
+    return true;
+}
+
+QString withTrailingSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// A folder entry of the parent that equals the name when case is ignored.
+QString existingFolder(const QString& parent, const QString& name)
+{
+    return platform::resolveCaseInsensitive(withTrailingSlash(parent) + name);
+}
+
+} // namespace
+
+QByteArray scriptFileBytes(const QStringList& table, const QStringList& chordList)
+{
+    QByteArray bytes;
+    const auto add = [&bytes](const QString& line) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    };
+    for (const QString& line : table)
+        add(line);
+    if (!chordList.isEmpty()) {
+        add(kChordMarker);
+        for (const QString& line : chordList)
+            add(line);
+    }
+    return bytes;
+}
+
+QString bankScriptPath(const QString& FileName)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(FileName));
+    const QString folder = withTrailingSlash(info.path());
+    const QString name = info.fileName();
+    if (name.isEmpty())
+        return folder + name;
+    const QChar first = name.at(0).toUpper();
+
+    QStringList letterFolders;
+    if (first.isDigit())
+        letterFolders << QStringLiteral("0-9");
+    letterFolders << QString(first);
+    for (const QString& letter : std::as_const(letterFolders)) {
+        const QString dir = existingFolder(folder, letter);
+        if (dir.isEmpty())
+            continue;
+        const QString file = platform::resolveCaseInsensitive(withTrailingSlash(dir) + name);
+        if (!file.isEmpty())
+            return file;
+    }
+    return folder + letterFolders.constFirst() + QLatin1Char('/') + name;
+}
+
+QString ScriptEditor::scriptBaseDir() const
+{
+    return QDir::fromNativeSeparators(app::GetProgramDir()) + QStringLiteral("YMS/");
+}
+
+QString ScriptEditor::folderBelowBase(const QString& relative) const
+{
+    const QString stored = QDir::fromNativeSeparators(relative);
+    return QDir::isAbsolutePath(stored) ? stored : scriptBaseDir() + stored;
+}
+
+void ScriptEditor::Button2Click()
+{
+    state.ScriptRunStarted = false;
+    if (state.ScriptModified && state.ScriptSourceMode == QLatin1Char('V') && ScriptHasControlLines(QLatin1Char('1'))
+        && !Memo1.isEmpty() && Memo1.line(0).contains(QLatin1Char('~'))) {
+        if (m_view->ask(app::UserMessage{QStringLiteral("17266"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+            Button29Click();
+            return;
+        }
+        state.ScriptModified = false;
+    }
+    updateFirstTimeMarkBar();
+
+    const QString base = scriptBaseDir();
+    QString folder = folderBelowBase(state.ScriptDirectory);
+    if (controls.Edit1.contains(QLatin1String(".YMS"), Qt::CaseInsensitive))
+        state.ScriptFileName = controls.Edit1;
+
+    QString proposed;
+    if (!state.ScriptFileName.trimmed().isEmpty()) {
+        proposed = QDir::fromNativeSeparators(state.ScriptFileName);
+        while (proposed.contains(QStringLiteral("//")))
+            proposed.replace(QStringLiteral("//"), QStringLiteral("/"));
+        if (!proposed.contains(QLatin1Char('/')))
+            proposed = withTrailingSlash(folder) + proposed;
+        const QString directory = QDir::fromNativeSeparators(state.ScriptDirectory);
+        const QString name = QFileInfo(proposed).fileName();
+        if (Memo1.lineCount() > 1 && Memo1.line(1).contains(QLatin1Char('$')) && !directory.contains(QLatin1Char('/'))
+            && !name.isEmpty() && name.at(0).isLetterOrNumber()) {
+            // Bank scripts sit in the folder of their first letter.
+            state.ScriptDirectory = QStringLiteral("Bank/") + name.at(0).toUpper() + QLatin1Char('/');
+            folder = folderBelowBase(state.ScriptDirectory);
+            proposed = folder + name;
+        }
+    }
+
+    const QString chosen = m_view->chooseSaveFile(folder, proposed, QLatin1String(kScriptFileFilter));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(QDir::fromNativeSeparators(chosen));
+    const QString chosenFolder = withTrailingSlash(info.path());
+    state.ScriptDirectory = chosenFolder.startsWith(base) ? chosenFolder.mid(base.size()) : chosenFolder;
+    state.ScriptFileName = info.fileName();
+
+    // A failed write must leave the old file whole and say so.
+    QSaveFile file(info.filePath());
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written)
+        written = file.write(scriptFileBytes(Memo1.lines(), Memo2.lines())) >= 0 && file.commit();
+    else
+        file.cancelWriting();
+    if (!written)
+        m_view->showMessage(
+            app::UserMessage::alert(QStringLiteral("The file could not be written: ") + info.filePath()));
+    changed();
+}
+
+void ScriptEditor::Button1Click()
+{
+    state.PartSettingsBusy = true;
+    state.BeatDisplayWheelOffset = 0;
+    state.BeatRowStartY = 0;
+    state.RightPressSecond = 0;
+    state.RepetitionListBuilt = false;
+    state.ScriptRunStarted = false;
+    state.PassList.clear();
+    state.JumpPassList.clear();
+    if (m_settings->setup.CheckBox16)
+        controls.Button29Enabled = true;
+    controls.CheckBox2 = {false, false};
+    state.TimeMarkBeat = 1;
+    CloseOverlayText();
+    ShowTimeMarkPosition();
+    state.MarkedLineIndex = kNoLine;
+    controls.Edit1 = QStringLiteral("Edit table");
+    controls.ToggleBox3.checked = false;
+    controls.ToggleBox4.checked = false;
+    controls.ToggleBox5.checked = false;
+    controls.ToggleBox6.checked = false;
+    state.SearchPosition = 0;
+    if (controls.ToggleBox2.checked) {
+        controls.ToggleBox2.checked = false;
+        m_record->ToggleBox2Change();
+    }
+    m_record->EnableRecordOptions(false);
+    m_record->ResetRecordSettingControls();
+    changed();
+
+    if (!Memo1.isEmpty()
+        && m_view->ask(app::UserMessage{QStringLiteral("17280"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        state.ClearWithoutAsking = true;
+        Button9Click();
+        Memo1.clear();
+        Memo2.clear();
+    }
+
+    // The part-settings question is only asked while "Part change" is ticked,
+    // which the preparation has just unticked: the restore never runs.
+    state.ApplyPartSettingsOnLoad = false;
+
+    const QString base = scriptBaseDir();
+    const QString chosen = m_view->chooseOpenFile(folderBelowBase(state.LastLoadDir),
+                                                  QLatin1String(kScriptFileFilter));
+    if (!chosen.isEmpty()) {
+        const QFileInfo info(QDir::fromNativeSeparators(chosen));
+        state.ScriptFileName = info.filePath();
+        const QString folder = withTrailingSlash(info.path());
+        state.LastLoadDir = folder.startsWith(base) ? folder.mid(base.size()) : folder;
+        state.ScriptDirectory = state.LastLoadDir;
+        m_view->setTableVisible(false);
+        const bool keptTable = !Memo1.line(0).trimmed().isEmpty();
+        state.MarkedLineIndex = kNoLine;
+        controls.Edit1 = info.fileName();
+        readScriptFile(info.filePath(), keptTable);
+    }
+    afterLoad();
+}
+
+void ScriptEditor::readScriptFile(const QString& path, bool keptTable)
+{
+    QStringList lines;
+    if (!readTextLines(path, lines))
+        return;
+    state.ScriptSourceMode = QLatin1Char('V');
+    state.ScriptLoadBusy = true;
+    state.OpenedScriptFile = path;
+
+    QStringList table;
+    QStringList chords;
+    bool inChords = false;
+    int count = 0;
+    for (const QString& raw : std::as_const(lines)) {
+        if (raw.contains(kChordMarker)) {
+            inChords = true;
+            continue;
+        }
+        if (inChords) {
+            chords.append(raw);
+            continue;
+        }
+        const qsizetype ots = raw.indexOf(QStringLiteral(";*** OTS"));
+        if (ots >= 0 && raw.contains(QStringLiteral(".STY  (O) ***")))
+            controls.Button20Caption = QStringLiteral("Create ") + raw.mid(ots + 5, 5);
+        QString line = raw;
+        if (!line.contains(QLatin1Char(':'))) {
+            line = fiveDigitNumber(count) + QStringLiteral(": ") + line;
+            m_record->ReadDspSettingLine(line);
+            if (keptTable)
+                line.prepend(QLatin1Char('1'));
+            ++count;
+        }
+        table.append(line);
+    }
+    Memo1.appendLines(table);
+    Memo2.appendLines(chords);
+    state.CurrentTableLine = Memo1.lineCount() - 1;
+}
+
+void ScriptEditor::afterLoad()
+{
+    if (state.ApplyPartSettingsOnLoad && !Memo1.line(0).isEmpty())
+        m_record->ReadPartSettingsFromScript();
+    controls.SpinEdit16 = CountJumpLines();
+
+    if (!Memo1.isEmpty()) {
+        const QString first = Memo1.line(0);
+        if (first.contains(QStringLiteral("(C)"))) {
+            state.ScriptSourceMode = QLatin1Char('C');
+            controls.Button20Enabled = true;
+        } else if (first.contains(QStringLiteral("(O)"))) {
+            state.ScriptSourceMode = QLatin1Char('O');
+            controls.Button20Enabled = true;
+        } else if (first.contains(QStringLiteral("(M)"))) {
+            state.ScriptSourceMode = QLatin1Char('M');
+            controls.Button20Enabled = true;
+        } else if (first.startsWith(QLatin1Char('-')) && first.contains(QStringLiteral("(V)"))) {
+            state.ScriptSourceMode = QLatin1Char('V');
+            controls.Button20Enabled = false;
+            controls.CheckBox2.enabled = true;
+        }
+        m_record->ReadPartSettingsFromScript();
+        controls.CheckBox5.checked = m_record->GetHarmonyState() == 1;
+
+        const app::SetupControls& setup = m_settings->setup;
+        const auto sustainCode = [](int channel) {
+            return channel > 0 ? QLatin1Char('B') + QString::number(channel - 1, 16).toUpper() + QStringLiteral(" 48 40")
+                               : QString();
+        };
+        const QString r1 = sustainCode(setup.SpinEdit2);
+        const QString r2 = sustainCode(setup.SpinEdit3);
+        const QString r3 = sustainCode(setup.SpinEdit4);
+        const QString partHead = QStringLiteral("F0 43 73 01 50 08");
+        const QString insertionHead = QStringLiteral("F0 43 10 4C 03");
+        for (const QString& line : Memo1.lines()) {
+            if ((!r1.isEmpty() && state.ScriptSourceMode == QLatin1Char('V') && line.contains(r1))
+                || (!r2.isEmpty() && line.contains(r2)) || (!r3.isEmpty() && line.contains(r3)))
+                controls.CheckBox29.checked = false;
+            const qsizetype part = line.indexOf(partHead);
+            const qsizetype insertion = line.indexOf(insertionHead);
+            if (part >= 0 || insertion >= 0) {
+                state.PartNumberShift = m_settings->PartAddressingMode > 1 ? 1 : 0;
+                state.PartHexCode = part >= 0 ? line.mid(part + 18, 2) : line.mid(insertion + 15, 2);
+                m_record->ReadDspSettingLine(line);
+            }
+        }
+        m_record->UpdateDspCheckBoxes();
+    }
+
+    updateFirstTimeMarkBar();
+    state.ScriptLoadBusy = false;
+    m_view->processEvents();
+    state.ScriptModified = false;
+    state.PartSettingsBusy = false;
+    controls.Image1Visible = false;
+    m_view->setTableVisible(true);
+    changed();
+}
+
+void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
+{
+    state.BankScriptActive = false;
+    state.ScriptDirectory = QStringLiteral("Bank");
+    const QString path = bankScriptPath(FileName);
+    FullName = path;
+
+    if (!QFileInfo::exists(path)) {
+        state.BeatDisplayWidth = 0;
+        if (m_view->isWindowVisible()) {
+            if (!Memo1.isEmpty()
+                && m_view->ask(
+                    app::UserMessage{QStringLiteral("2429"), path, {}, {}, app::UserMessage::Kind::Question}, true)) {
+                Memo1.clear();
+                Memo2.clear();
+            }
+        } else {
+            Memo1.clear();
+            Memo2.clear();
+        }
+        state.ScriptResumeLine = kNoLine;
+        return;
+    }
+
+    state.BeatDisplayWidth = 0;
+    state.BeatDisplayHead = false;
+    state.BeatDisplayEighths = false;
+    state.JumpLineCount = 0;
+    state.ScriptBeatSize = kBeatSizeNotGiven;
+    Memo1.clear();
+    QStringList lines;
+    if (!readTextLines(path, lines))
+        return;
+    // A script always replaces the chord list too; the previous song's chords
+    // must not run with this one.
+    Memo2.clear();
+    ClearScriptState();
+    state.ScriptDirectory = QStringLiteral("Bank");
+    state.CurrentTableLine = kNoLine;
+    m_view->setTableVisible(false);
+    state.OpenedScriptFile = path;
+
+    QStringList table;
+    QStringList chords;
+    bool inChords = false;
+    for (const QString& line : std::as_const(lines)) {
+        if (line.contains(kChordMarker)) {
+            inChords = true;
+            continue;
+        }
+        if (inChords) {
+            chords.append(line);
+            continue;
+        }
+        if (line.contains(QLatin1Char('~')))
+            readBeatSizeLine(line);
+        const qsizetype dollar = line.indexOf(QLatin1Char('$'));
+        if (dollar >= 0 && cutAt(line.mid(dollar + 1), QLatin1Char(';')).contains(QLatin1Char('$')))
+            ++state.JumpLineCount;
+        table.append(line);
+    }
+    Memo1.appendLines(table);
+    Memo2.appendLines(chords);
+
+    state.BeatDisplayWheelOffset = 0;
+    state.BeatRowStartY = 0;
+    state.BeatStoredX = 0;
+    state.BeatStoredY = 0;
+    state.RightPressSecond = 0;
+    state.RepetitionListBuilt = false;
+    state.ScriptRunStarted = false;
+    state.PassList.clear();
+    state.JumpPassList.clear();
+    m_view->setTableVisible(true);
+    state.ScriptResumeLine = 0;
+    state.ScriptModified = false;
+    changed();
+}
+
+void ScriptEditor::readBeatSizeLine(const QString& line)
+{
+    QString t = line.mid(line.indexOf(QLatin1Char('~')) + 1);
+    if (t.contains(QLatin1Char('|'))) {
+        controls.CheckBox30.checked = true;
+        // The program writes the 50% mark right after the signature; left in,
+        // it would spoil both the signature and the width.
+        t.remove(QLatin1Char('|'));
+    }
+    t = cutAt(t, QLatin1Char(';'));
+    if (t.contains(QLatin1Char('='))) {
+        state.BeatDisplayHead = true;
+        t.remove(QLatin1Char('='));
+    }
+    if (t.contains(QLatin1Char('+'))) {
+        state.BeatDisplayEighths = true;
+        t.remove(QLatin1Char('+'));
+    }
+    const qsizetype slash = t.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        // Two characters before the "/" hold the numerator, one or two digits.
+        const qsizetype start = qMax<qsizetype>(0, slash - 2);
+        QString signature = t.mid(start, slash + 3);
+        signature.remove(QLatin1Char('\t'));
+        signature.remove(QLatin1Char(' '));
+        t.remove(start, 5);
+        if (controls.ComboBox1.selectText(signature)) {
+            bool ok = false;
+            const int beats = signature.left(signature.indexOf(QLatin1Char('/'))).toInt(&ok);
+            if (ok)
+                state.ScriptBeatSize = beats;
+        }
+        if (state.ScriptBeatSize == kBeatSizeNotGiven)
+            m_host->setMainTimeSignatureAuto();
+    }
+    bool ok = false;
+    const int width = QString(t).remove(QLatin1Char('\t')).trimmed().toInt(&ok);
+    state.BeatDisplayWidth = ok ? width : 0;
+}
+
+} // namespace brenkolt::script

@@ -1,0 +1,328 @@
+// Line grammar and line utilities of YMS scripts.
+
+#include "script/script_lines.h"
+
+#include "script/script_table.h"
+#include "script/script_view.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace brenkolt::script {
+
+namespace {
+
+const QString kControlCharacters = QStringLiteral("-*$#&~%");
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+QString cutBefore(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.left(at);
+}
+
+int alignmentTabs(qsizetype length)
+{
+    if (length <= 1)
+        return 7;
+    if (length <= 8)
+        return 6;
+    if (length <= 16)
+        return 5;
+    if (length <= 24)
+        return 4;
+    if (length <= 34)
+        return 3;
+    if (length <= 42)
+        return 2;
+    if (length <= 49)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return kControlCharacters.contains(c); });
+}
+
+bool IsHexText(const QString& Text)
+{
+    const QString s = Text.toUpper().trimmed();
+    if (s.size() % 2 != 0)
+        return false;
+    return std::all_of(s.begin(), s.end(), isHexDigit);
+}
+
+bool IsIntegerText(const QString& Text)
+{
+    bool ok = false;
+    Text.toInt(&ok);
+    return ok;
+}
+
+QString ValidateScriptLine(const QString& Line, bool& Invalid, app::UserMessage* alert)
+{
+    Invalid = false;
+    QString s = Line.trimmed().remove(QLatin1Char('\t'));
+    const QString shown = s;
+    if (!s.isEmpty() && !s.contains(QLatin1Char(':'))
+        && (s.startsWith(QLatin1Char('8')) || s.startsWith(QLatin1Char('9'))))
+        Invalid = true;
+    s.remove(QLatin1Char(' '));
+    const qsizetype colon = s.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        s.remove(0, colon + 1);
+    s = cutBefore(s, QLatin1Char(';'));
+    if ((hasControlCharacter(s) || IsHexText(s)) && !Invalid)
+        return s;
+    if (alert) {
+        *alert = app::UserMessage::alert(
+            shown
+            + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
+    }
+    Invalid = true;
+    return s;
+}
+
+QString FormatScriptLine(const QString& Line)
+{
+    QString text = Line;
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    text.remove(QLatin1Char('\t'));
+
+    QString number;
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0 && colon <= 6) {
+        number = text.left(colon + 1).trimmed();
+        text.remove(0, colon + 1);
+    }
+
+    QString body;
+    QString comment;
+    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+    if (semicolon >= 0) {
+        body = text.left(semicolon).trimmed();
+        comment = QLatin1Char(';') + text.mid(semicolon).trimmed().remove(QLatin1Char(';')).trimmed();
+    } else {
+        body = text.trimmed();
+    }
+
+    const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
+    body += QString(alignmentTabs(length), QLatin1Char('\t'));
+    return number + QLatin1Char(' ') + body + comment;
+}
+
+QString fiveDigitNumber(qint64 value)
+{
+    return (QStringLiteral("00000") + QString::number(value)).right(5);
+}
+
+void RenumberScript(ScriptTable& table, ScriptView& view)
+{
+    const int count = table.lineCount();
+    view.showProgress(count);
+    const bool tableWasVisible = view.isTableVisible();
+    view.setTableVisible(false);
+    {
+        ScriptTableBatch batch(table);
+        for (int i = 0; i < table.lineCount(); ++i) {
+            if (i % 10 == 0)
+                view.processEvents();
+            view.setProgress(i);
+            const QString line = table.line(i);
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            if (colon < 0 || line.contains(QStringLiteral("-0000:")))
+                continue;
+            table.setLine(i, fiveDigitNumber(i) + QStringLiteral(": ") + line.mid(colon + 1).trimmed());
+        }
+    }
+    view.setTableVisible(tableWasVisible);
+    view.moveCaretToTop();
+    view.hideProgress();
+}
+
+void SortLines(QStringList& Lines)
+{
+    std::stable_sort(Lines.begin(), Lines.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+void SortLines(ScriptTable& table)
+{
+    QStringList lines = table.lines();
+    SortLines(lines);
+    table.setLines(lines);
+}
+
+void RemoveDuplicateLines(QStringList& Lines)
+{
+    QSet<QString> seen;
+    QStringList kept;
+    kept.reserve(Lines.size());
+    for (const QString& line : std::as_const(Lines)) {
+        const QString key = line.toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        kept.append(line);
+    }
+    Lines = kept;
+}
+
+void RemoveDuplicateLines(ScriptTable& table)
+{
+    QStringList lines = table.lines();
+    RemoveDuplicateLines(lines);
+    if (lines.size() != table.lineCount())
+        table.setLines(lines);
+}
+
+bool ScriptHasControlLines(const QStringList& lines, ScriptView& view)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i % 10 == 0)
+            view.processEvents();
+        QString kept = lines.at(i);
+        const qsizetype colon = kept.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            kept = kept.mid(colon);
+        const qsizetype semicolon = kept.indexOf(QLatin1Char(';'));
+        if (semicolon >= 0)
+            kept = kept.left(semicolon + 1);
+        if (kept.contains(QStringLiteral("-0000:")) || kept.contains(QStringLiteral("File:")))
+            return false;
+        if (std::any_of(kept.begin(), kept.end(), [](QChar c) { return QStringLiteral("*#~$-").contains(c); }))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+enum class KeyKind { None, Down, Up };
+
+KeyKind keyKind(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
+                app::UserMessage* alert)
+{
+    const QString code = ValidateScriptLine(Line, Invalid, alert).toUpper();
+    if (AnyKey && code.startsWith(QStringLiteral("F0437E00"))) {
+        const QString state = code.mid(10, 2);
+        if (state == QLatin1String("7F"))
+            return KeyKind::Down;
+        if (state == QLatin1String("00"))
+            return KeyKind::Up;
+        return KeyKind::None;
+    }
+    if (Invalid || code.size() < 6)
+        return KeyKind::None;
+    const bool channelMatches = AnyKey || (!ChordChannelHex.isEmpty() && code.at(1) == ChordChannelHex.at(0));
+    if (!channelMatches)
+        return KeyKind::None;
+    const bool velocityZero = code.mid(4, 2) == QLatin1String("00");
+    if (code.startsWith(QLatin1Char('9')))
+        return velocityZero ? KeyKind::Up : KeyKind::Down;
+    if (code.startsWith(QLatin1Char('8')))
+        return KeyKind::Up;
+    return KeyKind::None;
+}
+
+} // namespace
+
+bool IsKeyDownLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
+                   app::UserMessage* alert)
+{
+    return keyKind(Line, Invalid, AnyKey, ChordChannelHex, alert) == KeyKind::Down;
+}
+
+bool IsKeyUpLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
+                 app::UserMessage* alert)
+{
+    return keyKind(Line, Invalid, AnyKey, ChordChannelHex, alert) == KeyKind::Up;
+}
+
+int GetBeatsPerBar(const QString& ComboBox1Text)
+{
+    const qsizetype slash = ComboBox1Text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return 0;
+    bool ok = false;
+    const int beats = ComboBox1Text.left(slash).toInt(&ok);
+    return ok ? beats : 0;
+}
+
+void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
+                    int& TimeMarkBeatsPerBar)
+{
+    const qsizetype star = Line.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return;
+    const QString t = cutBefore(Line.mid(star + 1), QLatin1Char(';')).remove(QLatin1Char('\t')).trimmed();
+    bool ok = false;
+    const int mark = t.toInt(&ok);
+    if (!ok)
+        return;
+    if (ComboBox1.text() == QLatin1String("Auto"))
+        ComboBox1.itemIndex = 2;
+    const int b = GetBeatsPerBar(ComboBox1.text());
+    if (b <= 0)
+        return;
+    TimeMarkBeatsPerBar = b;
+    Bar = mark / b;
+    Beat = mark - Bar * b;
+    if (Beat == 0) {
+        Beat = b;
+        Bar -= 1;
+    }
+    Bar += 1;
+}
+
+QString lineCode(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return cutBefore(line.mid(colon + 1).trimmed(), QLatin1Char(';')).trimmed();
+}
+
+int FindPreviousTimeMark(const QStringList& lines, int FromIndex, QString& Code)
+{
+    for (int i = qMin(FromIndex, int(lines.size())) - 1; i >= 0; --i) {
+        Code = lineCode(lines.at(i));
+        const qsizetype tab = Code.indexOf(QLatin1Char('\t'));
+        if (tab >= 0)
+            Code = Code.left(tab) + QStringLiteral("     ");
+        if (Code.contains(QLatin1Char('*')))
+            return i;
+    }
+    return kNoLine;
+}
+
+void ParseBeatPosition(const QString& Text, int& X, int& Y)
+{
+    X = 0;
+    Y = 0;
+    QString s = Text;
+    const qsizetype hash = s.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        s.remove(0, hash + 1);
+    s = s.trimmed();
+    const qsizetype comma = s.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return;
+    bool okX = false;
+    bool okY = false;
+    const int x = s.left(comma).trimmed().toInt(&okX);
+    const int y = s.mid(comma + 1).trimmed().toInt(&okY);
+    if (okX && okY) {
+        X = x;
+        Y = y;
+    }
+}
+
+} // namespace brenkolt::script

@@ -1,0 +1,51 @@
+#pragma once
+// What the script logic asks of the window it runs in: editor-only steps
+// (progress, selection, pending events), messages and the file dialogs. The
+// defaults do nothing, as the hidden window in live use does.
+
+#include "app/user_message.h"
+
+#include <QString>
+
+namespace brenkolt::script {
+
+inline constexpr const char* kScriptFileFilter = "MIDI Scrpit (*.yms)|*.yms|All file (*.*)|*.*";
+
+// The window side of the script logic; tests record through it.
+class ScriptView {
+public:
+    virtual ~ScriptView();
+
+    virtual bool isWindowVisible() const { return false; }
+    virtual void setWindowVisible(bool) {}
+    virtual bool isTableVisible() const { return true; }
+    virtual void setTableVisible(bool) {}
+    virtual void showProgress(int /*maximum*/) {}
+    virtual void setProgress(int /*position*/) {}
+    virtual void hideProgress() {}
+    // Lets the window handle pending events during a long walk.
+    virtual void processEvents() {}
+    // Selects one table line, focusing the table when the window is visible.
+    virtual void SelectScriptLine(int /*index*/) {}
+    virtual void moveCaretToTop() {}
+    virtual void focusTable() {}
+    // The caret of the table: line and 0-based column.
+    virtual int caretLine() const { return 0; }
+    virtual int caretColumn() const { return 0; }
+    virtual void setCaret(int /*line*/, int /*column*/) {}
+    // The controls' values changed in ScriptControls: show them.
+    virtual void controlsChanged() {}
+
+    virtual void showMessage(const app::UserMessage& /*message*/) {}
+    // A question; owner is the main window when mainWindowOwner is set.
+    virtual bool ask(const app::UserMessage& /*message*/, bool /*mainWindowOwner*/ = false) { return false; }
+    // Empty when cancelled. The filter is the form of kScriptFileFilter.
+    virtual QString chooseSaveFile(const QString& /*folder*/, const QString& /*proposedName*/,
+                                   const QString& /*filter*/)
+    {
+        return {};
+    }
+    virtual QString chooseOpenFile(const QString& /*folder*/, const QString& /*filter*/) { return {}; }
+};
+
+} // namespace brenkolt::script

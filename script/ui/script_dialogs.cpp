@@ -1,0 +1,39 @@
+// The script window's file dialogs.
+
+#include "script/ui/script_dialogs.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace brenkolt::script::ui {
+
+ScriptDialogs::~ScriptDialogs() = default;
+
+QString qtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList names;
+    for (int i = 0; i < parts.size(); i += 2)
+        names << parts.at(i);
+    return names.join(QStringLiteral(";;"));
+}
+
+QString ScriptDialogs::getSaveFileName(QWidget* owner, const QString& folder, const QString& proposedName,
+                                       const QString& filter)
+{
+    QFileDialog dialog(owner, QString(), folder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("yms"));
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString ScriptDialogs::getOpenFileName(QWidget* owner, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), folder, qtFileFilter(filter));
+}
+
+} // namespace brenkolt::script::ui

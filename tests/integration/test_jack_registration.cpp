@@ -1,0 +1,219 @@
+// Registration selection over a real JACK server: the test peer plays the
+// keyboard and must receive the FNR selection and the SysEx pair byte-exact.
+
+#include "app/settings.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/registration_rows.h"
+#include "midi/received_registration.h"
+#include "midi/registration_select.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+
+#include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::midi {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// The keyboard: a peer process that prints what its input receives.
+class KeyboardPeer {
+public:
+    explicit KeyboardPeer(QString name) : m_name(std::move(name)) {}
+    ~KeyboardPeer()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.write("quit\n");
+        if (!m_process.waitForFinished(kWaitMs))
+            m_process.kill();
+        m_process.waitForFinished(kWaitMs);
+    }
+
+    QString start()
+    {
+        m_process.setProgram(QStringLiteral(BRK_JACK_PEER_PATH));
+        m_process.setArguments({m_name});
+        m_process.start();
+        if (!m_process.waitForStarted(kWaitMs))
+            return QStringLiteral("the peer did not start: ") + m_process.errorString();
+        if (readLine() != QLatin1String("ready"))
+            return QStringLiteral("the peer did not get ready: ")
+                + QString::fromLocal8Bit(m_process.readAllStandardError());
+        return {};
+    }
+
+    QByteArray received()
+    {
+        const QString line = readLine();
+        return line.startsWith(QLatin1String("recv")) ? QByteArray::fromHex(line.mid(4).toLatin1()) : QByteArray();
+    }
+
+    QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }
+
+private:
+    QString readLine()
+    {
+        QDeadlineTimer deadline(kWaitMs);
+        while (!m_process.canReadLine()) {
+            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
+                return {};
+        }
+        return QString::fromLatin1(m_process.readLine()).trimmed();
+    }
+
+    QString m_name;
+    QProcess m_process;
+};
+
+QByteArray loadBank(const QByteArray& path)
+{
+    return QByteArray::fromHex("F0437301522603000000") + path + QByteArray::fromHex("00F7");
+}
+
+QByteArray selectMemory(int digit)
+{
+    return QByteArray::fromHex("F0437301522511000200") + char(digit) + QByteArray::fromHex("F7");
+}
+
+class JackRegistration : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+        qputenv("JACK_NO_START_SERVER", "1");
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+    }
+
+    void SetUp() override
+    {
+        const QString name = QStringLiteral("BrkRegKeyboard%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QString::fromLatin1(
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        peer = std::make_unique<KeyboardPeer>(name);
+        const QString failure = peer->start();
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+
+        ASSERT_TRUE(dir.isValid());
+        const QString root = QDir(dir.path()).canonicalPath();
+        stick = root + QStringLiteral("/stick");
+        ASSERT_TRUE(QDir().mkpath(stick + QStringLiteral("/Regist")));
+        ASSERT_TRUE(QDir().mkpath(stick + QStringLiteral("/B\u00E4nke")));
+        test::SongTableBuilder tables;
+        tables.bank("Pop", "MySong.RGT", {"Intro", "Verse", "Chorus"});
+        tables.bank("\xC3\x9C" "bung", "\xC3\x84rger \xC5\x81\xC3\xB3" "d\xC5\xBA.RGT", {"Soft"});
+        QString error;
+        ASSERT_TRUE(tables.write(root + QStringLiteral("/db"), &error)) << qPrintable(error);
+        settings.setup.Edit1 = root + QStringLiteral("/db");
+        ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+        database.setFilter(songdb::kAllSongRows);
+
+        ports = std::make_unique<MidiPorts>(backend);
+        selection = std::make_unique<MidiPortSelection>(*ports);
+        selection->setMessageHandler([this](const app::UserMessage& m) { messages << m.key; });
+        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
+        ASSERT_NE(selection->MidiOutPort(), kClosedPort);
+        select = std::make_unique<RegistrationSelect>(settings, received, state, *selection, rows, clock);
+        select->setMountTableProvider([this] {
+            return platform::MountTable(
+                {{stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true}});
+        });
+    }
+
+    void TearDown() override
+    {
+        select.reset();
+        selection.reset();
+        ports.reset();
+        peer.reset();
+    }
+
+    QTemporaryDir dir;
+    QString stick;
+    app::Settings settings;
+    songdb::SongDatabase database{settings};
+    SongDatabaseRows rows{database};
+    platform::VirtualClock clock;
+    RtMidiBackend backend{MidiApi::Jack};
+    ReceivedRegistration received;
+    RegistrationState state;
+    std::unique_ptr<KeyboardPeer> peer;
+    std::unique_ptr<MidiPorts> ports;
+    std::unique_ptr<MidiPortSelection> selection;
+    std::unique_ptr<RegistrationSelect> select;
+    QStringList messages;
+};
+
+TEST_F(JackRegistration, KeyboardReceivesTheFnrSelectionsByteExact)
+{
+    const struct {
+        int channel;
+        const char* nr;
+        const char* mem;
+        const char* bytes;
+    } cases[] = {
+        {1, "1", "1", "B00000B02000C000"},
+        {16, "200", "10", "BF0001BF2047CF09"},
+        {7, "16384", "128", "B6007FB6207FC67F"},
+    };
+    for (const auto& c : cases) {
+        settings.setup.SpinEdit6 = c.channel;
+        select->SendFnrProgramChange(QLatin1String(c.nr), QLatin1String(c.mem));
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(peer->received(), QByteArray::fromHex(c.bytes)) << c.bytes;
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(JackRegistration, KeyboardReceivesTheSysExPairsByteExact)
+{
+    const struct {
+        int snr;
+        int drive;
+        const char* folder;
+        int defaultMemory;
+        QByteArray path;
+        int digit;
+    } cases[] = {
+        {4, 2, "/Regist", 0, "USB1:/Regist/Pop/MySong.RGT", 2},
+        {3, 6, "/Regist", 0, "User:/Pop/MySong.RGT", 1},
+        {1, 0, "/Regist", 0, "USB:/Regist/Pop/MySong.RGT", -1},
+        {1, 7, "/Regist", 4, "HD0:/Regist/Pop/MySong.RGT", 3},
+        {6, 2, "/B\u00E4nke", 0, "USB1:/B+AOQ-nke/+ANw-bung/+AMQ-rger +AUE-+APM-d+AXo-.RGT", 0},
+    };
+    for (const auto& c : cases) {
+        settings.setup.ComboBox5 = c.drive;
+        settings.setup.SpinEdit9 = c.defaultMemory;
+        settings.WorkstationBankDir = stick + QString::fromUtf8(c.folder);
+        state.LastBankSelectKey.clear();
+        ASSERT_TRUE(database.Dbf1()->Locate("SNR", QByteArray::number(c.snr)));
+        const qint64 start = clock.nowMs();
+        select->SendBankSelectSysEx(songdb::fieldText(database.value("BANK")), rows.currentRow().SubDir,
+                                    rows.currentRow().MEM);
+        EXPECT_EQ(peer->received(), loadBank(c.path)) << c.path.constData();
+        if (c.digit >= 0) {
+            EXPECT_EQ(peer->received(), selectMemory(c.digit)) << c.path.constData();
+            EXPECT_GE(clock.nowMs() - start, kMemorySelectDelayMs);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::midi

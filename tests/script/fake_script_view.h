@@ -1,0 +1,86 @@
+#pragma once
+// A script view for tests: records messages, answers questions from a queue,
+// holds a caret and hands out the files a test chooses.
+
+#include "script/script_host.h"
+#include "script/script_view.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace brenkolt::script::test {
+
+class FakeScriptView : public ScriptView {
+public:
+    bool visible = true;
+    bool tableVisible = true;
+    int line = 0;
+    int column = 0;
+    QStringList messages; // keys (or fixed texts) in order
+    QStringList questions;
+    std::deque<bool> answers; // an unscripted question answers No
+    QString saveChoice;
+    QString openChoice;
+    QString saveFolder, saveProposed, openFolder;
+    int selected = -1;
+
+    bool isWindowVisible() const override { return visible; }
+    void setWindowVisible(bool v) override { visible = v; }
+    bool isTableVisible() const override { return tableVisible; }
+    void setTableVisible(bool v) override { tableVisible = v; }
+    void SelectScriptLine(int index) override { selected = index; }
+    int caretLine() const override { return line; }
+    int caretColumn() const override { return column; }
+    void setCaret(int l, int c) override
+    {
+        line = l;
+        column = c;
+    }
+    void showMessage(const app::UserMessage& message) override { messages << message.key; }
+    bool ask(const app::UserMessage& message, bool) override
+    {
+        questions << message.key + (message.p1.isEmpty() ? QString() : QLatin1Char(' ') + message.p1);
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    QString chooseSaveFile(const QString& folder, const QString& proposed, const QString&) override
+    {
+        saveFolder = folder;
+        saveProposed = proposed;
+        return saveChoice;
+    }
+    QString chooseOpenFile(const QString& folder, const QString&) override
+    {
+        openFolder = folder;
+        return openChoice;
+    }
+};
+
+// Records what the window asked of its neighbours.
+class FakeScriptHost : public ScriptHost {
+public:
+    bool fromDisplayMode = false;
+    int busyCleared = 0;
+    int settingsWritten = 0;
+    int hooksStarted = 0;
+    int mainAuto = 0;
+    bool midiBlocked = false;
+    int blockChanges = 0;
+
+    void clearActiveFunctionName() override { ++busyCleared; }
+    bool MonitorOpenedFromDisplayMode() const override { return fromDisplayMode; }
+    void StartDisplayHooks() override { ++hooksStarted; }
+    void writeSettingsFiles() override { ++settingsWritten; }
+    void setMainTimeSignatureAuto() override { ++mainAuto; }
+    void setMidiInputBlocked(bool b) override
+    {
+        midiBlocked = b;
+        ++blockChanges;
+    }
+};
+
+} // namespace brenkolt::script::test

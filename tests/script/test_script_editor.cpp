@@ -1,0 +1,278 @@
+// The script window's logic without widgets: activation, Exit, search, line
+// moves, the double-click, the calculator and the converter.
+
+#include "fake_script_view.h"
+
+#include "script/script_editor.h"
+#include "tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::script {
+namespace {
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.setView(&view);
+        editor.setHost(&host);
+        editor.setSettings(&settings);
+        settings.setup.SpinEdit2 = 2;
+        settings.setup.SpinEdit3 = 3;
+        settings.setup.SpinEdit4 = 4;
+        settings.setup.SpinEdit5 = 5;
+        settings.setup.SpinEdit6 = 1;
+        settings.setup.CheckBox16 = true;
+    }
+
+    app::Settings settings;
+    test::FakeScriptView view;
+    test::FakeScriptHost host;
+    ScriptEditor editor;
+};
+
+TEST_F(Editor, ActivationRefusesUnsetOrRepeatedChannels)
+{
+    EXPECT_TRUE(editor.FormActivate());
+    EXPECT_TRUE(view.visible);
+
+    struct Case {
+        int r1, r2, key;
+        QString message;
+    };
+    const Case cases[] = {{0, 3, 1, "17223"}, {2, 2, 1, "17224"}, {2, 3, 2, "17224"}};
+    for (const Case& c : cases) {
+        settings.setup.SpinEdit2 = c.r1;
+        settings.setup.SpinEdit3 = c.r2;
+        settings.setup.SpinEdit6 = c.key;
+        editor.Memo1.setLines({"00000: F0"});
+        view.visible = true;
+        view.messages.clear();
+        host.busyCleared = 0;
+        EXPECT_FALSE(editor.FormActivate());
+        EXPECT_EQ(view.messages, QStringList{c.message});
+        EXPECT_FALSE(view.visible);
+        EXPECT_EQ(host.busyCleared, 1);
+        EXPECT_TRUE(editor.Memo1.isEmpty());
+    }
+}
+
+TEST_F(Editor, ActivationWithoutTheScriptOptionLocksSortAndRecording)
+{
+    settings.setup.CheckBox16 = false;
+    settings.setup.CheckBox6 = true;
+    editor.FormActivate();
+    EXPECT_FALSE(editor.controls.Button29Enabled);
+    EXPECT_FALSE(editor.controls.ToggleBox2.enabled);
+    EXPECT_FALSE(settings.setup.CheckBox6);
+    EXPECT_FALSE(editor.controls.CheckBox12.enabled);
+    EXPECT_EQ(editor.controls.Button19Caption, "Brenkolt Off");
+}
+
+TEST_F(Editor, ExitHidesWritesSettingsAndEmptiesTheTable)
+{
+    editor.Memo1.setLines({"00000: F0"});
+    editor.state.ScriptModified = false;
+    editor.BitBtn1Click();
+    EXPECT_FALSE(view.visible);
+    EXPECT_EQ(host.settingsWritten, 1);
+    EXPECT_EQ(host.busyCleared, 1);
+    EXPECT_TRUE(editor.Memo1.isEmpty());
+
+    host.fromDisplayMode = true;
+    editor.Memo1.setLines({"00000: F0"});
+    editor.BitBtn1Click();
+    EXPECT_EQ(editor.Memo1.lineCount(), 1);
+    EXPECT_EQ(host.hooksStarted, 1);
+}
+
+TEST_F(Editor, ExitAsksToSortAModifiedScriptAndYesKeepsTheWindow)
+{
+    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: * 5"});
+    EXPECT_TRUE(editor.state.ScriptModified); // every change of the table marks it
+    view.answers = {true};
+    editor.BitBtn1Click();
+    EXPECT_EQ(view.questions, QStringList{"17266"});
+    EXPECT_TRUE(view.visible);
+    EXPECT_EQ(host.settingsWritten, 0);
+    EXPECT_EQ(editor.Memo1.lineCount(), 2);
+}
+
+TEST_F(Editor, ChangesMarkTheScriptOnlyWhileScriptSortIsEnabled)
+{
+    editor.controls.CheckBox12.checked = true;
+    editor.Memo1.append("00000: F0");
+    EXPECT_TRUE(editor.state.ScriptModified);
+    EXPECT_FALSE(editor.controls.CheckBox12.checked);
+    EXPECT_TRUE(editor.controls.Edit6Enabled);
+
+    editor.state.ScriptModified = false;
+    editor.controls.Button29Enabled = false;
+    editor.Memo1.append("00001: F0");
+    EXPECT_FALSE(editor.state.ScriptModified);
+}
+
+TEST_F(Editor, SearchFindsEachOccurrenceThenStartsAgain)
+{
+    editor.Memo1.setLines({"00000: F0 43 F0", "00001: 90", "00002: F0 77"});
+    editor.controls.Edit2 = "F0";
+    editor.Button13Click();
+    EXPECT_EQ(editor.state.CurrentTableLine, 0);
+    editor.Button13Click();
+    EXPECT_EQ(editor.state.CurrentTableLine, 0);
+    EXPECT_TRUE(view.messages.isEmpty());
+    editor.Button13Click();
+    EXPECT_EQ(editor.state.CurrentTableLine, 2);
+    editor.Button13Click();
+    EXPECT_EQ(view.messages, QStringList{"17208"});
+    editor.Button13Click();
+    EXPECT_EQ(editor.state.CurrentTableLine, 0);
+
+    view.messages.clear();
+    editor.controls.Edit2 = "zz";
+    editor.state.SearchPosition = 0;
+    editor.Button13Click();
+    EXPECT_EQ(view.messages, QStringList{"17208"});
+    editor.controls.Edit2 = " Search ";
+    editor.Button13Click();
+    EXPECT_EQ(view.messages.size(), 1);
+}
+
+TEST_F(Editor, LineMovesKeepTheBeatSizeLineFirst)
+{
+    editor.Memo1.setLines({"00000: ~ 0 4/4", "a", "b", "c"});
+    view.line = 1;
+    editor.BitBtn3Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
+    view.line = 2;
+    editor.BitBtn3Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
+    EXPECT_EQ(view.line, 1);
+    EXPECT_EQ(view.selected, 1);
+    view.line = 3;
+    editor.BitBtn4Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
+    view.line = 1;
+    editor.BitBtn4Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
+    EXPECT_EQ(editor.state.CurrentTableLine, 2);
+}
+
+TEST_F(Editor, DoubleClickTakesJumpNumberByteAndTimePosition)
+{
+    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: * 6\t\t;2,2", "00002: F0 43 7E", "00003: $ 3, 120, 2 ;jump"});
+    editor.controls.ComboBox1.selectText("4/4");
+    view.line = 3;
+    view.column = 9;
+    editor.Memo1DblClick();
+    EXPECT_EQ(editor.controls.SpinEdit16, 3);
+    EXPECT_EQ(editor.controls.Edit1, "$ 3, 120, 2");
+    EXPECT_EQ(editor.state.MarkedLineIndex, 3);
+    EXPECT_EQ(editor.controls.SpinEdit14, 2);
+    EXPECT_EQ(editor.controls.SpinEdit15, 2);
+
+    const std::pair<int, QString> caretToByte[] = {{10, "x43"}, {11, "x43"}, {12, "unchanged"}};
+    for (const auto& [column, expected] : caretToByte) {
+        editor.controls.Edit3 = "unchanged";
+        view.line = 2;
+        view.column = column;
+        editor.Memo1DblClick();
+        EXPECT_EQ(editor.controls.Edit3, expected) << column;
+    }
+}
+
+TEST_F(Editor, Calculator)
+{
+    struct Case {
+        QString in;
+        QString out;
+        QString alert;
+    };
+    const QString hexAlert = "The input value is not a hex value! (x3F)";
+    const QString decAlert = "The input value is not a decimal value or greater than 256! (12)";
+    const Case cases[] = {
+        {"x3F", "63", ""},       {"xG1", "xG1", hexAlert}, {"x3F0", "x3F0", hexAlert}, {"3F", "3F", decAlert},
+        {"255", "xFF", ""},      {"256", "x100", ""},      {"7", "x07", ""},           {"300", "300", decAlert},
+        {"12.5", "12.5", ""},    {"12,5", "12,5", decAlert}, {"-1", "xFFFFFFFFFFFFFFFF", ""},
+    };
+    for (const Case& c : cases) {
+        view.messages.clear();
+        editor.controls.Edit3 = c.in;
+        editor.Button15Click();
+        EXPECT_EQ(editor.controls.Edit3, c.out) << c.in.toStdString();
+        EXPECT_EQ(view.messages.join(""), c.alert) << c.in.toStdString();
+    }
+}
+
+TEST_F(Editor, AsciiToHexAndBack)
+{
+    editor.controls.Edit5 = " AB ";
+    editor.Button22Click();
+    EXPECT_EQ(editor.controls.Edit5, "41 42 ");
+    editor.Button22Click();
+    EXPECT_EQ(editor.controls.Edit5, "");
+    editor.Edit5Click();
+    editor.controls.Edit5 = "C";
+    editor.Button22Click();
+    EXPECT_EQ(editor.controls.Edit5, "43 ");
+
+    // A registration select for "USB1:M+APw-nchen" with its umlaut restored.
+    QString path;
+    for (char c : QByteArray("USB1:M+APw-nchen"))
+        path += QStringLiteral("%1 ").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
+    editor.controls.Edit4 = "00005: F0 43 73 01 52 26 03 00 00 00 " + path + "00 F7 ;Bank";
+    editor.Button23Click();
+    EXPECT_EQ(editor.controls.Edit4, QString::fromUtf8("USB1:München"));
+
+    const std::pair<QString, QString> refusals[] = {{"00001: 41 4G", "The string contains ASCII characters!"},
+                                                    {"41 4", "The length of the string is not a multiple of 2!"}};
+    for (const auto& [in, alert] : refusals) {
+        view.messages.clear();
+        editor.controls.Edit4 = in;
+        editor.Button23Click();
+        EXPECT_EQ(view.messages, QStringList{alert});
+    }
+    EXPECT_EQ(editor.controls.Edit4, "414");
+}
+
+TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
+{
+    editor.controls.Button22Caption = "Add chords";
+    editor.state.ChordNotesOn = " 92 3C 7F ";
+    editor.state.ChordNotesOff = "82 3C 00";
+    editor.controls.Edit5 = "C";
+    editor.Button22Click();
+    EXPECT_EQ(view.messages, QStringList{"Beat not set"});
+    EXPECT_TRUE(editor.Memo1.isEmpty());
+
+    editor.controls.ComboBox1.selectText("4/4");
+    editor.controls.SpinEdit14 = 2;
+    editor.controls.SpinEdit15 = 1;
+    editor.ScriptLineCounter = 41;
+    editor.Button22Click();
+    ASSERT_EQ(editor.Memo1.lineCount(), 3);
+    EXPECT_EQ(editor.Memo1.line(0), "00042: *  5" + QString(7, '\t') + "; 2,1 4/4");
+    EXPECT_EQ(editor.Memo1.line(1), "00043:  92 3C 7F" + QString(6, '\t') + ";Note On C");
+    EXPECT_EQ(editor.Memo1.line(2), "00044:  82 3C 00" + QString(6, '\t') + ";Note Off C");
+    EXPECT_EQ(editor.state.TimeMarkBeat, 5);
+    EXPECT_TRUE(editor.state.ChordNotesOn.isEmpty());
+    EXPECT_TRUE(editor.controls.Edit5.isEmpty());
+    EXPECT_FALSE(editor.state.AsciiConvertDone);
+}
+
+TEST_F(Editor, TableToolsBlockMidiInputAroundTheirWork)
+{
+    editor.Memo1.setLines({"b", "A", "a", "9: x"});
+    editor.Button18Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"b", "A", "9: x"}));
+    editor.ButtonSortClick();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"9: x", "A", "b"}));
+    editor.Button7Click();
+    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: x", "A", "b"}));
+    EXPECT_EQ(host.blockChanges, 6);
+    EXPECT_FALSE(host.midiBlocked);
+}
+
+} // namespace
+} // namespace brenkolt::script

@@ -1,0 +1,144 @@
+// The script window offscreen: activation refusals, Exit, search, moves, the
+// calculator's alert and the screenshot request on a loopback output.
+
+#include "script/ui/tform16.h"
+
+#include "tests/script/fake_script_view.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::script::ui {
+namespace {
+
+class ScriptWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Midi Through Port-0"));
+        backend.addDevice(midi::MidiDirection::Input, QStringLiteral("Midi Through Port-0"));
+        selection = std::make_unique<midi::MidiPortSelection>(ports);
+        selection->setReadinessProvider([] { return midi::MidiReadinessInputs{true, false, false}; });
+        settings.setup.SpinEdit2 = 2;
+        settings.setup.SpinEdit3 = 3;
+        settings.setup.SpinEdit4 = 4;
+        settings.setup.SpinEdit5 = 5;
+        settings.setup.SpinEdit6 = 1;
+        settings.setup.CheckBox16 = true;
+        form.setServices({&settings, &messages, selection.get(), &host, nullptr, nullptr, nullptr});
+    }
+
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+
+    void putCaret(int line)
+    {
+        QTextCursor cursor(form.Memo1->document()->findBlockByNumber(line));
+        form.Memo1->setTextCursor(cursor);
+    }
+
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    std::unique_ptr<midi::MidiPortSelection> selection;
+    app::Settings settings;
+    brenkolt::test::ScriptedMessages messages;
+    script::test::FakeScriptHost host;
+    TForm16 form;
+};
+
+TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
+{
+    settings.setup.SpinEdit4 = 0;
+    form.show();
+    form.editor().Memo1.setLines({"00000: F0"});
+    form.FormActivate();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(messages.routines(), QStringList{"ShowAlert"});
+    EXPECT_TRUE(messages.anyTextContains("17223"));
+    EXPECT_EQ(host.busyCleared, 1);
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(ScriptWindow, ClockNeedsLoopbackPortsOpen)
+{
+    form.show();
+    form.FormActivate();
+    EXPECT_FALSE(form.CheckBox12->isEnabled());
+    selection->checkOutputDevice(0, true);
+    selection->clickInputDevice1(0);
+    form.FormActivate();
+    EXPECT_TRUE(form.CheckBox12->isEnabled());
+}
+
+TEST_F(ScriptWindow, ExitWritesTheSettingsAndEmptiesTheTable)
+{
+    form.show();
+    form.editor().Memo1.setLines({"00000: F0", "00001: F1"});
+    form.editor().state.ScriptModified = false;
+    form.BitBtn1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(host.settingsWritten, 1);
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+
+    host.fromDisplayMode = true;
+    form.show();
+    form.editor().Memo1.setLines({"00000: F0"});
+    form.editor().state.ScriptModified = false;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.Memo1->toPlainText(), "00000: F0");
+}
+
+TEST_F(ScriptWindow, SearchMovesAndCalculator)
+{
+    form.show();
+    form.editor().Memo1.setLines({"00000: F0", "00001: 90 3C", "00002: 80 3C"});
+    type(form.Edit2, "3C");
+    form.Button13->click();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 1);
+    EXPECT_EQ(form.Memo1->textCursor().selectedText(), "00001: 90 3C");
+    form.Button13->click();
+    form.Button13->click();
+    EXPECT_EQ(messages.routines(), QStringList{"ShowNote"});
+    EXPECT_TRUE(messages.anyTextContains("17208"));
+
+    putCaret(2);
+    form.editor().controls.BitBtn3Enabled = true;
+    form.showControls();
+    form.BitBtn3->click();
+    EXPECT_EQ(form.Memo1->toPlainText(), "00000: F0\n00002: 80 3C\n00001: 90 3C");
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 1);
+    EXPECT_TRUE(form.editor().state.ScriptModified);
+
+    type(form.Edit3, "300");
+    form.Button15->click();
+    EXPECT_TRUE(messages.anyTextContains("The input value is not a decimal value or greater than 256! (12)"));
+    type(form.Edit3, "x3f");
+    form.Button15->click();
+    EXPECT_EQ(form.Edit3->text(), "63");
+}
+
+TEST_F(ScriptWindow, ScreenshotSendsItsTwoMessages)
+{
+    selection->checkOutputDevice(0, true);
+    form.Button17->click();
+    EXPECT_EQ(backend.sent(0), (QList<QByteArray>{QByteArray::fromHex("F04373015109000000F7"),
+                                                  QByteArray::fromHex("F0437301510900020104F7")}));
+}
+
+} // namespace
+} // namespace brenkolt::script::ui
