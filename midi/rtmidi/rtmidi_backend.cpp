@@ -4,6 +4,8 @@
 
 #include "midi/rtmidi/rtmidi_backend.h"
 
+#include "midi/midi_message_split.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -117,6 +119,9 @@ MidiStatus guarded(ErrorTrap& trap, F&& call)
     } catch (const std::exception& e) {
         trap.end();
         return MidiStatus::failure(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        trap.end();
+        return MidiStatus::failure(QStringLiteral("Unknown MIDI driver error"));
     }
     return trap.end();
 }
@@ -197,7 +202,21 @@ public:
     }
     MidiStatus send(const quint8* data, qsizetype size) override
     {
-        return guarded(trap, [&] { rt->sendMessage(data, size_t(size)); });
+        // JACK takes one buffer as one event, so a text holding several
+        // messages would reach the keyboard as one broken message.
+        const QList<QByteArray> messages =
+            splitMidiMessages(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+        for (const QByteArray& message : messages) {
+            MidiStatus status = guarded(trap, [&] {
+                rt->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
+            });
+            // RtMidi reports a failed send on ALSA only as a warning.
+            if (status.ok && !trap.lastWarning().isEmpty())
+                status = MidiStatus::failure(trap.lastWarning());
+            if (!status.ok)
+                return status;
+        }
+        return MidiStatus::success();
     }
 };
 

@@ -174,6 +174,11 @@ TEST_F(JackMidi, HexTextsArriveByteExactInSendingOrder)
         EXPECT_EQ(peer->received(), expected) << qPrintable(text);
     }
     EXPECT_EQ(QByteArray::fromHex(sixtyBytes.toLatin1()).size(), 60);
+
+    // A text holding the whole FNR selection reaches the keyboard as three messages.
+    ASSERT_FALSE(selection->SendHexString(QStringLiteral("B0 00 00 B0 20 05 C0 07"), false));
+    for (const char* message : {"B00000", "B02005", "C007"})
+        EXPECT_EQ(peer->received(), QByteArray::fromHex(message));
 }
 
 TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)

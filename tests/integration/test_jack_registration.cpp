@@ -176,8 +176,13 @@ TEST_F(JackRegistration, KeyboardReceivesTheFnrSelectionsByteExact)
         settings.setup.SpinEdit6 = c.channel;
         select->SendFnrProgramChange(QLatin1String(c.nr), QLatin1String(c.mem));
     }
-    for (const auto& c : cases)
-        EXPECT_EQ(peer->received(), QByteArray::fromHex(c.bytes)) << c.bytes;
+    // Each selection arrives as its three messages, bank MSB, bank LSB and program change.
+    for (const auto& c : cases) {
+        QByteArray selection;
+        for (int i = 0; i < 3; ++i)
+            selection += peer->received();
+        EXPECT_EQ(selection, QByteArray::fromHex(c.bytes)) << c.bytes;
+    }
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -1,0 +1,48 @@
+// Several messages in one hex text must reach the port as whole messages.
+
+#include "midi/midi_message_split.h"
+#include "tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using brenkolt::midi::splitMidiMessages;
+
+namespace {
+
+QStringList split(const char* hex)
+{
+    QStringList out;
+    for (const QByteArray& m : splitMidiMessages(QByteArray::fromHex(hex)))
+        out << QString::fromLatin1(m.toHex(' ').toUpper());
+    return out;
+}
+
+} // namespace
+
+TEST(MidiMessageSplit, CutsStreamsIntoWholeMessages)
+{
+    struct Case {
+        const char* hex;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        // The FNR selection: bank MSB, bank LSB, program change.
+        {"B00000B02000C000", {"B0 00 00", "B0 20 00", "C0 00"}},
+        {"F043730152260300000055534231F7F043730152251100020004F7",
+         {"F0 43 73 01 52 26 03 00 00 00 55 53 42 31 F7", "F0 43 73 01 52 25 11 00 02 00 04 F7"}},
+        // Running status is written out, real-time bytes stand alone.
+        {"903C643E64", {"90 3C 64", "90 3E 64"}},
+        {"F8FA903C64FC", {"F8", "FA", "90 3C 64", "FC"}},
+        {"F1 05 F2 10 20 F6", {"F1 05", "F2 10 20", "F6"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(split(c.hex), c.expected) << c.hex;
+}
+
+TEST(MidiMessageSplit, BrokenTailsAreKeptNotDropped)
+{
+    EXPECT_EQ(split("90 3C"), QStringList({"90 3C"}));
+    EXPECT_EQ(split("C0 05 F0 43 10"), QStringList({"C0 05", "F0 43 10"}));
+    EXPECT_EQ(split("3C 64"), QStringList({"3C 64"}));
+}
