@@ -3,15 +3,21 @@
 #include "app/app_context.h"
 #include "app/language_choice.h"
 #include "app/message_service.h"
-#include "app/midi_port_control.h"
+#include "app/setup_services.h"
 #include "app/program_dir.h"
 #include "app/startup.h"
 #include "app/startup_services.h"
 #include "app/ui/brenkolt_application.h"
+#include "app/ui/dialog_service.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/standard_boxes.h"
+#include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/midi_port_control_adapter.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/desktop/qt/qt_desktop.h"
 
 #include <QTranslator>
@@ -56,16 +62,43 @@ int main(int argc, char* argv[])
     });
     application.setMessageService(&messages);
 
-    // Until the MIDI layer, the song database and the performance are wired in,
-    // their stand-ins keep the main window's calls harmless.
-    app::RecordingMidiPortControl midi;
+    midi::RtMidiBackend midiBackend(midi::RtMidiBackend::defaultApi());
+    midi::MidiPorts midiPorts(midiBackend);
+    midi::MidiPortSelection portSelection(midiPorts);
+    midi::MidiPortControlAdapter midi(midiPorts, portSelection,
+                                      [&context] { return context.settings.setup.ComboBox1; });
+    app::ui::WindowSet* windowSet = nullptr;
+    portSelection.setMessageHandler([&messages, &windowSet](const app::UserMessage& message) {
+        QWidget* owner = windowSet ? static_cast<QWidget*>(windowSet->Form1) : nullptr;
+        if (message.kind == app::UserMessage::Kind::TimedNote)
+            messages.ShowTimedNote(owner, message.key, midi::kPortErrorNoteBackColour,
+                                   midi::kPortErrorNoteFontColour, midi::kPortErrorNoteMs);
+        else
+            messages.show(owner, message);
+    });
+    portSelection.setReadinessProvider([&context, &messages, &windowSet] {
+        const bool setupShown = windowSet && windowSet->Form1 && windowSet->Form1->isVisible();
+        return midi::MidiReadinessInputs{context.settings.setup.CheckBox5, setupShown, messages.TimedNoteShowing()};
+    });
+    midi.setListsChanged([&windowSet] {
+        if (windowSet && windowSet->Form1)
+            windowSet->Form1->refreshPortLists();
+    });
+
+    // Until the song database and the performance are wired in, their
+    // stand-ins keep the main window's calls harmless.
     app::UnwiredSongDatabase songDatabase;
     app::UnwiredPerformanceShell performance;
+    app::SetupServices setupServices;
+    app::ui::QtDialogService dialogs;
     app::SettingsFileOnDisk settingsFile(context, &midi);
     app::ui::StandardBoxes prompts;
     app::ui::MainWindowServices services{settingsFile, songDatabase, performance, midi, prompts};
+    services.portSelection = &portSelection;
+    services.dialogs = &dialogs;
+    services.setup = &setupServices;
 
-    app::ui::WindowSet windows(context, services);
+    app::ui::WindowSet windows(context, services, [&windowSet, &windows](QWidget*) { windowSet = &windows; });
     prompts.setParent(windows.Form2);
     messages.setMainWindow(windows.Form2);
     return QApplication::exec();

@@ -2,11 +2,41 @@
 
 #include "app/ui/tform1.h"
 
+#include "app/app_context.h"
 #include "app/colour_scheme.h"
+#include "app/config_lists.h"
+#include "app/device_config.h"
+#include "app/last_config.h"
+#include "app/message_service.h"
+#include "app/midi_port_control.h"
+#include "app/setup_exit.h"
+#include "app/setup_options.h"
+#include "app/setup_services.h"
+#include "app/startup_services.h"
+#include "app/startup_steps.h"
 #include "app/ui/colour_apply.h"
+#include "app/ui/dialog_service.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "batch/ui/tform10.h"
+#include "midi/midi_port_selection.h"
+#include "platform/desktop/desktop.h"
+#include "platform/paths/paths.h"
+#include "script/ui/tform16.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +46,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -30,6 +62,8 @@ constexpr quint32 kLime = 0x00FF00;
 constexpr quint32 kAqua = 0xFFFF00;
 constexpr quint32 kSilver = 0xC0C0C0;
 constexpr quint32 kWhite = 0xFFFFFF;
+constexpr quint32 kRed = 0x0000FF;
+constexpr int kDesignedHeight = 820;
 
 // Edit number -> member of SetupControls, for the copy in both directions.
 const std::pair<int, QString SetupControls::*> kEdits[] = {
@@ -176,14 +210,6 @@ void addPathRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* edit, QPus
         grid->addWidget(button, row, 2);
 }
 
-QString docFolderCaption(const QString& extension)
-{
-    QString text = extension.trimmed();
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text + QStringLiteral(" folder");
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent, const TextLookup& text) : QWidget(parent)
@@ -193,14 +219,28 @@ TForm1::TForm1(QWidget* parent, const TextLookup& text) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    resize(806, 820);
+    resize(806, kDesignedHeight);
     buildControls(Settings::initial(text));
 }
 
 void TForm1::buildControls(const Settings& initial)
 {
     const SetupControls& c = initial.setup;
-    auto* outer = new QVBoxLayout(this);
+    // The controls sit in a scroll box so that a low monitor can scroll them.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setWidgetResizable(true);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("SetupContent"));
+    content->setMinimumHeight(kDesignedHeight);
+    ScrollBox->setWidget(content);
+    frame->addWidget(ScrollBox);
+    auto* outer = new QVBoxLayout(content);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -375,7 +415,7 @@ void TForm1::buildControls(const Settings& initial)
     btnSendSysEx->setVisible(false);
 
     loadFromSettings(initial);
-    Label16->setText(docFolderCaption(c.Edit13));
+    Label16->setText(docFolderCaption(documentExtensionText(c.Edit13)));
 }
 
 void TForm1::fillPortList(QListWidget* list, const QStringList& deviceNames)
@@ -449,6 +489,855 @@ void TForm1::storeToSettings(Settings& settings) const
     c.ComboBox1 = comboBox(1)->currentIndex();
     c.ComboBox4 = comboBox(4)->currentIndex();
     c.ComboBox5 = comboBox(5)->currentIndex();
+}
+
+
+QPushButton* TForm1::button(const QString& name) const
+{
+    return findChild<QPushButton*>(name);
+}
+
+// --- wiring -------------------------------------------------------------------
+
+namespace {
+
+// The picker buttons: which edit each fills, how, and its colour after a choice.
+struct Picker {
+    const char* button;
+    int edit;
+    bool folder;
+    bool guarded; // the device folders ask the folder guard first
+    quint32 colour;
+};
+const Picker kPickers[] = {
+    {"Button2", 1, true, true, kLime},     {"Button3", 2, true, true, kLime},
+    {"Button6", 6, true, true, kLime},     {"Button7", 7, true, true, kLime},
+    {"Button8", 8, true, true, kLime},     {"Button13", 14, true, true, kLime},
+    {"Button14", 15, true, true, kLime},   {"Button23", 18, true, true, kLime},
+    {"Button5", 5, true, false, kLime},    {"Button19", 3, true, false, kLime},
+    {"Button12", 12, true, false, kLime},  {"Button11", 11, false, false, kWhite},
+    {"Button4", 4, false, false, kWhite},  {"Button9", 9, false, false, kLime},
+    {"Button10", 10, false, false, kLime}, {"Button15", 16, false, false, kLime},
+    {"Button16", 17, false, false, kLime},
+};
+
+// The normal colour an edit gets back when clicked; 0 means no change.
+quint32 normalEditColour(int number)
+{
+    switch (number) {
+    case 4:
+    case 11:
+        return kWhite;
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10:
+    case 12: case 13: case 14: case 15: case 18:
+        return kLime;
+    default:
+        return 0;
+    }
+}
+
+void applyHandCursor(bool hand)
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (hand)
+        QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+}
+
+void mirrorPortList(QListWidget* widget, const midi::MidiPortList& list)
+{
+    const QSignalBlocker block(widget);
+    if (widget->count() != list.items.size())
+        TForm1::fillPortList(widget, list.items);
+    for (int i = 0; i < widget->count(); ++i) {
+        const bool ticked = i < list.ticked.size() && list.ticked[i];
+        widget->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+SetupPortListState portListState(const QListWidget* widget)
+{
+    SetupPortListState state;
+    state.enabled = widget->isEnabled();
+    for (int i = 0; i < widget->count(); ++i) {
+        state.items << widget->item(i)->text();
+        state.ticked << (widget->item(i)->checkState() == Qt::Checked);
+    }
+    return state;
+}
+
+} // namespace
+
+void TForm1::attach(AppContext& context, MainWindowServices& services, WindowSet& windows)
+{
+    m_context = &context;
+    m_services = &services;
+    m_windows = &windows;
+    m_setupServices = services.setup;
+    if (services.portSelection) {
+        const midi::MidiPortLists& lists = services.portSelection->portLists();
+        fillPortList(lbxOutputDevices, lists.lbxOutputDevices.items);
+        fillPortList(lbxInputDevices1, lists.lbxInputDevices1.items);
+        fillPortList(lbxInputDevices2, lists.lbxInputDevices2.items);
+    }
+    connectHandlers();
+    syncControls();
+}
+
+Settings& TForm1::settings() { return m_context->settings; }
+
+void TForm1::connectHandlers()
+{
+    for (int n = 1; n <= 25; ++n) {
+        QCheckBox* box = checkBox(n);
+        connect(box, &QCheckBox::toggled, this, [this, n](bool on) { onCheckChanged(n, on); });
+        connect(box, &QCheckBox::clicked, this, [this, n] { onCheckClicked(n); });
+    }
+    for (int n = 1; n <= 9; ++n)
+        connect(spinEdit(n), &QSpinBox::valueChanged, this, [this, n](int value) { onSpinChanged(n, value); });
+    for (int n = 1; n <= 24; ++n) {
+        QLineEdit* e = edit(n);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, n] {
+            if (n == 13)
+                Edit13Change();
+            storeToSettings(settings());
+        });
+    }
+    connect(comboBox(1), &QComboBox::activated, this, [this] {
+        ComboBox1Click();
+        ComboBox1Change();
+    });
+    connect(comboBox(2), &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(comboBox(4), &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    connect(comboBox(5), &QComboBox::activated, this, [this] {
+        paintControl(comboBox(5), toQColor(kWhite));
+        ComboBox5Change();
+    });
+    for (const Picker& p : kPickers) {
+        const QString name = QLatin1String(p.button);
+        connect(button(name), &QPushButton::clicked, this, [this, name] { pickerClick(name); });
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(button(QStringLiteral("Button17")), &QPushButton::clicked, this, &TForm1::Button17Click);
+    connect(button(QStringLiteral("Button18")), &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(button(QStringLiteral("Button20")), &QPushButton::clicked, this, &TForm1::Button20Click);
+    connect(button(QStringLiteral("Button21")), &QPushButton::clicked, this, &TForm1::Button21Click);
+    connect(btnSendSysEx, &QPushButton::clicked, this, [this] {
+        if (m_services->portSelection)
+            m_services->portSelection->sendSysExDataAgain();
+    });
+    connect(lbxOutputDevices, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        lbxOutputDevicesClickCheck(lbxOutputDevices->row(item), item->checkState() == Qt::Checked);
+    });
+    connect(lbxInputDevices1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lbxInputDevices1Click(lbxInputDevices1->row(item)); });
+    connect(lbxInputDevices2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lbxInputDevices2Click(lbxInputDevices2->row(item)); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (attached() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        for (int n = 1; n <= 24; ++n) {
+            if (watched != edit(n))
+                continue;
+            if (n == 19)
+                event->type() == QEvent::MouseButtonDblClick ? Edit19DblClick() : Edit19Click();
+            else
+                editClick(n);
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::syncControls()
+{
+    if (!attached())
+        return;
+    m_syncing = true;
+    const SetupControls& c = settings().setup;
+    loadFromSettings(settings());
+    Label16->setText(docFolderCaption(documentExtensionText(c.Edit13)));
+    const SysExControls sysEx = sysExControlsForModel(c.ComboBox1);
+    const bool sysExOffered = !sysEx.known || sysEx.shown;
+    comboBox(5)->setEnabled(sysExOffered && c.CheckBox15);
+    const bool memoryShown = sysEx.shown && c.CheckBox15;
+    spinEdit(9)->setEnabled(memoryShown);
+    spinEdit(9)->setVisible(memoryShown);
+    findChild<QLabel*>(QStringLiteral("SpinEdit9Label"))->setVisible(memoryShown);
+    m_syncing = false;
+}
+
+void TForm1::afterSettingsRead(const SetupFileResult& result)
+{
+    if (!attached())
+        return;
+    syncControls();
+    ShowSysExControlsForModel();
+    refreshPortLists();
+    if (result.settingsRead) {
+        settings().colours.ColorSchemeDirty = true;
+        ApplyColorScheme(1, {{1, this}}, settings().colours);
+        applyHandCursor(result.handCursor);
+    }
+    showMessage(result.modelAlert);
+}
+
+void TForm1::refreshPortLists()
+{
+    if (!attached() || !m_services->portSelection)
+        return;
+    const midi::MidiPortLists& lists = m_services->portSelection->portLists();
+    mirrorPortList(lbxOutputDevices, lists.lbxOutputDevices);
+    mirrorPortList(lbxInputDevices1, lists.lbxInputDevices1);
+    mirrorPortList(lbxInputDevices2, lists.lbxInputDevices2);
+}
+
+void TForm1::showMessage(const UserMessage& message)
+{
+    if (!message.isEmpty())
+        m_context->messages.show(this, message);
+}
+
+void TForm1::paintRed(const QString& controlName)
+{
+    if (auto* control = findChild<QWidget*>(controlName))
+        paintControl(control, toQColor(kRed));
+}
+
+bool TForm1::configurationChosen() const
+{
+    return comboBox(2)->currentIndex() >= 0;
+}
+
+void TForm1::writeSettings()
+{
+    m_services->settingsFile.SetupFile(QLatin1Char('W'));
+}
+
+void TForm1::readSettings()
+{
+    const SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
+    if (!result.standardBoxText.isEmpty())
+        m_services->prompts.ShowMessage(result.standardBoxText);
+    if (result.endProgram && m_services->restart.terminate)
+        m_services->restart.terminate();
+}
+
+// --- options --------------------------------------------------------------------
+
+void TForm1::onCheckChanged(int number, bool ticked)
+{
+    if (m_syncing || !attached())
+        return;
+    SetupOptionEffects effects = setSetupCheckBox(settings(), number, ticked);
+    if (number == 16 && ticked && m_windows->Form2 && m_windows->Form2->isVisible()) {
+        UserMessage alert;
+        const SetupOptionEffects more = confirmScriptBox(settings(), alert);
+        effects.beatOnChanged |= more.beatOnChanged;
+        if (alert.isEmpty())
+            m_setupServices->SetBeatSignatureCode(4);
+        syncControls();
+        showMessage(alert);
+    }
+    syncControls();
+    applyOptionEffects(effects);
+}
+
+void TForm1::onCheckClicked(int number)
+{
+    if (m_syncing || !attached())
+        return;
+    Settings& s = settings();
+    UserMessage alert;
+    if (number == 6) {
+        s.PdfWordSetup = s.setup.CheckBox6;
+    } else if (isVisible()) {
+        switch (number) {
+        case 1: clickInternalPlayer(s); break;
+        case 2: alert = clickExternalPlayer(s); break;
+        case 3: alert = clickShowPdf(s); break;
+        case 4: alert = clickShowWord(s); break;
+        default: break;
+        }
+    }
+    syncControls();
+    showMessage(alert);
+}
+
+void TForm1::onSpinChanged(int number, int value)
+{
+    if (m_syncing || !attached())
+        return;
+    const SetupOptionEffects effects = setSetupSpinEdit(settings(), number, value);
+    syncControls();
+    applyOptionEffects(effects);
+}
+
+void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
+{
+    Settings& s = settings();
+    TForm2* main = m_windows->Form2;
+    if (effects.showMainIoBox && main)
+        main->CheckBox11->setVisible(s.setup.CheckBox11);
+    if (effects.sendShowSysFnr && m_services->portSelection) {
+        m_services->portSelection->SendSysExToOutputs(QLatin1String(kShowSysFnrHex));
+        edtSysExData->setText(m_services->portSelection->edtSysExData());
+    }
+    if (effects.closeBeatDisplay) {
+        m_setupServices->SetBeatDisplayShown(false);
+        m_setupServices->CloseBeatDisplay();
+    }
+    if (effects.pdfWordSetupOff) {
+        int left = 0;
+        int top = 0;
+        if (m_setupServices->beatDisplayPosition(left, top)) {
+            s.BeatDisplayLeft = left;
+            s.BeatDisplayTop = top;
+            writeSettings();
+            m_setupServices->CloseBeatDisplay();
+        }
+    }
+    if (effects.beatOnChanged) {
+        m_services->performance.ApplyBeatDisplayLayout();
+        if (main)
+            main->update();
+        raise();
+    }
+    if (effects.handCursorChanged)
+        applyHandCursor(s.setup.CheckBox23);
+    if (effects.infoSettingChanged)
+        m_setupServices->InfoWindowState(QString(), true, false);
+}
+
+void TForm1::Edit13Change()
+{
+    QLineEdit* e = edit(13);
+    const QString text = documentExtensionText(e->text());
+    if (text != e->text())
+        e->setText(text);
+    Label16->setText(docFolderCaption(text));
+}
+
+void TForm1::Edit19Click()
+{
+    edit(19)->setText(QStringLiteral("XXX,YYY"));
+    storeToSettings(settings());
+}
+
+void TForm1::Edit19DblClick()
+{
+    const QList<platform::ScreenInfo> screens = m_context->desktop.screens();
+    if (screens.isEmpty())
+        return;
+    const QSize size = screens.first().geometry.size();
+    edit(19)->setText(QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
+    storeToSettings(settings());
+}
+
+void TForm1::editClick(int number)
+{
+    if (const quint32 colour = normalEditColour(number))
+        paintControl(edit(number), toQColor(colour));
+}
+
+// --- pickers ----------------------------------------------------------------------
+
+void TForm1::pickerClick(const QString& buttonName)
+{
+    if (!attached())
+        return;
+    const Picker* picker = nullptr;
+    for (const Picker& p : kPickers) {
+        if (buttonName == QLatin1String(p.button))
+            picker = &p;
+    }
+    if (!picker)
+        return;
+    if (picker->guarded && !TemplatesReady())
+        return;
+    DialogService* dialogs = m_services->dialogs;
+    if (!dialogs)
+        return;
+    QLineEdit* target = edit(picker->edit);
+    const QString current = target->text();
+    const QString start = picker->folder && platform::isFolderSet(current) ? current : QDir::rootPath();
+    const QString chosen = picker->folder ? dialogs->chooseFolder(this, start) : dialogs->chooseFile(this, start);
+    if (chosen.isEmpty())
+        return;
+    target->setText(QDir::toNativeSeparators(chosen));
+    paintControl(target, toQColor(picker->colour));
+    if (picker->edit == 2)
+        edit(23)->setText(infoFolderForBank(target->text()));
+    storeToSettings(settings());
+}
+
+bool TForm1::TemplatesReady()
+{
+    TForm13* locations = m_windows->Form13;
+    if (locations)
+        locations->EditTemplatesMode = true;
+    if (!configurationChosen()) {
+        m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1119!")));
+        return false;
+    }
+    const Settings& s = settings();
+    const bool withPlaylist = comboBox(4)->isVisibleTo(this);
+    bool missing = false;
+    for (const QString* t : {&s.TemplateBankDir, &s.TemplateStyleDir, &s.TemplateMidiDir, &s.TemplateAudioDir,
+                             &s.TemplateMpadDir, &s.TemplateTextDir})
+        missing |= t->trimmed() == QLatin1String(kUnselected);
+    if (withPlaylist)
+        missing |= s.TemplatePlaylistDir.trimmed() == QLatin1String(kUnselected);
+    if (!missing)
+        return true;
+    m_context->messages.ShowNote(m_windows->Form2, m_context->text(QStringLiteral("1109")));
+    m_setupServices->ClosePlaylistWindow();
+    if (locations) {
+        locations->show();
+        locations->raise();
+    }
+    hide();
+    return false;
+}
+
+// --- keyboard type, drives, port lists ------------------------------------------
+
+void TForm1::applyPortListEnable(bool output, bool input1, bool footSwitch, bool touchFootSwitch)
+{
+    const QColor colour = toQColor(settings().colours.ColorSetup);
+    for (QListWidget* list : {lbxOutputDevices, lbxInputDevices1})
+        list->setEnabled(false);
+    if (touchFootSwitch)
+        lbxInputDevices2->setEnabled(false);
+    lbxOutputDevices->setEnabled(output);
+    lbxInputDevices1->setEnabled(input1);
+    if (touchFootSwitch)
+        lbxInputDevices2->setEnabled(footSwitch);
+    for (QListWidget* list : {lbxOutputDevices, lbxInputDevices1, lbxInputDevices2})
+        paintControl(list, colour);
+}
+
+void TForm1::EnablePortListsForModel()
+{
+    const PortListEnable enable = portListsForModel(settings().setup.ComboBox1);
+    applyPortListEnable(enable.output, enable.input1, enable.footSwitch, false);
+}
+
+void TForm1::ShowSysExControlsForModel()
+{
+    const SysExControls sysEx = sysExControlsForModel(settings().setup.ComboBox1);
+    if (!sysEx.known)
+        return;
+    comboBox(1)->setFixedWidth(83);
+    QCheckBox* useSysEx = checkBox(15);
+    QComboBox* drive = comboBox(5);
+    useSysEx->setVisible(sysEx.shown);
+    useSysEx->setEnabled(sysEx.shown);
+    drive->setVisible(sysEx.shown);
+    findChild<QLabel*>(QStringLiteral("ComboBox5Label"))->setVisible(sysEx.shown);
+    if (sysEx.shown)
+        comboBox(4)->setVisible(true);
+    syncControls();
+}
+
+void TForm1::ComboBox1Change()
+{
+    if (!attached())
+        return;
+    Settings& s = settings();
+    const int i = comboBox(1)->currentIndex();
+    if (!configurationChosen()) {
+        s.setup.ComboBox1 = i;
+        m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1133")));
+        return;
+    }
+    if (i < 0)
+        return;
+    if (batch::ui::TForm10* entries = m_windows->Form10) {
+        entries->CheckBox6->setChecked(false);
+        entries->CheckBox8->setChecked(false);
+    }
+    m_services->midi.CloseAllMidiPorts();
+    refreshPortLists();
+    applyKeyboardTypeChange(s, i, configurationChosen());
+    syncControls();
+    EnablePortListsForModel();
+    ShowSysExControlsForModel();
+    if (isVisible()) {
+        QFile::remove(m_context->programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
+        m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1147")));
+    }
+    edit(18)->setEnabled(true);
+    button(QStringLiteral("Button23"))->setEnabled(true);
+    update();
+    if (m_windows->Form2)
+        m_windows->Form2->DBGrid1->viewport()->update();
+}
+
+void TForm1::ComboBox1Click()
+{
+    if (!attached())
+        return;
+    if (script::ui::TForm16* script = m_windows->Form16) {
+        script->ComboBox2->clear();
+        script->ListBox2->clear();
+    }
+    settings().KeyboardIsGenosOrSX = comboBox(1)->currentIndex() > 14;
+}
+
+void TForm1::ComboBox4Change()
+{
+    if (!attached())
+        return;
+    applyDriveLetter(settings(), comboBox(4)->currentIndex());
+}
+
+void TForm1::ComboBox5Change()
+{
+    if (!attached())
+        return;
+    applySysExDrive(settings(), comboBox(5)->currentIndex());
+}
+
+void TForm1::lbxOutputDevicesClickCheck(int index, bool ticked)
+{
+    if (!attached() || !m_services->portSelection)
+        return;
+    m_services->portSelection->checkOutputDevice(index, ticked);
+    refreshPortLists();
+}
+
+void TForm1::lbxInputDevices1Click(int index)
+{
+    if (!attached() || !m_services->portSelection)
+        return;
+    m_services->portSelection->clickInputDevice1(index);
+    refreshPortLists();
+}
+
+void TForm1::lbxInputDevices2Click(int index)
+{
+    if (!attached() || !m_services->portSelection)
+        return;
+    m_services->portSelection->clickInputDevice2(index);
+    refreshPortLists();
+}
+
+// --- activation, fitting, moves -----------------------------------------------------
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && attached() && !m_activating)
+        FormActivate();
+}
+
+void TForm1::FormActivate()
+{
+    if (!attached())
+        return;
+    m_activating = true;
+    Settings& s = settings();
+    SetupControls& c = s.setup;
+    if (m_windows->Form26)
+        m_windows->Form26->Button4->hide();
+    // One level only, and only below a real folder: a prompt text is no place.
+    for (const QString* folder : {&c.Edit2, &c.Edit23}) {
+        if (!isUnsetText(*folder) && platform::hasDrive(*folder)) {
+            const QString foreign = *folder + QStringLiteral("/_FOREIGN_");
+            if (!QFileInfo(foreign).isDir())
+                QDir().mkdir(foreign);
+        }
+    }
+    const PortListEnable enable = portListsForModel(c.ComboBox1);
+    applyPortListEnable(enable.output, enable.input1, enable.footSwitch, true);
+    defaultProgramFolders(s, m_context->programDir);
+    syncControls();
+    FitSetupToMonitor(true);
+
+    TForm13* locations = m_windows->Form13;
+    if (locations && locations->TemplatesChanged && s.TemplatePlaylistDir.trimmed() != QLatin1String(kUnselected)) {
+        c.Edit18 = derivedPlaylistFolder(m_context->programDir, comboBox(2)->currentText(), c.Edit1,
+                                         s.TemplatePlaylistDir);
+        syncControls();
+        paintControl(edit(18), toQColor(kLime));
+    }
+    ApplyColorScheme(1, {{1, this}}, s.colours);
+    if (locations)
+        locations->TemplatesChanged = false;
+    m_activating = false;
+}
+
+int TForm1::currentMonitor() const
+{
+    return platform::nearestScreen(m_context->desktop.screens(), frameGeometry());
+}
+
+void TForm1::FitSetupToMonitor(bool AskIfSmall)
+{
+    if (!attached())
+        return;
+    const QList<platform::ScreenInfo> screens = m_context->desktop.screens();
+    if (screens.isEmpty())
+        return;
+    const int m = currentMonitor();
+    const platform::ScreenInfo& screen = screens.at(m);
+    const SetupFit fit = app::FitSetupToMonitor(screen.workArea, screen.geometry, y(), AskIfSmall);
+    applyFit(fit);
+    // A question answered once per showing: the activation that follows the
+    // closed question must not ask again.
+    if (fit.askSmall && !m_askedSmall) {
+        m_askedSmall = true;
+        const QString text = m_context->messages.messageText(
+            UserMessage{QStringLiteral("1135"), QString::number(screen.workArea.width()),
+                        QString::number(screen.workArea.height()), {}, UserMessage::Kind::Question});
+        if (m_context->messages.AskYesNo(this, text, settings().colours.ColorQuestionBack, kColourBlack))
+            Button17Click();
+    }
+    TForm2* main = m_windows->Form2;
+    if (main && main->SetupMonitorIndex != m && SetupMoved) {
+        main->SetupMonitorIndex = m;
+        update();
+        SetupMoved = false;
+    }
+}
+
+void TForm1::applyFit(const SetupFit& fit)
+{
+    ScrollBox->setVerticalScrollBarPolicy(fit.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ScrollBox->verticalScrollBar()->setValue(0);
+    resize(fit.width, fit.height);
+    if (fit.top != y())
+        move(x(), fit.top);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!attached())
+        return;
+    const int m = currentMonitor();
+    setWindowTitle(setupMonitorCaption(m));
+    SetupMoved = true;
+    // Until the opener placed the window the first time, there is nothing to re-fit.
+    const TForm2* main = m_windows->Form2;
+    if (isVisible() && main && !main->SetupFirstPlacement && main->SetupMonitorIndex != m)
+        FitSetupToMonitor(false);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (attached() && button(QStringLiteral("Button17"))->isEnabled())
+        Button17Click();
+}
+
+void TForm1::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_askedSmall = false;
+}
+
+// --- Exit, Cancel, Add USB ------------------------------------------------------------
+
+void TForm1::BitBtn1Click()
+{
+    if (!attached())
+        return;
+    Settings& s = settings();
+    Label16->setText(docFolderCaption(documentExtensionText(edit(13)->text())));
+
+    SetupExitPorts ports;
+    ports.output = portListState(lbxOutputDevices);
+    ports.input1 = portListState(lbxInputDevices1);
+    ports.footSwitch = portListState(lbxInputDevices2);
+    ports.useSysExEnabled = checkBox(15)->isEnabled();
+    const SetupExitCheck check = checkSetupOnExit(s, ports);
+    syncControls();
+    if (m_windows->Form2)
+        m_windows->Form2->CheckBox11->setVisible(s.setup.CheckBox11);
+    if (!check.passed()) {
+        for (const QString& name : check.redControls)
+            paintRed(name);
+        showMessage(check.alert);
+        return;
+    }
+    if (s.setup.CheckBox5 || s.setup.CheckBox11)
+        EnablePortListsForModel();
+
+    quint64 bits = quint64(s.FormMonitorBits);
+    SetFormMonitor(bits, 1, currentMonitor());
+    s.FormMonitorBits = qint64(bits);
+    writeSettings();
+    if (AnyFolderMissing(s))
+        Button21Click();
+    if (m_windows->Form2)
+        m_windows->Form2->ActiveFunctionName.clear();
+    createProgramWideFolders(s, m_context->programDir);
+    if (anyConfigFolderAbsent(s)) {
+        m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1128")));
+        return;
+    }
+    CreateOldTagDirs(s);
+
+    const QString chordCaption = deriveChannelValues(s);
+    if (!chordCaption.isEmpty() && m_windows->Form16)
+        m_windows->Form16->CheckBox10->setText(chordCaption);
+    const int channelAtOpen = m_windows->Form2 ? m_windows->Form2->SpinEdit6AtSetupOpen : s.setup.SpinEdit6;
+    for (const UserMessage& note : fnrChannelNotes(s.setup.SpinEdit6, channelAtOpen))
+        m_context->messages.ShowNote(this, m_context->messages.messageText(note));
+
+    hide();
+    songdb::ui::TForm26* guide = m_windows->Form26;
+    if (guide)
+        guide->Button4->show();
+    if (!folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName))) {
+        m_services->prompts.ShowBox(QStringLiteral("Message"),
+                                    QStringLiteral("No database found, edit the setup and create a database."));
+        if (guide) {
+            guide->Button4->show();
+            guide->show();
+        }
+    }
+}
+
+void TForm1::Button17Click()
+{
+    if (!attached())
+        return;
+    m_context->messages.ShowTimedNote(this, QStringLiteral("Changed settings can get lost!"), 0x00FFFF,
+                                      kColourBlack, 5000);
+    if (m_windows->Form2)
+        m_windows->Form2->ActiveFunctionName.clear();
+    hide();
+}
+
+void TForm1::Button18Click()
+{
+    if (!attached())
+        return;
+    TForm13* locations = m_windows->Form13;
+    if (locations)
+        locations->EditTemplatesMode = false;
+    m_setupServices->ClosePlaylistWindow();
+    if (locations) {
+        locations->show();
+        locations->raise();
+    }
+    hide();
+}
+
+// --- configurations ---------------------------------------------------------------------
+
+void TForm1::Button21Click()
+{
+    if (!attached())
+        return;
+    if (m_context->messages.AskYesNo(this, m_context->text(QStringLiteral("1137")),
+                                     settings().colours.ColorQuestionBack, kColourBlack))
+        createConfigurationDirs(settings());
+}
+
+void TForm1::Button20Click()
+{
+    if (!attached())
+        return;
+    Settings& s = settings();
+    const QString db = s.setup.Edit1.trimmed();
+    QComboBox* list = comboBox(2);
+    const int index = list->currentIndex();
+    if (isUnsetText(db) || !platform::hasDrive(db) || index < 0)
+        return;
+    const QString name = list->currentText();
+    const DeviceFolderToDelete target = deviceFolderToDelete(db, m_context->programDir);
+    const QString refused = m_context->messages.messageText(UserMessage::alert(QStringLiteral("1120"), target.folder));
+    // Only a device folder of this program is ever deleted; anything else is
+    // refused before the question, as if the deletion had failed.
+    if (!target.allowed) {
+        m_context->messages.ShowAlert(this, refused);
+        return;
+    }
+    const QString question =
+        m_context->messages.messageText(UserMessage{QStringLiteral("1136"), name, target.folder, {},
+                                                    UserMessage::Kind::Question});
+    if (!m_context->messages.AskYesNo(this, question, s.colours.ColorQuestionBack, kColourBlack))
+        return;
+    if (folderHoldsFile(db, QLatin1String(RegsFileName)))
+        m_setupServices->ReleaseSongTables();
+    if (!DeleteDirectoryTree(target.folder)) {
+        m_context->messages.ShowAlert(this, refused);
+        return;
+    }
+    QFile::remove(m_context->programDir + shortConfigFileName(name));
+    list->removeItem(index);
+    if (m_windows->Form2 && index < m_windows->Form2->ComboBox1->count())
+        m_windows->Form2->ComboBox1->removeItem(index);
+    m_context->messages.ShowNote(
+        this, m_context->messages.messageText(UserMessage::note(QStringLiteral("1110"), target.folder)));
+    if (list->count() == 0) {
+        s.ConfigFileName.clear();
+        return;
+    }
+    list->setCurrentIndex(0);
+    ComboBox2Change();
+}
+
+void TForm1::ComboBox2Change()
+{
+    if (!attached())
+        return;
+    Settings& s = settings();
+    TForm2* main = m_windows->Form2;
+    const int index = comboBox(2)->currentIndex();
+    if (index < 0)
+        return;
+    if (main && main->ListBox10->isVisible())
+        m_setupServices->LeaveVoiceView();
+    m_setupServices->ClosePlaylistWindow();
+
+    if (main)
+        main->ComboBox1->setCurrentIndex(index);
+    s.CurrentSongNo = QStringLiteral("0");
+    if (main) {
+        main->update();
+        main->SubDirCondition = QStringLiteral("SubDirExt=\"*\"");
+        main->Edit2->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    }
+    QString savedFilter = QStringLiteral("REG=\"BF\"");
+    SongDatabaseAccess& database = m_services->songDatabase;
+    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen())
+        savedFilter = m_setupServices->songTableFilter();
+
+    const int number = configNumberOfItem(comboBox(2)->currentText());
+    writeLastConfig(m_context->programDir, number);
+    s.ConfigFileName = configFileNameFor(number);
+
+    readSettings();
+    database.OpenSongDatabase();
+    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen()
+        && m_setupServices->songTableActive())
+        database.setSongTableFilter(savedFilter);
+
+    if (!isUnsetText(s.setup.Edit2)) {
+        CreateOldTagDirs(s);
+        followBankWithInfoFolder(s);
+        syncControls();
+    }
+    if (main) {
+        main->update();
+        m_setupServices->FillPlaylistNames();
+        main->ComboBox2->clear();
+        main->ComboBox2->setEditText(QStringLiteral("Search Subdir."));
+        if (database.indexTableOpen())
+            database.FillSubDirCombo();
+        m_setupServices->ClearFilter();
+        main->ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+        m_setupServices->LoadTagList();
+    }
+    raise();
 }
 
 } // namespace brenkolt::app::ui

@@ -3,6 +3,7 @@
 // mirrored in the Settings value that the settings files store.
 
 #include "app/settings.h"
+#include "app/settings_files.h"
 
 #include <QWidget>
 
@@ -15,12 +16,26 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
+
+namespace brenkolt::app {
+class AppContext;
+class SetupServices;
+struct SetupFit;
+struct SetupOptionEffects;
+struct UserMessage;
+} // namespace brenkolt::app
 
 namespace brenkolt::app::ui {
 
+class DialogService;
+class WindowSet;
+struct MainWindowServices;
+
 // Setup ("Setup", Form1): builds every control under the name the program's
-// other parts look it up by, and copies their state to and from Settings.
+// other parts look it up by, copies their state to and from Settings, and,
+// once attached to the program, carries out what each control does.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +44,21 @@ public:
     // `text` gives the instruction texts of the unset edits by language key.
     explicit TForm1(QWidget* parent = nullptr, const TextLookup& text = {});
 
+    // Connects the handlers to the program. Until then the window only holds
+    // values. Every change a handler makes goes into context.settings at once.
+    void attach(AppContext& context, MainWindowServices& services, WindowSet& windows);
+
     // Puts the values into the controls without running their change handlers,
     // since the settings already carry the effects of those changes.
     void loadFromSettings(const Settings& settings);
     // Copies the controls' state into settings.setup.
     void storeToSettings(Settings& settings) const;
+    // After the settings files were read: the controls, the SysEx controls by
+    // model and the port lists follow the settings; alert 1143 when the stored
+    // model was unknown.
+    void afterSettingsRead(const SetupFileResult& result);
+    // The port lists follow the port selection's ticks.
+    void refreshPortLists();
 
     // Fills a port list with device names, in device order, none ticked.
     static void fillPortList(QListWidget* list, const QStringList& deviceNames);
@@ -42,6 +67,44 @@ public:
     QCheckBox* checkBox(int number) const;
     QSpinBox* spinEdit(int number) const;
     QComboBox* comboBox(int number) const;
+    QPushButton* button(const QString& name) const;
+
+    // --- handlers --------------------------------------------------------------
+    void FormActivate();
+    void FitSetupToMonitor(bool AskIfSmall);
+    void BitBtn1Click();  // "Exit"
+    void Button17Click(); // "Cancel"
+    void Button18Click(); // "Add USB"
+    void Button20Click(); // "Delete USB"
+    void Button21Click(); // "Create Dir"
+    void ComboBox1Change();
+    void ComboBox1Click();
+    void ComboBox2Change(); // switches the configuration
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void Edit13Change();
+    void Edit19Click();
+    void Edit19DblClick();
+    // A "Select folder" or "Select file" button, by its name ("Button2").
+    void pickerClick(const QString& buttonName);
+    // A click into a path or program edit takes away its error mark.
+    void editClick(int number);
+    void lbxOutputDevicesClickCheck(int index, bool ticked);
+    void lbxInputDevices1Click(int index);
+    void lbxInputDevices2Click(int index);
+    // The folder guard of the device folders' "Select folder" buttons.
+    bool TemplatesReady();
+    // "Enable" by model, as the keyboard-type change does it (foot switch untouched).
+    void EnablePortListsForModel();
+    void ShowSysExControlsForModel();
+    // Reloads every control from the settings after something changed them.
+    void syncControls();
+
+    // A move or bounds change happened, so the next change re-fits the window.
+    // The monitor it was last fitted on and the Key/FNR channel at opening are
+    // kept by the main menu's opener (TForm2::SetupMonitorIndex,
+    // TForm2::SpinEdit6AtSetupOpen).
+    bool SetupMoved = false;
 
     QListWidget* lbxOutputDevices = nullptr;
     QListWidget* lbxInputDevices1 = nullptr;
@@ -52,9 +115,40 @@ public:
     QPushButton* btnSendSysEx = nullptr;
     QLabel* Label16 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls(const Settings& initial);
+    void connectHandlers();
+    Settings& settings();
+    bool attached() const { return m_context != nullptr; }
+    void applyOptionEffects(const SetupOptionEffects& effects);
+    void onCheckChanged(int number, bool ticked);
+    void onCheckClicked(int number);
+    void onSpinChanged(int number, int value);
+    void showMessage(const UserMessage& message);
+    void paintRed(const QString& controlName);
+    void applyPortListEnable(bool output, bool input1, bool footSwitch, bool touchFootSwitch);
+    bool configurationChosen() const;
+    int currentMonitor() const;
+    void applyFit(const SetupFit& fit);
+    void writeSettings();
+    void readSettings();
+
+    AppContext* m_context = nullptr;
+    MainWindowServices* m_services = nullptr;
+    WindowSet* m_windows = nullptr;
+    SetupServices* m_setupServices = nullptr;
+    bool m_syncing = false;
+    bool m_activating = false;
+    bool m_askedSmall = false;
 };
 
 } // namespace brenkolt::app::ui

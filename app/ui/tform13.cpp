@@ -1,49 +1,306 @@
-// The "Memory locations" window.
+// The "Memory locations" window: the directory-name templates and adding a
+// device configuration.
 
 #include "app/ui/tform13.h"
 
+#include "app/app_context.h"
+#include "app/device_config.h"
+#include "app/last_config.h"
+#include "app/message_service.h"
+#include "app/settings_files.h"
+#include "app/setup_services.h"
+#include "app/startup_services.h"
+#include "app/ui/colour_apply.h"
+#include "app/ui/dialog_service.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "sync/ui/tform3.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brenkolt::app::ui {
 
+namespace {
+
+constexpr quint32 kAqua = 0xFFFF00;
+constexpr quint32 kRed = 0x0000FF;
+
+// One row: its caption, the label of message 11201, its template and the Sync
+// window's edit that takes the whole chosen path.
+struct Row {
+    const char* caption;
+    const char* label;
+    QString Settings::*templ;
+    int syncEdit;
+};
+const Row kRows[] = {
+    {"Bank", "Bank", &Settings::TemplateBankDir, 1},
+    {"Style", "Style", &Settings::TemplateStyleDir, 3},
+    {"MIDI", "MIDI", &Settings::TemplateMidiDir, 2},
+    {"Audio", "Audio", &Settings::TemplateAudioDir, 4},
+    {"MPad", "MPad", &Settings::TemplateMpadDir, 5},
+    {"Text", "Text", &Settings::TemplateTextDir, 6},
+    {"Playlist", "PList", &Settings::TemplatePlaylistDir, 8},
+};
+
+bool isUnselectedText(const QString& text)
+{
+    return text.trimmed().compare(QLatin1String(kUnselected), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 TForm13::TForm13(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Memory locations"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    layout->addWidget(Edit1);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    layout->addWidget(Edit2);
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    layout->addWidget(Edit3);
-    Edit4 = new QLineEdit(this);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    layout->addWidget(Edit4);
-    Edit5 = new QLineEdit(this);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    layout->addWidget(Edit5);
-    Edit6 = new QLineEdit(this);
-    Edit6->setObjectName(QStringLiteral("Edit6"));
-    layout->addWidget(Edit6);
-    Edit7 = new QLineEdit(this);
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    layout->addWidget(Edit7);
-    Button2 = new QPushButton(this);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(GroupBox1);
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+    for (int r = 0; r < 7; ++r) {
+        auto* label = new QLabel(QLatin1String(kRows[r].caption), GroupBox1);
+        label->setObjectName(QStringLiteral("Label%1").arg(r + 1));
+        auto* edit = new QLineEdit(GroupBox1);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(r + 1));
+        edit->installEventFilter(this);
+        auto* button = new QPushButton(QStringLiteral("Select direktory"), GroupBox1);
+        button->setObjectName(QStringLiteral("Button%1").arg(r + 3));
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r, 1);
+        grid->addWidget(button, r, 2);
+        *edits[r] = edit;
+        if (r == 6) {
+            Label7 = label;
+            Button9 = button;
+        }
+        const int row = r + 1;
+        connect(button, &QPushButton::clicked, this, [this, row] { rowFolderClick(row); });
+    }
+    layout->addWidget(GroupBox1);
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* buttons = new QHBoxLayout(GroupBox2);
+    Button1 = new QPushButton(QStringLiteral("Execute"), GroupBox2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Cancel"), GroupBox2);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("Cancel"));
-    layout->addWidget(Button2);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addWidget(GroupBox2);
+    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm13::Button2Click);
+}
+
+QLineEdit* TForm13::rowEdit(int row) const
+{
+    const QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    return row >= 1 && row <= 7 ? const_cast<QLineEdit*>(edits[row - 1]) : nullptr;
+}
+
+void TForm13::attach(AppContext& context, MainWindowServices& services, WindowSet& windows)
+{
+    m_context = &context;
+    m_services = &services;
+    m_windows = &windows;
+    FormCreate();
+}
+
+void TForm13::FormCreate()
+{
+    for (int r = 1; r <= 7; ++r)
+        rowEdit(r)->setText(m_context->settings.*kRows[r - 1].templ);
+    m_context->settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(13, {{13, this}}, m_context->settings.colours);
+}
+
+bool TForm13::playlistRowInUse() const
+{
+    const TForm1* setup = m_windows ? m_windows->Form1 : nullptr;
+    return setup && setup->comboBox(4)->isVisibleTo(setup);
+}
+
+void TForm13::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_context)
+        FormActivate();
+}
+
+void TForm13::FormActivate()
+{
+    if (playlistRowInUse()) {
+        ShowPlaylistRow();
+        if (Edit7->text().contains(QLatin1String(kUnsetMark)))
+            Edit7->setText(QLatin1String(kUnselected));
+    } else {
+        HidePlaylistRow();
+    }
+}
+
+void TForm13::ShowPlaylistRow()
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Button9)})
+        w->setVisible(true);
+    resize(width(), 500);
+}
+
+void TForm13::HidePlaylistRow()
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Button9)})
+        w->setVisible(false);
+    resize(width(), 460);
+}
+
+void TForm13::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (Button2->isEnabled())
+        Button2Click();
+}
+
+bool TForm13::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int r = 1; r <= 7; ++r) {
+            if (watched == rowEdit(r))
+                rowEditClick(r);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm13::setRowColour(int row, bool valid)
+{
+    paintControl(rowEdit(row), toQColor(valid ? kAqua : kRed));
+}
+
+void TForm13::rowEditClick(int row)
+{
+    QLineEdit* edit = rowEdit(row);
+    if (edit->text() == QLatin1String(kUnselected))
+        edit->clear();
+    setRowColour(row, true);
 }
 
 void TForm13::Button2Click()
 {
     hide();
+    if (m_windows && m_windows->Form1)
+        m_windows->Form1->show();
+}
+
+void TForm13::rowFolderClick(int row)
+{
+    if (!m_context || row < 1 || row > 7)
+        return;
+    setRowColour(row, true);
+    DialogService* dialogs = m_services->dialogs;
+    if (!dialogs)
+        return;
+    const QString chosen = dialogs->chooseFolder(this, m_lastFolder.isEmpty() ? QDir::rootPath() : m_lastFolder);
+    if (chosen.trimmed().isEmpty())
+        return;
+    m_lastFolder = chosen;
+    if (m_windows->Form3)
+        m_windows->Form3->edit(kRows[row - 1].syncEdit)->setText(chosen);
+    rowEdit(row)->setText(LastPathComponent(chosen));
+    raise();
+}
+
+void TForm13::Button1Click()
+{
+    if (!m_context)
+        return;
+    Settings& s = m_context->settings;
+    MessageService& messages = m_context->messages;
+    TForm1* setup = m_windows->Form1;
+    TForm2* main = m_windows->Form2;
+    QComboBox* setupList = setup->comboBox(2);
+    const int i = setupList->currentIndex();
+    const bool withPlaylist = playlistRowInUse();
+
+    bool anyRed = false;
+    for (int r = 1; r <= 7; ++r) {
+        const bool red = isUnselectedText(rowEdit(r)->text()) && (r != 7 || withPlaylist);
+        setRowColour(r, !red);
+        anyRed |= red;
+    }
+    if (anyRed) {
+        messages.ShowAlert(main, m_context->text(QStringLiteral("11202")));
+        return;
+    }
+
+    QString templates[7];
+    for (int r = 1; r <= 7; ++r)
+        templates[r - 1] = rowEdit(r)->text().trimmed();
+    if (isUnselectedText(templates[6]))
+        templates[6] = QStringLiteral("PlayList");
+    for (int r = 1; r <= 7; ++r) {
+        if (dirNameInvalid(templates[r - 1])) {
+            setRowColour(r, false);
+            const QString label = QLatin1Char('"') + QLatin1String(kRows[r - 1].label) + QLatin1Char('"');
+            messages.ShowAlert(main, messages.messageText(UserMessage::alert(QStringLiteral("11201"), label)));
+            return;
+        }
+    }
+    for (int r = 1; r <= 7; ++r)
+        s.*kRows[r - 1].templ = templates[r - 1];
+
+    if (sync::ui::TForm3* syncWindow = m_windows->Form3) {
+        s.WorkstationBankDir = syncWindow->edit(1)->text();
+        s.WorkstationMidiDir = syncWindow->edit(2)->text();
+        s.WorkstationAudioDir = syncWindow->edit(4)->text();
+        s.WorkstationStyleDir = syncWindow->edit(3)->text();
+        s.WorkstationMpadDir = syncWindow->edit(5)->text();
+        s.WorkstationTextDir = syncWindow->edit(6)->text();
+        s.WorkstationPlaylistDir = syncWindow->edit(8)->text();
+    }
+
+    if (EditTemplatesMode && i != -1) {
+        TemplatesChanged = true;
+        hide();
+        setup->show();
+        m_services->settingsFile.SetupFile(QLatin1Char('W'));
+        return;
+    }
+
+    QStringList items;
+    for (int k = 0; k < setupList->count(); ++k)
+        items << setupList->itemText(k);
+    const int n = nextFreeConfigNumber(items);
+    assignNewConfigFolders(s, m_context->programDir, n);
+    setup->syncControls();
+
+    setupList->addItem(setupConfigItem(n));
+    setupList->setCurrentIndex(setupList->count() - 1);
+    if (main) {
+        main->ComboBox1->addItem(mainConfigItem(n));
+        main->ComboBox1->setCurrentIndex(main->ComboBox1->count() - 1);
+    }
+    s.ConfigFileName = configFileNameFor(n);
+    setup->update();
+    if (main)
+        main->update();
+    writeLastConfig(m_context->programDir, n);
+
+    m_services->songDatabase.OpenSongDatabase();
+    m_services->setup->FillPlaylistNames();
+    hide();
+    setup->show();
+    m_services->settingsFile.SetupFile(QLatin1Char('W'));
 }
 
 } // namespace brenkolt::app::ui

@@ -4,6 +4,8 @@
 #include "app/ui/tform2.h"
 
 #include "app/app_context.h"
+#include "app/exit_routine.h"
+#include "app/tool_openers.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/window_set.h"
 
@@ -72,47 +74,56 @@ TForm2::TForm2(AppContext& context, MainWindowServices& services, WindowSet& win
     setClientHeight(kMainHeight);
 }
 
-TForm2::~TForm2() = default;
-
 void TForm2::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     MenuItem1 = bar->addMenu(QStringLiteral("Menu"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
+    // The hints are language keys; "" where the item has none.
+    auto item = [this](QMenu* menu, const char* name, const char* caption, const char* hintKey) {
         QAction* action = menu->addAction(QLatin1String(caption));
         action->setObjectName(QLatin1String(name));
+        if (*hintKey)
+            action->setToolTip(m_context.text(QLatin1String(hintKey)));
         return action;
     };
-    MenuItem3 = item(MenuItem1, "MenuItem3", "Setup");
-    MenuItem4 = item(MenuItem1, "MenuItem4", "Sync Comp.<>Workst.");
-    MenuItem5 = item(MenuItem1, "MenuItem5", "Create Database");
-    MenuItem20 = item(MenuItem1, "MenuItem20", "Import a bank file");
-    item(MenuItem1, "MenuItem26", "Help for importing registrations");
-    QMenu* batch = MenuItem1->addMenu(QStringLiteral("Batch Processing"));
+    auto subMenu = [this](QMenu* menu, const char* name, const char* caption, const char* hintKey) {
+        QMenu* sub = menu->addMenu(QLatin1String(caption));
+        sub->setToolTipsVisible(true);
+        sub->menuAction()->setObjectName(QLatin1String(name));
+        sub->menuAction()->setToolTip(m_context.text(QLatin1String(hintKey)));
+        return sub;
+    };
+    MenuItem1->setToolTipsVisible(true);
+    MenuItem3 = item(MenuItem1, "MenuItem3", "Setup", "2073");
+    MenuItem4 = item(MenuItem1, "MenuItem4", "Sync Comp.<>Workst.", "2074");
+    MenuItem5 = item(MenuItem1, "MenuItem5", "Create Database", "2075");
+    MenuItem20 = item(MenuItem1, "MenuItem20", "Import a bank file", "2088");
+    MenuItem26 = item(MenuItem1, "MenuItem26", "Help for importing registrations", "");
+    QMenu* batch = subMenu(MenuItem1, "MenuItem10", "Batch Processing", "2089");
     MenuItem10 = batch->menuAction();
-    MenuItem10->setObjectName(QStringLiteral("MenuItem10"));
-    item(batch, "MenuItem15", "Remove special charters");
-    item(batch, "MenuItem25", "Create directories/assign files");
-    MenuItem8 = item(batch, "MenuItem8", "Create file number MIDI-FNR");
-    MenuItem9 = item(batch, "MenuItem9", "Import FNR / MIDI / MP3");
-    MenuItem11 = item(batch, "MenuItem11", "Change path entries");
-    MenuItem13 = item(batch, "MenuItem13", "Change entries");
-    item(batch, "MenuItem23", "Delete/Import content ");
-    item(batch, "MenuItem17", "Create/edit playlist");
-    MenuItem12 = item(batch, "MenuItem12", "Check Bank File");
-    MenuItem7 = item(batch, "MenuItem7", "Export Bank to CSV");
-    item(batch, "MenuItem24", "Convert registrations");
-    QMenu* scripts = MenuItem1->addMenu(QStringLiteral("Monitor/Scripts"));
-    scripts->menuAction()->setObjectName(QStringLiteral("MenuItem18"));
-    item(scripts, "MenuItem22", "Monitor/Create scripts");
-    item(scripts, "MenuItem21", "Script screen change");
-    item(scripts, "MenuItem14", "Set Hex Code")->setVisible(false);
-    MenuItem19 = item(MenuItem1, "MenuItem19", "Switch screen resolution");
-    MenuItem6 = item(MenuItem1, "MenuItem6", "About");
-    MenuItem2 = item(MenuItem1, "MenuItem2", "Exit");
-    connect(MenuItem2, &QAction::triggered, this, &TForm2::MenuItem2Click);
+    MenuItem15 = item(batch, "MenuItem15", "Remove special charters", "2090");
+    MenuItem25 = item(batch, "MenuItem25", "Create directories/assign files", "");
+    MenuItem8 = item(batch, "MenuItem8", "Create file number MIDI-FNR", "2076");
+    MenuItem9 = item(batch, "MenuItem9", "Import FNR / MIDI / MP3", "2091");
+    MenuItem11 = item(batch, "MenuItem11", "Change path entries", "2092");
+    MenuItem13 = item(batch, "MenuItem13", "Change entries", "2093");
+    MenuItem23 = item(batch, "MenuItem23", "Delete/Import content ", "2094");
+    MenuItem17 = item(batch, "MenuItem17", "Create/edit playlist", "2095");
+    MenuItem12 = item(batch, "MenuItem12", "Check Bank File", "2096");
+    MenuItem7 = item(batch, "MenuItem7", "Export Bank to CSV", "2077");
+    MenuItem24 = item(batch, "MenuItem24", "Convert registrations", "2078");
+    QMenu* scripts = subMenu(MenuItem1, "MenuItem18", "Monitor/Scripts", "2097");
+    MenuItem18 = scripts->menuAction();
+    MenuItem22 = item(scripts, "MenuItem22", "Monitor/Create scripts", "2100");
+    MenuItem21 = item(scripts, "MenuItem21", "Script screen change", "2101");
+    MenuItem14 = item(scripts, "MenuItem14", "Set Hex Code", "2103");
+    MenuItem14->setVisible(false);
+    MenuItem19 = item(MenuItem1, "MenuItem19", "Switch screen resolution", "2099");
+    MenuItem6 = item(MenuItem1, "MenuItem6", "About", "2102");
+    MenuItem2 = item(MenuItem1, "MenuItem2", "Exit", "2079");
+    connectMenu();
 }
 
 void TForm2::buildControls()

@@ -2,6 +2,7 @@
 // The main window: the song list, the registration panels and the performance
 // controls hang off it, and every ordinary end of the program passes its Exit.
 
+#include "app/busy_guard.h"
 #include "app/single_instance.h"
 #include "app/startup_steps.h"
 #include "platform/clock/clock.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,11 +34,15 @@ class QTreeWidget;
 
 namespace brenkolt::app {
 class AppContext;
+class ExitRoutine;
+class MenuLinks;
+enum class ToolOpener;
 }
 
 namespace brenkolt::app::ui {
 
 class DbNavigator;
+class MainExitWindows;
 class WindowSet;
 struct MainWindowServices;
 
@@ -63,6 +69,30 @@ public:
 
     // Exit: the one ordinary end of the program (ends or restarts it).
     void MenuItem2Click();
+
+    // --- main menu ----------------------------------------------------------
+    // The subsystems the openers and Exit call; unwired stand-ins until set.
+    void setMenuLinks(MenuLinks& links);
+    void MenuItem1Click();
+    void MenuItem3Click();
+    void MenuItem4Click();
+    void MenuItem6Click();
+    void MenuItem9Click();
+    void MenuItem11Click();
+    void MenuItem13Click();
+    void MenuItem14Click();
+    void MenuItem15Click();
+    void MenuItem17Click();
+    void MenuItem19Click();
+    void MenuItem22Click();
+    void MenuItem23Click();
+    void MenuItem24Click();
+    void MenuItem25Click();
+    void MenuItem26Click();
+    // Note 2217 the first time a tool opens in this run.
+    void ShowToolNoteOnce();
+    // Has no effect; the exit paths of Setup and the Playlist call it.
+    void EnableMenuItems() {}
     // The language toggle: switches the marker files and restarts.
     void ToggleBox3Change();
     void Button11Click();
@@ -73,6 +103,10 @@ public:
     void ListBox6Click();
     void TrayIcon1Click();
     void Button10MouseDown();
+    // The configuration list: a pick switches the device configuration.
+    void connectConfigurationHandlers();
+    void ComboBox1Change();
+    void ComboBox1Click();
 
     // The client area's height (without menu bar), as the window's height counts.
     int clientHeight() const;
@@ -83,6 +117,12 @@ public:
     bool CompactLayout = false;
     bool HintsShown = true;
     bool ExitRequested = false;
+    // The second screen resolution is in force.
+    bool ScreenModeChanged = false;
+    bool SetupFirstPlacement = true;
+    int SetupMonitorIndex = 0;
+    int SpinEdit6AtSetupOpen = 0;
+    ToolNoteOnce toolNote;
     bool PortableMode = false;
     QString ActiveFunctionName;
     QString ExeNameUpper;
@@ -199,6 +239,9 @@ public:
             *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr,
             *MenuItem10 = nullptr, *MenuItem11 = nullptr, *MenuItem12 = nullptr, *MenuItem13 = nullptr,
             *MenuItem19 = nullptr, *MenuItem20 = nullptr;
+    QAction *MenuItem14 = nullptr, *MenuItem15 = nullptr, *MenuItem17 = nullptr, *MenuItem18 = nullptr,
+            *MenuItem21 = nullptr, *MenuItem22 = nullptr, *MenuItem23 = nullptr, *MenuItem24 = nullptr,
+            *MenuItem25 = nullptr, *MenuItem26 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
 protected:
@@ -222,6 +265,10 @@ private:
     void centreImportGuide();
     void FormPaint();
     void FormCloseQuery();
+    void connectMenu();
+    // Steps 1 to 6 of the common opener; true when the window is to be prepared.
+    bool openTool(ToolOpener tool, QWidget* window, const std::function<void()>& beforeToolNote = {});
+    MenuLinks& links();
 
     AppContext& m_context;
     MainWindowServices& m_services;
@@ -230,6 +277,10 @@ private:
     int m_clientHeight = kMainHeight;
     QHash<QWidget*, QString> m_hints;
     bool m_exitDone = false;
+    std::unique_ptr<MenuLinks> m_unwiredLinks;
+    MenuLinks* m_links = nullptr;
+    std::unique_ptr<ExitRoutine> m_exitRoutine;
+    friend class MainExitWindows;
 };
 
 } // namespace brenkolt::app::ui

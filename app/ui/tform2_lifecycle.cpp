@@ -1,5 +1,5 @@
-// The main window's creation, activation, closing and Exit, and the language
-// toggle that restarts the program.
+// The main window's creation, activation and closing, and the language toggle
+// that restarts the program.
 
 #include "app/ui/tform2.h"
 
@@ -384,55 +384,6 @@ void TForm2::FormCloseQuery()
     unsetCursor();
     m_services.midi.SetIgnoreMidiInput();
     MenuItem2Click();
-}
-
-void TForm2::MenuItem2Click()
-{
-    if (m_exitDone)
-        return;
-    unsetCursor();
-    ExitRequested = true;
-    m_services.midi.SetIgnoreMidiInput();
-
-    Settings& settings = m_context.settings;
-    if (!ActiveFunctionName.isEmpty()) {
-        MenuItem2->setEnabled(false);
-        m_context.messages.ShowTimedNote(this, m_context.text(QStringLiteral("2401")),
-                                         settings.colours.ColorInfoBackgr, kColourBlack, 1000);
-    }
-
-    const WindowSet& w = m_windows;
-    if (w.Form4 && w.Form4->isVisible())
-        w.Form4->BitBtn4Click();
-    if (w.Form1 && w.Form1->isVisible())
-        w.Form1->hide();
-    if (w.Form3 && w.Form3->isVisible())
-        w.Form3->hide();
-    if (w.Form5 && w.Form5->isVisible())
-        w.Form5->BitBtn1Click();
-    if (w.Form13 && w.Form13->isVisible())
-        w.Form13->Button2Click();
-    for (QWidget* window : std::initializer_list<QWidget*>{w.Form15, w.Form16, w.Form17, w.Form18, w.Form19, w.Form20,
-                                                          w.Form21, w.Form22, w.Form23}) {
-        if (window && window->isVisible())
-            window->hide();
-    }
-
-    const QString pdfViewer = settings.setup.Edit4;
-    if (w.Form1 && w.Form1->isHidden() && !pdfViewer.contains(QLatin1String("SubDirSelect"))
-        && !pdfViewer.contains(QLatin1String(kUnselected)) && m_services.songDatabase.songTableOpen())
-        m_services.songDatabase.SaveRestoreCurrentRecord(true);
-
-    quint64 bits = quint64(settings.FormMonitorBits);
-    SetFormMonitor(bits, 2, platform::nearestScreen(m_context.desktop.screens(), frameGeometry()));
-    settings.FormMonitorBits = qint64(bits);
-
-    m_services.settingsFile.SetupFile(QLatin1Char('W'));
-    m_services.performance.CloseDocumentViewers(true, true);
-    m_services.midi.CloseAllMidiPorts();
-
-    m_exitDone = true;
-    endOrRestart(m_context.programDir, &IPCServer1, m_context.executablePath, m_services.restart);
 }
 
 void TForm2::ToggleBox3Change()

@@ -2,6 +2,10 @@
 
 #include "app/ui/window_set.h"
 
+#include "app/app_context.h"
+#include "app/setup_services.h"
+#include "app/startup_services.h"
+
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
@@ -31,6 +35,27 @@
 
 namespace brenkolt::app::ui {
 
+namespace {
+
+// Every read of the settings files puts the values into Setup's controls.
+class SetupBoundSettingsFile final : public SettingsFileAccess {
+public:
+    SetupBoundSettingsFile(SettingsFileAccess& files, TForm1*& setup) : m_files(files), m_setup(setup) {}
+    SetupFileResult SetupFile(QChar Mode) override
+    {
+        const SetupFileResult result = m_files.SetupFile(Mode);
+        if (Mode != QLatin1Char('W') && m_setup)
+            m_setup->afterSettingsRead(result);
+        return result;
+    }
+
+private:
+    SettingsFileAccess& m_files;
+    TForm1*& m_setup;
+};
+
+} // namespace
+
 template <class T>
 T* WindowSet::create(const std::function<void(QWidget*)>& created)
 {
@@ -44,17 +69,32 @@ T* WindowSet::create(const std::function<void(QWidget*)>& created)
 
 WindowSet::WindowSet(AppContext& context, MainWindowServices& services, const std::function<void(QWidget*)>& created)
 {
+    m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, Form1);
+    if (!services.setup)
+        m_unwiredSetup = std::make_unique<SetupServices>();
+    m_services = std::make_unique<MainWindowServices>(MainWindowServices{
+        *m_settingsFile, services.songDatabase, services.performance, services.midi, services.prompts,
+        services.restart, services.portSelection, services.dialogs,
+        services.setup ? services.setup : m_unwiredSetup.get()});
+    MainWindowServices& wired = *m_services;
+
     // Setup comes first and is the application's main form, but stays hidden;
     // the main window shows itself at the end of its own creation.
-    Form1 = create<TForm1>(created);
+    auto setup = std::make_unique<TForm1>(nullptr, [&context](const QString& key) { return context.text(key); });
+    Form1 = setup.get();
+    m_windows.push_back(std::move(setup));
+    Form1->attach(context, wired, *this);
+    if (created)
+        created(Form1);
     Form17 = create<script::ui::TForm17>(created);
     Form4 = create<playlist::ui::TForm4>(created);
     Form26 = create<songdb::ui::TForm26>(created);
 
-    auto main = std::make_unique<TForm2>(context, services, *this);
+    auto main = std::make_unique<TForm2>(context, wired, *this);
     Form2 = main.get();
     m_windows.push_back(std::move(main));
     Form2->FormCreate();
+    Form2->connectConfigurationHandlers();
     if (created)
         created(Form2);
 
@@ -65,6 +105,7 @@ WindowSet::WindowSet(AppContext& context, MainWindowServices& services, const st
     Form8 = create<musicfinder::ui::TForm8>(created);
     Form9 = create<batch::ui::TForm9>(created);
     Form13 = create<TForm13>(created);
+    Form13->attach(context, wired, *this);
     Form10 = create<batch::ui::TForm10>(created);
     Form11 = create<batch::ui::TForm11>(created);
     Form12 = create<batch::ui::TForm12>(created);

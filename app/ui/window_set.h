@@ -17,9 +17,14 @@ class AppContext;
 class MidiPortControl;
 class PerformanceShell;
 class SettingsFileAccess;
+class SetupServices;
 class SongDatabaseAccess;
 class StartupPrompts;
 } // namespace brenkolt::app
+
+namespace brenkolt::midi {
+class MidiPortSelection;
+}
 
 namespace brenkolt::sync::ui {
 class TForm3;
@@ -60,6 +65,7 @@ class TForm26;
 
 namespace brenkolt::app::ui {
 
+class DialogService;
 class TForm1;
 class TForm2;
 class TForm13;
@@ -75,6 +81,12 @@ struct MainWindowServices {
     MidiPortControl& midi;
     StartupPrompts& prompts;
     RestartHooks restart = RestartHooks::system();
+    // Setup's port lists and its test message; none in tests that need no MIDI.
+    midi::MidiPortSelection* portSelection = nullptr;
+    // The pickers; without one a picker button acts as if cancelled.
+    DialogService* dialogs = nullptr;
+    // Calls into subsystems built elsewhere; without one they do nothing.
+    SetupServices* setup = nullptr;
 };
 
 // Creates the windows in the fixed order, each running its creation handler
@@ -120,6 +132,11 @@ private:
 
     // In creation order; destroyed in reverse.
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    // The settings files as the windows reach them: a read also refreshes
+    // Setup's controls, which are the live configuration.
+    std::unique_ptr<SettingsFileAccess> m_settingsFile;
+    std::unique_ptr<MainWindowServices> m_services;
+    std::unique_ptr<SetupServices> m_unwiredSetup;
 };
 
 } // namespace brenkolt::app::ui

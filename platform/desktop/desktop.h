@@ -46,6 +46,17 @@ public:
     virtual QList<ProcessInfo> startedProcesses() = 0;
     // Tells one of those processes to end; false for any other process.
     virtual bool terminateProcess(qint64 pid) = 0;
+
+    // Why this session cannot switch the primary screen's display mode, as a
+    // sentence for the user; empty when it can.
+    virtual QString displayModeSwitchUnavailable() const = 0;
+    // Asks for a display mode of the primary screen; frequency 0 takes the
+    // default rate, fullScreen makes it a temporary change that the system
+    // drops when the program ends. True when the system reports success; the
+    // screen's size afterwards is what counts (screens()).
+    virtual bool setScreenResolution(int width, int height, int frequency, bool fullScreen) = 0;
+    // Back to the mode the system keeps as the stored one.
+    virtual void restoreDisplayMode() = 0;
 };
 
 // The monitor (index into screens) that a window rectangle mostly lies on, or

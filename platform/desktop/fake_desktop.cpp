@@ -70,6 +70,30 @@ bool FakeDesktop::terminateProcess(qint64 pid)
     return false;
 }
 
+bool FakeDesktop::setScreenResolution(int width, int height, int frequency, bool fullScreen)
+{
+    m_calls.append(QStringLiteral("setScreenResolution %1x%2@%3%4")
+                       .arg(width)
+                       .arg(height)
+                       .arg(frequency)
+                       .arg(fullScreen ? QStringLiteral(" fullscreen") : QString()));
+    const QSize wanted(width, height);
+    if (m_screens.isEmpty() || !m_modeSwitchUnavailable.isEmpty() || !m_displayModes.contains(wanted))
+        return false;
+    if (!m_storedMode.isValid())
+        m_storedMode = m_screens.first().geometry.size();
+    m_screens.first().geometry.setSize(wanted);
+    return true;
+}
+
+void FakeDesktop::restoreDisplayMode()
+{
+    m_calls.append(QStringLiteral("restoreDisplayMode"));
+    if (m_screens.isEmpty() || !m_storedMode.isValid())
+        return;
+    m_screens.first().geometry.setSize(m_storedMode);
+}
+
 Desktop::WindowId FakeDesktop::addWindow(const QString& title)
 {
     const WindowId id = static_cast<WindowId>(m_windows.size()) + 1;

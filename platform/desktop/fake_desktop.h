@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <QMap>
+#include <QSize>
 
 namespace brenkolt::platform {
 
@@ -24,6 +25,10 @@ public:
     QList<ProcessInfo> startedProcesses() override;
     bool terminateProcess(qint64 pid) override;
 
+    QString displayModeSwitchUnavailable() const override { return m_modeSwitchUnavailable; }
+    bool setScreenResolution(int width, int height, int frequency, bool fullScreen) override;
+    void restoreDisplayMode() override;
+
     // Set-up for tests.
     void setScreens(QList<ScreenInfo> screens) { m_screens = std::move(screens); }
     WindowId addWindow(const QString& title);
@@ -33,6 +38,10 @@ public:
     bool isRunning(qint64 pid) const;
     // Makes the next terminateProcess of this id fail.
     void failTermination(qint64 pid) { m_failing.insert(pid, true); }
+    // A size the primary screen can take; setScreenResolution refuses others.
+    void addDisplayMode(QSize size) { m_displayModes.append(size); }
+    // Makes every switch impossible, with this reason.
+    void setDisplayModeSwitchUnavailable(const QString& reason) { m_modeSwitchUnavailable = reason; }
 
     const QStringList& calls() const { return m_calls; }
     int beepCount() const { return m_beeps; }
@@ -51,6 +60,9 @@ private:
     QMap<WindowId, QString> m_windows;
     QList<FakeProcess> m_processes;
     QMap<qint64, bool> m_failing;
+    QList<QSize> m_displayModes;
+    QString m_modeSwitchUnavailable;
+    QSize m_storedMode; // the primary screen's size before the first switch
     qint64 m_nextPid = 1000;
     QStringList m_calls;
 };

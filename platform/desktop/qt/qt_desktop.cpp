@@ -62,4 +62,17 @@ bool QtDesktop::terminateProcess(qint64 pid)
     return m_processes.terminate(pid);
 }
 
+QString QtDesktop::displayModeSwitchUnavailable() const
+{
+    return QStringLiteral("This desktop session cannot switch the screen resolution. "
+                          "Please change it in the system's display settings.");
+}
+
+bool QtDesktop::setScreenResolution(int, int, int, bool)
+{
+    return false;
+}
+
+void QtDesktop::restoreDisplayMode() {}
+
 } // namespace brenkolt::platform

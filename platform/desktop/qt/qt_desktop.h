@@ -25,6 +25,11 @@ public:
     QList<ProcessInfo> startedProcesses() override;
     bool terminateProcess(qint64 pid) override;
 
+    // Qt cannot change display modes; the X11 layer takes this over.
+    QString displayModeSwitchUnavailable() const override;
+    bool setScreenResolution(int width, int height, int frequency, bool fullScreen) override;
+    void restoreDisplayMode() override;
+
 private:
     FakeDesktop m_windows;
     ProcessRegistry m_processes;

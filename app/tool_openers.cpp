@@ -1,0 +1,184 @@
+// The opener table of the main menu and the second screen resolution.
+
+#include "app/tool_openers.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/paths/paths.h"
+
+#include <QtGlobal>
+
+namespace brenkolt::app {
+
+namespace {
+
+constexpr bool yes = true;
+constexpr bool no = false;
+
+// "Help for importing registrations" and "Monitor/Create scripts" keep the
+// status bar as it is; every other opener hides it first.
+const std::vector<OpenerRow> kOpeners = {
+    // tool, item, busy name, status, database, restore, busy, pass, note
+    {ToolOpener::Setup, "MenuItem3", busy_names::kSetup, yes, no, no, yes, BusyPass::Never, no},
+    {ToolOpener::Sync, "MenuItem4", busy_names::kSync, yes, no, no, yes, BusyPass::Never, no},
+    {ToolOpener::ImportGuide, "MenuItem26", nullptr, no, no, no, no, BusyPass::Never, no},
+    {ToolOpener::RemoveSpecialCharters, "MenuItem15", busy_names::kRemoveSpecialCharters, yes, no, yes, yes,
+     BusyPass::RebuildOrOwnName, yes},
+    {ToolOpener::CreateDirectories, "MenuItem25", busy_names::kCreateDirectories, yes, no, yes, yes,
+     BusyPass::RebuildOrOwnName, yes},
+    {ToolOpener::ImportFnr, "MenuItem9", busy_names::kImportFnr, yes, yes, yes, yes, BusyPass::Never, yes},
+    {ToolOpener::ChangePathEntries, "MenuItem11", busy_names::kChangePathEntries, yes, yes, yes, yes,
+     BusyPass::Never, yes},
+    {ToolOpener::ChangeEntries, "MenuItem13", busy_names::kChangeEntries, yes, yes, yes, yes, BusyPass::Never, yes},
+    {ToolOpener::DeleteImportContent, "MenuItem23", busy_names::kDeleteImportContent, yes, no, yes, yes,
+     BusyPass::Never, yes},
+    {ToolOpener::CreateEditPlaylist, "MenuItem17", busy_names::kCreateEditPlaylist, yes, yes, yes, yes,
+     BusyPass::Never, yes},
+    {ToolOpener::ConvertRegistrations, "MenuItem24", busy_names::kConvertRegistrations, yes, no, yes, yes,
+     BusyPass::Never, no},
+    {ToolOpener::MonitorScripts, "MenuItem22", busy_names::kMonitorScripts, no, no, no, yes, BusyPass::Never, no},
+    {ToolOpener::SetHexCode, "MenuItem14", nullptr, yes, no, no, no, BusyPass::Never, no},
+};
+
+constexpr const char* kUnsetResolution = "XXX,YYY";
+
+UserMessage conversionError(const QString& text)
+{
+    // The wording of the class library's conversion error, which users of the
+    // field have always seen for a mistyped size.
+    return UserMessage::alert(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+} // namespace
+
+const std::vector<OpenerRow>& openerTable()
+{
+    return kOpeners;
+}
+
+const OpenerRow& openerRow(ToolOpener tool)
+{
+    for (const OpenerRow& row : kOpeners) {
+        if (row.tool == tool)
+            return row;
+    }
+    Q_UNREACHABLE();
+    return kOpeners.front();
+}
+
+OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, ToolNoteOnce& toolNote)
+{
+    const OpenerRow& row = openerRow(tool);
+    OpenerDecision d;
+    d.ActiveFunctionName = state.ActiveFunctionName;
+    if (row.needsDatabase && !state.songTableOpen) {
+        d.action = OpenerAction::Nothing;
+        return d;
+    }
+    if (row.restoresVisible && state.windowVisible) {
+        d.action = OpenerAction::Restore;
+        return d;
+    }
+    const QString ownName = row.busyName ? QLatin1String(row.busyName) : QString();
+    if (row.checksBusy
+        && busyRefuses(state.ActiveFunctionName, row.busyPass, ownName, state.RebuildDatabaseOnExit)) {
+        d.action = OpenerAction::Refuse;
+        d.message = busyAlert(state.ActiveFunctionName);
+        return d;
+    }
+    d.action = OpenerAction::Open;
+    d.showToolNote = row.showsToolNote && toolNote.take();
+    if (row.busyName) {
+        d.setsBusyName = true;
+        d.ActiveFunctionName = ownName;
+    }
+    return d;
+}
+
+int workstationMemoryCount(const QString& workstationModelName)
+{
+    const bool tenMemories = workstationModelName == QLatin1String("Genos 1")
+                          || workstationModelName == QLatin1String("Genos 2");
+    return tenMemories ? 10 : 8;
+}
+
+QString changeEntriesModelLabel(const QString& workstationModelName)
+{
+    return QStringLiteral("Type selected in the setup: ") + workstationModelName;
+}
+
+bool syncFoldersSet(const QString& databaseFolder, const QString& bankFolder)
+{
+    return platform::hasDrive(databaseFolder) && platform::hasDrive(bankFolder);
+}
+
+UserMessage syncRefusal()
+{
+    return UserMessage::note(QStringLiteral("2224"));
+}
+
+QPoint setupPlacement(const TMonitorRect& monitor, QSize setupSize)
+{
+    const int top = monitor.Top + (monitor.Bottom - monitor.Top) / 2 - int(setupSize.height() / 1.7);
+    const int left = monitor.Left + (monitor.Right - monitor.Left) / 2 - setupSize.width() / 2;
+    return {left, top};
+}
+
+int setupMonitor(quint64 FormMonitorBits, int monitorCount)
+{
+    const int monitor = GetFormMonitor(FormMonitorBits, 1);
+    return monitor > monitorCount - 1 ? 0 : monitor;
+}
+
+SecondResolution parseSecondResolution(const QString& Edit19)
+{
+    SecondResolution r;
+    if (Edit19 == QLatin1String(kUnsetResolution)) {
+        r.error = UserMessage::alert(QStringLiteral("2252"));
+        return r;
+    }
+    const qsizetype comma = Edit19.indexOf(QLatin1Char(','));
+    const QString widthText = comma < 0 ? Edit19 : Edit19.left(comma);
+    const QString heightText = comma < 0 ? QString() : Edit19.mid(comma + 1);
+    bool ok = false;
+    r.width = widthText.trimmed().toInt(&ok);
+    if (!ok) {
+        r.error = conversionError(widthText);
+        return r;
+    }
+    r.height = heightText.trimmed().toInt(&ok);
+    if (!ok) {
+        r.error = conversionError(heightText);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+QString screenSizeText(QSize size)
+{
+    return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
+}
+
+UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop)
+{
+    const SecondResolution wanted = parseSecondResolution(Edit19);
+    if (!wanted.ok)
+        return wanted.error;
+    if (ScreenModeChanged) {
+        desktop.restoreDisplayMode();
+        ScreenModeChanged = false;
+        return UserMessage::note(QStringLiteral("2220"));
+    }
+    const QString unavailable = desktop.displayModeSwitchUnavailable();
+    if (!unavailable.isEmpty())
+        return UserMessage::alert(unavailable);
+    desktop.setScreenResolution(wanted.width, wanted.height, 0, true);
+    const QList<platform::ScreenInfo> screens = desktop.screens();
+    const QString actual = screenSizeText(screens.isEmpty() ? QSize() : screens.first().geometry.size());
+    // Compared with the parsed size rather than the raw field, so that blanks
+    // typed around the numbers do not leave a switched screen unrestored.
+    ScreenModeChanged = actual == screenSizeText(QSize(wanted.width, wanted.height));
+    return UserMessage::note(QStringLiteral("2219"), actual);
+}
+
+} // namespace brenkolt::app

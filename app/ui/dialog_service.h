@@ -1,0 +1,26 @@
+#pragma once
+// The file and folder pickers behind an interface, so that windows can be
+// driven in tests without a native dialog ever opening.
+
+#include <QString>
+
+class QWidget;
+
+namespace brenkolt::app::ui {
+
+// Picks a folder or a file; an empty result means the dialog was cancelled.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual QString chooseFolder(QWidget* owner, const QString& startFolder) = 0;
+    virtual QString chooseFile(QWidget* owner, const QString& startFolder) = 0;
+};
+
+// The class library's own dialogs.
+class QtDialogService final : public DialogService {
+public:
+    QString chooseFolder(QWidget* owner, const QString& startFolder) override;
+    QString chooseFile(QWidget* owner, const QString& startFolder) override;
+};
+
+} // namespace brenkolt::app::ui

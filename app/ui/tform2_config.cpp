@@ -1,0 +1,132 @@
+// The main window's configuration list: switching the device configuration in
+// the order that keeps the Sync window's choices and the song filter intact.
+
+#include "app/ui/tform2.h"
+
+#include "app/app_context.h"
+#include "app/device_config.h"
+#include "app/last_config.h"
+#include "app/settings_files.h"
+#include "app/setup_services.h"
+#include "app/startup_services.h"
+#include "app/ui/tform1.h"
+#include "app/ui/window_set.h"
+#include "sync/ui/tform3.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brenkolt::app::ui {
+
+void TForm2::connectConfigurationHandlers()
+{
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        ComboBox1Click();
+        ComboBox1Change();
+    });
+}
+
+void TForm2::ComboBox1Click()
+{
+    ShowStatusHelp(false);
+}
+
+void TForm2::ComboBox1Change()
+{
+    const int index = ComboBox1->currentIndex();
+    if (index < 0)
+        return;
+    Settings& s = m_context.settings;
+    SetupServices& outside = *m_services.setup;
+    SongDatabaseAccess& database = m_services.songDatabase;
+    s.CurrentSongNo = QStringLiteral("0");
+
+    // The Sync window saves its choices before the other configuration is read.
+    if (m_windows.Form3 && m_windows.Form3->isVisible())
+        outside.SyncWindowExit();
+
+    if (Button4->text() == QLatin1String("List cancel")) {
+        ListBox2->clear();
+        ListBox2->hide();
+        GroupBox14->hide();
+        Button4->setText(QStringLiteral("Select SubDir"));
+        RegCondition = QStringLiteral("REG=\"BF\"");
+        BankCondition = QStringLiteral("BankExt=\"*\"");
+        SubDirCondition = QStringLiteral("SubDirExt=\"*\"");
+        QString filter = BankCondition + QStringLiteral(" and ") + SubDirCondition + QStringLiteral(" and ")
+            + RegCondition;
+        if (!GenreCondition.isEmpty())
+            filter += QStringLiteral(" and ") + GenreCondition;
+        database.setSongTableFilter(filter);
+    }
+
+    QString savedFilter = QStringLiteral("REG=\"BF\"");
+    SubDirCondition = QStringLiteral("SubDir=\"*\"");
+    outside.RebuildBankFilter();
+    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen())
+        savedFilter = outside.songTableFilter();
+
+    if (ListBox10->isVisible())
+        outside.LeaveVoiceView();
+    outside.ClosePlaylistWindow();
+    if (m_windows.Form1) {
+        m_windows.Form1->comboBox(2)->setCurrentIndex(index);
+        m_windows.Form1->update();
+    }
+
+    const int number = configNumberOfItem(ComboBox1->currentText());
+    writeLastConfig(m_context.programDir, number);
+    s.ConfigFileName = configFileNameFor(number);
+
+    const SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
+    if (!read.standardBoxText.isEmpty())
+        m_services.prompts.ShowMessage(read.standardBoxText);
+    if (read.endProgram && m_services.restart.terminate)
+        m_services.restart.terminate();
+    database.OpenSongDatabase();
+
+    if (sync::ui::TForm3* syncWindow = m_windows.Form3) {
+        const std::pair<int, const QString*> folders[] = {
+            {1, &s.WorkstationBankDir},  {2, &s.WorkstationMidiDir}, {3, &s.WorkstationStyleDir},
+            {4, &s.WorkstationAudioDir}, {5, &s.WorkstationMpadDir}, {6, &s.WorkstationTextDir},
+            {8, &s.WorkstationPlaylistDir}};
+        for (const auto& [edit, folder] : folders) {
+            if (*folder != QLatin1String(kUnselected))
+                syncWindow->edit(edit)->setText(*folder);
+        }
+        const std::pair<int, QChar> boxes[] = {{1, s.SyncBank},  {2, s.SyncMidi}, {3, s.SyncStyle},
+                                               {4, s.SyncAudio}, {6, s.SyncMpad}, {8, s.SyncText},
+                                               {10, s.SyncPlaylist}};
+        for (const auto& [box, flag] : boxes)
+            syncWindow->checkBox(box)->setChecked(flag == QLatin1Char('1'));
+    }
+
+    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen()
+        && outside.songTableActive())
+        database.setSongTableFilter(savedFilter);
+
+    followBankWithInfoFolder(s);
+    CreateOldTagDirs(s);
+    if (m_windows.Form1)
+        m_windows.Form1->syncControls();
+
+    update();
+    if (m_windows.Form1)
+        m_windows.Form1->update();
+    outside.FillPlaylistNames();
+    ComboBox2->clear();
+    ComboBox2->setEditText(QString());
+    if (database.indexTableOpen())
+        database.FillSubDirCombo();
+    outside.ClearFilter();
+    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    outside.LoadNewTagList();
+    outside.LoadTagList();
+    outside.LimitNewTagList();
+}
+
+} // namespace brenkolt::app::ui

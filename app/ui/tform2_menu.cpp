@@ -1,0 +1,458 @@
+// The main menu's handlers: the tool openers, the second screen resolution,
+// About, and the windows' side of Exit.
+
+#include "app/ui/tform2.h"
+
+#include "app/app_context.h"
+#include "app/exit_routine.h"
+#include "app/message_service.h"
+#include "app/startup_services.h"
+#include "app/tool_openers.h"
+#include "app/ui/colour_apply.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "app/ui/window_set.h"
+#include "bank/keyboard_models.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "platform/desktop/desktop.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+// Changing the flag re-creates the native window, which hides it; a window that
+// was showing is shown again.
+void setStayOnTop(QWidget* window, bool on)
+{
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible)
+        window->show();
+}
+
+void showInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Handlers of windows that other subsystems build: called once their window
+// has them; until then the window is handled as the handler would end, hidden,
+// or left as it is.
+template <class W>
+void runSetupCancel(W& setup)
+{
+    if constexpr (requires { setup.Button17Click(); })
+        setup.Button17Click();
+    else
+        setup.hide();
+}
+
+template <class W>
+void runSyncExit(W& sync)
+{
+    if constexpr (requires { sync.BitBtn1Click(); })
+        sync.BitBtn1Click();
+    else
+        sync.hide();
+}
+
+template <class W>
+void runFitSetupToMonitor(W& setup)
+{
+    if constexpr (requires { setup.FitSetupToMonitor(false); })
+        setup.FitSetupToMonitor(false);
+}
+
+template <class W>
+void runUpdateMemoryCheckHint(W& playlistEditor)
+{
+    if constexpr (requires { playlistEditor.UpdateMemoryCheckHint(); })
+        playlistEditor.UpdateMemoryCheckHint();
+}
+
+} // namespace
+
+// The main window's part of Exit.
+class MainExitWindows final : public ExitWindows {
+public:
+    explicit MainExitWindows(TForm2& main) : m_main(main) {}
+
+    void beginExit() override
+    {
+        // The program-wide cursor (the hand cursor, a busy cursor) goes too.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        m_main.unsetCursor();
+        m_main.ExitRequested = true;
+    }
+    void disableExitItem() override { m_main.MenuItem2->setEnabled(false); }
+    void showBusyNote() override
+    {
+        m_main.m_context.messages.ShowTimedNote(&m_main, m_main.m_context.text(QStringLiteral("2401")),
+                                                m_main.m_context.settings.colours.ColorInfoBackgr, kColourBlack,
+                                                1000);
+    }
+    void closeToolWindows() override
+    {
+        const WindowSet& w = m_main.m_windows;
+        if (w.Form4 && w.Form4->isVisible())
+            w.Form4->BitBtn4Click();
+        if (w.Form1 && w.Form1->isVisible())
+            runSetupCancel(*w.Form1);
+        if (w.Form3 && w.Form3->isVisible())
+            runSyncExit(*w.Form3);
+        if (w.Form5 && w.Form5->isVisible())
+            w.Form5->BitBtn1Click();
+        if (w.Form13 && w.Form13->isVisible())
+            w.Form13->Button2Click();
+    }
+    void hideToolWindows() override
+    {
+        const WindowSet& w = m_main.m_windows;
+        for (QWidget* window : std::initializer_list<QWidget*>{w.Form15, w.Form16, w.Form17, w.Form18, w.Form19,
+                                                              w.Form20, w.Form21, w.Form22, w.Form23}) {
+            if (window && window->isVisible())
+                window->hide();
+        }
+    }
+    bool setupVisible() const override { return m_main.m_windows.Form1 && m_main.m_windows.Form1->isVisible(); }
+    QRect mainWindowFrame() const override { return m_main.frameGeometry(); }
+    void processPendingEvents() override { QCoreApplication::processEvents(); }
+
+private:
+    TForm2& m_main;
+};
+
+TForm2::~TForm2() = default;
+
+void TForm2::setMenuLinks(MenuLinks& links)
+{
+    m_links = &links;
+}
+
+MenuLinks& TForm2::links()
+{
+    if (!m_links) {
+        m_unwiredLinks = std::make_unique<UnwiredMenuLinks>();
+        m_links = m_unwiredLinks.get();
+    }
+    return *m_links;
+}
+
+void TForm2::connectMenu()
+{
+    connect(MenuItem1, &QMenu::aboutToShow, this, &TForm2::MenuItem1Click);
+    const std::pair<QAction*, void (TForm2::*)()> handlers[] = {
+        {MenuItem2, &TForm2::MenuItem2Click},   {MenuItem3, &TForm2::MenuItem3Click},
+        {MenuItem4, &TForm2::MenuItem4Click},   {MenuItem6, &TForm2::MenuItem6Click},
+        {MenuItem9, &TForm2::MenuItem9Click},   {MenuItem11, &TForm2::MenuItem11Click},
+        {MenuItem13, &TForm2::MenuItem13Click}, {MenuItem14, &TForm2::MenuItem14Click},
+        {MenuItem15, &TForm2::MenuItem15Click}, {MenuItem17, &TForm2::MenuItem17Click},
+        {MenuItem19, &TForm2::MenuItem19Click}, {MenuItem22, &TForm2::MenuItem22Click},
+        {MenuItem23, &TForm2::MenuItem23Click}, {MenuItem24, &TForm2::MenuItem24Click},
+        {MenuItem25, &TForm2::MenuItem25Click}, {MenuItem26, &TForm2::MenuItem26Click},
+    };
+    for (const auto& [action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void TForm2::ShowToolNoteOnce()
+{
+    if (toolNote.take())
+        m_context.messages.ShowNote(this, m_context.text(QStringLiteral("2217")));
+}
+
+bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void()>& beforeToolNote)
+{
+    if (openerRow(tool).hidesStatusHelp)
+        ShowStatusHelp(false);
+    if (!window)
+        return false;
+    OpenerState state;
+    state.songTableOpen = m_services.songDatabase.songTableOpen();
+    state.windowVisible = window->isVisible();
+    state.ActiveFunctionName = ActiveFunctionName;
+    state.RebuildDatabaseOnExit = links().RebuildDatabaseOnExit();
+    const OpenerDecision decision = decideOpener(tool, state, toolNote);
+    switch (decision.action) {
+    case OpenerAction::Nothing:
+        return false;
+    case OpenerAction::Restore:
+        window->showNormal();
+        return false;
+    case OpenerAction::Refuse:
+        m_context.messages.show(this, decision.message);
+        return false;
+    case OpenerAction::Open:
+        break;
+    }
+    if (beforeToolNote)
+        beforeToolNote();
+    if (decision.showToolNote)
+        m_context.messages.ShowNote(this, m_context.text(QStringLiteral("2217")));
+    if (decision.setsBusyName)
+        ActiveFunctionName = decision.ActiveFunctionName;
+    return true;
+}
+
+void TForm2::MenuItem1Click()
+{
+    ShowStatusHelp(false);
+}
+
+void TForm2::MenuItem3Click()
+{
+    TForm1* setup = m_windows.Form1;
+    if (setup)
+        setup->setWindowTitle(QStringLiteral("Setup"));
+    if (!openTool(ToolOpener::Setup, setup))
+        return;
+    if (SetupFirstPlacement) {
+        SetupFirstPlacement = false;
+        const int monitor =
+            setupMonitor(quint64(m_context.settings.FormMonitorBits), int(m_context.desktop.screens().size()));
+        // A window never sized by hand takes its layout's size when first
+        // shown; the placement needs that size now.
+        if (!setup->testAttribute(Qt::WA_Resized))
+            setup->adjustSize();
+        setup->move(setupPlacement(m_context.MonitorRects[size_t(monitor)], setup->size()));
+        runFitSetupToMonitor(*setup);
+        SetupMonitorIndex = monitor;
+    }
+    SpinEdit6AtSetupOpen = m_context.settings.setup.SpinEdit6;
+    setup->show();
+    if (m_windows.Form6)
+        m_windows.Form6->update();
+    update();
+}
+
+void TForm2::MenuItem4Click()
+{
+    sync::ui::TForm3* syncWindow = m_windows.Form3;
+    if (!openTool(ToolOpener::Sync, syncWindow))
+        return;
+    if (!CompactLayout)
+        ResetMainLayout();
+    const SetupControls& setup = m_context.settings.setup;
+    if (syncFoldersSet(setup.Edit1, setup.Edit2)) {
+        m_context.settings.colours.ColorSchemeDirty = true;
+        ApplyColorScheme(3, {{3, syncWindow}}, m_context.settings.colours);
+        showInFront(syncWindow);
+        return;
+    }
+    m_context.messages.show(this, syncRefusal());
+    for (QAction* item : {MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7})
+        item->setEnabled(true);
+    ActiveFunctionName.clear();
+}
+
+void TForm2::MenuItem26Click()
+{
+    songdb::ui::TForm26* guide = m_windows.Form26;
+    if (!openTool(ToolOpener::ImportGuide, guide))
+        return;
+    centreImportGuide();
+    showInFront(guide);
+}
+
+void TForm2::MenuItem15Click()
+{
+    sync::ui::TForm14* cleaner = m_windows.Form14;
+    if (!openTool(ToolOpener::RemoveSpecialCharters, cleaner))
+        return;
+    links().ClearRenamedFilesPending();
+    cleaner->ListBox1->hide();
+    cleaner->Label2->hide();
+    for (QPushButton* button : {cleaner->BitBtn1, cleaner->Button2, cleaner->Button3, cleaner->Button7})
+        button->move(button->x(), 382);
+    cleaner->Button7->hide();
+    cleaner->resize(cleaner->width(), 425);
+    ResetMainLayout();
+    for (QLineEdit* edit : {cleaner->Edit3, cleaner->Edit4}) {
+        edit->setEnabled(false);
+        edit->clear();
+    }
+    cleaner->show();
+    cleaner->CheckBox5->setEnabled(false);
+    setStayOnTop(cleaner, true);
+    setStayOnTop(this, false);
+}
+
+void TForm2::MenuItem25Click()
+{
+    if (openTool(ToolOpener::CreateDirectories, m_windows.Form25))
+        showInFront(m_windows.Form25);
+}
+
+void TForm2::MenuItem9Click()
+{
+    if (openTool(ToolOpener::ImportFnr, m_windows.Form9))
+        m_windows.Form9->show();
+}
+
+void TForm2::MenuItem11Click()
+{
+    batch::ui::TForm10* paths = m_windows.Form10;
+    if (!openTool(ToolOpener::ChangePathEntries, paths, [this] { links().ResetLinkModeButtons(true); }))
+        return;
+    links().EnableChangeDirControls();
+    paths->Edit4->hide();
+    RadioButton1->setChecked(true);
+    paths->Button7Click();
+    paths->setWindowTitle(QStringLiteral("Change path entries"));
+    paths->show();
+    for (QLineEdit* edit : {paths->Edit1, paths->Edit2}) {
+        edit->setEnabled(true);
+        edit->setReadOnly(true);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{paths->Edit3, paths->Button4, paths->GroupBox1,
+                                                            paths->GroupBox4})
+        control->setEnabled(true);
+    paths->CheckBox6->setChecked(false);
+}
+
+void TForm2::MenuItem13Click()
+{
+    batch::ui::TForm11* entries = m_windows.Form11;
+    if (!openTool(ToolOpener::ChangeEntries, entries))
+        return;
+    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.ComboBox1);
+    const int memories = workstationMemoryCount(model);
+    entries->SpinEdit1->setMaximum(memories);
+    entries->SpinEdit2->setMaximum(memories);
+    entries->Label4->setText(changeEntriesModelLabel(model));
+    entries->show();
+}
+
+void TForm2::MenuItem23Click()
+{
+    bank::ui::TForm19* content = m_windows.Form19;
+    if (!openTool(ToolOpener::DeleteImportContent, content))
+        return;
+    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.ComboBox1);
+    content->SpinEdit1->setMaximum(workstationMemoryCount(model));
+    content->Edit1->setText(m_context.settings.setup.Edit2);
+    setStayOnTop(this, false);
+    showInFront(content);
+    setStayOnTop(content, true);
+}
+
+void TForm2::MenuItem17Click()
+{
+    playlist::ui::TForm15* editor = m_windows.Form15;
+    if (!openTool(ToolOpener::CreateEditPlaylist, editor))
+        return;
+    setStayOnTop(editor, true);
+    runUpdateMemoryCheckHint(*editor);
+    showInFront(editor);
+}
+
+void TForm2::MenuItem24Click()
+{
+    batch::ui::TForm21* convert = m_windows.Form21;
+    if (!openTool(ToolOpener::ConvertRegistrations, convert))
+        return;
+    showInFront(convert);
+    setStayOnTop(convert, true);
+    convert->Button3->setEnabled(true);
+}
+
+void TForm2::MenuItem22Click()
+{
+    script::ui::TForm16* monitor = m_windows.Form16;
+    if (monitor && links().MonitorWasVisible())
+        monitor->raise();
+    if (!openTool(ToolOpener::MonitorScripts, monitor))
+        return;
+    links().SetMonitorWasVisible();
+    setStayOnTop(this, false);
+    if (isMinimized())
+        showMaximized();
+    else
+        showMinimized();
+    monitor->show();
+    monitor->Memo1->setReadOnly(false);
+    monitor->raise();
+    monitor->activateWindow();
+    const int x = monitor->x() + monitor->width() / 2;
+    const int y = monitor->y() + monitor->height() / 2;
+    links().SetSavedMouse(x, y);
+    m_context.desktop.setPointerPos(QPoint(x, y));
+}
+
+void TForm2::MenuItem14Click()
+{
+    if (openTool(ToolOpener::SetHexCode, m_windows.Form12))
+        m_windows.Form12->show();
+}
+
+void TForm2::MenuItem19Click()
+{
+    ShowStatusHelp(false);
+    const UserMessage message =
+        SwitchScreenResolution(m_context.settings.setup.Edit19, ScreenModeChanged, m_context.desktop);
+    m_context.messages.show(this, message);
+}
+
+void TForm2::MenuItem6Click()
+{
+    ShowStatusHelp(false);
+    m_services.prompts.ShowBox(QStringLiteral("About"),
+                               QLatin1String(kProgramVersionCaption)
+                                   + QStringLiteral("\nSong list for arranger keyboards: registrations, scores, "
+                                                    "playlists and scripts on stage."));
+}
+
+void TForm2::MenuItem2Click()
+{
+    if (m_exitDone)
+        return;
+    if (!m_exitRoutine) {
+        m_exitRoutine = std::make_unique<ExitRoutine>(ExitServices{
+            links(), m_services.settingsFile, m_services.songDatabase, m_services.performance,
+            m_services.midi, m_context.desktop, m_services.restart, &IPCServer1, m_context.programDir,
+            m_context.executablePath});
+    }
+    MainExitWindows windows(*this);
+    m_exitRoutine->run(windows, m_context.settings, ActiveFunctionName, ScreenModeChanged);
+    m_exitDone = m_exitRoutine->stage() == ExitRoutine::Stage::Done;
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,333 @@
+// Driving the Setup window: the model change, ticking ports on the loopback,
+// "Show Sys/FNR", the option interlocks, pickers, "Exit" and "Cancel", and the
+// fit to the monitor.
+
+#include "tests/app/ui/test_setup_fixture.h"
+
+#include "app/last_config.h"
+#include "app/setup_options.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brenkolt;
+using brenkolt::test::SetupFixture;
+using midi::MidiDirection;
+
+class SetupWindowTest : public ::testing::Test, public SetupFixture {
+protected:
+    // One configuration (Usb1) with its folders, Setup shown as the menu shows it.
+    void startWithConfiguration(bool folders = true)
+    {
+        writeConfiguration(1);
+        app::writeLastConfig(home.path(), 1);
+        if (folders)
+            createConfigurationFolders(1);
+        start();
+        setup().show();
+        messages.clear();
+    }
+    void chooseModel(int index)
+    {
+        setup().comboBox(1)->setCurrentIndex(index);
+        setup().ComboBox1Click();
+        setup().ComboBox1Change();
+    }
+    void tickOutput(int index, bool on = true)
+    {
+        setup().lbxOutputDevices->item(index)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    // Everything "Exit" needs: folders exist, a player is chosen, the global folders set.
+    void makeExitPass()
+    {
+        app::SetupControls& c = settings().setup;
+        c.CheckBox1 = true;
+        c.CheckBox3 = false;
+        c.CheckBox4 = false;
+        for (QString* e : {&c.Edit3, &c.Edit5, &c.Edit12})
+            *e = home.path() + QStringLiteral("Global");
+        c.Edit18 = home.path() + QStringLiteral("Usb1/PlayList"); // a model change asks for it again
+        setup().syncControls();
+    }
+};
+
+TEST_F(SetupWindowTest, ModelChangeClosesPortsAndFollowsTheModel)
+{
+    startWithConfiguration();
+    chooseModel(15); // Genos 1
+    tickOutput(1);
+    ASSERT_TRUE(backend.isOpen(MidiDirection::Output, 1));
+    EXPECT_TRUE(setup().lbxOutputDevices->isEnabled());
+    EXPECT_TRUE(setup().checkBox(15)->isVisibleTo(&setup()));
+    home.write(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), "bank");
+    settings().TemplatePlaylistDir = QStringLiteral("PlayList");
+
+    chooseModel(0); // PSR-S700
+    EXPECT_FALSE(backend.isOpen(MidiDirection::Output, 1)) << "all ports closed";
+    EXPECT_EQ(setup().lbxOutputDevices->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(setup().lbxOutputDevices->isEnabled());
+    EXPECT_TRUE(setup().lbxInputDevices1->isEnabled());
+    EXPECT_FALSE(setup().checkBox(15)->isVisibleTo(&setup()));
+    EXPECT_FALSE(setup().comboBox(5)->isVisibleTo(&setup()));
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"))));
+    EXPECT_TRUE(shown().contains(QStringLiteral("1147")));
+    EXPECT_EQ(setup().edit(18)->text(), QLatin1String(app::kPlaylistFolderPrompt));
+    EXPECT_EQ(settings().TemplatePlaylistDir, QLatin1String(app::kUnselected));
+    EXPECT_FALSE(settings().KeyboardIsNotPsrS);
+}
+
+TEST_F(SetupWindowTest, ModelNeedsAConfiguration)
+{
+    start();
+    setup().show();
+    messages.clear();
+    chooseModel(15);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1133")});
+    EXPECT_FALSE(setup().lbxOutputDevices->isEnabled());
+}
+
+TEST_F(SetupWindowTest, TickingOpensPortsAndShowSysFnrSendsToEveryTickedOutput)
+{
+    startWithConfiguration();
+    chooseModel(16);
+    tickOutput(0);
+    tickOutput(2);
+    setup().lbxInputDevices1Click(0);
+    EXPECT_TRUE(backend.isOpen(MidiDirection::Output, 0));
+    EXPECT_TRUE(backend.isOpen(MidiDirection::Output, 2));
+    EXPECT_TRUE(backend.isOpen(MidiDirection::Input, 0));
+    EXPECT_EQ(setup().lbxInputDevices1->item(0)->checkState(), Qt::Checked);
+
+    backend.clearSent();
+    setup().checkBox(17)->setChecked(true);
+    const QByteArray expected = QByteArray::fromHex("F04373015226030100F7");
+    EXPECT_EQ(backend.sent(0), QList<QByteArray>{expected});
+    EXPECT_EQ(backend.sent(2), QList<QByteArray>{expected});
+    EXPECT_TRUE(backend.sent(1).isEmpty());
+    EXPECT_EQ(setup().edtSysExData->text(), QLatin1String(app::kShowSysFnrHex));
+
+    tickOutput(2, false);
+    EXPECT_FALSE(backend.isOpen(MidiDirection::Output, 2));
+}
+
+TEST_F(SetupWindowTest, OptionInterlocks)
+{
+    startWithConfiguration();
+    chooseModel(15);
+    setup().checkBox(15)->setChecked(true);
+    EXPECT_TRUE(setup().comboBox(5)->isEnabled());
+    EXPECT_TRUE(setup().spinEdit(9)->isVisibleTo(&setup()));
+    setup().comboBox(5)->setCurrentIndex(2);
+    setup().ComboBox5Change();
+    EXPECT_EQ(settings().SysExDriveIndex, 2);
+
+    setup().checkBox(10)->setChecked(true);
+    EXPECT_FALSE(setup().checkBox(15)->isChecked());
+    EXPECT_FALSE(setup().comboBox(5)->isEnabled());
+    EXPECT_EQ(setup().comboBox(5)->currentIndex(), -1);
+    EXPECT_EQ(settings().SysExDriveIndex, -1);
+    EXPECT_FALSE(setup().spinEdit(9)->isVisibleTo(&setup()));
+
+    setup().checkBox(3)->setChecked(true);
+    setup().checkBox(7)->setChecked(true);
+    EXPECT_FALSE(setup().checkBox(22)->isChecked());
+    setup().checkBox(22)->setChecked(true);
+    EXPECT_FALSE(setup().checkBox(3)->isChecked());
+    EXPECT_FALSE(setup().checkBox(7)->isChecked());
+
+    // A click by the user: the external player needs a MIDI player.
+    setup().checkBox(2)->click();
+    EXPECT_TRUE(shown().contains(QStringLiteral("1130")));
+    EXPECT_FALSE(setup().checkBox(2)->isChecked());
+    EXPECT_TRUE(setup().checkBox(1)->isChecked());
+
+    // "Script" while the main window is shown needs every part channel.
+    setup().checkBox(16)->setChecked(false);
+    messages.clear();
+    setup().checkBox(16)->setChecked(true);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1129")});
+    EXPECT_FALSE(setup().checkBox(16)->isChecked());
+    for (int n : {2, 3, 4, 5, 7})
+        setup().spinEdit(n)->setValue(n);
+    setup().checkBox(16)->setChecked(true);
+    EXPECT_TRUE(setup().checkBox(18)->isChecked());
+    EXPECT_TRUE(setupCalls.calls.contains(QStringLiteral("SetBeatSignatureCode 4")));
+    setup().spinEdit(3)->setValue(0);
+    EXPECT_FALSE(setup().checkBox(16)->isChecked());
+
+    setup().checkBox(11)->setChecked(true);
+    EXPECT_TRUE(main().CheckBox11->isVisibleTo(&main()));
+}
+
+TEST_F(SetupWindowTest, PickersGoThroughTheGuardAndTheDialogService)
+{
+    start();
+    setup().show();
+    messages.clear();
+    setup().pickerClick(QStringLiteral("Button3"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1119!")});
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "no dialog after a refusal";
+
+    // Program-wide folders and programs have no guard; a cancelled dialog changes nothing.
+    const QString before = setup().edit(4)->text();
+    setup().pickerClick(QStringLiteral("Button4"));
+    EXPECT_EQ(setup().edit(4)->text(), before);
+    dialogs.answers.push_back(QStringLiteral("/usr/bin/okular"));
+    setup().pickerClick(QStringLiteral("Button4"));
+    EXPECT_EQ(settings().setup.Edit4, QStringLiteral("/usr/bin/okular"));
+    EXPECT_EQ(dialogs.asked, (QStringList{"file", "file"}));
+}
+
+TEST_F(SetupWindowTest, FolderGuardOpensMemoryLocationsUntilTemplatesAreComplete)
+{
+    startWithConfiguration();
+    setup().pickerClick(QStringLiteral("Button3"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1109")});
+    EXPECT_TRUE(locations().isVisible());
+    EXPECT_TRUE(locations().EditTemplatesMode);
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    for (QString* t : {&settings().TemplateBankDir, &settings().TemplateStyleDir, &settings().TemplateMidiDir,
+                       &settings().TemplateAudioDir, &settings().TemplateMpadDir, &settings().TemplateTextDir,
+                       &settings().TemplatePlaylistDir})
+        *t = QStringLiteral("X");
+    dialogs.answers.push_back(home.path() + QStringLiteral("Usb1/Bank"));
+    setup().pickerClick(QStringLiteral("Button3"));
+    EXPECT_EQ(settings().setup.Edit2, home.path() + QStringLiteral("Usb1/Bank"));
+    EXPECT_EQ(settings().setup.Edit23, home.path() + QStringLiteral("Usb1/InfoFile"));
+}
+
+TEST_F(SetupWindowTest, ExitFailsOnTheFirstCheckAndMarksTheControl)
+{
+    startWithConfiguration();
+    makeExitPass();
+    settings().setup.Edit1 = QStringLiteral(">> Db");
+    settings().setup.CheckBox1 = false;
+    settings().setup.CheckBox2 = false;
+    setup().syncControls();
+    setup().BitBtn1Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1121")});
+    EXPECT_TRUE(isRed(setup().edit(1)));
+    EXPECT_FALSE(isRed(setup().checkBox(1)));
+    EXPECT_TRUE(setup().isVisible());
+    setup().editClick(1);
+    EXPECT_FALSE(isRed(setup().edit(1)));
+
+    messages.clear();
+    settings().setup.Edit1 = home.path() + QStringLiteral("Usb1/DB");
+    setup().syncControls();
+    setup().BitBtn1Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1122")});
+    EXPECT_TRUE(isRed(setup().checkBox(1)));
+    EXPECT_TRUE(isRed(setup().checkBox(2)));
+}
+
+TEST_F(SetupWindowTest, ExitSavesAndClosesWithChannelNotes)
+{
+    startWithConfiguration();
+    chooseModel(15);
+    makeExitPass();
+    tickOutput(0);
+    tickOutput(2);
+    messages.clear();
+    main().SpinEdit6AtSetupOpen = 1;
+    setup().spinEdit(6)->setValue(5);
+    setup().edit(13)->setText(QStringLiteral(".doc"));
+    settings().setup.Edit13 = QStringLiteral(".doc");
+    setup().BitBtn1Click();
+
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_EQ(shown(), (QStringList{"1113", "1114"}));
+    EXPECT_EQ(messages.records().back().text.trimmed(), QStringLiteral("1114"));
+    EXPECT_EQ(settings().DocumentExtension, QStringLiteral("doc"));
+    EXPECT_EQ(settings().MidiOutPortName, QStringLiteral("Out A"));
+    EXPECT_EQ(setup().lbxOutputDevices->item(2)->checkState(), Qt::Checked) << "every tick stays";
+    EXPECT_EQ(settings().KeyChannelPcStatus, 0xC4);
+    const QByteArray written = home.read(QStringLiteral("BrenkoltV13.ini"));
+    EXPECT_TRUE(written.contains("Out A\r\n"));
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb1/OldTag/_FOREIGN_"))).isDir());
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("YMS/EffectSet"))).isDir());
+    // No song table yet: the class library's box and the import guide.
+    ASSERT_FALSE(prompts.boxes.isEmpty());
+    EXPECT_EQ(prompts.boxes.last(),
+              QStringLiteral("Message|No database found, edit the setup and create a database."));
+}
+
+TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)
+{
+    startWithConfiguration(false);
+    makeExitPass();
+    settings().setup.Edit6 = QStringLiteral("/no/such/drive/Midi");
+    setup().syncControls();
+    messages.answerNext(false, QStringLiteral("1137"));
+    setup().BitBtn1Click();
+    EXPECT_EQ(shown(), (QStringList{"1137", "1128"}));
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_TRUE(home.read(QStringLiteral("1_DirectoryV13.ini")).contains("/no/such/drive/Midi"));
+}
+
+TEST_F(SetupWindowTest, CancelWarnsAndHides)
+{
+    startWithConfiguration();
+    main().ActiveFunctionName = QStringLiteral("Setup");
+    setup().Button17Click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    const auto& note = messages.records().front();
+    EXPECT_EQ(note.text, QStringLiteral("Changed settings can get lost!"));
+    EXPECT_EQ(note.backColour, 0x00FFFFu);
+    EXPECT_EQ(note.ms, 5000);
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(SetupWindowTest, FitsTheMonitorAndAsksOnASmallOne)
+{
+    startWithConfiguration();
+    setup().FormActivate();
+    EXPECT_EQ(setup().size(), QSize(810, 823));
+    EXPECT_EQ(setup().ScrollBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(messages.records().empty());
+
+    desktop.setScreens({{QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 700)}});
+    messages.answerNext(false, QStringLiteral("1135"));
+    setup().FormActivate();
+    EXPECT_EQ(setup().size(), QSize(823, 650));
+    EXPECT_EQ(setup().ScrollBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(setup().isVisible());
+    setup().FormActivate();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1) << "asked once per showing";
+
+    setup().hide();
+    setup().show();
+    messages.answerNext(true, QStringLiteral("1135"));
+    setup().FormActivate();
+    EXPECT_FALSE(setup().isVisible()) << "Yes closes Setup as Cancel does";
+}
+
+TEST_F(SetupWindowTest, CaptionNamesTheMonitor)
+{
+    startWithConfiguration();
+    setup().move(2100, 100);
+    EXPECT_EQ(setup().windowTitle(), QStringLiteral("Setup        Monitor: 1"));
+}
+
+TEST_F(SetupWindowTest, ActivationFillsDefaultFoldersAndForeignFolders)
+{
+    startWithConfiguration();
+    setup().FormActivate();
+    EXPECT_EQ(settings().setup.Edit12, home.path() + QStringLiteral("DOC"));
+    EXPECT_EQ(settings().setup.Edit5, home.path() + QStringLiteral("PDF"));
+    EXPECT_EQ(settings().setup.Edit3, home.path() + QStringLiteral("MfD"));
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb1/Bank/_FOREIGN_"))).isDir());
+    EXPECT_FALSE(setup().lbxOutputDevices->isEnabled()) << "no model yet";
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#pragma once
+// The program's windows over a temporary program folder, real settings files
+// and a loopback MIDI stack, with the pickers, the messages and the calls into
+// other subsystems scripted or recorded, for driving Setup and Memory locations.
+
+#include "app/config_lists.h"
+#include "app/device_config.h"
+#include "app/setup_services.h"
+#include "app/ui/dialog_service.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_control_adapter.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include <deque>
+
+namespace brenkolt::test {
+
+class RecordingSetupServices final : public app::SetupServices {
+public:
+    void LeaveVoiceView() override { calls << QStringLiteral("LeaveVoiceView"); }
+    void ClosePlaylistWindow() override { calls << QStringLiteral("ClosePlaylistWindow"); }
+    void FillPlaylistNames() override { calls << QStringLiteral("FillPlaylistNames"); }
+    void ClearFilter() override { calls << QStringLiteral("ClearFilter"); }
+    void LoadTagList() override { calls << QStringLiteral("LoadTagList"); }
+    void LoadNewTagList() override { calls << QStringLiteral("LoadNewTagList"); }
+    void LimitNewTagList() override { calls << QStringLiteral("LimitNewTagList"); }
+    void RebuildBankFilter() override { calls << QStringLiteral("RebuildBankFilter"); }
+    void SyncWindowExit() override { calls << QStringLiteral("SyncWindowExit"); }
+    QString songTableFilter() const override { return filter; }
+    bool songTableActive() const override { return active; }
+    void ReleaseSongTables() override { calls << QStringLiteral("ReleaseSongTables"); }
+    void SetBeatSignatureCode(int code) override { calls << QStringLiteral("SetBeatSignatureCode %1").arg(code); }
+    void CloseBeatDisplay() override { calls << QStringLiteral("CloseBeatDisplay"); }
+
+    QStringList calls;
+    QString filter;
+    bool active = false;
+};
+
+// Answers pickers from a queue; an unexpected picker is recorded and cancelled.
+class ScriptedDialogs final : public app::ui::DialogService {
+public:
+    QString chooseFolder(QWidget*, const QString&) override { return next(QStringLiteral("folder")); }
+    QString chooseFile(QWidget*, const QString&) override { return next(QStringLiteral("file")); }
+
+    std::deque<QString> answers;
+    QStringList asked;
+
+private:
+    QString next(const QString& kind)
+    {
+        asked << kind;
+        if (answers.empty())
+            return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Outputs "Out A", "Out B", "Out C"; inputs "Keyboard", "Pedal"; made before
+// the port layer lists them.
+struct LoopbackDevices {
+    LoopbackDevices()
+    {
+        for (const char* name : {"Out A", "Out B", "Out C"})
+            backend.addDevice(midi::MidiDirection::Output, QLatin1String(name));
+        for (const char* name : {"Keyboard", "Pedal"})
+            backend.addDevice(midi::MidiDirection::Input, QLatin1String(name));
+    }
+    midi::MidiLoopbackBackend backend;
+};
+
+class SetupFixture {
+public:
+    SetupFixture() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                            {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)}});
+        context.programDir = home.path();
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.settings = app::Settings::initial([](const QString& key) { return key; });
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [this] { terminated = true; };
+        services.portSelection = &selection;
+        services.dialogs = &dialogs;
+        services.setup = &setupCalls;
+    }
+
+    // A configuration file whose folders lie in P/Usb<n> (not created).
+    void writeConfiguration(int n, const QString& device = QString())
+    {
+        const QString D = home.path() + (device.isEmpty() ? QStringLiteral("Usb%1").arg(n) : device) + '/';
+        const QStringList lines = {D + "DB",       D + "Bank",       D + "Midi",       D + "Audio",
+                                   D + "Style",    D + "MPad",       D + "Text",       D + "PlayList",
+                                   "/ws/Bank",     "/ws/Midi",       "/ws/Style",      "/ws/Audio",
+                                   "/ws/MPad",     "/ws/Text",       "/ws/PlayList"};
+        home.write(app::configFileNameFor(n), (lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
+    }
+    void createConfigurationFolders(int n)
+    {
+        for (const char* f : {"DB", "Bank", "Midi", "Audio", "Style", "MPad", "Text", "PlayList"})
+            QDir().mkpath(home.path() + QStringLiteral("Usb%1/").arg(n) + QLatin1String(f));
+    }
+
+    void start() { windows = std::make_unique<app::ui::WindowSet>(context, services); }
+    app::ui::TForm1& setup() { return *windows->Form1; }
+    app::ui::TForm13& locations() { return *windows->Form13; }
+    app::ui::TForm2& main() { return *windows->Form2; }
+    app::Settings& settings() { return context.settings; }
+
+    // The message texts as shown, without the blanks that filling a text appends.
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const QString& t : messages.texts())
+            texts << t.trimmed();
+        return texts;
+    }
+
+    bool isRed(QWidget* w) const
+    {
+        return w->palette().color(QPalette::Base) == QColor(255, 0, 0)
+            || w->palette().color(QPalette::Button) == QColor(255, 0, 0)
+            || w->palette().color(QPalette::Window) == QColor(255, 0, 0);
+    }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    LoopbackDevices devices;
+    midi::MidiLoopbackBackend& backend = devices.backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    midi::MidiPortControlAdapter midiControl{ports, selection, [this] { return context.settings.setup.ComboBox1; }};
+    app::SettingsFileOnDisk settingsFile{context, &midiControl};
+    RecordingSongDatabase database;
+    RecordingPerformance performance;
+    RecordingPrompts prompts;
+    RecordingSetupServices setupCalls;
+    ScriptedDialogs dialogs;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midiControl, prompts};
+    bool terminated = false;
+    std::unique_ptr<app::ui::WindowSet> windows;
+};
+
+} // namespace brenkolt::test
