@@ -8,6 +8,8 @@
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace brenkolt::bank {
@@ -232,15 +234,17 @@ BankEdit FixBankLength(const QString& BankFile)
 BankMemoryPresent ScanBankMemories(const QString& BankFile)
 {
     BankMemoryPresent present{};
-    BankImage image;
-    if (!image.read(BankFile))
+    // Playlists scan hundreds of banks in one go: read just the file's bytes
+    // and jump from marker to marker instead of testing every byte.
+    QFile file(BankFile);
+    if (!file.open(QIODevice::ReadOnly))
         return present;
-    const QByteArray& data = image.data();
+    const QByteArray data = file.read(kImageSize);
+    const qint64 count = data.size();
+    static const QByteArray kMemoryMarker("BHd\0", 4);
     int m = 1;
-    for (qint64 i = 0; i < image.count() && m < 11; ++i) {
-        if (!isBlockAt(data, i, kMemoryBlock, image.count()))
-            continue;
-        if (readU16(data, i + 4) != 0 && isItemAt(data, i + 6, 1, image.count()))
+    for (qsizetype i = data.indexOf(kMemoryMarker); i >= 0 && m < 11; i = data.indexOf(kMemoryMarker, i + 1)) {
+        if (readU16(data, i + 4) != 0 && isItemAt(data, i + 6, 1, count))
             present[size_t(m)] = true;
         ++m;
     }

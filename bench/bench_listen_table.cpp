@@ -1,0 +1,268 @@
+// How long loading a 2,500-entry playlist into listen.dbf over 500 banks takes
+// against reading those banks once, and how long renaming a bank in 100 such
+// playlists takes against reading the playlists once.
+
+#include "playlist/listen_table.h"
+#include "playlist/playlist_file.h"
+#include "playlist/playlist_lists.h"
+#include "playlist/rename_in_playlists.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace brenkolt;
+using namespace brenkolt::playlist;
+
+namespace {
+
+constexpr int kBanks = 500;
+constexpr int kEntries = 2500;
+constexpr int kPlaylists = 100;
+constexpr int kCategories = 10;
+
+QByteArray u16(int v)
+{
+    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
+}
+
+QByteArray block(char kind, const QByteArray& payload)
+{
+    return QByteArray("BHd") + kind + u16(int(payload.size())) + payload;
+}
+
+QByteArray item(char id, const QByteArray& payload)
+{
+    return QByteArray("GPm") + id + u16(int(payload.size())) + payload;
+}
+
+// A bank of ten memories of about 3 KB each, the size of a well-filled bank;
+// every third bank leaves memory 2 empty.
+QByteArray makeBank(int n)
+{
+    QByteArray bank("HEAD");
+    bank += u16(16);
+    QByteArray header(16, '\0');
+    header[1] = char(66);
+    bank += header;
+    bank += block(1, QByteArray(36, char(0xFF)));
+    for (int m = 1; m <= 10; ++m) {
+        if (n % 3 == 0 && m == 2) {
+            bank += block(0, {});
+            continue;
+        }
+        QByteArray items = item(1, "Registration " + QByteArray::number(m));
+        for (int i = 0; i < 30; ++i)
+            items += item(char(10 + i), QByteArray(90, char('a' + i % 26)));
+        bank += block(0, items);
+    }
+    bank += QByteArray("FEnd\0\0", 6);
+    const quint32 length = quint32(bank.size());
+    bank[16] = char(length >> 24);
+    bank[17] = char(length >> 16);
+    bank[18] = char(length >> 8);
+    bank[19] = char(length);
+    return bank;
+}
+
+QString category(int bank)
+{
+    return QStringLiteral("Cat%1").arg(bank % kCategories);
+}
+
+QString bankName(int bank)
+{
+    return QStringLiteral("Bank%1.RGT").arg(bank, 3, 10, QLatin1Char('0'));
+}
+
+const QString kSpecialBank = QStringLiteral("Special.RGT");
+
+// Entry e names bank e mod 500, so each bank is named five times; every tenth
+// playlist also names the bank kSpecialBank.
+QByteArray makePlaylist(int offset)
+{
+    QByteArray text = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    if (offset % 250 == 0)
+        text += "Special song\tI:/Bank/Cat0/" + kSpecialBank.toUtf8() + "\t0\tOFF\n";
+    for (int e = 0; e < kEntries; ++e) {
+        const int bank = (e + offset) % kBanks;
+        const QByteArray regist = e % 7 == 0 ? QByteArray("OFF") : QByteArray::number(e % 10);
+        text += "Song title number " + QByteArray::number(e) + '\t' + "I:/Bank/" + category(bank).toUtf8() + '/'
+                + bankName(bank).toUtf8() + '\t' + regist + '\t' + (e % 5 == 0 ? "TEXT" : "OFF") + '\n';
+    }
+    return text;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+class NoLinksMissing : public MemorySongTypes {
+public:
+    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
+    {
+        return {};
+    }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    app::Settings settings;
+    PlaylistFile file;
+    PlaylistContext context{settings, file, [](const app::UserMessage&) { return true; }, {}};
+    QStringList bankPaths;
+    QStringList playlistPaths;
+
+    Fixture()
+    {
+        settings.setup.Edit1 = dir.path() + QStringLiteral("/DB");
+        settings.setup.Edit2 = dir.path() + QStringLiteral("/Bank");
+        settings.setup.Edit18 = dir.path() + QStringLiteral("/Playlist");
+        settings.WorkstationBankDir = QStringLiteral("I:/Bank");
+        QDir().mkpath(settings.setup.Edit1);
+        for (int b = 0; b < kBanks; ++b) {
+            bankPaths << settings.setup.Edit2 + QLatin1Char('/') + category(b) + QLatin1Char('/') + bankName(b);
+            writeFile(bankPaths.last(), makeBank(b));
+        }
+        for (int p = 0; p < kPlaylists; ++p) {
+            playlistPaths << settings.setup.Edit18 + QStringLiteral("/List%1.tsv").arg(p, 3, 10, QLatin1Char('0'));
+            writeFile(playlistPaths.last(), makePlaylist(p * 25));
+        }
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_ReadBanksOnce(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : f.bankPaths) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            total += file.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadBanksOnce)->Unit(benchmark::kMillisecond);
+
+// What the bank subsystem's memory scan costs for the same banks: the part of
+// the build that lies outside the playlist code.
+void BM_ScanBanksOnce(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        int present = 0;
+        for (const QString& path : f.bankPaths)
+            present += bank::ScanBankMemories(path)[1];
+        benchmark::DoNotOptimize(present);
+    }
+}
+BENCHMARK(BM_ScanBanksOnce)->Unit(benchmark::kMillisecond);
+
+void BM_BuildListenTable(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    NoLinksMissing songTypes;
+    ListenTable listen(f.context, songTypes);
+    for (auto _ : state) {
+        if (!listen.BuildListenTable(QStringLiteral("List001")) || listen.PlaylistEntryCount() != kEntries)
+            state.SkipWithError("build failed");
+    }
+}
+BENCHMARK(BM_BuildListenTable)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPlaylistsOnce(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : f.playlistPaths) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            total += file.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadPlaylistsOnce)->Unit(benchmark::kMillisecond);
+
+// Reading them once as a line reader does: the file and a walk over its lines.
+void BM_ReadPlaylistLinesOnce(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        qint64 lines = 0;
+        for (const QString& path : f.playlistPaths) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray content = file.readAll();
+            PlaylistLineReader reader(content);
+            QByteArrayView line;
+            while (reader.next(line))
+                lines += line.size() > 0;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_ReadPlaylistLinesOnce)->Unit(benchmark::kMillisecond);
+
+// A bank named in ten of the hundred playlists; the runs rename it back and
+// forth, so each rewrites those ten.
+void BM_RenameInPlaylists(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QStringList listBox;
+    bool forth = true;
+    const QString a = kSpecialBank, b = QStringLiteral("Renamed.RGT");
+    for (auto _ : state) {
+        RenameInPlaylists(f.context, listBox, QStringLiteral("BF"), forth ? a : b, QStringLiteral("No such title"), {}, {},
+                          forth ? b : a, QStringLiteral("Other title"));
+        forth = !forth;
+    }
+}
+BENCHMARK(BM_RenameInPlaylists)->Unit(benchmark::kMillisecond);
+
+// A rename that matches nothing reads every playlist and writes none.
+void BM_RenameInPlaylistsNoMatch(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QStringList listBox;
+    for (auto _ : state)
+        RenameInPlaylists(f.context, listBox, QStringLiteral("BF"), QStringLiteral("Nowhere.RGT"),
+                          QStringLiteral("No such title"), {}, {}, QStringLiteral("Else.RGT"), QStringLiteral("Other"));
+}
+BENCHMARK(BM_RenameInPlaylistsNoMatch)->Unit(benchmark::kMillisecond);
+
+// Bank 0 is named in every playlist: each run rewrites all hundred.
+void BM_RenameInPlaylistsAll(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QStringList listBox;
+    bool forth = true;
+    const QString a = bankName(0), b = QStringLiteral("Renamed0.RGT");
+    for (auto _ : state) {
+        RenameInPlaylists(f.context, listBox, QStringLiteral("BF"), forth ? a : b, QStringLiteral("No such title"), {}, {},
+                          forth ? b : a, QStringLiteral("Other title"));
+        forth = !forth;
+    }
+}
+BENCHMARK(BM_RenameInPlaylistsAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

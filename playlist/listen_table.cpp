@@ -1,0 +1,277 @@
+// Building the playlist table from a playlist file.
+
+#include "playlist/listen_table.h"
+
+#include "app/umlauts.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "playlist/playlist_file.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace brenkolt::playlist {
+
+using platform::dbf::FieldDef;
+using platform::dbf::IndexOption;
+using platform::dbf::IndexTag;
+using platform::dbf::OpenMode;
+using platform::dbf::Table;
+
+QList<FieldDef> listenFields()
+{
+    return {FieldDef::character("SNR", 4),      FieldDef::character("Title", 54),    FieldDef::character("SubDir", 20),
+            FieldDef::character("Mem", 2),      FieldDef::character("BF", 1),        FieldDef::character("Bank", 54),
+            FieldDef::character("View", 5),     FieldDef::character("Show", 1),      FieldDef::character("WORKDIR", 84),
+            FieldDef::character("BankExt", 54), FieldDef::character("SubDirExt", 20)};
+}
+
+QList<IndexTag> listenTags()
+{
+    return {{QStringLiteral("SNR"), "SNR", IndexOption::Primary | IndexOption::Unique},
+            {QStringLiteral("SUBDIR"), "SubDir", {}},
+            {QStringLiteral("TITLE"), "Title", {}},
+            {QStringLiteral("BANK"), "Bank", {}},
+            {QStringLiteral("BANKExt"), "BankExt", {}},
+            {QStringLiteral("SUBDIRExt"), "SubDirExt", {}}};
+}
+
+ListenTable::ListenTable(PlaylistContext context, MemorySongTypes& songTypes, QObject* parent)
+    : QObject(parent), m_context(std::move(context)), m_songTypes(songTypes), m_table(std::make_unique<Table>())
+{
+    m_table->setObjectName(QStringLiteral("DBF3"));
+}
+
+ListenTable::~ListenTable() = default;
+
+const ListenTable::BankInfo& ListenTable::bankInfo(const QByteArray& subDir, const QByteArray& bankFile)
+{
+    const QString folder = m_context.bankFolder();
+    const QString wanted =
+        joinFolder(folder, QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile));
+    auto it = m_banks.constFind(wanted);
+    if (it != m_banks.constEnd())
+        return *it;
+    BankInfo info;
+    // An unset Bank folder is a relative text; it must not resolve against the
+    // working folder.
+    if (platform::isFolderSet(folder) && !subDir.isEmpty() && !bankFile.isEmpty()) {
+        QString path = wanted;
+        if (!QFileInfo(path).isFile())
+            path = platform::resolveCaseInsensitive(wanted);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            info.path = path;
+            info.present = bank::ScanBankMemories(path);
+        }
+    }
+    return *m_banks.insert(wanted, info);
+}
+
+bool ListenTable::viewerMissing(const QString& bankPath, const QByteArray& mem, const QByteArray& view)
+{
+    QString kind;
+    if (view == "SCORE" || view == "LYRIC")
+        kind = QStringLiteral("MID");
+    else if (view == "TEXT")
+        kind = QStringLiteral("TXT");
+    else
+        return false;
+    const QString key = bankPath + QLatin1Char('\t') + QString::fromLatin1(mem) + QLatin1Char('\t') + kind;
+    auto it = m_viewerMissing.constFind(key);
+    if (it != m_viewerMissing.constEnd())
+        return *it;
+    QString viewer = QString::fromUtf8(view);
+    m_songTypes.GetMemorySongTypes(bankPath, QString::fromLatin1(mem), kind, QStringLiteral("0"), viewer);
+    const bool missing = viewer == QLatin1String("OFF");
+    m_viewerMissing.insert(key, missing);
+    return missing;
+}
+
+ListenRow ListenTable::computeRow(const PlaylistEntry& entry, int count)
+{
+    ListenRow row;
+    row.SNR = (QByteArrayLiteral("0000") + QByteArray::number(count)).right(4);
+    row.Title = entry.TITLE;
+    const FilePathParts parts = splitFilePath(normalizeFilePath(entry.FILEPATH));
+    row.Bank = parts.Bank;
+    row.SubDir = parts.SubDir;
+    row.WORKDIR = parts.WORKDIR;
+    row.View = entry.OPENVIEWER;
+    row.Show = "*";
+    const bool wholeBank = entry.REGIST == "OFF";
+    row.BF = wholeBank ? "*" : " ";
+    bool isNumber = false;
+    const int r = entry.REGIST.toInt(&isNumber);
+
+    const BankInfo& info = bankInfo(row.SubDir, row.Bank);
+    if (!info.path.isEmpty()) {
+        int lowest = 0;
+        for (int m = 1; m <= 10 && lowest == 0; ++m) {
+            if (info.present[size_t(m)])
+                lowest = m;
+        }
+        if (lowest == 0)
+            row.Show = " ";
+        if (wholeBank) {
+            row.Mem = lowest > 0 ? QByteArray::number(lowest) : QByteArrayLiteral("OFF");
+            row.BF = "*";
+        } else if (isNumber) {
+            row.BF = " ";
+            row.Mem = QByteArray::number(r + 1);
+            const bool held = r + 1 >= 1 && r + 1 <= 10 && info.present[size_t(r + 1)];
+            row.Show = held ? "*" : " ";
+        } else {
+            row.BF = " ";
+            row.Mem = entry.REGIST;
+            row.Show = " ";
+        }
+        // A viewer needs one memory.
+        if (row.BF == "*" && entry.OPENVIEWER != "OFF")
+            row.Show = " ";
+    } else {
+        row.Mem = wholeBank ? QByteArrayLiteral("?") : isNumber ? QByteArray::number(r + 1) : entry.REGIST;
+        row.Show = " ";
+    }
+    // Only a row still complete can lose its mark to the viewer test.
+    if (row.Show == "*" && viewerMissing(info.path, row.Mem, entry.OPENVIEWER))
+        row.Show = " ";
+    row.BankExt = app::ReplaceUmlauts(row.Bank);
+    row.SubDirExt = app::ReplaceUmlauts(row.SubDir);
+    return row;
+}
+
+bool ListenTable::failTable()
+{
+    tell(m_context.messages, app::UserMessage::alert(m_table->errorString()));
+    return false;
+}
+
+bool ListenTable::createTable()
+{
+    const QString db = m_context.dbFolder();
+    if (!platform::isFolderSet(db)) {
+        tell(m_context.messages,
+             app::UserMessage::alert(QStringLiteral("The Db folder is not set, so %1 cannot be made.")
+                                         .arg(QLatin1String(ListenFileName))));
+        return false;
+    }
+    const QString path = joinFolder(db, QLatin1String(ListenFileName));
+    m_table->close();
+    QString error;
+    // Removes the table with its index file in whatever spelling it was left.
+    if (!Table::deleteTable(path, &error)) {
+        tell(m_context.messages, app::UserMessage::alert(error));
+        return false;
+    }
+    m_table->setFilePath(path);
+    m_loader = std::make_unique<Table>(path);
+    if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive)) {
+        tell(m_context.messages, app::UserMessage::alert(m_loader->errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ListenTable::appendRow(Table& table, const ListenRow& row)
+{
+    const QByteArray* values[kListenFieldCount] = {&row.SNR,  &row.Title, &row.SubDir,  &row.Mem,
+                                                   &row.BF,   &row.Bank,  &row.View,    &row.Show,
+                                                   &row.WORKDIR, &row.BankExt, &row.SubDirExt};
+    if (!table.append())
+        return false;
+    for (int f = 0; f < kListenFieldCount; ++f) {
+        if (!table.setValue(f, *values[f])) {
+            table.cancel();
+            return false;
+        }
+    }
+    return table.post();
+}
+
+bool ListenTable::BuildListenTable(const QString& Name)
+{
+    emit captionChanged(QLatin1Char('"') + Name + QLatin1Char('"'));
+    m_built = false;
+    m_banks.clear();
+    m_viewerMissing.clear();
+    emit busyChanged(true);
+    struct BusyEnd {
+        ListenTable* self;
+        ~BusyEnd() { emit self->busyChanged(false); }
+    } busyEnd{this};
+
+    if (!createTable())
+        return false;
+
+    QString name = Name;
+    const qsizetype ext = name.indexOf(QLatin1String(kPlaylistExtension), 0, Qt::CaseInsensitive);
+    if (ext >= 0)
+        name.remove(ext, 4);
+    const QString file = joinFolder(m_context.playlistFolder(), name + QLatin1String(kPlaylistExtension));
+
+    int count = 0;
+    PlaylistFile& channel = m_context.file;
+    if (channel.OpenPlaylistFile(file, QLatin1Char('R'))) {
+        QByteArray line;
+        bool ok = true;
+        while (ok) {
+            if (processEvents)
+                processEvents();
+            if (!channel.readLine(line))
+                break;
+            if (isSkippedPlaylistLine(line))
+                continue;
+            ++count;
+            ok = appendRow(*m_loader, computeRow(splitPlaylistLine(line), count));
+        }
+        channel.ClosePlaylistFile();
+        if (!ok) {
+            tell(m_context.messages, app::UserMessage::alert(m_loader->errorString()));
+            m_loader.reset();
+            return false;
+        }
+    }
+    m_entryCount = count;
+    m_loader.reset();
+
+    // The rows go in through a table object without tags, and the tags are
+    // sorted once afterwards: the same orders as tags kept up row by row.
+    if (!m_table->open(OpenMode::Shared))
+        return failTable();
+    const QList<IndexTag> present = m_table->indexTags();
+    for (const IndexTag& tag : listenTags()) {
+        const bool same = std::any_of(present.begin(), present.end(), [&](const IndexTag& t) {
+            return t.name == tag.name && t.field == tag.field && t.options == tag.options;
+        });
+        if (!same && !m_table->addIndexTag(tag.name, QString::fromLatin1(tag.field), tag.options))
+            return failTable();
+    }
+    // The extra tags named after fields 1, 2, 3 and 5: all but BF exist
+    // already under those names and keep their options.
+    const ListenField extra[] = {lfSNR, lfTitle, lfSubDir, lfBF};
+    const QList<FieldDef> fields = listenFields();
+    const QList<IndexTag> existing = m_table->indexTags();
+    for (ListenField f : extra) {
+        const QString tagName = QString::fromLatin1(fields[f].name);
+        const bool known = std::any_of(existing.begin(), existing.end(), [&](const IndexTag& t) {
+            return t.name.compare(tagName, Qt::CaseInsensitive) == 0;
+        });
+        if (!known && !m_table->addIndexTag(tagName, tagName))
+            return failTable();
+    }
+    m_table->setIndexName(m_editorLoading ? QStringLiteral("BANK") : QStringLiteral("SNR"));
+    m_table->first();
+    m_built = true;
+
+    if (!m_editorLoading) {
+        m_table->DisableControls();
+        emit playlistGridRebound();
+        m_table->EnableControls();
+        m_deletedCount = 0;
+        m_recNo = 1;
+    }
+    return true;
+}
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,124 @@
+#pragma once
+// The open playlist as the table listen.dbf: rebuilt from a playlist file with
+// each entry's memory and completeness worked out from the computer's copies
+// of the banks, shown and edited by the Playlist window, written back by the
+// exporter.
+
+#include "bank/chunk_writers.h"
+#include "platform/dbf/table.h"
+#include "playlist/memory_song_types.h"
+#include "playlist/playlist_context.h"
+#include "playlist/playlist_format.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace brenkolt::playlist {
+
+inline constexpr const char* ListenFileName = "listen.dbf";
+
+// Field numbers of listen.dbf, in field order.
+enum ListenField {
+    lfSNR,
+    lfTitle,
+    lfSubDir,
+    lfMem,
+    lfBF,
+    lfBank,
+    lfView,
+    lfShow,
+    lfWORKDIR,
+    lfBankExt,
+    lfSubDirExt,
+    kListenFieldCount
+};
+
+QList<platform::dbf::FieldDef> listenFields();
+// The six tags of the production index, in the order they are added.
+QList<platform::dbf::IndexTag> listenTags();
+
+// One row as the builder computes it from a playlist entry.
+struct ListenRow {
+    QByteArray SNR, Title, SubDir, Mem, BF, Bank, View, Show, WORKDIR, BankExt, SubDirExt;
+};
+
+// Owns the playlist table (the main window's `Dbf3`) and the counters the
+// Playlist window keeps about it. The table object lives as long as this one,
+// so the grid that shows it keeps one pointer; each build replaces its file.
+class ListenTable : public QObject {
+    Q_OBJECT
+public:
+    ListenTable(PlaylistContext context, MemorySongTypes& songTypes, QObject* parent = nullptr);
+    ~ListenTable() override;
+
+    // Rebuilds listen.dbf in the Db folder from <PList folder>/<Name>.tsv; a
+    // ".tsv" in Name (any case) is cut off. A playlist that cannot be opened
+    // gives an empty table (its alert comes from the file channel). False when
+    // the table itself could not be made: an alert with the engine's text was
+    // shown and the table may be closed.
+    bool BuildListenTable(const QString& Name);
+
+    platform::dbf::Table& Dbf3() { return *m_table; }
+    const platform::dbf::Table& Dbf3() const { return *m_table; }
+    bool built() const { return m_built; }
+
+    int PlaylistEntryCount() const { return m_entryCount; }
+    int PlaylistRecNo() const { return m_recNo; }
+    void setPlaylistRecNo(int recNo) { m_recNo = recNo; }
+    // Entries deleted through the Playlist window since the build; the live
+    // entry count is the table's record count minus this.
+    int PlaylistDeletedCount() const { return m_deletedCount; }
+    void setPlaylistDeletedCount(int count) { m_deletedCount = count; }
+    // Set by the "Create/edit playlist" engine while it builds for itself:
+    // BANK order and the Playlist grid left alone. The main window's chooser
+    // clears it.
+    bool PlaylistEditorLoading() const { return m_editorLoading; }
+    void setPlaylistEditorLoading(bool on) { m_editorLoading = on; }
+
+    // Called before each line so that the window stays responsive; the window
+    // sets it, tests and benchmarks leave it empty.
+    std::function<void()> processEvents;
+
+    // The row of one entry; count is its number in the file (from 1).
+    ListenRow computeRow(const PlaylistEntry& entry, int count);
+
+signals:
+    // The Playlist window's caption: the name as passed, in double quotes.
+    void captionChanged(const QString& caption);
+    // The hourglass over the main window's playlist list.
+    void busyChanged(bool busy);
+    // The Playlist grid binds to Dbf3 afresh (not while the editor loads).
+    void playlistGridRebound();
+
+private:
+    struct BankInfo {
+        QString path; // empty when the bank is missing on the computer
+        bank::BankMemoryPresent present{};
+    };
+    const BankInfo& bankInfo(const QByteArray& subDir, const QByteArray& bankFile);
+    bool viewerMissing(const QString& bankPath, const QByteArray& mem, const QByteArray& view);
+    bool failTable();
+    bool createTable();
+    static bool appendRow(platform::dbf::Table& table, const ListenRow& row);
+
+    PlaylistContext m_context;
+    MemorySongTypes& m_songTypes;
+    std::unique_ptr<platform::dbf::Table> m_table;
+    std::unique_ptr<platform::dbf::Table> m_loader; // only while the rows go in
+    bool m_built = false;
+    int m_entryCount = 0;
+    int m_recNo = 0;
+    int m_deletedCount = 0;
+    bool m_editorLoading = false;
+
+    // Per build: a bank named by many entries is read once.
+    QHash<QString, BankInfo> m_banks;
+    QHash<QString, bool> m_viewerMissing;
+};
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,135 @@
+// The shared playlist file channel.
+
+#include "playlist/playlist_file.h"
+
+#include "app/settings.h"
+#include "platform/paths/paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace brenkolt::playlist {
+
+namespace {
+
+QString fileErrorKind(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::ReadError: return QStringLiteral("ReadError");
+    case QFileDevice::WriteError: return QStringLiteral("WriteError");
+    case QFileDevice::FatalError: return QStringLiteral("FatalError");
+    case QFileDevice::ResourceError: return QStringLiteral("ResourceError");
+    case QFileDevice::OpenError: return QStringLiteral("OpenError");
+    case QFileDevice::AbortError: return QStringLiteral("AbortError");
+    case QFileDevice::TimeOutError: return QStringLiteral("TimeOutError");
+    case QFileDevice::RemoveError: return QStringLiteral("RemoveError");
+    case QFileDevice::RenameError: return QStringLiteral("RenameError");
+    case QFileDevice::PositionError: return QStringLiteral("PositionError");
+    case QFileDevice::ResizeError: return QStringLiteral("ResizeError");
+    case QFileDevice::PermissionsError: return QStringLiteral("PermissionsError");
+    case QFileDevice::CopyError: return QStringLiteral("CopyError");
+    case QFileDevice::NoError:
+    case QFileDevice::UnspecifiedError: break;
+    }
+    return QStringLiteral("UnspecifiedError");
+}
+
+} // namespace
+
+PlaylistFile::PlaylistFile(MessageSink messages) : m_messages(std::move(messages)) {}
+
+PlaylistFile::~PlaylistFile() = default;
+
+bool PlaylistFile::failOpen(const QString& name, const QString& kind, const QString& text)
+{
+    m_error = text;
+    tell(m_messages, app::UserMessage::alert(QStringLiteral("2303"), name, kind, text));
+    return false;
+}
+
+bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
+{
+    if (m_open)
+        return failOpen(FileName, QStringLiteral("OpenError"),
+                        QStringLiteral("the playlist file %1 is still open").arg(m_fileName));
+    // A computer path counts as set by this machine's rule (absolute), not by
+    // holding a drive colon.
+    if (FileName.contains(QLatin1String(app::kUnsetMark)) || !platform::hasDrive(FileName)) {
+        m_error = QStringLiteral("folder not set");
+        tell(m_messages, app::UserMessage::alert(QStringLiteral("2292"), FileName));
+        return false;
+    }
+    m_error.clear();
+    m_writeFailed = false;
+    if (Mode == QLatin1Char('W') || Mode == QLatin1Char('w')) {
+        auto out = std::make_unique<QSaveFile>(existingOrSelf(FileName));
+        if (!out->open(QIODevice::WriteOnly))
+            return failOpen(FileName, fileErrorKind(out->error()), out->errorString());
+        m_out = std::move(out);
+    } else {
+        QFile in(existingOrSelf(FileName));
+        if (!in.open(QIODevice::ReadOnly))
+            return failOpen(FileName, fileErrorKind(in.error()), in.errorString());
+        m_content = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            return failOpen(FileName, fileErrorKind(in.error()), in.errorString());
+        m_reader = std::make_unique<PlaylistLineReader>(m_content);
+    }
+    m_fileName = FileName;
+    m_open = true;
+    return true;
+}
+
+bool PlaylistFile::ClosePlaylistFile()
+{
+    bool ok = true;
+    if (m_out) {
+        ok = !m_writeFailed && m_out->commit();
+        if (!ok && m_error.isEmpty())
+            m_error = m_out->errorString();
+        if (!ok)
+            m_out->cancelWriting();
+        m_out.reset();
+    }
+    m_reader.reset();
+    m_content.clear();
+    m_open = false;
+    return ok;
+}
+
+void PlaylistFile::discard()
+{
+    if (m_out)
+        m_out->cancelWriting();
+    m_out.reset();
+    ClosePlaylistFile();
+}
+
+bool PlaylistFile::readLine(QByteArray& line)
+{
+    QByteArrayView view;
+    if (!m_reader || !m_reader->next(view))
+        return false;
+    line = view.toByteArray();
+    return true;
+}
+
+bool PlaylistFile::atEnd() const
+{
+    return !m_reader || m_reader->atEnd();
+}
+
+bool PlaylistFile::writeLine(QByteArrayView text, LineEnd end)
+{
+    if (!m_out || m_writeFailed)
+        return false;
+    const QByteArrayView ending = lineEndBytes(end);
+    if (m_out->write(text.data(), text.size()) != text.size()
+        || m_out->write(ending.data(), ending.size()) != ending.size()) {
+        m_writeFailed = true;
+        m_error = m_out->errorString();
+    }
+    return !m_writeFailed;
+}
+
+} // namespace brenkolt::playlist

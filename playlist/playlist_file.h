@@ -1,0 +1,66 @@
+#pragma once
+// The one text-file channel through which playlist files are opened: opened at
+// most once at a time, refusing unset folders, and reporting failures itself.
+
+#include "playlist/playlist_context.h"
+#include "playlist/playlist_format.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+
+namespace brenkolt::playlist {
+
+// The shared `PlaylistFile`: reads a playlist line by line, or writes one
+// through a temporary file that takes the playlist's name only when closed.
+class PlaylistFile {
+public:
+    explicit PlaylistFile(MessageSink messages = {});
+    ~PlaylistFile();
+    PlaylistFile(const PlaylistFile&) = delete;
+    PlaylistFile& operator=(const PlaylistFile&) = delete;
+
+    void setMessageSink(MessageSink messages) { m_messages = std::move(messages); }
+
+    // Mode 'W' writes (the old file stays until ClosePlaylistFile puts the new
+    // one in place); any other mode reads from the start, finding the file
+    // when only its letter case differs. A name holding ">>" or without a
+    // drive (not absolute) gets alert 2292; a failed open gets alert 2303 with
+    // the name, the error kind and the error text. Opening while the channel
+    // is open is refused with 2303: the channel never nests.
+    bool OpenPlaylistFile(const QString& FileName, QChar Mode);
+    // Closes the channel. After writing, the new content replaces the file
+    // now; false when that failed (the old file is then unchanged).
+    bool ClosePlaylistFile();
+    // Drops what was written; the old file stays as it was.
+    void discard();
+
+    bool isOpen() const { return m_open; }
+    bool isWriting() const { return m_out != nullptr; }
+    QString fileName() const { return m_fileName; }
+    QString errorString() const { return m_error; }
+
+    // Reading: the next line without its line end; false at the end.
+    bool readLine(QByteArray& line);
+    bool atEnd() const;
+    // Writing: the text followed by the line end; false once a write failed.
+    bool writeLine(QByteArrayView text, LineEnd end);
+
+private:
+    bool failOpen(const QString& name, const QString& kind, const QString& text);
+
+    MessageSink m_messages;
+    bool m_open = false;
+    QString m_fileName;
+    QString m_error;
+    QByteArray m_content;
+    std::unique_ptr<PlaylistLineReader> m_reader;
+    std::unique_ptr<QSaveFile> m_out;
+    bool m_writeFailed = false;
+};
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,82 @@
+#pragma once
+// The playlist file format in one place: the workstation reads these files, so
+// every writer and reader of the program follows the same header, columns and
+// line-end rules.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace brenkolt::playlist {
+
+inline constexpr int kMaxPlaylistEntries = 2500;
+inline constexpr const char* kPlaylistExtension = ".tsv";
+// The last item of every list of playlists, and the choice that stops a walk.
+inline constexpr const char* kNewListItem = "+ New list";
+inline constexpr const char* kCancelItem = "- Cancel";
+
+// "TITLE\tFILEPATH\tREGIST\tOPENVIEWER", without a line end.
+QByteArray playlistHeaderLine();
+
+// Readers accept both ends. The exporter, the playlist builders, the creation
+// of a new playlist, the list conversion and the renaming write LF; adding one
+// song to an existing playlist writes CR LF.
+enum class LineEnd { Lf, CrLf };
+inline constexpr LineEnd kExporterLineEnd = LineEnd::Lf;
+inline constexpr LineEnd kBuilderLineEnd = LineEnd::Lf;
+inline constexpr LineEnd kNewPlaylistLineEnd = LineEnd::Lf;
+inline constexpr LineEnd kAddSongLineEnd = LineEnd::CrLf;
+QByteArrayView lineEndBytes(LineEnd end);
+
+// One entry as its four columns are stored: the program's strings are UTF-8,
+// so the columns stay bytes and pass through unchanged.
+struct PlaylistEntry {
+    QByteArray TITLE;
+    QByteArray FILEPATH;
+    QByteArray REGIST;
+    QByteArray OPENVIEWER;
+
+    friend bool operator==(const PlaylistEntry&, const PlaylistEntry&) = default;
+};
+
+// "TITLE" followed by a TAB anywhere in the line.
+bool isPlaylistHeaderLine(QByteArrayView line);
+// A line the readers pass over: the header, a blank line, or one without ':'
+// (it cannot name a drive).
+bool isSkippedPlaylistLine(QByteArrayView line);
+// Cuts the columns at the first three TABs: OPENVIEWER is the rest of the
+// line, missing columns are empty. The columns stay as written.
+PlaylistEntry splitPlaylistColumns(QByteArrayView line);
+// splitPlaylistColumns with FILEPATH normalised, as the readers take it.
+PlaylistEntry splitPlaylistLine(QByteArrayView line);
+// A FILEPATH holding "\" gets "/" for every "\" and then "/" for every "//";
+// one without "\" is left as it is.
+QByteArray normalizeFilePath(QByteArray filePath);
+// Every entry of a file's content, by the reading rules.
+QList<PlaylistEntry> readPlaylistEntries(const QByteArray& content);
+// The columns joined by TABs, without a line end.
+QByteArray formatPlaylistLine(const PlaylistEntry& entry);
+
+// Walks the lines of a file's content: each ends at LF (a CR before it is not
+// part of the line); a last line without LF counts too.
+class PlaylistLineReader {
+public:
+    explicit PlaylistLineReader(QByteArrayView content) : m_content(content) {}
+    bool next(QByteArrayView& line);
+    bool atEnd() const { return m_pos >= m_content.size(); }
+
+private:
+    QByteArrayView m_content;
+    qsizetype m_pos = 0;
+};
+
+// The parts of a normalised FILEPATH as the playlist table keeps them, for
+// I:/Bank/Pop/Song.RGT: Bank "Song.RGT", SubDir "Pop", WORKDIR "I:/Bank".
+struct FilePathParts {
+    QByteArray Bank;
+    QByteArray SubDir;
+    QByteArray WORKDIR;
+};
+FilePathParts splitFilePath(QByteArrayView filePath);
+
+} // namespace brenkolt::playlist

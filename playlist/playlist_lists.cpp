@@ -1,0 +1,205 @@
+// Playlist and script lists, the list conversion and the playlist search.
+
+#include "playlist/playlist_lists.h"
+
+#include "bank/chunk_writers.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "playlist/playlist_file.h"
+#include "playlist/playlist_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace brenkolt::playlist {
+
+namespace {
+
+const QString kSearchCaption = QStringLiteral("Search");
+const QString kClearCaption = QStringLiteral("Clear");
+
+// An old list line: fields 1 to 6 cut at the first six ";", field 7 the rest.
+QList<QByteArray> splitListLine(QByteArrayView line)
+{
+    QList<QByteArray> fields;
+    qsizetype pos = 0;
+    for (int i = 0; i < 6; ++i) {
+        const qsizetype sep = line.indexOf(';', pos);
+        if (sep < 0) {
+            fields.append(line.sliced(pos).toByteArray());
+            pos = line.size();
+            continue;
+        }
+        fields.append(line.sliced(pos, sep - pos).toByteArray());
+        pos = sep + 1;
+    }
+    fields.append(line.sliced(pos).toByteArray());
+    return fields;
+}
+
+QString existingFile(const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        return path;
+    const QString found = platform::resolveCaseInsensitive(path);
+    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+}
+
+// The memory a converted entry selects: the one read, or the lowest one that
+// holds a registration when the one read holds none.
+int correctedMemory(int memory, const bank::BankMemoryPresent& present)
+{
+    const bool marked = memory >= 1 && memory <= 12 && present[size_t(memory)];
+    if (marked)
+        return memory;
+    for (int m = 1; m <= 10; ++m) {
+        if (present[size_t(m)])
+            return m;
+    }
+    return memory;
+}
+
+// False when the new playlist could not be written; its alert was shown.
+bool convertListFile(const QString& listPath, const QString& newPath, const QString& workstationFolder,
+                     const PlaylistContext& context, QHash<QString, bank::BankMemoryPresent>& scans)
+{
+    QFile list(listPath);
+    if (!list.open(QIODevice::ReadOnly)) {
+        tell(context.messages, app::UserMessage::alert(QStringLiteral("2289"), listPath));
+        return true;
+    }
+    const QByteArray content = list.readAll();
+    list.close();
+
+    PlaylistFile& channel = context.file;
+    if (!channel.OpenPlaylistFile(newPath, QLatin1Char('W')))
+        return false;
+    channel.writeLine(playlistHeaderLine(), kBuilderLineEnd);
+    const QString bankFolder = context.bankFolder();
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    while (reader.next(line)) {
+        const QList<QByteArray> f = splitListLine(line);
+        if (!platform::isFolderSet(bankFolder) || f[2].isEmpty() || f[4].isEmpty())
+            continue;
+        const QString bankPath = existingFile(
+            joinFolder(bankFolder, QString::fromUtf8(f[2]) + QLatin1Char('/') + QString::fromUtf8(f[4])));
+        if (bankPath.isEmpty())
+            continue;
+        auto scan = scans.constFind(bankPath);
+        if (scan == scans.constEnd())
+            scan = scans.insert(bankPath, bank::ScanBankMemories(bankPath));
+        const int memory = correctedMemory(f[3].trimmed().toInt(), *scan);
+        const QByteArray regist = f[5] == "*" ? QByteArrayLiteral("OFF") : QByteArray::number(memory <= 0 ? 0 : memory - 1);
+        PlaylistEntry entry{f[1], workstationFolder.toUtf8() + '/' + f[2] + '/' + f[4], regist, f[6]};
+        channel.writeLine(formatPlaylistLine(entry), kBuilderLineEnd);
+    }
+    const QString error = channel.errorString();
+    if (!channel.ClosePlaylistFile()) {
+        tell(context.messages,
+             app::UserMessage::alert(QStringLiteral("2303"), newPath, QStringLiteral("WriteError"),
+                                     channel.errorString().isEmpty() ? error : channel.errorString()));
+        return false;
+    }
+    // "Gig.lst" becomes "Gig.Old", so that it is not converted again; an
+    // existing Gig.Old is never replaced (the list then shows note 2203 at
+    // the next fill, as its playlist exists).
+    platform::renameNoReplace(listPath, listPath.chopped(3) + QStringLiteral("Old"));
+    return true;
+}
+
+} // namespace
+
+QStringList ConvertListFiles(const PlaylistContext& context)
+{
+    const QString workstationDir = context.settings.WorkstationBankDir;
+    if (!workstationDir.contains(QLatin1String(":\\")) && !workstationDir.contains(QLatin1String(":/"))) {
+        tell(context.messages, app::UserMessage::alert(QStringLiteral("2356")));
+        return {};
+    }
+    const QString playlistFolder = context.playlistFolder();
+    if (!platform::isFolderSet(playlistFolder) || !QFileInfo(playlistFolder).isDir())
+        return {};
+    const QString db = context.dbFolder();
+    const QStringList found =
+        platform::isFolderSet(db) ? platform::listFilesRecursive(db, QStringLiteral("*.lst"), true) : QStringList();
+
+    QString workstationFolder = workstationDir;
+    workstationFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    workstationFolder[0] = context.settings.WorkstationDriveLetter;
+
+    if (found.isEmpty())
+        return found;
+    if (!tell(context.messages, question(QStringLiteral("2413"), db)))
+        return found;
+    QHash<QString, bank::BankMemoryPresent> scans;
+    for (qsizetype i = found.size() - 1; i >= 0; --i) {
+        const QString& listPath = found[i];
+        if (!QFileInfo::exists(listPath))
+            continue;
+        const QString newPath = joinFolder(playlistFolder, QFileInfo(listPath).fileName().chopped(3) + QStringLiteral("tsv"));
+        if (QFileInfo::exists(newPath) || !platform::resolveCaseInsensitive(newPath).isEmpty()) {
+            tell(context.messages, app::UserMessage::note(QStringLiteral("2203"), newPath, db));
+            continue;
+        }
+        if (!convertListFile(listPath, newPath, workstationFolder, context, scans))
+            break;
+    }
+    return found;
+}
+
+void FillPlaylistNames(QStringList& list, const PlaylistContext& context)
+{
+    ConvertListFiles(context);
+    list.clear();
+    const QString folder = context.playlistFolder();
+    if (platform::isFolderSet(folder)) {
+        for (const QString& path : platform::listFilesRecursive(folder, QStringLiteral("*.tsv"), true))
+            list.append(QFileInfo(path).fileName().chopped(4));
+    }
+    list.append(QLatin1String(kNewListItem));
+}
+
+void FillScriptFileList(QStringList& ListBox7, const QString& programDir)
+{
+    ListBox7.clear();
+    if (programDir.isEmpty())
+        return;
+    const QString folder = existingOrSelf(joinFolder(programDir, QStringLiteral("YMS/Bank")));
+    for (const QString& path : platform::listFilesRecursive(folder, QStringLiteral("*.yms"), true))
+        ListBox7.append(QFileInfo(path).fileName());
+}
+
+void togglePlaylistSearch(QStringList& ListBox7, QString& Edit17, QString& Button19Caption,
+                          const PlaylistContext& context)
+{
+    if (Button19Caption == kClearCaption) {
+        ListBox7.clear();
+        FillPlaylistNames(ListBox7, context);
+        Edit17.clear();
+        Button19Caption = kSearchCaption;
+        return;
+    }
+    Button19Caption = kClearCaption;
+    const QString term = Edit17.trimmed().toUpper();
+    PlaylistFile& channel = context.file;
+    for (qsizetype i = ListBox7.size() - 1; i >= 0; --i) {
+        const QString item = ListBox7[i];
+        if (item == QLatin1String(kNewListItem))
+            continue;
+        const QString path = joinFolder(context.playlistFolder(), item.trimmed() + QLatin1String(kPlaylistExtension));
+        if (!channel.OpenPlaylistFile(path, QLatin1Char('R')))
+            continue;
+        // An empty term is found in no line.
+        bool found = false;
+        QByteArray line;
+        while (!found && !term.isEmpty() && channel.readLine(line))
+            found = QString::fromUtf8(line).toUpper().contains(term);
+        channel.ClosePlaylistFile();
+        if (!found)
+            ListBox7.removeAt(i);
+    }
+}
+
+} // namespace brenkolt::playlist

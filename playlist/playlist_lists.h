@@ -1,0 +1,38 @@
+#pragma once
+// The lists of playlists and bank scripts that the choosers show, the one-time
+// conversion of old *.lst lists into playlists, and the search that narrows the
+// main window's list to the playlists holding a text.
+
+#include "playlist/playlist_context.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::playlist {
+
+// Converts the old list files (*.lst) below the Db folder into playlists of
+// the PList folder, after question 2413. Alert 2356 when the workstation bank
+// folder is not set; note 2203 for a list whose playlist exists already (the
+// list stays); alert 2289 for a list that cannot be read (the others go on).
+// A converted list is renamed to *.Old, never over an existing file. Returns
+// the paths of the list files found (the working list the main window's
+// chooser shows meanwhile).
+QStringList ConvertListFiles(const PlaylistContext& context);
+
+// Runs ConvertListFiles, then fills the list with the names (no folder, no
+// ".tsv") of every playlist below the PList folder and "+ New list".
+void FillPlaylistNames(QStringList& list, const PlaylistContext& context);
+
+// The file names, with extension, of every bank script below the program
+// folder's YMS/Bank/.
+void FillScriptFileList(QStringList& ListBox7, const QString& programDir);
+
+// The main window's "Search"/"Clear" button (Button19) after the window has
+// hidden its status and help bar. With the caption "Clear" the full list
+// comes back and Edit17 is emptied; else only the playlists holding the
+// trimmed Edit17 text in any line (case ignored) stay, with "+ New list" and
+// those that cannot be opened. The caption is toggled.
+void togglePlaylistSearch(QStringList& ListBox7, QString& Edit17, QString& Button19Caption,
+                          const PlaylistContext& context);
+
+} // namespace brenkolt::playlist

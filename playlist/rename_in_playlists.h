@@ -1,0 +1,45 @@
+#pragma once
+// Keeping every playlist in step when a bank file is renamed or deleted or a
+// song title changes; the song grid and the file-name cleaner call it.
+
+#include "playlist/playlist_context.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace brenkolt::playlist {
+
+enum class ReplaceResult { Ok, CannotCreate, CannotReplace };
+// Puts new content in place of a file through a temporary file and a rename:
+// the old file stays whole until the new one is complete.
+ReplaceResult replaceFileContent(const QString& path, const QByteArray& content);
+using ReplaceFileFn = std::function<ReplaceResult(const QString& path, const QByteArray& content)>;
+
+// The names a rename looks for and puts in; NewTitle is already cut at "+".
+struct PlaylistRename {
+    QString OldBank, OldTitle, NewBank, NewTitle;
+};
+
+// One playlist's content after the rename: the first line as it is, later
+// header and blank lines dropped, every line ended by LF, the bank file name
+// of FILEPATH and the TITLE replaced where they equal the old names and differ
+// from the new ones (case ignored). When nothing is replaced, changed is false
+// and the result is empty: an unchanged playlist is not written at all.
+QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed);
+
+// Renames OldBank to NewBank and OldTitle to NewTitle (cut before its first
+// "+") in every playlist of the PList folder; a deleted record passes "*" for
+// both new names. Kind ("BF" or "BT"), Extra1 and Extra2 are not used. Fills
+// ListBox7 with FillPlaylistNames first. A playlist that cannot be read is
+// left alone; one that cannot be written gives alert 2323 (no temporary file)
+// or 2324 (not replaced) and stops the run, its old content intact. The open
+// playlist's name is not touched. False when the run stopped on an alert.
+bool RenameInPlaylists(const PlaylistContext& context, QStringList& ListBox7, const QString& Kind,
+                       const QString& OldBank, const QString& OldTitle, const QString& Extra1,
+                       const QString& Extra2, const QString& NewBank, const QString& NewTitle,
+                       const ReplaceFileFn& replace = replaceFileContent);
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,192 @@
+// Building listen.dbf from playlist files: rows worked out from the bank
+// copies, fields and tags through the engine, and the odd files.
+
+#include "playlist/listen_table.h"
+
+#include "tests/playlist/playlist_fixture.h"
+
+
+using namespace brenkolt;
+using namespace brenkolt::playlist;
+using platform::dbf::IndexOption;
+using platform::dbf::Table;
+
+namespace {
+
+class ListenTableTest : public ::testing::Test {
+protected:
+    test::PlaylistFolders f;
+    test::FakeSongTypes songTypes;
+    ListenTable listen{f.context, songTypes};
+
+    void SetUp() override
+    {
+        f.writeBank(QStringLiteral("Bank/Pop/Song.RGT"), {false, false, true, true, true});
+        f.writeBank(QStringLiteral("Bank/Pop/Empty.RGT"), {false, false});
+    }
+    void writePlaylist(const QString& name, const QByteArray& lines)
+    {
+        f.write(QStringLiteral("Playlist/") + name, "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n" + lines);
+    }
+    QByteArray value(int rec, ListenField field) { return listen.Dbf3().recordValue(rec, field); }
+};
+
+TEST_F(ListenTableTest, RowsFollowTheBankCopies)
+{
+    struct Case {
+        const char* line;
+        const char* mem;
+        const char* bf;
+        const char* show;
+    };
+    const Case cases[] = {
+        {"Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF", "4", "", "*"},
+        {"Empty memory\tI:/Bank/Pop/Song.RGT\t0\tOFF", "1", "", ""},
+        {"Whole bank\tI:/Bank/Pop/Song.RGT\tOFF\tOFF", "3", "*", "*"},
+        {"Whole bank viewer\tI:/Bank/Pop/Song.RGT\tOFF\tTEXT", "3", "*", ""},
+        {"Odd regist\tI:/Bank/Pop/Song.RGT\tx\tOFF", "x", "", ""},
+        {"Missing whole\tI:/Bank/Pop/Gone.RGT\tOFF\tOFF", "?", "*", ""},
+        {"Missing memory\tI:/Bank/Pop/Gone.RGT\t5\tOFF", "6", "", ""},
+        {"No registration\tI:/Bank/Pop/Empty.RGT\tOFF\tOFF", "OF", "*", ""},
+        {"No text link\tI:/Bank/Pop/Song.RGT\t2\tTEXT", "3", "", ""},
+        {"Score\tI:/Bank/Pop/Song.RGT\t4\tSCORE", "5", "", "*"},
+        {"Any case\tI:\\Bank\\POP\\song.rgt\t3\tLYRIC", "4", "", "*"},
+        {"Beyond ten\tI:/Bank/Pop/Song.RGT\t11\tOFF", "12", "", ""},
+    };
+    QByteArray lines;
+    for (const Case& c : cases)
+        lines += QByteArray(c.line) + '\n';
+    writePlaylist(QStringLiteral("Live.tsv"), lines);
+    songTypes.missing.insert(QStringLiteral("Song.RGT|3|TXT"));
+
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    ASSERT_EQ(listen.PlaylistEntryCount(), int(std::size(cases)));
+    ASSERT_EQ(listen.Dbf3().recordCount(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const int rec = i + 1;
+        EXPECT_EQ(value(rec, lfSNR), QByteArray::number(rec).rightJustified(4, '0')) << c.line;
+        EXPECT_EQ(value(rec, lfMem), QByteArray(c.mem)) << c.line;
+        EXPECT_EQ(value(rec, lfBF), QByteArray(c.bf)) << c.line;
+        EXPECT_EQ(value(rec, lfShow), QByteArray(c.show)) << c.line;
+        EXPECT_EQ(value(rec, lfView), splitPlaylistLine(c.line).OPENVIEWER) << c.line;
+    }
+    EXPECT_EQ(value(1, lfTitle), QByteArray("Song A"));
+    EXPECT_EQ(value(1, lfBank), QByteArray("Song.RGT"));
+    EXPECT_EQ(value(1, lfSubDir), QByteArray("Pop"));
+    EXPECT_EQ(value(1, lfWORKDIR), QByteArray("I:/Bank"));
+    EXPECT_EQ(value(11, lfBank), QByteArray("song.rgt"));
+    EXPECT_EQ(value(11, lfSubDir), QByteArray("POP"));
+    // The viewer is asked quietly about the entry's memory, only for rows still complete.
+    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|3|TXT|0")));
+    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|5|MID|0")));
+    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|4|MID|0")));
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST_F(ListenTableTest, FieldsTagsAndOrderThroughTheEngine)
+{
+    writePlaylist(QStringLiteral("Live.tsv"), "B\tI:/Bank/Pop/Song.RGT\t2\tOFF\nA\tI:/Bank/Pop/Süß.RGT\t3\tOFF\n");
+    int rebound = 0;
+    QStringList captions;
+    QObject::connect(&listen, &ListenTable::playlistGridRebound, [&] { ++rebound; });
+    QObject::connect(&listen, &ListenTable::captionChanged, [&](const QString& c) { captions << c; });
+    listen.setPlaylistDeletedCount(4);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+
+    Table reread(f.path("DB/listen.dbf"));
+    ASSERT_TRUE(reread.open());
+    const QList<platform::dbf::FieldDef> expected = listenFields();
+    ASSERT_EQ(reread.fieldCount(), 11);
+    const int widths[] = {4, 54, 20, 2, 1, 54, 5, 1, 84, 54, 20};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(reread.fields()[i].name, expected[i].name.toUpper());
+        EXPECT_EQ(reread.fields()[i].type, 'C');
+        EXPECT_EQ(reread.fields()[i].length, widths[i]);
+    }
+    EXPECT_EQ(reread.physicalRecordCount(), 2);
+
+    Table& t = listen.Dbf3();
+    EXPECT_TRUE(t.isOpen());
+    EXPECT_FALSE(t.isExclusive());
+    QStringList names;
+    for (const auto& tag : t.indexTags()) {
+        names << tag.name.toUpper();
+        if (tag.name == QLatin1String("SNR")) {
+            EXPECT_EQ(tag.options, IndexOption::Primary | IndexOption::Unique);
+        }
+    }
+    for (const char* tag : {"SNR", "SUBDIR", "TITLE", "BANK", "BANKEXT", "SUBDIREXT", "BF"})
+        EXPECT_TRUE(names.contains(QLatin1String(tag))) << tag;
+    EXPECT_EQ(t.indexName(), QStringLiteral("SNR"));
+    t.setIndexName(QStringLiteral("TITLE"));
+    ASSERT_TRUE(t.first());
+    EXPECT_EQ(t.value("Title"), QByteArray("A"));
+    EXPECT_EQ(t.value("BankExt"), QByteArray("Suesz.RGT"));
+
+    EXPECT_EQ(rebound, 1);
+    EXPECT_EQ(captions, QStringList{QStringLiteral("\"Live\"")});
+    EXPECT_EQ(listen.PlaylistDeletedCount(), 0);
+    EXPECT_EQ(listen.PlaylistRecNo(), 1);
+}
+
+TEST_F(ListenTableTest, HeaderOnlyAndExtensionInAnyCase)
+{
+    writePlaylist(QStringLiteral("Empty.tsv"), "");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Empty")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), 0);
+    EXPECT_TRUE(listen.Dbf3().isEmpty());
+    EXPECT_EQ(listen.Dbf3().fieldCount(), 11);
+    EXPECT_EQ(listen.Dbf3().indexTags().size(), 7);
+
+    writePlaylist(QStringLiteral("Live.tsv"), "Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live.TSV")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), 1);
+
+    f.write(QStringLiteral("Playlist/Gig.TSV"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nX\tI:/B/Pop/Song.RGT\t1\tOFF\n");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Gig")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), 1);
+    EXPECT_EQ(listen.Dbf3().recordCount(), 1);
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST_F(ListenTableTest, UnopenablePlaylistGivesAnEmptyTableAndTheAlert)
+{
+    writePlaylist(QStringLiteral("Live.tsv"), "Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    // A stale index file of another spelling goes with the old table.
+    f.write(QStringLiteral("DB/Listen.MDX"), "old");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Missing")));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("2303")});
+    EXPECT_TRUE(listen.Dbf3().isOpen());
+    EXPECT_TRUE(listen.Dbf3().isEmpty());
+    EXPECT_EQ(listen.PlaylistEntryCount(), 0);
+    EXPECT_FALSE(f.exists(QStringLiteral("DB/Listen.MDX")));
+    EXPECT_FALSE(f.file.isOpen());
+}
+
+TEST_F(ListenTableTest, EditorLoadingOrdersByBankAndLeavesTheGridAlone)
+{
+    writePlaylist(QStringLiteral("Live.tsv"), "Z\tI:/Bank/Pop/Song.RGT\t3\tOFF\nY\tI:/Bank/Pop/Empty.RGT\t0\tOFF\n");
+    listen.setPlaylistEditorLoading(true);
+    listen.setPlaylistDeletedCount(2);
+    int rebound = 0;
+    QObject::connect(&listen, &ListenTable::playlistGridRebound, [&] { ++rebound; });
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    EXPECT_EQ(listen.Dbf3().indexName(), QStringLiteral("BANK"));
+    ASSERT_TRUE(listen.Dbf3().first());
+    EXPECT_EQ(listen.Dbf3().value("Bank"), QByteArray("Empty.RGT"));
+    EXPECT_EQ(rebound, 0);
+    EXPECT_EQ(listen.PlaylistDeletedCount(), 2);
+}
+
+TEST_F(ListenTableTest, UnsetDbFolderIsRefused)
+{
+    f.settings.setup.Edit1 = QStringLiteral("Place root directory >> Select folder 1");
+    writePlaylist(QStringLiteral("Live.tsv"), "");
+    EXPECT_FALSE(listen.BuildListenTable(QStringLiteral("Live")));
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_FALSE(listen.built());
+}
+
+} // namespace

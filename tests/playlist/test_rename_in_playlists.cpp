@@ -1,0 +1,121 @@
+// Renaming banks and titles in every playlist, and what a failed replace leaves.
+
+#include "playlist/rename_in_playlists.h"
+
+#include "tests/playlist/playlist_fixture.h"
+
+using namespace brenkolt;
+using namespace brenkolt::playlist;
+
+namespace {
+
+const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+
+TEST(RenameContent, BankAndTitleIgnoringCase)
+{
+    const QByteArray content = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                               "Song A\tI:/Bank/Pop/song.rgt\t3\tOFF\r\n"
+                               "\r\n"
+                               "TITLE\tagain\n"
+                               "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\n"
+                               "song a\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\n"
+                               "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF";
+    bool changed = false;
+    const QByteArray out = renamePlaylistContent(
+        content, {QStringLiteral("SONG.RGT"), QStringLiteral("Song A"), QStringLiteral("New.RGT"), QStringLiteral("Song")}, &changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(out, QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                              "Song\tI:/Bank/Pop/New.RGT\t3\tOFF\n"
+                              "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\n"
+                              "Song\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\n"
+                              "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF\n"));
+
+    // An entry that carries the new name already is no change.
+    renamePlaylistContent("T\nX\tI:/B/P/New.RGT\t0\tOFF\n",
+                          {QStringLiteral("New.rgt"), QStringLiteral("Z"), QStringLiteral("NEW.RGT"), QStringLiteral("Y")}, &changed);
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(renamePlaylistContent("T\nX\tI:/B/P/New.RGT\t0\tOFF\n", {QStringLiteral("New.rgt"), {}, QStringLiteral("NEW.RGT"), {}}, &changed).isEmpty());
+    // Umlauts are letters like any other.
+    EXPECT_EQ(renamePlaylistContent("T\nÄrger\tI:/B/P/Süß.RGT\t0\tOFF\n",
+                                    {QStringLiteral("SÜß.rgt"), QStringLiteral("ärger"), QStringLiteral("Neu.RGT"), QStringLiteral("Ärgerlich")}, &changed),
+              QByteArray("T\nÄrgerlich\tI:/B/P/Neu.RGT\t0\tOFF\n"));
+    renamePlaylistContent("T\nAerger\tI:/B/P/Suesz.RGT\t0\tOFF\n", {QStringLiteral("Süß.RGT"), QStringLiteral("Ärger"), QStringLiteral("x"), QStringLiteral("y")}, &changed);
+    EXPECT_FALSE(changed);
+}
+
+class RenameTest : public ::testing::Test {
+protected:
+    test::PlaylistFolders f;
+    QStringList listBox;
+
+    bool run(const QString& oldBank, const QString& oldTitle, const QString& newBank, const QString& newTitle,
+             const ReplaceFileFn& replace = replaceFileContent)
+    {
+        return RenameInPlaylists(f.context, listBox, QStringLiteral("BF"), oldBank, oldTitle, QStringLiteral("3"),
+                                 QStringLiteral("Pop"), newBank, newTitle, replace);
+    }
+};
+
+TEST_F(RenameTest, RewritesMatchingPlaylistsAndLeavesOthersByteIdentical)
+{
+    const QByteArray untouched = kHeader + "\r\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\r\nTITLE\tdup\n";
+    f.write(QStringLiteral("Playlist/A.tsv"), kHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    f.write(QStringLiteral("Playlist/B.TSV"), kHeader + "Title only\tI:/Bank/Rock/R.RGT\tOFF\tOFF\r\n");
+    f.write(QStringLiteral("Playlist/C.tsv"), untouched);
+    listBox << QStringLiteral("stale");
+
+    EXPECT_TRUE(run(QStringLiteral("song.rgt"), QStringLiteral("TITLE ONLY"), QStringLiteral("Live.RGT"), QStringLiteral("Live+Mix")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kHeader + "Song\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.TSV")), kHeader + "Live\tI:/Bank/Rock/R.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/C.tsv")), untouched);
+    EXPECT_EQ(listBox, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("+ New list")}));
+    EXPECT_TRUE(f.sink.messages.empty());
+    EXPECT_EQ(QDir(f.path("Playlist")).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(RenameTest, DeletionWritesStars)
+{
+    f.write(QStringLiteral("Playlist/A.tsv"), kHeader + "Song\tI:/Bank/Pop/Song.RGT\tOFF\tOFF\n");
+    EXPECT_TRUE(run(QStringLiteral("Song.RGT"), QStringLiteral("Song"), QStringLiteral("*"), QStringLiteral("*")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kHeader + "*\tI:/Bank/Pop/*\tOFF\tOFF\n");
+}
+
+TEST_F(RenameTest, FailedCreateOrReplaceStopsAndKeepsTheOldFile)
+{
+    const QByteArray a = kHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n";
+    f.write(QStringLiteral("Playlist/A.tsv"), a);
+    f.write(QStringLiteral("Playlist/B.tsv"), a);
+    QStringList attempts;
+    auto failing = [&](ReplaceResult result) {
+        return [&attempts, result](const QString& path, const QByteArray&) {
+            attempts << QFileInfo(path).fileName();
+            return result;
+        };
+    };
+
+    EXPECT_FALSE(run(QStringLiteral("Song.RGT"), {}, QStringLiteral("New.RGT"), {}, failing(ReplaceResult::CannotCreate)));
+    ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2323")});
+    EXPECT_EQ(f.sink.messages[0].p1, f.path("Playlist"));
+    EXPECT_EQ(attempts, QStringList{QStringLiteral("A.tsv")});
+
+    f.sink.messages.clear();
+    attempts.clear();
+    EXPECT_FALSE(run(QStringLiteral("Song.RGT"), {}, QStringLiteral("New.RGT"), {}, failing(ReplaceResult::CannotReplace)));
+    ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2324")});
+    EXPECT_EQ(f.sink.messages[0].p1, f.path("Playlist"));
+    EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("A"));
+    EXPECT_EQ(attempts, QStringList{QStringLiteral("A.tsv")});
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), a);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.tsv")), a);
+}
+
+TEST(ReplaceFileContent, ReplacesWholeOrReportsCreate)
+{
+    test::PlaylistFolders f;
+    f.write(QStringLiteral("Playlist/A.tsv"), "old\n");
+    EXPECT_EQ(replaceFileContent(f.path("Playlist/A.tsv"), "new\n"), ReplaceResult::Ok);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), QByteArray("new\n"));
+    EXPECT_EQ(replaceFileContent(f.path("Missing/A.tsv"), "new\n"), ReplaceResult::CannotCreate);
+}
+
+} // namespace
