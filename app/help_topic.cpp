@@ -2,24 +2,9 @@
 
 #include "app/help_topic.h"
 
+#include "app/text_params.h"
+
 namespace brenkolt::app {
-
-namespace {
-
-// Trims control characters as well as blanks, like the headings were trimmed
-// when the help tree was first written.
-QString trimControls(const QString& s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 0x20)
-        --end;
-    return s.mid(begin, end - begin);
-}
-
-} // namespace
 
 HelpTopic helpTopicFor(const QStringList& nodeTexts, int selected)
 {

@@ -2,22 +2,13 @@
 
 #include "app/message_layout.h"
 
+#include "app/text_params.h"
+
 #include <algorithm>
 
 namespace brenkolt::app {
 
 namespace {
-
-QString trimControls(const QString& s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 0x20)
-        --end;
-    return s.mid(begin, end - begin);
-}
 
 // One blank at each end for every even count from the current length up to
 // the limit, which centres short texts in a window of a steady width.

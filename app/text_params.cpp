@@ -18,4 +18,15 @@ QString InsertTextParams(const QString& text, const QString& p1, const QString& 
     return result + QStringLiteral("   ");
 }
 
+QString trimControls(const QString& s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 0x20)
+        --end;
+    return s.mid(begin, end - begin);
+}
+
 } // namespace brenkolt::app

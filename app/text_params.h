@@ -11,4 +11,8 @@ namespace brenkolt::app {
 QString InsertTextParams(const QString& text, const QString& p1 = {}, const QString& p2 = {},
                          const QString& p3 = {});
 
+// Trims blanks and control characters at both ends, as texts and headings were
+// trimmed when they were first written.
+QString trimControls(const QString& s);
+
 } // namespace brenkolt::app

@@ -2,6 +2,7 @@
 
 #include "bank/keyboard_models.h"
 
+#include "app/settings.h"
 #include "bank/bank_format.h"
 
 #include <QHash>
@@ -10,17 +11,8 @@ namespace brenkolt::bank {
 
 const QStringList& SetupKeyboardModels()
 {
-    static const QStringList models = {
-        QStringLiteral("PSR-S700"),  QStringLiteral("PSR-S710"),  QStringLiteral("PSR-S750"),
-        QStringLiteral("PSR-S770"),  QStringLiteral("PSR-S775"),  QStringLiteral("PSR-S900"),
-        QStringLiteral("PSR-S910"),  QStringLiteral("PSR-S950"),  QStringLiteral("PSR-S970"),
-        QStringLiteral("PSR-S975"),  QStringLiteral("Tyros 1"),   QStringLiteral("Tyros 2"),
-        QStringLiteral("Tyros 3"),   QStringLiteral("Tyros 4"),   QStringLiteral("Tyros 5"),
-        QStringLiteral("Genos 1"),   QStringLiteral("PSR-SX600"), QStringLiteral("PSR-SX700"),
-        QStringLiteral("PSR-SX900"), QStringLiteral("Genos 2"),   QStringLiteral("PSR-SX720"),
-        QStringLiteral("PSR-SX920"),
-    };
-    return models;
+    // One list: Setup's model list is the one the settings keep.
+    return app::setupKeyboardTypes();
 }
 
 QString KeyboardModelName(quint8 Variant, quint8 Code)
