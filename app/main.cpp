@@ -9,11 +9,15 @@
 #include "app/startup_services.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/dialog_service.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/message_windows.h"
+#include "app/ui/song_database_link.h"
 #include "app/ui/standard_boxes.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "songdb/ui/song_database_service.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -85,9 +89,9 @@ int main(int argc, char* argv[])
             windowSet->Form1->refreshPortLists();
     });
 
-    // Until the song database and the performance are wired in, their
-    // stand-ins keep the main window's calls harmless.
-    app::UnwiredSongDatabase songDatabase;
+    // The song database belongs to the main window; until it exists the
+    // calls reach nothing. The performance is not wired in yet.
+    app::ui::SongDatabaseLink songDatabase;
     app::UnwiredPerformanceShell performance;
     app::SetupServices setupServices;
     app::ui::QtDialogService dialogs;
@@ -98,7 +102,12 @@ int main(int argc, char* argv[])
     services.dialogs = &dialogs;
     services.setup = &setupServices;
 
-    app::ui::WindowSet windows(context, services, [&windowSet, &windows](QWidget*) { windowSet = &windows; });
+    app::ui::WindowSet windows(context, services, [&windowSet, &windows, &songDatabase](QWidget* window) {
+        windowSet = &windows;
+        if (window == windows.Form2)
+            songDatabase.setTarget(&windows.Form2->songList().service());
+    });
+    app::ui::WindowWiring wiring(context, windows, settingsFile, &portSelection);
     prompts.setParent(windows.Form2);
     messages.setMainWindow(windows.Form2);
     return QApplication::exec();

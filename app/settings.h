@@ -135,7 +135,8 @@ struct Settings {
 
     QString DocumentExtension = QStringLiteral("doc");
     QString CurrentSongNo;
-    qint64 FormMonitorBits = 0;
+    // Bit pairs per window (SetFormMonitor); stored in the file as a signed number.
+    quint64 FormMonitorBits = 0;
     int FnrCounter = 0;
     bool PdfWordSetup = false;
     int HintSeconds = 1;

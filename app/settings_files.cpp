@@ -188,7 +188,7 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::SyncPlaylist, QString(s.SyncPlaylist));
     put(MainLine::DocumentExtension, c.Edit13);
     put(MainLine::CurrentSongNo, s.CurrentSongNo);
-    put(MainLine::FormMonitorBits, number(s.FormMonitorBits));
+    put(MainLine::FormMonitorBits, number(qint64(s.FormMonitorBits)));
     put(MainLine::StylePlayer, editForFile(c.Edit16));
     put(MainLine::MpadPlayer, editForFile(c.Edit17));
     put(MainLine::HelpOff, QString(s.HelpOff));
@@ -319,7 +319,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
         s.CurrentSongNo = unselected ? QStringLiteral("0") : line.left(kCurrentSongNoMaxLength);
         break;
     case MainLine::FormMonitorBits:
-        s.FormMonitorBits = (unselected || line.isEmpty()) ? 0 : plainNumber(line);
+        s.FormMonitorBits = (unselected || line.isEmpty()) ? 0 : quint64(plainNumber(line));
         if (monitorCount <= 1)
             s.FormMonitorBits = 0;
         break;

@@ -8,11 +8,22 @@ QString RemoveTimeSignatureMarkers(const QString& Name)
 {
     QString s = Name;
     s.remove(QStringLiteral("+12."));
+    // A marker only ever ends the name (before a model suffix or the extension);
+    // a "+" with digits elsewhere is part of the name, as in "Top+100".
+    const auto endsName = [&s](qsizetype at) { return at == s.size() || s.at(at) == QLatin1Char('.'); };
     // "+12" right before ".RGT" has no dot after it once the extension is gone;
     // without this step it would leave a "2" in the base name.
-    s.remove(QStringLiteral("+12"));
-    for (int digit = 1; digit <= 9; ++digit)
-        s.remove(QLatin1Char('+') + QString::number(digit));
+    if (s.endsWith(QStringLiteral("+12")))
+        s.chop(3);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QString marker = QLatin1Char('+') + QString::number(digit);
+        for (qsizetype at = s.indexOf(marker); at >= 0; at = s.indexOf(marker, at)) {
+            if (endsName(at + 2))
+                s.remove(at, 2);
+            else
+                at += 2;
+        }
+    }
     while (s.contains(QStringLiteral("..")))
         s.replace(QStringLiteral(".."), QStringLiteral("."));
     return s;

@@ -10,8 +10,8 @@ namespace brenkolt::songdb {
 // "Song+3.S917.RGT", "Song.T835.RGT" and "Song+12.RGT" all give "Song".
 QString BankBaseName(const QString& BankFile);
 
-// Removes every "+12" (with a following "." when there is one) and every "+1"
-// to "+9", then folds "..".
+// Removes every "+12." and the markers "+12" and "+1" to "+9" where they end
+// the name or stand before a ".", then folds "..".
 QString RemoveTimeSignatureMarkers(const QString& Name);
 
 } // namespace brenkolt::songdb

@@ -3,15 +3,37 @@
 #include "songdb/song_database.h"
 
 #include "app/settings.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 #include "songdb/song_tables.h"
+
+#include <QDir>
 
 namespace brenkolt::songdb {
 
 using platform::dbf::LocateOption;
 using platform::dbf::OpenMode;
 using platform::dbf::Table;
+
+namespace {
+
+// Names with letters beyond ASCII are stored as the file system or bank gave
+// them; the first such name tells which form a typed pattern must take.
+bool holdsCp1252Names(const Table& table)
+{
+    const int fields[] = {table.fieldIndex("BANKEXT"), table.fieldIndex("SUBDIREXT")};
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        for (int field : fields) {
+            const QByteArray value = field < 0 ? QByteArray() : table.recordValue(rec, field);
+            if (platform::hasHighBytes(value))
+                return !platform::isValidUtf8(value);
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 SongDatabase::SongDatabase(app::Settings& settings, QObject* parent) : QObject(parent), m_settings(settings) {}
 
@@ -49,11 +71,14 @@ bool SongDatabase::regsExists() const
     return !platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsFileName))).isEmpty();
 }
 
-std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteArray& filter)
+std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteArray& filter, QString* error)
 {
     auto table = std::make_unique<Table>(path);
-    if (!table->open(OpenMode::Shared))
+    if (!table->open(OpenMode::Shared)) {
+        if (error)
+            *error = table->errorString();
         return nullptr;
+    }
     table->setFilterText(filter);
     table->setFiltered(true);
     table->first();
@@ -80,11 +105,15 @@ app::UserMessage SongDatabase::OpenSongDatabase()
     app::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();
-        if (CheckRegsDbfHeader(regs))
-            m_dbf1 = openTable(regs, keptRegs);
-        if (!m_dbf1) {
+        QString why;
+        if (!CheckRegsDbfHeader(regs)) {
             message = app::UserMessage::alert(QStringLiteral("2293"));
+        } else if (m_dbf1 = openTable(regs, keptRegs, &why); !m_dbf1) {
+            // A song table of the right format that cannot be opened now (locked,
+            // unreadable) is not to be mistaken for a foreign file.
+            message = app::UserMessage::alert(QStringLiteral("2288"), QDir::toNativeSeparators(regs), why);
         } else {
+            m_filter.namesInCp1252 = holdsCp1252Names(*m_dbf1);
             const QString regsi =
                 platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsiFileName)));
             if (!regsi.isEmpty())
@@ -111,6 +140,11 @@ QString SongDatabase::GetBankFilePath(bool UseExt)
     regsi.setFilterText(kAllBankRows);
     regsi.setFiltered(true);
     if (bsnr.isEmpty() || !regsi.Locate("SNR", bsnr, LocateOption::CaseInsensitive))
+        return {};
+    // After a bank was deleted a memory row's BSNR may name another bank's row;
+    // only a row of the same folder and position is this row's bank.
+    const QByteArray nr = m_dbf1->value("NR").trimmed().left(3);
+    if (regsi.value("SUBDIR").trimmed() != m_dbf1->value("SUBDIR").trimmed() || regsi.value("NR").trimmed() != nr)
         return {};
     const QByteArray subDir = regsi.value(UseExt ? "SUBDIREXT" : "SUBDIR");
     const QByteArray bank = regsi.value(UseExt ? "BANKEXT" : "BANK");
@@ -205,6 +239,14 @@ void SongDatabase::RefreshSongGrid()
 QStringList SongDatabase::FillSubDirCombo()
 {
     QStringList names;
+    for (const SubDirItem& item : subDirRuns())
+        names.append(item.text);
+    return names;
+}
+
+QList<SongDatabase::SubDirItem> SongDatabase::subDirRuns()
+{
+    QList<SubDirItem> names;
     if (!indexTableOpen())
         return names;
     Table& regsi = *m_dbf2;
@@ -214,9 +256,10 @@ QStringList SongDatabase::FillSubDirCombo()
     QString previous = QStringLiteral(" ");
     if (regsi.first()) {
         do {
-            const QString name = fieldText(regsi.value("SUBDIR"));
+            const QByteArray stored = regsi.value("SUBDIR");
+            const QString name = fieldText(stored);
             if (name != previous)
-                names.append(name);
+                names.append({name, stored});
             previous = name;
         } while (regsi.next());
     }
@@ -226,14 +269,22 @@ QStringList SongDatabase::FillSubDirCombo()
     return names;
 }
 
-QStringList SongDatabase::subDirListItems()
+QList<SongDatabase::SubDirItem> SongDatabase::subDirList()
 {
-    QStringList items{QLatin1String(kNoFilterItem)};
+    QList<SubDirItem> items{{QLatin1String(kNoFilterItem), {}}};
     if (!songTableOpen() || m_dbf1->isEmpty())
         return items;
     if (m_dbf2)
         m_dbf2->setFilterText({});
-    items += FillSubDirCombo();
+    items += subDirRuns();
+    return items;
+}
+
+QStringList SongDatabase::subDirListItems()
+{
+    QStringList items;
+    for (const SubDirItem& item : subDirList())
+        items.append(item.text);
     return items;
 }
 

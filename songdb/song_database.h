@@ -8,6 +8,7 @@
 #include "songdb/song_filter.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,12 +47,14 @@ public:
 
     // Closes and reopens both tables from the Db folder, keeping their filters.
     // An empty message when regs.dbf is missing (nothing opened) or opened;
-    // alert 2293 when the file is not a song table of this format.
+    // alert 2293 when the file is not a song table of this format, 2288 with
+    // the path and the engine's reason when it cannot be opened.
     app::UserMessage OpenSongDatabase();
 
     // Path of the bank file of the current regs.dbf row, found through its
     // BSNR in regsi.dbf; from the replaced names with UseExt. Empty when no
-    // regsi.dbf row matches.
+    // regsi.dbf row matches, or when that row's folder and position differ
+    // from the current row's (a BSNR left stale by a bank delete).
     QString GetBankFilePath(bool UseExt);
 
     struct JumpOutcome {
@@ -71,7 +74,13 @@ public:
 
     // The sub-folder names of regsi.dbf, once per run of adjacent rows.
     QStringList FillSubDirCombo();
-    // The sub-folder list: "No Filter" followed by the names.
+    // A sub-folder as listed, and its name as regsi.dbf stores it.
+    struct SubDirItem {
+        QString text;
+        QByteArray stored;
+    };
+    // The sub-folder list: "No Filter" (stored empty) followed by the names.
+    QList<SubDirItem> subDirList();
     QStringList subDirListItems();
 
     // "JumpToDir": makes the first bank of the folder current. False (and the
@@ -92,7 +101,9 @@ signals:
     void tablesChanged();
 
 private:
-    std::unique_ptr<platform::dbf::Table> openTable(const QString& name, const QByteArray& filter);
+    std::unique_ptr<platform::dbf::Table> openTable(const QString& name, const QByteArray& filter,
+                                                    QString* error = nullptr);
+    QList<SubDirItem> subDirRuns();
 
     app::Settings& m_settings;
     std::unique_ptr<platform::dbf::Table> m_dbf1;

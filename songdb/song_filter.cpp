@@ -3,6 +3,7 @@
 #include "songdb/song_filter.h"
 
 #include "app/umlauts.h"
+#include "platform/codepage/codepage.h"
 
 namespace brenkolt::songdb {
 
@@ -74,9 +75,14 @@ void SongFilter::trimGenreLead()
         GenreCondition = GenreCondition.mid(4);
 }
 
+QByteArray SongFilter::storedForm(const QString& text) const
+{
+    return namesInCp1252 ? platform::toCp1252(text) : text.toUtf8();
+}
+
 QByteArray SongFilter::setNamePattern(const QString& pattern)
 {
-    BankCondition = filterClause("BankExt", false, app::ReplaceUmlauts(pattern.toUtf8()));
+    BankCondition = filterClause("BankExt", false, app::ReplaceUmlauts(storedForm(pattern)));
     if (!CallPagesShown)
         BankCondition += " and " + filterClause("BankExt", true, "CallPages");
     trimGenreLead();
@@ -85,13 +91,16 @@ QByteArray SongFilter::setNamePattern(const QString& pattern)
     return fourParts();
 }
 
-QByteArray SongFilter::chooseSubDir(const QString& item)
+QByteArray SongFilter::chooseSubDir(const QString& item, const QByteArray& storedName)
 {
     const QString name = item.trimmed();
-    if (name == QLatin1String(kNoFilterItem))
+    if (name == QLatin1String(kNoFilterItem)) {
         SubDirCondition = "SubDirExt=\"*\"";
-    else
-        SubDirCondition = filterClause("SubDirExt", false, app::ReplaceUmlauts(name.toUtf8()));
+    } else {
+        // The stored bytes compare exactly; the list's text is decoded for display.
+        const QByteArray stored = storedName.isEmpty() ? storedForm(name) : storedName.trimmed();
+        SubDirCondition = filterClause("SubDirExt", false, app::ReplaceUmlauts(stored));
+    }
     // The name pattern with its CallPages exclusion is a valid expression on its
     // own; of the tag clauses only the leading " and " must go before the join.
     trimGenreLead();
@@ -117,6 +126,8 @@ QByteArray SongFilter::applyTags(const std::array<int, kTagSlotCount>& tagSlots,
 
 bool SongFilter::resetExt()
 {
+    // Also a bank-only or NewRegist-hiding row view counts as a restriction: the
+    // callers look songs up among every row, memory rows included.
     if (BankCondition == "BankExt=\"*\"" && SubDirCondition == "SubDirExt=\"*\""
         && GenreCondition == "GEN1=\"*\"" && RegCondition == kRegAll)
         return false;

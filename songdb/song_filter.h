@@ -44,6 +44,9 @@ public:
     QByteArray RegCondition = kRegBanksOnly;
     QByteArray GenreCondition = "GEN1=\"*\"";
     bool CallPagesShown = true;
+    // The table stores names beyond ASCII in Windows-1252 rather than UTF-8, so
+    // typed patterns must take that form to match them.
+    bool namesInCp1252 = false;
 
     // BankCondition, SubDirCondition and RegCondition joined by " and ".
     QByteArray threeParts() const;
@@ -53,9 +56,9 @@ public:
     // GenreCondition holds any.
     QByteArray setNamePattern(const QString& pattern);
 
-    // A folder chosen in the sub-folder list ("No Filter" for none); returns
-    // the filter to reapply.
-    QByteArray chooseSubDir(const QString& item);
+    // A folder chosen in the sub-folder list ("No Filter" for none), with its
+    // name as the table stores it when known; returns the filter to reapply.
+    QByteArray chooseSubDir(const QString& item, const QByteArray& storedName = {});
 
     // The tag panel's tagSlots (-1 = empty). Returns the filter to set: with the
     // tag clauses when the panel's "Filter" choice is on.
@@ -71,6 +74,7 @@ public:
 
 private:
     void trimGenreLead();
+    QByteArray storedForm(const QString& text) const;
 };
 
 } // namespace brenkolt::songdb

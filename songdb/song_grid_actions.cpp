@@ -69,25 +69,35 @@ int timeSignatureMarker(const QString& comboText)
     return text.section(QLatin1Char('/'), 0, 0).toInt();
 }
 
+qsizetype timeSignatureMarkerAt(const QByteArray& name)
+{
+    // The marker ends the name's part before its first dot (the whole name of a
+    // registration): "+1" ... "+9" or "+12", nothing else.
+    const qsizetype dot = name.indexOf('.');
+    const QByteArray base = dot < 0 ? name : name.left(dot);
+    if (base.endsWith("+12"))
+        return base.size() - 3;
+    const qsizetype n = base.size();
+    if (n >= 2 && base.at(n - 2) == '+' && base.at(n - 1) >= '1' && base.at(n - 1) <= '9')
+        return n - 2;
+    return -1;
+}
+
 QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m)
 {
-    const bool bankFile = name.toUpper().contains(".RGT");
-    const qsizetype plus = name.indexOf('+');
-    if (plus >= 0) {
-        if (!bankFile)
-            return name.left(plus);
-        // The marker always stands before the name's first dot; what follows the
-        // marker's own dot (model suffix and extension) stays.
-        const qsizetype dot = name.indexOf('.', plus);
-        return name.left(plus) + (dot < 0 ? QByteArray() : name.mid(dot));
+    const qsizetype marker = timeSignatureMarkerAt(name);
+    if (marker >= 0) {
+        const qsizetype dot = name.indexOf('.');
+        return name.left(marker) + (dot < 0 ? QByteArray() : name.mid(dot));
     }
     if (m == 0)
         return name;
-    const QByteArray marker = '+' + QByteArray::number(m);
-    if (!bankFile)
-        return name + marker;
+    const QByteArray added = '+' + QByteArray::number(m);
+    const qsizetype dot = name.indexOf('.');
+    if (!name.toUpper().contains(".RGT") || dot < 0)
+        return name + added;
     QByteArray result = name;
-    result.insert(name.indexOf('.'), marker);
+    result.insert(dot, added);
     return result;
 }
 
@@ -202,7 +212,7 @@ QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QSt
     const QByteArray name = regs->value("BANK").trimmed();
     if (name == "NewRegist" || name == "CallPages")
         return {UserMessage::alert(QStringLiteral("2261"))};
-    if (!name.contains('+') && markerCode == 0)
+    if (timeSignatureMarkerAt(name) < 0 && markerCode == 0)
         return {UserMessage::alert(QStringLiteral("2262"))};
     const QByteArray newName = toggleTimeSignatureMarker(name, markerCode);
     if (newName == name)
@@ -212,12 +222,47 @@ QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QSt
     return renameRegistration(name, newName);
 }
 
+bool SongGridActions::fitsTables(const QByteArray& newName) const
+{
+    // The engine cuts a value to its field: a name that does not fit would be
+    // stored shorter than the file or registration now is named.
+    const QByteArray ext = app::ReplaceUmlauts(newName);
+    for (const Table* t : {m_database.Dbf1(), m_database.Dbf2()}) {
+        if (!t || !t->isOpen())
+            continue;
+        for (const auto& [field, value] : {std::pair{"BANK", newName}, std::pair{"BANKEXT", ext}}) {
+            const int f = t->fieldIndex(field);
+            if (f >= 0 && value.size() > t->fields().at(f).length)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SongGridActions::tablesWritable() const
+{
+    const Table* regsi = m_database.Dbf2();
+    return !m_database.Dbf1()->isReadOnly() && !(regsi && regsi->isOpen() && regsi->isReadOnly());
+}
+
+bool SongGridActions::writeRowName(Table& table, const QByteArray& name)
+{
+    if (table.edit() && table.setValue("BANK", name) && table.setValue("BANKEXT", app::ReplaceUmlauts(name))
+        && table.post())
+        return true;
+    table.cancel();
+    return false;
+}
+
 QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName, const QByteArray& newName)
 {
     Table& regs = *m_database.Dbf1();
     const QString bankPath = m_database.GetBankFilePath(false);
     if (bankPath.isEmpty())
         return {UserMessage::alert(QStringLiteral("2289"), fieldText(oldName))};
+    const QString newText = fieldText(newName);
+    if (!fitsTables(newName) || !tablesWritable())
+        return {UserMessage::alert(QStringLiteral("2311"), newText)};
     const QString mem = fieldText(regs.value("MEM"));
     const QString subDir = fieldText(regs.value("SUBDIR"));
     const bank::BankEdit edit = m_services.SetRegistrationName(bankPath, mem, newName);
@@ -227,14 +272,18 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
         const UserMessage failure = bank::bankEditMessage(edit, bankPath);
         return failure.isEmpty() ? QList<UserMessage>{} : QList<UserMessage>{failure};
     }
-    regs.edit();
-    regs.setValue("BANK", newName);
-    regs.setValue("BANKEXT", app::ReplaceUmlauts(newName));
-    regs.post();
+    if (!writeRowName(regs, newName)) {
+        // The bank goes back to the name the table keeps.
+        QList<UserMessage> messages{UserMessage::alert(QStringLiteral("2311"), newText)};
+        const bank::BankEdit undo = m_services.SetRegistrationName(bankPath, mem, oldName);
+        const UserMessage failure = bank::bankEditMessage(undo, bankPath);
+        if (undo != bank::BankEdit::Written && !failure.isEmpty())
+            messages.append(failure);
+        return messages;
+    }
 
     QList<UserMessage> messages;
     const QString oldText = fieldText(oldName);
-    const QString newText = fieldText(newName);
     for (const char* kind : {"YMS", "NPS"}) {
         const QString folder = m_programDir + QLatin1String(kind) + QStringLiteral("/Bank/");
         const QString ext = QLatin1Char('.') + QLatin1String(kind);
@@ -252,19 +301,30 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     Table& regs = *m_database.Dbf1();
     const QString subDir = fieldText(regs.value("SUBDIR"));
     const QString mem = fieldText(regs.value("MEM"));
+    // Read before the row is written: a name filter may hide it afterwards.
+    const QByteArray bsnr = regs.value("BSNR");
     const QString oldText = fieldText(oldName);
     const QString newText = fieldText(newName);
+    if (!fitsTables(newName) || !tablesWritable())
+        return {UserMessage::alert(QStringLiteral("2311"), newText)};
     const QString from = existingOr(joinPath(m_database.bankFolder(), subDir, oldText));
     const QString to = joinPath(m_database.bankFolder(), subDir, newText);
     if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
         // The companion files keep their names too, so they still match the bank.
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
     }
-    regs.edit();
-    regs.setValue("BANK", newName);
-    regs.setValue("BANKEXT", app::ReplaceUmlauts(newName));
-    regs.post();
-    writeRegsiBankName(regs.value("BSNR"), newName);
+    // regsi.dbf first: its row can be put back, while the regs.dbf row may leave
+    // the filtered view once it carries the new name.
+    const RegsiWrite regsiWritten = writeRegsiBankName(bsnr, newName);
+    const bool written = regsiWritten != RegsiWrite::Failed && writeRowName(regs, newName);
+    if (!written) {
+        if (regsiWritten == RegsiWrite::Written)
+            writeRegsiBankName(bsnr, oldName);
+        QList<UserMessage> messages{UserMessage::alert(QStringLiteral("2311"), newText)};
+        if (platform::renameNoReplace(to, from) != platform::RenameResult::Ok)
+            messages.append(UserMessage::alert(QStringLiteral("2312"), from, to));
+        return messages;
+    }
     m_services.RenameInPlaylists(QStringLiteral("BF"), oldText, fieldText(beforeFirstDot(oldName)), mem, subDir,
                                  newText, fieldText(beforeFirstDot(newName)));
 
@@ -280,21 +340,18 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     return messages;
 }
 
-void SongGridActions::writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName)
+SongGridActions::RegsiWrite SongGridActions::writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName)
 {
     Table* regsi = m_database.Dbf2();
     if (!regsi || !regsi->isOpen() || bsnr.isEmpty())
-        return;
+        return RegsiWrite::NoRow;
     regsi->setFiltered(false);
     regsi->setFilterText(kAllBankRows);
     regsi->setFiltered(true);
     if (!regsi->Locate("SNR", bsnr, LocateOption::CaseInsensitive))
-        return;
+        return RegsiWrite::NoRow;
     // Both names: GetBankFilePath builds the path from BANK as well as BANKEXT.
-    regsi->edit();
-    regsi->setValue("BANK", newName);
-    regsi->setValue("BANKEXT", app::ReplaceUmlauts(newName));
-    regsi->post();
+    return writeRowName(*regsi, newName) ? RegsiWrite::Written : RegsiWrite::Failed;
 }
 
 } // namespace brenkolt::songdb

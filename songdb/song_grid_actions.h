@@ -13,6 +13,10 @@ namespace brenkolt::app {
 struct Settings;
 }
 
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
 namespace brenkolt::songdb {
 
 class InfoPanel;
@@ -29,6 +33,9 @@ QList<int> navigatorButtonsForColumn(const QByteArray& field);
 // The marker number of the time-signature box (ComboBox3): "Auto" 0, "Off" 1,
 // else the number before "/".
 int timeSignatureMarker(const QString& comboText);
+
+// Where the name's time-signature marker begins, -1 when it has none.
+qsizetype timeSignatureMarkerAt(const QByteArray& name);
 
 // The bank or registration name with its marker removed, or with marker m
 // added; unchanged when m is 0 and there is none to remove.
@@ -94,7 +101,12 @@ public:
 private:
     QList<app::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);
     QList<app::UserMessage> renameBankFile(const QByteArray& oldName, const QByteArray& newName);
-    void writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName);
+    enum class RegsiWrite { Written, NoRow, Failed };
+    RegsiWrite writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName);
+    // BANK and BANKEXT of the current row, the edit dropped when the engine refuses.
+    static bool writeRowName(platform::dbf::Table& table, const QByteArray& name);
+    bool fitsTables(const QByteArray& newName) const;
+    bool tablesWritable() const;
 
     SongDatabase& m_database;
     const app::Settings& m_settings;

@@ -7,7 +7,9 @@
 #include "app/exit_routine.h"
 #include "app/tool_openers.h"
 #include "app/ui/db_navigator.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
+#include "songdb/ui/song_grid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,6 +73,7 @@ TForm2::TForm2(AppContext& context, MainWindowServices& services, WindowSet& win
     Timer4 = context.clock.createTimer();
     buildMenu();
     buildControls();
+    m_songList = std::make_unique<MainSongList>(context, *this, windows);
     setClientHeight(kMainHeight);
 }
 
@@ -140,6 +143,8 @@ void TForm2::buildControls()
     Button17 = make<QPushButton>(f, "Button17", 172, 15, 40, 23, QStringLiteral("Tag"));
     Button17->hide();
     Button5 = make<QPushButton>(f, "Button5", 216, 15, 80, 23, QStringLiteral("Clear filter"));
+    Button7 = make<QPushButton>(f, "Button7", 216, 15, 174, 23, QStringLiteral("Details off  \\ Search on"));
+    Button7->hide();
     Button4 = make<QPushButton>(f, "Button4", 300, 15, 90, 23, QStringLiteral("Select SubDir"));
     Edit2 = make<QLineEdit>(f, "Edit2", 8, 38, 288, 20);
     Edit2->setReadOnly(true);
@@ -179,7 +184,8 @@ void TForm2::buildControls()
 
     // Song grid, the picture under it and the navigator.
     Image1 = make<QLabel>(c, "Image1", 5, 66, 828, 374);
-    DBGrid1 = make<QTableView>(c, "DBGrid1", 5, 66, 828, 374);
+    m_songGrid = make<songdb::ui::SongGrid>(c, "DBGrid1", 5, 66, 828, 374);
+    DBGrid1 = m_songGrid;
     DBNavigator1 = new DbNavigator(c);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(5, 440, 828, 25);

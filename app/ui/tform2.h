@@ -26,9 +26,9 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QTableView;
 class QSystemTrayIcon;
 class QTabBar;
-class QTableView;
 class QToolButton;
 class QTreeWidget;
 
@@ -39,9 +39,14 @@ class MenuLinks;
 enum class ToolOpener;
 }
 
+namespace brenkolt::songdb::ui {
+class SongGrid;
+}
+
 namespace brenkolt::app::ui {
 
 class DbNavigator;
+class MainSongList;
 class MainExitWindows;
 class WindowSet;
 struct MainWindowServices;
@@ -108,6 +113,12 @@ public:
     void ComboBox1Change();
     void ComboBox1Click();
 
+    // The song database with its grid, filter, jump and navigator bindings.
+    MainSongList& songList() { return *m_songList; }
+    songdb::ui::SongGrid* songGrid() const { return m_songGrid; }
+    // "Change entries" will rebuild the database when it closes.
+    bool rebuildDatabaseOnExit();
+
     // The client area's height (without menu bar), as the window's height counts.
     int clientHeight() const;
     void setClientHeight(int height);
@@ -146,6 +157,7 @@ public:
     std::unique_ptr<platform::Timer> Timer1, Timer2, Timer3, Timer4;
 
     // --- controls, named as the window definition names them ----------------
+    // A songdb::ui::SongGrid; songGrid() gives it with its own type.
     QTableView* DBGrid1 = nullptr;
     DbNavigator* DBNavigator1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -156,6 +168,7 @@ public:
     QGroupBox* GroupBoxFilter = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button5 = nullptr;
+    QPushButton* Button7 = nullptr; // ends the detail view
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -280,6 +293,8 @@ private:
     std::unique_ptr<MenuLinks> m_unwiredLinks;
     MenuLinks* m_links = nullptr;
     std::unique_ptr<ExitRoutine> m_exitRoutine;
+    songdb::ui::SongGrid* m_songGrid = nullptr;
+    std::unique_ptr<MainSongList> m_songList;
     friend class MainExitWindows;
 };
 

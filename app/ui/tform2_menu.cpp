@@ -9,6 +9,7 @@
 #include "app/startup_services.h"
 #include "app/tool_openers.h"
 #include "app/ui/colour_apply.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform20.h"
@@ -165,6 +166,11 @@ TForm2::~TForm2() = default;
 void TForm2::setMenuLinks(MenuLinks& links)
 {
     m_links = &links;
+}
+
+bool TForm2::rebuildDatabaseOnExit()
+{
+    return links().RebuildDatabaseOnExit();
 }
 
 MenuLinks& TForm2::links()

@@ -118,7 +118,12 @@ WindowSet::WindowSet(AppContext& context, MainWindowServices& services, const st
     Form21 = create<batch::ui::TForm21>(created);
     Form22 = create<TForm22>(created);
     Form23 = create<TForm23>(created);
-    Form24 = create<midi::ui::TForm24>(created);
+    // The Set Style window's steps run on the context's clock, virtual in tests.
+    auto setStyle = std::make_unique<midi::ui::TForm24>(context.clock);
+    Form24 = setStyle.get();
+    m_windows.push_back(std::move(setStyle));
+    if (created)
+        created(Form24);
     Form25 = create<songdb::ui::TForm25>(created);
 }
 

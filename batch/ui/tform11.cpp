@@ -2,6 +2,8 @@
 
 #include "batch/ui/tform11.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +30,13 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent)
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setTitle(QStringLiteral("Existing Memory"));
     GroupBox5->setEnabled(false);
+    auto* memories = new QGridLayout(GroupBox5);
+    for (int i = 0; i < int(CheckBox.size()); ++i) {
+        auto* box = new QCheckBox(QString::number(i + 1), GroupBox5);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        memories->addWidget(box, i / 5, i % 5);
+        CheckBox[size_t(i)] = box;
+    }
     layout->addWidget(GroupBox5);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

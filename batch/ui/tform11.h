@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +24,8 @@ public:
     QSpinBox* SpinEdit2 = nullptr;
     QLabel* Label4 = nullptr;
     QGroupBox* GroupBox5 = nullptr;
+    // CheckBox1 to CheckBox10: which memories the bank analysed last holds.
+    std::array<QCheckBox*, 10> CheckBox{};
     QPushButton* BitBtn1 = nullptr;
 
     // "Exit": closes the window.

@@ -15,6 +15,12 @@
 
 namespace brenkolt::songdb::ui {
 
+namespace {
+// A sub-folder item keeps the name as the table stores it, which its decoded
+// text may not give back (a Windows-1252 name).
+constexpr int kStoredNameRole = Qt::UserRole + 1;
+} // namespace
+
 SongFilterHandlers::SongFilterHandlers(SongDatabase& database, SongFilterControls controls, QObject* parent)
     : QObject(parent), m_database(database), m_c(controls)
 {
@@ -166,7 +172,11 @@ void SongFilterHandlers::ToggleBox2Change()
     }
     if (m_c.DBGrid1)
         m_c.DBGrid1->setMemoryView(pressed);
-    reapply(m_database.filter().threeParts());
+    // Filtering off and on keeps the current row whenever the new view shows it.
+    setFilter(m_database.filter().threeParts());
+    platform::dbf::Table* t = m_database.Dbf1();
+    t->setFiltered(false);
+    t->setFiltered(true);
 }
 
 void SongFilterHandlers::BitBtn7Click()
@@ -214,7 +224,10 @@ void SongFilterHandlers::Button4Click()
     if (!m_database.songTableOpen() || m_database.Dbf1()->isEmpty())
         return;
     m_c.ListBox2->clear();
-    m_c.ListBox2->addItems(m_database.subDirListItems());
+    for (const SongDatabase::SubDirItem& entry : m_database.subDirList()) {
+        auto* item = new QListWidgetItem(entry.text, m_c.ListBox2);
+        item->setData(kStoredNameRole, entry.stored);
+    }
     if (m_c.Button4)
         m_c.Button4->setText(QStringLiteral("List cancel"));
 }
@@ -243,7 +256,7 @@ void SongFilterHandlers::ListBox2Click()
     if (subDirFieldsChanged)
         subDirFieldsChanged(noFilter ? QStringLiteral("*") : chosen);
     if (m_database.songTableOpen())
-        reapply(m_database.filter().chooseSubDir(chosen));
+        reapply(m_database.filter().chooseSubDir(chosen, item->data(kStoredNameRole).toByteArray()));
     close();
     if (m_c.ComboBox2)
         m_c.ComboBox2->setEnabled(noFilter);

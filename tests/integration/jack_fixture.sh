@@ -39,7 +39,7 @@ start)
         exit 1
     fi
     # Detached and with its own output file, so CTest does not wait for it.
-    setsid jackd --no-realtime -n "$server" -d dummy -r 48000 -p 256 \
+    setsid jackd --no-realtime -n "$server" -d dummy -r 48000 -p 1024 \
         >"$log" 2>&1 </dev/null &
     pid=$!
     echo "$pid" >"$pidfile"

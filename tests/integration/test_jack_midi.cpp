@@ -6,6 +6,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
+#include "tests/integration/jack_peer_process.h"
 
 #include "tests/support/qt_print.h"
 
@@ -26,67 +27,7 @@ constexpr int kWaitMs = 10000;
 
 // One peer process per test, under a name of its own, since the test cases
 // may run in parallel against the one server.
-class Peer {
-public:
-    explicit Peer(QString name) : m_name(std::move(name)) {}
-    ~Peer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.write("quit\n");
-            if (!m_process.waitForFinished(kWaitMs))
-                m_process.kill();
-            m_process.waitForFinished(kWaitMs);
-        }
-    }
-
-    // Empty on success, else why the peer did not come up.
-    QString start()
-    {
-        m_process.setProgram(QStringLiteral(BRK_JACK_PEER_PATH));
-        m_process.setArguments({m_name});
-        m_process.start();
-        if (!m_process.waitForStarted(kWaitMs))
-            return QStringLiteral("the peer did not start: ") + m_process.errorString();
-        const QString line = readLine();
-        if (line != QLatin1String("ready"))
-            return QStringLiteral("the peer did not get ready: ")
-                + QString::fromLocal8Bit(m_process.readAllStandardError());
-        return {};
-    }
-
-    void send(const QString& hex) { m_process.write(("send " + hex + "\n").toLatin1()); }
-    void quit()
-    {
-        m_process.write("quit\n");
-        m_process.waitForFinished(kWaitMs);
-    }
-
-    // The next "recv" line's bytes, or an empty array after the timeout.
-    QByteArray received()
-    {
-        const QString line = readLine();
-        if (!line.startsWith(QLatin1String("recv")))
-            return {};
-        return QByteArray::fromHex(line.mid(4).toLatin1());
-    }
-
-    QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }
-    QString outputPort() const { return m_name + QStringLiteral(":midi_out"); }
-
-private:
-    QString readLine()
-    {
-        QDeadlineTimer deadline(kWaitMs);
-        while (!m_process.canReadLine()) {
-            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
-                return {};
-        }
-        return QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-
-    QString m_name;
-    QProcess m_process;
-};
+using Peer = JackPeerProcess;
 
 class JackMidi : public ::testing::Test {
 protected:
@@ -130,6 +71,7 @@ protected:
         ASSERT_NE(selection->MidiIn1Port(), kClosedPort);
         ASSERT_TRUE(ports->MidiOutput().isOpen(selection->MidiOutPort()));
         ASSERT_TRUE(ports->MidiInput1().isOpen(selection->MidiIn1Port()));
+        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
     }
 
     RtMidiBackend backend{MidiApi::Jack};

@@ -8,6 +8,7 @@
 #include "midi/received_registration.h"
 #include "midi/registration_select.h"
 #include "midi/rtmidi/rtmidi_backend.h"
+#include "tests/integration/jack_peer_process.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -31,55 +32,7 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-// The keyboard: a peer process that prints what its input receives.
-class KeyboardPeer {
-public:
-    explicit KeyboardPeer(QString name) : m_name(std::move(name)) {}
-    ~KeyboardPeer()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.write("quit\n");
-        if (!m_process.waitForFinished(kWaitMs))
-            m_process.kill();
-        m_process.waitForFinished(kWaitMs);
-    }
-
-    QString start()
-    {
-        m_process.setProgram(QStringLiteral(BRK_JACK_PEER_PATH));
-        m_process.setArguments({m_name});
-        m_process.start();
-        if (!m_process.waitForStarted(kWaitMs))
-            return QStringLiteral("the peer did not start: ") + m_process.errorString();
-        if (readLine() != QLatin1String("ready"))
-            return QStringLiteral("the peer did not get ready: ")
-                + QString::fromLocal8Bit(m_process.readAllStandardError());
-        return {};
-    }
-
-    QByteArray received()
-    {
-        const QString line = readLine();
-        return line.startsWith(QLatin1String("recv")) ? QByteArray::fromHex(line.mid(4).toLatin1()) : QByteArray();
-    }
-
-    QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }
-
-private:
-    QString readLine()
-    {
-        QDeadlineTimer deadline(kWaitMs);
-        while (!m_process.canReadLine()) {
-            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
-                return {};
-        }
-        return QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-
-    QString m_name;
-    QProcess m_process;
-};
+using KeyboardPeer = JackPeerProcess;
 
 QByteArray loadBank(const QByteArray& path)
 {
@@ -129,6 +82,7 @@ protected:
         selection->setMessageHandler([this](const app::UserMessage& m) { messages << m.key; });
         selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
         ASSERT_NE(selection->MidiOutPort(), kClosedPort);
+        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
         select = std::make_unique<RegistrationSelect>(settings, received, state, *selection, rows, clock);
         select->setMountTableProvider([this] {
             return platform::MountTable(

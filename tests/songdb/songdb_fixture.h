@@ -29,6 +29,26 @@ inline brenkolt::test::SongTableBuilder standardSongs()
     return b;
 }
 
+// The rows a bank delete leaves: Beatles (SNR 4-5) is gone, the banks behind it
+// sit at record numbers below their SNR, and the memory rows behind it keep a
+// BSNR that names another bank's regsi.dbf row (Cold's names Dance, Disco's
+// names Echo, in the same folder but at another position).
+inline brenkolt::test::SongTableBuilder afterADelete()
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT", {"Dancing Queen", "Waterloo"}); // SNR 1..3, records 1..3
+    brenkolt::test::SongBank gone;
+    gone.subDir = "Pop";
+    gone.file = "Beatles.S917.RGT";
+    gone.memories = {"Yesterday"};
+    gone.deleted = true;
+    b.bank(gone);                                                    // SNR 4..5
+    b.bank("Rock", "Cool.S917.RGT", {"Cold"});                       // SNR 6..7, records 4..5
+    b.bank("Jazz", "Dance.S917.RGT", {"Disco"});                     // SNR 8..9, records 6..7
+    b.bank("Jazz", "Echo.S917.RGT");                                 // SNR 10, record 8
+    return b;
+}
+
 class SongDbTest : public ::testing::Test {
 protected:
     void SetUp() override

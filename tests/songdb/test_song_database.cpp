@@ -189,6 +189,108 @@ TEST_F(SongDbTest, BankOfAMemoryRowUnderANameFilterIsItsOwnBank)
     EXPECT_EQ(db->Dbf2()->filterText(), QByteArray(kAllBankRows));
 }
 
+TEST_F(SongDbTest, BankPathOfARowWhoseBsnrNamesAnotherBankIsEmpty)
+{
+    open(afterADelete());
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    struct Expect {
+        const char* snr;
+        const char* path; // empty: no bank of its own is found
+    };
+    const Expect expected[] = {
+        {"2", "Bank/Pop/Abba.S917.RGT"},  {"6", "Bank/Rock/Cool.S917.RGT"}, {"7", ""},
+        {"8", "Bank/Jazz/Dance.S917.RGT"}, {"9", ""},                        {"10", "Bank/Jazz/Echo.S917.RGT"},
+    };
+    for (const Expect& e : expected) {
+        ASSERT_TRUE(regs().Locate("SNR", e.snr)) << e.snr;
+        const QString wanted = *e.path ? QDir::toNativeSeparators(path(QLatin1String(e.path))) : QString();
+        EXPECT_EQ(db->GetBankFilePath(false), wanted) << e.snr;
+    }
+}
+
+TEST_F(SongDbTest, JumpsWorkAcrossTheGapADeleteLeaves)
+{
+    open(afterADelete());
+    struct Case {
+        bool memory;
+        const char* number;
+        const char* landsOn;
+        bool missing;
+    };
+    const Case cases[] = {
+        {true, "7", "7", false},  {true, "10", "10", false}, {false, "9", "8", false},
+        {true, "4", "", true},    {true, "5", "", true},     {false, "6", "6", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        db->filter().setRowView(c.memory, c.memory);
+        ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+        regs().first();
+        const QByteArray before = current("SNR");
+        const auto outcome = db->GoToSongNumber(QString::fromLatin1(c.number), true);
+        EXPECT_EQ(outcome.message.key, c.missing ? QStringLiteral("2336") : QString());
+        EXPECT_EQ(current("SNR"), c.missing ? before : QByteArray(c.landsOn));
+    }
+    // The index rows carry the bank rows' record numbers, which the jump uses.
+    db->filter().setRowView(false, false);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().threeParts()));
+    EXPECT_TRUE(db->JumpToDir(QStringLiteral("Jazz")));
+    EXPECT_EQ(current("SNR"), QByteArray("8"));
+    EXPECT_TRUE(db->JumpToDir(QStringLiteral("Rock")));
+    EXPECT_EQ(current("SNR"), QByteArray("6"));
+}
+
+TEST_F(SongDbTest, Windows1252NamesAreFoundByListAndTypedFilter)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT");
+    b.bank("Caf\xE9", "Cr\xE8me.S917.RGT", {"Br\xFBl\xE9" "e"});
+    b.bank("Caf\xE9", "M\xFCller.S917.RGT");
+    open(b);
+    db->filter().setRowView(true, true);
+
+    const QList<SongDatabase::SubDirItem> list = db->subDirList();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list.at(2).text, QStringLiteral("Caf\u00E9"));
+    EXPECT_EQ(list.at(2).stored, QByteArray("Caf\xE9"));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4"}));
+    // Without the stored bytes the decoded text takes the table's own form too.
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4"}));
+
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("No Filter"))));
+    struct Case {
+        const char* typed;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"Cr\xC3\xA8me", {"2"}}, {"Br\xC3\xBB", {"3"}}, {"M\xC3\xBCller", {"4"}}, {"Mueller", {"4"}}, {"Abba", {"1"}},
+    };
+    for (const Case& c : cases) {
+        const QString pattern = normalizeFilterPattern(QString::fromUtf8(c.typed), false);
+        ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(pattern))) << c.typed;
+        EXPECT_EQ(visibleSnrs(), c.rows) << c.typed;
+    }
+}
+
+TEST_F(SongDbTest, LockedSongTableIsReportedWithItsReasonNotAsForeign)
+{
+    build();
+    platform::dbf::Table holder(path("Db/regs.dbf"));
+    ASSERT_TRUE(holder.open(platform::dbf::OpenMode::Exclusive));
+    const app::UserMessage message = db->OpenSongDatabase();
+    EXPECT_EQ(message.key, QStringLiteral("2288"));
+    EXPECT_EQ(message.p1, QDir::toNativeSeparators(path("Db/regs.dbf")));
+    EXPECT_FALSE(message.p2.isEmpty());
+    EXPECT_EQ(db->Dbf1(), nullptr);
+    EXPECT_EQ(db->Dbf2(), nullptr);
+    holder.close();
+    EXPECT_TRUE(db->OpenSongDatabase().isEmpty());
+    EXPECT_TRUE(db->songTableOpen());
+}
+
 TEST_F(SongDbTest, BankPathIsEmptyWithoutRegsi)
 {
     build();

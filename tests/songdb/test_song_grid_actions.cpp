@@ -170,12 +170,31 @@ TEST(NavigatorButtons, ChosenByTheClickedColumn)
 
 TEST(TimeSignatureMarker, AddedBeforeTheFirstDotAndRemovedWhole)
 {
-    EXPECT_EQ(toggleTimeSignatureMarker("Song.S917.RGT", 3), QByteArray("Song+3.S917.RGT"));
-    EXPECT_EQ(toggleTimeSignatureMarker("Song+3.S917.RGT", 3), QByteArray("Song.S917.RGT"));
-    EXPECT_EQ(toggleTimeSignatureMarker("Song.RGT", 12), QByteArray("Song+12.RGT"));
-    EXPECT_EQ(toggleTimeSignatureMarker("Song+12.RGT", 0), QByteArray("Song.RGT"));
-    EXPECT_EQ(toggleTimeSignatureMarker("My Song", 6), QByteArray("My Song+6"));
-    EXPECT_EQ(toggleTimeSignatureMarker("My Song+6", 4), QByteArray("My Song"));
+    struct Case {
+        const char* name;
+        int m;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Song.S917.RGT", 3, "Song+3.S917.RGT"},
+        {"Song+3.S917.RGT", 3, "Song.S917.RGT"},
+        {"Song.RGT", 12, "Song+12.RGT"},
+        {"Song+12.RGT", 0, "Song.RGT"},
+        {"My Song", 6, "My Song+6"},
+        {"My Song+6", 4, "My Song"},
+        {"My Song+12", 0, "My Song"},
+        // A "+" that is not a marker at the end of the name belongs to the name.
+        {"Rock+Roll.S917.RGT", 3, "Rock+Roll+3.S917.RGT"},
+        {"Rock+Roll+3.S917.RGT", 0, "Rock+Roll.S917.RGT"},
+        {"Rock+Roll.S917.RGT", 0, "Rock+Roll.S917.RGT"},
+        {"Top+100.RGT", 4, "Top+100+4.RGT"},
+        {"Top+100.RGT", 0, "Top+100.RGT"},
+        {"Song+0.RGT", 0, "Song+0.RGT"},
+        {"Song+22", 3, "Song+22+3"},
+        {"Rock+Roll", 0, "Rock+Roll"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toggleTimeSignatureMarker(c.name, c.m), QByteArray(c.result)) << c.name << " " << c.m;
     EXPECT_EQ(timeSignatureMarker(QStringLiteral("Auto")), 0);
     EXPECT_EQ(timeSignatureMarker(QStringLiteral("Off")), 1);
     EXPECT_EQ(timeSignatureMarker(QStringLiteral("3/4")), 3);
@@ -304,6 +323,171 @@ TEST_F(GridActionsTest, MiddleClickRefusals)
     EXPECT_EQ(current("BANK"), QByteArray("Abba.S917.RGT"));
     EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Abba.S917.YMS"));
     EXPECT_TRUE(services.playlists.isEmpty());
+}
+
+TEST_F(GridActionsTest, APlusInsideANameIsNoMarkerToRemove)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Rock+Roll.S917.RGT", {"Twist+Shout"});
+    open(b);
+    showAll();
+    goTo("1");
+    // "Auto" has nothing to add, and there is no marker to take away.
+    EXPECT_EQ(actions->TimeSignatureClick(0, {}, false).value(0).key, QStringLiteral("2262"));
+    EXPECT_TRUE(QFile::exists(path("Bank/Pop/Rock+Roll.S917.RGT")));
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Bank/Pop/Rock+Roll+3.S917.RGT")));
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Bank/Pop/Rock+Roll.S917.RGT")));
+    goTo("2");
+    EXPECT_EQ(actions->TimeSignatureClick(0, {}, false).value(0).key, QStringLiteral("2262"));
+    EXPECT_TRUE(services.renamed.isEmpty());
+}
+
+// The engine refuses to post a row whose required field is blank; FNR is blank
+// in every row the builder writes, and PDF in a bank given none.
+TEST_F(GridActionsTest, TableWriteFailingAfterTheRenameLeavesEverythingAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool regsFails;
+        bool regsiFails;
+    };
+    const Case cases[] = {{"regs.dbf refuses", true, false}, {"regsi.dbf refuses", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        brenkolt::test::SongBank bank;
+        bank.subDir = "Rock";
+        bank.file = "Queen.S917.RGT";
+        bank.memories = {"Bohemian"};
+        bank.pdf = "";
+        brenkolt::test::SongTableBuilder b;
+        b.bank(bank);
+        // Each case on tables of its own: the open ones cannot be replaced.
+        settings.setup.Edit1 = path(QStringLiteral("Db-") + QLatin1String(c.what));
+        ASSERT_TRUE(b.write(settings.setup.Edit1));
+        ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+        ASSERT_TRUE(QFile::exists(path("Bank/Rock/Queen.S917.RGT")) || b.createBankFiles(path("Bank")));
+        showAll();
+        touch(programDir + "YMS/Bank/Queen.S917.YMS");
+        services.playlists.clear();
+        if (c.regsFails)
+            regs().setFieldRequired("FNR", true);
+        if (c.regsiFails)
+            db->Dbf2()->setFieldRequired("PDF", true);
+        goTo("1");
+        const auto messages = actions->TimeSignatureClick(3, {}, false);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.at(0).key, QStringLiteral("2311"));
+        EXPECT_EQ(messages.at(0).p1, QStringLiteral("Queen+3.S917.RGT"));
+        EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen.S917.RGT")));
+        EXPECT_FALSE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT")));
+        EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Queen.S917.YMS"));
+        EXPECT_TRUE(services.playlists.isEmpty());
+        regs().setFieldRequired("FNR", false);
+        goTo("1");
+        EXPECT_EQ(current("BANK"), QByteArray("Queen.S917.RGT"));
+        goTo("2");
+        EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(path("Bank/Rock/Queen.S917.RGT")));
+        QFile::remove(programDir + "YMS/Bank/Queen.S917.YMS");
+    }
+}
+
+TEST_F(GridActionsTest, RegistrationNameGoesBackWhenTheTableRefusesIt)
+{
+    open();
+    showAll();
+    touch(programDir + "YMS/Bank/Yesterday.YMS");
+    regs().setFieldRequired("FNR", true);
+    goTo("6");
+    const auto messages = actions->TimeSignatureClick(4, {}, false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).key, QStringLiteral("2311"));
+    const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Beatles.S917.RGT"));
+    EXPECT_EQ(services.renamed, (QStringList{bank + "#1#Yesterday+4", bank + "#1#Yesterday"}));
+    EXPECT_EQ(current("BANK"), QByteArray("Yesterday"));
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/Yesterday.YMS"));
+    EXPECT_TRUE(services.playlists.isEmpty());
+}
+
+TEST_F(GridActionsTest, ReadOnlyTableRefusesBeforeAnyRename)
+{
+    build();
+    QFile::setPermissions(path("Db/regs.dbf"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    if (!regs().isReadOnly())
+        GTEST_SKIP() << "file permissions do not bind this user";
+    showAll();
+    goTo("8");
+    EXPECT_EQ(actions->TimeSignatureClick(3, {}, false).value(0).key, QStringLiteral("2311"));
+    EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT")));
+    goTo("6");
+    EXPECT_EQ(actions->TimeSignatureClick(3, {}, false).value(0).key, QStringLiteral("2311"));
+    EXPECT_TRUE(services.renamed.isEmpty());
+}
+
+TEST_F(GridActionsTest, ANewNameLongerThanTheFieldIsRefused)
+{
+    // BANK and BANKEXT hold 54 bytes.
+    const QByteArray bankFile = QByteArray(45, 'B') + ".RGT"; // 49
+    const QByteArray memory = QByteArray(52, 'M');
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", bankFile, {memory});
+    open(b);
+    showAll();
+    struct Case {
+        const char* snr;
+        int m;
+        bool fits;
+    };
+    const Case cases[] = {{"1", 12, true}, {"1", 12, true}, {"2", 12, false}, {"2", 3, true}};
+    // 49 + "+12" fits (and back again); 52 + "+12" does not, 52 + "+3" just does.
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QByteArray(c.snr) + " +" + QByteArray::number(c.m)).toStdString());
+        goTo(c.snr);
+        const QByteArray before = current("BANK");
+        const QByteArray after = toggleTimeSignatureMarker(before, c.m);
+        const int renames = int(services.renamed.size());
+        const auto messages = actions->TimeSignatureClick(c.m, {}, false);
+        goTo(c.snr);
+        if (c.fits) {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(current("BANK"), after);
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.at(0).key, QStringLiteral("2311"));
+            EXPECT_EQ(current("BANK"), before);
+            EXPECT_EQ(services.renamed.size(), renames);
+        }
+    }
+    EXPECT_TRUE(QFile::exists(path("Bank/Pop/") + QString::fromLatin1(bankFile)));
+    const QByteArray longBank = QByteArray(50, 'L') + ".RGT"; // 54: "+3" would not fit
+    brenkolt::test::SongTableBuilder full;
+    full.bank("Pop", longBank);
+    settings.setup.Edit1 = path("Db2");
+    settings.setup.Edit2 = path("Bank2");
+    ASSERT_TRUE(full.write(path("Db2")));
+    ASSERT_TRUE(full.createBankFiles(path("Bank2")));
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    showAll();
+    goTo("1");
+    EXPECT_EQ(actions->TimeSignatureClick(3, {}, false).value(0).key, QStringLiteral("2311"));
+    EXPECT_TRUE(QFile::exists(path("Bank2/Pop/") + QString::fromLatin1(longBank)));
+    EXPECT_EQ(current("BANK"), longBank);
+}
+
+TEST_F(GridActionsTest, MemoryRowWithAStaleBsnrReachesNoOtherBank)
+{
+    open(afterADelete());
+    showAll();
+    goTo("7"); // Cool's memory; its old BSNR now names Dance's regsi row
+    actions->DBGrid1CellClick(colBank, {});
+    EXPECT_TRUE(services.analyzed.isEmpty());
+    EXPECT_TRUE(actions->state().TagBankName.isEmpty());
+    const auto messages = actions->TimeSignatureClick(3, {}, false);
+    EXPECT_EQ(messages.value(0).key, QStringLiteral("2289"));
+    EXPECT_TRUE(services.renamed.isEmpty());
+    EXPECT_EQ(current("BANK"), QByteArray("Cold"));
 }
 
 TEST_F(GridActionsTest, CompanionRenameNeverReplacesAFile)

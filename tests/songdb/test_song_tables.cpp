@@ -102,6 +102,9 @@ TEST(BankBaseName, RemovesExtensionMarkerAndModelSuffix)
         {"Song+12.S917.RGT", "Song"}, {"Song.RGT", "Song"},       {"Song+3.S917.RGT", "Song"},
         {"Song.T835.RGT", "Song"},    {"Song+12.RGT", "Song"},    {"Name.X12", "Name.X12"},
         {"Song.s917.rgt", "Song"},    {"My Song+6", "My Song"},   {"Abc", "Abc"},
+        // A "+" with digits inside the name is no marker.
+        {"Top+100.RGT", "Top+100"},   {"Rock+Roll.S917.RGT", "Rock+Roll"}, {"A+3 B+3.S917.RGT", "A+3 B"},
+        {"Top+12 Mix.RGT", "Top+12 Mix"},
     };
     for (const auto& [file, base] : cases)
         EXPECT_EQ(BankBaseName(file), base) << file.toStdString();

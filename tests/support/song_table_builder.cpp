@@ -67,10 +67,17 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
         return fail(error, regs.errorString() + regsi.errorString());
 
     int snr = 0;
+    int recNo = 0;
     QHash<QByteArray, int> positions;
     for (const SongBank& b : m_banks) {
         const QByteArray nr = QByteArray::number(++positions[b.subDir]);
-        const QByteArray bsnr = QByteArray::number(snr + 1).rightJustified(6, '0');
+        if (b.deleted) {
+            snr += 1 + int(b.memories.size());
+            continue;
+        }
+        const QByteArray bsnr = QByteArray::number(recNo + 1).rightJustified(6, '0');
+        const QByteArray memoryBsnr = QByteArray::number(snr + 1).rightJustified(6, '0');
+        recNo += 1 + int(b.memories.size());
         const QByteArray subExt = app::ReplaceUmlauts(b.subDir);
         const QByteArray bankExt = app::ReplaceUmlauts(b.file);
         if (!appendRow(regs,
@@ -93,7 +100,7 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
             if (!appendRow(regs,
                            {{"REG", reserved ? " MNN" : " MT"}, {"MEM", QByteArray::number(m + 1)},
                             {"BANK", name}, {"SUBDIR", b.subDir}, {"PDF", "Not set"}, {"TXT", "Not set"},
-                            {"SNR", QByteArray::number(++snr)}, {"NR", nr}, {"BSNR", bsnr},
+                            {"SNR", QByteArray::number(++snr)}, {"NR", nr}, {"BSNR", memoryBsnr},
                             {"BANKEXT", app::ReplaceUmlauts(name)}, {"SUBDIREXT", subExt}},
                            error))
                 return false;
@@ -105,6 +112,8 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
 bool SongTableBuilder::createBankFiles(const QString& bankFolder) const
 {
     for (const SongBank& b : m_banks) {
+        if (b.deleted)
+            continue;
         const QString folder = QDir(bankFolder).filePath(songdb::fieldText(b.subDir));
         QDir().mkpath(folder);
         QFile f(QDir(folder).filePath(songdb::fieldText(b.file)));

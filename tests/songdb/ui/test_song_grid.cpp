@@ -254,6 +254,57 @@ TEST_F(SongGridUiTest, RightClickOnANameShowsATimedNote)
     EXPECT_EQ(messages.count(QStringLiteral("ShowTimedNote")), 1);
 }
 
+TEST_F(SongGridUiTest, RowViewTogglesKeepTheCurrentRow)
+{
+    ASSERT_TRUE(regs().Locate("SNR", "8"));
+    struct Step {
+        QPushButton* toggle;
+        const char* goTo; // nullptr: stay
+        const char* current;
+    };
+    const Step steps[] = {
+        {filterControls.ToggleBox2, nullptr, "8"}, // Memory on
+        {filterControls.ToggleBox1, "9", "9"},    // NewRegist on, on a memory row
+        {filterControls.ToggleBox1, nullptr, "9"}, // NewRegist off: the row stays shown
+        {filterControls.ToggleBox2, "8", "8"},    // Memory off on its bank row
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        ASSERT_TRUE(!s.goTo || regs().Locate("SNR", s.goTo));
+        s.toggle->click();
+        EXPECT_EQ(current("SNR"), QByteArray(s.current));
+    }
+    EXPECT_FALSE(grid->memoryView());
+}
+
+TEST_F(SongGridUiTest, SubDirListFiltersAWindows1252FolderByItsStoredName)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT");
+    b.bank("Caf\xE9", "Cr\xE8me.S917.RGT");
+    settings.setup.Edit1 = path("Db2");
+    ASSERT_TRUE(b.write(path("Db2")));
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    // Without the table's form known, the item's stored bytes alone find the folder.
+    db->filter().namesInCp1252 = false;
+
+    ui::SongFilterControls controls = filterControls;
+    controls.ListBox2 = new QListWidget(&window);
+    controls.ListBox2->hide();
+    controls.GroupBox14 = new QGroupBox(&window);
+    controls.Button4 = new QPushButton(QStringLiteral("Select SubDir"), &window);
+    ui::SongFilterHandlers withList(*db, controls);
+    withList.connectHandlers();
+    controls.Button4->click();
+    ASSERT_EQ(controls.ListBox2->count(), 3);
+    EXPECT_EQ(controls.ListBox2->item(2)->text(), QStringLiteral("Caf\u00E9"));
+    controls.ListBox2->setCurrentRow(2);
+    withList.ListBox2Click();
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(current("BANK"), QByteArray("Cr\xE8me.S917.RGT"));
+}
+
 TEST_F(SongGridUiTest, ReopeningKeepsTheGridOnTheNewTables)
 {
     ASSERT_TRUE(db->OpenSongDatabase().isEmpty());

@@ -1,0 +1,56 @@
+#pragma once
+// The song grid's calls into the bank analyser, the registration namer and the
+// playlists, answered with the main window's lists and message service.
+
+#include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
+#include "bank/registration_namer.h"
+#include "playlist/playlist_file.h"
+#include "songdb/song_grid_services.h"
+
+#include <memory>
+
+namespace brenkolt::app {
+class AppContext;
+}
+
+namespace brenkolt::app::ui {
+
+class TForm2;
+class WindowSet;
+
+// Owns the one set of built-in catalogues, the analyser and the namer; the
+// tag panel, the voice view and "Change entries" file select are not built
+// yet, so those calls do nothing.
+class MainGridServices final : public songdb::SongGridServices {
+public:
+    MainGridServices(AppContext& context, TForm2& main, WindowSet& windows);
+    ~MainGridServices() override;
+
+    void AnalyzeBankFile(const QString& BankFile, int Memory) override;
+    void ShowVoiceData(int, int) override {}
+    bool SetTagChoiceSelected() const override { return false; }
+    void ReadBankTags(const QString&) override {}
+    void ChangeEntriesFileSelect() override {}
+    void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                           const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                           const QString& NewTitle) override;
+    bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
+                                       const QByteArray& NewName) override;
+
+    bank::BankAnalyzer& analyzer() { return m_analyzer; }
+    bank::RegistrationNamer& namer() { return m_namer; }
+
+private:
+    bool tell(const UserMessage& message);
+
+    AppContext& m_context;
+    TForm2& m_main;
+    WindowSet& m_windows;
+    bank::Catalogues m_catalogues;
+    bank::BankAnalyzer m_analyzer;
+    bank::RegistrationNamer m_namer;
+    std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
+};
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,31 @@
+// The main menu's links into the main window's controls.
+
+#include "app/ui/main_menu_links.h"
+
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "songdb/ui/song_grid.h"
+
+#include <QRadioButton>
+
+namespace brenkolt::app::ui {
+
+void MainMenuLinks::ResetLinkModeButtons(bool Enable)
+{
+    TForm2* main = m_windows.Form2;
+    if (!main)
+        return;
+    main->RadioButton1->setChecked(true);
+    for (QRadioButton* choice : {main->RadioButton1, main->RadioButton2, main->RadioButton3})
+        choice->setEnabled(Enable);
+}
+
+void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)
+{
+    if (!m_windows.Form2 || !m_windows.Form2->songGrid())
+        return;
+    m_windows.Form2->songGrid()->SavedMouseX = SavedMouseX;
+    m_windows.Form2->songGrid()->SavedMouseY = SavedMouseY;
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,147 @@
+// Binding the song database to the main window's controls.
+
+#include "app/ui/main_song_list.h"
+
+#include "app/app_context.h"
+#include "app/message_service.h"
+#include "app/ui/db_navigator.h"
+#include "app/ui/main_grid_services.h"
+#include "app/ui/tform2.h"
+#include "app/ui/tform22.h"
+#include "app/ui/window_set.h"
+#include "songdb/song_database.h"
+#include "songdb/song_grid_actions.h"
+#include "songdb/ui/navigator_binding.h"
+#include "songdb/ui/song_database_service.h"
+#include "songdb/ui/song_filter_handlers.h"
+#include "songdb/ui/song_grid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+// The info editor window as the panel sees it; the editor's own text handling
+// is not built yet, so saving and clearing do nothing.
+class InfoEditorAdapter final : public songdb::InfoEditorWindow {
+public:
+    InfoEditorAdapter(TForm2& main, WindowSet& windows) : m_main(main), m_windows(windows) {}
+    void restoreWindowState(const QString&) override {}
+    void showAndRaise() override
+    {
+        if (QWidget* editor = m_windows.Form22) {
+            editor->show();
+            editor->raise();
+        }
+    }
+    void setBounds(int left, int top, int width, int height) override
+    {
+        if (QWidget* editor = m_windows.Form22)
+            editor->setGeometry(left, top, width, height);
+    }
+    void saveText() override {}
+    void clearText() override {}
+    void closeAsPanel() override
+    {
+        if (QWidget* editor = m_windows.Form22) {
+            editor->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+            editor->hide();
+        }
+    }
+    void resetInfoButtonColour() override { m_main.BitBtn9->setStyleSheet(QString()); }
+
+private:
+    TForm2& m_main;
+    WindowSet& m_windows;
+};
+
+} // namespace
+
+MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows)
+    : m_database(std::make_unique<songdb::SongDatabase>(context.settings))
+{
+    m_gridServices = std::make_unique<MainGridServices>(context, main, windows);
+    m_infoEditor = std::make_unique<InfoEditorAdapter>(main, windows);
+    m_infoPanel = std::make_unique<songdb::InfoPanel>(
+        *m_infoEditor, m_infoState,
+        [&context, &main](const QString& text) {
+            return context.messages.AskYesNo(&main, text, context.settings.colours.ColorQuestionBack, 0x000000);
+        },
+        [&context] { return context.text(QStringLiteral("2428")); });
+    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, *m_gridServices,
+                                                          *m_infoPanel, context.programDir);
+
+    songdb::ui::SongGrid* grid = main.songGrid();
+    grid->setDatabase(*m_database);
+    grid->setActions(m_actions.get(), &context.messages, &context.settings);
+    grid->cellClickContext = [&main] {
+        songdb::CellClickContext c;
+        c.CompactLayout = main.CompactLayout;
+        c.voiceButtonReadsShowVoice = main.Button2->text() == QLatin1String("Show Voice");
+        c.tagPanelVisible = main.GroupBox13->isVisible();
+        return c;
+    };
+    grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
+    grid->rebuildDatabaseOnExit = [&main] { return main.rebuildDatabaseOnExit(); };
+    grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.ComboBox3->currentText()); };
+
+    songdb::ui::SongDatabaseControls serviceControls;
+    serviceControls.mainWindow = &main;
+    serviceControls.DBGrid1 = grid;
+    serviceControls.ComboBox2 = main.ComboBox2;
+    serviceControls.Edit4 = main.Edit4;
+    serviceControls.gridWidths = [&main] { return main.gridWidths; };
+    m_service = std::make_unique<songdb::ui::SongDatabaseService>(*m_database, context.settings, context.messages,
+                                                                  serviceControls);
+
+    songdb::ui::SongFilterControls c;
+    c.Edit1 = main.Edit1;
+    c.Edit2 = main.Edit2;
+    c.CheckBox9 = main.CheckBox9;
+    c.ToggleBox1 = main.ToggleBox1;
+    c.ToggleBox2 = main.ToggleBox2;
+    c.BitBtn7 = main.BitBtn7;
+    c.Button4 = main.Button4;
+    c.Button5 = main.Button5;
+    c.Button7 = main.Button7;
+    c.Button12 = main.Button12;
+    c.ListBox2 = main.ListBox2;
+    c.GroupBox14 = main.GroupBox14;
+    c.Edit4 = main.Edit4;
+    c.ComboBox2 = main.ComboBox2;
+    c.TabControl1 = main.TabControl1;
+    c.DBGrid1 = grid;
+    m_filter = new songdb::ui::SongFilterHandlers(*m_database, c, &main);
+    m_filter->hideStatusHelp = [&main] { main.ShowStatusHelp(false); };
+    m_filter->clearLinkedFileLists = [&main] {
+        for (QListWidget* list : {main.ListBox1, main.ListBox3, main.ListBox5, main.ListBox8, main.ListBox9,
+                                  main.ListBox10, main.ListBox11, main.ListBox12, main.ListBox13})
+            list->clear();
+    };
+    m_filter->showMessage = [&context, &main](const UserMessage& message) { context.messages.show(&main, message); };
+    m_filter->connectHandlers();
+
+    songdb::ui::NavigatorBinding::Buttons buttons{};
+    for (int i = 0; i < DbNavigator::kButtonCount; ++i)
+        buttons[size_t(i)] = main.DBNavigator1->button(DbNavigator::Button(i));
+    m_navigator = new songdb::ui::NavigatorBinding(*m_database, buttons, &main);
+
+    QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
+                     [this, &main](const songdb::CellClickOutcome& outcome) {
+                         if (!outcome.done)
+                             return;
+                         m_navigator->setVisibleButtons(outcome.navigatorButtons);
+                         main.Edit17->setText(outcome.bankText);
+                     });
+}
+
+MainSongList::~MainSongList() = default;
+
+} // namespace brenkolt::app::ui

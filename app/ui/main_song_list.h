@@ -1,0 +1,57 @@
+#pragma once
+// The main window's song list: the song database with its grid, filter and
+// jump controls, navigator and the grid's clicks, put together once.
+
+#include "songdb/info_panel.h"
+
+#include <memory>
+
+namespace brenkolt::songdb {
+class SongDatabase;
+class SongGridActions;
+} // namespace brenkolt::songdb
+namespace brenkolt::songdb::ui {
+class NavigatorBinding;
+class SongDatabaseService;
+class SongFilterHandlers;
+} // namespace brenkolt::songdb::ui
+
+namespace brenkolt::app {
+class AppContext;
+}
+
+namespace brenkolt::app::ui {
+
+class MainGridServices;
+class TForm2;
+class WindowSet;
+
+// Owns the song database of the main window and everything that binds it to
+// the window's controls.
+class MainSongList {
+public:
+    MainSongList(AppContext& context, TForm2& main, WindowSet& windows);
+    ~MainSongList();
+    MainSongList(const MainSongList&) = delete;
+    MainSongList& operator=(const MainSongList&) = delete;
+
+    songdb::SongDatabase& database() { return *m_database; }
+    songdb::ui::SongDatabaseService& service() { return *m_service; }
+    songdb::ui::SongFilterHandlers& filterHandlers() { return *m_filter; }
+    songdb::ui::NavigatorBinding& navigator() { return *m_navigator; }
+    songdb::SongGridActions& actions() { return *m_actions; }
+    MainGridServices& gridServices() { return *m_gridServices; }
+
+private:
+    std::unique_ptr<songdb::SongDatabase> m_database;
+    std::unique_ptr<MainGridServices> m_gridServices;
+    std::unique_ptr<songdb::InfoEditorWindow> m_infoEditor;
+    songdb::InfoPanelState m_infoState;
+    std::unique_ptr<songdb::InfoPanel> m_infoPanel;
+    std::unique_ptr<songdb::SongGridActions> m_actions;
+    std::unique_ptr<songdb::ui::SongDatabaseService> m_service;
+    songdb::ui::SongFilterHandlers* m_filter = nullptr;     // owned by the window
+    songdb::ui::NavigatorBinding* m_navigator = nullptr;  // owned by the window
+};
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,276 @@
+// Clean-up passes after a build of the song tables.
+
+#include "songdb/cleanup_passes.h"
+
+#include "app/settings.h"
+#include "bank/chunk_writers.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "songdb/bank_base_name.h"
+#include "songdb/create_database_ui.h"
+#include "songdb/fnr_midi_file.h"
+#include "songdb/song_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace brenkolt::songdb {
+
+namespace {
+
+QString cleanFolder(const QString& folder)
+{
+    return QDir::cleanPath(folder);
+}
+
+// The path below the folder ("Pop/Song.txt"), empty when it is not below it.
+QString relativeTo(const QString& folder, const QString& path)
+{
+    const QString base = cleanFolder(folder) + QLatin1Char('/');
+    const QString p = QDir::cleanPath(path);
+    return p.startsWith(base) ? p.mid(base.size()) : QString();
+}
+
+QString firstComponent(const QString& relative)
+{
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relative.left(slash);
+}
+
+QString key(const QString& path)
+{
+    return QDir::cleanPath(path).toCaseFolded();
+}
+
+} // namespace
+
+QString oldTagFolder(const app::Settings& settings)
+{
+    QString folder = settings.setup.Edit23;
+    folder.replace(QStringLiteral("InfoFile"), QStringLiteral("OldTag"));
+    return folder;
+}
+
+OldTagFiles::OldTagFiles(QString bankFolder, QString oldTagFolder)
+    : m_bankFolder(cleanFolder(bankFolder)), m_oldTagFolder(cleanFolder(oldTagFolder))
+{
+}
+
+QString OldTagFiles::GetOldTagFileName(const QString& BankFile) const
+{
+    const QFileInfo info(BankFile);
+    const QString relative = relativeTo(m_bankFolder, info.absolutePath() + QLatin1Char('/') + info.fileName());
+    const QString folder = relative.isEmpty() ? info.absolutePath() : m_oldTagFolder + QLatin1Char('/')
+                                                                          + QFileInfo(relative).path();
+    return QDir::cleanPath(folder + QLatin1Char('/') + BankBaseName(info.fileName()) + QStringLiteral(".txt"));
+}
+
+bool isExcludedSubDir(const QString& subDir, bool foreignIncluded)
+{
+    if (subDir.compare(QLatin1String(kDeletedFolder), Qt::CaseInsensitive) == 0)
+        return true;
+    return !foreignIncluded && subDir.compare(QLatin1String(kForeignFolder), Qt::CaseInsensitive) == 0;
+}
+
+QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFolder, const QStringList& bankPaths,
+                              bool foreignIncluded)
+{
+    QStringList deleted;
+    if (!platform::isFolderSet(oldTagFolder))
+        return deleted;
+    QSet<QString> claimed;
+    for (const QString& bank : bankPaths) {
+        const QString relative = relativeTo(bankFolder, bank);
+        const QFileInfo info(relative);
+        claimed.insert(key(info.path() + QLatin1Char('/') + BankBaseName(info.fileName()) + QStringLiteral(".txt")));
+    }
+    for (const QString& file : platform::listFilesRecursive(oldTagFolder, QStringLiteral("*.txt"), true)) {
+        const QString relative = relativeTo(oldTagFolder, file);
+        if (relative.isEmpty() || isExcludedSubDir(firstComponent(relative), foreignIncluded))
+            continue;
+        if (claimed.contains(key(relative)))
+            continue;
+        if (QFile::remove(file))
+            deleted << file;
+    }
+    return deleted;
+}
+
+QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
+                            bool germanText, CreateDatabaseUi& ui)
+{
+    QStringList deleted;
+    ui.setStepLabel(QStringLiteral("Check FNR link"));
+    ui.processEvents();
+    const QStringList midiFiles = platform::listFilesRecursive(bankFolder, QStringLiteral("*.mid"), true);
+    ui.setProgressMaximum(regs.recordCount());
+    ui.setProgressPosition(1);
+    if (midiFiles.isEmpty())
+        return deleted;
+
+    QSet<QString> claimed;
+    const QString base = cleanFolder(bankFolder) + QLatin1Char('/');
+    const int fReg = regs.fieldIndex("REG");
+    const int fSubDir = regs.fieldIndex("SUBDIR");
+    const int fBank = regs.fieldIndex("BANK");
+    const int fMem = regs.fieldIndex("MEM");
+    const int fFnr = regs.fieldIndex("FNR");
+    QString subDir;
+    QString bankFile;
+    bool bankSeen = false;
+    bool firstMemory = false;
+    int done = 0;
+    for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+        const QByteArray reg = regs.value(fReg);
+        if (reg == kRegBank) {
+            subDir = fieldText(regs.value(fSubDir));
+            bankFile = fieldText(regs.value(fBank));
+            bankSeen = true;
+            firstMemory = true;
+            ui.setCurrentText(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankFile);
+            // The bank row's own file is not checked, and so not an orphan.
+            if (!regs.value(fFnr).trimmed().isEmpty())
+                claimed.insert(key(base + subDir + QLatin1Char('/') + fnrLinkFileName(bankFile, 0)));
+        } else if (bankSeen) {
+            const QByteArray fnr = regs.value(fFnr);
+            if (!fnr.trimmed().isEmpty()) {
+                const bool bankLevel = fnr.contains("---");
+                const int memory = bankLevel ? 0 : regs.value(fMem).trimmed().toInt();
+                const QString expected = base + subDir + QLatin1Char('/') + fnrLinkFileName(bankFile, memory);
+                if (QFileInfo::exists(expected)) {
+                    claimed.insert(key(expected));
+                } else {
+                    regs.edit();
+                    regs.setValue(fFnr, QByteArray());
+                    regs.post();
+                }
+                // The first memory's own file is hidden behind the bank's " -----";
+                // it is still the user's link, not an orphan.
+                if (bankLevel && firstMemory)
+                    claimed.insert(key(base + subDir + QLatin1Char('/')
+                                       + fnrLinkFileName(bankFile, regs.value(fMem).trimmed().toInt())));
+            }
+            firstMemory = false;
+        }
+        if (++done % 4 == 0) {
+            ui.setProgressPosition(done);
+            ui.processEvents();
+        }
+    }
+    ui.setCurrentText(germanText ? QStringLiteral("Falschen \"FNR\" Link l\u00F6schen")
+                                 : QStringLiteral("Delete wrong \"FNR\" link"));
+    for (qsizetype i = midiFiles.size() - 1; i >= 0; --i) {
+        const QString& file = midiFiles.at(i);
+        if (claimed.contains(key(file)))
+            continue;
+        const QString relative = relativeTo(bankFolder, file);
+        const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+        // Only link files lying directly in a bank sub-folder the build read.
+        if (slash < 0 || relative.indexOf(QLatin1Char('/'), slash + 1) >= 0)
+            continue;
+        if (isExcludedSubDir(relative.left(slash), foreignIncluded) || !isFnrLinkFileName(relative.mid(slash + 1)))
+            continue;
+        if (QFile::remove(file))
+            deleted << file;
+    }
+    return deleted;
+}
+
+bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui)
+{
+    bool AllEntriesGood = true;
+    bool DeleteAsked = false;
+    bool DeleteAgreed = false;
+    const auto agreed = [&] {
+        if (!DeleteAsked) {
+            DeleteAsked = true;
+            DeleteAgreed = ui.askYesNo(app::UserMessage{QStringLiteral("2422"), {}, {}, {},
+                                                        app::UserMessage::Kind::Question});
+        }
+        return DeleteAgreed;
+    };
+
+    const QStringList names = playlists.FillPlaylistNames();
+    ui.processEvents();
+    for (const QString& name : names) {
+        ui.setStepLabel(QStringLiteral("Playlist check"));
+        if (name == QLatin1String("+ New list") || name == QLatin1String("- Cancel")) {
+            playlists.closeListenTable();
+            continue;
+        }
+        ui.setCurrentText(QStringLiteral("Check :") + name);
+        platform::dbf::Table* table = playlists.BuildListenTable(name);
+        if (!table) {
+            playlists.closeListenTable();
+            continue;
+        }
+        ui.setProgressMaximum(table->recordCount());
+        ui.setProgressPosition(1);
+        ui.setProgressVisible(true);
+        ui.setBusyCursor(true);
+
+        QList<int> records;
+        for (int row = 0; row < table->recordCount(); ++row)
+            records << table->recNoAt(row);
+        int position = 1;
+        for (int recNo : records) {
+            if (!table->setRecNo(recNo))
+                continue;
+            ui.setProgressPosition(++position);
+            const QByteArray bankBytes = table->value("BANK");
+            const QByteArray subDirBytes = table->value("SUBDIR");
+            QByteArray mem = table->value("MEM");
+            const QString bankName = fieldText(bankBytes);
+            QString bankPath = cleanFolder(bankFolder) + QLatin1Char('/') + fieldText(subDirBytes)
+                               + QLatin1Char('/') + bankName;
+            if (!QFileInfo::exists(bankPath))
+                bankPath = platform::resolveCaseInsensitive(bankPath);
+            if (!bankPath.isEmpty()) {
+                if (mem == "?")
+                    mem = "12";
+                bool ok = false;
+                const int memory = mem.trimmed().toInt(&ok);
+                if (ok && memory >= 1 && memory <= 12) {
+                    const bank::BankMemoryPresent present = bank::ScanBankMemories(bankPath);
+                    if (!present[size_t(memory)]) {
+                        AllEntriesGood = false;
+                        if (agreed())
+                            table->deleteRecord();
+                    }
+                }
+                continue;
+            }
+            const QStringList found =
+                bankName.isEmpty() ? QStringList() : platform::listFilesRecursive(bankFolder, bankName, true);
+            if (!found.isEmpty()) {
+                const QString folderName = QFileInfo(QFileInfo(found.first()).path()).fileName();
+                table->edit();
+                table->setValue("SUBDIR", textField(folderName, subDirBytes));
+                if (table->value("MEM") == "?") {
+                    table->setValue("MEM", "1");
+                    table->setValue("BF", "*");
+                }
+                table->post();
+            } else if (agreed()) {
+                table->deleteRecord();
+                AllEntriesGood = false;
+            }
+        }
+        ui.setProgressPosition(0);
+        ui.setCurrentText(QStringLiteral("Write :") + name);
+        playlists.ExportPlaylistToTsv(name, *table);
+        playlists.closeListenTable();
+    }
+    if (!AllEntriesGood) {
+        if (DeleteAgreed)
+            ui.show(app::UserMessage::note(QStringLiteral("2222")));
+        ui.show(app::UserMessage::note(QStringLiteral("2223")));
+    }
+    ui.setBusyCursor(false);
+    return AllEntriesGood;
+}
+
+} // namespace brenkolt::songdb

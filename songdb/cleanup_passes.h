@@ -1,0 +1,76 @@
+#pragma once
+// The passes that bring tag files, FNR links and playlists into line with a
+// freshly built song table: files that no bank or row claims any more are
+// removed, playlist entries that lost their bank are moved or dropped.
+
+#include "bank/old_tag_file_source.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::app {
+struct Settings;
+}
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
+namespace brenkolt::songdb {
+
+class CreateDatabaseUi;
+
+inline constexpr const char* kForeignFolder = "_FOREIGN_";
+inline constexpr const char* kDeletedFolder = "DELETED";
+
+// Setup's Info folder with every "InfoFile" replaced by "OldTag".
+QString oldTagFolder(const app::Settings& settings);
+
+// Old-format banks keep their tags in <OldTag folder>/<SubDir>/<base>.txt.
+class OldTagFiles : public bank::OldTagFileSource {
+public:
+    OldTagFiles(QString bankFolder, QString oldTagFolder);
+    QString GetOldTagFileName(const QString& BankFile) const override;
+
+private:
+    QString m_bankFolder;
+    QString m_oldTagFolder;
+};
+
+// The sub-folders a build leaves out: DELETED always, _FOREIGN_ unless Setup's
+// "Foreign" includes it. Their files belong to banks the build did not see, so
+// no pass may take them for orphans.
+bool isExcludedSubDir(const QString& subDir, bool foreignIncluded);
+
+// Deletes the *.txt files below the OldTag folder that belong to none of the
+// built banks (full paths below bankFolder). Files in excluded sub-folders
+// stay. Returns the files deleted.
+QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFolder,
+                              const QStringList& bankPaths, bool foreignIncluded);
+
+// The FNR link check on the new regs.dbf (open for writing): a memory row whose
+// FNR file is missing loses its FNR; then the unclaimed FNR link files
+// ("<name>@<m>.S835.mid") in the included sub-folders are deleted. Other MIDI
+// files, the files of bank rows and the file of a first memory whose row
+// carries " -----" stay. Returns the files deleted.
+QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
+                            bool germanText, CreateDatabaseUi& ui);
+
+// The playlists as the check walks them, one after the other in listen.dbf.
+class PlaylistCheckAccess {
+public:
+    virtual ~PlaylistCheckAccess() = default;
+    // The names the playlist chooser lists (with "+ New list").
+    virtual QStringList FillPlaylistNames() = 0;
+    // listen.dbf rebuilt from the playlist and open; null when it could not be made.
+    virtual platform::dbf::Table* BuildListenTable(const QString& Name) = 0;
+    virtual void ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& table) = 0;
+    virtual void closeListenTable() = 0;
+};
+
+// Compares every playlist with the bank files: an entry whose bank moved to
+// another sub-folder follows it; one whose memory or bank is gone is deleted
+// after question 2422 (asked once). True when nothing was found bad.
+bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui);
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,669 @@
+// Create Database: the build of regs.dbf and regsi.dbf from the bank folders.
+
+#include "songdb/create_database.h"
+
+#include "app/busy_guard.h"
+#include "app/device_config.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/umlauts.h"
+#include "bank/bank_names_tags.h"
+#include "bank/chunk_writers.h"
+#include "bank/default_bank.h"
+#include "bank/keyboard_models.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "songdb/cleanup_passes.h"
+#include "songdb/create_database_ui.h"
+#include "songdb/fnr_midi_file.h"
+#include "songdb/song_tables.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cstdio>
+#include <memory>
+
+namespace brenkolt::songdb {
+
+using platform::dbf::OpenMode;
+using platform::dbf::Table;
+
+namespace {
+
+const QString kBusyName = QStringLiteral("Create Database");
+constexpr int kFnrMode = 5;
+
+app::UserMessage question(const char* key)
+{
+    return {QString::fromLatin1(key), {}, {}, {}, app::UserMessage::Kind::Question};
+}
+
+bool isUnset(const QString& folder)
+{
+    return !platform::isFolderSet(folder);
+}
+
+QString clean(const QString& folder)
+{
+    return QDir::cleanPath(folder.trimmed());
+}
+
+// The files of a folder by their case-folded names, so that the per-row link
+// look-ups need no file system call and ignore case as the keyboard does.
+QSet<QString> folderFileNames(const QString& folder)
+{
+    QSet<QString> names;
+    if (isUnset(folder))
+        return names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        names.insert(it.fileName().toCaseFolded());
+    }
+    return names;
+}
+
+QByteArray sixDigits(int number)
+{
+    return QByteArray::number(number).rightJustified(6, '0').right(6);
+}
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// The field numbers of one table, looked up once.
+struct RegsFields {
+    explicit RegsFields(const Table& t)
+        : REG(t.fieldIndex("REG")), MEM(t.fieldIndex("MEM")), BANK(t.fieldIndex("BANK")),
+          SUBDIR(t.fieldIndex("SUBDIR")), PDF(t.fieldIndex("PDF")), TXT(t.fieldIndex("TXT")),
+          FNR(t.fieldIndex("FNR")), SNR(t.fieldIndex("SNR")), NR(t.fieldIndex("NR")), MK(t.fieldIndex("MK")),
+          GEN1(t.fieldIndex("GEN1")), BSNR(t.fieldIndex("BSNR")), BANKEXT(t.fieldIndex("BANKEXT")),
+          SUBDIREXT(t.fieldIndex("SUBDIREXT"))
+    {
+    }
+    int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT;
+};
+
+} // namespace
+
+QString folderLimitAlert(const QString& modelName, const QString& subDir, int count)
+{
+    if (subDir == QLatin1String(kForeignFolder))
+        return {};
+    static const QStringList small = {QStringLiteral("Tyros 1"), QStringLiteral("PSR-S700"),
+                                      QStringLiteral("PSR-S900"), QStringLiteral("PSR-S710"),
+                                      QStringLiteral("PSR-S910")};
+    static const QStringList medium = {QStringLiteral("Tyros 2"),  QStringLiteral("Tyros 3"),
+                                       QStringLiteral("Tyros 4"),  QStringLiteral("Tyros 5"),
+                                       QStringLiteral("PSR-S950"), QStringLiteral("PSR-S770"),
+                                       QStringLiteral("PSR-S775"), QStringLiteral("PSR-S970"),
+                                       QStringLiteral("PSR-S975")};
+    if (count > 250 && small.contains(modelName))
+        return QStringLiteral("2279");
+    if (count >= 500 && medium.contains(modelName))
+        return QStringLiteral("2280");
+    if (count > 2500 && isNewFormatSetupModel(modelName))
+        return QStringLiteral("2282");
+    return {};
+}
+
+bool isNewFormatSetupModel(const QString& modelName)
+{
+    static const QStringList models = {QStringLiteral("Genos 1"),   QStringLiteral("Genos 2"),
+                                       QStringLiteral("PSR-SX700"), QStringLiteral("PSR-SX900"),
+                                       QStringLiteral("PSR-SX720"), QStringLiteral("PSR-SX920")};
+    return models.contains(modelName);
+}
+
+QByteArray BuildTagField(const std::array<QString, 5>& tagText)
+{
+    int last = -1;
+    for (int i = 0; i < 5; ++i)
+        if (!tagText[size_t(i)].isEmpty())
+            last = i;
+    if (last < 0)
+        return {};
+    QByteArray field = ";";
+    for (int i = 0; i <= last; ++i)
+        field += utf8(tagText[size_t(i)]) + ';';
+    return field;
+}
+
+bool iconDotMissing(const QString& path)
+{
+    const qsizetype n = path.size();
+    if (n < 9)
+        return false;
+    const auto fromEnd = [&](int k) { return path.at(n - k); };
+    const QChar kind = fromEnd(8);
+    const bool icon = fromEnd(5).isDigit() && fromEnd(6).isDigit() && fromEnd(7).isDigit()
+                      && (kind == QLatin1Char('S') || kind == QLatin1Char('T') || kind == QLatin1Char('s')
+                          || kind == QLatin1Char('t'));
+    return icon && fromEnd(9) != QLatin1Char('.');
+}
+
+QString bankLinkBase(const QString& bankFileName)
+{
+    QString base = bankFileName.trimmed();
+    const qsizetype dot = base.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base.truncate(dot + 1);
+    const qsizetype plus = base.indexOf(QLatin1Char('+'));
+    if (plus >= 0)
+        base = base.left(plus) + QLatin1Char('.');
+    return base;
+}
+
+bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded)
+{
+    const QString base = clean(BankFolder) + QLatin1Char('/');
+    for (const QString& file : platform::listFilesRecursive(BankFolder, QStringLiteral("*.rgt"), true)) {
+        const QString relative = QDir::cleanPath(file).mid(base.size());
+        const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            continue;
+        if (!foreignIncluded && relative.left(slash).contains(QLatin1String(kForeignFolder)))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder)
+{
+    const QString base = clean(BankFolder);
+    QStringList folders;
+    QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << QDir::cleanPath(it.next());
+    folders.sort();
+    bool flat = true;
+    for (const QString& folder : std::as_const(folders)) {
+        if (QFileInfo(folder).path() != base) {
+            flat = false;
+            NestedFolder = folder;
+        }
+    }
+    return flat;
+}
+
+bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList)
+{
+    if (tagList.isEmpty() || isUnset(dbFolder))
+        return false;
+    QSaveFile file(clean(dbFolder) + QStringLiteral("/Tag.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& entry : tagList)
+        file.write(entry.section(QLatin1Char(' '), 0, 0).toUtf8() + "\r\n");
+    return file.commit();
+}
+
+CreateDatabase::CreateDatabase(app::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
+                               CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists)
+    : m_settings(settings), m_programDir(std::move(programDir)), m_flags(flags), m_host(host), m_ui(ui),
+      m_playlists(playlists)
+{
+}
+
+CreateDatabase::Outcome CreateDatabase::refuse(const app::UserMessage& message)
+{
+    if (m_log.isOpen())
+        m_log.close();
+    removeBuildFiles();
+    m_ui.setProgressVisible(false);
+    if (!message.isEmpty())
+        m_ui.show(message);
+    m_host.unlockMainWindow(m_flags);
+    m_flags.ActiveFunctionName.clear();
+    m_flags.LongJobRunning = false;
+    m_flags.SyncOrCreateActive = false;
+    return Outcome::Refused;
+}
+
+CreateDatabase::Outcome CreateDatabase::fail(const QString& reason)
+{
+    refuse(app::UserMessage::alert(QStringLiteral("2498"), reason));
+    return Outcome::Failed;
+}
+
+void CreateDatabase::createFolders()
+{
+    const app::SetupControls& c = m_settings.setup;
+    for (const QString* folder : {&c.Edit1, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit14, &c.Edit15, &c.Edit5,
+                                  &c.Edit3, &c.Edit12, &c.Edit18}) {
+        if (platform::isFolderSet(*folder))
+            QDir().mkpath(folder->trimmed());
+    }
+    for (const char* sub : {"MidiPagePool", "YMS", "YMS/Bank", "YMS/Scripts", "NPS", "NPS/Scripts", "NPS/Bank",
+                            "WorkSt", "WorkSt/MFC10", "WorkSt/Picture", "WorkSt/Mpad", "WorkSt/Style",
+                            "WorkSt/Voice", "WorkSt/DefaultBank", "WorkSt/Tag", "WorkSt/Info", "WorkSt/MIDI"})
+        QDir().mkpath(m_programDir + QLatin1String(sub));
+}
+
+bool CreateDatabase::chooseDefaultBank(const QString& modelName)
+{
+    if (!platform::resolveCaseInsensitive(bank::defaultBankPath(m_programDir)).isEmpty())
+        return true;
+    if (!m_ui.askYesNo(question("2434")))
+        return true;
+    const int type = m_settings.setup.ComboBox1;
+    m_ui.show(app::UserMessage::note(QStringLiteral("2227"), modelName));
+    const QString source = m_ui.chooseDefaultBankSource(m_bankFolder);
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return true;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_ui.show(app::UserMessage::note(QStringLiteral("2228"), source));
+        return true;
+    }
+    const QByteArray head = file.read(11);
+    const quint8 variant = head.size() > 6 ? quint8(head.at(6)) : 0;
+    const quint8 code = head.size() > 7 ? quint8(head.at(7)) : 0;
+    // The model code each Setup keyboard type accepts (Tyros 5 has two).
+    static const std::array<quint8, 22> kCodes = {0xC7, 0x89, 0xBF, 0xE0, 0xA4, 0xC6, 0x88, 0xBE,
+                                                  0xDF, 0xA2, 0xD9, 0x75, 0x12, 0xC1, 0x0B, 0x42,
+                                                  0xB1, 0xAD, 0xAC, 0xB9, 0xC2, 0xC1};
+    bool accepted = false;
+    if (head.size() > 7 && type >= 0 && type < 22) {
+        accepted = code == kCodes[size_t(type)];
+        if (type == 14)
+            accepted = code == 0x0B || code == 0xB8;
+        if (type == 21)
+            accepted = code == 0xC1 && variant == 0x0F;
+    }
+    if (!accepted) {
+        m_ui.show(app::UserMessage::alert(QStringLiteral("2269")));
+        return true;
+    }
+    const int memories = (code == 0x42 || code == 0xB9) ? 10 : 8;
+    const app::UserMessage built = bank::BuildDefaultBank(source, memories, m_programDir);
+    if (!built.isEmpty())
+        m_ui.show(built);
+    return true;
+}
+
+bool CreateDatabase::listBanks(QString* directFile)
+{
+    const bool foreign = m_settings.setup.CheckBox9;
+    const QString base = clean(m_bankFolder) + QLatin1Char('/');
+    m_banks = platform::listFilesRecursive(m_bankFolder, QStringLiteral("*.rgt"), true);
+    for (qsizetype i = m_banks.size() - 1; i >= 0; --i) {
+        // Only the part below the Bank folder decides, so a Bank folder that
+        // itself lies in a folder named like these still lists its banks.
+        const QString relative = QDir::cleanPath(m_banks.at(i)).mid(base.size());
+        if (relative.contains(QLatin1String(kDeletedFolder))
+            || (!foreign && relative.contains(QLatin1String(kForeignFolder)))) {
+            m_banks.removeAt(i);
+            continue;
+        }
+        if (!relative.contains(QLatin1Char('/'))) {
+            *directFile = relative;
+            m_banks.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CreateDatabase::checkFolderLimit(const QString& subDir, int count, const QString& modelName)
+{
+    if (isNewFormatSetupModel(modelName))
+        m_newFormatModel = true;
+    const QString alert = folderLimitAlert(modelName, subDir, count);
+    if (alert.isEmpty() || m_warnBankName.isEmpty())
+        return;
+    m_ui.show(app::UserMessage::alert(alert, subDir));
+    m_ui.addLimitLine(QStringLiteral("Bank: ") + subDir + QStringLiteral(" >> ") + QString::number(count));
+    m_limitWarned = true;
+    m_warnBankName.clear();
+}
+
+void CreateDatabase::removeBuildFiles()
+{
+    if (m_dbFolder.isEmpty())
+        return;
+    for (const char* name : {kRegsFileName, kRegsiFileName})
+        QFile::remove(m_dbFolder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(kBuildSuffix));
+}
+
+bool CreateDatabase::swapTables()
+{
+    m_host.releaseSongTables();
+    for (const char* name : {kRegsiFileName, kRegsFileName}) {
+        const QString target = m_dbFolder + QLatin1Char('/') + QLatin1String(name);
+        const QString built = target + QLatin1String(kBuildSuffix);
+        // rename() replaces the old table in one step: there is never a moment
+        // without a complete regs.dbf.
+        if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
+CreateDatabase::Outcome CreateDatabase::run()
+{
+    m_flags.LongJobRunning = false;
+    if (!m_flags.ActiveFunctionName.isEmpty() && !m_flags.RebuildDatabaseOnExit) {
+        m_ui.show(app::busyAlert(m_flags.ActiveFunctionName));
+        return Outcome::Refused;
+    }
+    createFolders();
+    m_host.clearFilterAndTags();
+    m_tagList.clear();
+    m_flags.ActiveFunctionName = kBusyName;
+    const bool quiet = m_flags.Form9Visible || m_flags.Form11Visible || m_flags.ImportRebuildDatabase
+                       || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+    if (!quiet && !m_ui.askYesNo(question("2425")))
+        return refuse({});
+
+    m_flags.LongJobRunning = true;
+    m_flags.Form9Visible = false;
+    m_flags.Form11Visible = false;
+    m_host.prepareMainWindow(m_flags);
+    m_fnrCounter = 0;
+    m_ui.setCurrentText(QStringLiteral(" "));
+    m_host.reloadSettings();
+
+    const QString modelName = bank::GetWorkstationModelName(m_settings.setup.ComboBox1);
+    if (modelName == QLatin1String("unknown!") || modelName == QLatin1String("Set in setup!"))
+        return refuse(app::UserMessage::alert(QStringLiteral("2268")));
+
+    m_bankFolder = clean(m_settings.setup.Edit2);
+    chooseDefaultBank(modelName);
+
+    const QString logPath = clean(m_settings.setup.Edit1) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
+    if (isUnset(m_settings.setup.Edit1) || !m_log.open(logPath)) {
+        m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath);
+        return refuse({});
+    }
+    const app::SetupControls& c = m_settings.setup;
+    if (isUnset(c.Edit2))
+        return refuse(app::UserMessage::alert(QStringLiteral("2271")));
+    if (isUnset(c.Edit1))
+        return refuse(app::UserMessage::alert(QStringLiteral("2272")));
+    if (isUnset(c.Edit12))
+        return refuse(app::UserMessage::alert(QStringLiteral("2273")));
+    if (isUnset(c.Edit5))
+        return refuse(app::UserMessage::alert(QStringLiteral("2274")));
+    if (!HasBanksInSubFolders(m_bankFolder, c.CheckBox9))
+        return refuse(app::UserMessage::alert(QStringLiteral("2275"), c.Edit2));
+    QString nested;
+    if (!FindNestedBankFolder(nested, m_bankFolder)) {
+        m_flags.CreateDbFromBankCheck = false;
+        m_flags.RenamedFilesPending = false;
+        return refuse(app::UserMessage::alert(QStringLiteral("2277"), nested));
+    }
+
+    app::CreateOldTagDirs(m_settings);
+    m_settings.setup.Edit1 = m_settings.setup.Edit1.trimmed();
+    m_dbFolder = clean(m_settings.setup.Edit1);
+    m_flags.SyncOrCreateActive = true;
+
+    m_ui.setCurrentText(QStringLiteral("Create the database"));
+    m_ui.processEvents();
+    QString directFile;
+    if (!listBanks(&directFile))
+        return refuse(app::UserMessage::alert(QStringLiteral("2278"), directFile, c.Edit2));
+    m_ui.setProgressVisible(true);
+    m_ui.setStepLabel(QStringLiteral("Read file: "));
+    m_ui.setProgressMaximum(int(m_banks.size()) - 1);
+    if (m_banks.isEmpty())
+        return refuse(app::UserMessage::alert(QStringLiteral("2437")));
+
+    if (!buildTables())
+        return Outcome::Failed;
+    m_errorCount = m_log.ErrorCount();
+    m_log.close();
+    if (!swapTables())
+        return fail(QStringLiteral("regs.dbf"));
+    m_settings.FnrCounter = m_fnrCounter;
+
+    m_ui.setCurrentText({});
+    if (m_errorCount > 0)
+        m_ui.show(app::UserMessage::alert(QStringLiteral("2283"), logPath));
+    m_ui.setProgressVisible(false);
+    const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+    if (!asked && m_ui.askYesNo(question("2426"))) {
+        if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui) && m_settings.setup.CheckBox13)
+            m_ui.beep();
+    }
+    m_flags.CreateDbFromBankCheck = false;
+    m_flags.RenamedFilesPending = false;
+    m_flags.ImportRebuildDatabase = false;
+    if (m_limitWarned)
+        m_ui.show(app::UserMessage::alert(QStringLiteral("2284")));
+    m_host.writeSettings();
+    m_host.SaveTagList(m_tagList);
+    m_flags.ActiveFunctionName.clear();
+    QFile marker(m_programDir + QLatin1String(app::kRestartMarker));
+    if (marker.open(QIODevice::WriteOnly))
+        marker.close();
+    m_host.runExit();
+    return Outcome::Completed;
+}
+
+bool CreateDatabase::buildTables()
+{
+    const app::SetupControls& c = m_settings.setup;
+    const QString regsPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsFileName) + QLatin1String(kBuildSuffix);
+    const QString regsiPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsiFileName) + QLatin1String(kBuildSuffix);
+    QString error;
+    if (!Table::createTable(regsPath, regsFields(), &error) || !Table::createTable(regsiPath, regsiFields(), &error)) {
+        fail(error);
+        return false;
+    }
+    Table regs(regsPath);
+    Table regsi(regsiPath);
+    if (!regs.open(OpenMode::Exclusive) || !regsi.open(OpenMode::Exclusive)) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
+    const RegsFields r(regs);
+    const int iREG = regsi.fieldIndex("REG"), iBANK = regsi.fieldIndex("BANK"),
+              iBANKEXT = regsi.fieldIndex("BANKEXT"), iSUBDIR = regsi.fieldIndex("SUBDIR"),
+              iNR = regsi.fieldIndex("NR"), iPDF = regsi.fieldIndex("PDF"), iTXT = regsi.fieldIndex("TXT"),
+              iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT");
+
+    const QString modelName = bank::GetWorkstationModelName(c.ComboBox1);
+    const QString pdfFolder = clean(c.Edit5);
+    const QSet<QString> pdfFiles = folderFileNames(pdfFolder);
+    const QSet<QString> docFiles = folderFileNames(clean(c.Edit12));
+    const auto inPdf = [&](const QString& name) { return pdfFiles.contains(name.toCaseFolded()); };
+    const auto inDoc = [&](const QString& name) { return docFiles.contains(name.toCaseFolded()); };
+    const QString docExt = m_settings.DocumentExtension;
+    const bool simplyFileMode = QFileInfo::exists(m_programDir + QStringLiteral("SimplyFile.txt"));
+    const int channel = c.SpinEdit6;
+
+    const OldTagFiles oldTags(m_bankFolder, oldTagFolder(m_settings));
+    bank::NamesAndTagsContext context;
+    context.workstationModelName = modelName;
+    context.tagList = &m_tagList;
+    context.oldTags = &oldTags;
+
+    const QString base = m_bankFolder + QLatin1Char('/');
+    int SongCounter = 0;
+    int FolderCount = 0;
+    QString PreviousSubDir;
+    bool tableError = false;
+    const auto post = [&](Table& t) {
+        if (!t.post())
+            tableError = true;
+    };
+
+    for (qsizetype index = 0; index < m_banks.size() && !tableError; ++index) {
+        m_ui.processEvents();
+        const QString& path = m_banks.at(index);
+        const QString relative = QDir::cleanPath(path).mid(base.size());
+        const QString bankFile = QFileInfo(relative).fileName();
+        const QString subDir = QFileInfo(relative).path();
+        m_ui.setCurrentText(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankFile);
+        const int bankSnr = ++SongCounter;
+
+        if (iconDotMissing(path))
+            m_log.line(CreateDbLog::wrongIconLine(subDir, bankFile));
+        const QString linkBase = bankLinkBase(bankFile);
+
+        if (subDir != PreviousSubDir) {
+            checkFolderLimit(PreviousSubDir, FolderCount, modelName);
+            FolderCount = 1;
+        } else {
+            ++FolderCount;
+            if (subDir != QLatin1String(kForeignFolder))
+                m_warnBankName = bankFile;
+        }
+
+        const bank::BankNamesAndTags names = bank::ReadBankNamesAndTags(path, true, false, context);
+        const QByteArray bsnr = sixDigits(bankSnr);
+        const QByteArray subDirBytes = utf8(subDir);
+        const QByteArray subDirExt = app::ReplaceUmlauts(subDirBytes);
+        const QByteArray bankBytes = utf8(bankFile);
+        const QByteArray nr = QByteArray::number(FolderCount);
+        const int bankFnr = ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, 0, channel, m_fnrCounter);
+        bool BankHasFnr = bankFnr != kNoFnrNumber;
+
+        QString pdf = QStringLiteral("Not set");
+        const QString book = linkBase + QStringLiteral("bok");
+        const QString pdfName = linkBase + QStringLiteral("pdf");
+        if (inPdf(book))
+            pdf = book;
+        else if (inPdf(pdfName))
+            pdf = pdfName;
+        else if (simplyFileMode) {
+            const QString simply = linkBase.chopped(linkBase.endsWith(QLatin1Char('.')) ? 1 : 0)
+                                   + QStringLiteral("..pdf");
+            if (inPdf(simply))
+                pdf = simply;
+        }
+        const QString txtName = linkBase + docExt;
+        const QString txt = inDoc(txtName) ? txtName : QStringLiteral("Not set");
+
+        if (subDir.size() >= 21)
+            m_log.line(CreateDbLog::subDirTooLongLine(subDir));
+        const qsizetype firstDot = bankFile.indexOf(QLatin1Char('.'));
+        const int nameLength = int(firstDot < 0 ? bankFile.size() : firstDot);
+        if (nameLength >= 39)
+            m_log.line(CreateDbLog::bankNameTooLongLine(nameLength, subDir, bankFile));
+
+        QByteArray mk = " ";
+        if (names.ListBox4.isEmpty()) {
+            if (m_host.CreateBankFromDefault(path)) {
+                m_log.line(CreateDbLog::emptyBankReplacedLine(subDir, bankFile));
+            } else {
+                mk = "*";
+                m_log.line(CreateDbLog::noMemoryLine(subDir, bankFile));
+            }
+        }
+
+        regsi.append();
+        regsi.setValue(iREG, kRegBank);
+        regsi.setValue(iBANK, bankBytes);
+        regsi.setValue(iBANKEXT, app::ReplaceUmlauts(bankBytes));
+        regsi.setValue(iSUBDIR, subDirBytes);
+        regsi.setValue(iNR, nr);
+        regsi.setValue(iPDF, utf8(pdf));
+        regsi.setValue(iTXT, utf8(txt));
+        regsi.setValue(iSNR, bsnr);
+        regsi.setValue(iSUBDIREXT, subDirExt);
+        post(regsi);
+
+        regs.append();
+        regs.setValue(r.REG, kRegBank);
+        regs.setValue(r.MEM, names.ListBox4.isEmpty() ? QByteArray("1")
+                                                      : QByteArray::number(names.ListBox4.first().number));
+        regs.setValue(r.BANK, bankBytes);
+        regs.setValue(r.SUBDIR, subDirBytes);
+        regs.setValue(r.PDF, utf8(pdf));
+        regs.setValue(r.TXT, utf8(txt));
+        regs.setValue(r.FNR, BankHasFnr ? QByteArray::number(bankFnr) : QByteArray());
+        regs.setValue(r.SNR, QByteArray::number(bankSnr));
+        regs.setValue(r.NR, nr);
+        regs.setValue(r.MK, mk);
+        regs.setValue(r.GEN1, BuildTagField(names.TagText));
+        regs.setValue(r.BSNR, bsnr);
+        regs.setValue(r.BANKEXT, app::ReplaceUmlauts(bankBytes));
+        regs.setValue(r.SUBDIREXT, subDirExt);
+        post(regs);
+        PreviousSubDir = subDir;
+        m_ui.setProgressPosition(int(index));
+
+        for (const bank::MemoryNameEntry& entry : names.ListBox4) {
+            m_ui.processEvents();
+            QByteArray name = entry.name;
+            while (name.startsWith(' '))
+                name.remove(0, 1);
+            if (!m_newFormatModel && !app::HasUtf8Umlaut(name))
+                name = bank::ConvertNameEncoding(name, true);
+            const QByteArray fullName = name;
+            const qsizetype dot = name.indexOf('.');
+            if (dot >= 0)
+                name.truncate(dot);
+
+            QByteArray fnr;
+            const int memFnr =
+                ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, m_fnrCounter);
+            if (memFnr != kNoFnrNumber)
+                fnr = QByteArray::number(memFnr);
+            if (BankHasFnr) {
+                fnr = " -----";
+                BankHasFnr = false;
+            }
+
+            QString memPdf = QStringLiteral("Not set");
+            QString memTxt = QStringLiteral("Not set");
+            if (name != "NewRegist") {
+                QString n = platform::fromUtf8OrCp1252(name).trimmed();
+                n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
+                if (inPdf(n + QStringLiteral(".pdf")))
+                    memPdf = n + QStringLiteral(".pdf");
+                else if (inPdf(n + QStringLiteral(".bok")))
+                    memPdf = n + QStringLiteral(".bok");
+                if (inDoc(n + QLatin1Char('.') + docExt))
+                    memTxt = n + QLatin1Char('.') + docExt;
+            }
+            const bool special = fullName.contains("NewRegist") || fullName.contains("CallPages");
+
+            regs.append();
+            regs.setValue(r.REG, special ? kRegNewRegist : kRegMemory);
+            regs.setValue(r.MEM, QByteArray::number(entry.number));
+            regs.setValue(r.BANK, name);
+            regs.setValue(r.SUBDIR, subDirBytes);
+            regs.setValue(r.PDF, utf8(memPdf));
+            regs.setValue(r.TXT, utf8(memTxt));
+            regs.setValue(r.FNR, fnr);
+            regs.setValue(r.SNR, QByteArray::number(++SongCounter));
+            regs.setValue(r.NR, nr);
+            regs.setValue(r.BSNR, bsnr);
+            regs.setValue(r.BANKEXT, app::ReplaceUmlauts(name));
+            regs.setValue(r.SUBDIREXT, subDirExt);
+            post(regs);
+        }
+    }
+    if (tableError) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
+    // The last folder has no follower to trigger its check.
+    checkFolderLimit(PreviousSubDir, FolderCount, modelName);
+
+    const bool newFormat = isNewFormatSetupModel(modelName);
+    const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+    if (newFormat || (!quiet && m_ui.askYesNo(question("2435"))))
+        runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.CheckBox9);
+    runFnrLinkCheck(regs, m_bankFolder, c.CheckBox9, m_settings.LanguageToggleCaption == QLatin1String("German"),
+                    m_ui);
+    regs.close();
+    regsi.close();
+    return true;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,143 @@
+#pragma once
+// "Create Database": the song tables of the current device rebuilt from the
+// bank files below its Bank folder, one bank row and one row per memory, with
+// the checks, the log and the clean-up passes around it. The new tables are
+// built beside the old ones and replace them only when the build succeeded.
+
+#include "app/user_message.h"
+#include "songdb/create_db_log.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace brenkolt::app {
+struct Settings;
+}
+
+namespace brenkolt::songdb {
+
+class CreateDatabaseUi;
+class PlaylistCheckAccess;
+
+// The program-wide flags a build reads and changes; the caller copies them
+// from and back to its own state.
+struct CreateDatabaseFlags {
+    QString ActiveFunctionName;
+    bool RebuildDatabaseOnExit = false;
+    bool ImportRebuildDatabase = false;
+    bool CreateDbFromBankCheck = false;
+    bool RenamedFilesPending = false;
+    bool Form9Visible = false;  // "Import FNR / MIDI / MP3"
+    bool Form11Visible = false; // "Change entries"
+    bool LongJobRunning = false;
+    bool SyncOrCreateActive = false;
+};
+
+// The main window and the application around a build.
+class CreateDatabaseHost {
+public:
+    virtual ~CreateDatabaseHost() = default;
+    // Clears the song filter, empties and hides the tag list and tag panel.
+    virtual void clearFilterAndTags() = 0;
+    // After confirmation (LongJobRunning is set by now): hides "Import FNR"
+    // and "Change entries", resets the layout, closes the on-screen keyboard
+    // and the detail view, locks the main window.
+    virtual void prepareMainWindow(const CreateDatabaseFlags& flags) = 0;
+    virtual void unlockMainWindow(const CreateDatabaseFlags& flags) = 0;
+    virtual void reloadSettings() = 0; // SetupFile 'R'
+    virtual void writeSettings() = 0;  // SetupFile 'W'
+    // Closes regs.dbf and regsi.dbf before the new files take their place.
+    virtual void releaseSongTables() = 0;
+    virtual bool CreateBankFromDefault(const QString& BankFile) = 0;
+    virtual void SaveTagList(const QStringList& tagList) = 0;
+    // The Exit routine; with Restart.txt present it restarts the program.
+    virtual void runExit() = 0;
+};
+
+// Limit warnings per sub-folder, by Setup's model name: the alert key when
+// `count` banks exceed the model's limit, else empty.
+QString folderLimitAlert(const QString& modelName, const QString& subDir, int count);
+// Genos 1/2 and PSR-SX700/900/720/920: UTF-8 names and new-format tags.
+bool isNewFormatSetupModel(const QString& modelName);
+
+// GEN1 of a bank row from its five tag slots: ";" and each slot up to the last
+// non-empty one, each followed by ";"; empty when all are empty.
+QByteArray BuildTagField(const std::array<QString, 5>& tagText);
+
+// True when the path ends like "xS917.RGT": an icon without the dot before it.
+bool iconDotMissing(const QString& path);
+
+// The part of a bank file name its documents are named from: up to and with
+// the first ".", a "+" part dropped ("Name+3.S917.RGT" gives "Name.").
+QString bankLinkBase(const QString& bankFileName);
+
+// An *.RGT file in a sub-folder of the Bank folder (not directly in it);
+// "_FOREIGN_" counts only when included.
+bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded);
+// True when every folder below the Bank folder is a direct child of it;
+// otherwise False with the last nested folder in NestedFolder.
+bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder);
+
+// Writes the tag list a build collected to <Db folder>/Tag.txt, entry k on
+// line k (the entries carry no numbers after a build). An empty list or an
+// unset Db folder leaves the file alone. Stands in for the tag list's own
+// SaveTagList until that is available to the build's host.
+bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList);
+
+// One run of Create Database.
+class CreateDatabase {
+public:
+    enum class Outcome {
+        Refused,   // stopped with a message; the old tables are as they were
+        Failed,    // the new tables could not be made; the old ones stay
+        Completed, // tables replaced; settings written, Exit run with Restart.txt
+    };
+
+    CreateDatabase(app::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
+                   CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists);
+
+    Outcome run();
+
+    // What the build saw, for the caller and tests.
+    const QStringList& bankPaths() const { return m_banks; }
+    const QStringList& tagList() const { return m_tagList; }
+    int ErrorCount() const { return m_errorCount; }
+    bool LimitWarned() const { return m_limitWarned; }
+
+    // Suffix of the files the new tables are built in beside the old ones.
+    static constexpr const char* kBuildSuffix = ".new";
+
+private:
+    Outcome refuse(const app::UserMessage& message);
+    Outcome fail(const QString& reason);
+    void createFolders();
+    bool chooseDefaultBank(const QString& modelName);
+    bool listBanks(QString* directFile);
+    bool buildTables();
+    void checkFolderLimit(const QString& subDir, int count, const QString& modelName);
+    bool swapTables();
+    void removeBuildFiles();
+
+    app::Settings& m_settings;
+    QString m_programDir;
+    CreateDatabaseFlags& m_flags;
+    CreateDatabaseHost& m_host;
+    CreateDatabaseUi& m_ui;
+    PlaylistCheckAccess& m_playlists;
+
+    QString m_bankFolder;
+    QString m_dbFolder;
+    QStringList m_banks;
+    QStringList m_tagList;
+    CreateDbLog m_log;
+    int m_errorCount = 0;
+    bool m_limitWarned = false;
+    QString m_warnBankName;
+    bool m_newFormatModel = false;
+    int m_fnrCounter = 0;
+};
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,67 @@
+// The lines of CreateDbLog.txt.
+
+#include "songdb/create_db_log.h"
+
+namespace brenkolt::songdb {
+
+namespace {
+// The log names a bank the way the user sees it on the keyboard's drive.
+QString shown(const QString& subDir, const QString& bankFile)
+{
+    return QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankFile;
+}
+} // namespace
+
+bool CreateDbLog::open(const QString& path)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    m_file = std::move(file);
+    m_count = 0;
+    return true;
+}
+
+void CreateDbLog::line(const QString& text)
+{
+    if (!m_file)
+        return;
+    m_file->write(text.toUtf8() + '\n');
+    ++m_count;
+}
+
+void CreateDbLog::close()
+{
+    if (m_file)
+        m_file->commit();
+    m_file.reset();
+}
+
+QString CreateDbLog::wrongIconLine(const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("Wrong file name, dot before the icon \".S917\" is missing: ") + shown(subDir, bankFile);
+}
+
+QString CreateDbLog::subDirTooLongLine(const QString& subDir)
+{
+    return QStringLiteral("The length of the bank subdirectory: \"") + subDir
+           + QStringLiteral("\" is too long. Maximum 20 characters.");
+}
+
+QString CreateDbLog::bankNameTooLongLine(int length, const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("The bank name is too long (") + QString::number(length)
+           + QStringLiteral(") . Maximum 38 characters. \"") + shown(subDir, bankFile) + QLatin1Char('"');
+}
+
+QString CreateDbLog::emptyBankReplacedLine(const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("The empty bank was replaced with the default bank. ") + shown(subDir, bankFile);
+}
+
+QString CreateDbLog::noMemoryLine(const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("No memory in the bank: ") + shown(subDir, bankFile);
+}
+
+} // namespace brenkolt::songdb

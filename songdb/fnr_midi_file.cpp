@@ -1,0 +1,148 @@
+// FNR MIDI files: the template, the writer and the reader.
+
+#include "songdb/fnr_midi_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace brenkolt::songdb {
+
+const std::array<quint8, kFnrFileSize> kFnrMidiTemplate = {
+    'M',  'T',  'h',  'd',  0x00, 0x00, 0x00, 0x06, // header chunk, length 6
+    0x00, 0x00, 0x00, 0x01, 0x07, 0x80,             // format 0, one track, 1920 ticks
+    'M',  'T',  'r',  'k',  0x00, 0x00, 0x00, 0x19, // track chunk, length 25
+    0x00, 0xB0, 0x0A, 0x23,                         // controller 10 = 35
+    0x00, 0xB0, 0x0A, 0x33,                         // controller 10 = 51
+    0x00, 0xB0, 0x00, 0x64,                         // bank select MSB 100
+    0x00, 0x20, 0x00,                               // running status: bank select LSB
+    0x00, 0xC0, 0x00,                               // program change
+    0x00, 0xC0, 0x00,                               // program change
+    0x00, 0xFF, 0x2F, 0x00,                         // end of track
+};
+
+namespace {
+constexpr int kLsbByte = 36;
+constexpr int kProgram1Byte = 39;
+constexpr int kProgram2Byte = 42;
+} // namespace
+
+QByteArray FnrMidiBytes(int number, int channel)
+{
+    if (number < 1 || number > kFnrMaxNumber || channel < 1 || channel > 16)
+        return {};
+    QByteArray bytes(reinterpret_cast<const char*>(kFnrMidiTemplate.data()), kFnrFileSize);
+    const char cc = char(0xAF + channel);
+    const char pc = char(0xBF + channel);
+    bytes[23] = cc;
+    bytes[27] = cc;
+    bytes[31] = cc;
+    bytes[38] = pc;
+    bytes[41] = pc;
+    bytes[kLsbByte] = char(number / 16384);
+    bytes[kProgram1Byte] = char((number % 16384) / 128);
+    bytes[kProgram2Byte] = char(number % 128);
+    return bytes;
+}
+
+int fnrNumberFromBytes(const QByteArray& bytes, int channel)
+{
+    if (bytes.size() != kFnrFileSize)
+        return kNoFnrNumber;
+    const auto at = [&bytes](int i) { return quint8(bytes.at(i)); };
+    const int pc = 0xBF + channel;
+    if (at(35) != 0x20 || at(38) != pc || at(41) != pc)
+        return kNoFnrNumber;
+    return at(kLsbByte) * 16384 + at(kProgram1Byte) * 128 + at(kProgram2Byte);
+}
+
+QString fnrPoolFileName(int number)
+{
+    return QString::number(number) + QLatin1String(kFnrSuffix);
+}
+
+QString fnrLinkFileName(const QString& bankFileName, int memory)
+{
+    QString name = bankFileName;
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    name += QLatin1Char('@') + QString::number(memory) + QLatin1String(kFnrSuffix);
+    const qsizetype plus = name.indexOf(QLatin1Char('+'));
+    if (plus >= 0) {
+        const qsizetype atSign = name.indexOf(QLatin1Char('@'), plus);
+        if (atSign >= 0)
+            name.remove(plus, atSign - plus);
+    }
+    return name;
+}
+
+bool isFnrLinkFileName(const QString& fileName)
+{
+    static const QRegularExpression form(QStringLiteral("^[^/]+@\\d+\\.S835\\.mid$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form.match(fileName).hasMatch();
+}
+
+int ReadFnrMidiNumber(const QString& bankFolder, const QString& SubDir, const QString& BankName, int Enabled,
+                      int Memory, int channel, int& FnrCounter)
+{
+    if (Enabled == 0)
+        return kNoFnrNumber;
+    QFile file(bankFolder + QLatin1Char('/') + SubDir + QLatin1Char('/') + fnrLinkFileName(BankName, Memory));
+    if (!file.open(QIODevice::ReadOnly))
+        return kNoFnrNumber;
+    // One byte more than a file may hold, so that a longer file is refused.
+    const int n = fnrNumberFromBytes(file.read(kFnrFileSize + 1), channel);
+    if (n != kNoFnrNumber && n > FnrCounter)
+        FnrCounter = n;
+    return n;
+}
+
+QString fnrInputCaption(int channel)
+{
+    return QStringLiteral("Create MIDI files with the channel CH") + QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+}
+
+FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCounter, const QString& programDir)
+{
+    FnrPoolOutcome out;
+    bool ok = false;
+    const int count = answer.trimmed().toInt(&ok);
+    if (!ok) {
+        out.message = app::UserMessage{QStringLiteral("2403"), {}, {}, {}, app::UserMessage::Kind::TimedNote};
+        out.timedMs = 4000;
+        return out;
+    }
+    if (count <= 0)
+        return out;
+    // The file's three data bytes hold no larger number; going on would write
+    // files that the keyboard reports as other, lower numbers.
+    if (qint64(FnrCounter) + count > kFnrMaxNumber) {
+        out.message = app::UserMessage::alert(QStringLiteral("2496"), QString::number(kFnrMaxNumber));
+        return out;
+    }
+    const QString pool = programDir + QLatin1String(kMidiPagePool);
+    QDir().mkpath(pool);
+    for (int i = 0; i < count; ++i) {
+        ++FnrCounter;
+        out.filesMade = true;
+        const QString path = pool + QLatin1Char('/') + fnrPoolFileName(FnrCounter);
+        out.lastFile = path;
+        if (QFileInfo::exists(path))
+            continue;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FnrMidiBytes(FnrCounter, channel)) != kFnrFileSize
+            || !file.commit()) {
+            out.message = app::UserMessage::alert(QStringLiteral("2497"), path);
+            return out;
+        }
+    }
+    out.message = app::UserMessage{QStringLiteral("2404"), out.lastFile, {}, {}, app::UserMessage::Kind::TimedNote};
+    out.timedMs = 2000;
+    return out;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,117 @@
+// The windows' side of Create Database and of the FNR pool command.
+
+#include "songdb/ui/create_database_runner.h"
+
+#include "app/app_context.h"
+#include "app/busy_guard.h"
+#include "app/message_service.h"
+#include "songdb/create_database_ui.h"
+#include "songdb/fnr_midi_file.h"
+#include "songdb/ui/create_database_progress.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace brenkolt::songdb::ui {
+
+namespace {
+
+// Speaks through the message service and the progress panel; repaints at most
+// every 50 ms, so a large library is not slowed down by the window.
+class WindowBuildUi : public CreateDatabaseUi {
+public:
+    WindowBuildUi(app::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress)
+        : m_context(context), m_owner(owner), m_progress(progress)
+    {
+        m_clock.start();
+    }
+
+    bool askYesNo(const app::UserMessage& question) override
+    {
+        return m_context.messages.show(m_owner, question);
+    }
+    void show(const app::UserMessage& message) override { m_context.messages.show(m_owner, message); }
+    void showWarningNote(const QString& text) override
+    {
+        const app::MessageSettings s = m_context.messages.settings();
+        m_context.messages.ShowOkNote(m_owner, text, s.ColorWarningBackgr, s.ColorWarningFont);
+    }
+    QString chooseDefaultBankSource(const QString& bankFolder) override
+    {
+        return QFileDialog::getOpenFileName(m_owner, QString(), bankFolder,
+                                            QStringLiteral("Registration file (*.rgt)"));
+    }
+    void setStepLabel(const QString& text) override { m_progress.setStepLabel(text); }
+    void setCurrentText(const QString& text) override { m_progress.setCurrentText(text); }
+    void setProgressVisible(bool visible) override { m_progress.setProgressVisible(visible); }
+    void setProgressMaximum(int maximum) override { m_progress.setMaximum(maximum); }
+    void setProgressPosition(int position) override { m_progress.setPosition(position); }
+    void setBusyCursor(bool busy) override
+    {
+        if (busy && !m_busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (!busy && m_busy)
+            QApplication::restoreOverrideCursor();
+        m_busy = busy;
+    }
+    void addLimitLine(const QString& line) override { m_progress.addLimitLine(line); }
+    void beep() override { QApplication::beep(); }
+    void processEvents() override
+    {
+        if (m_clock.elapsed() < 50)
+            return;
+        m_clock.restart();
+        QApplication::processEvents();
+    }
+    ~WindowBuildUi() override { setBusyCursor(false); }
+
+private:
+    app::AppContext& m_context;
+    QWidget* m_owner;
+    CreateDatabaseProgress& m_progress;
+    QElapsedTimer m_clock;
+    bool m_busy = false;
+};
+
+} // namespace
+
+CreateDatabase::Outcome runCreateDatabase(app::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
+                                          CreateDatabaseHost& host, PlaylistCheckAccess& playlists,
+                                          CreateDatabaseFlags& flags)
+{
+    CreateDatabaseProgress progress(mainWindow);
+    progress.setGeometry(gridArea);
+    progress.show();
+    progress.raise();
+    WindowBuildUi ui(context, mainWindow, progress);
+    CreateDatabase build(context.settings, context.programDir, flags, host, ui, playlists);
+    return build.run();
+}
+
+void runCreateFnrMidiFiles(app::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
+                           bool& LongJobRunning, const std::function<void()>& writeSettings)
+{
+    if (!ActiveFunctionName.isEmpty()) {
+        context.messages.show(mainWindow, app::busyAlert(ActiveFunctionName));
+        return;
+    }
+    ActiveFunctionName = QStringLiteral("Create FNR MIDI");
+    const int channel = context.settings.setup.SpinEdit6;
+    bool ok = false;
+    QString answer = QInputDialog::getText(mainWindow, fnrInputCaption(channel), QLatin1String(kFnrInputPrompt),
+                                           QLineEdit::Normal, QStringLiteral("0"), &ok);
+    if (!ok)
+        answer = QStringLiteral("0");
+    LongJobRunning = true;
+    const FnrPoolOutcome out = createFnrPoolFiles(answer, channel, context.settings.FnrCounter, context.programDir);
+    if (out.filesMade && writeSettings)
+        writeSettings();
+    if (!out.message.isEmpty())
+        context.messages.show(mainWindow, out.message, out.timedMs);
+    ActiveFunctionName.clear();
+    LongJobRunning = false;
+}
+
+} // namespace brenkolt::songdb::ui

@@ -1,0 +1,35 @@
+#pragma once
+// What the main menu's "Create Database" and "Create file number MIDI-FNR"
+// call: the build or the pool command with the windows' side filled in.
+
+#include "songdb/create_database.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace brenkolt::app {
+class AppContext;
+}
+
+namespace brenkolt::songdb {
+class PlaylistCheckAccess;
+}
+
+namespace brenkolt::songdb::ui {
+
+// TForm2.MenuItem5Click and the other starters of a build: runs Create
+// Database over the main window, with the progress panel laid over `gridArea`
+// (the grid's geometry in the main window). flags are copied back afterwards.
+CreateDatabase::Outcome runCreateDatabase(app::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
+                                          CreateDatabaseHost& host, PlaylistCheckAccess& playlists,
+                                          CreateDatabaseFlags& flags);
+
+// TForm2.MenuItem8Click: the busy guard, the input box and the numbered pool
+// files; writeSettings runs when the counter changed.
+void runCreateFnrMidiFiles(app::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
+                           bool& LongJobRunning, const std::function<void()>& writeSettings);
+
+} // namespace brenkolt::songdb::ui

@@ -1,0 +1,234 @@
+// The song database and the bank analyser reach the user through the real
+// main window: its grid, filter box, jump list and file lists.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/song_database_link.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "batch/ui/tform11.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_database_service.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/song_table_builder.h"
+#include "tests/support/temp_home.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+class NoSettingsFile final : public app::SettingsFileAccess {
+public:
+    app::SetupFileResult SetupFile(QChar) override { return {}; }
+};
+
+class NoPerformance final : public app::PerformanceShell {
+public:
+    void ApplyBeatDisplayLayout() override {}
+    void SortScriptFiles() override {}
+    void CloseDocumentViewers(bool, bool) override {}
+};
+
+class SilentPrompts final : public app::StartupPrompts {
+public:
+    void ShowMessage(const QString&) override {}
+    void ShowBox(const QString&, const QString&) override {}
+    bool Confirm(const QString&, const QString&) override { return false; }
+};
+
+// The windows as the program builds them, with the song database linked in as
+// main() links it, over a Db and a Bank folder of its own.
+class WiredMainWindow : public ::testing::Test {
+protected:
+    WiredMainWindow() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        context.programDir = home.path() + QLatin1Char('/');
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
+        context.settings.setup.Edit2 = home.file(QStringLiteral("Bank"));
+        QDir().mkpath(context.settings.setup.Edit1);
+        QDir().mkpath(context.settings.setup.Edit2);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+    }
+
+    void start()
+    {
+        windows = std::make_unique<app::ui::WindowSet>(context, services, [this](QWidget* window) {
+            if (windows == nullptr && window->objectName() == QLatin1String("Form2"))
+                link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
+        });
+    }
+    app::ui::TForm2& main() { return *windows->Form2; }
+    songdb::ui::SongGrid& grid() { return *main().songGrid(); }
+
+    void writeSongs(const SongTableBuilder& songs)
+    {
+        QString error;
+        ASSERT_TRUE(songs.write(context.settings.setup.Edit1, &error)) << error.toStdString();
+        ASSERT_TRUE(songs.createBankFiles(context.settings.setup.Edit2));
+    }
+
+    QStringList gridColumn(const char* field)
+    {
+        QStringList values;
+        QAbstractItemModel* model = grid().model();
+        int column = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                column = c;
+        if (column < 0)
+            return {QStringLiteral("no column ") + QLatin1String(field)};
+        for (int r = 0; r < model->rowCount(); ++r)
+            values << model->index(r, column).data().toString().trimmed();
+        return values;
+    }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    NoSettingsFile settingsFile;
+    NoPerformance performance;
+    app::RecordingMidiPortControl midi;
+    SilentPrompts prompts;
+    app::ui::SongDatabaseLink link;
+    app::ui::MainWindowServices services{settingsFile, link, performance, midi, prompts};
+    std::unique_ptr<app::ui::WindowSet> windows;
+};
+
+SongTableBuilder twoFolders()
+{
+    SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT", {"Dancing Queen", "Waterloo"});
+    b.bank("Pop", "Beatles.S917.RGT", {"Yesterday"});
+    b.bank("Rock", "Queen.S917.RGT", {"Bohemian"});
+    return b;
+}
+
+TEST_F(WiredMainWindow, FirstActivationShowsTheBankRowsInTheSongGrid)
+{
+    writeSongs(twoFolders());
+    start();
+    ASSERT_EQ(main().findChild<songdb::ui::SongGrid*>(QStringLiteral("DBGrid1")), main().songGrid());
+    EXPECT_FALSE(main().songList().database().songTableOpen());
+
+    main().FirstActivation = true;
+    main().FormActivate();
+
+    ASSERT_TRUE(link.songTableOpen());
+    EXPECT_EQ(gridColumn("BANK"),
+              (QStringList{QStringLiteral("Abba.S917.RGT"), QStringLiteral("Beatles.S917.RGT"),
+                           QStringLiteral("Queen.S917.RGT")}));
+    QStringList folders;
+    for (int i = 0; i < main().ComboBox2->count(); ++i)
+        folders << main().ComboBox2->itemText(i);
+    EXPECT_TRUE(folders.contains(QStringLiteral("Pop")) && folders.contains(QStringLiteral("Rock"))) << folders.join(',').toStdString();
+}
+
+TEST_F(WiredMainWindow, FilterBoxAndMemoryToggleNarrowAndWidenTheGrid)
+{
+    writeSongs(twoFolders());
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+
+    main().Edit1->setText(QStringLiteral("eatl")); // matched with case
+    EXPECT_EQ(gridColumn("BANK"), QStringList{QStringLiteral("Beatles.S917.RGT")});
+
+    main().Button5->click(); // "Clear filter"
+    EXPECT_EQ(main().Edit1->text(), QStringLiteral("*"));
+    EXPECT_EQ(gridColumn("BANK").size(), 3);
+
+    ASSERT_TRUE(main().ToggleBox2->isCheckable());
+    main().ToggleBox2->click(); // "Memory on": the memory rows join
+    EXPECT_TRUE(gridColumn("BANK").contains(QStringLiteral("Dancing Queen")));
+}
+
+TEST_F(WiredMainWindow, DetailViewButtonIsThere)
+{
+    start();
+    QPushButton* button = main().findChild<QPushButton*>(QStringLiteral("Button7"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Details off  \\ Search on"));
+    EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
+{
+    writeSongs(twoFolders());
+    QByteArray sequence(35, char(0));
+    const QByteArray bank = BankBuilder::tyros()
+                                .withSequence(sequence + char(0))
+                                .memory({bankNameItem("Dancing Queen"), bankTextItem(5, "D:/MIDI/a.mid"),
+                                         bankItem(11, QByteArray::fromHex("7f000000000064007f")),
+                                         bankItem(28, QByteArray::fromHex("0000000000"))})
+                                .memory({bankNameItem("Waterloo"), bankItem(28, QByteArray::fromHex("0000000000"))})
+                                .memory()
+                                .build();
+    writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+    windows->Form11->show();
+
+    const QAbstractItemModel* model = grid().model();
+    grid().DBGrid1CellClick(model->index(0, 1));
+
+    EXPECT_EQ(main().GroupBox3->title(), QStringLiteral("Memory Tyros 1"));
+    ASSERT_EQ(main().ListBox1->count(), 1);
+    EXPECT_EQ(main().ListBox1->item(0)->text(), QStringLiteral("1 D:/MIDI/a.mid"));
+    EXPECT_EQ(main().Edit17->text(), QStringLiteral("Abba.S917.RGT"));
+    // The "Change entries" window, open, ticks the memories the bank holds.
+    EXPECT_TRUE(windows->Form11->CheckBox[0]->isChecked());
+    EXPECT_TRUE(windows->Form11->CheckBox[1]->isChecked());
+    EXPECT_FALSE(windows->Form11->CheckBox[2]->isChecked());
+}
+
+TEST_F(WiredMainWindow, ClickOnAMissingBankFileTellsTheUser)
+{
+    writeSongs(twoFolders());
+    const QString gone = context.settings.setup.Edit2 + QStringLiteral("/Pop/Beatles.S917.RGT");
+    ASSERT_TRUE(QFile::remove(gone));
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+    messages.clear();
+
+    const QModelIndex beatles = grid().model()->index(1, 1);
+    grid().setCurrentIndex(beatles);
+    grid().DBGrid1CellClick(beatles);
+
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_TRUE(messages.records()[0].text.contains(gone)) << messages.records()[0].text.toStdString();
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,145 @@
+// The links handed to the windows after creation act on the real windows: the
+// main menu's links, the script window's host and the Set Style window.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "midi/ui/tform24.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "script/ui/tform16.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+class RecordingFiles final : public app::SettingsFileAccess {
+public:
+    app::SetupFileResult SetupFile(QChar Mode) override
+    {
+        modes << QString(Mode);
+        return {};
+    }
+    QStringList modes;
+};
+
+class NoDatabase final : public app::SongDatabaseAccess {
+public:
+    void OpenSongDatabase() override {}
+    bool songTableOpen() const override { return false; }
+    bool indexTableOpen() const override { return false; }
+    void FillSubDirCombo() override {}
+    void setSongTableFilter(const QString&) override {}
+    void GoToSongNumber(const QString&) override {}
+    void SaveRestoreCurrentRecord(bool) override {}
+    void BuildOnScreenKeyboard(QChar, bool) override {}
+};
+
+class NoPerformance final : public app::PerformanceShell {
+public:
+    void ApplyBeatDisplayLayout() override {}
+    void SortScriptFiles() override {}
+    void CloseDocumentViewers(bool, bool) override {}
+};
+
+class SilentPrompts final : public app::StartupPrompts {
+public:
+    void ShowMessage(const QString&) override {}
+    void ShowBox(const QString&, const QString&) override {}
+    bool Confirm(const QString&, const QString&) override { return false; }
+};
+
+class WiredWindowLinks : public ::testing::Test {
+protected:
+    WiredWindowLinks() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        context.programDir = home.path() + QLatin1Char('/');
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, files, nullptr);
+    }
+
+    app::ui::TForm2& main() { return *windows->Form2; }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    RecordingFiles files;
+    NoDatabase database;
+    NoPerformance performance;
+    app::RecordingMidiPortControl midi;
+    SilentPrompts prompts;
+    app::ui::MainWindowServices services{files, database, performance, midi, prompts};
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST_F(WiredWindowLinks, MonitorMenuKeepsThePointerPointAndTheScriptWindowsExitClearsItsState)
+{
+    main().MenuItem22Click();
+    script::ui::TForm16& monitor = *windows->Form16;
+    ASSERT_TRUE(monitor.isVisible());
+    EXPECT_EQ(main().songGrid()->SavedMouseX, monitor.x() + monitor.width() / 2);
+    EXPECT_EQ(main().songGrid()->SavedMouseY, monitor.y() + monitor.height() / 2);
+
+    // Exit frees the busy guard and writes the settings files.
+    files.modes.clear();
+    main().ActiveFunctionName = QStringLiteral("Monitor Scripts");
+    monitor.BitBtn1Click();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(files.modes, QStringList{QStringLiteral("W")});
+}
+
+TEST_F(WiredWindowLinks, SetStyleExitUnticksGetStyleInTheScriptWindow)
+{
+    windows->Form16->CheckBox31->setChecked(true);
+    windows->Form24->show();
+    windows->Form24->Button3Click();
+    EXPECT_FALSE(windows->Form16->CheckBox31->isChecked());
+    EXPECT_FALSE(windows->Form24->isVisible());
+}
+
+TEST_F(WiredWindowLinks, LeavingASetupTriggerEditStoresTheTrigger)
+{
+    QLineEdit* nextPage = windows->Form1->edit(22);
+    ASSERT_NE(nextPage, nullptr);
+    nextPage->setText(QStringLiteral("b0 40\t7f"));
+    emit nextPage->editingFinished();
+    EXPECT_EQ(nextPage->text(), QStringLiteral("B0407F"));
+    EXPECT_EQ(context.settings.setup.Edit22, QStringLiteral("B0407F"));
+    EXPECT_EQ(context.settings.TriggerNextPage, QStringLiteral("B0407F"));
+
+    // Odd length: no trigger.
+    nextPage->setText(QStringLiteral("B04"));
+    emit nextPage->editingFinished();
+    EXPECT_TRUE(nextPage->text().isEmpty());
+    EXPECT_TRUE(context.settings.TriggerNextPage.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::test

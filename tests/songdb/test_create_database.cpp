@@ -1,0 +1,329 @@
+// Create Database on bank trees built in code: the rows, the log, the
+// questions and refusals, and that a refused build leaves the old tables.
+
+#include "songdb/fnr_midi_file.h"
+#include "tests/songdb/test_create_database_fakes.h"
+#include "tests/support/song_table_builder.h"
+
+namespace brenkolt::songdb::test {
+namespace {
+
+using brenkolt::test::BankBuilder;
+using Row = QMap<QByteArray, QByteArray>;
+
+QByteArray field(const Row& row, const char* name)
+{
+    return row.value(QByteArray(name));
+}
+
+class CreateDatabaseTest : public DeviceTree {
+protected:
+    void writeOldTables()
+    {
+        brenkolt::test::SongTableBuilder old;
+        old.bank("Old", "Old.S917.RGT", {"Old memory"});
+        QString error;
+        ASSERT_TRUE(old.write(path("Db"), &error)) << error.toStdString();
+        m_oldRegs = brenkolt::test::readFileBytes(path("Db/regs.dbf"));
+        m_oldRegsi = brenkolt::test::readFileBytes(path("Db/regsi.dbf"));
+    }
+    void expectOldTablesKept(const QString& busyName = {})
+    {
+        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regs.dbf")), m_oldRegs);
+        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regsi.dbf")), m_oldRegsi);
+        EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.new")));
+        EXPECT_FALSE(QFile::exists(path("Db/regsi.dbf.new")));
+        EXPECT_EQ(flags.ActiveFunctionName, busyName);
+        EXPECT_FALSE(flags.LongJobRunning);
+        EXPECT_FALSE(flags.SyncOrCreateActive);
+        EXPECT_FALSE(host.calls.contains(QStringLiteral("exit")));
+        EXPECT_FALSE(host.calls.contains(QStringLiteral("release")));
+        EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
+    }
+    QByteArray m_oldRegs, m_oldRegsi;
+};
+
+TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
+{
+    writeOldTables();
+    putBank(QStringLiteral("Pop/Song+3.S917.RGT"), {"Intro+12", "NewRegist", "Verse.S910"});
+    putBank(QStringLiteral("Pop/Empty.S917.RGT"), {});
+    putBank(QString::fromUtf8("Rock/\xC3\x9C" "ber.T105.rgt"), {"B\xE4r"}); // old-format ANSI name
+    put(QStringLiteral("PDF/Song.pdf"), "x");
+    put(QStringLiteral("PDF/Intro.pdf"), "x");
+    put(QStringLiteral("PDF/NewRegist.pdf"), "x");
+    put(QStringLiteral("PDF/Verse.bok"), "x");
+    put(QStringLiteral("Doc/Song.doc"), "x");
+    put(QStringLiteral("Doc/Intro.doc"), "x");
+    put(QStringLiteral("Bank/Pop/Song@0.S835.mid"), FnrMidiBytes(7, 1));
+    put(QStringLiteral("Bank/Pop/Song@3.S835.mid"), FnrMidiBytes(300, 1));
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+
+    const auto regs = rows(QStringLiteral("regs.dbf"));
+    ASSERT_EQ(regs.size(), 7);
+    const QList<QByteArrayList> expected = {
+        // REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT
+        {"BF", "1", "Empty.S917.RGT", "Pop", "Not set", "Not set", "", "1", "1", "", "; ; ; ; ; ;", "000001",
+         "Empty.S917.RGT", "Pop"},
+        {"BF", "1", "Song+3.S917.RGT", "Pop", "Song.pdf", "Song.doc", "7", "2", "2", "", "; ; ; ; ; ;", "000002",
+         "Song+3.S917.RGT", "Pop"},
+        {" MT", "1", "Intro+12", "Pop", "Intro.pdf", "Intro.doc", " -----", "3", "2", "", "", "000002", "Intro+12",
+         "Pop"},
+        {" MNN", "2", "NewRegist", "Pop", "Not set", "Not set", "", "4", "2", "", "", "000002", "NewRegist", "Pop"},
+        {" MT", "3", "Verse", "Pop", "Verse.bok", "Not set", "300", "5", "2", "", "", "000002", "Verse", "Pop"},
+        {"BF", "1", "\xC3\x9C" "ber.T105.rgt", "Rock", "Not set", "Not set", "", "6", "1", "", "; ; ; ; ; ;",
+         "000006", "Ueber.T105.rgt", "Rock"},
+        {" MT", "1", "B\xC3\xA4r", "Rock", "Not set", "Not set", "", "7", "1", "", "", "000006", "Baer", "Rock"},
+    };
+    const QByteArrayList names = {"REG", "MEM", "BANK", "SUBDIR", "PDF", "TXT", "FNR",
+                                  "SNR", "NR", "MK", "GEN1", "BSNR", "BANKEXT", "SUBDIREXT"};
+    for (int r = 0; r < regs.size(); ++r)
+        for (int f = 0; f < names.size(); ++f)
+            EXPECT_EQ(regs[r].value(names[f]), expected[r][f])
+                << "row " << r << " field " << names[f].constData();
+
+    const auto regsi = rows(QStringLiteral("regsi.dbf"));
+    ASSERT_EQ(regsi.size(), 3);
+    EXPECT_EQ(field(regsi[0], "SNR"), "000001");
+    EXPECT_EQ(field(regsi[1], "SNR"), "000002");
+    EXPECT_EQ(field(regsi[1], "NR"), "2");
+    EXPECT_EQ(field(regsi[2], "BANKEXT"), "Ueber.T105.rgt");
+    EXPECT_EQ(field(regsi[1], "PDF"), "Song.pdf");
+
+    // The empty bank went to the default-bank copy and was logged.
+    EXPECT_EQ(host.replaced, QStringList{path("Bank/Pop/Empty.S917.RGT")});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral(
+                              "The empty bank was replaced with the default bank. \\Pop\\Empty.S917.RGT")});
+    EXPECT_EQ(ui.shown, QStringList{QStringLiteral("2283")});
+    EXPECT_EQ(ui.messages.last().p1, path("Db/CreateDbLog.txt"));
+
+    // The end: settings, tags, the restart marker and one Exit.
+    EXPECT_EQ(settings.FnrCounter, 300);
+    EXPECT_EQ(host.calls.count(QStringLiteral("exit")), 1);
+    EXPECT_TRUE(host.restartMarkerAtExit);
+    EXPECT_LT(host.calls.indexOf(QStringLiteral("writeSettings")), host.calls.indexOf(QStringLiteral("exit")));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("SaveTagList")));
+    EXPECT_TRUE(flags.ActiveFunctionName.isEmpty());
+    EXPECT_TRUE(flags.SyncOrCreateActive);
+    EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.new")));
+}
+
+TEST_F(CreateDatabaseTest, GenosBanksGiveTagsAndKeepUtf8Names)
+{
+    settings.setup.ComboBox1 = 19; // Genos 2: no tag-file question
+    BankBuilder genos = BankBuilder::genos().withTagBlock("Rock Ballad");
+    putBank(QStringLiteral("Pop/G.S917.RGT"), {"Caf\xC3\xA9"}, genos);
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    const auto regs = rows(QStringLiteral("regs.dbf"));
+    ASSERT_EQ(regs.size(), 2);
+    EXPECT_EQ(field(regs[0], "GEN1"), ";0;1; ; ; ;");
+    EXPECT_EQ(field(regs[1], "BANK"), "Caf\xC3\xA9");
+    EXPECT_EQ(host.savedTags, QStringList({QStringLiteral("Rock"), QStringLiteral("Ballad")}));
+}
+
+TEST_F(CreateDatabaseTest, LogsNameProblemsAndMarksBanksLeftEmpty)
+{
+    host.replaceEmptyBanks = false;
+    putBank(QStringLiteral("Pop/SongS917.RGT"), {"A"});
+    putBank(QStringLiteral("Pop/Song.T105.rgt"), {"A"});
+    putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU/A.S917.RGT"), {"A"});
+    putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRST/A.S917.RGT"), {"A"});
+    putBank(QStringLiteral("Pop/") + QString(39, QLatin1Char('n')) + QStringLiteral(".S917.RGT"), {"A"});
+    putBank(QStringLiteral("Pop/") + QString(38, QLatin1Char('m')) + QStringLiteral(".S917.RGT"), {"A"});
+    putBank(QStringLiteral("Pop/Zero.S917.RGT"), {});
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    const QString n39(39, QLatin1Char('n'));
+    EXPECT_EQ(logLines(),
+              QStringList({QStringLiteral("The length of the bank subdirectory: \"ABCDEFGHIJKLMNOPQRSTU\" is too "
+                                          "long. Maximum 20 characters."),
+                           QStringLiteral("The bank name is too long (39) . Maximum 38 characters. \"\\Pop\\") + n39
+                               + QStringLiteral(".S917.RGT\""),
+                           QStringLiteral("Wrong file name, dot before the icon \".S917\" is missing: "
+                                          "\\Pop\\SongS917.RGT"),
+                           QStringLiteral("No memory in the bank: \\Pop\\Zero.S917.RGT")}));
+    EXPECT_EQ(errorCount, 4);
+    bool found = false;
+    for (const Row& row : rows(QStringLiteral("regs.dbf"))) {
+        if (field(row, "BANK") == "Zero.S917.RGT") {
+            EXPECT_EQ(field(row, "MK"), "*");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CreateDatabaseTest, WarnsOnceForAFolderOverTheModelLimitAlsoWhenItIsLast)
+{
+    for (int i = 0; i < 251; ++i) {
+        put(QStringLiteral("Bank/A/B%1.S917.RGT").arg(i, 3, 10, QLatin1Char('0')),
+            BankBuilder::tyros().memory({brenkolt::test::bankNameItem("x")}).build());
+        put(QStringLiteral("Bank/C/B%1.S917.RGT").arg(i, 3, 10, QLatin1Char('0')),
+            BankBuilder::tyros().memory({brenkolt::test::bankNameItem("x")}).build());
+    }
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_EQ(ui.limitLines, QStringList({QStringLiteral("Bank: A >> 251"), QStringLiteral("Bank: C >> 251")}));
+    EXPECT_EQ(ui.shown.count(QStringLiteral("2279")), 2);
+    EXPECT_EQ(ui.shown.last(), QStringLiteral("2284"));
+    EXPECT_EQ(host.calls.count(QStringLiteral("exit")), 1);
+}
+
+TEST_F(CreateDatabaseTest, FolderLimitsFollowTheModel)
+{
+    struct Case {
+        const char* model;
+        int count;
+        const char* alert;
+    };
+    const Case cases[] = {{"Tyros 1", 250, ""},     {"Tyros 1", 251, "2279"}, {"PSR-S970", 499, ""},
+                          {"PSR-S970", 500, "2280"}, {"Genos 2", 2500, ""},    {"Genos 2", 2501, "2282"},
+                          {"PSR-S750", 9999, ""},    {"PSR-SX600", 9999, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(folderLimitAlert(QLatin1String(c.model), QStringLiteral("Pop"), c.count), QLatin1String(c.alert))
+            << c.model << " " << c.count;
+    EXPECT_EQ(folderLimitAlert(QStringLiteral("Tyros 1"), QStringLiteral("_FOREIGN_"), 999), QString());
+}
+
+TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CreateDatabaseTest&)> arrange;
+        const char* alert;
+    };
+    const std::vector<Case> cases = {
+        {"busy", [](CreateDatabaseTest& t) { t.flags.ActiveFunctionName = QStringLiteral("Setup"); }, "2244"},
+        {"no keyboard type", [](CreateDatabaseTest& t) { t.settings.setup.ComboBox1 = -1; }, "2268"},
+        {"bank folder unset",
+         [](CreateDatabaseTest& t) { t.settings.setup.Edit2 = QStringLiteral(">> Select folder 2"); }, "2271"},
+        {"doc folder unset", [](CreateDatabaseTest& t) { t.settings.setup.Edit12 = QStringLiteral("unselected"); },
+         "2273"},
+        {"pdf folder unset", [](CreateDatabaseTest& t) { t.settings.setup.Edit5 = QStringLiteral(">>"); }, "2274"},
+        {"no bank in a sub-folder", [](CreateDatabaseTest& t) { t.putBank(QStringLiteral("Top.S917.RGT"), {"a"}); },
+         "2275"},
+        {"nested folder",
+         [](CreateDatabaseTest& t) {
+             t.putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+             QDir().mkpath(t.path("Bank/Pop/Deeper"));
+         },
+         "2277"},
+        {"bank in the Bank folder",
+         [](CreateDatabaseTest& t) {
+             t.putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+             t.putBank(QStringLiteral("Top.S917.RGT"), {"a"});
+         },
+         "2278"},
+        {"only deleted banks", [](CreateDatabaseTest& t) { t.putBank(QStringLiteral("DELETED/A.S917.RGT"), {"a"}); },
+         "2437"},
+        {"only foreign banks, not included",
+         [](CreateDatabaseTest& t) {
+             t.settings.setup.CheckBox9 = false;
+             t.putBank(QStringLiteral("_FOREIGN_/A.S917.RGT"), {"a"});
+         },
+         "2275"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("Bank")).removeRecursively();
+        QDir().mkpath(path("Bank"));
+        settings = app::Settings();
+        SetUp();
+        writeOldTables();
+        flags = CreateDatabaseFlags();
+        ui = FakeBuildUi();
+        host.calls.clear();
+        c.arrange(*this);
+        if (QLatin1String(c.alert) != QLatin1String("2244")) {
+            ui.answer(QStringLiteral("2425"), true);
+            if (QLatin1String(c.alert) != QLatin1String("2268"))
+                ui.answer(QStringLiteral("2434"), false);
+        }
+        EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+        EXPECT_EQ(ui.shown.value(ui.shown.size() - 1), QLatin1String(c.alert));
+        expectOldTablesKept(QLatin1String(c.alert) == QLatin1String("2244") ? QStringLiteral("Setup") : QString());
+        if (QLatin1String(c.alert) != QLatin1String("2244")) {
+            EXPECT_TRUE(host.calls.contains(QStringLiteral("unlock")));
+        }
+    }
+}
+
+TEST_F(CreateDatabaseTest, NoToTheFirstQuestionChangesNothing)
+{
+    writeOldTables();
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    ui.answer(QStringLiteral("2425"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    expectOldTablesKept();
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST_F(CreateDatabaseTest, StartedByAnotherToolAsksNothingAndClearsItsFlags)
+{
+    flags.ImportRebuildDatabase = true;
+    flags.ActiveFunctionName = QStringLiteral("Change entries");
+    flags.RebuildDatabaseOnExit = true;
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    QDir().mkpath(home.file(QStringLiteral("WorkSt/DefaultBank")));
+    home.write(QStringLiteral("WorkSt/DefaultBank/Default.S917.RGT"), BankBuilder::tyros().build());
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_TRUE(ui.asked.isEmpty());
+    EXPECT_FALSE(flags.ImportRebuildDatabase);
+}
+
+TEST_F(CreateDatabaseTest, AMissingLogFileRefusesWithTheWarningNote)
+{
+    writeOldTables();
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    QDir().mkpath(path("Db/CreateDbLog.txt")); // a folder where the log should go
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    ASSERT_EQ(ui.warnings.size(), 1);
+    EXPECT_TRUE(ui.warnings.first().startsWith(QStringLiteral("Error open log file ")));
+    expectOldTablesKept();
+}
+
+TEST_F(CreateDatabaseTest, DefaultBankIsBuiltOnlyFromABankOfTheSetupModel)
+{
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    put(QStringLiteral("Wrong.S917.RGT"), BankBuilder(0, 0x88).memory({brenkolt::test::bankNameItem("x")}).build());
+    ui.chosenDefaultBank = path("Wrong.S917.RGT");
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), true);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_EQ(ui.shown.mid(0, 2), QStringList({QStringLiteral("2227"), QStringLiteral("2269")}));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"))));
+}
+
+TEST(CreateDatabaseHelpers, TagFieldIconAndLinkBase)
+{
+    const QString blank = QStringLiteral(" ");
+    EXPECT_EQ(BuildTagField({blank, blank, blank, blank, blank}), "; ; ; ; ; ;");
+    EXPECT_EQ(BuildTagField({QStringLiteral("3"), QString(), QString(), QString(), QString()}), ";3;");
+    EXPECT_EQ(BuildTagField({}), QByteArray());
+    EXPECT_TRUE(iconDotMissing(QStringLiteral("/b/Pop/SongS917.RGT")));
+    EXPECT_FALSE(iconDotMissing(QStringLiteral("/b/Pop/Song.T105.rgt")));
+    EXPECT_FALSE(iconDotMissing(QStringLiteral("/b/Pop/Song.RGT")));
+    EXPECT_EQ(bankLinkBase(QStringLiteral("Name+3.S917.RGT")), QStringLiteral("Name."));
+    EXPECT_EQ(bankLinkBase(QStringLiteral("Song.S917.RGT")), QStringLiteral("Song."));
+}
+
+} // namespace
+} // namespace brenkolt::songdb::test
