@@ -1,25 +1,126 @@
 #pragma once
-// The "Playlist" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The "Playlist" window: shows listen.dbf, plays its entries through the main
+// grid and edits and orders them; its logic is PlaylistController.
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QTabBar;
+class QTableView;
+
+namespace brenkolt::app {
+class MessageService;
+struct Settings;
+struct UserMessage;
+} // namespace brenkolt::app
+namespace brenkolt::platform {
+class Desktop;
+}
+
+namespace brenkolt::playlist {
+class PlaylistController;
+}
 
 namespace brenkolt::playlist::ui {
+
+class PlaylistGridModel;
+class PlaylistNavigator;
 
 // Plays a set list entry by entry.
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
 
-    QComboBox* ComboBox1 = nullptr;
+    // Hands the window its logic and services; until then its buttons do
+    // nothing but hide it. text gives the language texts of the hints.
+    void attach(PlaylistController& controller, app::MessageService& messages, app::Settings& settings,
+                platform::Desktop* desktop, std::function<QString(const QString&)> text = {});
+    // The message sink the controller is to be built with: shows through the
+    // message service over this window, timed notes for one second.
+    bool showMessage(const app::UserMessage& message);
+
+    QTableView* DBGrid1 = nullptr;
+    QTabBar* TabControl1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
     QPushButton* BitBtn4 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    PlaylistNavigator* DBNavigator1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
 
+    // Set by the main window's "Playlist" button before it shows this window.
+    bool PlaylistOpenedByButton = false;
+    // Called when the window hands the stage back (Exit, "Brenkolt", Erase List);
+    // the main window enables its "Playlist" button and comes to the front.
+    std::function<void()> mainWindowToFront;
+
+    void FormActivate();
+    void DBGrid1DblClick();
+    void BitBtn3Click();
     // "Exit": writes the playlist file and closes the window.
     void BitBtn4Click();
+    void Button1Click();
+    void Button3Click();
+    void Edit2Change();
+    void TabControl1Change(int index);
+    void DBGrid1CellClick();
+    void DBGrid1TitleClick(int column);
+    void DBGrid1MouseDown(Qt::MouseButton button);
+    bool DBNavigator1BeforeAction(int button);
+    void DBNavigator1Click(int button);
+    void Button2Click();
+    void Button5Click();
+    void Button4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void ComboBox2Change();
+    void DBGrid1KeyPress(QChar key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebindGrid();
+    void syncCurrent();
+    void syncSelection();
+    void hideSearch();
+    void setEditPanel(bool open);
+    void keepBottomAboveEdge();
+    void setStayOnTop(bool on);
+    void SetPlaylistHints(bool on);
+
+    PlaylistController* m_c = nullptr;
+    app::MessageService* m_messages = nullptr;
+    app::Settings* m_settings = nullptr;
+    platform::Desktop* m_desktop = nullptr;
+    std::function<QString(const QString&)> m_text;
+    PlaylistGridModel* m_model = nullptr;
+    bool m_firstActivate = true;
+    bool m_syncing = false;
 };
 
 } // namespace brenkolt::playlist::ui

@@ -1,0 +1,47 @@
+// The plain stand-in for the main window's side of playing a playlist.
+
+#include "playlist/playlist_main_link.h"
+
+namespace brenkolt::playlist {
+
+void PlainMainLink::ResetExtFilter()
+{
+    calls << QStringLiteral("ResetExtFilter");
+}
+
+void PlainMainLink::applyFilter()
+{
+    if (!m_dbf1 || !m_dbf1->isOpen())
+        return;
+    const QByteArray text = filter.BankCondition + " and " + filter.SubDirCondition + " and " + filter.RegCondition;
+    // An unchanged filter is not scanned again: "Next" on stage repeats it.
+    if (m_dbf1->filterText() != text)
+        m_dbf1->setFilterText(text);
+    m_dbf1->setFiltered(true);
+}
+
+void PlainMainLink::ToggleBox1Change()
+{
+    filter.RegCondition = t1 ? "REG=\"*\"" : "REG<>\" MNN\"";
+    applyFilter();
+}
+
+void PlainMainLink::ToggleBox2Change()
+{
+    if (t2) {
+        filter.RegCondition = t1 ? "REG=\"*\"" : "REG<>\" MNN\"";
+    } else {
+        t1 = false;
+        filter.RegCondition = "REG=\"BF\"";
+    }
+    applyFilter();
+}
+
+void PlainMainLink::DBGrid1DblClick()
+{
+    performed << (m_dbf1 ? m_dbf1->value("SNR") : QByteArray());
+    if (duringPerformance)
+        duringPerformance();
+}
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,189 @@
+// Playing a playlist: entries found in the song tables and performed through
+// the main grid, "Next" with its search for a playable entry, and the main
+// filter put back.
+
+#include "tests/playlist/playlist_controller_fixture.h"
+
+using namespace brenkolt;
+using namespace brenkolt::playlist;
+
+namespace {
+
+using Fixture = test::PlaylistControllerFixture;
+
+TEST_F(Fixture, DoubleClickPerformsTheSongRecordOfTheEntry)
+{
+    struct Case {
+        const char* line;
+        QList<QByteArray> performed;
+        bool toggles; // both main toggles after the search
+    };
+    const Case cases[] = {
+        {"Memory\tI:/Bank/Pop/Alpha.RGT\t1\tOFF", {"3"}, true},
+        {"Whole bank\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF", {"1"}, false},
+        {"Bank name in other case\tI:/Bank/POP/alpha.rgt\t2\tOFF", {}, true}, // the folder filter is exact
+        {"Any case bank\tI:/Bank/Pop/alpha.rgt\t2\tOFF", {"4"}, true},
+        {"Eleven rows below\tI:/Bank/Pop/Beta.RGT\t10\tOFF", {}, true},
+        {"Ten rows below\tI:/Bank/Pop/Beta.RGT\t9\tOFF", {"15"}, true},
+        {"Wrong folder\tI:/Bank/Rock/Alpha.RGT\t1\tOFF", {}, false},
+        {"Unknown bank\tI:/Bank/Pop/Nowhere.RGT\t1\tOFF", {}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        build(QByteArray(k.line) + '\n');
+        main->performed.clear();
+        c->takeMainFilterSnapshot();
+        c->DBGrid1DblClick();
+        EXPECT_EQ(main->performed, k.performed);
+        if (!k.performed.isEmpty()) {
+            EXPECT_EQ(main->toggle1(), k.toggles);
+            EXPECT_EQ(main->toggle2(), k.toggles);
+        }
+        EXPECT_TRUE(f.sink.messages.empty()) << "a mismatch stays silent";
+        EXPECT_FALSE(main->gridFrozen);
+        EXPECT_TRUE(c->PlaylistWasVisible);
+    }
+}
+
+TEST_F(Fixture, WholeBankEntryPerformsOnlyWhenTheBankRowsMemoryMatches)
+{
+    // The bank row carries memory 1; a whole bank whose lowest memory is 2 is not it.
+    f.writeBank(QStringLiteral("Bank/Pop/Alpha.RGT"), {false, true});
+    build("Whole\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n");
+    c->DBGrid1DblClick();
+    EXPECT_TRUE(main->performed.isEmpty());
+    EXPECT_EQ(regs->value("REG"), "BF");
+}
+
+TEST_F(Fixture, RefusalsWhileEditingTheBarOrPerforming)
+{
+    build("Memory\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\nNext\tI:/Bank/Pop/Alpha.RGT\t2\tOFF\n");
+    main->shortcutEditMode = true;
+    EXPECT_FALSE(c->DBGrid1DblClick());
+    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_EQ(f.sink.keys(), QStringList({"4221", "4221"}));
+    EXPECT_TRUE(main->performed.isEmpty());
+
+    main->shortcutEditMode = false;
+    bool nestedAccepted = true;
+    main->duringPerformance = [&] { nestedAccepted = c->DBGrid1DblClick() || c->BitBtn3Click(); };
+    c->DBGrid1DblClick();
+    EXPECT_FALSE(nestedAccepted);
+    EXPECT_EQ(main->performed.size(), 1);
+}
+
+class NextTest : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        f.settings.setup.CheckBox3 = true;  // Show PDF file
+        f.settings.setup.CheckBox22 = false; // No file display
+        main->t1 = true;
+        main->t2 = true;
+        main->filter = {"BankExt=\"Al*\"", "SubDir=\"*\"", "REG=\"*\""};
+        main->e2 = QStringLiteral("saved search");
+        regs->setFilterText("BankExt=\"Al*\"");
+        regs->setFiltered(true);
+        c->takeMainFilterSnapshot();
+    }
+    void expectMainFilterRestored()
+    {
+        EXPECT_EQ(main->filter.BankCondition, "BankExt=\"Al*\"");
+        EXPECT_TRUE(main->toggle1());
+        EXPECT_TRUE(main->toggle2());
+        EXPECT_EQ(main->edit1(), QStringLiteral("*"));
+        EXPECT_EQ(main->edit2(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+        EXPECT_TRUE(regs->isFiltered());
+    }
+};
+
+TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
+{
+    build("First\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
+          "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
+          "Not found\tI:/Bank/Pop/Nowhere.RGT\tOFF\tOFF\n"
+          "Score\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n"
+          "No score again\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n");
+    int shown = 0;
+    QObject::connect(c.get(), &PlaylistController::showWindowsRequested, [&] { ++shown; });
+    EXPECT_TRUE(c->BitBtn3Click());
+    EXPECT_EQ(main->performed, QList<QByteArray>({"18"}));
+    EXPECT_EQ(t().value("TITLE"), "Score");
+    EXPECT_EQ(listen.PlaylistRecNo(), t().RecNo());
+    EXPECT_EQ(c->SongSource, kSongSourcePlaylist);
+    expectMainFilterRestored();
+
+    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_EQ(main->performed.size(), 1);
+    EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
+    EXPECT_EQ(f.sink.messages.back().kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(shown, 1);
+    expectMainFilterRestored();
+    EXPECT_TRUE(main->songNavigation == false);
+}
+
+TEST_F(NextTest, OnTheLastEntryNotesTheEndAndRestoresTheFilter)
+{
+    build("Only\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
+    main->filter = {"x", "y", "z"};
+    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_TRUE(main->performed.isEmpty());
+    EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
+    expectMainFilterRestored();
+    EXPECT_FALSE(c->BitBtn3Click()); // already past the end
+    EXPECT_EQ(f.sink.keys(), QStringList({"4223", "4223"}));
+}
+
+TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
+{
+    build("First\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n"
+          "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
+          "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
+          "Score\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
+    f.write(QStringLiteral("Playlist/Live.tsv"), "changed on disk\n");
+    int pumps = 0;
+    c->processEvents = [&] {
+        if (++pumps == 1)
+            c->BitBtn4Click();
+    };
+    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_TRUE(main->performed.isEmpty());
+    EXPECT_FALSE(c->tableActive());
+    EXPECT_FALSE(c->PlaylistExitRequested); // cleared at the end of the double-click
+    EXPECT_TRUE(f.read(QStringLiteral("Playlist/Live.tsv")).contains("Gamma.RGT"));
+    EXPECT_FALSE(f.sink.keys().contains(QStringLiteral("4223")));
+}
+
+TEST_F(NextTest, WithoutDocumentOptionsTheNextEntryIsPerformedAsItIs)
+{
+    f.settings.setup.CheckBox3 = false;
+    build("First\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\nSecond\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\n");
+    EXPECT_TRUE(c->BitBtn3Click());
+    EXPECT_EQ(main->performed, QList<QByteArray>({"3"}));
+}
+
+TEST_F(Fixture, TypedSearchAndLetterTabs)
+{
+    build("Zulu\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\nBeat it\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n"
+          "bear\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    QString text;
+    for (QChar k : QStringLiteral("bea"))
+        text = c->AddSearchChar(k);
+    EXPECT_EQ(text, QStringLiteral("bea"));
+    EXPECT_EQ(c->AddSearchChar(QLatin1Char('!')), QStringLiteral("bea"));
+    c->searchTextChanged(text);
+    EXPECT_EQ(t().value("TITLE"), "Beat it");
+    EXPECT_EQ(c->AddSearchChar(QChar(kEscKey)), QString());
+    for (int i = 0; i < 25; ++i)
+        text = c->AddSearchChar(QLatin1Char('x'));
+    EXPECT_EQ(text.size(), kSearchTextMax);
+
+    c->TabControl1Change(QLatin1Char('Z'));
+    EXPECT_EQ(t().value("TITLE"), "Zulu");
+    EXPECT_EQ(t().indexName(), QStringLiteral("TITLE"));
+    c->TabControl1Change(QLatin1Char('K'));
+    EXPECT_EQ(t().value("TITLE"), "Beat it") << "no K: the first row in title order";
+}
+
+} // namespace
