@@ -17,7 +17,9 @@ BankImage::BankImage(qsizetype capacity, quint8 fill)
 bool BankImage::read(const QString& path)
 {
     m_path = path;
-    m_data.fill(char(m_fill));
+    if (!m_pristine)
+        m_data.fill(char(m_fill));
+    m_pristine = false;
     m_count = 0;
     m_fileSize = 0;
     m_read = false;
@@ -47,12 +49,14 @@ void BankImage::setCount(qint64 count)
 
 void BankImage::set(qint64 pos, quint8 value)
 {
+    m_pristine = false;
     if (pos >= 0 && pos < m_data.size())
         m_data[qsizetype(pos)] = char(value);
 }
 
 bool BankImage::insertAt(qint64 pos, const QByteArray& bytes)
 {
+    m_pristine = false;
     const qint64 n = bytes.size();
     const qint64 limit = std::min<qint64>(kMaxBankSize, m_data.size());
     if (pos < 0 || pos > m_count || m_count + n > limit)
@@ -66,6 +70,7 @@ bool BankImage::insertAt(qint64 pos, const QByteArray& bytes)
 
 bool BankImage::removeAt(qint64 pos, qint64 n)
 {
+    m_pristine = false;
     if (pos < 0 || n < 0 || pos + n > m_count)
         return false;
     char* d = m_data.data();
@@ -77,6 +82,7 @@ bool BankImage::removeAt(qint64 pos, qint64 n)
 
 bool BankImage::replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes)
 {
+    m_pristine = false;
     if (pos < 0 || oldLength < 0 || pos + oldLength > m_count)
         return false;
     const qint64 n = bytes.size();
@@ -122,6 +128,7 @@ qint64 BankImage::findItem(qint64 from, qint64 to, quint8 id) const
 
 bool BankImage::restoreLengths()
 {
+    m_pristine = false;
     qint64 end = -1;
     for (qint64 i = m_count - 4; i >= 0; --i) {
         if (isEndAt(m_data, i, m_count)) {
@@ -151,6 +158,7 @@ bool BankImage::restoreLengths()
 
 void BankImage::setFileLengthField(quint32 length)
 {
+    m_pristine = false;
     // A file too short for the field has no header to carry it.
     if (m_count >= kFileLengthPos + 4)
         writeFileLengthField(m_data, length);

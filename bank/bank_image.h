@@ -38,7 +38,11 @@ public:
     qsizetype capacity() const { return m_data.size(); }
     quint8 fill() const { return m_fill; }
 
-    QByteArray& data() { return m_data; }
+    QByteArray& data()
+    {
+        m_pristine = false;
+        return m_data;
+    }
     const QByteArray& data() const { return m_data; }
     quint8 at(qint64 pos) const { return byteAt(m_data, pos, m_fill); }
     void set(qint64 pos, quint8 value);
@@ -72,6 +76,9 @@ public:
 private:
     QString m_path;
     QByteArray m_data;
+    // Still exactly as the constructor filled it, so a first read need not
+    // fill it again (scanning many banks spends most of its time filling).
+    bool m_pristine = true;
     quint8 m_fill;
     qint64 m_count = 0;
     qint64 m_fileSize = 0;

@@ -1,0 +1,156 @@
+// A page turn's own work on a real X server (finding the viewer among 50
+// windows, activating it, posting the key), measured against one bare
+// window-list round trip of the same connection. The pauses of the page turn
+// run on a virtual clock and are not part of the figure. Needs $DISPLAY
+// (Xvfb with a window manager).
+
+#include "app/performance_link.h"
+#include "app/settings.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/viewer_host.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/x11/x11_desktop.h"
+
+#include <QCoreApplication>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace brenkolt;
+
+constexpr int kWindows = 50;
+
+// The windows' side, doing nothing.
+class QuietHost final : public midi::ViewerHost {
+public:
+    bool DisplayModeActive() const override { return true; }
+    bool MouseHookInstalled() const override { return true; }
+    bool MouseModeOn() const override { return false; }
+    void RemoveDisplayHooks() override {}
+    void ClearPerformedSongKey() override {}
+    bool ShowMainWindowOnExit() const override { return false; }
+    void ClearViewerRunning() override {}
+    bool ViewerActivationBlocked() const override { return false; }
+    bool ShortcutBarVisible() const override { return false; }
+    void HideShortcutEditMode() override {}
+    void ClearShortcutBarFirstActivate() override {}
+    void HideShortcutBar() override {}
+    void StartTimer1() override {}
+    bool PlaylistVisible() const override { return false; }
+    bool PlaylistActive() const override { return false; }
+    void BringPlaylistToFront() override {}
+    void SetPlaylistStayOnTop() override {}
+    void ShowMainWindow() override {}
+    void BringMainWindowToFront() override {}
+    void RepaintMainWindow() override {}
+    void HideDisplayButton() override {}
+    void ShowTimedNote(const app::UserMessage&, int) override {}
+};
+
+// 49 other windows and the viewer, mapped on a connection of their own.
+struct Scene {
+    Display* display = nullptr;
+    std::unique_ptr<platform::x11::X11Desktop> desktop;
+
+    Scene()
+    {
+        display = XOpenDisplay(nullptr);
+        desktop = platform::x11::X11Desktop::open();
+        if (!display || !desktop)
+            return;
+        for (int i = 0; i < kWindows; ++i) {
+            const std::string title = i == 0 ? "Song.pdf - Viewer" : "Window " + std::to_string(i);
+            const Window w = XCreateSimpleWindow(display, DefaultRootWindow(display), 10 + i, 10 + i, 300, 200, 0,
+                                                 0, 0);
+            // Titled as current programs title their windows: both properties.
+            XStoreName(display, w, title.c_str());
+            XChangeProperty(display, w, XInternAtom(display, "_NET_WM_NAME", False),
+                            XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
+            XSelectInput(display, w, KeyPressMask);
+            XMapWindow(display, w);
+        }
+        XSync(display, False);
+        for (int i = 0; i < 200 && desktop->topLevelWindows().size() < kWindows; ++i)
+            usleep(10000);
+    }
+    ~Scene()
+    {
+        desktop.reset();
+        if (display)
+            XCloseDisplay(display);
+    }
+};
+
+Scene& scene()
+{
+    static Scene s;
+    return s;
+}
+
+void BM_WindowListRoundTrip(benchmark::State& state)
+{
+    Display* display = scene().display;
+    if (!display) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const Atom stacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    for (auto _ : state) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, DefaultRootWindow(display), stacking, 0, 65536, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data);
+        if (data)
+            XFree(data);
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_WindowListRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_PageTurn(benchmark::State& state)
+{
+    if (!scene().desktop) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    platform::x11::X11Desktop& desktop = *scene().desktop;
+    app::Settings settings;
+    app::RecordingPerformanceLink performance;
+    performance.state.PdfViewerStarted = true;
+    platform::VirtualClock clock;
+    QuietHost host;
+    midi::ExternalViewers viewers(desktop, desktop, clock, performance, settings, host);
+    viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+    for (auto _ : state) {
+        viewers.state().ViewerWindowHandle = 0; // search every time: the first turn of a song
+        viewers.state().PageNextRequest = true;
+        viewers.TurnViewerPage();
+    }
+    if (viewers.state().ViewerKeyTarget == 0)
+        state.SkipWithError("viewer window not found");
+}
+BENCHMARK(BM_PageTurn)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,578 @@
+// Xlib, XInput2 and XTest behind the desktop interfaces. X11's headers define
+// macros (None, Bool, KeyPress, ...) that clash with Qt, so they come last and
+// stay in this file.
+
+#include "platform/desktop/x11/x11_desktop.h"
+
+#include "platform/desktop/x11/x11_keys.h"
+
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xlib-xcb.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace brenkolt::platform::x11 {
+
+namespace {
+
+constexpr int kGrabAttempts = 20;
+constexpr int kGrabRetryMs = 10;
+constexpr int kFocusWaitMs = 200;
+
+// Errors about windows that vanished between listing and asking are normal on
+// a live desktop; Xlib's default handler would end the program.
+int ignoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+QString displayModeNeedsX11()
+{
+    return QStringLiteral("Display mode needs an X11 desktop; songs are still sent and their documents "
+                          "still open, but pages cannot be turned from keys and mouse buttons.");
+}
+
+struct X11Desktop::Impl {
+    Display* display = nullptr;
+    xcb_connection_t* xcb = nullptr;
+    Window root = 0;
+    int xiOpcode = -1;
+    bool haveXTest = false;
+    Atom netClientListStacking = 0, netClientList = 0, netActiveWindow = 0, netWmName = 0, utf8String = 0;
+    Atom wmState = 0;
+    std::unique_ptr<QSocketNotifier> notifier;
+
+    std::function<void(const platform::HookKeyEvent&)> keyHandler;
+    std::set<int> altDown;
+    int repeatKeycode = 0;
+    int repeatVirtualKey = 0;
+    QTimer repeatTimer;
+    int repeatDelayMs = 660;
+    int repeatIntervalMs = 40;
+
+    std::function<void(const platform::HookMouseEvent&)> mouseHandler;
+    Window holdWindow = 0;
+
+    // Titles and map states of many windows from pipelined requests: the
+    // replies arrive together instead of one round trip per window. The old
+    // WM_NAME is asked only of windows without _NET_WM_NAME.
+    QList<platform::TopLevelWindow> describe(const QList<Window>& windows, bool withAttributes) const
+    {
+        const auto count = size_t(windows.size());
+        std::vector<xcb_get_property_cookie_t> netNames(count);
+        std::vector<xcb_get_window_attributes_cookie_t> attributes(withAttributes ? count : 0);
+        for (size_t i = 0; i < count; ++i) {
+            const auto window = xcb_window_t(windows.at(qsizetype(i)));
+            netNames[i] = xcb_get_property(xcb, 0, window, xcb_atom_t(netWmName), xcb_atom_t(utf8String), 0, 1024);
+            if (withAttributes)
+                attributes[i] = xcb_get_window_attributes(xcb, window);
+        }
+        QList<platform::TopLevelWindow> result(windows.size());
+        std::vector<size_t> unnamed;
+        for (size_t i = 0; i < count; ++i) {
+            platform::TopLevelWindow& entry = result[qsizetype(i)];
+            entry.id = windows.at(qsizetype(i));
+            entry.title = propertyText(xcb_get_property_reply(xcb, netNames[i], nullptr), true);
+            if (withAttributes) {
+                if (auto* reply = xcb_get_window_attributes_reply(xcb, attributes[i], nullptr)) {
+                    entry.visible = reply->map_state == XCB_MAP_STATE_VIEWABLE;
+                    std::free(reply);
+                }
+            }
+            if (entry.title.isEmpty())
+                unnamed.push_back(i);
+        }
+        std::vector<xcb_get_property_cookie_t> names(unnamed.size());
+        for (size_t k = 0; k < unnamed.size(); ++k)
+            names[k] = xcb_get_property(xcb, 0, xcb_window_t(result[qsizetype(unnamed[k])].id), XCB_ATOM_WM_NAME,
+                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+        for (size_t k = 0; k < unnamed.size(); ++k)
+            result[qsizetype(unnamed[k])].title = propertyText(xcb_get_property_reply(xcb, names[k], nullptr), false);
+        return result;
+    }
+
+    static QString propertyText(xcb_get_property_reply_t* reply, bool utf8)
+    {
+        if (!reply)
+            return {};
+        const int length = xcb_get_property_value_length(reply);
+        const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply));
+        QString text = length > 0 ? (utf8 ? QString::fromUtf8(bytes, length) : QString::fromLatin1(bytes, length))
+                                  : QString();
+        std::free(reply);
+        return text;
+    }
+
+    QList<platform::TopLevelWindow> snapshot(bool withAttributes) const
+    {
+        return describe(stackFromTop(), withAttributes);
+    }
+
+    QString windowName(Window window) const
+    {
+        return describe({window}, false).value(0).title;
+    }
+
+    QList<Window> windowListProperty(Atom property) const
+    {
+        QList<Window> result;
+        const auto cookie = xcb_get_property(xcb, 0, xcb_window_t(root), xcb_atom_t(property), XCB_ATOM_WINDOW, 0,
+                                             65536);
+        if (auto* reply = xcb_get_property_reply(xcb, cookie, nullptr)) {
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+            const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            for (int i = 0; i < count; ++i)
+                result.append(windows[i]);
+            std::free(reply);
+        }
+        return result;
+    }
+
+    // Managed windows from the top; without a window manager the root's
+    // children, which the server keeps in stacking order too.
+    QList<Window> stackFromTop() const
+    {
+        QList<Window> bottomUp = windowListProperty(netClientListStacking);
+        if (bottomUp.isEmpty())
+            bottomUp = windowListProperty(netClientList);
+        if (bottomUp.isEmpty()) {
+            const auto cookie = xcb_query_tree(xcb, xcb_window_t(root));
+            if (auto* reply = xcb_query_tree_reply(xcb, cookie, nullptr)) {
+                const xcb_window_t* children = xcb_query_tree_children(reply);
+                for (int i = 0; i < xcb_query_tree_children_length(reply); ++i)
+                    bottomUp.append(children[i]);
+                std::free(reply);
+            }
+        }
+        QList<Window> fromTop;
+        fromTop.reserve(bottomUp.size());
+        for (qsizetype i = bottomUp.size() - 1; i >= 0; --i)
+            fromTop.append(bottomUp.at(i));
+        return fromTop;
+    }
+
+    Window activeWindow() const
+    {
+        const QList<Window> active = windowListProperty(netActiveWindow);
+        if (!active.isEmpty() && active.first() != 0)
+            return active.first();
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus > PointerRoot ? focus : 0;
+    }
+
+    void sendActivate(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = netActiveWindow;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // from a pager: not subject to focus-stealing prevention
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+};
+
+std::unique_ptr<X11Desktop> X11Desktop::open(const QString& displayName)
+{
+    const QByteArray name = displayName.toLocal8Bit();
+    Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
+    if (!display)
+        return nullptr;
+    XSetErrorHandler(ignoreXErrors);
+    auto impl = std::make_unique<Impl>();
+    impl->display = display;
+    impl->xcb = XGetXCBConnection(display);
+    impl->root = DefaultRootWindow(display);
+    impl->netClientListStacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    impl->netClientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    impl->netActiveWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    impl->netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    impl->utf8String = XInternAtom(display, "UTF8_STRING", False);
+    impl->wmState = XInternAtom(display, "WM_STATE", False);
+    int event = 0, error = 0, major = 0, minor = 0;
+    impl->haveXTest = XTestQueryExtension(display, &event, &error, &major, &minor);
+    int opcode = 0;
+    if (XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) {
+        int xiMajor = 2, xiMinor = 0;
+        if (XIQueryVersion(display, &xiMajor, &xiMinor) == Success)
+            impl->xiOpcode = opcode;
+    }
+    unsigned int delay = 0, interval = 0;
+    if (XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval) && interval > 0) {
+        impl->repeatDelayMs = int(delay);
+        impl->repeatIntervalMs = int(interval);
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(std::move(impl)));
+}
+
+X11Desktop::X11Desktop(std::unique_ptr<Impl> impl)
+    : m_impl(std::move(impl))
+{
+    m_impl->notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_impl->display), QSocketNotifier::Read);
+    connect(m_impl->notifier.get(), &QSocketNotifier::activated, this, [this] { processPendingEvents(); });
+    // Replies read by any call can leave events in Xlib's queue with nothing
+    // left on the socket; they are handled before the loop goes to sleep.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { processPendingEvents(); });
+    m_impl->repeatTimer.setSingleShot(false);
+    connect(&m_impl->repeatTimer, &QTimer::timeout, this, [this] { repeatKey(); });
+}
+
+X11Desktop::~X11Desktop()
+{
+    // A grab left behind would leave the user without a pointer.
+    stopMouseHook();
+    stopKeyboardHook();
+    m_impl->notifier.reset();
+    XCloseDisplay(m_impl->display);
+}
+
+QString X11Desktop::displayName() const
+{
+    return QString::fromLocal8Bit(DisplayString(m_impl->display));
+}
+
+void X11Desktop::processPendingEvents()
+{
+    Display* display = m_impl->display;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == GenericEvent && event.xcookie.extension == m_impl->xiOpcode) {
+            if (XGetEventData(display, &event.xcookie)) {
+                const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
+                const int evtype = event.xcookie.evtype;
+                if (evtype == XI_RawKeyPress || evtype == XI_RawKeyRelease)
+                    handleRawKey(raw->detail, evtype == XI_RawKeyPress);
+                XFreeEventData(display, &event.xcookie);
+            }
+        } else if ((event.type == ButtonPress || event.type == ButtonRelease) && m_impl->mouseHandler) {
+            const bool down = event.type == ButtonPress;
+            platform::HookMouseEvent hook;
+            switch (event.xbutton.button) {
+            case Button1: hook.message = down ? platform::mouse_msg::kLButtonDown : platform::mouse_msg::kLButtonUp; break;
+            case Button2: hook.message = down ? platform::mouse_msg::kMButtonDown : platform::mouse_msg::kMButtonUp; break;
+            case Button3: hook.message = down ? platform::mouse_msg::kRButtonDown : platform::mouse_msg::kRButtonUp; break;
+            case Button4:
+            case Button5:
+                if (!down)
+                    continue; // a notch is one press and release
+                hook.message = platform::mouse_msg::kMouseWheel;
+                hook.wheelDelta = event.xbutton.button == Button4 ? 120 : -120;
+                break;
+            case 6:
+            case 7:
+                if (!down)
+                    continue;
+                hook.message = platform::mouse_msg::kMouseHWheel;
+                break;
+            case 8:
+            case 9:
+                hook.message = down ? platform::mouse_msg::kXButtonDown : platform::mouse_msg::kXButtonUp;
+                hook.xButton = event.xbutton.button == 8 ? 1 : 2;
+                break;
+            default:
+                continue;
+            }
+            const auto handler = m_impl->mouseHandler;
+            handler(hook);
+        }
+    }
+}
+
+void X11Desktop::handleRawKey(int keycode, bool press)
+{
+    const KeySym keysym = XkbKeycodeToKeysym(m_impl->display, KeyCode(keycode), 0, 0);
+    int virtualKey = virtualKeyFromKeysym(keysym);
+    // The keypad's digits are their own keys whatever Num Lock says.
+    if (keysym >= XK_KP_Space && keysym <= XK_KP_Equal) {
+        const KeySym numeric = XkbKeycodeToKeysym(m_impl->display, KeyCode(keycode), 0, 1);
+        if ((numeric >= XK_KP_0 && numeric <= XK_KP_9) || numeric == XK_KP_Decimal)
+            virtualKey = virtualKeyFromKeysym(numeric);
+    }
+    const bool isAlt = virtualKey == platform::vk::kLMenu || virtualKey == platform::vk::kRMenu;
+    if (isAlt) {
+        if (press)
+            m_impl->altDown.insert(keycode);
+        else
+            m_impl->altDown.erase(keycode);
+    }
+    if (!press) {
+        if (keycode == m_impl->repeatKeycode) {
+            m_impl->repeatTimer.stop();
+            m_impl->repeatKeycode = 0;
+        }
+        return;
+    }
+    if (virtualKey == 0)
+        return;
+    // Raw events carry no auto-repeat; the held key repeats here at the
+    // keyboard's own rate, like the repeats a focused window would see.
+    const bool modifier = isAlt || (virtualKey >= platform::vk::kLShift && virtualKey <= platform::vk::kRControl);
+    if (!modifier) {
+        m_impl->repeatKeycode = keycode;
+        m_impl->repeatVirtualKey = virtualKey;
+        m_impl->repeatTimer.start(m_impl->repeatDelayMs);
+    }
+    if (m_impl->keyHandler) {
+        const auto handler = m_impl->keyHandler;
+        handler({virtualKey, !m_impl->altDown.empty(), false});
+    }
+}
+
+void X11Desktop::repeatKey()
+{
+    m_impl->repeatTimer.setInterval(m_impl->repeatIntervalMs);
+    if (m_impl->keyHandler && m_impl->repeatKeycode != 0) {
+        const auto handler = m_impl->keyHandler;
+        handler({m_impl->repeatVirtualKey, !m_impl->altDown.empty(), true});
+    }
+}
+
+QList<ScreenInfo> X11Desktop::screens() const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return m_qt.screens();
+    Display* display = m_impl->display;
+    const QRect whole(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
+    return {{whole, whole}};
+}
+
+QPoint X11Desktop::pointerPos() const
+{
+    Window rootReturn = 0, child = 0;
+    int rootX = 0, rootY = 0, winX = 0, winY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_impl->display, m_impl->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
+    return {rootX, rootY};
+}
+
+void X11Desktop::setPointerPos(QPoint pos)
+{
+    // While the pointer is held it is confined to the one-pixel hold window;
+    // moving that window carries the pointer along.
+    if (m_impl->holdWindow)
+        XMoveWindow(m_impl->display, m_impl->holdWindow, pos.x(), pos.y());
+    XWarpPointer(m_impl->display, 0, m_impl->root, 0, 0, 0, 0, pos.x(), pos.y());
+    XSync(m_impl->display, False);
+}
+
+void X11Desktop::beep()
+{
+    XBell(m_impl->display, 0);
+    XFlush(m_impl->display);
+}
+
+QList<platform::TopLevelWindow> X11Desktop::topLevelWindows()
+{
+    return m_impl->snapshot(true);
+}
+
+QString X11Desktop::windowTitle(WindowId window)
+{
+    return window ? m_impl->windowName(Window(window)) : QString();
+}
+
+Desktop::WindowId X11Desktop::findWindowByTitle(const QString& title)
+{
+    for (const platform::TopLevelWindow& window : m_impl->snapshot(false)) {
+        if (window.title == title)
+            return window.id;
+    }
+    return 0;
+}
+
+QRect X11Desktop::windowRect(WindowId window)
+{
+    XWindowAttributes attributes;
+    if (!window || !XGetWindowAttributes(m_impl->display, Window(window), &attributes))
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_impl->display, Window(window), m_impl->root, 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+Desktop::WindowId X11Desktop::foregroundWindow()
+{
+    return m_impl->activeWindow();
+}
+
+bool X11Desktop::activateWindow(WindowId window)
+{
+    if (!window)
+        return false;
+    // No round trip: mapping a mapped window only raises it, and a window
+    // that is gone by now yields an error that is ignored.
+    XMapRaised(m_impl->display, Window(window));
+    m_impl->sendActivate(Window(window));
+    XFlush(m_impl->display);
+    return true;
+}
+
+bool X11Desktop::hideWindow(WindowId window)
+{
+    if (!window)
+        return false;
+    const bool done = XIconifyWindow(m_impl->display, Window(window), DefaultScreen(m_impl->display));
+    XSync(m_impl->display, False);
+    return done;
+}
+
+bool X11Desktop::postKey(WindowId window, int key)
+{
+    const KeySym keysym = keysymFromQtKey(key);
+    if (!window || !m_impl->haveXTest || keysym == 0)
+        return false;
+    Display* display = m_impl->display;
+    // The window manager moves the focus in its own time; the key must not
+    // reach the window that had it before.
+    if (m_impl->activeWindow() != Window(window)) {
+        if (!activateWindow(window))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (m_impl->activeWindow() != Window(window) && waited.elapsed() < kFocusWaitMs)
+            QThread::msleep(1);
+    }
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    if (code == 0)
+        return false;
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+    return true;
+}
+
+qint64 X11Desktop::startProcess(const QString& program, const QStringList& arguments)
+{
+    return m_processes.start(program, arguments);
+}
+
+QList<ProcessInfo> X11Desktop::startedProcesses()
+{
+    return m_processes.running();
+}
+
+bool X11Desktop::terminateProcess(qint64 pid)
+{
+    return m_processes.terminate(pid);
+}
+
+QString X11Desktop::displayModeSwitchUnavailable() const
+{
+    return m_qt.displayModeSwitchUnavailable();
+}
+
+bool X11Desktop::setScreenResolution(int width, int height, int frequency, bool fullScreen)
+{
+    return m_qt.setScreenResolution(width, height, frequency, fullScreen);
+}
+
+void X11Desktop::restoreDisplayMode()
+{
+    m_qt.restoreDisplayMode();
+}
+
+QString X11Desktop::hooksUnavailable() const
+{
+    if (m_impl->xiOpcode < 0)
+        return QStringLiteral("The X server lacks the XInput 2 extension that the keyboard hook needs.");
+    return {};
+}
+
+bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEvent&)> handler)
+{
+    if (m_impl->xiOpcode < 0)
+        return false;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    XISelectEvents(m_impl->display, m_impl->root, &mask, 1);
+    XSync(m_impl->display, False);
+    m_impl->keyHandler = std::move(handler);
+    m_impl->altDown.clear();
+    processPendingEvents();
+    return true;
+}
+
+void X11Desktop::stopKeyboardHook()
+{
+    m_impl->keyHandler = nullptr;
+    m_impl->repeatTimer.stop();
+    m_impl->repeatKeycode = 0;
+    if (m_impl->xiOpcode < 0)
+        return;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    XISelectEvents(m_impl->display, m_impl->root, &mask, 1);
+    XSync(m_impl->display, False);
+    processPendingEvents();
+}
+
+bool X11Desktop::startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler)
+{
+    Display* display = m_impl->display;
+    if (m_impl->holdWindow == 0) {
+        const QPoint at = pointerPos();
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        m_impl->holdWindow = XCreateWindow(display, m_impl->root, at.x(), at.y(), 1, 1, 0, CopyFromParent,
+                                           InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+        XMapWindow(display, m_impl->holdWindow);
+        XSync(display, False);
+    }
+    // Another client's grab (an open menu) ends soon; try for a moment.
+    for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+        const int status = XGrabPointer(display, m_impl->root, False, ButtonPressMask | ButtonReleaseMask,
+                                        GrabModeAsync, GrabModeAsync, m_impl->holdWindow, 0, CurrentTime);
+        if (status == GrabSuccess) {
+            m_impl->mouseHandler = std::move(handler);
+            XSync(display, False);
+            return true;
+        }
+        QThread::msleep(kGrabRetryMs);
+    }
+    stopMouseHook();
+    return false;
+}
+
+void X11Desktop::stopMouseHook()
+{
+    m_impl->mouseHandler = nullptr;
+    if (m_impl->holdWindow == 0)
+        return;
+    XUngrabPointer(m_impl->display, CurrentTime);
+    XDestroyWindow(m_impl->display, m_impl->holdWindow);
+    m_impl->holdWindow = 0;
+    XSync(m_impl->display, False);
+}
+
+bool X11Desktop::mouseHookActive() const
+{
+    return m_impl->holdWindow != 0 && static_cast<bool>(m_impl->mouseHandler);
+}
+
+} // namespace brenkolt::platform::x11

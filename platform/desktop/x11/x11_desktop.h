@@ -1,0 +1,78 @@
+#pragma once
+// The desktop on X11: other programs' windows through EWMH, keys posted with
+// XTest, the keyboard hook on XInput2 raw events, the mouse hook as a pointer
+// grab, process groups, and screens, beep and display modes through Qt.
+
+#include "platform/desktop/desktop_windows.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/qt/qt_desktop.h"
+#include "platform/desktop/x11/process_groups.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace brenkolt::platform::x11 {
+
+// Desktop and DesktopWindows on one X connection of the program's own; its
+// events reach the UI thread through a socket notifier.
+class X11Desktop final : public QObject, public Desktop, public platform::DesktopWindows {
+    Q_OBJECT
+public:
+    using WindowId = Desktop::WindowId;
+
+    // Null when no X display can be opened (a Wayland session, say); an
+    // empty name takes $DISPLAY.
+    static std::unique_ptr<X11Desktop> open(const QString& displayName = {});
+    ~X11Desktop() override;
+
+    // Desktop
+    QList<ScreenInfo> screens() const override;
+    QPoint pointerPos() const override;
+    void setPointerPos(QPoint pos) override;
+    void beep() override;
+    WindowId findWindowByTitle(const QString& title) override;
+    bool bringToFront(WindowId window) override { return activateWindow(window); }
+    bool postKey(WindowId window, int key) override;
+    qint64 startProcess(const QString& program, const QStringList& arguments) override;
+    QList<ProcessInfo> startedProcesses() override;
+    bool terminateProcess(qint64 pid) override;
+    QString displayModeSwitchUnavailable() const override;
+    bool setScreenResolution(int width, int height, int frequency, bool fullScreen) override;
+    void restoreDisplayMode() override;
+
+    // DesktopWindows
+    QList<platform::TopLevelWindow> topLevelWindows() override;
+    QString windowTitle(WindowId window) override;
+    QRect windowRect(WindowId window) override;
+    WindowId foregroundWindow() override;
+    bool activateWindow(WindowId window) override;
+    bool hideWindow(WindowId window) override;
+    QString hooksUnavailable() const override;
+    bool startKeyboardHook(std::function<void(const platform::HookKeyEvent&)> handler) override;
+    void stopKeyboardHook() override;
+    bool startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler) override;
+    void stopMouseHook() override;
+    bool mouseHookActive() const override;
+
+    // Handles every event that has arrived; the socket notifier calls it, and
+    // tests call it to wait for events without an event loop turn.
+    void processPendingEvents();
+    // The display's name, for messages and tests.
+    QString displayName() const;
+
+private:
+    struct Impl;
+    explicit X11Desktop(std::unique_ptr<Impl> impl);
+    void handleRawKey(int keycode, bool press);
+    void repeatKey();
+
+    std::unique_ptr<Impl> m_impl;
+    QtDesktop m_qt;
+    ProcessGroups m_processes;
+};
+
+// The sentence said once when the session has no X11 display.
+QString displayModeNeedsX11();
+
+} // namespace brenkolt::platform::x11

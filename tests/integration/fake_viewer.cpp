@@ -1,0 +1,85 @@
+// A document viewer for the desktop tests: one window titled like a viewer's
+// ("<file name> - Fake Viewer"), logging its arguments and every key it gets
+// to the file named by BRK_FAKE_VIEWER_LOG. With --probe-wm it only reports
+// whether a window manager runs on the display.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+FILE* g_log = nullptr;
+
+void logLine(const std::string& line)
+{
+    if (!g_log)
+        return;
+    std::fprintf(g_log, "%s\n", line.c_str());
+    std::fflush(g_log);
+}
+
+bool windowManagerRuns(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &data) == Success && count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    if (argc > 1 && std::strcmp(argv[1], "--probe-wm") == 0)
+        return windowManagerRuns(display) ? 0 : 1;
+
+    if (const char* path = std::getenv("BRK_FAKE_VIEWER_LOG"))
+        g_log = std::fopen(path, "a");
+    std::string args = "args:";
+    for (int i = 1; i < argc; ++i)
+        args += std::string(" [") + argv[i] + "]";
+    logLine(args);
+
+    std::string title = "Fake Viewer";
+    if (argc > 1) {
+        std::string document = argv[argc - 1];
+        const size_t slash = document.find_last_of('/');
+        title = document.substr(slash == std::string::npos ? 0 : slash + 1) + " - Fake Viewer";
+    }
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 50, 50, 400, 300, 0, 0,
+                                              WhitePixel(display, DefaultScreen(display)));
+    XStoreName(display, window, title.c_str());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
+    XSelectInput(display, window, KeyPressMask | StructureNotifyMask);
+    XMapWindow(display, window);
+    XFlush(display);
+
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress) {
+            const KeySym keysym = XLookupKeysym(&event.xkey, 0);
+            const char* name = XKeysymToString(keysym);
+            logLine(std::string("key ") + (name ? name : "?"));
+        } else if (event.type == MapNotify) {
+            logLine("mapped");
+        }
+    }
+}

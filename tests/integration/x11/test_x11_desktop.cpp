@@ -1,0 +1,182 @@
+// The X11 layer against a real X server: windows, keys, hooks and processes.
+
+#include "app/performance_link.h"
+#include "app/service_routines.h"
+#include "app/settings.h"
+#include "midi/perform/external_viewers.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/integration/x11/x11_fixture.h"
+#include "tests/midi/perform/recording_viewer_host.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace brenkolt::test {
+namespace {
+
+using midi::HookKeyEvent;
+using midi::HookMouseEvent;
+
+TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
+{
+    ASSERT_NE(startViewer(QStringLiteral("Song.pdf")), 0);
+    quint64 window = 0;
+    ASSERT_TRUE(waitFor([&] { return (window = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Song.pdf")))) != 0; }));
+    EXPECT_TRUE(logLines().value(0).endsWith(home.file(QStringLiteral("Song.pdf")) + QStringLiteral("]")));
+
+    // Listed by the window manager before it is mapped: wait for both.
+    EXPECT_TRUE(waitFor([&] {
+        for (const midi::TopLevelWindow& w : desktop->topLevelWindows()) {
+            if (w.id == window && w.visible)
+                return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(desktop->windowRect(window).isValid());
+
+    ASSERT_TRUE(desktop->activateWindow(window));
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }));
+
+    // The page turn of a performance, on the real desktop.
+    app::Settings settings;
+    app::RecordingPerformanceLink performance;
+    performance.state.PdfViewerStarted = true;
+    platform::VirtualClock clock;
+    RecordingViewerHost host;
+    midi::ExternalViewers viewers(*desktop, *desktop, clock, performance, settings, host);
+    viewers.state().PdfTitle = QStringLiteral("song.pdf");
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, window);
+    viewers.state().PagePrevRequest = true;
+    viewers.TurnViewerPage();
+    ASSERT_TRUE(waitFor([&] { return logLines().filter(QStringLiteral("key ")).size() >= 2; }));
+    EXPECT_EQ(logLines().filter(QStringLiteral("key ")), (QStringList{QStringLiteral("key Next"), QStringLiteral("key Prior")}));
+
+    ASSERT_TRUE(desktop->hideWindow(window));
+    auto visible = [&] {
+        for (const midi::TopLevelWindow& w : desktop->topLevelWindows()) {
+            if (w.id == window)
+                return w.visible;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return !visible(); }));
+    ASSERT_TRUE(desktop->activateWindow(window));
+    EXPECT_TRUE(waitFor([&] { return visible() && desktop->foregroundWindow() == window; }));
+    EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("Song.pdf")), QStringLiteral("SONG.PDF - FAKE VIEWER"));
+}
+
+TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
+{
+    ASSERT_NE(startViewer(QStringLiteral("Text.txt")), 0);
+    quint64 window = 0;
+    ASSERT_TRUE(waitFor([&] { return (window = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Text.txt")))) != 0; }));
+    ASSERT_TRUE(desktop->activateWindow(window));
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }));
+
+    QList<HookKeyEvent> seen;
+    ASSERT_TRUE(desktop->hooksUnavailable().isEmpty());
+    ASSERT_TRUE(desktop->startKeyboardHook([&](const HookKeyEvent& e) { seen.append(e); }));
+    user->tap("n");
+    user->tap("KP_Add");
+    user->key("Alt_L", true);
+    user->tap("Next");
+    user->key("Alt_L", false);
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 4; }));
+    EXPECT_EQ(seen.at(0).virtualKey, midi::vk::kLetterA + ('N' - 'A'));
+    EXPECT_FALSE(seen.at(0).alt);
+    EXPECT_EQ(seen.at(1).virtualKey, midi::vk::kAdd);
+    EXPECT_EQ(seen.at(2).virtualKey, midi::vk::kLMenu);
+    EXPECT_EQ(seen.at(3).virtualKey, midi::vk::kNext);
+    EXPECT_TRUE(seen.at(3).alt);
+    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key n")); }));
+    EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }));
+
+    // A held key repeats while it is down, and only then.
+    seen.clear();
+    user->key("Next", true);
+    EXPECT_TRUE(waitFor([&] { return seen.size() >= 3; }, 3000));
+    user->key("Next", false);
+    waitFor([] { return false; }, 100);
+    const qsizetype afterRelease = seen.size();
+    EXPECT_FALSE(seen.at(0).repeat);
+    EXPECT_TRUE(seen.at(1).repeat);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(seen.size(), afterRelease);
+
+    desktop->stopKeyboardHook();
+    seen.clear();
+    user->tap("n");
+    waitFor([] { return false; }, 100);
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)
+{
+    desktop->setPointerPos(QPoint(100, 100));
+    QList<HookMouseEvent> seen;
+    ASSERT_TRUE(desktop->startMouseHook([&](const HookMouseEvent& e) { seen.append(e); }));
+    EXPECT_TRUE(desktop->mouseHookActive());
+
+    user->moveTo(500, 400);
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(desktop->pointerPos(), QPoint(100, 100));
+
+    desktop->setPointerPos(QPoint(200, 150)); // the program's own move
+    EXPECT_EQ(desktop->pointerPos(), QPoint(200, 150));
+
+    user->button(3, true);
+    user->button(3, false);
+    user->button(4, true);
+    user->button(4, false);
+    user->button(8, true);
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 4; }));
+    EXPECT_EQ(seen.at(0).message, midi::mouse_msg::kRButtonDown);
+    EXPECT_EQ(seen.at(1).message, midi::mouse_msg::kRButtonUp);
+    EXPECT_EQ(seen.at(2).message, midi::mouse_msg::kMouseWheel);
+    EXPECT_EQ(seen.at(2).wheelDelta, 120);
+    EXPECT_EQ(seen.at(3).message, midi::mouse_msg::kXButtonDown);
+    EXPECT_EQ(seen.at(3).xButton, 1);
+    user->button(8, false);
+
+    desktop->stopMouseHook();
+    EXPECT_FALSE(desktop->mouseHookActive());
+    user->moveTo(500, 400);
+    EXPECT_TRUE(waitFor([&] { return desktop->pointerPos() == QPoint(500, 400); }));
+}
+
+TEST_F(X11DesktopTest, ViewerStartedOutsideOutlivesOurs)
+{
+    const qint64 ours = startViewer(QStringLiteral("Ours.pdf"));
+    ASSERT_NE(ours, 0);
+    EXPECT_EQ(::getpgid(pid_t(ours)), pid_t(ours)); // a process group of its own
+    qint64 foreign = 0;
+    home.write(QStringLiteral("Theirs.pdf"), "%PDF");
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral(BRK_FAKE_VIEWER_PATH), {home.file(QStringLiteral("Theirs.pdf"))},
+                                        {}, &foreign));
+    ASSERT_TRUE(waitFor([&] {
+        return desktop->findWindowByTitle(viewerTitle(QStringLiteral("Ours.pdf"))) != 0 &&
+               desktop->findWindowByTitle(viewerTitle(QStringLiteral("Theirs.pdf"))) != 0;
+    }));
+
+    app::RecordingPerformanceLink performance;
+    const QString viewerPath = QStringLiteral(BRK_FAKE_VIEWER_PATH);
+    EXPECT_EQ(app::TerminateProcessByName(QStringLiteral("brk_fake_viewer"), *desktop, performance, viewerPath, {}), 1);
+    EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(viewerTitle(QStringLiteral("Ours.pdf"))) == 0; }));
+    EXPECT_TRUE(desktop->startedProcesses().isEmpty());
+    EXPECT_NE(desktop->findWindowByTitle(viewerTitle(QStringLiteral("Theirs.pdf"))), 0u);
+    EXPECT_EQ(::kill(pid_t(foreign), 0), 0);
+    ::kill(pid_t(foreign), SIGTERM); // started by this test, ended by its id
+}
+
+TEST_F(X11DesktopTest, MissingProgramIsNotStarted)
+{
+    EXPECT_EQ(desktop->startProcess(home.file(QStringLiteral("no-such-viewer")), {}), 0);
+    EXPECT_TRUE(desktop->startedProcesses().isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::test
