@@ -1,0 +1,102 @@
+// The main window's side of "Create Database".
+
+#include "app/ui/main_create_database_host.h"
+
+#include "app/app_context.h"
+#include "app/startup_services.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform9.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/create_database_adapters.h"
+#include "songdb/ui/song_filter_handlers.h"
+
+#include <QListWidget>
+
+namespace brenkolt::app::ui {
+
+MainCreateDatabaseHost::MainCreateDatabaseHost(AppContext& context, WindowSet& windows,
+                                               SettingsFileAccess& settingsFile)
+    : m_context(context), m_windows(windows), m_settingsFile(settingsFile)
+{
+}
+
+TForm2& MainCreateDatabaseHost::main() const
+{
+    return *m_windows.Form2;
+}
+
+void MainCreateDatabaseHost::clearFilterAndTags()
+{
+    // "Clear filter" empties the filter and the tag panel with it.
+    main().songList().filterHandlers().Button5Click();
+}
+
+void MainCreateDatabaseHost::prepareMainWindow(const songdb::CreateDatabaseFlags&)
+{
+    if (m_windows.Form9)
+        m_windows.Form9->hide();
+    if (m_windows.Form11)
+        m_windows.Form11->hide();
+    main().ResetMainLayout();
+    songdb::ui::SongFilterHandlers& filter = main().songList().filterHandlers();
+    if (filter.detailViewOpen())
+        filter.Button7Click();
+    main().LockMainWindow();
+}
+
+void MainCreateDatabaseHost::unlockMainWindow(const songdb::CreateDatabaseFlags&)
+{
+    main().UnlockMainWindow();
+}
+
+void MainCreateDatabaseHost::reloadSettings()
+{
+    m_settingsFile.SetupFile(QLatin1Char('R'));
+}
+
+void MainCreateDatabaseHost::writeSettings()
+{
+    m_settingsFile.SetupFile(QLatin1Char('W'));
+}
+
+void MainCreateDatabaseHost::releaseSongTables()
+{
+    songdb::SongDatabase& database = main().songList().database();
+    // The grid lets go of the table objects before their files are replaced.
+    emit database.tablesAboutToChange();
+    for (platform::dbf::Table* table : {database.Dbf1(), database.Dbf2()})
+        if (table)
+            table->close();
+}
+
+bool MainCreateDatabaseHost::CreateBankFromDefault(const QString& BankFile)
+{
+    return songdb::ui::createBankFromDefaultBank(BankFile, m_context.programDir);
+}
+
+void MainCreateDatabaseHost::runExit()
+{
+    main().MenuItem2Click();
+}
+
+songdb::CreateDatabaseFlags MainCreateDatabaseHost::flags() const
+{
+    songdb::CreateDatabaseFlags f = m_kept;
+    f.ActiveFunctionName = main().ActiveFunctionName;
+    f.RebuildDatabaseOnExit = main().rebuildDatabaseOnExit();
+    f.Form9Visible = m_windows.Form9 && m_windows.Form9->isVisible();
+    f.Form11Visible = m_windows.Form11 && m_windows.Form11->isVisible();
+    return f;
+}
+
+void MainCreateDatabaseHost::apply(const songdb::CreateDatabaseFlags& flags)
+{
+    m_kept = flags;
+    main().ActiveFunctionName = flags.ActiveFunctionName;
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,47 @@
+#pragma once
+// "Create Database" rebuilds the song tables under the running main window;
+// this lets the build reach the window, the settings file and Exit.
+
+#include "songdb/create_database.h"
+
+namespace brenkolt::app {
+class AppContext;
+class SettingsFileAccess;
+} // namespace brenkolt::app
+
+namespace brenkolt::app::ui {
+
+class TForm2;
+class WindowSet;
+
+// CreateDatabaseHost over the main window and its song list.
+class MainCreateDatabaseHost final : public songdb::CreateDatabaseHost {
+public:
+    MainCreateDatabaseHost(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile);
+
+    void clearFilterAndTags() override;
+    void prepareMainWindow(const songdb::CreateDatabaseFlags& flags) override;
+    void unlockMainWindow(const songdb::CreateDatabaseFlags& flags) override;
+    void reloadSettings() override;
+    void writeSettings() override;
+    void releaseSongTables() override;
+    bool CreateBankFromDefault(const QString& BankFile) override;
+    // The tag panel is not part of the main window yet; there is no list to keep.
+    void SaveTagList(const QStringList&) override {}
+    void runExit() override;
+
+    // The flags a build reads, taken from the windows; written back by apply.
+    songdb::CreateDatabaseFlags flags() const;
+    void apply(const songdb::CreateDatabaseFlags& flags);
+
+private:
+    TForm2& main() const;
+
+    AppContext& m_context;
+    WindowSet& m_windows;
+    SettingsFileAccess& m_settingsFile;
+    // The flags no window keeps yet live here between builds.
+    songdb::CreateDatabaseFlags m_kept;
+};
+
+} // namespace brenkolt::app::ui

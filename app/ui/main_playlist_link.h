@@ -1,0 +1,70 @@
+#pragma once
+// The Playlist window plays its entries through the main window's song list;
+// this gives it that list in the shape it asks for.
+
+#include "playlist/memory_song_types.h"
+#include "playlist/playlist_main_link.h"
+
+#include <QString>
+
+namespace brenkolt::app::ui {
+
+class TForm2;
+
+// PlaylistMainLink over the main window's song database, filter handlers and
+// filter controls.
+class MainPlaylistLink final : public playlist::PlaylistMainLink {
+public:
+    explicit MainPlaylistLink(TForm2& main) : m_main(main) {}
+
+    platform::dbf::Table* Dbf1() override;
+    platform::dbf::Table* Dbf2() override;
+    // The shortcut bar is not part of the main window yet, so it is never in
+    // edit mode.
+    bool ShortcutEditMode() const override { return false; }
+    void ResetExtFilter() override;
+    playlist::MainFilterConditions conditions() const override;
+    void setConditions(const playlist::MainFilterConditions& conditions) override;
+    bool toggle1() const override;
+    bool toggle2() const override;
+    void setToggles(bool toggle1, bool toggle2) override;
+    void saveToggles() override;
+    void ToggleBox1Change() override;
+    void ToggleBox2Change() override;
+    QString edit1() const override;
+    void setEdit1(const QString& text) override;
+    QString edit2() const override;
+    void setEdit2(const QString& text) override;
+    void setMainGridFrozen(bool frozen) override;
+    void EnableSongNavigation(bool enabled) override;
+    QString GetBankFilePath() override;
+    void restoreCurrentSong() override;
+    // Stand-in: the song is only selected (the record made current), not
+    // performed; the performance is not wired into the main window yet.
+    void DBGrid1DblClick() override;
+
+    // What saveToggles kept.
+    struct SavedToggles {
+        bool toggle1 = false;
+        bool toggle2 = false;
+        QString caption1;
+        QString caption2;
+    };
+    const SavedToggles& savedToggles() const { return m_saved; }
+
+private:
+    TForm2& m_main;
+    SavedToggles m_saved;
+};
+
+// Until the bank side answers the viewer-link question, every memory counts as
+// linking what its viewer needs: the viewer choice is left as it is.
+class AllLinksPresent final : public playlist::MemorySongTypes {
+public:
+    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
+    {
+        return {};
+    }
+};
+
+} // namespace brenkolt::app::ui

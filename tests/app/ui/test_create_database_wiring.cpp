@@ -1,0 +1,126 @@
+// The main menu's "Create Database" runs the build over the real main window.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+class RecordingSettingsFile final : public app::SettingsFileAccess {
+public:
+    app::SetupFileResult SetupFile(QChar Mode) override
+    {
+        modes << QString(Mode);
+        return {};
+    }
+    QStringList modes;
+};
+
+class NoDatabase final : public app::SongDatabaseAccess {
+public:
+    void OpenSongDatabase() override {}
+    bool songTableOpen() const override { return false; }
+    bool indexTableOpen() const override { return false; }
+    void FillSubDirCombo() override {}
+    void setSongTableFilter(const QString&) override {}
+    void GoToSongNumber(const QString&) override {}
+    void SaveRestoreCurrentRecord(bool) override {}
+    void BuildOnScreenKeyboard(QChar, bool) override {}
+};
+
+class NoPerformance final : public app::PerformanceShell {
+public:
+    void ApplyBeatDisplayLayout() override {}
+    void SortScriptFiles() override {}
+    void CloseDocumentViewers(bool, bool) override {}
+};
+
+class SilentPrompts final : public app::StartupPrompts {
+public:
+    void ShowMessage(const QString&) override {}
+    void ShowBox(const QString&, const QString&) override {}
+    bool Confirm(const QString&, const QString&) override { return false; }
+};
+
+class CreateDatabaseWiring : public ::testing::Test {
+protected:
+    CreateDatabaseWiring() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        context.programDir = home.path() + QLatin1Char('/');
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.setup.ComboBox1 = 0;
+        context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
+        context.settings.setup.Edit2.clear(); // no Bank folder
+        QDir().mkpath(context.settings.setup.Edit1);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
+        settingsFile.modes.clear(); // what the windows read while they were made
+    }
+
+    app::ui::TForm2& main() { return *windows->Form2; }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    RecordingSettingsFile settingsFile;
+    NoDatabase database;
+    NoPerformance performance;
+    app::RecordingMidiPortControl midi;
+    SilentPrompts prompts;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWindow)
+{
+    messages.answerNext(true);  // build the database?
+    messages.answerNext(false); // no default bank: choose one?
+    main().MenuItem5->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
+    EXPECT_EQ(settingsFile.modes, QStringList{QStringLiteral("R")});
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(context.settings.setup.Edit1 + QStringLiteral("/regs.dbf")));
+}
+
+TEST_F(CreateDatabaseWiring, MenuItemWaitsForARunningTool)
+{
+    main().ActiveFunctionName = QStringLiteral("Synchronize");
+    main().MenuItem5->trigger();
+
+    EXPECT_EQ(messages.records().size(), 1u);
+    EXPECT_TRUE(settingsFile.modes.isEmpty());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Synchronize"));
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,149 @@
+// The main window's playlist chooser opens the picked list in the Playlist
+// window, built from the playlist file over the program's own folders.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "playlist/playlist_controller.h"
+#include "playlist/ui/tform4.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/song_table_builder.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+class NoSettingsFile final : public app::SettingsFileAccess {
+public:
+    app::SetupFileResult SetupFile(QChar) override { return {}; }
+};
+
+class NoDatabase final : public app::SongDatabaseAccess {
+public:
+    void OpenSongDatabase() override {}
+    bool songTableOpen() const override { return false; }
+    bool indexTableOpen() const override { return false; }
+    void FillSubDirCombo() override {}
+    void setSongTableFilter(const QString&) override {}
+    void GoToSongNumber(const QString&) override {}
+    void SaveRestoreCurrentRecord(bool) override {}
+    void BuildOnScreenKeyboard(QChar, bool) override {}
+};
+
+class NoPerformance final : public app::PerformanceShell {
+public:
+    void ApplyBeatDisplayLayout() override {}
+    void SortScriptFiles() override {}
+    void CloseDocumentViewers(bool, bool) override {}
+};
+
+class SilentPrompts final : public app::StartupPrompts {
+public:
+    void ShowMessage(const QString&) override {}
+    void ShowBox(const QString&, const QString&) override {}
+    bool Confirm(const QString&, const QString&) override { return false; }
+};
+
+class PlaylistWiring : public ::testing::Test {
+protected:
+    PlaylistWiring() : messages(clock), context(messages, clock, desktop)
+    {
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        context.programDir = home.path() + QLatin1Char('/');
+        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context.arguments = {context.executablePath};
+        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        app::SetupControls& setup = context.settings.setup;
+        setup.Edit1 = home.file(QStringLiteral("Db"));
+        setup.Edit2 = home.file(QStringLiteral("Bank"));
+        setup.Edit18 = home.file(QStringLiteral("Playlist"));
+        context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+        for (const QString& folder : {setup.Edit1, setup.Edit2, setup.Edit18})
+            QDir().mkpath(folder);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+    }
+
+    void start()
+    {
+        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
+    }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    NoSettingsFile settingsFile;
+    NoDatabase database;
+    NoPerformance performance;
+    app::RecordingMidiPortControl midi;
+    SilentPrompts prompts;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
+{
+    SongTableBuilder songs;
+    songs.bank("Pop", "Abba.RGT", {"Dancing Queen", "Waterloo"});
+    songs.bank("Pop", "Queen.RGT", {"Bohemian"});
+    QString error;
+    ASSERT_TRUE(songs.write(context.settings.setup.Edit1, &error)) << error.toStdString();
+    for (const char* bank : {"Abba.RGT", "Queen.RGT"}) {
+        QDir().mkpath(context.settings.setup.Edit2 + QStringLiteral("/Pop"));
+        writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/") + QLatin1String(bank),
+                       BankBuilder().memory(bankNameItem("Reg")).memory(bankNameItem("Reg")).build());
+    }
+    writeFileBytes(context.settings.setup.Edit18 + QStringLiteral("/Live.tsv"),
+                   "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                   "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n"
+                   "Bohemian\tI:/Bank/Pop/Queen.RGT\t1\tOFF\n");
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_FALSE(playlistWindow.isVisible());
+
+    QListWidget& chooser = *windows->Form2->ListBox7;
+    chooser.addItem(QStringLiteral("Live"));
+    chooser.setCurrentRow(0);
+    emit chooser.itemDoubleClicked(chooser.item(0));
+
+    EXPECT_TRUE(playlistWindow.isVisible());
+    EXPECT_EQ(wiring->playlistController()->PlaylistName, QStringLiteral("Live"));
+    EXPECT_EQ(playlistWindow.windowTitle(), QStringLiteral("Playlist \"Live\" sorted by SNR"));
+    QAbstractItemModel* model = playlistWindow.DBGrid1->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    QStringList titles;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->index(row, column).data().toString().trimmed() == QLatin1String("Waterloo")
+                || model->index(row, column).data().toString().trimmed() == QLatin1String("Bohemian"))
+                titles << model->index(row, column).data().toString().trimmed();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Waterloo"), QStringLiteral("Bohemian")}));
+}
+
+} // namespace
+} // namespace brenkolt::test
