@@ -23,6 +23,7 @@
 #include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/desktop/qt/qt_desktop.h"
+#include "platform/desktop/x11/x11_desktop.h"
 
 #include <QTranslator>
 
@@ -43,7 +44,13 @@ int main(int argc, char* argv[])
     QTranslator captions;
     app::installCaptionTranslator(application, captions, decision.languageCode, programDir);
 
-    platform::QtDesktop desktop;
+    // Display mode and the viewers need X11; elsewhere (a Wayland session, say)
+    // the program still runs with what Qt offers and says so once.
+    std::unique_ptr<platform::x11::X11Desktop> x11Desktop = platform::x11::X11Desktop::open();
+    platform::QtDesktop qtDesktop;
+    if (!x11Desktop)
+        qWarning("%s", qPrintable(platform::x11::displayModeNeedsX11()));
+    platform::Desktop& desktop = x11Desktop ? static_cast<platform::Desktop&>(*x11Desktop) : qtDesktop;
     app::ui::MessageWindows messages;
     app::AppContext context(messages, platform::systemClock(), desktop);
     context.programDir = programDir;
