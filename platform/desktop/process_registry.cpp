@@ -52,10 +52,17 @@ qint64 ProcessRegistry::start(const QString& program, const QStringList& argumen
     qint64 pid = 0;
     if (!process.startDetached(&pid) || pid <= 0)
         return 0;
-    Started started{{pid, program}, startTimeOf(pid)};
-    if (!started.startTime.isEmpty())
-        m_started.append(started);
+    remember(pid, program);
     return pid;
+}
+
+bool ProcessRegistry::remember(qint64 pid, const QString& program)
+{
+    const Started started{{pid, program}, startTimeOf(pid)};
+    if (started.startTime.isEmpty())
+        return false;
+    m_started.append(started);
+    return true;
 }
 
 QList<ProcessInfo> ProcessRegistry::running()
@@ -71,7 +78,7 @@ bool ProcessRegistry::terminate(qint64 pid)
 {
     for (const Started& started : m_started) {
         if (started.info.pid == pid && stillRuns(started))
-            return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+            return ::kill(m_wholeGroups ? -static_cast<pid_t>(pid) : static_cast<pid_t>(pid), SIGTERM) == 0;
     }
     return false;
 }

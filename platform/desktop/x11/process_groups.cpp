@@ -4,7 +4,6 @@
 
 #include "platform/desktop/x11/process_groups.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -18,25 +17,6 @@
 namespace brenkolt::platform::x11 {
 
 namespace {
-
-QList<QByteArray> statFieldsAfterName(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray stat = file.readAll();
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0)
-        return {};
-    return stat.mid(close + 1).simplified().split(' ');
-}
-
-QByteArray startTimeOf(qint64 pid)
-{
-    constexpr qsizetype kStartTime = 22 - 3; // field 22; the list starts at field 3
-    const QList<QByteArray> fields = statFieldsAfterName(pid);
-    return fields.size() > kStartTime ? fields.at(kStartTime) : QByteArray();
-}
 
 bool readAll(int fd, void* buffer, size_t size)
 {
@@ -55,13 +35,6 @@ bool readAll(int fd, void* buffer, size_t size)
 
 } // namespace
 
-bool ProcessGroups::stillRuns(const Started& started)
-{
-    const QList<QByteArray> fields = statFieldsAfterName(started.info.pid);
-    if (fields.isEmpty() || fields.at(0) == "Z" || fields.at(0) == "X")
-        return false;
-    return startTimeOf(started.info.pid) == started.startTime;
-}
 
 qint64 ProcessGroups::start(const QString& program, const QStringList& arguments)
 {
@@ -122,28 +95,8 @@ qint64 ProcessGroups::start(const QString& program, const QStringList& arguments
     }
     if (!gotPid || grandchild <= 0 || execFailed)
         return 0;
-    const Started started{{grandchild, program}, startTimeOf(grandchild)};
-    if (!started.startTime.isEmpty())
-        m_started.append(started);
+    remember(grandchild, program);
     return grandchild;
-}
-
-QList<ProcessInfo> ProcessGroups::running()
-{
-    m_started.removeIf([](const Started& started) { return !stillRuns(started); });
-    QList<ProcessInfo> result;
-    for (const Started& started : m_started)
-        result.append(started.info);
-    return result;
-}
-
-bool ProcessGroups::terminate(qint64 pid)
-{
-    for (const Started& started : m_started) {
-        if (started.info.pid == pid && stillRuns(started))
-            return ::kill(-static_cast<pid_t>(pid), SIGTERM) == 0;
-    }
-    return false;
 }
 
 } // namespace brenkolt::platform::x11
