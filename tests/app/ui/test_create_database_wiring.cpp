@@ -8,6 +8,7 @@
 #include "app/ui/window_wiring.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -23,16 +24,6 @@
 namespace brenkolt::test {
 namespace {
 
-class RecordingSettingsFile final : public app::SettingsFileAccess {
-public:
-    app::SetupFileResult SetupFile(QChar Mode) override
-    {
-        modes << QString(Mode);
-        return {};
-    }
-    QStringList modes;
-};
-
 class NoDatabase final : public app::SongDatabaseAccess {
 public:
     void OpenSongDatabase() override {}
@@ -43,20 +34,6 @@ public:
     void GoToSongNumber(const QString&) override {}
     void SaveRestoreCurrentRecord(bool) override {}
     void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
-class NoPerformance final : public app::PerformanceShell {
-public:
-    void ApplyBeatDisplayLayout() override {}
-    void SortScriptFiles() override {}
-    void CloseDocumentViewers(bool, bool) override {}
-};
-
-class SilentPrompts final : public app::StartupPrompts {
-public:
-    void ShowMessage(const QString&) override {}
-    void ShowBox(const QString&, const QString&) override {}
-    bool Confirm(const QString&, const QString&) override { return false; }
 };
 
 class CreateDatabaseWiring : public ::testing::Test {
@@ -91,9 +68,9 @@ protected:
     app::AppContext context;
     RecordingSettingsFile settingsFile;
     NoDatabase database;
-    NoPerformance performance;
+    RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
-    SilentPrompts prompts;
+    RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;

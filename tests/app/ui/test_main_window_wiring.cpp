@@ -14,6 +14,7 @@
 #include "songdb/song_database.h"
 #include "songdb/ui/song_database_service.h"
 #include "songdb/ui/song_grid.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
@@ -36,25 +37,6 @@
 
 namespace brenkolt::test {
 namespace {
-
-class NoSettingsFile final : public app::SettingsFileAccess {
-public:
-    app::SetupFileResult SetupFile(QChar) override { return {}; }
-};
-
-class NoPerformance final : public app::PerformanceShell {
-public:
-    void ApplyBeatDisplayLayout() override {}
-    void SortScriptFiles() override {}
-    void CloseDocumentViewers(bool, bool) override {}
-};
-
-class SilentPrompts final : public app::StartupPrompts {
-public:
-    void ShowMessage(const QString&) override {}
-    void ShowBox(const QString&, const QString&) override {}
-    bool Confirm(const QString&, const QString&) override { return false; }
-};
 
 // The windows as the program builds them, with the song database linked in as
 // main() links it, over a Db and a Bank folder of its own.
@@ -115,10 +97,10 @@ protected:
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
     app::AppContext context;
-    NoSettingsFile settingsFile;
-    NoPerformance performance;
+    RecordingSettingsFile settingsFile;
+    RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
-    SilentPrompts prompts;
+    RecordingPrompts prompts;
     app::ui::SongDatabaseLink link;
     app::ui::MainWindowServices services{settingsFile, link, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;

@@ -11,6 +11,7 @@
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/ui/tform4.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
@@ -30,11 +31,6 @@
 namespace brenkolt::test {
 namespace {
 
-class NoSettingsFile final : public app::SettingsFileAccess {
-public:
-    app::SetupFileResult SetupFile(QChar) override { return {}; }
-};
-
 class NoDatabase final : public app::SongDatabaseAccess {
 public:
     void OpenSongDatabase() override {}
@@ -45,20 +41,6 @@ public:
     void GoToSongNumber(const QString&) override {}
     void SaveRestoreCurrentRecord(bool) override {}
     void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
-class NoPerformance final : public app::PerformanceShell {
-public:
-    void ApplyBeatDisplayLayout() override {}
-    void SortScriptFiles() override {}
-    void CloseDocumentViewers(bool, bool) override {}
-};
-
-class SilentPrompts final : public app::StartupPrompts {
-public:
-    void ShowMessage(const QString&) override {}
-    void ShowBox(const QString&, const QString&) override {}
-    bool Confirm(const QString&, const QString&) override { return false; }
 };
 
 class PlaylistWiring : public ::testing::Test {
@@ -95,11 +77,11 @@ protected:
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
     app::AppContext context;
-    NoSettingsFile settingsFile;
+    RecordingSettingsFile settingsFile;
     NoDatabase database;
-    NoPerformance performance;
+    RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
-    SilentPrompts prompts;
+    RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;

@@ -13,6 +13,7 @@
 #include "platform/desktop/fake_desktop.h"
 #include "script/ui/tform16.h"
 #include "songdb/ui/song_grid.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -28,16 +29,6 @@
 namespace brenkolt::test {
 namespace {
 
-class RecordingFiles final : public app::SettingsFileAccess {
-public:
-    app::SetupFileResult SetupFile(QChar Mode) override
-    {
-        modes << QString(Mode);
-        return {};
-    }
-    QStringList modes;
-};
-
 class NoDatabase final : public app::SongDatabaseAccess {
 public:
     void OpenSongDatabase() override {}
@@ -48,20 +39,6 @@ public:
     void GoToSongNumber(const QString&) override {}
     void SaveRestoreCurrentRecord(bool) override {}
     void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
-class NoPerformance final : public app::PerformanceShell {
-public:
-    void ApplyBeatDisplayLayout() override {}
-    void SortScriptFiles() override {}
-    void CloseDocumentViewers(bool, bool) override {}
-};
-
-class SilentPrompts final : public app::StartupPrompts {
-public:
-    void ShowMessage(const QString&) override {}
-    void ShowBox(const QString&, const QString&) override {}
-    bool Confirm(const QString&, const QString&) override { return false; }
 };
 
 class WiredWindowLinks : public ::testing::Test {
@@ -89,11 +66,11 @@ protected:
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
     app::AppContext context;
-    RecordingFiles files;
+    RecordingSettingsFile files;
     NoDatabase database;
-    NoPerformance performance;
+    RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
-    SilentPrompts prompts;
+    RecordingPrompts prompts;
     app::ui::MainWindowServices services{files, database, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;
