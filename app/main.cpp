@@ -21,6 +21,7 @@
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "midi/perform/fake_desktop_windows.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/desktop/qt/qt_desktop.h"
 #include "platform/desktop/x11/x11_desktop.h"
@@ -51,6 +52,9 @@ int main(int argc, char* argv[])
     if (!x11Desktop)
         qWarning("%s", qPrintable(platform::x11::displayModeNeedsX11()));
     platform::Desktop& desktop = x11Desktop ? static_cast<platform::Desktop&>(*x11Desktop) : qtDesktop;
+    midi::NoDesktopWindows noDesktopWindows;
+    platform::DesktopWindows& desktopWindows =
+        x11Desktop ? static_cast<platform::DesktopWindows&>(*x11Desktop) : noDesktopWindows;
     app::ui::MessageWindows messages;
     app::AppContext context(messages, platform::systemClock(), desktop);
     context.programDir = programDir;
@@ -114,7 +118,8 @@ int main(int argc, char* argv[])
         if (window == windows.Form2)
             songDatabase.setTarget(&windows.Form2->songList().service());
     });
-    app::ui::WindowWiring wiring(context, windows, settingsFile, &portSelection);
+    app::ui::WindowWiring wiring(context, windows, settingsFile, &portSelection, &midiPorts,
+                                      &desktopWindows);
     prompts.setParent(windows.Form2);
     messages.setMainWindow(windows.Form2);
     return QApplication::exec();

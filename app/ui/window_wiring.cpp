@@ -3,16 +3,27 @@
 #include "app/ui/window_wiring.h"
 
 #include "app/app_context.h"
+#include "app/startup_services.h"
+#include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_menu_links.h"
+#include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_script_host.h"
+#include "app/ui/main_viewer_host.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/perform/call_pages_picture.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/fake_desktop_windows.h"
 #include "midi/set_style_stepper.h"
 #include "midi/trigger_edits.h"
+#include "midi/ui/beat_display_form.h"
+#include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform24.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
@@ -27,9 +38,11 @@
 #include <QAction>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brenkolt::app::ui {
 
@@ -51,8 +64,44 @@ private:
 
 } // namespace
 
+// The input handlers and the beat display need each other: the handlers'
+// clock drives the display, the display reads the clock's time signature. The
+// handlers are made first and reach the display through this relay.
+class BeatDisplayRelay final : public midi::BeatDisplayView {
+public:
+    bool BeatDisplayExists() const override { return target && target->BeatDisplayExists(); }
+    void lightBeatMark(int mark) override
+    {
+        if (target)
+            target->lightBeatMark(mark);
+    }
+    void setBeatColour(quint32 colour) override
+    {
+        if (target)
+            target->setBeatColour(colour);
+    }
+    void setBeatCaption(const QString& caption) override
+    {
+        if (target)
+            target->setBeatCaption(caption);
+    }
+    void setBeatBarLabel(const QString& text) override
+    {
+        if (target)
+            target->setBeatBarLabel(text);
+    }
+    void moveBeatDisplay(int left, int top) override
+    {
+        if (target)
+            target->moveBeatDisplay(left, top);
+    }
+
+    midi::BeatDisplayView* target = nullptr;
+};
+
 WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
-                           midi::MidiPortSelection* ports)
+                           midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
+                           platform::DesktopWindows* desktopWindows)
     : m_menuLinks(std::make_unique<MainMenuLinks>(windows)),
       m_scriptHost(std::make_unique<MainScriptHost>(windows, *m_menuLinks, settingsFile)),
       m_recordSettings(std::make_unique<script::RecordSettings>()),
@@ -106,6 +155,85 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
 
     wirePlaylist(context, windows);
     wireDatabaseBuilds(context, windows, settingsFile);
+    wireMidiInput(context, windows, settingsFile, ports, midiPorts);
+    wireViewers(context, windows, desktopWindows);
+}
+
+void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+                                 midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts)
+{
+    m_inputHost = std::make_unique<MainMidiInputHost>(windows, context.desktop, ports);
+    m_monitorLink = std::make_unique<MainScriptMonitorLink>(windows);
+    m_playerLink = std::make_unique<MainScriptPlayerLink>();
+    m_recorder = std::make_unique<NoMonitorRecorder>();
+    m_beatRelay = std::make_unique<BeatDisplayRelay>();
+    m_inputLinks = std::make_unique<midi::MidiInputLinks>(midi::MidiInputLinks{
+        context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, *m_recorder, *m_beatRelay});
+    m_inputHandlers = std::make_unique<midi::MidiInputHandlers>(*m_inputLinks);
+    m_performanceLink = std::make_unique<MainPerformanceLink>();
+
+    if (TForm2* main = windows.Form2) {
+        midi::ui::MainBeatControls controls;
+        controls.Form2 = main;
+        controls.ComboBox3 = main->ComboBox3;
+        controls.SpeedButton1 = main->SpeedButton1;
+        controls.BitBtn9 = main->BitBtn9;
+        controls.DBNavigator1 = main->DBNavigator1;
+        controls.Edit3 = main->Edit3;
+        midi::ui::BeatDisplayLinks links{context.settings,
+                                         context.MonitorRects,
+                                         *m_playerLink,
+                                         *m_monitorLink,
+                                         context.clock,
+                                         m_inputHandlers->clock.BeatSignatureCode,
+                                         m_performanceLink->flags().BeatDisplayShown,
+                                         [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); },
+                                         // The shortcut bar has no header control yet.
+                                         [] { return false; },
+                                         [main](bool show) { main->ShowStatusHelp(show); }};
+        m_beatDisplay = std::make_unique<midi::ui::BeatDisplayForm>(links, controls);
+        m_beatRelay->target = m_beatDisplay.get();
+        midi::ui::BeatDisplayForm* beat = m_beatDisplay.get();
+        m_performanceLink->closeBeatDisplay = [beat] { beat->CloseBeatDisplay(); };
+        if (main->SpeedButton1)
+            QObject::connect(main->SpeedButton1, &QAbstractButton::clicked, beat,
+                             [beat] { beat->SpeedButton1Click(); });
+        // Only the user's choice counts, not the list being filled or set.
+        if (main->ComboBox3)
+            QObject::connect(main->ComboBox3, &QComboBox::activated, beat, [beat] { beat->ComboBox3Change(); });
+    }
+
+    m_midiPorts = midiPorts;
+    if (midiPorts)
+        m_inputHandlers->connect(*midiPorts);
+}
+
+void WindowWiring::wireViewers(AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows)
+{
+    if (!desktopWindows) {
+        m_noDesktopWindows = std::make_unique<midi::NoDesktopWindows>();
+        desktopWindows = m_noDesktopWindows.get();
+    }
+    m_viewerHost = std::make_unique<MainViewerHost>(windows, context.messages, *m_performanceLink);
+    m_viewers = std::make_unique<midi::ExternalViewers>(context.desktop, *desktopWindows, context.clock,
+                                                        *m_performanceLink, context.settings, *m_viewerHost);
+    TForm2* main = windows.Form2;
+    m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main] {
+        midi::ui::CallPagesInputs inputs;
+        inputs.mainWindow = main;
+        // The current record's bank comes with the performance, which the
+        // program does not have yet.
+        inputs.picturePath = midi::callPagesPicturePath(context.programDir);
+        inputs.beatOn = context.settings.setup.CheckBox18;
+        return inputs;
+    });
+    // A missing picture only leaves the help window without it.
+    midi::InstallCallPagesPicture(context.programDir);
+
+    if (main && main->BitBtn4) {
+        midi::ExternalViewers* viewers = m_viewers.get();
+        QObject::connect(main->BitBtn4, &QAbstractButton::clicked, main, [viewers] { viewers->BitBtn4Click(); });
+    }
 }
 
 void WindowWiring::wirePlaylist(AppContext& context, WindowSet& windows)
@@ -181,6 +309,15 @@ void WindowWiring::wireDatabaseBuilds(AppContext& context, WindowSet& windows, S
     }
 }
 
-WindowWiring::~WindowWiring() = default;
+WindowWiring::~WindowWiring()
+{
+    // The ports outlive us; nothing may reach the handlers once they are gone.
+    if (m_midiPorts) {
+        m_midiPorts->MidiInput1().OnMidiData = {};
+        m_midiPorts->MidiInput1().OnSysExData = {};
+        m_midiPorts->MidiInput2().OnMidiData = {};
+        m_midiPorts->MidiInput2().OnSysExData = {};
+    }
+}
 
 } // namespace brenkolt::app::ui

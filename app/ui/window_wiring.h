@@ -2,7 +2,8 @@
 // Once the windows exist, the program hands them the links to each other that
 // could not be given at creation: the menu's links, the script window's host
 // the Set Style window's sender, Setup's trigger edits, the Playlist window's
-// logic and the main menu's database builds.
+// logic, the main menu's database builds, the MIDI input with the beat display
+// and the document viewers.
 
 #include <memory>
 
@@ -10,10 +11,21 @@ namespace brenkolt::app {
 class AppContext;
 class SettingsFileAccess;
 } // namespace brenkolt::app
+namespace brenkolt::platform {
+class DesktopWindows;
+}
 namespace brenkolt::midi {
+class ExternalViewers;
 class GetStyleBox;
+class MidiInputHandlers;
+class MidiPorts;
 class MidiPortSelection;
+struct MidiInputLinks;
 } // namespace brenkolt::midi
+namespace brenkolt::midi::ui {
+class BeatDisplayForm;
+class CallPages;
+} // namespace brenkolt::midi::ui
 namespace brenkolt::script {
 class RecordSettings;
 }
@@ -30,6 +42,13 @@ class ListenTablePlaylists;
 namespace brenkolt::app::ui {
 
 class AllLinksPresent;
+class BeatDisplayRelay;
+class MainMidiInputHost;
+class MainPerformanceLink;
+class MainScriptMonitorLink;
+class MainScriptPlayerLink;
+class MainViewerHost;
+class NoMonitorRecorder;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistLink;
@@ -39,9 +58,12 @@ class WindowSet;
 // Owns the adapters it hands out; it must outlive the windows' use of them.
 class WindowWiring {
 public:
-    // ports may be null (no MIDI): the Set Style window then sends nothing.
+    // ports may be null (no MIDI): the Set Style window then sends nothing;
+    // without midiPorts no input reaches the handlers. Without desktopWindows
+    // the viewers find no windows of other programs.
     WindowWiring(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
-                 midi::MidiPortSelection* ports);
+                 midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts = nullptr,
+                 platform::DesktopWindows* desktopWindows = nullptr);
     ~WindowWiring();
     WindowWiring(const WindowWiring&) = delete;
     WindowWiring& operator=(const WindowWiring&) = delete;
@@ -51,6 +73,12 @@ public:
     // Null when the program has no Playlist window.
     playlist::PlaylistController* playlistController() { return m_playlistController.get(); }
     playlist::ListenTable* listenTable() { return m_listenTable.get(); }
+    midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
+    // Null when the program has no main window.
+    midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
+    midi::ExternalViewers& viewers() { return *m_viewers; }
+    MainPerformanceLink& performanceLink() { return *m_performanceLink; }
+    midi::ui::CallPages& callPages() { return *m_callPages; }
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -58,6 +86,9 @@ private:
     std::unique_ptr<script::RecordSettings> m_recordSettings;
     std::unique_ptr<midi::GetStyleBox> m_getStyleBox;
 
+    void wireMidiInput(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+                       midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts);
+    void wireViewers(AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows);
     void wirePlaylist(AppContext& context, WindowSet& windows);
     void wireDatabaseBuilds(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile);
 
@@ -69,6 +100,22 @@ private:
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
+
+    std::unique_ptr<MainMidiInputHost> m_inputHost;
+    std::unique_ptr<MainScriptMonitorLink> m_monitorLink;
+    std::unique_ptr<MainScriptPlayerLink> m_playerLink;
+    std::unique_ptr<NoMonitorRecorder> m_recorder;
+    std::unique_ptr<BeatDisplayRelay> m_beatRelay;
+    std::unique_ptr<midi::MidiInputLinks> m_inputLinks;
+    std::unique_ptr<midi::MidiInputHandlers> m_inputHandlers;
+    midi::MidiPorts* m_midiPorts = nullptr;
+    std::unique_ptr<MainPerformanceLink> m_performanceLink;
+    std::unique_ptr<midi::ui::BeatDisplayForm> m_beatDisplay;
+
+    std::unique_ptr<platform::DesktopWindows> m_noDesktopWindows;
+    std::unique_ptr<MainViewerHost> m_viewerHost;
+    std::unique_ptr<midi::ExternalViewers> m_viewers;
+    std::unique_ptr<midi::ui::CallPages> m_callPages;
 };
 
 } // namespace brenkolt::app::ui

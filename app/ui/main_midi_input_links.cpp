@@ -1,0 +1,163 @@
+// The program's side of the MIDI input handlers' links.
+
+#include "app/ui/main_midi_input_links.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "midi/midi_port_selection.h"
+#include "platform/desktop/desktop.h"
+#include "script/ui/tform16.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextDocument>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+bool ticked(const QAbstractButton* box)
+{
+    return box && box->isChecked();
+}
+
+} // namespace
+
+MainMidiInputHost::MainMidiInputHost(WindowSet& windows, platform::Desktop& desktop,
+                                     const midi::MidiPortSelection* selection)
+    : m_windows(windows), m_desktop(desktop), m_selection(selection)
+{
+}
+
+int MainMidiInputHost::MidiIn2Port() const
+{
+    return m_selection ? m_selection->MidiIn2Port() : midi::kClosedPort;
+}
+
+bool MainMidiInputHost::SetupShown() const
+{
+    return m_windows.Form1 && m_windows.Form1->isVisible();
+}
+
+bool MainMidiInputHost::ScriptControlEnabled() const
+{
+    return m_windows.Form2 && ticked(m_windows.Form2->CheckBox12);
+}
+
+void MainMidiInputHost::setActiveSensingIndicator(int position)
+{
+    if (m_windows.Form2 && m_windows.Form2->ProgressBar2)
+        m_windows.Form2->ProgressBar2->setValue(position);
+}
+
+void MainMidiInputHost::Beep()
+{
+    m_desktop.beep();
+}
+
+void MainMidiInputHost::selectSysExDrive(int index)
+{
+    if (!m_windows.Form1)
+        return;
+    if (QComboBox* drives = m_windows.Form1->comboBox(5))
+        drives->setCurrentIndex(index);
+}
+
+bool MainScriptMonitorLink::exists() const
+{
+    return m_windows.Form16 != nullptr;
+}
+
+bool MainScriptMonitorLink::visible() const
+{
+    return m_windows.Form16 && m_windows.Form16->isVisible();
+}
+
+bool MainScriptMonitorLink::RecordOn() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->ToggleBox2);
+}
+
+bool MainScriptMonitorLink::RecordChords() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox8);
+}
+
+bool MainScriptMonitorLink::PartChange() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox2);
+}
+
+bool MainScriptMonitorLink::AllOn() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox9);
+}
+
+bool MainScriptMonitorLink::NoR1R2R3L() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox1);
+}
+
+bool MainScriptMonitorLink::NoChord() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox10);
+}
+
+bool MainScriptMonitorLink::RunScript() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox15);
+}
+
+bool MainScriptMonitorLink::Button4IsCancel() const
+{
+    return m_windows.Form16 && m_windows.Form16->Button4
+        && m_windows.Form16->Button4->text() == QLatin1String("Cancel");
+}
+
+int MainScriptMonitorLink::ScriptTableLineCount() const
+{
+    if (!m_windows.Form16 || !m_windows.Form16->Memo1)
+        return 0;
+    const QPlainTextEdit* memo = m_windows.Form16->Memo1;
+    return memo->toPlainText().isEmpty() ? 0 : memo->document()->blockCount();
+}
+
+bool MainScriptMonitorLink::CheckBox11() const
+{
+    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox11);
+}
+
+void MainScriptMonitorLink::setCheckBox11(bool on)
+{
+    if (m_windows.Form16 && m_windows.Form16->CheckBox11)
+        m_windows.Form16->CheckBox11->setChecked(on);
+}
+
+void MainScriptMonitorLink::appendTimeLine(const QString& line)
+{
+    if (m_windows.Form16 && m_windows.Form16->Memo2)
+        m_windows.Form16->Memo2->appendPlainText(line);
+}
+
+void MainScriptMonitorLink::resetCounterEdits()
+{
+    if (!m_windows.Form16)
+        return;
+    for (QSpinBox* edit : {m_windows.Form16->SpinEdit14, m_windows.Form16->SpinEdit15, m_windows.Form16->SpinEdit16}) {
+        if (edit)
+            edit->setValue(1);
+    }
+}
+
+// Dragging the beat display by the position button, and the player's overlay
+// text, come with the script player, which the program does not have yet.
+void MainScriptMonitorLink::Button31MouseDown(int, int, int, int) {}
+void MainScriptMonitorLink::Button31MouseUp(int, int, int, int) {}
+void MainScriptMonitorLink::CloseOverlayText() {}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,114 @@
+// The program's side of the viewer routines.
+
+#include "app/ui/main_viewer_host.h"
+
+#include "app/message_service.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "musicfinder/ui/tform6.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+
+#include <QPushButton>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+bool shown(const QWidget* window)
+{
+    return window && window->isVisible();
+}
+
+} // namespace
+
+MainViewerHost::MainViewerHost(WindowSet& windows, MessageService& messages, PerformanceLink& performance)
+    : m_windows(windows), m_messages(messages), m_performance(performance)
+{
+}
+
+void MainViewerHost::ClearViewerRunning()
+{
+    m_performance.flags().WordViewerStarted = false;
+}
+
+bool MainViewerHost::ViewerActivationBlocked() const
+{
+    return shown(m_windows.Form6) || shown(m_windows.Form18) || shown(m_windows.Form16);
+}
+
+bool MainViewerHost::ShortcutBarVisible() const
+{
+    return shown(m_windows.Form17);
+}
+
+void MainViewerHost::HideShortcutBar()
+{
+    if (m_windows.Form17)
+        m_windows.Form17->hide();
+}
+
+bool MainViewerHost::PlaylistVisible() const
+{
+    return shown(m_windows.Form4);
+}
+
+bool MainViewerHost::PlaylistActive() const
+{
+    return m_windows.Form4 && m_windows.Form4->isActiveWindow();
+}
+
+void MainViewerHost::BringPlaylistToFront()
+{
+    if (!m_windows.Form4)
+        return;
+    m_windows.Form4->raise();
+    m_windows.Form4->activateWindow();
+}
+
+void MainViewerHost::SetPlaylistStayOnTop()
+{
+    QWidget* playlist = m_windows.Form4;
+    if (!playlist || playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    // Changing the flags hides a shown window; it stays where it was.
+    const bool wasShown = playlist->isVisible();
+    playlist->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasShown)
+        playlist->show();
+}
+
+void MainViewerHost::ShowMainWindow()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->show();
+}
+
+void MainViewerHost::BringMainWindowToFront()
+{
+    if (!m_windows.Form2)
+        return;
+    m_windows.Form2->raise();
+    m_windows.Form2->activateWindow();
+}
+
+void MainViewerHost::RepaintMainWindow()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->update();
+}
+
+void MainViewerHost::HideDisplayButton()
+{
+    if (m_windows.Form2 && m_windows.Form2->BitBtn4)
+        m_windows.Form2->BitBtn4->hide();
+}
+
+void MainViewerHost::ShowTimedNote(const UserMessage& message, int ms)
+{
+    m_messages.show(m_windows.Form2, message, ms);
+}
+
+} // namespace brenkolt::app::ui
