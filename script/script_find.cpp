@@ -22,7 +22,7 @@ bool matches(const QString& line, const QString& pattern)
 } // namespace
 
 HexDigitError::HexDigitError(QChar c)
-    : std::invalid_argument("'" + QString(c).toStdString() + "' is not a valid hex digit")
+    : std::invalid_argument(QStringLiteral("'%1' is not a valid hex digit").arg(c).toStdString())
 {
 }
 
