@@ -77,6 +77,34 @@ public:
     QStringList boxes;
 };
 
+// A song database that is never open, for tests that drive windows without one.
+class NoSongDatabase final : public app::SongDatabaseAccess {
+public:
+    void OpenSongDatabase() override {}
+    bool songTableOpen() const override { return false; }
+    bool indexTableOpen() const override { return false; }
+    void FillSubDirCombo() override {}
+    void setSongTableFilter(const QString&) override {}
+    void GoToSongNumber(const QString&) override {}
+    void SaveRestoreCurrentRecord(bool) override {}
+    void BuildOnScreenKeyboard(QChar, bool) override {}
+};
+
+// One full-HD screen, the program folder and private instance names under the
+// test's temporary folders, and the English texts.
+inline void prepareTestContext(app::AppContext& context, platform::FakeDesktop& desktop,
+                               ScriptedMessages& messages, const TempHome& home,
+                               const QTemporaryDir& runtime)
+{
+    desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+    context.programDir = home.path(); // ends in the separator already
+    context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+    context.arguments = {context.executablePath};
+    context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+}
+
 // Owns everything a WindowSet needs; start() builds the windows.
 class MainWindowFixture {
 public:

@@ -44,13 +44,7 @@ class WiredMainWindow : public ::testing::Test {
 protected:
     WiredMainWindow() : messages(clock), context(messages, clock, desktop)
     {
-        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
-        context.programDir = home.path() + QLatin1Char('/');
-        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
-        context.arguments = {context.executablePath};
-        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        prepareTestContext(context, desktop, messages, home, runtime);
         context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
         context.settings.setup.Edit2 = home.file(QStringLiteral("Bank"));
         QDir().mkpath(context.settings.setup.Edit1);

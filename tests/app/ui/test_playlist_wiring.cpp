@@ -31,29 +31,11 @@
 namespace brenkolt::test {
 namespace {
 
-class NoDatabase final : public app::SongDatabaseAccess {
-public:
-    void OpenSongDatabase() override {}
-    bool songTableOpen() const override { return false; }
-    bool indexTableOpen() const override { return false; }
-    void FillSubDirCombo() override {}
-    void setSongTableFilter(const QString&) override {}
-    void GoToSongNumber(const QString&) override {}
-    void SaveRestoreCurrentRecord(bool) override {}
-    void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
 class PlaylistWiring : public ::testing::Test {
 protected:
     PlaylistWiring() : messages(clock), context(messages, clock, desktop)
     {
-        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
-        context.programDir = home.path() + QLatin1Char('/');
-        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
-        context.arguments = {context.executablePath};
-        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        prepareTestContext(context, desktop, messages, home, runtime);
         app::SetupControls& setup = context.settings.setup;
         setup.Edit1 = home.file(QStringLiteral("Db"));
         setup.Edit2 = home.file(QStringLiteral("Bank"));
@@ -78,7 +60,7 @@ protected:
     ScriptedMessages messages;
     app::AppContext context;
     RecordingSettingsFile settingsFile;
-    NoDatabase database;
+    NoSongDatabase database;
     RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
     RecordingPrompts prompts;

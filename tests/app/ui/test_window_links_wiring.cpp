@@ -29,29 +29,11 @@
 namespace brenkolt::test {
 namespace {
 
-class NoDatabase final : public app::SongDatabaseAccess {
-public:
-    void OpenSongDatabase() override {}
-    bool songTableOpen() const override { return false; }
-    bool indexTableOpen() const override { return false; }
-    void FillSubDirCombo() override {}
-    void setSongTableFilter(const QString&) override {}
-    void GoToSongNumber(const QString&) override {}
-    void SaveRestoreCurrentRecord(bool) override {}
-    void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
 class WiredWindowLinks : public ::testing::Test {
 protected:
     WiredWindowLinks() : messages(clock), context(messages, clock, desktop)
     {
-        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
-        context.programDir = home.path() + QLatin1Char('/');
-        context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
-        context.arguments = {context.executablePath};
-        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        prepareTestContext(context, desktop, messages, home, runtime);
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [] {};
         windows = std::make_unique<app::ui::WindowSet>(context, services);
@@ -67,7 +49,7 @@ protected:
     ScriptedMessages messages;
     app::AppContext context;
     RecordingSettingsFile files;
-    NoDatabase database;
+    NoSongDatabase database;
     RecordingPerformance performance;
     app::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
