@@ -7,6 +7,8 @@
 #include "songdb/create_database.h"
 #include "songdb/create_database_ui.h"
 
+#include "tests/support/bank_builder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,44 +26,18 @@ namespace {
 constexpr int kBanks = 5000;
 constexpr int kFolders = 50;
 
-QByteArray u16(int v)
-{
-    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
-}
-
-QByteArray block(char kind, const QByteArray& payload)
-{
-    return QByteArray("BHd") + kind + u16(int(payload.size())) + payload;
-}
-
-QByteArray item(char id, const QByteArray& payload)
-{
-    return QByteArray("GPm") + id + u16(int(payload.size())) + payload;
-}
-
 // An old-format bank of 8 to 10 memories of about 3 KB each.
 QByteArray makeBank(int n)
 {
-    QByteArray bank("HEAD");
-    bank += u16(16);
-    QByteArray header(16, '\0');
-    header[1] = char(217);
-    bank += header;
-    bank += block(1, QByteArray(36, char(0xFF)));
+    brenkolt::test::BankBuilder bank(0, 217);
     const int memories = 8 + n % 3;
     for (int m = 1; m <= memories; ++m) {
-        QByteArray items = item(1, "Song " + QByteArray::number(n) + " part " + QByteArray::number(m));
+        QByteArray items = brenkolt::test::bankNameItem("Song " + QByteArray::number(n) + " part " + QByteArray::number(m));
         for (int i = 0; i < 12; ++i)
-            items += item(char(0x20 + i), QByteArray(240, char('a' + i)));
-        bank += block(0, items);
+            items += brenkolt::test::bankItem(quint8(0x20 + i), QByteArray(240, char('a' + i)));
+        bank.memory(items);
     }
-    bank += QByteArray("FEnd\0\0", 6);
-    const quint32 length = quint32(bank.size());
-    bank[16] = char(length >> 24);
-    bank[17] = char(length >> 16);
-    bank[18] = char(length >> 8);
-    bank[19] = char(length);
-    return bank;
+    return bank.build();
 }
 
 class QuietUi : public CreateDatabaseUi {

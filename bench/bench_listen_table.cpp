@@ -7,6 +7,8 @@
 #include "playlist/playlist_lists.h"
 #include "playlist/rename_in_playlists.h"
 
+#include "tests/support/bank_builder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -25,48 +27,22 @@ constexpr int kEntries = 2500;
 constexpr int kPlaylists = 100;
 constexpr int kCategories = 10;
 
-QByteArray u16(int v)
-{
-    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
-}
-
-QByteArray block(char kind, const QByteArray& payload)
-{
-    return QByteArray("BHd") + kind + u16(int(payload.size())) + payload;
-}
-
-QByteArray item(char id, const QByteArray& payload)
-{
-    return QByteArray("GPm") + id + u16(int(payload.size())) + payload;
-}
-
 // A bank of ten memories of about 3 KB each, the size of a well-filled bank;
 // every third bank leaves memory 2 empty.
 QByteArray makeBank(int n)
 {
-    QByteArray bank("HEAD");
-    bank += u16(16);
-    QByteArray header(16, '\0');
-    header[1] = char(66);
-    bank += header;
-    bank += block(1, QByteArray(36, char(0xFF)));
+    brenkolt::test::BankBuilder bank(0, 66);
     for (int m = 1; m <= 10; ++m) {
         if (n % 3 == 0 && m == 2) {
-            bank += block(0, {});
+            bank.memory();
             continue;
         }
-        QByteArray items = item(1, "Registration " + QByteArray::number(m));
+        QByteArray items = brenkolt::test::bankNameItem("Registration " + QByteArray::number(m));
         for (int i = 0; i < 30; ++i)
-            items += item(char(10 + i), QByteArray(90, char('a' + i % 26)));
-        bank += block(0, items);
+            items += brenkolt::test::bankItem(quint8(10 + i), QByteArray(90, char('a' + i % 26)));
+        bank.memory(items);
     }
-    bank += QByteArray("FEnd\0\0", 6);
-    const quint32 length = quint32(bank.size());
-    bank[16] = char(length >> 24);
-    bank[17] = char(length >> 16);
-    bank[18] = char(length >> 8);
-    bank[19] = char(length);
-    return bank;
+    return bank.build();
 }
 
 QString category(int bank)
