@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
-    XSelectInput(display, window, KeyPressMask | StructureNotifyMask);
+    XSelectInput(display, window, KeyPressMask | StructureNotifyMask | FocusChangeMask);
     XMapWindow(display, window);
     XFlush(display);
 
@@ -80,6 +80,10 @@ int main(int argc, char** argv)
             logLine(std::string("key ") + (name ? name : "?"));
         } else if (event.type == MapNotify) {
             logLine("mapped");
+        } else if (event.type == FocusIn) {
+            // Tests type only once the keyboard focus is really here: the
+            // window manager names the active window in its own time.
+            logLine("focus in");
         }
     }
 }

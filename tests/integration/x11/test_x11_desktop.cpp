@@ -38,6 +38,7 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 
     ASSERT_TRUE(desktop->activateWindow(window));
     ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }));
+    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
     // The page turn of a performance, on the real desktop.
     app::Settings settings;
@@ -76,6 +77,7 @@ TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
     ASSERT_TRUE(waitFor([&] { return (window = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Text.txt")))) != 0; }));
     ASSERT_TRUE(desktop->activateWindow(window));
     ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }));
+    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
     QList<HookKeyEvent> seen;
     ASSERT_TRUE(desktop->hooksUnavailable().isEmpty());
