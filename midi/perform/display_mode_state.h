@@ -30,6 +30,10 @@ struct DisplayModeState {
     int SavedMouseX = 0;
     int SavedMouseY = 0;
     int OverlayMonitor = 0; // index into the monitor table
+    // The return point as PerformSong kept it when it entered display mode;
+    // the end of display mode falls back on it when no window was visible.
+    int PerformMouseX = 0;
+    int PerformMouseY = 0;
 
     // The ways out.
     bool ShowMainWindowOnExit = false;
@@ -40,6 +44,9 @@ struct DisplayModeState {
     int MusicFinderFormWidth = 0;
     int MusicFinderSavedHeight = 0;
     bool SingleMouseMoveAttempt = false;
+    // "RSC" as it was when the Music Finder was opened from display mode; the
+    // Music Finder puts it back when it returns there.
+    bool SavedScriptControl = false;
 };
 
 } // namespace brenkolt::midi

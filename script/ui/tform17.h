@@ -1,16 +1,83 @@
 #pragma once
-// The "Shortcut bar" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The shortcut bar "Shortcut keys top": a borderless strip of up to eleven
+// header sections above all windows, centred at the top or bottom of one
+// monitor, with an edit mode for moving it to another monitor.
 
+#include "app/monitor_table.h"
+
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+
+namespace brenkolt::app {
+struct Settings;
+}
 
 namespace brenkolt::script::ui {
 
-// The bar of script shortcuts shown during a performance.
+// What the bar's placement reads and writes; set once after the windows exist.
+struct ShortcutBarPlacement {
+    app::Settings* settings = nullptr;               // ShortcutBarMonitor, ShortcutBarOnTop, "Pdf/Word setup"
+    const app::MonitorRectTable* monitors = nullptr; // MonitorRects
+    std::function<void()> writeSettings;             // SetupFile('W')
+};
+
+// The bar of number-pad captions, key legends and monitor commands.
 class TForm17 : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kSectionCount = 11;
+    static constexpr int kSectionWidth = 140;
+
     explicit TForm17(QWidget* parent = nullptr);
+
+    void setPlacement(ShortcutBarPlacement placement);
+
+    QString sectionText(int section) const;
+    void setSectionText(int section, const QString& text);
+    int sectionWidth(int section) const; // 0 for a hidden section
+
+    // Lays out the sections (140 wide with text, hidden without) and places the bar.
+    void FormActivate();
+    // Centres the bar on the monitor at the top or bottom and saves the choice.
+    void PlaceShortcutBar(int Monitor);
+
+    QHeaderView* HeaderControl1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+    // True until the bar has been placed on its saved monitor once.
+    bool ShortcutBarFirstActivate = true;
+    // Pixels kept free below the bar at the bottom of a monitor.
+    int ShortcutBarBottomGap = 0;
+
+signals:
+    // A click on a section while the header is enabled (monitor mode).
+    void HeaderControl1SectionClick(int section);
+
+private:
+    int monitorCount() const;
+    int monitorOfBar() const;
+    app::TMonitorRect monitorRect(int index) const;
+    int placedTop(const app::TMonitorRect& monitor) const;
+
+    QStandardItemModel* m_sections = nullptr;
+    std::array<QString, kSectionCount> m_texts;
+    ShortcutBarPlacement m_placement;
 };
 
 } // namespace brenkolt::script::ui

@@ -1,0 +1,79 @@
+// An idle tick of the main window's Timer3, which runs four times a second for
+// as long as the program runs: with nothing reported it only tests flags,
+// chooses the pointer shape and counts. The windows' side records nothing on
+// such a tick, so the figure is the routine's own work.
+
+#include "app/performance_link.h"
+#include "app/settings.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_input_gates.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/perform/display_mode_state.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/performance_state.h"
+#include "midi/received_registration.h"
+#include "midi/trigger_matching.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "tests/midi/perform/recording_main_timers_host.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace brenkolt;
+
+void IdleTimer3Tick(benchmark::State& state)
+{
+    platform::VirtualClock clock;
+    auto timer1 = clock.createTimer();
+    auto timer2 = clock.createTimer();
+    auto timer3 = clock.createTimer();
+    auto timer4 = clock.createTimer();
+    platform::FakeDesktop desktop;
+    app::RecordingPerformanceLink performance;
+    app::Settings settings;
+    // Following the instrument is on, with nothing reported.
+    settings.setup.CheckBox11 = true;
+    settings.setup.CheckBox15 = true;
+    settings.MainWindowIoBox = true;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports(backend);
+    midi::MidiPortSelection selection(ports);
+    midi::PerformanceState performanceState;
+    midi::DisplayModeState display;
+    midi::ViewerState viewers;
+    midi::TriggerRequests triggers;
+    midi::ReceivedRegistration received;
+    bool midiStartReceived = false;
+    midi::MidiInputGates gates;
+    test::RecordingMainTimersHost host;
+    midi::MainTimers timers({*timer1, *timer2, *timer3, *timer4},
+                            {performanceState, display, viewers, triggers, received, midiStartReceived, gates},
+                            clock, desktop, performance, settings, selection, host);
+
+    for (auto _ : state)
+        timers.Timer3Timer();
+
+    if (!host.calls.isEmpty())
+        state.SkipWithError("an idle tick acted");
+}
+
+BENCHMARK(IdleTimer3Tick)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
