@@ -30,6 +30,26 @@ private:
     MessageWindowKind m_kind;
 };
 
+// Tells the modal hook of the window's opening and, however it ends, closing.
+class ModalGuard {
+public:
+    explicit ModalGuard(const std::function<void(bool)>& hook) : m_hook(hook)
+    {
+        if (m_hook)
+            m_hook(true);
+    }
+    ~ModalGuard()
+    {
+        if (m_hook)
+            m_hook(false);
+    }
+    ModalGuard(const ModalGuard&) = delete;
+    ModalGuard& operator=(const ModalGuard&) = delete;
+
+private:
+    const std::function<void(bool)>& m_hook;
+};
+
 } // namespace
 
 bool MessageWindowState::tryOpen(MessageWindowKind kind)
@@ -87,6 +107,7 @@ bool MessageService::AskYesNo(QWidget* Owner, const QString& Text, quint32 BackC
     request.backColour = BackColour;
     request.fontColour = FontColour;
     request.beep = settings().beep;
+    const ModalGuard modal(m_modalHook);
     return runQuestion(request);
 }
 
@@ -105,6 +126,7 @@ void MessageService::okNote(const QString& routine, QWidget* owner, const QStrin
     request.backColour = backColour;
     request.fontColour = fontColour;
     request.beep = settings().beep;
+    const ModalGuard modal(m_modalHook);
     runOkNote(request);
 }
 

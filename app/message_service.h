@@ -91,6 +91,9 @@ public:
     // itself is shown.
     void setTexts(const LanguageTexts* texts) { m_texts = texts; }
     const LanguageTexts* texts() const { return m_texts; }
+    // Told true before a modal message window (a question, an OK note) opens
+    // and false after it closed: display mode lets the pointer go meanwhile.
+    void setModalHook(std::function<void(bool opening)> hook) { m_modalHook = std::move(hook); }
 
     // True for Yes; False at once, without showing anything, while another
     // message window is open.
@@ -146,6 +149,7 @@ private:
     platform::Clock& m_clock;
     std::function<MessageSettings()> m_settingsProvider;
     const LanguageTexts* m_texts = nullptr;
+    std::function<void(bool)> m_modalHook;
     MessageWindowState m_state;
 };
 

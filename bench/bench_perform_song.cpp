@@ -167,10 +167,11 @@ struct Rig {
     test::RecordingViewerHost viewerHost;
     midi::ExternalViewers viewers{desktop, windows, clock, performance, settings, viewerHost};
     midi::PerformanceState state;
+    quint8 BeatSignatureCode = 4;
     midi::DisplayModeState display;
     test::RecordingPerformHost host;
     midi::SongPerformer performer{{settings, state, display, performance, received, ports.gates(), selection, select,
-                                   viewers, windows, desktop, clock, rows, host}};
+                                   viewers, windows, desktop, clock, rows, host, BeatSignatureCode}};
 };
 
 Rig& rig()

@@ -80,16 +80,7 @@ void BeatClock::BeatTick()
         }
     }
 
-    monitor.setCheckBox11(false);
-
-    const int lines = monitor.ScriptTableLineCount();
-    const bool recordingAllows =
-        !monitor.RecordOn() || (monitor.RecordChords() && monitor.visible());
-    if (lines > 0 && m_links.host.ScriptControlEnabled() && recordingAllows
-        && player.ScriptResumeLine() != -1 && BeatCounter >= player.ScriptWaitBeat()
-        && lines > player.CurrentTableLine() && player.BeatDisplayReady()
-        && (!monitor.visible() || monitor.RunScript()))
-        monitor.setCheckBox11(true);
+    monitor.ScriptBeatTick();
 }
 
 void BeatClock::WriteTimeLine()

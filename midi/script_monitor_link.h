@@ -30,6 +30,9 @@ public:
     // The hidden CheckBox11: ticking it makes the player run its next part.
     virtual bool CheckBox11() const = 0;
     virtual void setCheckBox11(bool ticked) = 0;
+    // A counted beat has reached the player: it unticks CheckBox11 and ticks
+    // it again when its run condition holds. The condition is the player's.
+    virtual void ScriptBeatTick() = 0;
     // Appends a line to the recorder's time lines (Memo2).
     virtual void appendTimeLine(const QString& line) = 0;
     // SpinEdit14 (bar), SpinEdit15 (beat) and SpinEdit16 (next jump) to 1.
@@ -106,6 +109,7 @@ public:
             calls << (ticked ? QStringLiteral("CheckBox11 on") : QStringLiteral("CheckBox11 off"));
         checkBox11 = ticked;
     }
+    void ScriptBeatTick() override { calls << QStringLiteral("ScriptBeatTick"); }
     void appendTimeLine(const QString& line) override { timeLines << line; }
     void resetCounterEdits() override { calls << QStringLiteral("resetCounterEdits"); }
     void Button31MouseDown(int button, int shift, int x, int y) override

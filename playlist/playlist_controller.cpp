@@ -218,7 +218,7 @@ bool PlaylistController::DBGrid1DblClick()
         return false;
     m_busy = true;
     m_main.ResetExtFilter();
-    SongFromMainGrid = false;
+    m_main.setSongFromMainGrid(false);
     m_main.setMainGridFrozen(true);
     m_main.saveToggles();
     m_main.setToggles(false, false);
@@ -262,15 +262,15 @@ bool PlaylistController::DBGrid1DblClick()
         }
     }
     NextEntryRequested = false;
-    SongSourceIsPlaylist = true;
+    m_main.setSongSourceFormPlaylist();
     if (result != "-1") {
-        MidiTriggersBlocked = true;
+        m_main.setMidiTriggersBlocked(true);
         m_main.DBGrid1DblClick();
     }
     PlaylistExitRequested = false;
     m_main.setMainGridFrozen(false);
     pump();
-    PlaylistWasVisible = true;
+    m_main.setPlaylistWasVisible(true);
     m_busy = false;
     return result != "-1";
 }
@@ -293,8 +293,8 @@ bool PlaylistController::BitBtn3Click()
     m_main.EnableSongNavigation(false);
     m_main.setMainGridFrozen(true);
     m_main.ResetExtFilter();
-    SongSource = kSongSourcePlaylist;
-    SongFromMainGrid = false;
+    m_main.setSongSource(kSongSourcePlaylist);
+    m_main.setSongFromMainGrid(false);
     Dbf3().next();
     m_listen.setPlaylistRecNo(Dbf3().RecNo());
     if (Dbf3().eof()) {
@@ -308,14 +308,14 @@ bool PlaylistController::BitBtn3Click()
     NextEntryRequested = true;
     const bool performed = DBGrid1DblClick();
     RestoreMainFilter();
-    PlaylistWasVisible = true;
+    m_main.setPlaylistWasVisible(true);
     return performed;
 }
 
 void PlaylistController::BitBtn4Click()
 {
     PlaylistExitRequested = true;
-    PlaylistWasVisible = false;
+    m_main.setPlaylistWasVisible(false);
     RestoreMainFilter();
     if (tableActive()) {
         ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
@@ -359,8 +359,8 @@ void PlaylistController::RestoreMainFilter()
 void PlaylistController::cellClicked()
 {
     AddSearchChar(QChar(kEscKey));
-    SongSourceIsPlaylist = true;
-    SongSource = kSongSourcePlaylist;
+    m_main.setSongSourceFormPlaylist();
+    m_main.setSongSource(kSongSourcePlaylist);
     m_listen.setPlaylistRecNo(Dbf3().RecNo());
 }
 

@@ -114,15 +114,9 @@ public:
     // The grid's marked rows as record numbers.
     QList<int> Marked;
 
-    // Window state shared with the main window.
-    bool SongFromMainGrid = true;
-    int SongSource = 0;
-    bool SongSourceIsPlaylist = false;
-    bool MidiTriggersBlocked = false;
-    bool PlaylistWasVisible = false;
-    // Where the main window puts the pointer back after display mode.
-    int SavedMouseX = 0;
-    int SavedMouseY = 0;
+    // Where the main window puts the pointer back after display mode; the
+    // main window keeps it with the rest of the performance's state.
+    void setSavedMouse(int X, int Y) { m_main.setSavedMouse(X, Y); }
     bool NextEntryRequested = false;
     bool PlaylistExitRequested = false;
     bool PlaylistEntryChanged = false;

@@ -60,6 +60,17 @@ public:
 
     // TForm2.DBGrid1DblClick: performs the song table's current record.
     virtual void DBGrid1DblClick() = 0;
+
+    // The performance's values the Playlist window sets when it starts a song;
+    // the main window keeps them for the performance and display mode.
+    virtual void setSongSource(int SongSource) = 0; // kSongSourcePlaylist
+    virtual void setSongFromMainGrid(bool fromMainGrid) = 0;
+    // Notes of the performance appear over the Playlist window.
+    virtual void setSongSourceFormPlaylist() = 0;
+    virtual void setMidiTriggersBlocked(bool blocked) = 0;
+    virtual void setPlaylistWasVisible(bool visible) = 0;
+    // Where the pointer goes back when display mode ends.
+    virtual void setSavedMouse(int X, int Y) = 0;
 };
 
 // Keeps the main window's state as plain values over the two tables and
@@ -94,7 +105,24 @@ public:
     QString GetBankFilePath() override { return bankFilePath; }
     void restoreCurrentSong() override { calls << QStringLiteral("restoreCurrentSong"); }
     void DBGrid1DblClick() override;
+    void setSongSource(int source) override { SongSource = source; }
+    void setSongFromMainGrid(bool fromMainGrid) override { SongFromMainGrid = fromMainGrid; }
+    void setSongSourceFormPlaylist() override { SongSourceIsPlaylist = true; }
+    void setMidiTriggersBlocked(bool blocked) override { MidiTriggersBlocked = blocked; }
+    void setPlaylistWasVisible(bool visible) override { PlaylistWasVisible = visible; }
+    void setSavedMouse(int X, int Y) override
+    {
+        SavedMouseX = X;
+        SavedMouseY = Y;
+    }
 
+    int SongSource = 0;
+    bool SongFromMainGrid = true;
+    bool SongSourceIsPlaylist = false;
+    bool MidiTriggersBlocked = false;
+    bool PlaylistWasVisible = false;
+    int SavedMouseX = 0;
+    int SavedMouseY = 0;
     bool shortcutEditMode = false;
     MainFilterConditions filter{"BankExt=\"*\"", "SubDir=\"*\"", "REG=\"BF\""};
     bool t1 = false;

@@ -4,6 +4,7 @@
 #include "script/script_editor.h"
 
 #include "script/script_lines.h"
+#include "script/script_runner.h"
 
 #include "midi/midi_port_selection.h"
 #include "midi/midi_text.h"
@@ -41,7 +42,7 @@ QString cutAt(const QString& text, QChar mark)
 
 } // namespace
 
-ScriptEditor::ScriptEditor()
+ScriptEditor::ScriptEditor() : m_runner(std::make_unique<ScriptRunner>(*this))
 {
     QObject::connect(&Memo1, &ScriptTable::changed, [this] { Memo1Change(); });
 }
@@ -130,8 +131,8 @@ void ScriptEditor::FormCreate()
     state.BeatStoredY = 0;
     state.LoopSlots = QStringList(9);
     controls.ListBox3Visible = false;
-    state.TimeMarkTable = {0};
-    state.TimeMarkPassTable = {0};
+    state.TimeMarkTable = {QString()};
+    state.TimeMarkPassTable = {TimeMarkPassRow{}};
     ShowPassSelection(0, {}, {});
     state.ModelSupportsPartChange = m_settings->ModelSupportsPartChange;
     m_record->EnableRecordOptions(false);
@@ -406,8 +407,8 @@ void ScriptEditor::Memo1DblClick()
     }
 
     if (state.TimeMarkTable.isEmpty()) {
-        state.TimeMarkTable = {0};
-        state.TimeMarkPassTable = {0};
+        state.TimeMarkTable = {QString()};
+        state.TimeMarkPassTable = {TimeMarkPassRow{}};
         ShowPassesAtTimeMark(true);
     } else {
         ShowPassesAtTimeMark(false);

@@ -13,11 +13,16 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace brenkolt::midi {
 class MidiPortSelection;
 }
 
 namespace brenkolt::script {
+
+class BeatDisplayControl;
+class ScriptRunner;
 
 // Owns the script table, the chord list and the window's state; services it
 // talks to are set after construction and default to do-nothing ones.
@@ -32,11 +37,16 @@ public:
     void setHost(ScriptHost* host);
     void setRecordSettings(RecordSettings* record);
     void setPorts(midi::MidiPortSelection* ports) { m_ports = ports; }
+    ~ScriptEditor();
 
     app::Settings& settings() { return *m_settings; }
     ScriptView& view() { return *m_view; }
     ScriptHost& host() { return *m_host; }
     RecordSettings& record() { return *m_record; }
+    // The interpreter with its run modes and timers.
+    ScriptRunner& runner() { return *m_runner; }
+    // The beat display control and the overlay text.
+    BeatDisplayControl& beat();
 
     ScriptTable Memo1; // the script table
     ScriptTable Memo2; // the chord list
@@ -130,7 +140,11 @@ private:
     void afterLoad();
     void readBeatSizeLine(const QString& line);
     void stopAndRun(void (*work)(ScriptTable&));
-    void changed() { m_view->controlsChanged(); }
+    // Shows the controls; the run modes' timers follow their flags.
+    void changed();
+
+    friend class ScriptRunner;
+    friend class BeatDisplayControl;
 
     app::Settings m_ownSettings;
     ScriptView m_nullView;
@@ -141,6 +155,9 @@ private:
     ScriptHost* m_host = &m_nullHost;
     RecordSettings* m_record = &m_nullRecord;
     midi::MidiPortSelection* m_ports = nullptr;
+    std::unique_ptr<ScriptRunner> m_runner;
+    // Made on first use; shared, so that this header needs no complete type.
+    std::shared_ptr<BeatDisplayControl> m_beat;
 };
 
 // The file text of a table and its chord list: every line ended by CR LF, the

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <array>
+
 namespace brenkolt::script {
 
 inline constexpr int kNoLine = -1;
@@ -18,6 +20,12 @@ inline constexpr int kNoInsertLine = 65000;
 inline constexpr int kBeatSizeNotGiven = 9999;
 // The colour of a field that shows a working state (0x00BBGGRR).
 inline constexpr quint32 HighlightColour = 0x00FFFF;
+
+// Passes of one time mark that the quiet step records; later ones are dropped.
+inline constexpr int kTimeMarkPassRowSize = 20;
+using TimeMarkPassRow = std::array<quint8, kTimeMarkPassRowSize>;
+// ReplaceTextLine when no line is chosen for "Replace text".
+inline constexpr int kNoReplaceLine = 64000;
 
 // The time signatures of ComboBox1: the main window's list without "Auto" and
 // "Off". Item i (0 to 7) has i + 2 beats per bar, item 8 has 12.
@@ -126,6 +134,30 @@ struct ScriptControls {
     int ActiveTimer1Interval = 2000;
     bool Timer1Enabled = false;
     bool Timer2Enabled = false;
+
+    // The run modes: triggers, time step and the controls the lock reaches.
+    CheckState CheckBox6;  // "SysEx Size"
+    CheckState CheckBox11; // hidden trigger "ScriptAusloesen"
+    CheckState CheckBox25; // DSP boxes of the recorder
+    CheckState CheckBox26;
+    CheckState CheckBox27;
+    CheckState CheckBox28;
+    CheckState ToggleBox8{true, true}; // "Keyb Ch 1  On"
+    double FloatSpinEdit1 = 0.15;      // time-step interval in seconds
+    // The buttons SetRunMode locks as a group; those with conditions of their
+    // own have their own flag.
+    bool RunButtonsEnabled = true;
+    bool Button8Enabled = true;  // "Send command"
+    bool Button9Enabled = true;  // "Clear"
+    bool Button19Enabled = true; // "Brenkolt On"
+    bool Button22Enabled = true;
+    bool Button24Enabled = true; // "Time Step on"
+    bool Button36Enabled = true;
+    bool Panel1Enabled = true;
+    bool Panel1Visible = false;
+    bool ListBox1Visible = false; // beat-position list
+    bool EditorHintsShown = true;
+    bool Timer3Enabled = false;
 };
 
 // The globals of the script window's unit: the run state shared with the MIDI
@@ -139,13 +171,26 @@ struct ScriptState {
     bool ScriptWaitActive = false;
     quint64 BeatDisplayFlags = 0;
     quint16 TimeMarkBeat = 0;
-    QList<int> TimeMarkTable;
-    QList<int> TimeMarkPassTable;
+    QStringList TimeMarkTable; // time marks, up to 10 characters each
+    QList<TimeMarkPassRow> TimeMarkPassTable;
     int TimeMarkCount = 0;
     bool RepetitionListBuilt = false;
     int JumpLineCount = 0;
     int MaxJumpNumber = 0;
     int TimeMarkBeatsPerBar = 0;
+
+    // The player's run state, shared with the MIDI clock through the player link.
+    qint32 WaitBarsRemaining = 0;
+    bool NoteOnPending = false;
+    bool SendTableActive = false;
+    bool TimeMarkAlertShowing = false;
+    int SentNoticeLine = kNoLine;
+    int BarResetLine = 0;
+    bool ScriptEndReached = false;
+    // Set around each page turn of the player; the display-mode hook, the
+    // next-song step and the page timer turn no page meanwhile.
+    bool ScriptPageTurnActive = false;
+    bool TimeStepHold = false;
 
     bool ScriptRunStarted = false;
     bool ScriptModified = false;

@@ -5,6 +5,7 @@
 
 #include "app/user_message.h"
 
+#include <QRect>
 #include <QString>
 
 namespace brenkolt::script {
@@ -35,6 +36,16 @@ public:
     virtual void setCaret(int /*line*/, int /*column*/) {}
     // The controls' values changed in ScriptControls: show them.
     virtual void controlsChanged() {}
+
+    // What the player and its run modes ask of the window.
+    virtual void bringToFront() {}
+    virtual void repaint() {}
+    // The window's frame on the screen.
+    virtual QRect windowRect() const { return {}; }
+    virtual bool hasTableSelection() const { return false; }
+    virtual void setTableSelectionLength(int /*length*/) {}
+    // Scrolls the caret into view, then the table one line further down.
+    virtual void scrollTableLineDown() {}
 
     virtual void showMessage(const app::UserMessage& /*message*/) {}
     // A question; owner is the main window when mainWindowOwner is set.

@@ -7,6 +7,8 @@
 #include "app/ui/window_set.h"
 #include "midi/midi_port_selection.h"
 #include "platform/desktop/desktop.h"
+#include "script/beat_display_control.h"
+#include "script/script_runner.h"
 #include "script/ui/tform16.h"
 
 #include <QCheckBox>
@@ -129,13 +131,20 @@ int MainScriptMonitorLink::ScriptTableLineCount() const
 
 bool MainScriptMonitorLink::CheckBox11() const
 {
-    return m_windows.Form16 && ticked(m_windows.Form16->CheckBox11);
+    return m_windows.Form16 && m_windows.Form16->editor().controls.CheckBox11.checked;
 }
 
+// The hidden trigger is the player's: ticking it runs CheckBox11Change.
 void MainScriptMonitorLink::setCheckBox11(bool on)
 {
-    if (m_windows.Form16 && m_windows.Form16->CheckBox11)
-        m_windows.Form16->CheckBox11->setChecked(on);
+    if (m_windows.Form16)
+        m_windows.Form16->editor().runner().setCheckBox11(on);
+}
+
+void MainScriptMonitorLink::ScriptBeatTick()
+{
+    if (m_windows.Form16)
+        m_windows.Form16->editor().runner().ScriptBeatTick();
 }
 
 void MainScriptMonitorLink::appendTimeLine(const QString& line)
@@ -154,10 +163,30 @@ void MainScriptMonitorLink::resetCounterEdits()
     }
 }
 
-// Dragging the beat display by the position button, and the player's overlay
-// text, come with the script player, which the program does not have yet.
+// Dragging the beat display by the position button comes with the control
+// inserters, which the program does not have yet.
 void MainScriptMonitorLink::Button31MouseDown(int, int, int, int) {}
 void MainScriptMonitorLink::Button31MouseUp(int, int, int, int) {}
-void MainScriptMonitorLink::CloseOverlayText() {}
+
+void MainScriptMonitorLink::CloseOverlayText()
+{
+    if (m_windows.Form16)
+        m_windows.Form16->editor().runner().host().CloseOverlayText();
+}
+
+MainScriptPlayerLink::MainScriptPlayerLink(WindowSet& windows)
+    : ScriptPlayerState(stateOf(windows, m_ownState)), m_windows(windows)
+{
+}
+
+bool MainScriptPlayerLink::BeatDisplayHalf() const
+{
+    return m_windows.Form16 ? m_windows.Form16->editor().beat().BeatDisplayHalf() : false;
+}
+
+script::ScriptState& MainScriptPlayerLink::stateOf(WindowSet& windows, script::ScriptState& own)
+{
+    return windows.Form16 ? windows.Form16->editor().state : own;
+}
 
 } // namespace brenkolt::app::ui

@@ -4,6 +4,7 @@
 
 #include "midi/midi_input_host.h"
 #include "midi/script_monitor_link.h"
+#include "script/script_player_link.h"
 
 #include <QString>
 
@@ -53,6 +54,7 @@ public:
     int ScriptTableLineCount() const override;
     bool CheckBox11() const override;
     void setCheckBox11(bool ticked) override;
+    void ScriptBeatTick() override;
     void appendTimeLine(const QString& line) override;
     void resetCounterEdits() override;
     void Button31MouseDown(int button, int shift, int x, int y) override;
@@ -63,49 +65,18 @@ private:
     WindowSet& m_windows;
 };
 
-// The script player's variables. The player itself is not part of the
-// program yet, so they live here with the values a stopped player has.
-class MainScriptPlayerLink final : public midi::ScriptPlayerLink {
+// The script player's variables: the script window's run state, or a state
+// of its own in a program without that window.
+class MainScriptPlayerLink final : public script::ScriptPlayerState {
 public:
-    bool ScriptWaitActive() const override { return m_waitActive; }
-    void setScriptWaitActive(bool on) override { m_waitActive = on; }
-    qint32 ScriptWaitBeat() const override { return m_waitBeat; }
-    qint32 ScriptResumeLine() const override { return m_resumeLine; }
-    void setScriptResumeLine(qint32 line) override { m_resumeLine = line; }
-    void setNextJumpNumber(qint32 number) override { m_nextJumpNumber = number; }
-    qint32 WaitBarsRemaining() const override { return m_waitBarsRemaining; }
-    void setWaitBarsRemaining(qint32 bars) override { m_waitBarsRemaining = bars; }
-    bool BeatDisplayReady() const override { return true; }
-    qint32 CurrentTableLine() const override { return m_currentTableLine; }
-    void setCurrentTableLine(qint32 line) override { m_currentTableLine = line; }
-    bool TimeLineResetRequest() const override { return m_timeLineResetRequest; }
-    void setTimeLineResetRequest(bool on) override { m_timeLineResetRequest = on; }
-    bool BeatDisplayHalf() const override { return false; }
-    bool BeatDisplayEighths() const override { return m_eighths; }
-    void setBeatDisplayEighths(bool on) override { m_eighths = on; }
-    bool BeatDisplayHead() const override { return m_head; }
-    void setBeatDisplayHead(bool on) override { m_head = on; }
-    bool BeatPositionCapture() const override { return false; }
-    qint32 BeatDisplayWheelOffset() const override { return m_wheelOffset; }
-    void setBeatDisplayWheelOffset(qint32 offset) override { m_wheelOffset = offset; }
-    QString BeatButtonState() const override { return m_buttonState; }
-    void setBeatButtonState(const QString& state) override { m_buttonState = state; }
-    bool BeatButtonWaiting() const override { return false; }
-    void setCancelWait(bool on) override { m_cancelWait = on; }
+    explicit MainScriptPlayerLink(WindowSet& windows);
+    // The script window's "50%" option.
+    bool BeatDisplayHalf() const override;
 
 private:
-    bool m_waitActive = false;
-    qint32 m_waitBeat = 0;
-    qint32 m_resumeLine = -1;
-    qint32 m_nextJumpNumber = 1;
-    qint32 m_waitBarsRemaining = 0;
-    qint32 m_currentTableLine = 0;
-    bool m_timeLineResetRequest = false;
-    bool m_eighths = false;
-    bool m_head = false;
-    qint32 m_wheelOffset = 0;
-    QString m_buttonState;
-    bool m_cancelWait = false;
+    static script::ScriptState& stateOf(WindowSet& windows, script::ScriptState& own);
+    WindowSet& m_windows;
+    script::ScriptState m_ownState;
 };
 
 // The monitor's recorder of incoming MIDI belongs to a later part of the

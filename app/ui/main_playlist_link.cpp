@@ -2,8 +2,12 @@
 
 #include "app/ui/main_playlist_link.h"
 
+#include "app/ui/main_perform_host.h"
 #include "app/ui/main_song_list.h"
+#include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
+#include "midi/midi_input_gates.h"
+#include "midi/perform/perform_song.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_database_service.h"
 #include "songdb/ui/song_filter_handlers.h"
@@ -117,8 +121,12 @@ void MainPlaylistLink::setMainGridFrozen(bool frozen)
 
 void MainPlaylistLink::EnableSongNavigation(bool enabled)
 {
-    // The keyboard input block belongs to the performance, which is not wired
-    // in yet; the "Next song" button follows.
+    // With the performance, the keyboard input block and the playlist's own
+    // "Next" follow too.
+    if (m_parts && m_parts->performHost) {
+        m_parts->performHost->EnableSongNavigation(enabled);
+        return;
+    }
     if (m_main.BitBtn5)
         m_main.BitBtn5->setEnabled(enabled);
 }
@@ -133,10 +141,56 @@ void MainPlaylistLink::restoreCurrentSong()
     m_main.songList().service().SaveRestoreCurrentRecord(false);
 }
 
+bool MainPlaylistLink::ShortcutEditMode() const
+{
+    return m_parts && m_parts->display.ShortcutEditMode;
+}
+
 void MainPlaylistLink::DBGrid1DblClick()
 {
-    // The controller has already made the entry's record current in Dbf1 and
-    // the grid follows the table's cursor; performing it comes later.
+    // The controller has made the entry's record current in Dbf1.
+    if (m_parts && m_parts->performer)
+        m_parts->performer->DBGrid1DblClick();
+}
+
+void MainPlaylistLink::setSongSource(int SongSource)
+{
+    if (m_parts)
+        m_parts->performance.SongSource = quint8(SongSource);
+}
+
+void MainPlaylistLink::setSongFromMainGrid(bool fromMainGrid)
+{
+    if (m_parts)
+        m_parts->performance.SongFromMainGrid = fromMainGrid;
+}
+
+void MainPlaylistLink::setSongSourceFormPlaylist()
+{
+    if (m_parts)
+        m_parts->performance.SongSourceForm = midi::SongSourceWindow::Playlist;
+}
+
+void MainPlaylistLink::setMidiTriggersBlocked(bool blocked)
+{
+    if (!m_parts || !m_parts->performHost)
+        return;
+    if (midi::MidiInputGates* gates = m_parts->performHost->links().gates)
+        gates->setMidiTriggersBlocked(blocked);
+}
+
+void MainPlaylistLink::setPlaylistWasVisible(bool visible)
+{
+    if (m_parts)
+        m_parts->display.PlaylistWasVisible = visible;
+}
+
+void MainPlaylistLink::setSavedMouse(int X, int Y)
+{
+    if (!m_parts)
+        return;
+    m_parts->display.SavedMouseX = X;
+    m_parts->display.SavedMouseY = Y;
 }
 
 } // namespace brenkolt::app::ui

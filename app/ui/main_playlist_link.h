@@ -10,18 +10,22 @@
 namespace brenkolt::app::ui {
 
 class TForm2;
+struct PerformanceParts;
 
 // PlaylistMainLink over the main window's song database, filter handlers and
-// filter controls.
+// filter controls; with the performance's parts also over the performer and
+// the performance's state.
 class MainPlaylistLink final : public playlist::PlaylistMainLink {
 public:
     explicit MainPlaylistLink(TForm2& main) : m_main(main) {}
 
+    // The performance the playlist performs through; null: only the record
+    // is made current, and the performance's values are not kept.
+    void setPerformance(PerformanceParts* parts) { m_parts = parts; }
+
     platform::dbf::Table* Dbf1() override;
     platform::dbf::Table* Dbf2() override;
-    // The shortcut bar is not part of the main window yet, so it is never in
-    // edit mode.
-    bool ShortcutEditMode() const override { return false; }
+    bool ShortcutEditMode() const override;
     void ResetExtFilter() override;
     playlist::MainFilterConditions conditions() const override;
     void setConditions(const playlist::MainFilterConditions& conditions) override;
@@ -39,9 +43,15 @@ public:
     void EnableSongNavigation(bool enabled) override;
     QString GetBankFilePath() override;
     void restoreCurrentSong() override;
-    // Stand-in: the song is only selected (the record made current), not
-    // performed; the performance is not wired into the main window yet.
+    // Performs the record the controller made current, as the main grid's
+    // double-click does.
     void DBGrid1DblClick() override;
+    void setSongSource(int SongSource) override;
+    void setSongFromMainGrid(bool fromMainGrid) override;
+    void setSongSourceFormPlaylist() override;
+    void setMidiTriggersBlocked(bool blocked) override;
+    void setPlaylistWasVisible(bool visible) override;
+    void setSavedMouse(int X, int Y) override;
 
     // What saveToggles kept.
     struct SavedToggles {
@@ -54,6 +64,7 @@ public:
 
 private:
     TForm2& m_main;
+    PerformanceParts* m_parts = nullptr;
     SavedToggles m_saved;
 };
 

@@ -3,9 +3,15 @@
 #include "app/ui/main_script_host.h"
 
 #include "app/startup_services.h"
+#include "app/ui/main_display_host.h"
 #include "app/ui/main_menu_links.h"
+#include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/perform/display_mode.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/shortcut_bar_texts.h"
+#include "script/ui/tform17.h"
 
 #include <QComboBox>
 
@@ -60,6 +66,57 @@ void MainScriptHost::setMainTimeSignatureAuto()
 {
     if (m_windows.Form2)
         m_windows.Form2->ComboBox3->setCurrentIndex(0); // "Auto"
+}
+
+bool MainScriptHost::MonitorOpenedFromDisplayMode() const
+{
+    return m_performance && m_performance->display.MonitorOpenedFromDisplayMode;
+}
+
+void MainScriptHost::clearMidiStartReceived()
+{
+    if (m_performance && m_performance->displayHost)
+        m_performance->displayHost->ClearMidiStartReceived();
+}
+
+void MainScriptHost::StartDisplayHooks()
+{
+    if (m_performance && m_performance->displayMode)
+        m_performance->displayMode->StartDisplayHooks();
+}
+
+void MainScriptHost::moveMouseToShortcutBar()
+{
+    if (!m_performance || !m_performance->displayMode || !m_performance->timers)
+        return;
+    int x = 0;
+    int y = 0;
+    m_performance->displayMode->GetShortcutBarPosition(x, y);
+    // X = 99999: the bar is not shown and offers no place for the pointer.
+    if (x != 99999)
+        m_performance->timers->MoveMouseTo(x, y);
+}
+
+void MainScriptHost::SetMonitorStatus(QChar Code)
+{
+    if (m_performance && m_performance->legends)
+        m_performance->legends->SetMonitorStatus(Code);
+}
+
+void MainScriptHost::ShowMonitorFunctions()
+{
+    if (m_performance && m_performance->legends)
+        m_performance->legends->ShowMonitorFunctions();
+}
+
+void MainScriptHost::activateShortcutBar()
+{
+    script::ui::TForm17* bar = m_windows.Form17;
+    // Activating a hidden window would not show it; the bar shows itself when it has texts.
+    if (!bar || !bar->isVisible())
+        return;
+    bar->raise();
+    bar->activateWindow();
 }
 
 } // namespace brenkolt::app::ui

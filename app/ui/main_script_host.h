@@ -12,9 +12,11 @@ namespace brenkolt::app::ui {
 
 class MainMenuLinks;
 class WindowSet;
+struct PerformanceParts;
 
-// Display mode's hooks, the shortcut bar and the beat display are not wired
-// yet; those calls keep the defaults, which do nothing.
+// Display mode's hooks and the shortcut bar are reached once the performance
+// is wired (setPerformance); the beat display is not wired yet, and those
+// calls keep the defaults, which do nothing.
 class MainScriptHost final : public script::ScriptHost {
 public:
     MainScriptHost(WindowSet& windows, MainMenuLinks& links, SettingsFileAccess& settingsFile)
@@ -31,10 +33,21 @@ public:
     void setMainWindowFormStyleNormal() override;
     void setMainTimeSignatureAuto() override;
 
+    // Null until the performance exists, and again before it goes away.
+    void setPerformance(PerformanceParts* parts) { m_performance = parts; }
+    bool MonitorOpenedFromDisplayMode() const override;
+    void clearMidiStartReceived() override;
+    void StartDisplayHooks() override;
+    void moveMouseToShortcutBar() override;
+    void SetMonitorStatus(QChar Code) override;
+    void ShowMonitorFunctions() override;
+    void activateShortcutBar() override;
+
 private:
     WindowSet& m_windows;
     MainMenuLinks& m_links;
     SettingsFileAccess& m_settingsFile;
+    PerformanceParts* m_performance = nullptr;
 };
 
 } // namespace brenkolt::app::ui

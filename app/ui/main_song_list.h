@@ -41,6 +41,7 @@ public:
     songdb::ui::NavigatorBinding& navigator() { return *m_navigator; }
     songdb::SongGridActions& actions() { return *m_actions; }
     MainGridServices& gridServices() { return *m_gridServices; }
+    songdb::InfoPanel& infoPanel() { return *m_infoPanel; }
 
 private:
     std::unique_ptr<songdb::SongDatabase> m_database;

@@ -3,8 +3,13 @@
 #include "app/ui/main_viewer_host.h"
 
 #include "app/message_service.h"
+#include "app/ui/main_display_host.h"
+#include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/perform/display_exits.h"
+#include "midi/perform/display_mode.h"
+#include "midi/perform/main_timers.h"
 #include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
@@ -27,6 +32,57 @@ bool shown(const QWidget* window)
 MainViewerHost::MainViewerHost(WindowSet& windows, MessageService& messages, PerformanceLink& performance)
     : m_windows(windows), m_messages(messages), m_performance(performance)
 {
+}
+
+bool MainViewerHost::DisplayModeActive() const
+{
+    return m_parts && m_parts->display.DisplayModeActive;
+}
+
+bool MainViewerHost::MouseHookInstalled() const
+{
+    return m_parts && m_parts->display.MouseHookInstalled;
+}
+
+bool MainViewerHost::MouseModeOn() const
+{
+    return m_parts && m_parts->display.MouseModeOn;
+}
+
+void MainViewerHost::RemoveDisplayHooks()
+{
+    if (m_parts && m_parts->displayMode)
+        m_parts->displayMode->RemoveDisplayHooks();
+}
+
+void MainViewerHost::ClearPerformedSongKey()
+{
+    if (m_parts)
+        m_parts->performance.PerformedSongKey.clear();
+}
+
+bool MainViewerHost::ShowMainWindowOnExit() const
+{
+    // Without a performance there is no display mode that could keep it hidden.
+    return !m_parts || m_parts->display.ShowMainWindowOnExit;
+}
+
+void MainViewerHost::HideShortcutEditMode()
+{
+    if (m_parts && m_parts->displayHost)
+        m_parts->displayHost->HideShortcutEditMode();
+}
+
+void MainViewerHost::ClearShortcutBarFirstActivate()
+{
+    if (m_windows.Form17)
+        m_windows.Form17->ShortcutBarFirstActivate = false;
+}
+
+void MainViewerHost::StartTimer1()
+{
+    if (m_parts && m_parts->timers)
+        m_parts->timers->startTimer1();
 }
 
 void MainViewerHost::ClearViewerRunning()
@@ -109,6 +165,18 @@ void MainViewerHost::HideDisplayButton()
 void MainViewerHost::ShowTimedNote(const UserMessage& message, int ms)
 {
     m_messages.show(m_windows.Form2, message, ms);
+}
+
+void MainPerformanceLink::SetInputStopped(bool stopped)
+{
+    if (m_parts && m_parts->displayMode)
+        m_parts->displayMode->SetInputStopped(stopped);
+}
+
+void MainPerformanceLink::RestoreFormsAfterDisplay()
+{
+    if (m_parts && m_parts->exits)
+        m_parts->exits->RestoreFormsAfterDisplay();
 }
 
 } // namespace brenkolt::app::ui

@@ -14,27 +14,31 @@ class MessageService;
 namespace brenkolt::app::ui {
 
 class WindowSet;
+struct PerformanceParts;
 
-// The windows' side of the viewer routines. Display mode (its hooks and mouse
-// mode) is not part of the program yet: its steps report "off" and do nothing.
+// The windows' side of the viewer routines. Display mode, the shortcut bar's
+// edit mode and Timer1 are reached once the performance is wired
+// (setPerformance); until then their steps report "off" and do nothing.
 class MainViewerHost final : public midi::ViewerHost {
 public:
     MainViewerHost(WindowSet& windows, MessageService& messages, PerformanceLink& performance);
 
-    bool DisplayModeActive() const override { return false; }
-    bool MouseHookInstalled() const override { return false; }
-    bool MouseModeOn() const override { return false; }
-    void RemoveDisplayHooks() override {}
-    void ClearPerformedSongKey() override {}
-    bool ShowMainWindowOnExit() const override { return true; }
+    // Null until the performance exists, and again before it goes away.
+    void setPerformance(PerformanceParts* parts) { m_parts = parts; }
+
+    bool DisplayModeActive() const override;
+    bool MouseHookInstalled() const override;
+    bool MouseModeOn() const override;
+    void RemoveDisplayHooks() override;
+    void ClearPerformedSongKey() override;
+    bool ShowMainWindowOnExit() const override;
     void ClearViewerRunning() override;
     bool ViewerActivationBlocked() const override;
     bool ShortcutBarVisible() const override;
-    void HideShortcutEditMode() override {}
-    void ClearShortcutBarFirstActivate() override {}
+    void HideShortcutEditMode() override;
+    void ClearShortcutBarFirstActivate() override;
     void HideShortcutBar() override;
-    // Timer1 drives display mode, which does not exist yet.
-    void StartTimer1() override {}
+    void StartTimer1() override;
     bool PlaylistVisible() const override;
     bool PlaylistActive() const override;
     void BringPlaylistToFront() override;
@@ -49,26 +53,31 @@ private:
     WindowSet& m_windows;
     MessageService& m_messages;
     PerformanceLink& m_performance;
+    PerformanceParts* m_parts = nullptr;
 };
 
-// The performance's flags the viewer routines share. The live performance is
-// not part of the program yet, so the flags live here and input stopping and
-// restoring the windows after display mode do nothing.
+// The performance's flags the viewer routines share. Stopping the input and
+// restoring the windows after display mode reach display mode and its exits
+// once the performance is wired (setPerformance); until then they do nothing.
 class MainPerformanceLink final : public PerformanceLink {
 public:
     PerformanceFlags& flags() override { return m_flags; }
-    void SetInputStopped(bool) override {}
-    void RestoreFormsAfterDisplay() override {}
+    void SetInputStopped(bool stopped) override;
+    void RestoreFormsAfterDisplay() override;
     void CloseBeatDisplay() override
     {
         if (closeBeatDisplay)
             closeBeatDisplay();
     }
 
+    // Null until the performance exists, and again before it goes away.
+    void setPerformance(PerformanceParts* parts) { m_parts = parts; }
+
     std::function<void()> closeBeatDisplay;
 
 private:
     PerformanceFlags m_flags;
+    PerformanceParts* m_parts = nullptr;
 };
 
 } // namespace brenkolt::app::ui

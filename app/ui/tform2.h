@@ -155,6 +155,10 @@ public:
     SingleInstanceServer IPCServer1;
     AppMutex appMutex;
     std::unique_ptr<platform::Timer> Timer1, Timer2, Timer3, Timer4;
+    // Starts the housekeeping timers (Timer2 and Timer3); the main window's
+    // timer routines (MainTimers) set it once they own the timers. Until then only Timer2
+    // is started, on its own.
+    std::function<void()> startHousekeeping;
 
     // --- controls, named as the window definition names them ----------------
     // A songdb::ui::SongGrid; songGrid() gives it with its own type.
@@ -279,6 +283,7 @@ private:
     void FormPaint();
     void FormCloseQuery();
     void connectMenu();
+    void runHousekeeping();
     // Steps 1 to 6 of the common opener; true when the window is to be prepared.
     bool openTool(ToolOpener tool, QWidget* window, const std::function<void()>& beforeToolNote = {});
     MenuLinks& links();

@@ -135,8 +135,7 @@ void TForm2::FormCreate()
 
     setInitialValuesB();
 
-    Timer2->setInterval(500);
-    Timer2->start();
+    runHousekeeping();
     FirstActivation = true;
     SetHintsEnabled(!settings.setup.CheckBox8);
 
@@ -327,10 +326,20 @@ void TForm2::FormActivate()
         BitBtn5->setEnabled(true);
         DBGrid1->setEnabled(true);
     }
-    Timer2->start();
+    runHousekeeping();
     setEnabled(true);
     if (m_windows.Form26 && m_windows.Form26->isVisible())
         m_windows.Form26->raise();
+}
+
+void TForm2::runHousekeeping()
+{
+    if (startHousekeeping) {
+        startHousekeeping();
+        return;
+    }
+    Timer2->setInterval(500);
+    Timer2->start();
 }
 
 void TForm2::firstActivationDatabase()

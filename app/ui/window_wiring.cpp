@@ -3,23 +3,39 @@
 #include "app/ui/window_wiring.h"
 
 #include "app/app_context.h"
+#include "app/message_service.h"
 #include "app/startup_services.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
+#include "app/ui/main_display_host.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
+#include "app/ui/main_perform_host.h"
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_script_host.h"
+#include "app/ui/main_script_runner_host.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/main_viewer_host.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/queued_hook_windows.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/loopback_backend.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/perform/call_pages_picture.h"
+#include "midi/perform/display_exits.h"
+#include "midi/perform/display_mode.h"
 #include "midi/perform/external_viewers.h"
 #include "midi/perform/fake_desktop_windows.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/perform_rows.h"
+#include "midi/perform/perform_song.h"
+#include "midi/perform/shortcut_bar_texts.h"
+#include "midi/perform/song_table_rows.h"
+#include "midi/registration_select.h"
 #include "midi/set_style_stepper.h"
 #include "midi/trigger_edits.h"
 #include "midi/ui/beat_display_form.h"
@@ -30,7 +46,12 @@
 #include "playlist/playlist_file.h"
 #include "playlist/ui/tform4.h"
 #include "script/record_settings.h"
+#include "script/script_player_link.h"
+#include "script/ui/form17_shortcut_bar.h"
+#include "script/beat_display_control.h"
+#include "script/ui/beat_display_form_link.h"
 #include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/song_grid.h"
@@ -39,6 +60,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,7 +127,8 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
     : m_menuLinks(std::make_unique<MainMenuLinks>(windows)),
       m_scriptHost(std::make_unique<MainScriptHost>(windows, *m_menuLinks, settingsFile)),
       m_recordSettings(std::make_unique<script::RecordSettings>()),
-      m_getStyleBox(std::make_unique<ScriptGetStyleBox>(windows))
+      m_getStyleBox(std::make_unique<ScriptGetStyleBox>(windows)),
+      m_windows(windows)
 {
     if (windows.Form2)
         windows.Form2->setMenuLinks(*m_menuLinks);
@@ -118,6 +141,9 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
         services.host = m_scriptHost.get();
         services.record = m_recordSettings.get();
         services.mainWindow = windows.Form2;
+        services.clock = &context.clock;
+        services.desktop = &context.desktop;
+        services.text = [&context](const QString& key) { return context.text(key); };
         windows.Form16->setServices(services);
     }
 
@@ -157,6 +183,136 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
+    wireScriptPlayer(context, windows);
+    wirePerformance(context, windows, settingsFile, ports, midiPorts, desktopWindows);
+}
+
+// The script player reaches the clock's counters, the beat display and the
+// viewer through links made here, above both; the clock reaches the player's
+// run condition through the monitor link's beat hook.
+void WindowWiring::wireScriptPlayer(AppContext& context, WindowSet& windows)
+{
+    script::ui::TForm16* scriptWindow = windows.Form16;
+    if (!scriptWindow)
+        return;
+    m_scriptRunnerHost = std::make_unique<MainScriptRunnerHost>(windows, context.desktop);
+    m_scriptCounters = std::make_unique<script::BeatClockCounters>(m_inputHandlers->clock);
+    m_scriptPages = std::make_unique<MainViewerPages>(*m_viewers);
+    script::ScriptRunner& runner = scriptWindow->editor().runner();
+    runner.setHost(m_scriptRunnerHost.get());
+    runner.setBeatCounters(m_scriptCounters.get());
+    runner.setViewerPages(m_scriptPages.get());
+    scriptWindow->editor().beat().setViewerPages(m_scriptPages.get());
+    if (m_beatDisplay) {
+        m_scriptBeatDisplay = std::make_unique<script::ui::BeatDisplayFormLink>(
+            *m_beatDisplay, m_inputHandlers->clock.BeatSignatureCode);
+        runner.setBeatDisplay(m_scriptBeatDisplay.get());
+        scriptWindow->editor().beat().setBeatDisplay(m_scriptBeatDisplay.get());
+    }
+    // Only the user's own clicks on "RSC" are the choice that enabling it
+    // again brings back.
+    if (TForm2* main = windows.Form2; main && main->CheckBox12) {
+        MainScriptRunnerHost* host = m_scriptRunnerHost.get();
+        host->setScriptControlEnabled(main->CheckBox12->isChecked());
+        QObject::connect(main->CheckBox12, &QAbstractButton::clicked, main,
+                         [host](bool checked) { host->setScriptControlEnabled(checked); });
+    }
+}
+
+// Display mode with its ways out and the shortcut bar, the song performer
+// and the main window's timers, with the two hosts over the windows; then the
+// stand-ins the viewers, the script window and the message windows used are
+// pointed at them.
+void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+                                   midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
+                                   platform::DesktopWindows* desktopWindows)
+{
+    TForm2* main = windows.Form2;
+    script::ui::TForm17* bar = windows.Form17;
+    if (!main || !bar)
+        return;
+
+    // Without the program's ports, ports of our own that list no devices:
+    // everything is built, and sending reaches no output.
+    if (!ports || !midiPorts) {
+        m_noMidiBackend = std::make_unique<midi::MidiLoopbackBackend>();
+        m_noMidiPorts = std::make_unique<midi::MidiPorts>(*m_noMidiBackend);
+    }
+    if (!ports) {
+        m_noPortSelection = std::make_unique<midi::MidiPortSelection>(*m_noMidiPorts);
+        ports = m_noPortSelection.get();
+    }
+    midi::MidiInputGates& gates = midiPorts ? midiPorts->gates() : m_noMidiPorts->gates();
+    platform::DesktopWindows& otherWindows = desktopWindows ? *desktopWindows : *m_noDesktopWindows;
+    // Display mode's handlers run from the event loop, not inside the
+    // desktop layer's reading of its connection.
+    m_hookWindows = std::make_unique<QueuedHookWindows>(otherWindows);
+    m_registrationState = std::make_unique<midi::RegistrationState>();
+    m_messages = &context.messages;
+
+    bar->setPlacement({&context.settings, &context.MonitorRects,
+                       [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); }});
+
+    m_performance = std::make_unique<PerformanceParts>();
+    PerformanceParts& parts = *m_performance;
+    songdb::SongDatabase& database = main->songList().database();
+
+    parts.displayHost = std::make_unique<MainDisplayHost>(
+        context, windows, parts,
+        MainDisplayLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, gates, *m_callPages, *m_playerLink,
+                         m_beatDisplay.get(), m_playlistContext.get()});
+    parts.shortcutBar = std::make_unique<script::ui::Form17ShortcutBar>(*bar);
+    parts.legends = std::make_unique<midi::ShortcutBarLegends>(*parts.shortcutBar, *parts.displayHost,
+                                                              context.settings, context.programDir);
+    parts.displayMode = std::make_unique<midi::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
+                                                            gates, *m_hookWindows, context.clock, context.settings,
+                                                            *parts.displayHost);
+    parts.songRows = std::make_unique<midi::SongTableRows>(database);
+    auto performRows = std::make_unique<midi::SongDatabasePerformRows>(database);
+    midi::SongDatabasePerformRows& registrationRows = *performRows;
+    parts.performRows = std::move(performRows);
+    parts.exits = std::make_unique<midi::DisplayModeExits>(midi::DisplayExitParts{
+        parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
+        *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
+        context.MonitorRects, *parts.displayHost, *parts.displayHost});
+    parts.displayMode->setExits(parts.exits.get());
+    parts.displayMode->setShortcutBarTexts(parts.legends.get());
+    parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
+                                                              *m_registrationState, *ports, registrationRows,
+                                                              context.clock);
+
+    MainCreateDatabaseHost* builds = m_createDatabaseHost.get();
+    parts.performHost = std::make_unique<MainPerformHost>(
+        context, windows, parts,
+        MainPerformLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, otherWindows, *m_callPages,
+                         ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
+                         m_beatDisplay.get(), &gates,
+                         [builds] { return builds && builds->flags().SyncOrCreateActive; }});
+    parts.performer = std::make_unique<midi::SongPerformer>(midi::SongPerformerLinks{
+        context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
+        *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
+        *parts.performHost, m_inputHandlers->clock.BeatSignatureCode});
+    parts.timers = std::make_unique<midi::MainTimers>(
+        midi::MainTimerSet{*main->Timer1, *main->Timer2, *main->Timer3, *main->Timer4},
+        midi::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
+                              m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
+        context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);
+
+    connectPerformance(windows, parts, m_playlistLink.get(), m_playlistController.get());
+
+    m_viewerHost->setPerformance(&parts);
+    m_performanceLink->setPerformance(&parts);
+    m_scriptHost->setPerformance(&parts);
+    MainDisplayHost* displayHost = parts.displayHost.get();
+    QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
+                     [displayHost] { displayHost->TForm17Button1Click(); });
+    midi::DisplayMode* displayMode = parts.displayMode.get();
+    context.messages.setModalHook([displayMode](bool opening) {
+        if (opening)
+            displayMode->ReleasePointerHold();
+        else
+            displayMode->RestorePointerHold();
+    });
 }
 
 void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
@@ -164,7 +320,7 @@ void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, Settin
 {
     m_inputHost = std::make_unique<MainMidiInputHost>(windows, context.desktop, ports);
     m_monitorLink = std::make_unique<MainScriptMonitorLink>(windows);
-    m_playerLink = std::make_unique<MainScriptPlayerLink>();
+    m_playerLink = std::make_unique<MainScriptPlayerLink>(windows);
     m_recorder = std::make_unique<NoMonitorRecorder>();
     m_beatRelay = std::make_unique<BeatDisplayRelay>();
     m_inputLinks = std::make_unique<midi::MidiInputLinks>(midi::MidiInputLinks{
@@ -188,8 +344,10 @@ void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, Settin
                                          m_inputHandlers->clock.BeatSignatureCode,
                                          m_performanceLink->flags().BeatDisplayShown,
                                          [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); },
-                                         // The shortcut bar has no header control yet.
-                                         [] { return false; },
+                                         // Hidden only while the bar is in its edit mode.
+                                         [bar = windows.Form17] {
+                                             return bar && bar->HeaderControl1->isVisibleTo(bar);
+                                         },
                                          [main](bool show) { main->ShowStatusHelp(show); }};
         m_beatDisplay = std::make_unique<midi::ui::BeatDisplayForm>(links, controls);
         m_beatRelay->target = m_beatDisplay.get();
@@ -311,6 +469,27 @@ void WindowWiring::wireDatabaseBuilds(AppContext& context, WindowSet& windows, S
 
 WindowWiring::~WindowWiring()
 {
+    // The performance goes first; nothing outside it may call into it after.
+    if (m_performance) {
+        m_messages->setModalHook({});
+        disconnectPerformance(m_windows, *m_performance, m_playlistLink.get());
+        m_viewerHost->setPerformance(nullptr);
+        m_performanceLink->setPerformance(nullptr);
+        m_scriptHost->setPerformance(nullptr);
+        if (m_windows.Form17)
+            m_windows.Form17->setPlacement({});
+        m_performance.reset();
+    }
+    // The script window outlives us; its player must not reach our links.
+    if (m_scriptRunnerHost && m_windows.Form16) {
+        script::ScriptRunner& runner = m_windows.Form16->editor().runner();
+        runner.setHost(nullptr);
+        runner.setBeatCounters(nullptr);
+        runner.setViewerPages(nullptr);
+        runner.setBeatDisplay(nullptr);
+        m_windows.Form16->editor().beat().setViewerPages(nullptr);
+        m_windows.Form16->editor().beat().setBeatDisplay(nullptr);
+    }
     // The ports outlive us; nothing may reach the handlers once they are gone.
     if (m_midiPorts) {
         m_midiPorts->MidiInput1().OnMidiData = {};

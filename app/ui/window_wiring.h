@@ -2,13 +2,14 @@
 // Once the windows exist, the program hands them the links to each other that
 // could not be given at creation: the menu's links, the script window's host
 // the Set Style window's sender, Setup's trigger edits, the Playlist window's
-// logic, the main menu's database builds, the MIDI input with the beat display
-// and the document viewers.
+// logic, the main menu's database builds, the MIDI input with the beat display,
+// the document viewers and the performance with display mode.
 
 #include <memory>
 
 namespace brenkolt::app {
 class AppContext;
+class MessageService;
 class SettingsFileAccess;
 } // namespace brenkolt::app
 namespace brenkolt::platform {
@@ -18,16 +19,22 @@ namespace brenkolt::midi {
 class ExternalViewers;
 class GetStyleBox;
 class MidiInputHandlers;
+class MidiLoopbackBackend;
 class MidiPorts;
 class MidiPortSelection;
 struct MidiInputLinks;
+struct RegistrationState;
 } // namespace brenkolt::midi
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
 class CallPages;
 } // namespace brenkolt::midi::ui
 namespace brenkolt::script {
+class BeatClockCounters;
 class RecordSettings;
+} // namespace brenkolt::script
+namespace brenkolt::script::ui {
+class BeatDisplayFormLink;
 }
 namespace brenkolt::playlist {
 class ListenTable;
@@ -53,14 +60,20 @@ class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistLink;
 class MainScriptHost;
+class MainScriptRunnerHost;
+class MainViewerPages;
+class QueuedHookWindows;
 class WindowSet;
+struct PerformanceParts;
 
 // Owns the adapters it hands out; it must outlive the windows' use of them.
 class WindowWiring {
 public:
     // ports may be null (no MIDI): the Set Style window then sends nothing;
     // without midiPorts no input reaches the handlers. Without desktopWindows
-    // the viewers find no windows of other programs.
+    // the viewers find no windows of other programs and display mode installs
+    // no hooks. Without ports the performance runs on ports of its own that
+    // list no devices: songs open their documents and nothing is sent.
     WindowWiring(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
                  midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts = nullptr,
                  platform::DesktopWindows* desktopWindows = nullptr);
@@ -79,6 +92,8 @@ public:
     midi::ExternalViewers& viewers() { return *m_viewers; }
     MainPerformanceLink& performanceLink() { return *m_performanceLink; }
     midi::ui::CallPages& callPages() { return *m_callPages; }
+    // Null when the program has no main window or no shortcut bar.
+    PerformanceParts* performance() { return m_performance.get(); }
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -91,6 +106,10 @@ private:
     void wireViewers(AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows);
     void wirePlaylist(AppContext& context, WindowSet& windows);
     void wireDatabaseBuilds(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile);
+    void wireScriptPlayer(AppContext& context, WindowSet& windows);
+    void wirePerformance(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+                         midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
+                         platform::DesktopWindows* desktopWindows);
 
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
     std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
@@ -116,6 +135,21 @@ private:
     std::unique_ptr<MainViewerHost> m_viewerHost;
     std::unique_ptr<midi::ExternalViewers> m_viewers;
     std::unique_ptr<midi::ui::CallPages> m_callPages;
+
+    WindowSet& m_windows;
+    std::unique_ptr<MainScriptRunnerHost> m_scriptRunnerHost;
+    std::unique_ptr<script::BeatClockCounters> m_scriptCounters;
+    std::unique_ptr<MainViewerPages> m_scriptPages;
+    std::unique_ptr<script::ui::BeatDisplayFormLink> m_scriptBeatDisplay;
+
+    // The performance, last: it goes first, while everything it reaches is there.
+    MessageService* m_messages = nullptr;
+    std::unique_ptr<midi::MidiLoopbackBackend> m_noMidiBackend;
+    std::unique_ptr<midi::MidiPorts> m_noMidiPorts;
+    std::unique_ptr<midi::MidiPortSelection> m_noPortSelection;
+    std::unique_ptr<midi::RegistrationState> m_registrationState;
+    std::unique_ptr<QueuedHookWindows> m_hookWindows;
+    std::unique_ptr<PerformanceParts> m_performance;
 };
 
 } // namespace brenkolt::app::ui

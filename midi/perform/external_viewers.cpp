@@ -225,16 +225,19 @@ void ExternalViewers::TurnViewerPage()
             m_state.NextPageButtonDown = false;
             ClearDisplayRequests();
         } else {
+            // A turn uses up the page requests only: an exit or next song
+            // asked for while the page timer ran must still be carried out.
             if (m_state.PagePrevRequest) {
                 if (m_state.ViewerPageNumber > 0)
                     --m_state.ViewerPageNumber;
                 postPageKey(Qt::Key_PageUp);
-                ClearDisplayRequests();
+                m_state.PagePrevRequest = false;
+                m_state.PageNextRequest = false;
             }
             if (m_state.PageNextRequest) {
                 postPageKey(Qt::Key_PageDown);
                 ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
-                ClearDisplayRequests();
+                m_state.PageNextRequest = false;
             }
         }
     }

@@ -15,7 +15,7 @@ bool SongDatabasePerformRows::exists() const
 
 bool SongDatabasePerformRows::isOpen() const
 {
-    return m_database.songTableOpen();
+    return m_table.isOpen();
 }
 
 bool SongDatabasePerformRows::regsExists() const
@@ -39,14 +39,12 @@ SongRowFields SongDatabasePerformRows::current() const
 
 QString SongDatabasePerformRows::value(const char* field) const
 {
-    if (!isOpen())
-        return {};
-    return songdb::fieldText(m_database.Dbf1()->value(field));
+    return songdb::fieldText(m_table.value(field));
 }
 
 bool SongDatabasePerformRows::next()
 {
-    return isOpen() && m_database.Dbf1()->next();
+    return m_table.next();
 }
 
 bool SongDatabasePerformRows::eof() const
@@ -75,16 +73,7 @@ QString SongDatabasePerformRows::GetBankFilePath(bool UseExt)
 
 RegistrationRow SongDatabasePerformRows::currentRow()
 {
-    RegistrationRow row;
-    if (!isOpen() || m_database.Dbf1()->isEmpty())
-        return row;
-    row.exists = true;
-    row.REG = value("REG");
-    row.MEM = value("MEM");
-    row.NR = value("NR");
-    row.SubDir = value("SUBDIR");
-    row.BANK = bankOfCurrentRow().Bank;
-    return row;
+    return m_registration.currentRow();
 }
 
 } // namespace brenkolt::midi

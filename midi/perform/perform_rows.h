@@ -2,6 +2,7 @@
 // The song table as the song starters read it: the current row's fields, the
 // step to the next row, and the bank a memory row belongs to.
 
+#include "midi/perform/song_table_rows.h"
 #include "midi/registration_rows.h"
 
 #include <QString>
@@ -51,10 +52,16 @@ public:
 };
 
 // The reader over the program's song tables; the registration senders read
-// the same current row through it.
+// the same current row through it. The table walk is the timers' SongTableRows
+// and the registration row SongDatabaseRows', so the three readers of the
+// song list cannot drift apart. Like them it asks the database for its tables
+// at every call, so it follows a reopened database.
 class SongDatabasePerformRows final : public PerformRows, public RegistrationRows {
 public:
-    explicit SongDatabasePerformRows(songdb::SongDatabase& database) : m_database(database) {}
+    explicit SongDatabasePerformRows(songdb::SongDatabase& database)
+        : m_database(database), m_table(database), m_registration(database)
+    {
+    }
 
     bool exists() const override;
     bool isOpen() const override;
@@ -69,6 +76,8 @@ public:
 
 private:
     songdb::SongDatabase& m_database;
+    SongTableRows m_table;
+    SongDatabaseRows m_registration;
 };
 
 } // namespace brenkolt::midi

@@ -307,7 +307,7 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     if (!choice.alert.isEmpty())
         host.ShowMessage(app::UserMessage::alert(choice.alert), SongSourceWindow::MainWindow);
     if (choice.BeatSignatureCode)
-        m_l.state.BeatSignatureCode = quint8(qBound(0, *choice.BeatSignatureCode, 255));
+        m_l.BeatSignatureCode = quint8(qBound(0, *choice.BeatSignatureCode, 255));
     if (choice.markIndex >= 0) {
         host.setComboBox3Enabled(false);
         host.setComboBox3Index(choice.markIndex);
@@ -315,7 +315,7 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     switch (choice.beatDisplay) {
     case BeatDisplayStep::Reshow:
         host.CloseBeatDisplay();
-        host.ShowBeatDisplay(m_l.settings.BeatDisplayLeft, m_l.settings.BeatDisplayTop, m_l.state.BeatSignatureCode, 0);
+        host.ShowBeatDisplay(m_l.settings.BeatDisplayLeft, m_l.settings.BeatDisplayTop, m_l.BeatSignatureCode, 0);
         break;
     case BeatDisplayStep::Close:
         host.CloseBeatDisplay();
@@ -549,7 +549,7 @@ void SongPerformer::arrangeWindows(const Song& song)
         // Arranging the viewers: they stay in front for the user to place.
         if (!flags.BeatDisplayShown) {
             host.CloseBeatDisplay();
-            host.ShowBeatDisplay(0, 0, m_l.state.BeatSignatureCode, 0);
+            host.ShowBeatDisplay(0, 0, m_l.BeatSignatureCode, 0);
         }
         host.ShowMessage(app::UserMessage::note(QStringLiteral("2212")), SongSourceWindow::MainWindow);
         if (const DesktopWindows::WindowId window = m_l.windows.findWindowByTitle(viewer.ViewerWindowTitle))
@@ -631,7 +631,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     host.ProcessPendingEvents();
     flags.RestoreFormsPending = true;
 
-    const quint8 code = m_l.state.BeatSignatureCode;
+    const quint8 code = m_l.BeatSignatureCode;
     if (!flags.BeatDisplayShown && code != kCodeOff) {
         host.CloseBeatDisplay();
         if (viewerStarted) {

@@ -48,6 +48,9 @@ struct SongPerformerLinks {
     platform::Clock& clock;
     PerformRows& rows;
     PerformHost& host;
+    // The time-signature code; its home is the MIDI clock (BeatClock), which
+    // lights the beat display by it.
+    quint8& BeatSignatureCode;
 };
 
 class SongPerformer {

@@ -8,7 +8,8 @@
 // BeatDisplayShown (app::PerformanceFlags), SongFromInstrument and the values
 // the keyboard reported (ReceivedRegistration), RegistrationSendActive and the
 // other input gates (MidiInputGates), LastBankSelectKey (the registration
-// sender), the script's own state (script::ScriptState).
+// sender), the script's own state (script::ScriptState), BeatSignatureCode
+// (the MIDI clock's BeatClock).
 
 #include <QPoint>
 #include <QString>
@@ -33,7 +34,6 @@ struct PerformanceState {
     QString PerformedSongKey; // Bank;NR;SubDir;Mem of the song performed last
     qint32 CurrentFnrNumber = 0;
     QString SongScriptName;
-    quint8 BeatSignatureCode = 4;
     QString PdfViewerCommand;
     QString WordViewerCommand;
     bool WordViewerRunning = false;

@@ -46,7 +46,7 @@ bool SongTableRows::locate(const char* field, const QByteArray& value)
 
 QByteArray SongTableRows::value(const char* field) const
 {
-    return m_database.value(field);
+    return isOpen() ? m_database.value(field) : QByteArray();
 }
 
 void SongTableRows::DisableControls()

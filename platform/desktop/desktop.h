@@ -16,6 +16,9 @@ struct ScreenInfo {
     QRect workArea; // without panels and docks
 };
 
+// The pointer's buttons, as the program polls them.
+enum class PointerButton { Left, Right, Middle, Side1, Side2 };
+
 struct ProcessInfo {
     qint64 pid = 0;
     QString program; // as it was started, with or without folder
@@ -32,6 +35,10 @@ public:
     virtual QList<ScreenInfo> screens() const = 0;
     virtual QPoint pointerPos() const = 0;
     virtual void setPointerPos(QPoint pos) = 0;
+    // Whether the button is down, or went down since the previous query of
+    // it where the system keeps such a mark; held outside the program's
+    // windows too (the script window polls the first side button).
+    virtual bool pointerButtonPressed(PointerButton button) = 0;
     virtual void beep() = 0;
 
     // Top-level windows of any program, by their exact title.

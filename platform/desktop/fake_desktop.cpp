@@ -10,6 +10,24 @@ void FakeDesktop::setPointerPos(QPoint pos)
     m_calls.append(QStringLiteral("setPointerPos %1,%2").arg(pos.x()).arg(pos.y()));
 }
 
+bool FakeDesktop::pointerButtonPressed(PointerButton button)
+{
+    const int key = int(button);
+    const bool pressed = m_buttonsDown.value(key) || m_buttonsPressed.value(key);
+    m_buttonsPressed.remove(key);
+    return pressed;
+}
+
+void FakeDesktop::setPointerButtonDown(PointerButton button, bool down)
+{
+    m_buttonsDown.insert(int(button), down);
+}
+
+void FakeDesktop::pressPointerButton(PointerButton button)
+{
+    m_buttonsPressed.insert(int(button), true);
+}
+
 void FakeDesktop::beep()
 {
     ++m_beeps;

@@ -15,6 +15,7 @@ public:
     QList<ScreenInfo> screens() const override { return m_screens; }
     QPoint pointerPos() const override { return m_pointer; }
     void setPointerPos(QPoint pos) override;
+    bool pointerButtonPressed(PointerButton button) override;
     void beep() override;
 
     WindowId findWindowByTitle(const QString& title) override;
@@ -30,6 +31,10 @@ public:
     void restoreDisplayMode() override;
 
     // Set-up for tests.
+    // Holds a pointer button down or lets it go; a press alone is reported
+    // by the next query of that button only.
+    void setPointerButtonDown(PointerButton button, bool down);
+    void pressPointerButton(PointerButton button);
     void setScreens(QList<ScreenInfo> screens) { m_screens = std::move(screens); }
     WindowId addWindow(const QString& title);
     // A process of another program: visible to nobody through this interface,
@@ -56,6 +61,8 @@ private:
 
     QList<ScreenInfo> m_screens;
     QPoint m_pointer;
+    QMap<int, bool> m_buttonsDown;
+    QMap<int, bool> m_buttonsPressed;
     int m_beeps = 0;
     QMap<WindowId, QString> m_windows;
     QList<FakeProcess> m_processes;

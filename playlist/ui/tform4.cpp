@@ -340,8 +340,7 @@ void TForm4::BitBtn3Click()
         return;
     hideSearch();
     const QPoint centre = BitBtn3->mapToGlobal(BitBtn3->rect().center());
-    m_c->SavedMouseX = centre.x();
-    m_c->SavedMouseY = centre.y();
+    m_c->setSavedMouse(centre.x(), centre.y());
     m_c->BitBtn3Click();
 }
 
@@ -443,8 +442,7 @@ void TForm4::DBGrid1MouseDown(Qt::MouseButton button)
 {
     if (m_c) {
         const QPoint p = m_desktop ? m_desktop->pointerPos() : QCursor::pos();
-        m_c->SavedMouseX = p.x();
-        m_c->SavedMouseY = p.y();
+        m_c->setSavedMouse(p.x(), p.y());
     }
     if (button != Qt::RightButton || !m_c || !m_c->tableActive())
         return;

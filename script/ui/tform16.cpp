@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -124,6 +126,28 @@ public:
     }
     void controlsChanged() override { m_form.showControls(); }
 
+    void bringToFront() override
+    {
+        m_form.raise();
+        m_form.activateWindow();
+    }
+    void repaint() override { m_form.update(); }
+    QRect windowRect() const override { return m_form.frameGeometry(); }
+    bool hasTableSelection() const override { return m_form.Memo1->textCursor().hasSelection(); }
+    void setTableSelectionLength(int length) override
+    {
+        QTextCursor cursor = m_form.Memo1->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, length);
+        m_form.Memo1->setTextCursor(cursor);
+    }
+    void scrollTableLineDown() override
+    {
+        m_form.Memo1->ensureCursorVisible();
+        QScrollBar* bar = m_form.Memo1->verticalScrollBar();
+        bar->setValue(bar->value() + 1);
+    }
+
     void showMessage(const app::UserMessage& message) override
     {
         if (m_form.m_services.messages)
@@ -159,6 +183,7 @@ TForm16::TForm16(QWidget* parent)
     build();
     m_editor.setView(m_view.get());
     connectHandlers();
+    connectBeatControls();
     FormCreate();
 }
 
@@ -174,6 +199,21 @@ void TForm16::setServices(const ScriptWindowServices& services)
     m_editor.setHost(services.host);
     m_editor.setRecordSettings(services.record);
     m_editor.setPorts(services.ports);
+    ScriptRunner& runner = m_editor.runner();
+    runner.setHost(services.runnerHost);
+    runner.setBeatDisplay(services.beatDisplay);
+    runner.setViewerPages(services.viewerPages);
+    runner.setBeatCounters(services.beatCounters);
+    runner.setClock(services.clock);
+    runner.setDesktop(services.desktop);
+    setBeatServices();
+    if (services.text) {
+        const std::pair<QWidget*, const char*> hints[] = {
+            {Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
+            {Button16, "17071"}, {Button24, "17074"}, {FloatSpinEdit1, "17105"}, {Image1, "17114"}};
+        for (const auto& [widget, key] : hints)
+            widget->setToolTip(services.text(QLatin1String(key)));
+    }
     FormCreate();
 }
 
@@ -289,8 +329,15 @@ void TForm16::build()
     CheckBox30 = make<QCheckBox>(GroupBox1, "CheckBox30", QStringLiteral("50%"));
     CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", QStringLiteral("Head"));
     CheckBox31 = make<QCheckBox>(GroupBox1, "CheckBox31", QStringLiteral("Get Style"));
-    CheckBox11 = make<QCheckBox>(GroupBox1, "CheckBox11");
+    CheckBox11 = make<QCheckBox>(GroupBox1, "CheckBox11", QStringLiteral("ScriptAusloesen"));
     CheckBox11->hide();
+    CheckBox6 = make<QCheckBox>(GroupBox1, "CheckBox6", QStringLiteral("SysEx Size"));
+    Button6 = make<QPushButton>(GroupBox1, "Button6", QStringLiteral("First line"));
+    FloatSpinEdit1 = make<QDoubleSpinBox>(GroupBox1, "FloatSpinEdit1");
+    FloatSpinEdit1->setRange(0.05, 5);
+    FloatSpinEdit1->setSingleStep(0.05);
+    FloatSpinEdit1->setDecimals(2);
+    FloatSpinEdit1->setValue(0.15);
     Button16 = make<QPushButton>(GroupBox1, "Button16", QStringLiteral("Step"));
     Button24 = make<QPushButton>(GroupBox1, "Button24", QStringLiteral("Time Step on"));
     Button17 = make<QPushButton>(GroupBox1, "Button17", QStringLiteral("Screenshot"));
@@ -301,7 +348,8 @@ void TForm16::build()
     int o = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox12, CheckBox15, CheckBox16, CheckBox18, CheckBox19,
                                                       CheckBox30, CheckBox13, CheckBox31, Button16, Button24,
-                                                      Button17, Button19, Button31, Button20, Button3}) {
+                                                      Button17, Button19, Button31, Button20, Button3,
+                                                      Button6, FloatSpinEdit1, CheckBox6}) {
         other->addWidget(w, o / 2, o % 2);
         ++o;
     }
@@ -352,12 +400,8 @@ void TForm16::build()
     BitBtn1->setFixedHeight(49);
     add(BitBtn1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(250);
+    // The time step stays on while the pointer rests on its button.
+    Button24->setMouseTracking(true);
 }
 
 void TForm16::connectHandlers()
@@ -398,6 +442,22 @@ void TForm16::connectHandlers()
     connect(Button36, &QPushButton::clicked, this, &TForm16::Button36Click);
     connect(ButtonSort, &QPushButton::clicked, this, &TForm16::ButtonSortClick);
     connect(Button31, &QPushButton::clicked, this, &TForm16::Button31Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm16::Button3Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm16::Button6Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm16::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm16::Button9Click);
+    connect(Button16, &QPushButton::clicked, this, &TForm16::Button16Click);
+    connect(Button24, &QPushButton::clicked, this, &TForm16::Button24Click);
+    Button24->installEventFilter(this);
+    FloatSpinEdit1->installEventFilter(this);
+    FloatSpinEdit1->findChild<QLineEdit*>()->installEventFilter(this);
+    TabControl1->installEventFilter(this);
+    connect(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (m_showing)
+            return;
+        m_editor.controls.FloatSpinEdit1 = value;
+        m_editor.runner().FloatSpinEdit1Change();
+    });
     readControls();
 }
 
@@ -438,6 +498,7 @@ void TForm16::readControls()
     check(CheckBox1, c.CheckBox1, nullptr);
     check(CheckBox2, c.CheckBox2, nullptr);
     check(CheckBox5, c.CheckBox5, nullptr);
+    check(CheckBox6, c.CheckBox6, nullptr);
     check(CheckBox8, c.CheckBox8, &RecordSettings::CheckBox8Change);
     check(CheckBox9, c.CheckBox9, nullptr);
     check(CheckBox10, c.CheckBox10, nullptr);
@@ -455,6 +516,15 @@ void TForm16::readControls()
     check(ToggleBox4, c.ToggleBox4, nullptr);
     check(ToggleBox5, c.ToggleBox5, nullptr);
     check(ToggleBox6, c.ToggleBox6, nullptr);
+    // The run-mode boxes act after their state reached the editor.
+    connect(CheckBox12, &QAbstractButton::toggled, this, [this] {
+        if (!m_showing)
+            CheckBox12Change();
+    });
+    connect(CheckBox15, &QAbstractButton::toggled, this, [this] {
+        if (!m_showing)
+            CheckBox15Change();
+    });
 }
 
 void TForm16::showTable()
@@ -542,11 +612,23 @@ void TForm16::showControls()
     ListBox3->setVisible(c.ListBox3Visible);
     TabControl1->setVisible(c.TabControl1Visible);
     TabControl4->setVisible(c.TabControl4Visible);
-    Timer1->setInterval(c.ActiveTimer1Interval);
-    if (c.Timer1Enabled != Timer1->isActive())
-        c.Timer1Enabled ? Timer1->start() : Timer1->stop();
-    if (c.Timer2Enabled != Timer2->isActive())
-        c.Timer2Enabled ? Timer2->start() : Timer2->stop();
+    showCheck(CheckBox6, c.CheckBox6);
+    showCheck(CheckBox11, c.CheckBox11);
+    if (FloatSpinEdit1->value() != c.FloatSpinEdit1)
+        FloatSpinEdit1->setValue(c.FloatSpinEdit1);
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtonSort, Button1, Button2, Button3, Button6, Button7,
+                                                      Button13, Button15, Button17, Button18, Button23, Button28,
+                                                      Button31})
+        w->setEnabled(c.RunButtonsEnabled);
+    showCheck(ToggleBox8, c.ToggleBox8);
+    Button8->setEnabled(c.Button8Enabled);
+    Button9->setEnabled(c.Button9Enabled);
+    Button16->setEnabled(c.Button16Enabled);
+    Button19->setEnabled(c.Button19Enabled);
+    Button22->setEnabled(c.Button22Enabled);
+    Button24->setEnabled(c.Button24Enabled);
+    Button36->setEnabled(c.Button36Enabled);
+    Panel1->setEnabled(c.Panel1Enabled);
     m_showing = false;
 }
 
@@ -598,6 +680,23 @@ void TForm16::closeEvent(QCloseEvent* event)
 bool TForm16::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && !m_editor.controls.EditorHintsShown
+        && (watched == Memo1->viewport() || watched == Edit1 || watched == Edit4 || watched == Edit5
+            || watched == TabControl1))
+        return true;
+    if (watched == Button24) {
+        if (type == QEvent::MouseMove)
+            m_editor.runner().Button24MouseMove();
+        else if (type == QEvent::Leave)
+            m_editor.runner().Button24MouseLeave();
+        else if (type == QEvent::MouseButtonRelease)
+            m_editor.runner().Button24MouseUp();
+        return QWidget::eventFilter(watched, event);
+    }
+    if ((watched == FloatSpinEdit1 || watched->parent() == FloatSpinEdit1) && type == QEvent::MouseButtonPress) {
+        FloatSpinEdit1Click();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == Memo1->viewport()) {
         if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             QTimer::singleShot(0, this, &TForm16::Memo1Click);
@@ -678,5 +777,14 @@ void TForm16::Button23Click() { m_editor.Button23Click(); }
 void TForm16::Button36Click() { m_editor.Button36Click(); }
 void TForm16::ButtonSortClick() { m_editor.ButtonSortClick(); }
 void TForm16::Button31Click() { m_editor.Button31Click(); }
+void TForm16::Button3Click() { m_editor.runner().Button3Click(); }
+void TForm16::Button6Click() { m_editor.runner().Button6Click(); }
+void TForm16::Button8Click() { m_editor.runner().Button8Click(); }
+void TForm16::Button9Click() { m_editor.runner().Button9Click(); }
+void TForm16::Button16Click() { m_editor.runner().Button16Click(); }
+void TForm16::Button24Click() { m_editor.runner().Button24Click(); }
+void TForm16::FloatSpinEdit1Click() { m_editor.runner().FloatSpinEdit1Click(); }
+void TForm16::CheckBox12Change() { m_editor.runner().CheckBox12Change(); }
+void TForm16::CheckBox15Change() { m_editor.runner().CheckBox15Change(); }
 
 } // namespace brenkolt::script::ui

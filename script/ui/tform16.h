@@ -3,13 +3,16 @@
 // script editor's state into them and hands every handler to the editor.
 
 #include "script/script_editor.h"
+#include "script/script_runner.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +23,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabBar;
-class QTimer;
 
 namespace brenkolt::app {
 class MessageService;
@@ -28,6 +30,10 @@ class MessageService;
 namespace brenkolt::midi {
 class MidiPortSelection;
 }
+namespace brenkolt::platform {
+class Clock;
+class Desktop;
+} // namespace brenkolt::platform
 
 namespace brenkolt::script::ui {
 
@@ -42,6 +48,17 @@ struct ScriptWindowServices {
     RecordSettings* record = nullptr;
     ScriptDialogs* dialogs = nullptr; // null: the real file dialogs
     QWidget* mainWindow = nullptr;    // owner of the bank-script question
+    // The player's timers and waits; without a clock there are no timers.
+    platform::Clock* clock = nullptr;
+    // The pointer and its side button, polled by Timer2.
+    platform::Desktop* desktop = nullptr;
+    // The player's neighbours; null ones do nothing.
+    ScriptRunnerHost* runnerHost = nullptr;
+    ScriptBeatDisplay* beatDisplay = nullptr;
+    ViewerPages* viewerPages = nullptr;
+    ScriptBeatCounters* beatCounters = nullptr;
+    // The language text of a key, for the controls' hints; null: no hints.
+    std::function<QString(const QString&)> text = {};
 };
 
 // Edits, sorts, saves and runs scripts and records MIDI into them.
@@ -73,6 +90,7 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* CheckBox6 = nullptr; // "SysEx Size"
     QCheckBox* CheckBox8 = nullptr;
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox10 = nullptr;
@@ -101,6 +119,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr; // "First line"
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
     QPushButton* Button9 = nullptr;
@@ -134,8 +153,7 @@ public:
     QGroupBox* GroupBox4 = nullptr;
     QTabBar* TabControl1 = nullptr;
     QTabBar* TabControl4 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QDoubleSpinBox* FloatSpinEdit1 = nullptr; // time-step interval in seconds
 
     void FormCreate();
     void FormActivate();
@@ -167,8 +185,44 @@ public:
     // "#X,Y Beat": inserts a beat-position line.
     void Button31Click();
 
+    // Run modes and triggers (the player's handlers).
+    void Button3Click();  // " Send the table"
+    void Button6Click();  // "First line"
+    void Button8Click();  // "Send command"
+    void Button9Click();  // "Clear"
+    void Button16Click(); // "Step"
+    void Button24Click(); // "Time Step on" / "Step Stop"
+    void FloatSpinEdit1Click();
+    void CheckBox12Change(); // "Clock"
+    void CheckBox15Change(); // "Run script"
+
     // Shows the editor's control values.
     void showControls();
+
+    // --- Beat display control and overlay text (tform16_beat.cpp) ---
+    QCheckBox* CheckBox14 = nullptr; // "1/8 note"
+    QPushButton* Button47 = nullptr; // "Close" of the beat-position list ListBox1
+    void CheckBox13Change(); // "Head"
+    void CheckBox14Change();
+    void CheckBox30Change(); // "50%"
+    void ComboBox1Change();
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void ListBox1MouseDown(Qt::MouseButton button);
+    void Button47Click();
+    // Shows the beat control's own values (the list, "1/8 note", "Close").
+    void showBeatControls();
+    // The overlay text window while one exists.
+    QWidget* OverlayForm() const;
+
+private:
+    class BeatHost;
+    // Builds the beat controls and connects them; runs once, after connectHandlers.
+    void connectBeatControls();
+    // Hands the window's services to the beat control and sets its hints.
+    void setBeatServices();
+    BeatHost* m_beatHost = nullptr; // a child of the window
+    // --- end of beat display control ---
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -205,51 +205,22 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
     }
 }
 
-TEST_F(Clock, ABeatRequestsTheNextScriptStepWhenEverythingAllowsIt)
+// Whether the script goes on is the player's decision (its run condition);
+// the clock hands it every counted beat, once, after counting it.
+TEST_F(Clock, EveryCountedBeatReachesThePlayerOnce)
 {
-    auto ready = [&] {
-        monitor.tableLines = 10;
-        monitor.shown = false;
-        monitor.recordOn = false;
-        host.rsc = true;
-        player.resumeLine = 3;
-        player.waitBeat = 1;
-        player.currentTableLine = 2;
-        player.displayReady = true;
-        handlers.clock.BeatCounter = 0;
-        monitor.checkBox11 = false;
-    };
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        bool requested;
-    };
-    const Case cases[] = {
-        {"all set", [] {}, true},
-        {"no lines", [&] { monitor.tableLines = 0; }, false},
-        {"RSC off", [&] { host.rsc = false; }, false},
-        {"recording", [&] { monitor.recordOn = true; }, false},
-        {"recording chords, shown, run", [&] {
-             monitor.recordOn = true;
-             monitor.recordChords = true;
-             monitor.shown = true;
-             monitor.runScript = true;
-         }, true},
-        {"no script", [&] { player.resumeLine = -1; }, false},
-        {"waiting for a later beat", [&] { player.waitBeat = 2; }, false},
-        {"table line at the end", [&] { player.currentTableLine = 10; }, false},
-        {"display rebuilt", [&] { player.displayReady = false; }, false},
-        {"shown without Run script", [&] { monitor.shown = true; }, false},
-    };
-    for (const Case& c : cases) {
-        ready();
-        c.spoil();
-        handlers.clock.BeatTick();
-        EXPECT_EQ(monitor.checkBox11, c.requested) << c.name;
-        EXPECT_EQ(handlers.clock.BeatCounter, 1);
-        monitor.recordChords = false;
-        monitor.runScript = false;
-    }
+    player.waitBarsRemaining = 2;
+    monitor.calls.clear();
+    handlers.clock.BeatCounter = 6;
+    handlers.clock.BeatTick();
+    EXPECT_EQ(monitor.calls, QStringList({"ScriptBeatTick"}));
+    EXPECT_EQ(handlers.clock.BeatCounter, 7);
+    EXPECT_EQ(player.waitBarsRemaining, 1);
+
+    // Start shows the first beat; 24 ticks (two steps of 4/4) bring the second.
+    monitor.calls.clear();
+    startAndTick(24);
+    EXPECT_EQ(monitor.calls.count(QStringLiteral("ScriptBeatTick")), 2);
 }
 
 TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)

@@ -41,7 +41,7 @@ TEST_F(Fixture, DoubleClickPerformsTheSongRecordOfTheEntry)
         }
         EXPECT_TRUE(f.sink.messages.empty()) << "a mismatch stays silent";
         EXPECT_FALSE(main->gridFrozen);
-        EXPECT_TRUE(c->PlaylistWasVisible);
+        EXPECT_TRUE(main->PlaylistWasVisible);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
     EXPECT_EQ(main->performed, QList<QByteArray>({"18"}));
     EXPECT_EQ(t().value("TITLE"), "Score");
     EXPECT_EQ(listen.PlaylistRecNo(), t().RecNo());
-    EXPECT_EQ(c->SongSource, kSongSourcePlaylist);
+    EXPECT_EQ(main->SongSource, kSongSourcePlaylist);
     expectMainFilterRestored();
 
     EXPECT_FALSE(c->BitBtn3Click());

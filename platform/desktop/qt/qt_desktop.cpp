@@ -27,6 +27,13 @@ void QtDesktop::setPointerPos(QPoint pos)
     QCursor::setPos(pos);
 }
 
+bool QtDesktop::pointerButtonPressed(PointerButton button)
+{
+    static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                               Qt::ForwardButton};
+    return QGuiApplication::mouseButtons().testFlag(kButtons[int(button)]);
+}
+
 void QtDesktop::beep()
 {
     QApplication::beep();

@@ -15,6 +15,8 @@ public:
     QList<ScreenInfo> screens() const override;
     QPoint pointerPos() const override;
     void setPointerPos(QPoint pos) override;
+    // Qt sees the buttons only while the pointer is over the program's windows.
+    bool pointerButtonPressed(PointerButton button) override;
     void beep() override;
 
     WindowId findWindowByTitle(const QString& title) override;

@@ -62,6 +62,9 @@ struct X11Desktop::Impl {
 
     std::function<void(const platform::HookKeyEvent&)> keyHandler;
     std::set<int> altDown;
+    // Keys postKey typed while the hook runs: the hook sees their presses
+    // too, and they are not presses of the user.
+    std::multiset<int> ownKeycodes;
     int repeatKeycode = 0;
     int repeatVirtualKey = 0;
     QTimer repeatTimer;
@@ -325,6 +328,10 @@ void X11Desktop::handleRawKey(int keycode, bool press)
         }
         return;
     }
+    if (const auto own = m_impl->ownKeycodes.find(keycode); own != m_impl->ownKeycodes.end()) {
+        m_impl->ownKeycodes.erase(own);
+        return;
+    }
     if (virtualKey == 0)
         return;
     // Raw events carry no auto-repeat; the held key repeats here at the
@@ -366,6 +373,39 @@ QPoint X11Desktop::pointerPos() const
     unsigned int mask = 0;
     XQueryPointer(m_impl->display, m_impl->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
     return {rootX, rootY};
+}
+
+bool X11Desktop::pointerButtonPressed(PointerButton button)
+{
+    // X numbers the side buttons 8 and 9; only XInput 2 reports them, the
+    // core pointer query knows buttons 1 to 5. A press already released
+    // between two polls is not seen.
+    static const int kNumbers[] = {1, 3, 2, 8, 9};
+    const int number = kNumbers[int(button)];
+    Display* display = m_impl->display;
+    if (m_impl->xiOpcode < 0) {
+        if (number > 5)
+            return false;
+        Window rootReturn = 0, child = 0;
+        int rootX = 0, rootY = 0, winX = 0, winY = 0;
+        unsigned int mask = 0;
+        XQueryPointer(display, m_impl->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
+        return (mask & (Button1Mask << (number - 1))) != 0;
+    }
+    int device = 0;
+    if (!XIGetClientPointer(display, None, &device))
+        return false;
+    Window rootReturn = 0, child = 0;
+    double rootX = 0, rootY = 0, winX = 0, winY = 0;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    if (!XIQueryPointer(display, device, m_impl->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &buttons,
+                        &modifiers, &group))
+        return false;
+    const bool down = number < buttons.mask_len * 8 && XIMaskIsSet(buttons.mask, number);
+    XFree(buttons.mask);
+    return down;
 }
 
 void X11Desktop::setPointerPos(QPoint pos)
@@ -459,6 +499,8 @@ bool X11Desktop::postKey(WindowId window, int key)
     const KeyCode code = XKeysymToKeycode(display, keysym);
     if (code == 0)
         return false;
+    if (m_impl->keyHandler)
+        m_impl->ownKeycodes.insert(code);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
@@ -514,6 +556,7 @@ bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEve
     XSync(m_impl->display, False);
     m_impl->keyHandler = std::move(handler);
     m_impl->altDown.clear();
+    m_impl->ownKeycodes.clear();
     processPendingEvents();
     return true;
 }
@@ -521,6 +564,7 @@ bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEve
 void X11Desktop::stopKeyboardHook()
 {
     m_impl->keyHandler = nullptr;
+    m_impl->ownKeycodes.clear();
     m_impl->repeatTimer.stop();
     m_impl->repeatKeycode = 0;
     if (m_impl->xiOpcode < 0)

@@ -30,6 +30,7 @@ public:
     QList<ScreenInfo> screens() const override;
     QPoint pointerPos() const override;
     void setPointerPos(QPoint pos) override;
+    bool pointerButtonPressed(PointerButton button) override;
     void beep() override;
     WindowId findWindowByTitle(const QString& title) override;
     bool bringToFront(WindowId window) override { return activateWindow(window); }

@@ -88,7 +88,7 @@ public:
         viewers = std::make_unique<midi::ExternalViewers>(desktop, windows, clock, performance, settings, viewerHost);
         performer = std::make_unique<midi::SongPerformer>(midi::SongPerformerLinks{
             settings, state, display, performance, received, ports->gates(), *selection, *select, *viewers, windows,
-            desktop, clock, rows, host});
+            desktop, clock, rows, host, BeatSignatureCode});
         host.display = &display;
         // A started viewer shows its document's window at the next chance the
         // program gives events to run.
@@ -191,6 +191,7 @@ public:
     RecordingViewerHost viewerHost;
     std::unique_ptr<midi::ExternalViewers> viewers;
     midi::PerformanceState state;
+    quint8 BeatSignatureCode = 4; // the MIDI clock's
     midi::DisplayModeState display;
     RecordingPerformHost host;
     std::unique_ptr<midi::SongPerformer> performer;

@@ -87,7 +87,7 @@ TEST_F(PerformSongSignature, ShownBeatDisplayIsRebuiltForTheBankAndTheBoxIsPutBa
     goToSong(1);
     performer->DBGrid1DblClick();
 
-    EXPECT_EQ(state.BeatSignatureCode, 3);
+    EXPECT_EQ(BeatSignatureCode, 3);
     const qsizetype reshow = host.calls.indexOf(QStringLiteral("ShowBeatDisplay(40,60,3,0)"));
     ASSERT_GE(reshow, 1);
     EXPECT_EQ(host.calls.at(reshow - 1), QStringLiteral("CloseBeatDisplay"));

@@ -134,6 +134,17 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
 }
 
+TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)
+{
+    viewers.state().PageNextRequest = true;
+    viewers.state().ExitDisplayRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+    EXPECT_FALSE(host.displayModeActive);
+    EXPECT_FALSE(windows.isVisible(viewer));
+    EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+}
+
 TEST_F(PageTurnTest, CountWrapsAfter255)
 {
     viewers.state().ViewerPageNumber = 0;

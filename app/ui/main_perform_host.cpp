@@ -1,0 +1,1240 @@
+// The program's side of performing a song and of the main window's timers.
+
+#include "app/ui/main_perform_host.h"
+
+#include "app/app_context.h"
+#include "app/message_service.h"
+#include "app/performance_link.h"
+#include "app/ui/main_display_host.h"
+#include "app/ui/main_grid_services.h"
+#include "app/ui/main_playlist_link.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/song_navigation.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform2.h"
+#include "app/ui/tform22.h"
+#include "app/ui/window_set.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform9.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_input_gates.h"
+#include "midi/perform/display_exits.h"
+#include "midi/perform/display_mode.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/perform_song.h"
+#include "midi/perform/process_test.h"
+#include "midi/perform/shortcut_bar_texts.h"
+#include "midi/perform/song_table_rows.h"
+#include "midi/ui/beat_display_form.h"
+#include "midi/ui/call_pages_window.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "platform/desktop/desktop_windows.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/info_panel.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_filter_handlers.h"
+#include "songdb/ui/song_grid.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <optional>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+constexpr int kNoBarPosition = 99999; // the shortcut bar is not shown
+
+bool shown(const QWidget* window)
+{
+    return window && window->isVisible();
+}
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The window's place on the screen.
+QRect screenRect(const QWidget* widget)
+{
+    if (!widget)
+        return {};
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The number of the monitor holding the point, 0 when none does.
+int monitorOfPoint(const MonitorRectTable& monitors, QPoint point)
+{
+    for (int i = 0; i < int(monitors.size()); ++i) {
+        const TMonitorRect& r = monitors[size_t(i)];
+        if (r.Right > r.Left && point.x() >= r.Left && point.x() < r.Right && point.y() >= r.Top
+            && point.y() < r.Bottom)
+            return i;
+    }
+    return 0;
+}
+
+// Changing the flags of a shown window hides it; it is shown again as it was.
+void setStayOnTop(QWidget* window, bool onTop)
+{
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool wasShown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasShown)
+        window->show();
+}
+
+Qt::CursorShape cursorOf(midi::PointerShape shape)
+{
+    switch (shape) {
+    case midi::PointerShape::None:
+        return Qt::BlankCursor;
+    case midi::PointerShape::Hand:
+        return Qt::PointingHandCursor;
+    case midi::PointerShape::Default:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+struct MainPerformHost::Private {
+    Private(AppContext& c, WindowSet& w, PerformanceParts& p, MainPerformLinks l)
+        : context(c), windows(w), parts(p), links(std::move(l))
+    {
+    }
+
+    TForm2* main() const { return windows.Form2; }
+    script::ScriptEditor* editor() const { return windows.Form16 ? &windows.Form16->editor() : nullptr; }
+    QWidget* notesOwner(midi::SongSourceWindow over) const
+    {
+        if (over == midi::SongSourceWindow::Playlist && windows.Form4)
+            return windows.Form4;
+        return windows.Form2;
+    }
+    int monitorOf(const QWidget* window) const
+    {
+        return window ? monitorOfPoint(context.MonitorRects, window->frameGeometry().center()) : 0;
+    }
+    songdb::SongDatabase& database()
+    {
+        if (TForm2* m = main())
+            return m->songList().database();
+        if (!noDatabase)
+            noDatabase = std::make_unique<songdb::SongDatabase>(context.settings);
+        return *noDatabase;
+    }
+    QPushButton* toggle(int which) const
+    {
+        TForm2* m = main();
+        if (!m)
+            return nullptr;
+        return which == 1 ? m->ToggleBox1 : m->ToggleBox2;
+    }
+    QWidget* programWindow(midi::ProgramWindow window) const
+    {
+        switch (window) {
+        case midi::ProgramWindow::MainWindow:
+            return windows.Form2;
+        case midi::ProgramWindow::Playlist:
+            return windows.Form4;
+        case midi::ProgramWindow::MusicFinder:
+            return windows.Form6;
+        case midi::ProgramWindow::ScriptMonitor:
+            return windows.Form16;
+        }
+        return nullptr;
+    }
+    QAbstractButton* stepButton(midi::StepButton button) const
+    {
+        if (button == midi::StepButton::PlaylistNext)
+            return windows.Form4 ? windows.Form4->BitBtn3 : nullptr;
+        return main() ? main()->BitBtn5 : nullptr;
+    }
+
+    AppContext& context;
+    WindowSet& windows;
+    PerformanceParts& parts;
+    MainPerformLinks links;
+    std::unique_ptr<songdb::SongDatabase> noDatabase;
+    std::unique_ptr<midi::SongTableRows> ownRows;
+    std::optional<midi::PointerShape> pointerShape;
+    bool performScriptLoading = false;
+    bool applyPartSettingsPending = false;
+    QString playingFileName = QStringLiteral("*");
+    MainPlaylistLink* playlistLink = nullptr;
+    // The context of the windows' connections: they end with the host.
+    QObject connections;
+    QObject* nextSongHover = nullptr;
+};
+
+MainPerformHost::MainPerformHost(AppContext& context, WindowSet& windows, PerformanceParts& parts,
+                                 MainPerformLinks links)
+    : d(std::make_unique<Private>(context, windows, parts, std::move(links)))
+{
+}
+
+MainPerformHost::~MainPerformHost()
+{
+    if (d->pointerShape && *d->pointerShape != midi::PointerShape::Default)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+const MainPerformLinks& MainPerformHost::links() const
+{
+    return d->links;
+}
+
+// ------------------------------------------------------------- both hosts
+
+void MainPerformHost::ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void MainPerformHost::EnableSongNavigation(bool enabled)
+{
+    if (TForm2* main = d->main())
+        ui::EnableSongNavigation(enabled, d->links.performance, main->BitBtn5,
+                                 d->windows.Form4 ? d->windows.Form4->BitBtn3 : nullptr);
+}
+
+void MainPerformHost::setGridEnabled(bool enabled)
+{
+    if (TForm2* main = d->main())
+        main->DBGrid1->setEnabled(enabled);
+}
+
+void MainPerformHost::setCurrentSongNo(const QString& number)
+{
+    d->context.settings.CurrentSongNo = number.left(kCurrentSongNoMaxLength);
+}
+
+void MainPerformHost::ShowCallPages(bool show)
+{
+    d->links.callPages.ShowCallPages(show);
+}
+
+bool MainPerformHost::ShortcutBarVisible() const
+{
+    return shown(d->windows.Form17);
+}
+
+void MainPerformHost::HideShortcutBar()
+{
+    if (d->windows.Form17)
+        d->windows.Form17->hide();
+}
+
+// ------------------------------------------------------------- PerformHost
+
+void MainPerformHost::ShowMessage(const app::UserMessage& message, midi::SongSourceWindow over)
+{
+    d->context.messages.show(d->notesOwner(over), message);
+}
+
+void MainPerformHost::ShowTimedNote(const app::UserMessage& message, int ms, bool quiet)
+{
+    MessageService& messages = d->context.messages;
+    const QString text = messages.messageText(message);
+    const quint32 back = d->context.settings.colours.ColorInfoBackgr;
+    if (quiet)
+        messages.ShowTimedNoteQuiet(d->main(), text, back, kColourBlack, ms);
+    else
+        messages.ShowTimedNote(d->main(), text, back, kColourBlack, ms);
+}
+
+bool MainPerformHost::SyncOrCreateActive() const
+{
+    return shown(d->windows.Form3) || (d->links.syncOrCreateActive && d->links.syncOrCreateActive());
+}
+
+bool MainPerformHost::ToolWindowVisible() const
+{
+    const WindowSet& w = d->windows;
+    for (const QWidget* tool : std::initializer_list<const QWidget*>{
+             w.Form11, w.Form10, w.Form13, w.Form14, w.Form15, w.Form19, w.Form3, w.Form7, w.Form8, w.Form9}) {
+        if (shown(tool))
+            return true;
+    }
+    return false;
+}
+
+bool MainPerformHost::SetupWindowVisible() const
+{
+    return shown(d->windows.Form1);
+}
+
+bool MainPerformHost::MainWindowVisible() const
+{
+    return shown(d->main());
+}
+
+void MainPerformHost::ShowMainWindow()
+{
+    if (TForm2* main = d->main())
+        main->show();
+}
+
+void MainPerformHost::HideMainWindow()
+{
+    if (TForm2* main = d->main())
+        main->hide();
+}
+
+void MainPerformHost::BringMainWindowToFront()
+{
+    bringForward(d->main());
+}
+
+int MainPerformHost::MainWindowMonitor() const
+{
+    return d->monitorOf(d->main());
+}
+
+void MainPerformHost::ShowStatusHelp(bool show)
+{
+    if (TForm2* main = d->main())
+        main->ShowStatusHelp(show);
+}
+
+void MainPerformHost::ResetMainLayout()
+{
+    if (TForm2* main = d->main())
+        main->ResetMainLayout();
+}
+
+void MainPerformHost::FocusGrid()
+{
+    if (TForm2* main = d->main())
+        main->DBGrid1->setFocus();
+}
+
+void MainPerformHost::SelectGridBankColumn()
+{
+    TForm2* main = d->main();
+    QAbstractItemModel* model = main ? main->DBGrid1->model() : nullptr;
+    if (!model || model->columnCount() <= 2)
+        return;
+    const int row = main->DBGrid1->currentIndex().isValid() ? main->DBGrid1->currentIndex().row() : 0;
+    main->DBGrid1->setCurrentIndex(model->index(row, 2));
+}
+
+void MainPerformHost::ClearLinkedFileLists()
+{
+    if (TForm2* main = d->main()) {
+        for (QListWidget* list : {main->ListBox5, main->ListBox3, main->ListBox1})
+            list->clear();
+    }
+}
+
+void MainPerformHost::setJumpBoxText(const QString& text)
+{
+    if (TForm2* main = d->main())
+        main->Edit4->setText(text);
+}
+
+void MainPerformHost::HideTagSearch()
+{
+    // The tag panels other than the group are not part of the window yet.
+    if (TForm2* main = d->main())
+        main->GroupBox13->hide();
+}
+
+int MainPerformHost::ComboBox3Index() const
+{
+    return d->main() ? d->main()->ComboBox3->currentIndex() : 0;
+}
+
+void MainPerformHost::setComboBox3Index(int index)
+{
+    if (TForm2* main = d->main())
+        main->ComboBox3->setCurrentIndex(index);
+}
+
+void MainPerformHost::setComboBox3Enabled(bool enabled)
+{
+    if (TForm2* main = d->main())
+        main->ComboBox3->setEnabled(enabled);
+}
+
+void MainPerformHost::setConnectionLabel(const QString& text)
+{
+    if (TForm2* main = d->main())
+        main->LabelConnected->setText(text);
+}
+
+void MainPerformHost::StartTimer1()
+{
+    if (d->parts.timers)
+        d->parts.timers->startTimer1();
+}
+
+void MainPerformHost::StopTimer4()
+{
+    if (d->parts.timers)
+        d->parts.timers->stopTimer4();
+}
+
+// The pause is always InputPauseMs; the timers own the interval.
+void MainPerformHost::StartTimer4(int)
+{
+    if (d->parts.timers)
+        d->parts.timers->startTimer4();
+}
+
+QRect MainPerformHost::NextSongButtonRect() const
+{
+    return screenRect(d->stepButton(midi::StepButton::NextSong));
+}
+
+void MainPerformHost::setNextSongButtonEnabled(bool enabled)
+{
+    if (TForm2* main = d->main())
+        main->BitBtn5->setEnabled(enabled);
+}
+
+void MainPerformHost::PlaceNextSongButton(int top, int height)
+{
+    if (TForm2* main = d->main()) {
+        QPushButton* button = main->BitBtn5;
+        button->setGeometry(button->x(), top, button->width(), height);
+        button->raise();
+    }
+}
+
+bool MainPerformHost::StopButtonVisible() const
+{
+    return d->main() && d->main()->BitBtn6->isVisibleTo(d->main());
+}
+
+bool MainPerformHost::PlaylistVisible() const
+{
+    return shown(d->windows.Form4);
+}
+
+void MainPerformHost::ShowPlaylistInFront()
+{
+    bringForward(d->windows.Form4);
+}
+
+void MainPerformHost::HidePlaylist()
+{
+    if (d->windows.Form4)
+        d->windows.Form4->hide();
+}
+
+int MainPerformHost::PlaylistMonitor() const
+{
+    return d->monitorOf(d->windows.Form4);
+}
+
+void MainPerformHost::SetPlaylistFormStyleNormal()
+{
+    setStayOnTop(d->windows.Form4, false);
+}
+
+bool MainPerformHost::MusicFinderVisible() const
+{
+    return shown(d->windows.Form6);
+}
+
+int MainPerformHost::MusicFinderMonitor() const
+{
+    return d->monitorOf(d->windows.Form6);
+}
+
+void MainPerformHost::HideMusicFinderWindows()
+{
+    const WindowSet& w = d->windows;
+    for (QWidget* window : std::initializer_list<QWidget*>{w.Form6, w.Form7, w.Form8, w.Form16}) {
+        if (window)
+            window->hide();
+    }
+}
+
+void MainPerformHost::CloseInfoPanel()
+{
+    if (TForm2* main = d->main())
+        main->songList().infoPanel().CloseInfoPanel();
+}
+
+void MainPerformHost::SetInfoWindowStayOnTop()
+{
+    setStayOnTop(d->windows.Form22, true);
+}
+
+void MainPerformHost::ShowInfoWindow(const QString& InfoFileName)
+{
+    TForm2* main = d->main();
+    if (!main)
+        return;
+    songdb::InfoPanel& panel = main->songList().infoPanel();
+    panel.state().InfoFileName = InfoFileName;
+    panel.ShowInfoPanel(d->context.settings.InfoWindowSetting);
+}
+
+void MainPerformHost::AnalyzeBankFile(const QString& BankFile, int Memory)
+{
+    if (TForm2* main = d->main())
+        main->songList().gridServices().AnalyzeBankFile(BankFile, Memory);
+}
+
+void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)
+{
+    if (d->parts.displayHost)
+        d->parts.displayHost->ShowRegistrationSequence(BankFile);
+}
+
+bool MainPerformHost::MonitorVisible() const
+{
+    return shown(d->windows.Form16);
+}
+
+void MainPerformHost::setBankScriptActive(bool active)
+{
+    if (script::ScriptEditor* editor = d->editor())
+        editor->state.BankScriptActive = active;
+}
+
+// Nothing reads the flag but the performance itself; it is kept for it.
+void MainPerformHost::setPerformScriptLoading(bool loading)
+{
+    d->performScriptLoading = loading;
+}
+
+void MainPerformHost::setScriptModified(bool modified)
+{
+    if (script::ScriptEditor* editor = d->editor())
+        editor->state.ScriptModified = modified;
+}
+
+void MainPerformHost::setScriptFileName(const QString& name)
+{
+    if (script::ScriptEditor* editor = d->editor())
+        editor->state.ScriptFileName = name;
+}
+
+void MainPerformHost::ClearBeatDisplayOptions()
+{
+    script::ScriptEditor* editor = d->editor();
+    if (!editor)
+        return;
+    editor->state.BeatDisplayHead = false;
+    editor->state.BeatDisplayEighths = false;
+    // "50%" is the one switch of the half clock.
+    editor->controls.CheckBox30.checked = false;
+    editor->view().controlsChanged();
+}
+
+void MainPerformHost::UntickLoopBoxes()
+{
+    script::ScriptEditor* editor = d->editor();
+    if (!editor)
+        return;
+    editor->controls.CheckBox19.checked = false;
+    editor->controls.CheckBox18.checked = false;
+    script::ui::TForm16* monitor = d->windows.Form16;
+    const bool wasShown = monitor->isVisible();
+    monitor->hide();
+    editor->controls.CheckBox30.checked = false;
+    editor->view().controlsChanged();
+    if (wasShown)
+        monitor->show();
+}
+
+QString MainPerformHost::LoadScriptText(const QString& FileName)
+{
+    script::ScriptEditor* editor = d->editor();
+    if (!editor)
+        return {};
+    QString fullName;
+    editor->LoadScriptText(FileName, fullName);
+    return fullName;
+}
+
+int MainPerformHost::ScriptBeatSize() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor ? editor->state.ScriptBeatSize : script::kBeatSizeNotGiven;
+}
+
+int MainPerformHost::BeatDisplayWidth() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor ? editor->state.BeatDisplayWidth : 0;
+}
+
+int MainPerformHost::MonitorBeatBoxIndex() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor ? editor->controls.ComboBox1.itemIndex : -1;
+}
+
+void MainPerformHost::setMonitorBeatBoxIndex(int index)
+{
+    if (script::ScriptEditor* editor = d->editor()) {
+        editor->controls.ComboBox1.itemIndex = index;
+        editor->view().controlsChanged();
+    }
+}
+
+void MainPerformHost::ResetBeatCounter()
+{
+    d->links.handlers.clock.ResetBeatCounter();
+}
+
+void MainPerformHost::ShowBeatDisplay(int Left, int Top, int Code, int Width)
+{
+    if (d->links.beatDisplay)
+        d->links.beatDisplay->ShowBeatDisplay(Left, Top, Code, Width);
+}
+
+void MainPerformHost::CloseBeatDisplay()
+{
+    if (d->links.beatDisplay)
+        d->links.beatDisplay->CloseBeatDisplay();
+}
+
+bool MainPerformHost::ShortcutBarEditModeShowing() const
+{
+    const script::ui::TForm17* bar = d->windows.Form17;
+    return bar && bar->Button1 && bar->Button1->isVisibleTo(bar);
+}
+
+void MainPerformHost::HideShortcutEditMode()
+{
+    if (d->parts.displayHost)
+        d->parts.displayHost->HideShortcutEditMode();
+}
+
+void MainPerformHost::ClearShortcutBarFirstActivate()
+{
+    if (d->windows.Form17)
+        d->windows.Form17->ShortcutBarFirstActivate = false;
+}
+
+void MainPerformHost::ClearShortcutBarSections()
+{
+    if (script::ui::TForm17* bar = d->windows.Form17) {
+        for (int section = 0; section < script::ui::TForm17::kSectionCount; ++section)
+            bar->setSectionText(section, QString());
+    }
+}
+
+void MainPerformHost::PlaceShortcutBar(int monitor)
+{
+    if (d->windows.Form17)
+        d->windows.Form17->PlaceShortcutBar(monitor);
+}
+
+void MainPerformHost::LoadShortcutBarCaptions(const QString& BankFile)
+{
+    if (d->parts.legends)
+        d->parts.legends->LoadShortcutBarCaptions(BankFile);
+}
+
+void MainPerformHost::ShowMonitorFunctions()
+{
+    if (d->parts.legends)
+        d->parts.legends->ShowMonitorFunctions();
+}
+
+void MainPerformHost::InstallDisplayHooks()
+{
+    if (d->parts.displayMode)
+        d->parts.displayMode->InstallDisplayHooks();
+}
+
+void MainPerformHost::GetShortcutBarPosition(int& X, int& Y)
+{
+    if (d->parts.displayMode) {
+        d->parts.displayMode->GetShortcutBarPosition(X, Y);
+        return;
+    }
+    X = kNoBarPosition;
+    Y = 0;
+}
+
+void MainPerformHost::MoveMouseTo(int X, int Y)
+{
+    if (d->parts.timers)
+        d->parts.timers->MoveMouseTo(X, Y);
+}
+
+bool MainPerformHost::CallPagesExists() const
+{
+    return d->links.callPages.CallPagesWindow() != nullptr;
+}
+
+int MainPerformHost::CallPagesMonitor() const
+{
+    return d->monitorOf(d->links.callPages.CallPagesWindow());
+}
+
+void MainPerformHost::HideCallPages()
+{
+    if (QWidget* window = d->links.callPages.CallPagesWindow())
+        window->hide();
+}
+
+int MainPerformHost::ForegroundMonitor()
+{
+    platform::DesktopWindows& desktop = d->links.desktopWindows;
+    const platform::DesktopWindows::WindowId window = desktop.foregroundWindow();
+    if (!window)
+        return 0;
+    return monitorOfPoint(d->context.MonitorRects, desktop.windowRect(window).center());
+}
+
+app::TMonitorRect MainPerformHost::MonitorRect(int monitor) const
+{
+    const MonitorRectTable& monitors = d->context.MonitorRects;
+    if (monitor < 0 || monitor >= int(monitors.size()))
+        return {};
+    return monitors[size_t(monitor)];
+}
+
+bool MainPerformHost::IsProcessRunning(const QString& ExeName)
+{
+    return midi::IsProcessRunning(ExeName);
+}
+
+// Internal playback is not part of the program yet: nothing plays to stop.
+void MainPerformHost::StopPlayback() {}
+
+void MainPerformHost::setPlayingFileName(const QString& name)
+{
+    d->playingFileName = name;
+}
+
+void MainPerformHost::ClearFileListSelections()
+{
+    if (TForm2* main = d->main()) {
+        for (QListWidget* list : {main->ListBox1, main->ListBox3, main->ListBox5, main->ListBox8, main->ListBox9})
+            list->clearSelection();
+    }
+}
+
+bool MainPerformHost::AudioLinkVisible() const
+{
+    return shown(d->windows.Form5);
+}
+
+void MainPerformHost::ReshowAudioLink()
+{
+    if (QWidget* audioLink = d->windows.Form5) {
+        audioLink->hide();
+        audioLink->show();
+    }
+}
+
+// "Stop" is shown while internal playback runs.
+void MainPerformHost::setInternalPlaybackRunning(bool running)
+{
+    if (TForm2* main = d->main())
+        main->BitBtn6->setVisible(running);
+}
+
+// ------------------------------------------------------------- MainTimersHost
+
+midi::SongRows& MainPerformHost::songRows()
+{
+    if (d->parts.songRows)
+        return *d->parts.songRows;
+    if (!d->ownRows)
+        d->ownRows = std::make_unique<midi::SongTableRows>(d->database());
+    return *d->ownRows;
+}
+
+bool MainPerformHost::MessageWindowOpen() const
+{
+    return d->context.messages.MessageDialogForm();
+}
+
+void MainPerformHost::ShowTimedNote(const app::UserMessage& message, int ms)
+{
+    d->context.messages.show(d->main(), message, ms);
+}
+
+void MainPerformHost::ShowAlert(const app::UserMessage& message)
+{
+    d->context.messages.show(d->main(), message);
+}
+
+QString MainPerformHost::ActiveFunctionName() const
+{
+    return d->main() ? d->main()->ActiveFunctionName : QString();
+}
+
+void MainPerformHost::EnableButton9()
+{
+    if (TForm2* main = d->main())
+        main->Button9->setEnabled(true);
+}
+
+bool MainPerformHost::TagSearchVisible() const
+{
+    return d->main() && d->main()->GroupBox13->isVisibleTo(d->main());
+}
+
+// Called on every Timer3 tick: the cursor is only touched when it changes.
+void MainPerformHost::setPointerShape(midi::PointerShape shape)
+{
+    const midi::PointerShape was = d->pointerShape.value_or(midi::PointerShape::Default);
+    d->pointerShape = shape;
+    if (shape == was)
+        return;
+    if (shape == midi::PointerShape::Default)
+        QGuiApplication::restoreOverrideCursor();
+    else if (was == midi::PointerShape::Default)
+        QGuiApplication::setOverrideCursor(QCursor(cursorOf(shape)));
+    else
+        QGuiApplication::changeOverrideCursor(QCursor(cursorOf(shape)));
+}
+
+void MainPerformHost::setProgressBar2Enabled(bool enabled)
+{
+    if (TForm2* main = d->main())
+        main->ProgressBar2->setEnabled(enabled);
+}
+
+void MainPerformHost::setLabel23(const QString& text)
+{
+    setConnectionLabel(text);
+}
+
+bool MainPerformHost::Edit3Visible() const
+{
+    return d->main() && d->main()->Edit3->isVisibleTo(d->main());
+}
+
+void MainPerformHost::RepaintGrid()
+{
+    if (TForm2* main = d->main())
+        main->DBGrid1->viewport()->update();
+}
+
+QString MainPerformHost::ComboBox2SelectedText() const
+{
+    const TForm2* main = d->main();
+    if (!main || main->ComboBox2->currentIndex() < 0)
+        return {};
+    return main->ComboBox2->itemText(main->ComboBox2->currentIndex());
+}
+
+QString MainPerformHost::ComboBox2Text() const
+{
+    return d->main() ? d->main()->ComboBox2->currentText() : QString();
+}
+
+void MainPerformHost::ResetComboBox2()
+{
+    if (TForm2* main = d->main()) {
+        main->ComboBox2->setCurrentIndex(-1);
+        main->ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    }
+}
+
+midi::ToggleState MainPerformHost::toggleBox(int which) const
+{
+    const QPushButton* box = d->toggle(which);
+    if (!box)
+        return {};
+    return {box->text(), box->isChecked(), box->isEnabled()};
+}
+
+void MainPerformHost::setToggleBox(int which, const midi::ToggleState& state)
+{
+    QPushButton* box = d->toggle(which);
+    if (!box)
+        return;
+    // Ticked first: the change handler runs and sets the filter part; the
+    // caption it gives is then replaced by the one asked for.
+    box->setChecked(state.checked);
+    box->setText(state.caption);
+    box->setEnabled(state.enabled);
+}
+
+void MainPerformHost::setEdit1(const QString& text)
+{
+    if (TForm2* main = d->main())
+        main->Edit1->setText(text);
+}
+
+void MainPerformHost::setEdit2(const QString& text)
+{
+    if (TForm2* main = d->main())
+        main->Edit2->setText(text);
+}
+
+void MainPerformHost::setEdit4(const QString& text)
+{
+    setJumpBoxText(text);
+}
+
+void MainPerformHost::BuildBankFilterText()
+{
+    if (TForm2* main = d->main())
+        main->songList().filterHandlers().BuildBankFilterText();
+}
+
+void MainPerformHost::setStepButtonEnabled(midi::StepButton button, bool enabled)
+{
+    if (QAbstractButton* b = d->stepButton(button))
+        b->setEnabled(enabled);
+}
+
+QRect MainPerformHost::stepButtonRect(midi::StepButton button) const
+{
+    return screenRect(d->stepButton(button));
+}
+
+// The registration panels with their blinking fields are not part of the
+// main window yet: no list is selected there.
+bool MainPerformHost::LinkListSelected() const
+{
+    return false;
+}
+
+bool MainPerformHost::ShownMemoryBassFlag() const
+{
+    return false;
+}
+
+bool MainPerformHost::blinkFieldVisible(midi::BlinkField) const
+{
+    return false;
+}
+
+void MainPerformHost::toggleBlinkColour(midi::BlinkField) {}
+
+void MainPerformHost::ClearCallPagesActive()
+{
+    if (TForm2* main = d->main())
+        main->songGrid()->CallPagesActive = false;
+}
+
+bool MainPerformHost::windowVisible(midi::ProgramWindow window) const
+{
+    return shown(d->programWindow(window));
+}
+
+void MainPerformHost::setWindowVisible(midi::ProgramWindow window, bool visible)
+{
+    if (QWidget* w = d->programWindow(window))
+        w->setVisible(visible);
+}
+
+void MainPerformHost::bringToFront(midi::ProgramWindow window)
+{
+    bringForward(d->programWindow(window));
+}
+
+void MainPerformHost::ShowMainWindowNormal()
+{
+    setStayOnTop(d->main(), false);
+    ShowMainWindow();
+}
+
+bool MainPerformHost::AddToPlaylistVisible() const
+{
+    return shown(d->windows.Form18);
+}
+
+bool MainPerformHost::CleanerWindowVisible() const
+{
+    return shown(d->windows.Form14);
+}
+
+void MainPerformHost::PerformSong(const QString& Bank, const QString& NR, const QString& SubDir,
+                                  const QString& Mem, const QString& PDF, const QString& TXT, QChar Mode)
+{
+    if (d->parts.performer)
+        d->parts.performer->PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, Mode);
+}
+
+void MainPerformHost::BitBtn5Click()
+{
+    if (d->parts.performer)
+        d->parts.performer->BitBtn5Click();
+}
+
+void MainPerformHost::Form4BitBtn3Click()
+{
+    if (d->windows.Form4)
+        d->windows.Form4->BitBtn3Click();
+}
+
+void MainPerformHost::StopDisplayHooks()
+{
+    if (d->parts.displayMode)
+        d->parts.displayMode->StopDisplayHooks();
+}
+
+void MainPerformHost::LeaveDisplayMode(bool Restore)
+{
+    if (d->parts.exits)
+        d->parts.exits->LeaveDisplayMode(Restore);
+}
+
+void MainPerformHost::NextSongFromDisplay()
+{
+    if (d->parts.exits)
+        d->parts.exits->NextSongFromDisplay();
+}
+
+void MainPerformHost::TurnViewerPage()
+{
+    d->links.viewers.TurnViewerPage();
+}
+
+void MainPerformHost::ActivateWindowByTitle(const QString& title)
+{
+    d->links.viewers.ActivateWindowByTitle(title);
+}
+
+QString MainPerformHost::ShortcutBarSection(int index) const
+{
+    return d->windows.Form17 ? d->windows.Form17->sectionText(index) : QString();
+}
+
+void MainPerformHost::SetMonitorStatus(QChar code)
+{
+    if (d->parts.legends)
+        d->parts.legends->SetMonitorStatus(code);
+}
+
+void MainPerformHost::RestoreShortcutBarLegend()
+{
+    if (d->parts.displayMode)
+        d->parts.displayMode->RestoreShortcutBarLegend();
+}
+
+void MainPerformHost::ShortcutBarButton1Click()
+{
+    if (d->parts.displayHost)
+        d->parts.displayHost->TForm17Button1Click();
+}
+
+bool MainPerformHost::ScriptPageTurnActive() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor && editor->state.ScriptPageTurnActive;
+}
+
+bool MainPerformHost::ScriptMonitorExists() const
+{
+    return d->windows.Form16 != nullptr;
+}
+
+bool MainPerformHost::MonitorClockTicked() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor && editor->controls.CheckBox12.checked;
+}
+
+void MainPerformHost::setRecordIndicator(bool ticked)
+{
+    script::ui::TForm16* monitor = d->windows.Form16;
+    if (monitor && monitor->RadioButton1 && monitor->RadioButton1->isChecked() != ticked)
+        monitor->RadioButton1->setChecked(ticked);
+}
+
+// "Record On" of the monitor; the recorder itself is not part of the program yet.
+bool MainPerformHost::MonitorRecording() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor && editor->controls.ToggleBox2.checked;
+}
+
+bool MainPerformHost::ApplyPartSettingsPending() const
+{
+    return d->applyPartSettingsPending;
+}
+
+void MainPerformHost::setApplyPartSettingsPending(bool pending)
+{
+    d->applyPartSettingsPending = pending;
+}
+
+// The recorder's part settings come with the recorder.
+void MainPerformHost::ApplyPartSettings() {}
+
+qint32 MainPerformHost::ScriptLineCounter() const
+{
+    const script::ScriptEditor* editor = d->editor();
+    return editor ? editor->ScriptLineCounter : 0;
+}
+
+QString MainPerformHost::RegistrationSequenceText() const
+{
+    if (!d->parts.displayHost)
+        return {};
+    const bank::RegistrationSequenceInfo& sequence = d->parts.displayHost->RegistrationSequence();
+    return sequence.RegSequenceActive ? sequence.RegistrationSequenceText : QString();
+}
+
+bool MainPerformHost::MusicFinderFromDisplayMode() const
+{
+    return d->parts.displayHost && d->parts.displayHost->MusicFinderFromDisplayMode();
+}
+
+bool MainPerformHost::MusicFinderAutoHide() const
+{
+    return d->parts.displayHost && d->parts.displayHost->MusicFinderAutoHide();
+}
+
+// The Music Finder's compression is not part of the program yet.
+bool MainPerformHost::MusicFinderCompressing() const
+{
+    return false;
+}
+
+bool MainPerformHost::IsCursorOutsideMusicFinder() const
+{
+    return d->parts.displayHost && d->parts.displayHost->IsCursorOutsideMusicFinder();
+}
+
+void MainPerformHost::HideFormsAndHookInput()
+{
+    if (d->parts.displayHost)
+        d->parts.displayHost->HideFormsAndHookInput();
+}
+
+void MainPerformHost::setMusicFinderButton6Caption(const QString&) {}
+
+void MainPerformHost::RepaintMusicFinder()
+{
+    if (d->windows.Form6)
+        d->windows.Form6->update();
+}
+
+void MainPerformHost::UntickMusicFinderHideMain()
+{
+    if (musicfinder::ui::TForm6* finder = d->windows.Form6; finder && finder->CheckBox3)
+        finder->CheckBox3->setChecked(false);
+}
+
+// The file-name cleaner is not part of the program yet.
+bool MainPerformHost::SpecialCharJobRunning() const
+{
+    return false;
+}
+
+void MainPerformHost::ToggleBusyMark() {}
+
+// ------------------------------------------------------------- connections
+
+namespace {
+
+// "Next song" grows while the pointer is over it.
+class NextSongHover final : public QObject {
+public:
+    NextSongHover(midi::SongPerformer& performer, QObject* parent) : QObject(parent), m_performer(performer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            m_performer.BitBtn5MouseMove();
+        else if (event->type() == QEvent::Leave)
+            m_performer.BitBtn5MouseLeave();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    midi::SongPerformer& m_performer;
+};
+
+} // namespace
+
+void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink,
+                        playlist::PlaylistController*)
+{
+    TForm2* main = windows.Form2;
+    if (!main || !parts.performer || !parts.timers || !parts.performHost)
+        return;
+    midi::SongPerformer* performer = parts.performer.get();
+    midi::MainTimers* timers = parts.timers.get();
+    // The host is the connections' context: they end when it does.
+    QObject* context = &parts.performHost->d->connections;
+
+    QObject::connect(main->songGrid(), &QAbstractItemView::doubleClicked, context,
+                     [performer] { performer->DBGrid1DblClick(); });
+    QObject::connect(main->BitBtn5, &QPushButton::clicked, context, [performer] { performer->BitBtn5Click(); });
+    QObject::connect(main->BitBtn6, &QPushButton::clicked, context, [performer] { performer->BitBtn6Click(); });
+    QObject::connect(main->Button9, &QPushButton::clicked, context,
+                     [timers] { timers->restartPlaylistButtonCount(); });
+    auto* hover = new NextSongHover(*performer, context);
+    parts.performHost->d->nextSongHover = hover;
+    main->BitBtn5->setMouseTracking(true);
+    main->BitBtn5->installEventFilter(hover);
+
+    if (playlistLink) {
+        playlistLink->setPerformance(&parts);
+        parts.performHost->d->playlistLink = playlistLink;
+    }
+
+    // The timers own Timer2 and Timer3 from here; the window's activation
+    // pauses Timer2 around the database's opening and starts it again here.
+    main->startHousekeeping = [timers] { timers->startHousekeeping(); };
+    timers->startHousekeeping();
+}
+
+void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink)
+{
+    if (playlistLink)
+        playlistLink->setPerformance(nullptr);
+    if (parts.performHost)
+        parts.performHost->d->playlistLink = nullptr;
+    TForm2* main = windows.Form2;
+    if (!main)
+        return;
+    main->startHousekeeping = {};
+    // The window keeps its timers; their ticks must not reach the timers' routines.
+    for (platform::Timer* timer : {main->Timer1.get(), main->Timer2.get(), main->Timer3.get(), main->Timer4.get()}) {
+        timer->stop();
+        timer->setCallback({});
+    }
+    if (parts.performHost && parts.performHost->d->nextSongHover)
+        main->BitBtn5->removeEventFilter(parts.performHost->d->nextSongHover);
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,246 @@
+#pragma once
+// Performing a song and the main window's timers reach the windows, the song
+// list, the script window and the neighbouring subsystems through the hosts
+// they declare; this is the program's, over its windows.
+
+#include "midi/perform/main_timers_host.h"
+#include "midi/perform/perform_host.h"
+
+#include <functional>
+#include <memory>
+
+namespace brenkolt::app {
+class AppContext;
+class PerformanceLink;
+} // namespace brenkolt::app
+namespace brenkolt::platform {
+class DesktopWindows;
+}
+namespace brenkolt::midi {
+class ExternalViewers;
+class MidiInputGates;
+class MidiInputHandlers;
+class MidiPortSelection;
+} // namespace brenkolt::midi
+namespace brenkolt::midi::ui {
+class BeatDisplayForm;
+class CallPages;
+} // namespace brenkolt::midi::ui
+namespace brenkolt::playlist {
+class PlaylistController;
+}
+
+namespace brenkolt::app::ui {
+
+class MainPlaylistLink;
+class WindowSet;
+struct PerformanceParts;
+
+// What the host needs besides the context, the windows and the parts: the
+// objects the window wiring builds around the MIDI input and the viewers.
+struct MainPerformLinks {
+    midi::ExternalViewers& viewers;
+    midi::MidiInputHandlers& handlers;
+    PerformanceLink& performance;
+    platform::DesktopWindows& desktopWindows;
+    midi::ui::CallPages& callPages;
+    // Each may be absent: no MIDI ports, no playlist window, no beat display.
+    midi::MidiPortSelection* ports = nullptr;
+    playlist::PlaylistController* playlist = nullptr;
+    midi::ui::BeatDisplayForm* beatDisplay = nullptr;
+    // The MIDI input's gates; the Playlist window's trigger block goes there.
+    midi::MidiInputGates* gates = nullptr;
+    // "The Sync window is open or Create Database has run" as the database
+    // builds keep it; without it only the Sync window's visibility counts.
+    std::function<bool()> syncOrCreateActive;
+};
+
+class MainPerformHost final : public midi::PerformHost, public midi::MainTimersHost {
+public:
+    MainPerformHost(AppContext& context, WindowSet& windows, PerformanceParts& parts, MainPerformLinks links);
+    ~MainPerformHost() override;
+    MainPerformHost(const MainPerformHost&) = delete;
+    MainPerformHost& operator=(const MainPerformHost&) = delete;
+
+    const MainPerformLinks& links() const;
+
+    // --- both hosts
+    void ProcessPendingEvents() override;
+    void EnableSongNavigation(bool enabled) override;
+    void setGridEnabled(bool enabled) override;
+    void setCurrentSongNo(const QString& number) override;
+    void ShowCallPages(bool show) override;
+    bool ShortcutBarVisible() const override;
+    void HideShortcutBar() override;
+
+    // --- PerformHost
+    void ShowMessage(const app::UserMessage& message, midi::SongSourceWindow over) override;
+    void ShowTimedNote(const app::UserMessage& message, int ms, bool quiet) override;
+    bool SyncOrCreateActive() const override;
+    bool ToolWindowVisible() const override;
+    bool SetupWindowVisible() const override;
+    bool MainWindowVisible() const override;
+    void ShowMainWindow() override;
+    void HideMainWindow() override;
+    void BringMainWindowToFront() override;
+    int MainWindowMonitor() const override;
+    void ShowStatusHelp(bool show) override;
+    void ResetMainLayout() override;
+    void FocusGrid() override;
+    void SelectGridBankColumn() override;
+    void ClearLinkedFileLists() override;
+    void setJumpBoxText(const QString& text) override;
+    void HideTagSearch() override;
+    int ComboBox3Index() const override;
+    void setComboBox3Index(int index) override;
+    void setComboBox3Enabled(bool enabled) override;
+    void setConnectionLabel(const QString& text) override;
+    void StartTimer1() override;
+    void StopTimer4() override;
+    void StartTimer4(int intervalMs) override;
+    QRect NextSongButtonRect() const override;
+    void setNextSongButtonEnabled(bool enabled) override;
+    void PlaceNextSongButton(int top, int height) override;
+    bool StopButtonVisible() const override;
+    bool PlaylistVisible() const override;
+    void ShowPlaylistInFront() override;
+    void HidePlaylist() override;
+    int PlaylistMonitor() const override;
+    void SetPlaylistFormStyleNormal() override;
+    bool MusicFinderVisible() const override;
+    int MusicFinderMonitor() const override;
+    void HideMusicFinderWindows() override;
+    void CloseInfoPanel() override;
+    void SetInfoWindowStayOnTop() override;
+    void ShowInfoWindow(const QString& InfoFileName) override;
+    void AnalyzeBankFile(const QString& BankFile, int Memory) override;
+    void ShowRegistrationSequence(const QString& BankFile) override;
+    bool MonitorVisible() const override;
+    void setBankScriptActive(bool active) override;
+    void setPerformScriptLoading(bool loading) override;
+    void setScriptModified(bool modified) override;
+    void setScriptFileName(const QString& name) override;
+    void ClearBeatDisplayOptions() override;
+    void UntickLoopBoxes() override;
+    QString LoadScriptText(const QString& FileName) override;
+    int ScriptBeatSize() const override;
+    int BeatDisplayWidth() const override;
+    int MonitorBeatBoxIndex() const override;
+    void setMonitorBeatBoxIndex(int index) override;
+    void ResetBeatCounter() override;
+    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override;
+    void CloseBeatDisplay() override;
+    bool ShortcutBarEditModeShowing() const override;
+    void HideShortcutEditMode() override;
+    void ClearShortcutBarFirstActivate() override;
+    void ClearShortcutBarSections() override;
+    void PlaceShortcutBar(int monitor) override;
+    void LoadShortcutBarCaptions(const QString& BankFile) override;
+    void ShowMonitorFunctions() override;
+    void InstallDisplayHooks() override;
+    void GetShortcutBarPosition(int& X, int& Y) override;
+    void MoveMouseTo(int X, int Y) override;
+    bool CallPagesExists() const override;
+    int CallPagesMonitor() const override;
+    void HideCallPages() override;
+    int ForegroundMonitor() override;
+    app::TMonitorRect MonitorRect(int monitor) const override;
+    bool IsProcessRunning(const QString& ExeName) override;
+    void StopPlayback() override;
+    void setPlayingFileName(const QString& name) override;
+    void ClearFileListSelections() override;
+    bool AudioLinkVisible() const override;
+    void ReshowAudioLink() override;
+    void setInternalPlaybackRunning(bool running) override;
+
+    // --- MainTimersHost
+    midi::SongRows& songRows() override;
+    bool MessageWindowOpen() const override;
+    void ShowTimedNote(const app::UserMessage& message, int ms) override;
+    void ShowAlert(const app::UserMessage& message) override;
+    QString ActiveFunctionName() const override;
+    void EnableButton9() override;
+    bool TagSearchVisible() const override;
+    void setPointerShape(midi::PointerShape shape) override;
+    void setProgressBar2Enabled(bool enabled) override;
+    void setLabel23(const QString& text) override;
+    bool Edit3Visible() const override;
+    void RepaintGrid() override;
+    QString ComboBox2SelectedText() const override;
+    QString ComboBox2Text() const override;
+    void ResetComboBox2() override;
+    midi::ToggleState toggleBox(int which) const override;
+    void setToggleBox(int which, const midi::ToggleState& state) override;
+    void setEdit1(const QString& text) override;
+    void setEdit2(const QString& text) override;
+    void setEdit4(const QString& text) override;
+    void BuildBankFilterText() override;
+    void setStepButtonEnabled(midi::StepButton button, bool enabled) override;
+    QRect stepButtonRect(midi::StepButton button) const override;
+    bool LinkListSelected() const override;
+    bool ShownMemoryBassFlag() const override;
+    bool blinkFieldVisible(midi::BlinkField field) const override;
+    void toggleBlinkColour(midi::BlinkField field) override;
+    void ClearCallPagesActive() override;
+    bool windowVisible(midi::ProgramWindow window) const override;
+    void setWindowVisible(midi::ProgramWindow window, bool visible) override;
+    void bringToFront(midi::ProgramWindow window) override;
+    void ShowMainWindowNormal() override;
+    bool AddToPlaylistVisible() const override;
+    bool CleanerWindowVisible() const override;
+    void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
+                     const QString& PDF, const QString& TXT, QChar Mode) override;
+    void BitBtn5Click() override;
+    void Form4BitBtn3Click() override;
+    void StopDisplayHooks() override;
+    void LeaveDisplayMode(bool Restore) override;
+    void NextSongFromDisplay() override;
+    void TurnViewerPage() override;
+    void ActivateWindowByTitle(const QString& title) override;
+    QString ShortcutBarSection(int index) const override;
+    void SetMonitorStatus(QChar code) override;
+    void RestoreShortcutBarLegend() override;
+    void ShortcutBarButton1Click() override;
+    bool ScriptPageTurnActive() const override;
+    bool ScriptMonitorExists() const override;
+    bool MonitorClockTicked() const override;
+    void setRecordIndicator(bool ticked) override;
+    bool MonitorRecording() const override;
+    bool ApplyPartSettingsPending() const override;
+    void setApplyPartSettingsPending(bool pending) override;
+    void ApplyPartSettings() override;
+    qint32 ScriptLineCounter() const override;
+    QString RegistrationSequenceText() const override;
+    bool MusicFinderFromDisplayMode() const override;
+    bool MusicFinderAutoHide() const override;
+    bool MusicFinderCompressing() const override;
+    bool IsCursorOutsideMusicFinder() const override;
+    void HideFormsAndHookInput() override;
+    void setMusicFinderButton6Caption(const QString& caption) override;
+    void RepaintMusicFinder() override;
+    void UntickMusicFinderHideMain() override;
+    bool SpecialCharJobRunning() const override;
+    void ToggleBusyMark() override;
+
+private:
+    friend void connectPerformance(WindowSet&, PerformanceParts&, MainPlaylistLink*, playlist::PlaylistController*);
+    friend void disconnectPerformance(WindowSet&, PerformanceParts&, MainPlaylistLink*);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The windows' connections of performing: the grid's double-click, "Next
+// song" with its mouse handlers, "Stop", "Playlist" and the playlist's
+// double-click go to the performer and the timers; Timer1–Timer4 of the main
+// window run the timers' routines; the playlist controller and the MIDI clock
+// share the performance's values. Call once the parts are all built.
+// playlistLink and playlist may be null (no playlist window).
+void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink,
+                        playlist::PlaylistController* playlist);
+
+// Undoes what connectPerformance bound outside the windows (the playlist
+// link's and the MIDI clock's references), before the parts go away.
+void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink);
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,103 @@
+// The program's side of the script player's links.
+
+#include "app/ui/main_script_runner_host.h"
+
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "midi/perform/external_viewers.h"
+#include "platform/desktop/desktop.h"
+#include "script/beat_display_control.h"
+#include "script/ui/tform16.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+script::BeatDisplayControl* beatControl(WindowSet& windows)
+{
+    return windows.Form16 ? &windows.Form16->editor().beat() : nullptr;
+}
+
+} // namespace
+
+void MainScriptRunnerHost::CloseOverlayText()
+{
+    if (script::BeatDisplayControl* beat = beatControl(m_windows))
+        beat->CloseOverlayText();
+}
+
+void MainScriptRunnerHost::MoveBeatDisplay(const QString& Text)
+{
+    if (script::BeatDisplayControl* beat = beatControl(m_windows))
+        beat->MoveBeatDisplay(Text);
+}
+
+void MainScriptRunnerHost::ShowHintOverlay(const QString& Text)
+{
+    if (script::BeatDisplayControl* beat = beatControl(m_windows))
+        beat->ShowHintOverlay(Text);
+}
+
+void MainScriptRunnerHost::ShowTimeMarkPosition()
+{
+    if (script::BeatDisplayControl* beat = beatControl(m_windows))
+        beat->ShowTimeMarkPosition();
+}
+
+void MainScriptRunnerHost::CaptureBeatPosition(int X, int Y)
+{
+    if (script::BeatDisplayControl* beat = beatControl(m_windows))
+        beat->CaptureBeatPosition(X, Y);
+}
+
+bool MainScriptRunnerHost::RscChecked() const
+{
+    return m_windows.Form2 && m_windows.Form2->CheckBox12 && m_windows.Form2->CheckBox12->isChecked();
+}
+
+void MainScriptRunnerHost::setRscChecked(bool checked)
+{
+    if (m_windows.Form2 && m_windows.Form2->CheckBox12)
+        m_windows.Form2->CheckBox12->setChecked(checked);
+}
+
+void MainScriptRunnerHost::setRscEnabled(bool enabled)
+{
+    if (m_windows.Form2 && m_windows.Form2->CheckBox12)
+        m_windows.Form2->CheckBox12->setEnabled(enabled);
+}
+
+void MainScriptRunnerHost::beep()
+{
+    m_desktop.beep();
+}
+
+void MainViewerPages::setPagePrevRequest(bool on)
+{
+    m_viewers.state().PagePrevRequest = on;
+}
+
+void MainViewerPages::setPageNextRequest(bool on)
+{
+    m_viewers.state().PageNextRequest = on;
+}
+
+void MainViewerPages::setPrevPageButtonDown(bool on)
+{
+    m_viewers.state().PrevPageButtonDown = on;
+}
+
+void MainViewerPages::setNextPageButtonDown(bool on)
+{
+    m_viewers.state().NextPageButtonDown = on;
+}
+
+void MainViewerPages::TurnViewerPage()
+{
+    m_viewers.TurnViewerPage();
+}
+
+} // namespace brenkolt::app::ui

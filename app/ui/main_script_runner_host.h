@@ -1,0 +1,61 @@
+#pragma once
+// The script player's neighbours in the program: the beat display control and
+// overlay of the script window, the main window's "RSC" box, the beat display
+// window and the viewer's page turning.
+
+#include "script/script_runner.h"
+
+#include <QtGlobal>
+
+namespace brenkolt::platform {
+class Desktop;
+}
+namespace brenkolt::midi {
+class ExternalViewers;
+}
+
+namespace brenkolt::app::ui {
+
+class WindowSet;
+
+// The main window's "RSC" box and the script window's beat control, read
+// while the windows exist.
+class MainScriptRunnerHost final : public script::ScriptRunnerHost {
+public:
+    MainScriptRunnerHost(WindowSet& windows, platform::Desktop& desktop) : m_windows(windows), m_desktop(desktop) {}
+
+    void CloseOverlayText() override;
+    void MoveBeatDisplay(const QString& Text) override;
+    void ShowHintOverlay(const QString& Text) override;
+    void ShowTimeMarkPosition() override;
+    void CaptureBeatPosition(int X, int Y) override;
+    bool RscChecked() const override;
+    void setRscChecked(bool checked) override;
+    void setRscEnabled(bool enabled) override;
+    // The user's own choice of "RSC", kept when the user clicks the box.
+    bool ScriptControlEnabled() const override { return m_scriptControlEnabled; }
+    void setScriptControlEnabled(bool on) { m_scriptControlEnabled = on; }
+    void beep() override;
+
+private:
+    WindowSet& m_windows;
+    platform::Desktop& m_desktop;
+    bool m_scriptControlEnabled = true;
+};
+
+// The viewer's page requests and TurnViewerPage of the performance.
+class MainViewerPages final : public script::ViewerPages {
+public:
+    explicit MainViewerPages(midi::ExternalViewers& viewers) : m_viewers(viewers) {}
+
+    void setPagePrevRequest(bool on) override;
+    void setPageNextRequest(bool on) override;
+    void setPrevPageButtonDown(bool on) override;
+    void setNextPageButtonDown(bool on) override;
+    void TurnViewerPage() override;
+
+private:
+    midi::ExternalViewers& m_viewers;
+};
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,26 @@
+// The performance's parts are declared where their users only need to name
+// them; here every type is complete, so they can be made and freed.
+
+#include "app/ui/performance_parts.h"
+
+#include "app/ui/main_display_host.h"
+#include "app/ui/main_perform_host.h"
+#include "midi/perform/display_exits.h"
+#include "midi/perform/display_mode.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/perform_rows.h"
+#include "midi/perform/perform_song.h"
+#include "midi/perform/shortcut_bar_texts.h"
+#include "midi/perform/song_table_rows.h"
+#include "midi/registration_select.h"
+#include "script/ui/form17_shortcut_bar.h"
+
+namespace brenkolt::app::ui {
+
+PerformanceParts::PerformanceParts() = default;
+
+// The members go in reverse order: the timers and the performer first, the
+// hooks (display mode) before the hosts and the bar they call.
+PerformanceParts::~PerformanceParts() = default;
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,149 @@
+#pragma once
+// The beat display window and the overlay text window as the script window's
+// beat control reaches them: both are windows of their own, so the logic
+// sees only these interfaces, and the recording stand-ins serve the tests.
+
+#include "script/script_state.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::script {
+
+// The live performance's beat display (BeatDisplayForm). The names match the
+// player's view of the same window, so one adapter can serve both.
+class BeatDisplayLink {
+public:
+    virtual ~BeatDisplayLink();
+    // A beat display window exists.
+    virtual bool BeatDisplayForm() const = 0;
+    virtual bool isShown() const = 0;
+    // Left and top of the window on the screen, with its width and height.
+    virtual QRect bounds() const = 0;
+    // The sizeable tool-window border with its title bar (no head label).
+    virtual bool hasTitleBar() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void moveTo(int Left, int Top) = 0;
+    // The time-signature code: the beats per bar of the display.
+    virtual int BeatSignatureCode() const = 0;
+    virtual void setBeatSignatureCode(int Code) = 0;
+    // Left, Top 0: the remembered place; Width 0: the default layout.
+    virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
+    virtual void CloseBeatDisplay() = 0;
+    // The code of the main window's time-signature choice ("12/8" gives 12).
+    virtual int TimeSignatureIndex() const = 0;
+};
+
+// Records what was done to the display as lines ("show 0,0,4,132 =",
+// "close", "move 100,200", "caption 4/4 Takt 3,1"). With options set, a
+// close clears the head and eighths flags there, as the real window does,
+// and a show notes them (" =" head, " +" eighths).
+class RecordingBeatDisplayLink final : public BeatDisplayLink {
+public:
+    bool BeatDisplayForm() const override { return exists; }
+    bool isShown() const override { return exists && shown; }
+    QRect bounds() const override { return rect; }
+    bool hasTitleBar() const override { return titleBar; }
+    void setCaption(const QString& caption) override
+    {
+        title = caption;
+        calls << QStringLiteral("caption ") + caption;
+    }
+    void moveTo(int Left, int Top) override
+    {
+        rect.moveTo(Left, Top);
+        calls << QStringLiteral("move %1,%2").arg(Left).arg(Top);
+    }
+    int BeatSignatureCode() const override { return code; }
+    void setBeatSignatureCode(int Code) override { code = Code; }
+    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
+    {
+        QString call = QStringLiteral("show %1,%2,%3,%4").arg(Left).arg(Top).arg(Code).arg(Width);
+        if (options && options->BeatDisplayHead)
+            call += QStringLiteral(" =");
+        if (options && options->BeatDisplayEighths)
+            call += QStringLiteral(" +");
+        calls << call;
+        if (Code == 0 || exists)
+            return;
+        exists = true;
+        if (Width > 0)
+            rect.setWidth(Width);
+        if (Left != 0 && Top != 0)
+            rect.moveTo(Left, Top);
+    }
+    void CloseBeatDisplay() override
+    {
+        calls << QStringLiteral("close");
+        exists = false;
+        if (options) {
+            options->BeatDisplayHead = false;
+            options->BeatDisplayEighths = false;
+        }
+    }
+    int TimeSignatureIndex() const override { return timeSignatureIndex; }
+
+    bool exists = true;
+    bool shown = true;
+    bool titleBar = true;
+    QRect rect{0, 0, 165, 28};
+    int code = 4;
+    int timeSignatureIndex = 4;
+    QString title;
+    ScriptState* options = nullptr;
+    QStringList calls;
+};
+
+// One overlay as the logic asks for it; the label stands at LabelLeft,
+// LabelTop inside the window.
+struct OverlayTextShape {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    QString Caption;
+    QString Text;
+    int LabelLeft = 0;
+    int LabelTop = 0;
+    // Shown at once; otherwise it exists hidden until closed.
+    bool shown = false;
+    friend bool operator==(const OverlayTextShape&, const OverlayTextShape&) = default;
+};
+
+// The borderless yellow window on top of all others (OverlayForm with its
+// OverlayLabel).
+class OverlayTextLink {
+public:
+    virtual ~OverlayTextLink();
+    // The width in pixels the text takes in the overlay's label font.
+    virtual int textWidth(const QString& text) const = 0;
+    virtual void showOverlay(const OverlayTextShape& shape) = 0;
+    virtual void closeOverlay() = 0;
+};
+
+// Counts the windows it holds open; a text is charWidth pixels a character.
+class RecordingOverlayText final : public OverlayTextLink {
+public:
+    int textWidth(const QString& text) const override { return int(text.size()) * charWidth; }
+    void showOverlay(const OverlayTextShape& shape) override
+    {
+        shapes << shape;
+        ++open;
+        mostOpen = qMax(mostOpen, open);
+    }
+    void closeOverlay() override
+    {
+        ++closes;
+        open = qMax(0, open - 1);
+    }
+
+    int charWidth = 6;
+    QList<OverlayTextShape> shapes;
+    int open = 0;
+    int mostOpen = 0;
+    int closes = 0;
+};
+
+} // namespace brenkolt::script

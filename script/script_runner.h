@@ -1,0 +1,357 @@
+#pragma once
+// The script player: runs the table against the keyboard's clock, steps it
+// line by line, and holds the run modes, triggers and timers of the script
+// window. Everything it needs outside the editor comes through the small
+// interfaces below, so that it runs on the loopback with recording fakes.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace brenkolt::platform {
+class Clock;
+class Desktop;
+class Timer;
+} // namespace brenkolt::platform
+
+namespace brenkolt::script {
+
+class ScriptEditor;
+
+// The beat display of the live performance as the player moves and labels it
+// (BeatDisplayForm with its marks BeatMarks and its bar label). The defaults
+// stand for a program without a beat display.
+class ScriptBeatDisplay {
+public:
+    virtual ~ScriptBeatDisplay();
+    // A beat display window exists.
+    virtual bool BeatDisplayForm() const { return false; }
+    virtual QString caption() const { return {}; }
+    virtual void setCaption(const QString& /*caption*/) {}
+    virtual void setShown(bool /*shown*/) {}
+    virtual void setBarLabel(const QString& /*text*/) {}
+    // Checks mark Index (0 to 11) of BeatMarks.
+    virtual void checkBeatMark(int /*Index*/) {}
+    virtual void moveTo(int /*Left*/, int /*Top*/) {}
+    // The time-signature code: the beats per bar of the display.
+    virtual int BeatSignatureCode() const { return 0; }
+    virtual void ShowBeatDisplay(int /*Left*/, int /*Top*/, int /*Code*/, int /*Width*/) {}
+    virtual void CloseBeatDisplay() {}
+    virtual int TimeSignatureIndex() const { return 0; }
+};
+
+// Records what the player did to the display as lines ("caption 4/4  ( + )",
+// "shown 0", "label w"); it exists until closed.
+class RecordingScriptBeatDisplay final : public ScriptBeatDisplay {
+public:
+    bool BeatDisplayForm() const override { return exists; }
+    QString caption() const override { return title; }
+    void setCaption(const QString& text) override
+    {
+        title = text;
+        calls << QStringLiteral("caption ") + text;
+    }
+    void setShown(bool on) override
+    {
+        shown = on;
+        calls << QStringLiteral("shown %1").arg(on ? 1 : 0);
+    }
+    void setBarLabel(const QString& text) override { calls << QStringLiteral("label ") + text; }
+    void checkBeatMark(int Index) override { calls << QStringLiteral("mark %1").arg(Index); }
+    void moveTo(int Left, int Top) override { calls << QStringLiteral("move %1,%2").arg(Left).arg(Top); }
+    int BeatSignatureCode() const override { return code; }
+    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
+    {
+        exists = true;
+        calls << QStringLiteral("ShowBeatDisplay %1,%2,%3,%4").arg(Left).arg(Top).arg(Code).arg(Width);
+    }
+    void CloseBeatDisplay() override
+    {
+        exists = false;
+        calls << QStringLiteral("CloseBeatDisplay");
+    }
+    int TimeSignatureIndex() const override { return timeSignatureIndex; }
+
+    bool exists = true;
+    bool shown = true;
+    QString title;
+    int code = 4;
+    int timeSignatureIndex = 4;
+    QStringList calls;
+};
+
+// The viewer's page turning of the live performance: the request flags that
+// TurnViewerPage reads, and the turn itself. The defaults turn nothing.
+class ViewerPages {
+public:
+    virtual ~ViewerPages();
+    virtual void setPagePrevRequest(bool /*on*/) {}
+    virtual void setPageNextRequest(bool /*on*/) {}
+    virtual void setPrevPageButtonDown(bool /*on*/) {}
+    virtual void setNextPageButtonDown(bool /*on*/) {}
+    virtual void TurnViewerPage() {}
+};
+
+// Turns as TurnViewerPage does, recording one word per turn: "rewind" while
+// both button flags are set (which it clears with the requests), else "back"
+// and "next" for the requests, "none" without one.
+class RecordingViewerPages final : public ViewerPages {
+public:
+    void setPagePrevRequest(bool on) override { prev = on; }
+    void setPageNextRequest(bool on) override { next = on; }
+    void setPrevPageButtonDown(bool on) override { prevDown = on; }
+    void setNextPageButtonDown(bool on) override { nextDown = on; }
+    void TurnViewerPage() override
+    {
+        if (prevDown && nextDown) {
+            turns << QStringLiteral("rewind");
+            prevDown = nextDown = prev = next = false;
+            return;
+        }
+        if (!prev && !next)
+            turns << QStringLiteral("none");
+        if (prev)
+            turns << QStringLiteral("back");
+        if (next)
+            turns << QStringLiteral("next");
+        prev = next = false;
+    }
+
+    bool prev = false;
+    bool next = false;
+    bool prevDown = false;
+    bool nextDown = false;
+    QStringList turns;
+};
+
+// The MIDI clock's counters that the player sets: jumps set the beat, waits
+// roll it back, holds restart the message count, "Clock" restarts it all.
+class ScriptBeatCounters {
+public:
+    virtual ~ScriptBeatCounters();
+    virtual qint32 BeatCounter() const = 0;
+    virtual void setBeatCounter(qint32 beat) = 0;
+    virtual quint16 BarCounter() const = 0;
+    virtual void setBarCounter(quint16 bar) = 0;
+    virtual void setClockTickCount(quint8 count) = 0;
+    virtual void setClockTickInBeat(qint32 tick) = 0;
+    virtual void ResetBeatCounter() = 0;
+};
+
+// Plain counters, for a player without a clock and for tests.
+class PlainBeatCounters final : public ScriptBeatCounters {
+public:
+    qint32 BeatCounter() const override { return beat; }
+    void setBeatCounter(qint32 value) override { beat = value; }
+    quint16 BarCounter() const override { return bar; }
+    void setBarCounter(quint16 value) override { bar = value; }
+    void setClockTickCount(quint8 value) override { tickCount = value; }
+    void setClockTickInBeat(qint32 value) override { tickInBeat = value; }
+    void ResetBeatCounter() override
+    {
+        ++resets;
+        bar = 1;
+        beat = 0;
+    }
+
+    qint32 beat = 0;
+    quint16 bar = 1;
+    quint8 tickCount = 0;
+    qint32 tickInBeat = -1;
+    int resets = 0;
+};
+
+// The rest of the program as the player needs it: the beat display control
+// and overlay text of the script window, the main window's "RSC" box, display
+// mode and the system beep. The defaults do nothing and keep "RSC" on.
+class ScriptRunnerHost {
+public:
+    virtual ~ScriptRunnerHost();
+
+    virtual void CloseOverlayText() {}
+    virtual void MoveBeatDisplay(const QString& /*Text*/) {}
+    virtual void ShowHintOverlay(const QString& /*Text*/) {}
+    virtual void ShowTimeMarkPosition() {}
+    virtual void CaptureBeatPosition(int /*X*/, int /*Y*/) {}
+    // The note-key tab row TabControl2, closed through its handler when shown.
+    virtual void closeNoteKeyTabs() {}
+
+    // The main window's "RSC" box (CheckBox12) and the user's own choice of it.
+    virtual bool RscChecked() const { return true; }
+    virtual void setRscChecked(bool /*checked*/) {}
+    virtual void setRscEnabled(bool /*enabled*/) {}
+    virtual bool ScriptControlEnabled() const { return true; }
+    virtual bool DisplayModeActive() const { return false; }
+    virtual void beep() {}
+};
+
+// Records every call as one line ("MoveBeatDisplay 100,200").
+class RecordingScriptRunnerHost : public ScriptRunnerHost {
+public:
+    void CloseOverlayText() override { calls << QStringLiteral("CloseOverlayText"); }
+    void MoveBeatDisplay(const QString& Text) override { calls << QStringLiteral("MoveBeatDisplay ") + Text; }
+    void ShowHintOverlay(const QString& Text) override { calls << QStringLiteral("ShowHintOverlay ") + Text; }
+    void ShowTimeMarkPosition() override { calls << QStringLiteral("ShowTimeMarkPosition"); }
+    void CaptureBeatPosition(int X, int Y) override
+    {
+        calls << QStringLiteral("CaptureBeatPosition %1,%2").arg(X).arg(Y);
+    }
+    void closeNoteKeyTabs() override { calls << QStringLiteral("closeNoteKeyTabs"); }
+    bool RscChecked() const override { return rsc; }
+    void setRscChecked(bool checked) override { rsc = checked; }
+    void setRscEnabled(bool enabled) override { rscEnabled = enabled; }
+    bool ScriptControlEnabled() const override { return scriptControl; }
+    bool DisplayModeActive() const override { return displayMode; }
+    void beep() override { ++beeps; }
+
+    // Only the calls that start with one of these words.
+    QStringList callsOf(const QString& word) const
+    {
+        QStringList out;
+        for (const QString& call : calls) {
+            if (call.startsWith(word))
+                out << call;
+        }
+        return out;
+    }
+
+    bool rsc = true;
+    bool rscEnabled = true;
+    bool scriptControl = true;
+    bool displayMode = false;
+    int beeps = 0;
+    QStringList calls;
+};
+
+// What the beat tick's run condition reads, gathered in one place.
+struct ScriptRunConditionInputs {
+    int lineCount = 0;
+    bool rscChecked = false;      // the main window's "RSC"
+    bool recordOn = false;        // "Record On"
+    bool recordChords = false;    // "Record chords"
+    bool windowVisible = false;   // the script window is shown
+    bool runScriptChecked = false; // "Run script"
+    int ScriptResumeLine = -1;
+    qint32 BeatCounter = 0;
+    quint16 ScriptWaitBeat = 0;
+    int CurrentTableLine = -1;
+    bool BeatDisplayReady = false;
+};
+
+// The beat tick's condition for going on with a stopped script: the hidden
+// trigger is ticked only when this holds.
+bool ScriptRunConditionHolds(const ScriptRunConditionInputs& in);
+
+// Chord-channel note tests on a blank-free hex text; ChordChannelHex is the
+// hex digit of Setup's "Chord" channel minus 1.
+bool IsChordNoteOn(const QString& Text, const QString& ChordChannelHex);
+bool IsChordNoteOff(const QString& Text, const QString& ChordChannelHex);
+
+// The interpreter and the run modes of one script editor.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptEditor& editor);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Null arguments fall back on do-nothing services of the runner's own.
+    void setHost(ScriptRunnerHost* host);
+    void setBeatDisplay(ScriptBeatDisplay* display);
+    void setViewerPages(ViewerPages* pages);
+    void setBeatCounters(ScriptBeatCounters* counters);
+    // The timers and the waits; without a clock there are no timers and the
+    // waits return at once.
+    void setClock(platform::Clock* clock);
+    // The pointer and its side button, which Timer2 polls.
+    void setDesktop(platform::Desktop* desktop);
+
+    ScriptRunnerHost& host() { return *m_host; }
+    ScriptBeatDisplay& beatDisplay() { return *m_beatDisplay; }
+    ScriptBeatCounters& beatCounters() { return *m_counters; }
+
+    // The interpreter.
+    void RunScript();
+    void StepScript(bool Quiet);
+    void ApplyPassMarker(QString& Line, QChar Mode);
+    void StartScriptWait();
+    void TurnScriptPage();
+    void RewindViewer();
+
+    // The run condition, read from the live state.
+    bool runConditionHolds();
+    // The beat tick's part of the player: CheckBox11 is unticked and ticked
+    // again when the run condition holds.
+    void ScriptBeatTick();
+    // The hidden trigger box; ticking it runs CheckBox11Change.
+    void setCheckBox11(bool checked);
+
+    // Run modes and triggers.
+    void CheckBox11Change();
+    void CheckBox12Change(); // "Clock"
+    void CheckBox15Change(); // "Run script"
+    void Button3Click();     // " Send the table"
+    void Button6Click();     // "First line"
+    void Button8Click();     // "Send command"
+    void Button9Click();     // "Clear"
+    void Button16Click();    // "Step"
+    void ResetScriptToStart();
+    void ClearScriptState();
+    void SetRunMode(bool Enable);
+    void SetEditorHints(bool Show);
+    void SetRscEnabled(bool Enable);
+
+    // The time step.
+    void Button24Click();
+    void Button24MouseMove();
+    void Button24MouseLeave();
+    void Button24MouseUp();
+    void FloatSpinEdit1Change();
+    void FloatSpinEdit1Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // Brings the timers in line with the control flags (Timer1Enabled,
+    // ActiveTimer1Interval, Timer2Enabled, Timer3Enabled).
+    void syncTimers();
+    bool timer1Active() const;
+    int timer1Interval() const;
+
+private:
+    void turnPages(QString& pagePart, QString& lineText, QChar mark, bool visible);
+    void pageTurn(bool forward);
+    void handleCommentMarks(const QString& comment);
+    void applyBeatFlag(const QString& text);
+    void showBeatDisplayIfExists();
+    void moveAndHint(int i, const QString& body);
+    int followingHashLine(int i) const;
+    void recordTimeMark(const QString& mark);
+    void endAtStop();
+    void WaitMs(int ms);
+    void setTimer1Interval(int ms);
+    void stopTimer1();
+    void startTimer1();
+    int spinIntervalMs() const;
+    void changed();
+
+    ScriptEditor& m_editor;
+    ScriptRunnerHost m_nullHost;
+    ScriptBeatDisplay m_nullDisplay;
+    ViewerPages m_nullPages;
+    PlainBeatCounters m_ownCounters;
+    ScriptRunnerHost* m_host = &m_nullHost;
+    ScriptBeatDisplay* m_beatDisplay = &m_nullDisplay;
+    ViewerPages* m_pages = &m_nullPages;
+    ScriptBeatCounters* m_counters = &m_ownCounters;
+    platform::Clock* m_clock = nullptr;
+    platform::Desktop* m_desktop = nullptr;
+    std::unique_ptr<platform::Timer> m_timer1;
+    std::unique_ptr<platform::Timer> m_timer2;
+    std::unique_ptr<platform::Timer> m_timer3;
+    bool m_running = false;
+};
+
+} // namespace brenkolt::script

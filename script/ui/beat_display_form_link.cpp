@@ -1,0 +1,84 @@
+// The beat display form behind the script window's beat control.
+
+#include "script/ui/beat_display_form_link.h"
+
+#include "midi/ui/beat_display_form.h"
+
+#include <QRadioButton>
+#include <QWidget>
+
+namespace brenkolt::script::ui {
+
+bool BeatDisplayFormLink::BeatDisplayForm() const
+{
+    return m_form.BeatDisplayExists();
+}
+
+bool BeatDisplayFormLink::isShown() const
+{
+    const QWidget* window = m_form.window();
+    return window && window->isVisible();
+}
+
+QRect BeatDisplayFormLink::bounds() const
+{
+    // The position of the frame, as the window is moved by it, and the size
+    // of the window's inside, as the layout gives it.
+    const QWidget* window = m_form.window();
+    return window ? QRect(window->x(), window->y(), window->width(), window->height()) : QRect();
+}
+
+bool BeatDisplayFormLink::hasTitleBar() const
+{
+    const QWidget* window = m_form.window();
+    return window && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void BeatDisplayFormLink::setCaption(const QString& caption)
+{
+    m_form.setBeatCaption(caption);
+}
+
+QString BeatDisplayFormLink::caption() const
+{
+    return m_form.window() ? m_form.window()->windowTitle() : QString();
+}
+
+void BeatDisplayFormLink::setShown(bool shown)
+{
+    if (QWidget* window = m_form.window())
+        window->setVisible(shown);
+}
+
+void BeatDisplayFormLink::setBarLabel(const QString& text)
+{
+    m_form.setBeatBarLabel(text);
+}
+
+void BeatDisplayFormLink::checkBeatMark(int Index)
+{
+    if (QRadioButton* mark = m_form.BeatMark(Index + 1))
+        mark->setChecked(true);
+}
+
+void BeatDisplayFormLink::moveTo(int Left, int Top)
+{
+    m_form.moveBeatDisplay(Left, Top);
+}
+
+void BeatDisplayFormLink::ShowBeatDisplay(int Left, int Top, int Code, int Width)
+{
+    m_form.ShowBeatDisplay(Left, Top, Code, Width);
+}
+
+void BeatDisplayFormLink::CloseBeatDisplay()
+{
+    m_form.CloseBeatDisplay();
+}
+
+int BeatDisplayFormLink::TimeSignatureIndex() const
+{
+    return m_form.TimeSignatureIndex();
+}
+
+} // namespace brenkolt::script::ui

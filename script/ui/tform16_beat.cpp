@@ -1,0 +1,223 @@
+// The script window's beat display controls: the options "Head", "1/8 note"
+// and "50%", the time signature, the beat-position list with its "Close"
+// button, and the overlay text window of the hints.
+
+#include "script/ui/tform16.h"
+
+#include "script/beat_display_control.h"
+#include "script/ui/overlay_text_window.h"
+
+#include "app/message_service.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <functional>
+#include <utility>
+
+namespace brenkolt::script::ui {
+
+namespace {
+
+QColor colourFromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 bgrFromColour(const QColor& colour)
+{
+    return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+}
+
+// Hands every mouse press on the watched widget to a handler and lets it go on.
+class MousePressRelay final : public QObject {
+public:
+    MousePressRelay(QObject* parent, std::function<void(Qt::MouseButton)> onPress)
+        : QObject(parent), m_onPress(std::move(onPress))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_onPress(static_cast<QMouseEvent*>(event)->button());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(Qt::MouseButton)> m_onPress;
+};
+
+} // namespace
+
+// The window's side of the beat control: its notes and the overlay window.
+class TForm16::BeatHost final : public QObject, public BeatControlHost {
+public:
+    explicit BeatHost(TForm16& form) : QObject(&form), m_form(form) {}
+
+    void ShowTimedNote(const QString& Key, int Ms) override
+    {
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(
+                &m_form, app::UserMessage{Key, {}, {}, {}, app::UserMessage::Kind::TimedNote}, Ms);
+    }
+
+    OverlayTextWindow overlay;
+
+private:
+    TForm16& m_form;
+};
+
+void TForm16::connectBeatControls()
+{
+    m_beatHost = new BeatHost(*this);
+    BeatDisplayControl& beat = m_editor.beat();
+    beat.setHost(m_beatHost);
+    beat.setOverlay(&m_beatHost->overlay);
+    beat.setChangedHandler([this] { showBeatControls(); });
+
+    CheckBox14 = new QCheckBox(QStringLiteral("1/8 note"), GroupBox1);
+    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
+    if (auto* other = qobject_cast<QGridLayout*>(GroupBox1->layout()))
+        other->addWidget(CheckBox14, other->rowCount(), 0);
+    Button47 = new QPushButton(QStringLiteral("Close"), this);
+    Button47->setObjectName(QStringLiteral("Button47"));
+    Button47->hide();
+    // The list opens over the table, with "Close" under it.
+    ListBox1->setGeometry(12, 12, 240, 160);
+    beat.state.ListBoxNormalColour = bgrFromColour(ListBox1->palette().color(QPalette::Base));
+    beat.state.ListBox1Colour = beat.state.ListBoxNormalColour;
+
+    connect(CheckBox13, &QCheckBox::toggled, this, [this] {
+        if (!m_showing)
+            CheckBox13Change();
+    });
+    connect(CheckBox14, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_showing)
+            return;
+        m_editor.beat().state.CheckBox14.checked = on;
+        CheckBox14Change();
+    });
+    connect(CheckBox30, &QCheckBox::toggled, this, [this] {
+        if (!m_showing)
+            CheckBox30Change();
+    });
+    // Only the user's choice counts, not the box being set from the script.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm16::ComboBox1Change);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_showing)
+            m_editor.beat().state.ListBox1Index = row;
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, &TForm16::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm16::ListBox1DblClick);
+    ListBox1->viewport()->installEventFilter(
+        new MousePressRelay(this, [this](Qt::MouseButton button) { ListBox1MouseDown(button); }));
+    connect(Button47, &QPushButton::clicked, this, &TForm16::Button47Click);
+    showBeatControls();
+}
+
+void TForm16::setBeatServices()
+{
+    BeatDisplayControl& beat = m_editor.beat();
+    beat.setClock(m_services.clock);
+    beat.setDesktop(m_services.desktop);
+    beat.setViewerPages(m_services.viewerPages);
+    if (!m_services.text)
+        return;
+    const std::pair<QWidget*, const char*> hints[] = {
+        {CheckBox13, "17069"}, {CheckBox14, "17070"}, {CheckBox30, "17050"}, {ComboBox1, "17034"}, {ListBox1, "17106"}};
+    for (const auto& [widget, key] : hints)
+        widget->setToolTip(m_services.text(QLatin1String(key)));
+}
+
+void TForm16::CheckBox13Change()
+{
+    m_editor.beat().CheckBox13Change();
+}
+
+void TForm16::CheckBox14Change()
+{
+    m_editor.beat().CheckBox14Change();
+}
+
+void TForm16::CheckBox30Change()
+{
+    m_editor.beat().CheckBox30Change();
+}
+
+void TForm16::ComboBox1Change()
+{
+    m_editor.beat().ComboBox1Change();
+}
+
+void TForm16::ListBox1Click()
+{
+    m_editor.beat().ListBox1Click();
+}
+
+void TForm16::ListBox1DblClick()
+{
+    m_editor.beat().state.ListBox1Index = ListBox1->currentRow();
+    m_editor.beat().ListBox1DblClick();
+}
+
+void TForm16::ListBox1MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        m_editor.beat().ListBox1RightMouseDown();
+}
+
+void TForm16::Button47Click()
+{
+    m_editor.beat().Button47Click();
+}
+
+QWidget* TForm16::OverlayForm() const
+{
+    return m_beatHost ? m_beatHost->overlay.OverlayForm() : nullptr;
+}
+
+void TForm16::showBeatControls()
+{
+    const BeatControlState& s = m_editor.beat().state;
+    const ScriptControls& c = m_editor.controls;
+    const bool wasShowing = m_showing;
+    m_showing = true;
+    CheckBox14->setChecked(s.CheckBox14.checked);
+    CheckBox14->setEnabled(s.CheckBox14.enabled);
+    SpinEdit15->setMaximum(s.SpinEdit15Maximum);
+
+    QStringList shown;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        shown << ListBox1->item(i)->text();
+    if (shown != s.ListBox1) {
+        ListBox1->clear();
+        ListBox1->addItems(s.ListBox1);
+    }
+    ListBox1->setCurrentRow(s.ListBox1Index);
+    QPalette palette = ListBox1->palette();
+    palette.setColor(QPalette::Base, colourFromBgr(s.ListBox1Colour));
+    ListBox1->setPalette(palette);
+    ListBox1->setVisible(c.ListBox1Visible);
+    if (c.ListBox1Visible)
+        ListBox1->raise();
+
+    if (s.Button47Visible)
+        Button47->setGeometry(ListBox1->x(), ListBox1->y() + ListBox1->height(), ListBox1->width(),
+                              Button47->sizeHint().height());
+    Button47->setVisible(s.Button47Visible);
+    Button47->setEnabled(s.Button47Enabled);
+    if (s.Button47Visible)
+        Button47->raise();
+    m_showing = wasShowing;
+}
+
+} // namespace brenkolt::script::ui

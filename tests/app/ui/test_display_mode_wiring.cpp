@@ -1,0 +1,173 @@
+// Display mode as the program wires it: the desktop's hooks reach its tables
+// through the event loop, its ways out reach the windows and Timer1, and the
+// shortcut bar shows its legend on the real bar window.
+
+#include "app/ui/window_wiring.h"
+
+#include "app/ui/main_display_host.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/tform2.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_input_gates.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/perform/display_mode.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/fake_desktop_windows.h"
+#include "midi/perform/shortcut_bar_texts.h"
+#include "script/ui/tform17.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+namespace vk = platform::vk;
+namespace mouse_msg = platform::mouse_msg;
+
+class DisplayModeWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.context.settings.setup.CheckBox16 = true; // "Script"
+        fixture.start();
+        viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
+        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
+                                                &ports, &desktopWindows);
+        parts = wiring->performance();
+        ASSERT_NE(parts, nullptr);
+    }
+
+    // Enters display mode with the viewer in front and the main window hidden.
+    void enterDisplayMode()
+    {
+        wiring->viewers().state().ViewerWindowHandle = viewer;
+        fixture.main().hide();
+        parts->displayMode->StartDisplayHooks();
+        ASSERT_TRUE(parts->display.DisplayModeActive);
+        ASSERT_TRUE(parts->display.KeyboardHookInstalled);
+        ASSERT_TRUE(desktopWindows.mouseHookActive());
+    }
+
+    void deliver() { QCoreApplication::processEvents(); }
+
+    script::ui::TForm17& bar() { return *fixture.windows->Form17; }
+
+    test::MainWindowFixture fixture;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    midi::FakeDesktopWindows desktopWindows;
+    midi::FakeDesktopWindows::WindowId viewer = 0;
+    std::unique_ptr<WindowWiring> wiring;
+    PerformanceParts* parts = nullptr;
+};
+
+TEST_F(DisplayModeWiring, EscapeFromTheKeyHookEndsDisplayModeWhenTimer1StartsAndHidesTheViewer)
+{
+    enterDisplayMode();
+
+    desktopWindows.pressKey({vk::kEscape, false, false});
+    // The event waits for the event loop: the desktop layer is never re-entered.
+    EXPECT_TRUE(parts->display.DisplayModeActive);
+    deliver();
+
+    EXPECT_FALSE(parts->display.DisplayModeActive);
+    EXPECT_FALSE(parts->display.KeyboardHookInstalled);
+    EXPECT_FALSE(desktopWindows.mouseHookActive());
+    // TurnViewerPage ran from Timer1's start: it ended the hooks and hid the viewer.
+    EXPECT_FALSE(desktopWindows.isVisible(viewer));
+    EXPECT_FALSE(wiring->viewers().state().ExitDisplayRequest);
+    EXPECT_TRUE(fixture.main().isVisible());
+
+    // The hook is gone: a later key reaches nothing.
+    desktopWindows.pressKey({vk::kNext, false, false});
+    deliver();
+    EXPECT_FALSE(wiring->viewers().state().PageNextRequest);
+}
+
+TEST_F(DisplayModeWiring, MiddleButtonEndsDisplayModeAndBringsTheMainWindowBack)
+{
+    enterDisplayMode();
+    parts->display.PlaylistWasVisible = false;
+    bar().setSectionText(0, QStringLiteral("1:Intro"));
+    bar().show();
+
+    desktopWindows.mouseEvent({mouse_msg::kMButtonDown, 0, 0});
+    deliver();
+
+    EXPECT_FALSE(parts->display.DisplayModeActive);
+    EXPECT_FALSE(desktopWindows.mouseHookActive());
+    EXPECT_TRUE(fixture.main().isVisible());
+    EXPECT_FALSE(bar().isVisible());
+    EXPECT_TRUE(bar().sectionText(0).isEmpty());
+    EXPECT_TRUE(parts->performance.PerformedSongKey.isEmpty());
+}
+
+TEST_F(DisplayModeWiring, KeyOOpensTheBarsEditModeAndItsButtonBringsTheLegendAndTheHooksBack)
+{
+    enterDisplayMode();
+    // The legend as a song without number-pad captions shows it.
+    parts->legends->ShowMonitorFunctions();
+    ASSERT_TRUE(bar().isVisible());
+    const midi::MidiInputGates& gates = ports.gates();
+
+    desktopWindows.pressKey({'O', false, false});
+    deliver();
+
+    EXPECT_TRUE(parts->display.ShortcutEditMode);
+    EXPECT_TRUE(gates.ShortcutEditMode());
+    EXPECT_FALSE(desktopWindows.mouseHookActive());
+    EXPECT_FALSE(bar().HeaderControl1->isVisibleTo(&bar()));
+    EXPECT_TRUE(bar().GroupBox1->isVisibleTo(&bar()));
+    ASSERT_TRUE(bar().Button1->isVisibleTo(&bar()));
+
+    bar().Button1->click();
+
+    EXPECT_FALSE(parts->display.ShortcutEditMode);
+    EXPECT_FALSE(gates.ShortcutEditMode());
+    EXPECT_TRUE(parts->display.DisplayModeActive);
+    EXPECT_TRUE(desktopWindows.mouseHookActive());
+    EXPECT_FALSE(bar().Button1->isVisibleTo(&bar()));
+    EXPECT_TRUE(bar().HeaderControl1->isVisibleTo(&bar()));
+    EXPECT_FALSE(bar().ShortcutBarFirstActivate);
+    // The display-mode legend with the script keys ("Script" is on).
+    EXPECT_TRUE(bar().isVisible());
+    EXPECT_EQ(bar().sectionText(0), QStringLiteral("A_key=Add to playlist"));
+    EXPECT_EQ(bar().sectionText(3), QStringLiteral("E_key=Script edit"));
+    EXPECT_EQ(bar().sectionText(5), QStringLiteral("O_key=Mouse On"));
+    EXPECT_GT(bar().sectionWidth(5), 0);
+    EXPECT_EQ(bar().sectionWidth(6), 0);
+}
+
+TEST_F(DisplayModeWiring, AModalMessageInDisplayModeGetsThePointerAndGivesItBack)
+{
+    enterDisplayMode();
+    bool heldWhileOpen = true;
+    fixture.messages.whileOpen = [&](const test::ScriptedMessages::Record&) {
+        heldWhileOpen = desktopWindows.mouseHookActive();
+    };
+    fixture.messages.answerNext(true);
+
+    fixture.messages.AskYesNo(&fixture.main(), QStringLiteral("Question"), 0, 0);
+
+    EXPECT_FALSE(heldWhileOpen);
+    EXPECT_TRUE(desktopWindows.mouseHookActive());
+    // Buttons still reach display mode through the hold taken again.
+    desktopWindows.mouseEvent({mouse_msg::kRButtonDown, 0, 0});
+    EXPECT_TRUE(parts->display.DisplayModeActive);
+    deliver();
+    EXPECT_TRUE(wiring->viewers().state().NextPageButtonDown);
+    EXPECT_TRUE(desktopWindows.calls().contains(
+        QStringLiteral("postKey %1 0x%2").arg(viewer).arg(int(Qt::Key_PageDown), 0, 16)));
+}
+
+} // namespace
+} // namespace brenkolt::app::ui

@@ -1,0 +1,201 @@
+// The main window performs songs through the wiring: a double-click on a row
+// of the song grid sends its registration and starts the viewer, "Next song"
+// steps the grid, and a pedal flag of the MIDI input is acted on by Timer3.
+
+#include "app/ui/window_wiring.h"
+
+#include "app/ui/main_perform_host.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/tform2.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/perform/display_mode_state.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/perform/fake_desktop_windows.h"
+#include "midi/perform/main_timers.h"
+#include "midi/perform/performance_state.h"
+#include "songdb/song_database.h"
+#include "songdb/song_filter.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+class PerformWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString root = fixture.home.path();
+        app::SetupControls& s = fixture.context.settings.setup;
+        s.Edit1 = root + QStringLiteral("Db");
+        s.Edit2 = root + QStringLiteral("Bank");
+        s.Edit5 = root + QStringLiteral("Pdf");
+        s.Edit12 = root + QStringLiteral("Doc");
+        for (const QString& folder : {s.Edit1, s.Edit2, s.Edit5, s.Edit12})
+            ASSERT_TRUE(QDir().mkpath(folder));
+        s.Edit4 = makeProgram(QStringLiteral("pdfview"));
+        s.Edit11 = makeProgram(QStringLiteral("docview"));
+        s.CheckBox3 = true;  // Show PDF file
+        s.CheckBox5 = true;  // Output
+        s.CheckBox22 = false; // No file display
+        s.CheckBox15 = false; // FNR, not SysEx
+        fixture.context.settings.ShowPdfFile = QLatin1Char('1');
+
+        test::SongTableBuilder songs;
+        test::SongBank first;
+        first.subDir = "Pop";
+        first.file = "First.RGT";
+        first.memories = {"Intro"};
+        first.pdf = "First.pdf";
+        test::SongBank second;
+        second.subDir = "Pop";
+        second.file = "Second.RGT";
+        second.memories = {"Verse"};
+        second.pdf = "Second.pdf";
+        songs.bank(first).bank(second);
+        QString error;
+        ASSERT_TRUE(songs.write(s.Edit1, &error)) << qPrintable(error);
+        ASSERT_TRUE(songs.createBankFiles(s.Edit2));
+        for (const char* pdf : {"First.pdf", "Second.pdf"}) {
+            QFile file(s.Edit5 + QLatin1Char('/') + QLatin1String(pdf));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+
+        selection.checkOutputDevice(0, true);
+        fixture.start();
+        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
+                                                &ports, &desktopWindows);
+        songdb::SongDatabase& database = fixture.main().songList().database();
+        ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+        database.reapplyFilter("REG=\"BF\"");
+        QCoreApplication::processEvents();
+    }
+
+    QString makeProgram(const QString& name)
+    {
+        const QString path = fixture.home.path() + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    // The press makes the row current, the second click performs it.
+    void doubleClickRow(int row)
+    {
+        songdb::ui::SongGrid& grid = *fixture.main().songGrid();
+        const QPoint at = grid.visualRect(grid.model()->index(row, 2)).center();
+        QWidget* viewport = grid.viewport();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &event);
+        }
+    }
+
+    QByteArray sentBytes() const
+    {
+        QByteArray all;
+        for (const QByteArray& m : backend.sent(keyboard))
+            all += m;
+        return all;
+    }
+
+    QStringList started() const
+    {
+        QStringList out;
+        for (const QString& call : fixture.desktop.calls())
+            if (call.startsWith(QLatin1String("startProcess ")))
+                out << call.mid(13);
+        return out;
+    }
+
+    QString pdf(const char* name) const
+    {
+        return fixture.context.settings.setup.Edit4 + QLatin1Char(' ') + fixture.context.settings.setup.Edit5
+            + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    PerformanceParts& parts() { return *wiring->performance(); }
+
+    test::MainWindowFixture fixture;
+    midi::MidiLoopbackBackend backend;
+    int keyboard = backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    midi::FakeDesktopWindows desktopWindows;
+    std::unique_ptr<WindowWiring> wiring;
+};
+
+TEST_F(PerformWiring, DoubleClickOnARowSendsItsRegistrationAndStartsTheViewer)
+{
+    desktopWindows.addWindow(QStringLiteral("Second.pdf - Viewer"));
+    doubleClickRow(1);
+
+    // Bank select of the folder's FNR number 2, program change of the bank row's memory.
+    EXPECT_EQ(sentBytes(), QByteArray::fromHex("B00000B02001C000"));
+    EXPECT_EQ(started(), QStringList{pdf("Second.pdf")});
+    EXPECT_EQ(wiring->viewers().state().ViewerWindowTitle, QStringLiteral("Second.pdf - Viewer"));
+    EXPECT_EQ(parts().performance.PerformedSongKey, QStringLiteral("Second.RGT;2;Pop;1"));
+    EXPECT_TRUE(parts().display.DisplayModeActive);
+    // Display mode hid the main window over the viewer; its "Next song" is on again.
+    EXPECT_FALSE(fixture.main().isVisible());
+    EXPECT_TRUE(fixture.main().BitBtn5->isEnabled());
+}
+
+TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
+{
+    songdb::SongDatabase& database = fixture.main().songList().database();
+    ASSERT_EQ(database.value("SNR").trimmed(), "1");
+
+    fixture.main().BitBtn5->click();
+
+    EXPECT_EQ(database.value("SNR").trimmed(), "3");
+    EXPECT_EQ(fixture.context.settings.CurrentSongNo, QStringLiteral("3"));
+    EXPECT_EQ(started(), QStringList{pdf("Second.pdf")});
+    EXPECT_EQ(parts().performance.SongSource, midi::kSourceMainGrid);
+
+    // At the end of the list nothing is performed and navigation stays on.
+    fixture.main().show();
+    fixture.main().BitBtn5->click();
+    EXPECT_EQ(started().size(), 1);
+    EXPECT_TRUE(fixture.main().BitBtn5->isEnabled());
+    EXPECT_TRUE(fixture.messages.anyTextContains(fixture.context.text(QStringLiteral("2410"))));
+}
+
+TEST_F(PerformWiring, APedalFlagOfTheInputIsTurnedIntoAPageTurnByTimer3)
+{
+    desktopWindows.addWindow(QStringLiteral("First.pdf - Viewer"));
+    doubleClickRow(0);
+    ASSERT_TRUE(parts().display.DisplayModeActive);
+    midi::TriggerRequests& triggers = wiring->inputHandlers().triggers;
+    const qsizetype before = desktopWindows.calls().size();
+
+    triggers.NextPageTriggered = true;
+    fixture.clock.advance(midi::kTimer3Ms);
+
+    EXPECT_FALSE(triggers.NextPageTriggered);
+    const QStringList after = desktopWindows.calls().mid(before);
+    EXPECT_FALSE(after.filter(QStringLiteral("postKey")).isEmpty()) << qPrintable(after.join(QLatin1Char('|')));
+    EXPECT_EQ(wiring->viewers().state().ViewerPageNumber, 1);
+}
+
+} // namespace
+} // namespace brenkolt::app::ui

@@ -1,0 +1,91 @@
+// The performed bank's script runs on the keyboard's clock through the
+// program's wiring: the clock's beat reaches the script window's player, whose
+// lines leave through the one sender to the output port.
+
+#include "app/ui/window_wiring.h"
+
+#include "app/ui/tform2.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/ui/beat_display_form.h"
+#include "script/script_runner.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+class ScriptPlayerWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::Settings& settings = fixture.context.settings;
+        settings.setup.CheckBox11 = true; // Input
+        settings.setup.CheckBox16 = true;
+        settings.setup.CheckBox18 = true; // Beat On
+        fixture.start();
+        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
+                                                &ports);
+        ASSERT_TRUE(ports.MidiInput1().Open(keyboard).ok);
+        selection.checkOutputDevice(output, true);
+        backend.clearSent();
+    }
+
+    void play(const char* hex, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            backend.inject(keyboard, QByteArray::fromHex(hex));
+        QCoreApplication::processEvents();
+    }
+
+    test::MainWindowFixture fixture;
+    // The ports list their devices when first used, so the devices are there first.
+    midi::MidiLoopbackBackend backend;
+    int keyboard = backend.addDevice(midi::MidiDirection::Input, QStringLiteral("Keyboard"));
+    int output = backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    std::unique_ptr<WindowWiring> wiring;
+};
+
+TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
+{
+    midi::ui::BeatDisplayForm* beat = wiring->beatDisplay();
+    ASSERT_NE(beat, nullptr);
+    wiring->inputHandlers().clock.BeatSignatureCode = 4;
+    beat->ShowBeatDisplay(0, 0, 4, 0);
+    TForm2* main = fixture.windows->Form2;
+    script::ui::TForm16* scriptWindow = fixture.windows->Form16;
+    ASSERT_NE(scriptWindow, nullptr);
+    main->CheckBox12->setChecked(true); // "RSC"
+    script::ScriptEditor& editor = scriptWindow->editor();
+    editor.Memo1.setLines({"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: 90 3C 64", "00003: * 2",
+                           "00004: 90 3E 64"});
+    editor.state.BankScriptActive = true;
+
+    // Start runs to the first time mark and its own beat stops there again.
+    play("fa");
+    EXPECT_TRUE(backend.sent(output).isEmpty());
+    play("f8", 24);
+    EXPECT_EQ(backend.sent(output), QList<QByteArray>{QByteArray::fromHex("903C64")});
+    EXPECT_EQ(editor.state.ScriptResumeLine, 4);
+    play("f8", 24);
+    EXPECT_EQ(backend.sent(output).size(), 2);
+
+    // With "RSC" off no beat resumes the script.
+    main->CheckBox12->setChecked(false);
+    editor.state.ScriptResumeLine = 2;
+    editor.state.ScriptWaitBeat = 0;
+    play("f8", 24);
+    EXPECT_EQ(backend.sent(output).size(), 2);
+}
+
+} // namespace
+} // namespace brenkolt::app::ui

@@ -1,0 +1,244 @@
+// The main road end to end: the program's windows and wiring on the real
+// desktop layer (the private X display) and the real MIDI backend (the
+// private JACK server). A double-click on a memory row sends the FNR
+// selection to the keyboard peer and opens the bank's score in the fake
+// viewer, which comes to the front; a pedal controller from the peer turns
+// its page; Esc typed through XTest ends display mode and the viewer.
+
+#include "app/app_context.h"
+#include "app/midi_port_control.h"
+#include "app/startup_services.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/perform/display_mode_state.h"
+#include "midi/perform/external_viewers.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "platform/clock/clock.h"
+#include "songdb/song_database.h"
+#include "songdb/song_filter.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/integration/jack_peer_process.h"
+#include "tests/integration/x11/x11_fixture.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+
+namespace brenkolt::test {
+namespace {
+
+// A name of its own: the desktop tests leave viewers of other documents.
+constexpr char kViewerTitle[] = "Ballad.pdf - Fake Viewer";
+
+class PerformOnDesktopAndJack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+        qputenv("JACK_NO_START_SERVER", "1");
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+    }
+
+    void SetUp() override
+    {
+        const QString display = fixtureDisplay();
+        ASSERT_FALSE(display.isEmpty()) << "the private display fixture did not run";
+        desktop = platform::x11::X11Desktop::open(display);
+        ASSERT_NE(desktop, nullptr) << qPrintable(display);
+        user = std::make_unique<XTestUser>(display);
+        // A right click on the bare desktop by an earlier test leaves the
+        // window manager's menu open, and it holds the keyboard: close it.
+        user->tap("Escape");
+        qputenv("DISPLAY", display.toLocal8Bit());
+        qputenv("BRK_FAKE_VIEWER_LOG", home.file(QStringLiteral("viewer.log")).toLocal8Bit());
+
+        peer = std::make_unique<midi::JackPeerProcess>(
+            QStringLiteral("BrkPerformKeyboard%1").arg(QCoreApplication::applicationPid()));
+        const QString failure = peer->start();
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+
+        context = std::make_unique<app::AppContext>(messages, platform::systemClock(), *desktop);
+        context->programDir = home.path();
+        context->executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
+        context->arguments = {context->executablePath};
+        context->instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context->texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context->texts);
+        QList<QRect> bounds;
+        for (const platform::ScreenInfo& screen : desktop->screens())
+            bounds << screen.geometry;
+        app::FillMonitorRects(context->MonitorRects, bounds);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+
+        app::Settings& settings = context->settings;
+        app::SetupControls& s = settings.setup;
+        s.Edit1 = home.file(QStringLiteral("Db"));
+        s.Edit2 = home.file(QStringLiteral("Bank"));
+        s.Edit5 = home.file(QStringLiteral("Pdf"));
+        s.Edit12 = home.file(QStringLiteral("Doc"));
+        for (const QString& folder : {s.Edit1, s.Edit2, s.Edit5, s.Edit12})
+            ASSERT_TRUE(QDir().mkpath(folder));
+        s.Edit4 = QStringLiteral(BRK_FAKE_VIEWER_PATH);
+        s.CheckBox3 = true;   // Show PDF file
+        s.CheckBox5 = true;   // Output
+        s.CheckBox22 = false; // No file display
+        s.CheckBox15 = false; // FNR selection
+        s.SpinEdit6 = 1;      // keyboard channel
+        settings.ShowPdfFile = QLatin1Char('1');
+        settings.TriggerNextPage = QStringLiteral("B0417F"); // the peer's pedal
+
+        SongTableBuilder songs;
+        SongBank bank;
+        bank.subDir = "Pop";
+        bank.file = "Ballad.RGT";
+        bank.memories = {"Intro", "Verse"};
+        bank.pdf = "Ballad.pdf";
+        songs.bank(bank);
+        QString error;
+        ASSERT_TRUE(songs.write(s.Edit1, &error)) << qPrintable(error);
+        ASSERT_TRUE(songs.createBankFiles(s.Edit2));
+        home.write(QStringLiteral("Pdf/Ballad.pdf"), "%PDF");
+
+        ports = std::make_unique<midi::MidiPorts>(backend);
+        selection = std::make_unique<midi::MidiPortSelection>(*ports);
+        selection->setMessageHandler([this](const app::UserMessage& m) { portMessages << m.key; });
+        selection->OpenSavedMidiPorts({peer->inputPort(), peer->outputPort(), {}}, 3);
+        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
+        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+
+        windows = std::make_unique<app::ui::WindowSet>(*context, services);
+        wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, settingsFile, selection.get(),
+                                                         ports.get(), desktop.get());
+        ASSERT_NE(wiring->performance(), nullptr) << "the performance is not wired";
+        // The other way round too: the peer's sensing must reach the input's
+        // handlers before a pedal can.
+        ASSERT_TRUE(waitFor([this] {
+            peer->send(QStringLiteral("FE"));
+            return wiring->inputHandlers().ActiveSensingCount > 0;
+        })) << "the program never heard the keyboard";
+        songdb::SongDatabase& database = windows->Form2->songList().database();
+        ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+        database.reapplyFilter(songdb::kAllSongRows);
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        wiring.reset();
+        windows.reset();
+        if (desktop) {
+            desktop->stopMouseHook();
+            desktop->stopKeyboardHook();
+            for (const platform::ProcessInfo& process : desktop->startedProcesses())
+                desktop->terminateProcess(process.pid);
+        }
+        selection.reset();
+        ports.reset();
+        peer.reset();
+    }
+
+    bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            desktop->processPendingEvents();
+            QCoreApplication::processEvents();
+            if (condition())
+                return true;
+            if (timer.elapsed() > ms)
+                return false;
+            QThread::msleep(5);
+        }
+    }
+
+    void doubleClickRow(int row)
+    {
+        songdb::ui::SongGrid& grid = *windows->Form2->songGrid();
+        const QPoint at = grid.visualRect(grid.model()->index(row, 2)).center();
+        QWidget* viewport = grid.viewport();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &event);
+        }
+    }
+
+    QStringList logLines() const
+    {
+        return QString::fromUtf8(home.read(QStringLiteral("viewer.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    ScriptedMessages messages{platform::systemClock()};
+    std::unique_ptr<platform::x11::X11Desktop> desktop;
+    std::unique_ptr<XTestUser> user;
+    std::unique_ptr<midi::JackPeerProcess> peer;
+    std::unique_ptr<app::AppContext> context;
+    RecordingSettingsFile settingsFile;
+    NoSongDatabase database;
+    RecordingPerformance performance;
+    app::RecordingMidiPortControl midi;
+    RecordingPrompts prompts;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    std::unique_ptr<midi::MidiPorts> ports;
+    std::unique_ptr<midi::MidiPortSelection> selection;
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+    QStringList portMessages;
+};
+
+TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
+{
+    app::ui::PerformanceParts& parts = *wiring->performance();
+
+    // Row 1 is the memory "Intro" of Ballad.RGT (FNR 1, memory 1).
+    doubleClickRow(1);
+
+    QByteArray selected;
+    for (int i = 0; i < 3; ++i)
+        selected += peer->received();
+    EXPECT_EQ(selected, QByteArray::fromHex("B00000B02000C000"));
+
+    platform::DesktopWindows::WindowId viewer = 0;
+    ASSERT_TRUE(waitFor([&] { return (viewer = desktop->findWindowByTitle(QLatin1String(kViewerTitle))) != 0; }));
+    EXPECT_TRUE(logLines().value(0).endsWith(home.file(QStringLiteral("Pdf/Ballad.pdf")) + QStringLiteral("]")))
+        << qPrintable(logLines().join(QLatin1Char('|')));
+    EXPECT_TRUE(waitFor([&] { return desktop->foregroundWindow() == viewer; }));
+    EXPECT_TRUE(parts.display.DisplayModeActive);
+    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
+
+    // The pedal: the input raises the request, Timer3 turns the page.
+    peer->send(QStringLiteral("B0 41 7F"));
+    EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }))
+        << qPrintable(logLines().join(QLatin1Char('|')));
+
+    // A start of Timer1 while it runs is ignored: Esc waits for its end.
+    ASSERT_TRUE(waitFor([&] { return !windows->Form2->Timer1->isActive(); }));
+    // The page key the program sends the viewer is not a key of the user's:
+    // taken for one, it would leave a page request that swallows the next
+    // request to leave display mode.
+    waitFor([] { return false; }, 300);
+    EXPECT_FALSE(wiring->viewers().state().PageNextRequest) << "the program's own page key reached its keyboard hook";
+    user->tap("Escape");
+    EXPECT_TRUE(waitFor([&] { return !parts.display.DisplayModeActive; }));
+    EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(QLatin1String(kViewerTitle)) == 0; }));
+    EXPECT_TRUE(waitFor([&] { return desktop->startedProcesses().isEmpty(); }));
+    EXPECT_TRUE(windows->Form2->isVisible());
+    EXPECT_TRUE(portMessages.isEmpty()) << qPrintable(portMessages.join(QLatin1Char(' ')));
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,167 @@
+// The script player on the keyboard's clock over a real JACK server: the test
+// peer plays Start and clock messages, the program's input handlers count the
+// beats, the player's run condition resumes the script, and the peer receives
+// the script's lines at their beats, in order.
+
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "script/script_editor.h"
+#include "script/script_player_link.h"
+#include "script/script_runner.h"
+#include "tests/integration/jack_peer_process.h"
+
+#include "tests/support/qt_print.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::script {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// The hidden script window as the clock reaches it: the editor's table, its
+// boxes and the player's trigger.
+class EditorMonitor final : public midi::ScriptMonitorLink {
+public:
+    explicit EditorMonitor(ScriptEditor& editor) : m_editor(editor) {}
+    bool exists() const override { return true; }
+    bool visible() const override { return false; }
+    bool RecordOn() const override { return m_editor.controls.ToggleBox2.checked; }
+    bool RecordChords() const override { return m_editor.controls.CheckBox8.checked; }
+    bool PartChange() const override { return m_editor.controls.CheckBox2.checked; }
+    bool AllOn() const override { return m_editor.controls.CheckBox9.checked; }
+    bool NoR1R2R3L() const override { return m_editor.controls.CheckBox1.checked; }
+    bool NoChord() const override { return m_editor.controls.CheckBox10.checked; }
+    bool RunScript() const override { return m_editor.controls.CheckBox15.checked; }
+    bool Button4IsCancel() const override { return false; }
+    int ScriptTableLineCount() const override { return m_editor.Memo1.lineCount(); }
+    bool CheckBox11() const override { return m_editor.controls.CheckBox11.checked; }
+    void setCheckBox11(bool ticked) override { m_editor.runner().setCheckBox11(ticked); }
+    void ScriptBeatTick() override { m_editor.runner().ScriptBeatTick(); }
+    void appendTimeLine(const QString&) override {}
+    void resetCounterEdits() override {}
+    void Button31MouseDown(int, int, int, int) override {}
+    void Button31MouseUp(int, int, int, int) override {}
+    void CloseOverlayText() override {}
+
+private:
+    ScriptEditor& m_editor;
+};
+
+// A beat display that is there and shows nothing.
+class QuietBeatDisplay final : public midi::BeatDisplayView {
+public:
+    bool BeatDisplayExists() const override { return true; }
+    void lightBeatMark(int) override {}
+    void setBeatColour(quint32) override {}
+    void setBeatCaption(const QString&) override {}
+    void setBeatBarLabel(const QString&) override {}
+    void moveBeatDisplay(int, int) override {}
+};
+
+TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
+{
+    qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+    qputenv("JACK_NO_START_SERVER", "1");
+    qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+
+    midi::JackPeerProcess peer(QStringLiteral("BrkScriptKeyboard%1").arg(QCoreApplication::applicationPid()));
+    const QString failure = peer.start();
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+
+    midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    midi::MidiPorts ports(backend);
+    midi::MidiPortSelection selection(ports);
+    QStringList portMessages;
+    selection.setMessageHandler([&](const app::UserMessage& m) { portMessages << m.key; });
+    selection.OpenSavedMidiPorts({peer.inputPort(), peer.outputPort(), {}}, 3);
+    ASSERT_NE(selection.MidiOutPort(), midi::kClosedPort);
+    ASSERT_NE(selection.MidiIn1Port(), midi::kClosedPort);
+    ASSERT_TRUE(peer.waitUntilListening(selection)) << "the keyboard never heard the program";
+
+    app::Settings settings;
+    settings.setup.CheckBox11 = true; // "Input"
+    settings.setup.CheckBox16 = true;
+    settings.setup.CheckBox18 = true;
+    ScriptEditor editor;
+    editor.setSettings(&settings);
+    editor.setPorts(&selection);
+    editor.Memo1.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
+                           "00001: * 1\t\t\t;1,1 4/4", "00002: 90 3C 64\t\t;beat 1", "00003: * 2\t\t\t;1,2 4/4",
+                           "00004: 90 3E 64\t\t;beat 2", "00005: * 3\t\t\t;1,3 4/4", "00006: 90 40 64\t\t;beat 3"});
+    editor.state.BankScriptActive = true;
+
+    midi::FakeMidiInputHost host;
+    host.rsc = true;
+    EditorMonitor monitor(editor);
+    ScriptPlayerState player(editor.state);
+    midi::FakeMonitorRecorder recorder;
+    QuietBeatDisplay display;
+    midi::MidiInputLinks links{settings, host, monitor, player, recorder, display};
+    midi::MidiInputHandlers handlers(links);
+    handlers.clock.BeatSignatureCode = 4;
+    BeatClockCounters counters(handlers.clock);
+    editor.runner().setBeatCounters(&counters);
+
+    int probes = 0;
+    ports.MidiInput1().OnMidiData = [&](const midi::MidiShortEvent& e) {
+        if (e.Status == midi::kActiveSensing)
+            ++probes;
+        handlers.MidiIn1Data(e);
+    };
+
+    // JACK makes a new connection live a little later: active sensing, which
+    // the handlers only count, is played until one arrives.
+    QDeadlineTimer connected(kWaitMs);
+    while (probes == 0 && !connected.hasExpired()) {
+        peer.send(QStringLiteral("FE"));
+        QDeadlineTimer probe(100);
+        while (probes == 0 && !probe.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
+
+    // Our input reaches the player on this thread's event loop, so it turns
+    // while the peer is asked what it received.
+    const auto nextReceived = [&peer](int waitMs) {
+        QDeadlineTimer deadline(waitMs);
+        QByteArray bytes;
+        while (bytes.isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            bytes = peer.received(20);
+        }
+        return bytes;
+    };
+    const auto clockTicks = [&peer](int count) {
+        for (int i = 0; i < count; ++i)
+            peer.send(QStringLiteral("F8"));
+    };
+
+    // Start runs the script to its first time mark and sets the resume line
+    // back to the top; its own first beat stops there again. Each following
+    // beat sends the section whose time mark the count has reached.
+    peer.send(QStringLiteral("FA"));
+    EXPECT_TRUE(nextReceived(300).isEmpty()) << "a line came before its beat";
+    EXPECT_EQ(handlers.clock.BeatCounter, 1);
+    EXPECT_EQ(editor.state.ScriptResumeLine, 2);
+
+    const char* const lines[] = {"90 3c 64", "90 3e 64", "90 40 64"};
+    for (int beat = 2; beat <= 4; ++beat) {
+        clockTicks(23);
+        EXPECT_TRUE(nextReceived(300).isEmpty()) << "beat " << beat << ": its line came early";
+        clockTicks(1);
+        EXPECT_EQ(nextReceived(kWaitMs).toHex(' '), lines[beat - 2]) << "beat " << beat;
+        EXPECT_EQ(handlers.clock.BeatCounter, beat);
+    }
+    EXPECT_TRUE(portMessages.isEmpty());
+
+    ports.MidiInput1().OnMidiData = {};
+}
+
+} // namespace
+} // namespace brenkolt::script

@@ -1,0 +1,518 @@
+// The script window's beat display control without widgets: line 0 and its
+// options, the time signature, titles, moves, the beat-position capture and
+// the overlay hints, against recording stand-ins of both windows.
+
+#include "fake_script_view.h"
+
+#include "script/beat_display_control.h"
+#include "script/script_editor.h"
+#include "script/script_runner.h"
+#include "tests/support/qt_print.h"
+
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::script {
+namespace {
+
+const QString kComment = QStringLiteral(";Beat size display. Please do not remove or edit. Screen:");
+
+class RecordingBeatHost final : public BeatControlHost {
+public:
+    void ShowTimedNote(const QString& Key, int Ms) override { notes << QStringLiteral("%1 %2").arg(Key).arg(Ms); }
+    QStringList notes;
+};
+
+// Line 0 without its alignment tabs.
+QString plain(const QString& line)
+{
+    return QString(line).remove(QLatin1Char('\t'));
+}
+
+class BeatControl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.setView(&view);
+        editor.setSettings(&settings);
+        settings.setup.CheckBox18 = true; // "Beat On"
+        display.options = &editor.state;
+        desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                            {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)}});
+        editor.runner().setViewerPages(&pages);
+        beat.setBeatDisplay(&display);
+        beat.setOverlay(&overlay);
+        beat.setHost(&host);
+        beat.setDesktop(&desktop);
+        beat.setClock(&clock);
+        beat.setViewerPages(&pages);
+        editor.controls.ComboBox1.selectText(QStringLiteral("4/4"));
+        editor.controls.CheckBox13.checked = true;
+    }
+
+    app::Settings settings;
+    test::FakeScriptView view;
+    ScriptEditor editor;
+    BeatDisplayControl& beat = editor.beat();
+    RecordingBeatDisplayLink display;
+    RecordingOverlayText overlay;
+    RecordingBeatHost host;
+    platform::FakeDesktop desktop;
+    platform::VirtualClock clock;
+    RecordingViewerPages pages;
+};
+
+TEST_F(BeatControl, BeatSizeLineCarriesWidthMarksSignatureAndMonitor)
+{
+    editor.controls.CheckBox13.checked = false; // "Head" off
+    beat.state.CheckBox14.checked = true;       // "1/8 note"
+    editor.controls.CheckBox30.checked = true;  // "50%"
+    EXPECT_TRUE(beat.UpdateBeatSizeLine(QLatin1Char('A')));
+    ASSERT_EQ(editor.Memo1.lineCount(), 2);
+    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 = + 4/4 |" + kComment + "0,0,1920,1080");
+    EXPECT_EQ(editor.Memo1.line(1), " ");
+    EXPECT_TRUE(view.questions.isEmpty());
+
+    // Without a beat display only an empty table gets the default line.
+    display.exists = false;
+    editor.Memo1.clear();
+    beat.UpdateBeatSizeLine(QLatin1Char('A'));
+    EXPECT_EQ(editor.Memo1.lines(), QStringList{kDefaultBeatSizeLine});
+    editor.Memo1.setLines({"00000: F0 43 F7"});
+    beat.UpdateBeatSizeLine(QLatin1Char('A'));
+    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 43 F7"});
+}
+
+TEST_F(BeatControl, StoredMonitorIsKeptOrReplacedOnlyAfterAsking)
+{
+    // The display now stands on the second monitor.
+    display.rect = QRect(2000, 100, 165, 28);
+    struct Case {
+        char mode;
+        QString stored;
+        std::deque<bool> answers;
+        bool result;
+        QString screen;
+        int questions;
+    };
+    const Case cases[] = {
+        {'H', "0,0,1920,1080", {}, true, "0,0,1920,1080", 0},
+        {'N', "0,0,1920,1080", {}, true, "0,0,1920,1080", 0},
+        {'A', "0,0,1920,1080", {false}, false, "0,0,1920,1080", 1},
+        {'A', "0,0,1920,1080", {true}, true, "1920,0,3200,1024", 1},
+        {'A', "1920,0,3200,1024", {}, true, "1920,0,3200,1024", 0},
+        {'H', "10,1920,1080", {}, true, "0,0,10,1920,1080", 0},
+    };
+    for (const Case& c : cases) {
+        const QString first = "00000: ~ 120 4/4\t\t\t" + kComment + c.stored;
+        editor.Memo1.setLines({first, "00001: F0 F7"});
+        view.questions.clear();
+        view.answers = c.answers;
+        EXPECT_EQ(beat.UpdateBeatSizeLine(QLatin1Char(c.mode)), c.result) << c.mode << ' ' << c.stored.toStdString();
+        EXPECT_EQ(view.questions.size(), c.questions);
+        EXPECT_TRUE(editor.Memo1.line(0).endsWith("Screen:" + c.screen)) << editor.Memo1.line(0).toStdString();
+        EXPECT_EQ(editor.Memo1.lineCount(), 2);
+        if (!c.result) {
+            EXPECT_EQ(editor.Memo1.line(0), first);
+        }
+    }
+
+    // A first line that is no beat-size line stays, under a new line 0.
+    editor.Memo1.setLines({"00000: F0 F7"});
+    beat.UpdateBeatSizeLine(QLatin1Char('H'));
+    ASSERT_EQ(editor.Memo1.lineCount(), 2);
+    EXPECT_TRUE(editor.Memo1.line(0).startsWith("00000: ~ 165 4/4"));
+    EXPECT_TRUE(editor.Memo1.line(0).endsWith("Screen:1920,0,3200,1024"));
+    EXPECT_EQ(editor.Memo1.line(1), "00000: F0 F7");
+}
+
+TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
+{
+    display.rect = QRect(300, 400, 165, 28);
+    const QString screen = kComment + "0,0,1920,1080";
+    struct Case {
+        bool head;
+        bool eighths;
+        void (BeatDisplayControl::*handler)();
+        QString code;
+    };
+    const Case cases[] = {
+        {false, true, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 + = 4/4"},
+        {false, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 = + 4/4"},
+        {true, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 + 4/4"},
+        {true, false, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 4/4"},
+    };
+    for (const Case& c : cases) {
+        editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
+        editor.state.ScriptModified = false;
+        editor.controls.CheckBox13.checked = c.head;
+        beat.state.CheckBox14.checked = c.eighths;
+        display.calls.clear();
+        (beat.*c.handler)();
+        EXPECT_EQ(plain(editor.Memo1.line(0)), c.code + screen);
+        EXPECT_EQ(editor.Memo1.lineCount(), 2);
+        EXPECT_FALSE(editor.state.ScriptModified);
+        // The display comes back where it stood, with the options just written.
+        QString options = c.head ? QString() : QStringLiteral(" =");
+        if (c.eighths)
+            options += QStringLiteral(" +");
+        EXPECT_EQ(display.calls, QStringList({"close", "show 300,400,4,165" + options}));
+    }
+    // Each re-creation waits its 400 ms on the clock.
+    EXPECT_GE(clock.totalSlept(), 4 * kRecreateWaitMs);
+    EXPECT_LT(clock.totalSlept(), 4 * (kRecreateWaitMs + 5));
+    EXPECT_TRUE(host.notes.isEmpty());
+
+    // While the boxes are set from the script, nothing is written.
+    beat.state.ApplyingBeatOptions = true;
+    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
+    display.calls.clear();
+    beat.CheckBox13Change();
+    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
+{
+    editor.controls.ComboBox1.itemIndex = -1;
+    editor.Memo1.setLines({"00000: F0 F7"});
+    beat.CheckBox13Change();
+    EXPECT_EQ(host.notes, QStringList{"17252 3000"});
+    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 F7"});
+
+    editor.controls.ComboBox1.selectText(QStringLiteral("6/8"));
+    display.exists = false;
+    for (auto handler : {&BeatDisplayControl::CheckBox13Change, &BeatDisplayControl::CheckBox14Change}) {
+        host.notes.clear();
+        editor.controls.CheckBox13.checked = true;
+        beat.state.CheckBox14.checked = true;
+        editor.Memo1.setLines({"00000: F0 F7"});
+        (beat.*handler)();
+        EXPECT_EQ(host.notes, QStringList{"17253 3000"});
+        EXPECT_EQ(editor.Memo1.lines(),
+                  QStringList({"00000: ~ 6/8 \t\t\t\t\t" + kComment + "0,0,0,0", "00000: F0 F7"}));
+        const bool headHandler = handler == &BeatDisplayControl::CheckBox13Change;
+        EXPECT_EQ(editor.controls.CheckBox13.checked, !headHandler);
+        EXPECT_EQ(beat.state.CheckBox14.checked, headHandler);
+    }
+}
+
+TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
+{
+    const QString screen = kComment + "0,0,1920,1080";
+    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
+    editor.controls.CheckBox30.checked = true;
+    beat.CheckBox30Change();
+    EXPECT_TRUE(beat.BeatDisplayHalf());
+    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
+    EXPECT_TRUE(display.calls.isEmpty());
+
+    editor.controls.CheckBox30.checked = false;
+    view.visible = false;
+    beat.CheckBox30Change();
+    EXPECT_FALSE(beat.BeatDisplayHalf());
+    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
+}
+
+TEST_F(BeatControl, ApplyAutoTakesTheOptionsFromLineZero)
+{
+    editor.Memo1.setLines({"00000: ~ 165 + = 4/4\t" + kComment + "0,0,0,0"});
+    editor.controls.ComboBox1.itemIndex = -1;
+    EXPECT_FALSE(beat.ApplyAutoBeatDisplay());
+    EXPECT_TRUE(editor.controls.CheckBox13.checked);
+
+    editor.controls.ComboBox1.selectText(QStringLiteral("4/4"));
+    EXPECT_TRUE(beat.ApplyAutoBeatDisplay());
+    EXPECT_FALSE(editor.controls.CheckBox13.checked);
+    EXPECT_TRUE(beat.state.CheckBox14.checked);
+    EXPECT_FALSE(beat.state.ApplyingBeatOptions);
+}
+
+TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
+{
+    struct Case {
+        QString signature;
+        int beats;
+        int width;
+    };
+    const Case cases[] = {{"2/4", 2, 99}, {"3/4", 3, 132}, {"5/4", 5, 198}, {"6/8", 6, 112}, {"12/8", 12, 208}};
+    settings.setup.CheckBox11 = true; // "Input"
+    editor.state.BeatDisplayHead = true;
+    for (const Case& c : cases) {
+        editor.controls.ComboBox1.selectText(c.signature);
+        editor.controls.SpinEdit15 = 3;
+        display.calls.clear();
+        beat.ComboBox1Change();
+        EXPECT_EQ(display.calls, QStringList({"close", QStringLiteral("show 0,0,%1,%2 =").arg(c.beats).arg(c.width)}));
+        EXPECT_EQ(display.code, c.beats);
+        EXPECT_EQ(beat.state.SpinEdit15Maximum, c.beats);
+        EXPECT_EQ(editor.controls.SpinEdit15, 1);
+        EXPECT_TRUE(editor.state.BeatDisplayReady);
+        EXPECT_TRUE(settings.setup.CheckBox11);
+    }
+
+    // A script written for another signature asks first; No changes nothing.
+    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
+    editor.controls.ComboBox1.selectText(QStringLiteral("3/4"));
+    display.calls.clear();
+    view.answers = {false};
+    beat.ComboBox1Change();
+    EXPECT_EQ(view.questions, QStringList{"17278"});
+    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(settings.setup.CheckBox11);
+    view.answers = {true};
+    beat.ComboBox1Change();
+    EXPECT_EQ(display.calls, QStringList({"close", "show 0,0,3,132 ="}));
+
+    // The hidden window does nothing.
+    view.visible = false;
+    display.calls.clear();
+    beat.ComboBox1Change();
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+TEST_F(BeatControl, RecreateNeedsBeatOnAndKeepsADisplayForAutoInTheMainWindow)
+{
+    settings.setup.CheckBox18 = false;
+    EXPECT_EQ(beat.RecreateBeatDisplay(0), 0);
+    EXPECT_TRUE(display.calls.isEmpty());
+
+    settings.setup.CheckBox18 = true;
+    display.rect = QRect(50, 60, 132, 28);
+    display.timeSignatureIndex = 0; // "Auto"
+    EXPECT_EQ(beat.RecreateBeatDisplay(3), 132);
+    EXPECT_EQ(display.calls, QStringList({"close", "show 50,60,3,132"}));
+    EXPECT_EQ(beat.state.SpinEdit15Maximum, 3);
+
+    display.timeSignatureIndex = 12;
+    display.calls.clear();
+    beat.RecreateBeatDisplay(12);
+    EXPECT_EQ(display.calls.last(), "show 50,60,12,132");
+}
+
+TEST_F(BeatControl, TitlesFollowTheCode)
+{
+    struct Case {
+        int code;
+        QString title;
+    };
+    const Case cases[] = {{2, "3,1"},          {3, "3/4 3,1"},         {4, "4/4 Takt 3,1"}, {5, "5/4 Takt 3,1"},
+                          {6, "6/8 Takt 3,1"}, {9, "9/8 Takt 3,1"},    {11, "11/8 Takt 3,1"},
+                          {12, "12/8 Takt 3,1"}, {0, ""}, {13, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(beatPositionCaption(c.code, 3, 1), c.title) << c.code;
+
+    display.title = QStringLiteral("old");
+    beat.ShowBeatPositionCaption(1, 3, 1);
+    EXPECT_EQ(display.title, "old");
+
+    // Beat 9 of a 4/4 script is bar 3, beat 1, however often it is shown.
+    editor.state.TimeMarkBeat = 9;
+    beat.ShowTimeMarkPosition();
+    beat.ShowTimeMarkPosition();
+    EXPECT_EQ(display.calls, QStringList({"caption 4/4 Takt 3,1", "caption 4/4 Takt 3,1"}));
+    EXPECT_EQ(editor.state.TimeMarkBeat, 9);
+
+    editor.controls.ComboBox1.selectText(QStringLiteral("12/8"));
+    display.code = 12;
+    editor.state.TimeMarkBeat = 13;
+    beat.ShowTimeMarkPosition();
+    EXPECT_EQ(display.title, "12/8 Takt 2,1");
+
+    // A display with a head label has no title bar to write.
+    display.titleBar = false;
+    display.calls.clear();
+    beat.ShowTimeMarkPosition();
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
+{
+    display.rect = QRect(10, 10, 165, 28);
+    struct Case {
+        QString text;
+        QString call; // empty: nothing happens
+    };
+    const Case cases[] = {
+        {"100,200", "move 100,200"},
+        {" 1920 , 1040 ;comment", "move 1920,1040"},
+        {"100,200 !!Play softly", "move 100,200"},
+        {"100,1060", "caption Error: 100,1060"}, // under the work area, on the task bar
+        {"2000,100", "caption Error: 2000,100"}, // on the other monitor
+        {"-5,100", "caption Error: -5,100"},
+        {"x,100", ""},
+        {"100", ""},
+        {"100,", ""},
+    };
+    for (const Case& c : cases) {
+        display.calls.clear();
+        display.rect.moveTo(10, 10);
+        beat.MoveBeatDisplay(c.text);
+        EXPECT_EQ(display.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.text.toStdString();
+    }
+
+    int monitor = -1;
+    display.rect = QRect(2000, 10, 165, 28);
+    EXPECT_TRUE(beat.PointOnBeatDisplayMonitor(3200, 1024, &monitor));
+    EXPECT_EQ(monitor, 1);
+    EXPECT_FALSE(beat.PointOnBeatDisplayMonitor(100, 100));
+
+    display.shown = false;
+    display.calls.clear();
+    beat.MoveBeatDisplay(QStringLiteral("100,200"));
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+class BeatCapture : public BeatControl {
+protected:
+    void SetUp() override
+    {
+        BeatControl::SetUp();
+        QStringList lines;
+        for (int i = 0; i < 45; ++i)
+            lines << QStringLiteral("%1: F0 F7").arg(i, 5, 10, QLatin1Char('0'));
+        lines[0] = "00000: ~ 165 4/4\t" + kComment + "0,0,1920,1080";
+        lines[10] = QStringLiteral("00010: * 9");
+        lines[12] = QStringLiteral("00012: # 100,200\t;first page");
+        lines[20] = QStringLiteral("00020: # 600,300 >");
+        lines[30] = QStringLiteral("00030: * 17");
+        lines[40] = QStringLiteral("00040: -2 # 100,200 !!Slower");
+        editor.Memo1.setLines(lines);
+        editor.controls.CheckBox15.checked = true;
+        editor.controls.Timer2Enabled = true;
+        display.rect = QRect(0, 0, 165, 28);
+        view.visible = false;
+    }
+};
+
+TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
+{
+    beat.CaptureBeatPosition(150, 210);
+    EXPECT_EQ(beat.state.ListBox1, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
+    EXPECT_TRUE(editor.controls.ListBox1Visible);
+    EXPECT_TRUE(beat.state.Button47Visible);
+    EXPECT_TRUE(editor.controls.Timer3Enabled);
+    EXPECT_FALSE(editor.controls.Timer2Enabled);
+    EXPECT_EQ(beat.state.ListBox1Colour, HighlightColour);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(editor.controls.CheckBox15.checked);
+    EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));
+    EXPECT_TRUE(pages.turns.isEmpty());
+
+    beat.ListBox1Click();
+    EXPECT_FALSE(beat.state.Button47Enabled);
+    beat.state.ListBox1Index = 1;
+    beat.ListBox1DblClick();
+    ASSERT_FALSE(pages.turns.isEmpty());
+    EXPECT_EQ(pages.turns.first(), "rewind");
+    EXPECT_EQ(pages.turns.count("next"), 1);
+    EXPECT_EQ(pages.turns.last(), "next");
+    EXPECT_FALSE(editor.state.ScriptPageTurnActive);
+    EXPECT_EQ(editor.state.ScriptResumeLine, 40);
+    EXPECT_EQ(editor.controls.SpinEdit14, 5); // the time mark 17 above line 40
+    EXPECT_EQ(editor.controls.SpinEdit15, 1);
+    EXPECT_EQ(display.title, "4/4 Takt 5,1");
+    EXPECT_TRUE(editor.state.ScriptRunStarted);
+    EXPECT_TRUE(beat.state.Button47Enabled);
+
+    // "Close" puts everything back.
+    editor.controls.CheckBox15.checked = false;
+    beat.Button47Click();
+    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    EXPECT_FALSE(editor.controls.ListBox1Visible);
+    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_TRUE(editor.controls.Timer2Enabled);
+    EXPECT_FALSE(editor.controls.Timer3Enabled);
+    EXPECT_TRUE(editor.controls.CheckBox15.checked);
+    EXPECT_EQ(beat.state.ListBox1Colour, beat.state.ListBoxNormalColour);
+}
+
+TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
+{
+    beat.CaptureBeatPosition(700, 310);
+    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    EXPECT_FALSE(editor.controls.ListBox1Visible);
+    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_TRUE(editor.controls.Timer2Enabled);
+    EXPECT_EQ(pages.turns.count("next"), 0);
+    EXPECT_EQ(pages.turns.first(), "rewind");
+    EXPECT_EQ(editor.state.ScriptResumeLine, 20);
+    EXPECT_EQ(editor.controls.SpinEdit14, 3);
+    EXPECT_EQ(display.calls.first(), "move 600,300");
+    EXPECT_TRUE(view.visible);
+
+    // Just outside: 10 pixels left of the position, and 1.5 display heights under it.
+    for (QPoint outside : {QPoint(90, 210), QPoint(100, 242), QPoint(276, 210)}) {
+        pages.turns.clear();
+        beat.CaptureBeatPosition(outside.x(), outside.y());
+        EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+        EXPECT_TRUE(pages.turns.isEmpty());
+        EXPECT_TRUE(editor.controls.Timer2Enabled);
+        EXPECT_TRUE(editor.controls.CheckBox15.checked);
+    }
+
+    display.exists = false;
+    editor.controls.Timer2Enabled = false;
+    beat.CaptureBeatPosition(150, 210);
+    EXPECT_FALSE(editor.controls.Timer2Enabled);
+}
+
+TEST_F(BeatControl, OneOverlayAtATimeCentredOverTheDisplay)
+{
+    view.visible = false;
+    beat.ShowHintOverlay(QStringLiteral("100,200 !!Play softly"));
+    ASSERT_EQ(overlay.shapes.size(), 1);
+    OverlayTextShape expected;
+    expected.Left = 144; // 100 + 5 + (165 - 86) / 2
+    expected.Top = 200;
+    expected.Width = 86; // 11 characters of 6 pixels, and 20
+    expected.Height = 30;
+    expected.Caption = QStringLiteral("Hint");
+    expected.Text = QStringLiteral("Play softly");
+    expected.LabelLeft = 10;
+    expected.LabelTop = 7;
+    expected.shown = true; // "Beat On"
+    EXPECT_EQ(overlay.shapes.first(), expected);
+
+    beat.ShowHintOverlay(QStringLiteral("100,300 !!Louder"));
+    beat.ShowOverlayText(1, 2, 300, 40, QStringLiteral("Note"), QStringLiteral("x"));
+    EXPECT_EQ(overlay.shapes.size(), 3);
+    EXPECT_EQ(overlay.mostOpen, 1);
+    EXPECT_EQ(overlay.closes, 2);
+    EXPECT_EQ(overlay.shapes.last().LabelLeft, 147);
+    EXPECT_EQ(overlay.shapes.last().LabelTop, 10);
+
+    editor.CloseOverlayText();
+    editor.CloseOverlayText();
+    EXPECT_EQ(overlay.closes, 3);
+    EXPECT_EQ(overlay.open, 0);
+
+    // Neither "Beat On" nor the window: the overlay exists, hidden.
+    settings.setup.CheckBox18 = false;
+    beat.ShowOverlayText(1, 2, 30, 30, QStringLiteral("Hint"), QStringLiteral("x"));
+    EXPECT_FALSE(overlay.shapes.last().shown);
+
+    // Without a beat display, or with a bad position, no hint is shown.
+    display.exists = false;
+    beat.ShowHintOverlay(QStringLiteral("100,200 !!Play"));
+    display.exists = true;
+    beat.ShowHintOverlay(QStringLiteral("a,200 !!Play"));
+    EXPECT_EQ(overlay.shapes.size(), 4);
+}
+
+TEST_F(BeatControl, LinePositionsMoveTheDisplayAndSelectTheCurrentLine)
+{
+    editor.state.CurrentTableLine = 7;
+    beat.ShowLineBeatPosition(QStringLiteral("00007: # 120, 340 >>;page two"));
+    EXPECT_EQ(display.calls, QStringList{"move 120,340"});
+    EXPECT_EQ(view.selected, 7);
+
+    display.calls.clear();
+    beat.ShowLineBeatPosition(QStringLiteral("00007: F0 F7"));
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::script

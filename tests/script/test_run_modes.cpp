@@ -1,0 +1,432 @@
+// The run modes on virtual time: the beat tick's run condition and the hidden
+// trigger, the time step, "Clock", "Clear", "First line", the editor's lock,
+// and the side-button poll of Timer2.
+
+#include "tests/script/script_runner_fixture.h"
+
+#include <functional>
+
+namespace brenkolt::script::test {
+namespace {
+
+class RunModes : public RunnerFixture {
+protected:
+    // A bank script stopped at its first time mark, as the beat tick finds it.
+    void stoppedAtBeatTwo()
+    {
+        load({kBeatLine, "00001: * 2", "00002: 90 30 7F", "00003: * 3", "00004: 90 31 7F"});
+        editor.state.ScriptResumeLine = 2;
+        editor.state.ScriptWaitBeat = 2;
+        editor.state.CurrentTableLine = 1;
+        counters.beat = 2;
+    }
+};
+
+TEST(RunCondition, HoldsOnlyWhenEverythingAllowsIt)
+{
+    const auto ready = [] {
+        ScriptRunConditionInputs in;
+        in.lineCount = 10;
+        in.rscChecked = true;
+        in.ScriptResumeLine = 3;
+        in.BeatCounter = 1;
+        in.ScriptWaitBeat = 1;
+        in.CurrentTableLine = 2;
+        in.BeatDisplayReady = true;
+        return in;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ScriptRunConditionInputs&)> change;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"all set", [](auto&) {}, true},
+        {"no lines", [](auto& in) { in.lineCount = 0; }, false},
+        {"RSC off", [](auto& in) { in.rscChecked = false; }, false},
+        {"recording", [](auto& in) { in.recordOn = true; }, false},
+        {"recording chords hidden", [](auto& in) {
+             in.recordOn = true;
+             in.recordChords = true;
+         },
+         false},
+        {"recording chords, shown, Run script", [](auto& in) {
+             in.recordOn = true;
+             in.recordChords = true;
+             in.windowVisible = true;
+             in.runScriptChecked = true;
+         },
+         true},
+        {"nothing to resume", [](auto& in) { in.ScriptResumeLine = -1; }, false},
+        {"a later beat", [](auto& in) { in.ScriptWaitBeat = 2; }, false},
+        {"table at its end", [](auto& in) { in.CurrentTableLine = 10; }, false},
+        {"display rebuilt", [](auto& in) { in.BeatDisplayReady = false; }, false},
+        {"shown without Run script", [](auto& in) { in.windowVisible = true; }, false},
+        {"shown with Run script", [](auto& in) {
+             in.windowVisible = true;
+             in.runScriptChecked = true;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ScriptRunConditionInputs in = ready();
+        c.change(in);
+        EXPECT_EQ(ScriptRunConditionHolds(in), c.holds) << c.name;
+    }
+}
+
+TEST_F(RunModes, TheBeatTickResumesTheScriptWhenItsBeatHasCome)
+{
+    stoppedAtBeatTwo();
+    counters.beat = 1;
+    runner().ScriptBeatTick();
+    EXPECT_TRUE(takeSent().isEmpty());
+
+    counters.beat = 2;
+    runner().ScriptBeatTick();
+    EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
+    EXPECT_EQ(editor.state.ScriptResumeLine, 4);
+    EXPECT_EQ(editor.state.ScriptWaitBeat, 3);
+    EXPECT_FALSE(editor.controls.CheckBox11.checked);
+}
+
+TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool beatRuns;
+        bool sendCommandRuns;
+    };
+    const Case cases[] = {
+        {"hidden", [] {}, true, true},
+        {"RSC off", [this] { host.rsc = false; }, false, false},
+        {"shown without Run script", [this] {
+             view.visible = true;
+             editor.controls.CheckBox15.checked = false;
+         },
+         false, true},
+        {"shown with Run script", [this] { view.visible = true; }, true, true},
+        {"hidden without Run script", [this] { editor.controls.CheckBox15.checked = false; }, true, true},
+        {"recording", [this] { editor.controls.ToggleBox2.checked = true; }, false, true},
+        {"no bank script", [this] { editor.state.BankScriptActive = false; }, false, false},
+        {"time-mark alert open", [this] { editor.state.TimeMarkAlertShowing = true; }, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool sendCommand : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (sendCommand ? ", Send command" : ", beat"));
+            stoppedAtBeatTwo();
+            host.rsc = true;
+            view.visible = false;
+            editor.controls.CheckBox15.checked = true;
+            editor.controls.ToggleBox2.checked = false;
+            editor.state.BankScriptActive = true;
+            editor.state.TimeMarkAlertShowing = false;
+            c.change();
+            if (sendCommand)
+                runner().Button8Click();
+            else
+                runner().ScriptBeatTick();
+            EXPECT_EQ(takeSent().size(), (sendCommand ? c.sendCommandRuns : c.beatRuns) ? 1 : 0);
+            editor.controls.CheckBox11.checked = false;
+        }
+    }
+}
+
+TEST_F(RunModes, TheHoldReleaseTicksTheTriggerDirectly)
+{
+    load({kBeatLine, "00001: 92 3C 7F", "00002: 82 3C 00", "00003: * 9"});
+    runFrom(0);
+    EXPECT_EQ(takeSent(), QStringList{"92 3C 7F"});
+    ASSERT_TRUE(editor.state.ScriptWaitActive);
+    // The clock's sixth message: the wait ends and the box is ticked, whatever the beat.
+    editor.state.ScriptWaitActive = false;
+    counters.beat = 0;
+    runner().setCheckBox11(true);
+    EXPECT_EQ(takeSent(), QStringList{"82 3C 00"});
+}
+
+TEST_F(RunModes, SendTheTableShowsTheWaitedTimeMarkAndRunsFromTheResumeLine)
+{
+    load({kBeatLine, "00001: 90 30 7F", "00002: * 9", "00003: 90 31 7F"});
+    view.visible = true;
+    editor.state.ScriptResumeLine = 1;
+    editor.state.ScriptWaitBeat = 9;
+    runner().Button3Click();
+    EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
+    EXPECT_EQ(editor.controls.SpinEdit14, 3);
+    EXPECT_EQ(editor.controls.SpinEdit15, 1);
+    EXPECT_EQ(editor.state.TimeMarkBeat, 9);
+    EXPECT_TRUE(editor.state.ScriptRunStarted);
+    EXPECT_FALSE(editor.state.SendTableActive);
+    EXPECT_EQ(view.selectionLength, 1);
+}
+
+TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
+{
+    load({kBeatLine, "00001: 90 30 7F", "00002: 90 31 7F", "00003: 90 32 7F"});
+    view.visible = true;
+    runner().Button24Click();
+    EXPECT_EQ(editor.controls.Button24Caption, "Step Stop");
+    EXPECT_TRUE(runner().timer1Active());
+    EXPECT_EQ(runner().timer1Interval(), 800);
+    EXPECT_TRUE(editor.controls.Image1Visible);
+    EXPECT_FALSE(editor.controls.RunButtonsEnabled);
+    EXPECT_TRUE(editor.controls.Button24Enabled);
+    EXPECT_FALSE(host.rscEnabled);
+    EXPECT_FALSE(host.rsc);
+
+    clock.advance(800); // line 0, the beat-size line
+    clock.advance(799);
+    EXPECT_TRUE(takeSent().isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
+
+    runner().Button24MouseMove();
+    EXPECT_EQ(runner().timer1Interval(), 600);
+    runner().Button24MouseMove(); // resting there does not hold the timer off
+    clock.advance(600);
+    EXPECT_EQ(takeSent(), QStringList{"90 31 7F"});
+    runner().Button24MouseLeave();
+    EXPECT_EQ(runner().timer1Interval(), 150);
+    clock.advance(150);
+    EXPECT_EQ(takeSent(), QStringList{"90 32 7F"});
+
+    EXPECT_EQ(editor.controls.Button24Caption, "Time step on");
+    EXPECT_FALSE(runner().timer1Active());
+    EXPECT_FALSE(editor.controls.Image1Visible);
+    EXPECT_TRUE(editor.controls.Button16Enabled);
+    EXPECT_EQ(editor.state.CurrentTableLine, 0);
+    clock.advance(5000);
+    EXPECT_TRUE(takeSent().isEmpty());
+
+    // The next start begins at the top again.
+    runner().Button24Click();
+    clock.advance(1600);
+    EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
+
+    // A second click stops it; so does a click on the interval.
+    runner().Button24Click();
+    EXPECT_FALSE(runner().timer1Active());
+    EXPECT_EQ(runner().timer1Interval(), 2000);
+    EXPECT_TRUE(host.rscEnabled);
+    runner().Button24Click();
+    EXPECT_TRUE(runner().timer1Active());
+    runner().FloatSpinEdit1Click();
+    EXPECT_FALSE(runner().timer1Active());
+    EXPECT_EQ(editor.controls.Button24Caption, "Time step on");
+}
+
+TEST_F(RunModes, TheTimeStepRefusesAnEmptyTableAndOffersTheSortFirst)
+{
+    runner().Button24Click();
+    EXPECT_FALSE(runner().timer1Active());
+
+    load({kBeatLine, "00001: 90 30 7F"});
+    editor.state.ScriptModified = true;
+    view.answers = {true};
+    runner().Button24Click();
+    EXPECT_EQ(view.questions, QStringList{"17266"});
+    EXPECT_FALSE(runner().timer1Active());
+
+    view.answers = {false};
+    runner().Button24MouseLeave();
+    runner().Button24Click();
+    EXPECT_TRUE(runner().timer1Active());
+    EXPECT_FALSE(editor.state.ScriptModified);
+}
+
+TEST_F(RunModes, ClockRefusesAChangedScript)
+{
+    struct Case {
+        const char* name;
+        bool modified;
+        bool visible;
+        QString controlLine;
+        bool on;
+        QStringList alerts;
+    };
+    const Case cases[] = {
+        {"changed, shown, control lines", true, true, "00001: * 5", false, {"17217"}},
+        {"changed, hidden", true, false, "00001: * 5", false, {}},
+        {"changed, hex only", true, true, "00001: 90 30 7F", false, {}},
+        {"saved", false, true, "00001: * 5", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Memo1.setLines({c.controlLine});
+        editor.state.ScriptModified = c.modified;
+        view.visible = c.visible;
+        view.shown.clear();
+        counters.resets = 0;
+        editor.controls.CheckBox12.checked = true;
+        runner().CheckBox12Change();
+        EXPECT_EQ(editor.controls.CheckBox12.checked, c.on);
+        EXPECT_EQ(view.shown, c.alerts);
+        EXPECT_EQ(counters.resets, c.on ? 1 : 0);
+    }
+    EXPECT_EQ(counters.tickInBeat, -1);
+    editor.controls.CheckBox19.checked = true; // "To loop"
+    runner().CheckBox12Change();
+    EXPECT_EQ(counters.tickInBeat, 0);
+}
+
+TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
+{
+    settings.FirstTimeMarkBar = 5;
+    load({kBeatLine, "00001: 90 30 7F"});
+    runner().Button9Click();
+    EXPECT_EQ(view.questions, QStringList{"17275"});
+    EXPECT_EQ(editor.Memo1.lineCount(), 2);
+
+    view.answers = {true};
+    editor.state.TimeMarkTable = {QStringLiteral("*1")};
+    editor.state.TimeMarkPassTable = {TimeMarkPassRow{}};
+    editor.ScriptLineCounter = 40;
+    runner().Button9Click();
+    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.state.TimeMarkTable.isEmpty());
+    EXPECT_TRUE(editor.state.TimeMarkPassTable.isEmpty());
+    EXPECT_EQ(editor.state.ScriptSourceMode, QLatin1Char('V'));
+    EXPECT_EQ(editor.ScriptLineCounter, 0);
+    EXPECT_EQ(editor.controls.SpinEdit14, 5);
+    EXPECT_EQ(editor.state.ReplaceTextLine, kNoReplaceLine);
+    EXPECT_EQ(display.calls.filter("move"), QStringList{"move 0,0"});
+    EXPECT_TRUE(host.calls.contains("closeNoteKeyTabs"));
+    EXPECT_TRUE(host.calls.contains("CloseOverlayText"));
+
+    // With the chord list shown the question is which list goes.
+    view.questions.clear();
+    load({kBeatLine});
+    editor.Memo2.setLines({"00001: * 1"});
+    editor.controls.Memo2Visible = true;
+    view.answers = {true, true};
+    runner().Button9Click();
+    EXPECT_EQ(view.questions, QStringList({"17275", "17276"}));
+    EXPECT_TRUE(editor.Memo2.isEmpty());
+    EXPECT_EQ(editor.Memo1.lineCount(), 1);
+    editor.controls.Memo2Visible = false;
+
+    // A loader's silent clear asks nothing, once.
+    view.questions.clear();
+    editor.state.ClearWithoutAsking = true;
+    runner().Button9Click();
+    EXPECT_TRUE(view.questions.isEmpty());
+    EXPECT_FALSE(editor.state.ClearWithoutAsking);
+    runner().Button9Click();
+    EXPECT_EQ(view.questions, QStringList{"17275"});
+}
+
+TEST_F(RunModes, ClearWhileRecordingPartChangesWritesTheResetAndPartLines)
+{
+    editor.controls.ToggleBox2.checked = true;
+    editor.controls.CheckBox2.checked = true;
+    editor.state.ClearWithoutAsking = true;
+    runner().Button9Click();
+    ASSERT_EQ(editor.Memo1.lineCount(), 2);
+    EXPECT_TRUE(editor.Memo1.line(0).startsWith("00000: F0 7E 7F 09 01 F7 00"));
+    EXPECT_TRUE(editor.Memo1.line(0).endsWith(";SysEx Gm Reset"));
+    EXPECT_TRUE(editor.Memo1.line(1).startsWith("00001: F0 43 10 4C 00 00 7E 00 F7 00"));
+    EXPECT_EQ(partWriter.calls,
+              QStringList({"volume 1 10507", "volume 2 10508", "volume 3 10509", "volume 4 10510", "switch 1 10511",
+                           "switch 2 10512", "switch 3 10513", "switch 4 10514", "switch 5 10515", "volume 11 10516",
+                           "volume 12 10517", "volume 13 10518", "volume 14 10519", "octave 4 10520",
+                           "octave 1 10521", "octave 2 10522", "octave 3 10523"}));
+    EXPECT_EQ(editor.ScriptLineCounter, 2);
+    EXPECT_FALSE(editor.controls.CheckBox2.checked);
+    EXPECT_TRUE(editor.controls.CheckBox2.enabled);
+}
+
+TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
+{
+    load({kBeatLine, "00001: * 1"});
+    editor.state.NextJumpNumber = 5;
+    editor.state.ScriptResumeLine = 7;
+    editor.state.CurrentTableLine = 7;
+    editor.state.BeatDisplayFlags = 6;
+    editor.state.ScriptRunStarted = true;
+    editor.controls.SpinEdit14 = 9;
+    runner().Button6Click();
+    EXPECT_EQ(editor.state.NextJumpNumber, 1);
+    EXPECT_EQ(editor.controls.SpinEdit16, 1);
+    EXPECT_EQ(editor.state.ScriptResumeLine, 0);
+    EXPECT_EQ(editor.state.CurrentTableLine, 0);
+    EXPECT_EQ(editor.state.BeatDisplayFlags, 0u);
+    EXPECT_EQ(editor.state.TimeMarkBeat, 1);
+    EXPECT_FALSE(editor.state.ScriptRunStarted);
+    EXPECT_EQ(editor.controls.SpinEdit14, 1);
+    EXPECT_EQ(view.selected, 0);
+    QStringList rewind{"rewind"};
+    for (int i = 0; i < 10; ++i)
+        rewind << "back";
+    EXPECT_EQ(pages.turns, rewind);
+    EXPECT_EQ(host.calls, QStringList({"CloseOverlayText", "ShowTimeMarkPosition"}));
+}
+
+TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
+{
+    editor.controls.FloatSpinEdit1 = 0.35;
+    runner().SetRunMode(false);
+    EXPECT_FALSE(editor.controls.RunButtonsEnabled);
+    EXPECT_FALSE(editor.controls.Button9Enabled);
+    EXPECT_FALSE(editor.controls.BitBtn1Enabled);
+    EXPECT_TRUE(editor.controls.Image1Visible);
+    EXPECT_FALSE(editor.state.BeatDisplayReady);
+    EXPECT_FALSE(editor.controls.ToggleBox2.enabled);
+    EXPECT_EQ(editor.controls.ActiveTimer1Interval, 350);
+    // "Run script" on and not recording: the lock gives "RSC" back to the user.
+    EXPECT_TRUE(host.rscEnabled);
+    EXPECT_TRUE(host.rsc);
+
+    runner().SetRunMode(true);
+    EXPECT_TRUE(editor.controls.RunButtonsEnabled);
+    EXPECT_TRUE(editor.controls.Button9Enabled);
+    EXPECT_FALSE(editor.controls.Image1Visible);
+    EXPECT_TRUE(editor.state.BeatDisplayReady);
+    EXPECT_FALSE(host.rscEnabled);
+    EXPECT_FALSE(host.rsc);
+
+    // While recording, "Send command", "Clear" and the display's readiness stay as they are.
+    editor.controls.ToggleBox2.checked = true;
+    runner().SetRunMode(false);
+    EXPECT_TRUE(editor.controls.Button9Enabled);
+    EXPECT_TRUE(editor.state.BeatDisplayReady);
+
+    host.scriptControl = false;
+    runner().SetRscEnabled(true);
+    EXPECT_TRUE(host.rscEnabled);
+    EXPECT_FALSE(host.rsc);
+
+    runner().CheckBox15Change(); // "Run script" mirrors into "RSC"
+    EXPECT_TRUE(host.rsc);
+}
+
+TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
+{
+    editor.controls.Timer2Enabled = true;
+    runner().syncTimers();
+    struct Case {
+        QPoint at;
+        bool down;
+        bool captured;
+    };
+    const Case cases[] = {
+        {{50, 60}, true, true}, {{150, 150}, true, false}, {{500, 400}, true, false},
+        {{501, 400}, true, true}, {{50, 60}, false, false},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        desktop.setPointerPos(c.at);
+        desktop.setPointerButtonDown(platform::PointerButton::Side1, c.down);
+        clock.advance(250);
+        EXPECT_EQ(host.callsOf("CaptureBeatPosition").size(), c.captured ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
+    // A press between two polls counts once.
+    host.calls.clear();
+    desktop.pressPointerButton(platform::PointerButton::Side1);
+    clock.advance(500);
+    EXPECT_EQ(host.callsOf("CaptureBeatPosition"), QStringList{"CaptureBeatPosition 50,60"});
+}
+
+} // namespace
+} // namespace brenkolt::script::test

@@ -1,0 +1,97 @@
+// The script window's run controls offscreen: the buttons reach the player,
+// the time step runs on the injected clock, and the lock shows on the controls.
+
+#include "script/ui/tform16.h"
+
+#include "tests/script/fake_script_view.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "platform/clock/virtual_clock.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::script::ui {
+namespace {
+
+class ScriptWindowRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
+        selection = std::make_unique<midi::MidiPortSelection>(ports);
+        selection->setReadinessProvider([] { return midi::MidiReadinessInputs{true, false, false}; });
+        selection->checkOutputDevice(0, true);
+        backend.clearSent();
+        settings.setup.CheckBox16 = true;
+        form.setServices({.settings = &settings,
+                          .messages = &messages,
+                          .ports = selection.get(),
+                          .host = &host,
+                          .clock = &clock,
+                          .text = [](const QString& key) { return QStringLiteral("hint ") + key; }});
+        form.editor().Memo1.setLines({QStringLiteral("00000: ~ 0 4/4\t;Beat size display"),
+                                      QStringLiteral("00001: 90 30 7F"), QStringLiteral("00002: * 5"),
+                                      QStringLiteral("00003: 90 31 7F")});
+        form.editor().state.ScriptModified = false;
+        form.editor().state.BankScriptActive = true;
+    }
+
+    int sentCount() const { return int(backend.sent(0).size()); }
+
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    std::unique_ptr<midi::MidiPortSelection> selection;
+    app::Settings settings;
+    brenkolt::test::ScriptedMessages messages;
+    script::test::FakeScriptHost host;
+    platform::VirtualClock clock;
+    TForm16 form;
+};
+
+TEST_F(ScriptWindowRun, ButtonsReachThePlayer)
+{
+    EXPECT_EQ(form.Button3->text(), " Send the table");
+    EXPECT_EQ(form.Button6->text(), "First line");
+    EXPECT_EQ(form.Button3->toolTip(), "hint 17009");
+    form.Button3->click();
+    EXPECT_EQ(sentCount(), 1);
+    EXPECT_EQ(form.editor().state.ScriptResumeLine, 3);
+
+    form.Button8->click(); // the hidden trigger runs on from the resume line
+    EXPECT_EQ(sentCount(), 2);
+    EXPECT_FALSE(form.CheckBox11->isChecked());
+
+    form.Button6->click();
+    EXPECT_EQ(form.editor().state.ScriptResumeLine, 0);
+    form.Button16->click();
+    form.Button16->click();
+    EXPECT_EQ(sentCount(), 3);
+}
+
+TEST_F(ScriptWindowRun, TheTimeStepLocksTheWindowAndRunsOnTheClock)
+{
+    form.FloatSpinEdit1->setValue(0.5);
+    form.Button24->click();
+    EXPECT_EQ(form.Button24->text(), "Step Stop");
+    EXPECT_FALSE(form.Button3->isEnabled());
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(form.Button24->isEnabled());
+    clock.advance(1600);
+    EXPECT_EQ(sentCount(), 1);
+    form.Button24->click();
+    EXPECT_EQ(form.Button24->text(), "Time step on");
+    EXPECT_TRUE(form.Button3->isEnabled());
+    clock.advance(10000);
+    EXPECT_EQ(sentCount(), 1);
+}
+
+} // namespace
+} // namespace brenkolt::script::ui
