@@ -305,6 +305,18 @@ void ScriptRunner::pageTurn(bool forward)
     s.ScriptPageTurnActive = false;
 }
 
+// A jump's own page marks turn the viewer forward or back; the line itself
+// stays as it is.
+void ScriptRunner::turnJumpPages(const QString& jumpPagePart, const QString& line, bool visible)
+{
+    QString pagePart = jumpPagePart;
+    QString unused = line;
+    if (pagePart.contains(QLatin1Char('>')))
+        turnPages(pagePart, unused, QLatin1Char('>'), visible);
+    else if (pagePart.contains(QLatin1Char('<')))
+        turnPages(pagePart, unused, QLatin1Char('<'), visible);
+}
+
 void ScriptRunner::turnPages(QString& pagePart, QString& lineText, QChar mark, bool visible)
 {
     const bool forward = mark == QLatin1Char('>');
@@ -519,12 +531,7 @@ void ScriptRunner::RunScript()
                     loopJumps.append(i);
                 }
                 if (taken) {
-                    QString pagePart = jump.pagePart;
-                    QString unused = text;
-                    if (pagePart.contains(QLatin1Char('>')))
-                        turnPages(pagePart, unused, QLatin1Char('>'), visible);
-                    else if (pagePart.contains(QLatin1Char('<')))
-                        turnPages(pagePart, unused, QLatin1Char('<'), visible);
+                    turnJumpPages(jump.pagePart, text, visible);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
                     s.ScriptWaitBeat = quint16(jump.T);
@@ -729,14 +736,8 @@ void ScriptRunner::StepScript(bool Quiet)
             if (line.contains(QLatin1Char('$'))) {
                 const JumpFields jump = readJump(line);
                 if (jump.jParsed && (jump.J == 0 || jump.J == s.NextJumpNumber)) {
-                    if (!Quiet) {
-                        QString pagePart = jump.pagePart;
-                        QString unused = line;
-                        if (pagePart.contains(QLatin1Char('>')))
-                            turnPages(pagePart, unused, QLatin1Char('>'), visible);
-                        else if (pagePart.contains(QLatin1Char('<')))
-                            turnPages(pagePart, unused, QLatin1Char('<'), visible);
-                    }
+                    if (!Quiet)
+                        turnJumpPages(jump.pagePart, line, visible);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
                     s.ScriptWaitBeat = quint16(jump.T);

@@ -322,6 +322,7 @@ public:
 
 private:
     void turnPages(QString& pagePart, QString& lineText, QChar mark, bool visible);
+    void turnJumpPages(const QString& jumpPagePart, const QString& line, bool visible);
     void pageTurn(bool forward);
     void handleCommentMarks(const QString& comment);
     void applyBeatFlag(const QString& text);

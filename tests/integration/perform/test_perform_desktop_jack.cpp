@@ -148,17 +148,7 @@ protected:
 
     bool waitFor(const std::function<bool()>& condition, int ms = 5000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            desktop->processPendingEvents();
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            if (timer.elapsed() > ms)
-                return false;
-            QThread::msleep(5);
-        }
+        return waitForDesktop(*desktop, condition, ms);
     }
 
     void doubleClickRow(int row)

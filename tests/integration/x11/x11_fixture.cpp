@@ -78,12 +78,12 @@ void X11DesktopTest::TearDown()
     waitFor([this] { return desktop->startedProcesses().isEmpty(); });
 }
 
-bool X11DesktopTest::waitFor(const std::function<bool()>& condition, int ms)
+bool waitForDesktop(platform::x11::X11Desktop& desktop, const std::function<bool()>& condition, int ms)
 {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        desktop->processPendingEvents();
+        desktop.processPendingEvents();
         QCoreApplication::processEvents();
         if (condition())
             return true;
@@ -91,6 +91,11 @@ bool X11DesktopTest::waitFor(const std::function<bool()>& condition, int ms)
             return false;
         QThread::msleep(5);
     }
+}
+
+bool X11DesktopTest::waitFor(const std::function<bool()>& condition, int ms)
+{
+    return waitForDesktop(*desktop, condition, ms);
 }
 
 qint64 X11DesktopTest::startViewer(const QString& documentName)

@@ -21,6 +21,10 @@ namespace brenkolt::test {
 // Reads the display the fixture started.
 QString fixtureDisplay();
 
+// Polls the desktop's events and Qt's until the condition holds or the time
+// is up; the X server answers in its own time.
+bool waitForDesktop(platform::x11::X11Desktop& desktop, const std::function<bool()>& condition, int ms = 5000);
+
 // XTest input from a connection of its own, like a user at the keyboard.
 class XTestUser {
 public:
