@@ -361,6 +361,29 @@ void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray&
     m_host.setEdit2(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
 }
 
+// A reported song is looked up over every bank and sub-folder; the filter and
+// its parts are kept for putting back afterwards.
+MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
+{
+    SongRows& rows = m_host.songRows();
+    songdb::SongFilter& parts = rows.filterParts();
+    m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
+    const KeptFilterParts kept{parts.BankCondition, parts.SubDirCondition, parts.RegCondition};
+    if (kept.bank != kAllBanks || !admitsEverySubDir(kept.subDir)) {
+        m_host.setGridEnabled(false);
+        parts.BankCondition = kAllBanks;
+        parts.SubDirCondition = kAllSubDirs;
+        if (showInEdit2) {
+            const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
+            m_host.setEdit2(songdb::fieldText(shown));
+        }
+        rows.setFilterText(parts.threeParts());
+        rows.setFiltered(false);
+        m_host.setGridEnabled(true);
+    }
+    return kept;
+}
+
 void MainTimers::followReportedBank()
 {
     ReceivedRegistration& received = m_state.received;
@@ -375,18 +398,10 @@ void MainTimers::followReportedBank()
 
     SongRows& rows = m_host.songRows();
     songdb::SongFilter& parts = rows.filterParts();
-    m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
-    const QByteArray keptBank = parts.BankCondition;
-    const QByteArray keptSubDir = parts.SubDirCondition;
-    const QByteArray keptReg = parts.RegCondition;
-    if (keptBank != kAllBanks || !admitsEverySubDir(keptSubDir)) {
-        m_host.setGridEnabled(false);
-        parts.BankCondition = kAllBanks;
-        parts.SubDirCondition = kAllSubDirs;
-        rows.setFilterText(parts.threeParts());
-        rows.setFiltered(false);
-        m_host.setGridEnabled(true);
-    }
+    const KeptFilterParts kept = widenSongFilter(false);
+    const QByteArray& keptBank = kept.bank;
+    const QByteArray& keptSubDir = kept.subDir;
+    const QByteArray& keptReg = kept.reg;
     m_performance.flags().RestoreFormsPending = false;
 
     // With "Show Sys/FNR" the reported bank is only shown, not performed.
@@ -429,20 +444,10 @@ void MainTimers::followReportedFnr()
 
     SongRows& rows = m_host.songRows();
     songdb::SongFilter& parts = rows.filterParts();
-    m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
-    const QByteArray keptBank = parts.BankCondition;
-    const QByteArray keptSubDir = parts.SubDirCondition;
-    const QByteArray keptReg = parts.RegCondition;
-    if (keptBank != kAllBanks || !admitsEverySubDir(keptSubDir)) {
-        m_host.setGridEnabled(false);
-        parts.BankCondition = kAllBanks;
-        parts.SubDirCondition = kAllSubDirs;
-        const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
-        m_host.setEdit2(songdb::fieldText(shown));
-        rows.setFilterText(shown + " and " + parts.RegCondition);
-        rows.setFiltered(false);
-        m_host.setGridEnabled(true);
-    }
+    const KeptFilterParts kept = widenSongFilter(true);
+    const QByteArray& keptBank = kept.bank;
+    const QByteArray& keptSubDir = kept.subDir;
+    const QByteArray& keptReg = kept.reg;
     m_performance.flags().RestoreFormsPending = false;
     SelectReceivedSong(QLatin1Char('F'));
 

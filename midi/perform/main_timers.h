@@ -92,6 +92,10 @@ public:
     void MoveMouseTo(int X, int Y);
 
 private:
+    struct KeptFilterParts {
+        QByteArray bank, subDir, reg;
+    };
+    KeptFilterParts widenSongFilter(bool showInEdit2);
     void handleTrigger(int which);
     void followReportedBank();
     void followReportedFnr();
