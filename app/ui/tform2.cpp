@@ -156,6 +156,8 @@ void TForm2::buildControls()
     CheckBox11->setChecked(true);
     CheckBox11->hide();
     CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 18, QStringLiteral("RSC"));
+    // The bank's script runs with the song unless the player says otherwise.
+    CheckBox12->setChecked(true);
 
     // Memory.
     GroupBox3 = make<QGroupBox>(c, "GroupBox3", 470, 0, 190, 62, QStringLiteral("Memory"));
