@@ -136,8 +136,12 @@ void DisplayMode::StartDisplayHooks()
     m_state.MouseModeOn = false;
     m_host.SetScriptWindowStayOnTop(false);
     m_host.HideScriptWindow();
-    if (m_host.BeatDisplayExists())
-        m_host.MoveBeatDisplayTo(QPoint(m_state.BeatDisplayHomeLeft, m_state.BeatDisplayHomeTop));
+    // The home is what key E remembered; before that it is 0,0, and moving
+    // there would throw the beat display into the screen's corner on the way
+    // back from Add to playlist or the bar's edit mode.
+    const QPoint home(m_state.BeatDisplayHomeLeft, m_state.BeatDisplayHomeTop);
+    if (m_host.BeatDisplayExists() && !home.isNull())
+        m_host.MoveBeatDisplayTo(home);
     m_host.SetScriptButton19Enabled(false);
     if (m_texts)
         m_texts->SetMonitorStatus(QLatin1Char('A'));
@@ -190,6 +194,7 @@ void DisplayMode::RemoveHooksForLeaveDisplayMode()
 
 void DisplayMode::ReleasePointerHold()
 {
+    ++m_openModalWindows;
     if (!m_state.MouseHookInstalled || m_pointerHoldReleased)
         return;
     m_windows.stopMouseHook();
@@ -198,7 +203,10 @@ void DisplayMode::ReleasePointerHold()
 
 void DisplayMode::RestorePointerHold()
 {
-    if (!m_pointerHoldReleased)
+    if (m_openModalWindows > 0)
+        --m_openModalWindows;
+    // A message over another one: the first still needs the pointer.
+    if (m_openModalWindows > 0 || !m_pointerHoldReleased)
         return;
     m_pointerHoldReleased = false;
     if (m_state.MouseHookInstalled)

@@ -124,6 +124,7 @@ private:
     bool m_handling = false;
     QList<std::variant<HookKeyEvent, HookMouseEvent>> m_pending;
     bool m_pointerHoldReleased = false;
+    int m_openModalWindows = 0;
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

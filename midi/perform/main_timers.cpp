@@ -316,8 +316,12 @@ void MainTimers::Timer3Timer()
         return;
     // Steps below let pending events run, so a later tick may begin inside them.
     m_state.received.FollowInstrumentBusy = true;
-    followReportedBank();
-    followReportedFnr();
+    // A side button alone steps to the next title; a song the keyboard
+    // reported meanwhile is only followed with "Input" and "I/O" on.
+    if (following) {
+        followReportedBank();
+        followReportedFnr();
+    }
     if (display.NextTitleRequest)
         stepToNextTitle();
     m_state.received.FollowInstrumentBusy = false;

@@ -739,6 +739,11 @@ void SongPerformer::BitBtn5Click()
     m_l.display.NextSongButtonReset = true;
     m_l.received.SongFromInstrument = false;
     PerformSong(row.Bank, row.NR, row.SubDir, row.Mem, row.PDF, row.TXT, QLatin1Char('N'));
+    // Refused for an open tool window, the song returns before anything is
+    // switched on again: navigation (and with "Input" the keyboard input and
+    // the pedals) was switched off above and would stay off.
+    if (host.ToolWindowVisible())
+        host.EnableSongNavigation(true);
     if (host.PlaylistVisible())
         host.FocusGrid();
 }

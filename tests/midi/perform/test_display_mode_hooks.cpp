@@ -47,6 +47,25 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
 }
 
+TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
+{
+    // Back from Add to playlist before E was ever used: the beat display stays put.
+    dm.beatDisplayExists = true;
+    mode.StartDisplayHooks();
+    EXPECT_FALSE(dm.called("MoveBeatDisplayTo(0,0)"));
+
+    // Back from the script window opened by E: to where E found it.
+    dm.beatDisplayPosition = QPoint(300, 20);
+    windows.clearCalls();
+    dm.calls.clear();
+    dm.mainTimeSignature = 4; // "4/4"
+    press(vk::kLetterA + ('E' - 'A'));
+    ASSERT_TRUE(state.MonitorOpenedFromDisplayMode);
+    dm.calls.clear();
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(dm.called("MoveBeatDisplayTo(300,20)"));
+}
+
 TEST_F(DisplayModeTest, ShortcutBarPositionIs99999WhileTheBarIsHidden)
 {
     int x = 0;
@@ -178,6 +197,15 @@ TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
     mode.RestorePointerHold();
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_TRUE(windows.calls().isEmpty());
+
+    // A message over another one: the hold comes back only when both are closed.
+    enter();
+    mode.ReleasePointerHold();
+    mode.ReleasePointerHold();
+    mode.RestorePointerHold();
+    EXPECT_FALSE(windows.mouseHookActive());
+    mode.RestorePointerHold();
+    EXPECT_TRUE(windows.mouseHookActive());
 }
 
 TEST_F(DisplayModeTest, AnEventArrivingDuringAHandlerWaitsUntilItHasFinished)

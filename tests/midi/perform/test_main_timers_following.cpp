@@ -215,6 +215,28 @@ TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
     EXPECT_EQ(performed().size(), 1);
 }
 
+TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
+{
+    // The keyboard's report is stored while "I/O" is off; the side button
+    // must step on from the song on show, not perform the report first.
+    settings.MainWindowIoBox = false;
+    settings.setup.CheckBox15 = true;
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    display.NextTitleRequest = true;
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 1);
+
+    settings.setup.CheckBox15 = false;
+    reportFnr(172);
+    display.NextTitleRequest = true;
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_TRUE(received.FnrNumberReceived);
+    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 2);
+}
+
 TEST_F(Following, AReportedBankLeavesTheSongFilterAsItWas)
 {
     chooseSubDir("SubDirExt=\"Rock\"");

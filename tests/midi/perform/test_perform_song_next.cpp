@@ -89,6 +89,18 @@ TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
     EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
 }
 
+TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
+{
+    settings.setup.CheckBox11 = true; // "Input": navigation off also stops the pedals
+    host.toolWindowVisible = true;
+    goToSong(1);
+    performer->BitBtn5Click();
+    EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2450")});
+    EXPECT_TRUE(state.PerformedSongKey.isEmpty());
+    EXPECT_TRUE(sentBytes().isEmpty());
+    EXPECT_TRUE(host.navigationEnabled);
+}
+
 TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 {
     goToSong(1);
