@@ -24,38 +24,17 @@
 namespace brenkolt::test {
 namespace {
 
-class CreateDatabaseWiring : public ::testing::Test {
+class CreateDatabaseWiring : public WiredWindowsTest {
 protected:
-    CreateDatabaseWiring() : messages(clock), context(messages, clock, desktop)
+    CreateDatabaseWiring()
     {
-        prepareTestContext(context, desktop, messages, home, runtime);
         context.settings.setup.ComboBox1 = 0;
         context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
         context.settings.setup.Edit2.clear(); // no Bank folder
         QDir().mkpath(context.settings.setup.Edit1);
-        services.restart.launchDetached = [](const QString&) { return true; };
-        services.restart.terminate = [] {};
-        windows = std::make_unique<app::ui::WindowSet>(context, services);
-        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
+        start();
         settingsFile.modes.clear(); // what the windows read while they were made
     }
-
-    app::ui::TForm2& main() { return *windows->Form2; }
-
-    TempHome home;
-    QTemporaryDir runtime;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    ScriptedMessages messages;
-    app::AppContext context;
-    RecordingSettingsFile settingsFile;
-    NoSongDatabase database;
-    RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
-    RecordingPrompts prompts;
-    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
-    std::unique_ptr<app::ui::WindowSet> windows;
-    std::unique_ptr<app::ui::WindowWiring> wiring;
 };
 
 TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWindow)

@@ -7,6 +7,7 @@
 #include "app/startup_services.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/support/scripted_messages.h"
@@ -14,6 +15,8 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -142,6 +145,40 @@ public:
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     QStringList events;
     std::unique_ptr<app::ui::WindowSet> windows;
+};
+
+// The program's wired windows over an unopened song database, for tests that
+// set their settings first and then build the windows with start().
+class WiredWindowsTest : public ::testing::Test {
+protected:
+    WiredWindowsTest() : messages(clock), context(messages, clock, desktop)
+    {
+        prepareTestContext(context, desktop, messages, home, runtime);
+        services.restart.launchDetached = [](const QString&) { return true; };
+        services.restart.terminate = [] {};
+    }
+
+    void start()
+    {
+        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
+    }
+    app::ui::TForm2& main() { return *windows->Form2; }
+
+    TempHome home;
+    QTemporaryDir runtime;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    app::AppContext context;
+    RecordingSettingsFile settingsFile;
+    NoSongDatabase database;
+    RecordingPerformance performance;
+    app::RecordingMidiPortControl midi;
+    RecordingPrompts prompts;
+    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
 };
 
 } // namespace brenkolt::test

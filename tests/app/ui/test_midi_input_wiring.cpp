@@ -9,7 +9,7 @@
 #include "midi/midi_ports.h"
 #include "midi/midi_port_selection.h"
 #include "midi/ui/beat_display_form.h"
-#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/wired_keyboard_fixture.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -20,27 +20,8 @@
 namespace brenkolt::app::ui {
 namespace {
 
-class MidiInputWiring : public ::testing::Test {
+class MidiInputWiring : public test::WiredKeyboardTest {
 protected:
-    void SetUp() override
-    {
-        app::Settings& settings = fixture.context.settings;
-        settings.setup.CheckBox11 = true; // Input
-        settings.setup.CheckBox16 = true;
-        settings.setup.CheckBox18 = true; // Beat On
-        fixture.start();
-        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
-                                                &ports);
-        ASSERT_TRUE(ports.MidiInput1().Open(keyboard).ok);
-    }
-
-    void play(const char* hex, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            backend.inject(keyboard, QByteArray::fromHex(hex));
-        QCoreApplication::processEvents();
-    }
-
     QList<int> checkedMarks(midi::ui::BeatDisplayForm& beat) const
     {
         QList<int> marks;
@@ -50,14 +31,6 @@ protected:
         }
         return marks;
     }
-
-    test::MainWindowFixture fixture;
-    // The ports list their devices when first used, so the keyboard is there first.
-    midi::MidiLoopbackBackend backend;
-    int keyboard = backend.addDevice(midi::MidiDirection::Input, QStringLiteral("Keyboard"));
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    std::unique_ptr<WindowWiring> wiring;
 };
 
 TEST_F(MidiInputWiring, ClockStartAndTicksLightTheBeatMarksAndCountBeats)

@@ -31,11 +31,10 @@
 namespace brenkolt::test {
 namespace {
 
-class PlaylistWiring : public ::testing::Test {
+class PlaylistWiring : public WiredWindowsTest {
 protected:
-    PlaylistWiring() : messages(clock), context(messages, clock, desktop)
+    PlaylistWiring()
     {
-        prepareTestContext(context, desktop, messages, home, runtime);
         app::SetupControls& setup = context.settings.setup;
         setup.Edit1 = home.file(QStringLiteral("Db"));
         setup.Edit2 = home.file(QStringLiteral("Bank"));
@@ -43,30 +42,7 @@ protected:
         context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
         for (const QString& folder : {setup.Edit1, setup.Edit2, setup.Edit18})
             QDir().mkpath(folder);
-        services.restart.launchDetached = [](const QString&) { return true; };
-        services.restart.terminate = [] {};
     }
-
-    void start()
-    {
-        windows = std::make_unique<app::ui::WindowSet>(context, services);
-        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
-    }
-
-    TempHome home;
-    QTemporaryDir runtime;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    ScriptedMessages messages;
-    app::AppContext context;
-    RecordingSettingsFile settingsFile;
-    NoSongDatabase database;
-    RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
-    RecordingPrompts prompts;
-    app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
-    std::unique_ptr<app::ui::WindowSet> windows;
-    std::unique_ptr<app::ui::WindowWiring> wiring;
 };
 
 TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)

@@ -12,7 +12,7 @@
 #include "midi/ui/beat_display_form.h"
 #include "script/script_runner.h"
 #include "script/ui/tform16.h"
-#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/wired_keyboard_fixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,37 +22,14 @@
 namespace brenkolt::app::ui {
 namespace {
 
-class ScriptPlayerWiring : public ::testing::Test {
+class ScriptPlayerWiring : public test::WiredKeyboardTest {
 protected:
     void SetUp() override
     {
-        app::Settings& settings = fixture.context.settings;
-        settings.setup.CheckBox11 = true; // Input
-        settings.setup.CheckBox16 = true;
-        settings.setup.CheckBox18 = true; // Beat On
-        fixture.start();
-        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
-                                                &ports);
-        ASSERT_TRUE(ports.MidiInput1().Open(keyboard).ok);
+        WiredKeyboardTest::SetUp();
         selection.checkOutputDevice(output, true);
         backend.clearSent();
     }
-
-    void play(const char* hex, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            backend.inject(keyboard, QByteArray::fromHex(hex));
-        QCoreApplication::processEvents();
-    }
-
-    test::MainWindowFixture fixture;
-    // The ports list their devices when first used, so the devices are there first.
-    midi::MidiLoopbackBackend backend;
-    int keyboard = backend.addDevice(midi::MidiDirection::Input, QStringLiteral("Keyboard"));
-    int output = backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    std::unique_ptr<WindowWiring> wiring;
 };
 
 TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
