@@ -2,11 +2,11 @@
 
 #include "app/exit_routine.h"
 
-#include "app/midi_port_control.h"
-#include "app/monitor_table.h"
-#include "app/settings.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/monitor_table.h"
+#include "foundation/settings.h"
 #include "app/startup.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/tool_openers.h"
 #include "platform/desktop/desktop.h"
 
@@ -14,7 +14,7 @@
 
 namespace brenkolt::app {
 
-ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, Settings& settings, const QString& ActiveFunctionName,
+ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, foundation::Settings& settings, const QString& ActiveFunctionName,
                                       bool& ScreenModeChanged)
 {
     if (m_stage != Stage::Idle)
@@ -40,11 +40,11 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, Settings& settings, 
 
     const QString& pdfViewer = settings.setup.Edit4;
     if (!windows.setupVisible() && !pdfViewer.contains(QLatin1String("SubDirSelect"))
-        && !pdfViewer.contains(QLatin1String(kUnselected)) && s.songDatabase.songTableOpen())
+        && !pdfViewer.contains(QLatin1String(foundation::kUnselected)) && s.songDatabase.songTableOpen())
         s.songDatabase.SaveRestoreCurrentRecord(true);
 
     quint64 bits = quint64(settings.FormMonitorBits);
-    SetFormMonitor(bits, 2, platform::nearestScreen(s.desktop.screens(), windows.mainWindowFrame()));
+    foundation::SetFormMonitor(bits, 2, platform::nearestScreen(s.desktop.screens(), windows.mainWindowFrame()));
     settings.FormMonitorBits = qint64(bits);
 
     s.settingsFile.SetupFile(QLatin1Char('W'));
@@ -57,7 +57,7 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, Settings& settings, 
         s.desktop.restoreDisplayMode();
 
     m_stage = Stage::Done;
-    if (QFile::exists(s.programDir + QLatin1String(kRestartMarker))) {
+    if (QFile::exists(s.programDir + QLatin1String(foundation::kRestartMarker))) {
         RestartApplication(s.server, s.executablePath, s.restart);
         return Outcome::Restarted;
     }

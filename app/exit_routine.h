@@ -13,15 +13,18 @@ namespace brenkolt::platform {
 class Desktop;
 }
 
-namespace brenkolt::app {
-
-class MenuLinks;
+namespace brenkolt::foundation {
 class MidiPortControl;
 class PerformanceShell;
 class SettingsFileAccess;
-class SingleInstanceServer;
 class SongDatabaseAccess;
 struct Settings;
+} // namespace brenkolt::foundation
+
+namespace brenkolt::app {
+
+class MenuLinks;
+class SingleInstanceServer;
 
 // The windows' part of Exit; the main window implements it.
 class ExitWindows {
@@ -46,10 +49,10 @@ public:
 // Everything Exit calls, each through its own interface.
 struct ExitServices {
     MenuLinks& links;
-    SettingsFileAccess& settingsFile;
-    SongDatabaseAccess& songDatabase;
-    PerformanceShell& performance;
-    MidiPortControl& midi;
+    foundation::SettingsFileAccess& settingsFile;
+    foundation::SongDatabaseAccess& songDatabase;
+    foundation::PerformanceShell& performance;
+    foundation::MidiPortControl& midi;
     platform::Desktop& desktop;
     RestartHooks restart;
     SingleInstanceServer* server = nullptr;
@@ -66,7 +69,7 @@ public:
     explicit ExitRoutine(ExitServices services) : m_services(std::move(services)) {}
 
     // A second call while Exit runs, or after it ended, does nothing.
-    Outcome run(ExitWindows& windows, Settings& settings, const QString& ActiveFunctionName,
+    Outcome run(ExitWindows& windows, foundation::Settings& settings, const QString& ActiveFunctionName,
                 bool& ScreenModeChanged);
 
     Stage stage() const { return m_stage; }

@@ -2,7 +2,7 @@
 
 #include "app/help_topic.h"
 
-#include "app/text_params.h"
+#include "foundation/text_params.h"
 
 namespace brenkolt::app {
 
@@ -25,9 +25,9 @@ HelpTopic helpTopicFor(const QStringList& nodeTexts, int selected)
     }
     const QString& heading = nodeTexts.at(index);
     if (heading.size() > 3) {
-        QString folder = trimControls(heading.mid(1));
+        QString folder = foundation::trimControls(heading.mid(1));
         folder.chop(1);
-        topic.HelpTopicFolder = trimControls(folder);
+        topic.HelpTopicFolder = foundation::trimControls(folder);
     }
     return topic;
 }

@@ -1,12 +1,12 @@
 // Wires the libraries together and runs the event loop.
 
-#include "app/app_context.h"
+#include "foundation/app_context.h"
 #include "app/language_choice.h"
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 #include "app/setup_services.h"
-#include "app/program_dir.h"
+#include "foundation/program_dir.h"
 #include "app/startup.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/main_song_list.h"
@@ -21,7 +21,7 @@
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/fake_desktop_windows.h"
+#include "perform/fake_desktop_windows.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/desktop/qt/qt_desktop.h"
 #include "platform/desktop/x11/x11_desktop.h"
@@ -32,12 +32,12 @@ int main(int argc, char* argv[])
 {
     using namespace brenkolt;
     app::ui::BrenkoltApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QLatin1String(app::kProgramName));
+    QCoreApplication::setApplicationName(QLatin1String(foundation::kProgramName));
     // Only Exit ends the program; closing other windows never does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    const QString programDir = app::GetProgramDir();
-    const app::InstanceNames names = app::InstanceNames::perUser();
+    const QString programDir = foundation::GetProgramDir();
+    const foundation::InstanceNames names = foundation::InstanceNames::perUser();
     const app::StartupDecision decision = app::decideStartup(programDir, names.serverName);
     if (!decision.proceed)
         return 0;
@@ -52,22 +52,22 @@ int main(int argc, char* argv[])
     if (!x11Desktop)
         qWarning("%s", qPrintable(platform::x11::displayModeNeedsX11()));
     platform::Desktop& desktop = x11Desktop ? static_cast<platform::Desktop&>(*x11Desktop) : qtDesktop;
-    midi::NoDesktopWindows noDesktopWindows;
+    perform::NoDesktopWindows noDesktopWindows;
     platform::DesktopWindows& desktopWindows =
         x11Desktop ? static_cast<platform::DesktopWindows&>(*x11Desktop) : noDesktopWindows;
     app::ui::MessageWindows messages;
-    app::AppContext context(messages, platform::systemClock(), desktop);
+    foundation::AppContext context(messages, platform::systemClock(), desktop);
     context.programDir = programDir;
     context.executablePath = QCoreApplication::applicationFilePath();
     context.arguments = QCoreApplication::arguments();
     context.LanguageCode = decision.languageCode;
     context.instanceNames = names;
     context.texts.load(decision.languageCode);
-    context.settings = app::Settings::initial([&context](const QString& key) { return context.texts.text(key); });
+    context.settings = foundation::Settings::initial([&context](const QString& key) { return context.texts.text(key); });
     messages.setTexts(&context.texts);
     messages.setSettingsProvider([&context] {
-        app::MessageSettings m;
-        const app::ColourScheme& c = context.settings.colours;
+        foundation::MessageSettings m;
+        const foundation::ColourScheme& c = context.settings.colours;
         m.ColorQuestionBack = c.ColorQuestionBack;
         m.ColorInfoBackgr = c.ColorInfoBackgr;
         m.ColorWarningBackgr = c.ColorWarningBackgr;
@@ -83,9 +83,9 @@ int main(int argc, char* argv[])
     midi::MidiPortControlAdapter midi(midiPorts, portSelection,
                                       [&context] { return context.settings.setup.ComboBox1; });
     app::ui::WindowSet* windowSet = nullptr;
-    portSelection.setMessageHandler([&messages, &windowSet](const app::UserMessage& message) {
+    portSelection.setMessageHandler([&messages, &windowSet](const foundation::UserMessage& message) {
         QWidget* owner = windowSet ? static_cast<QWidget*>(windowSet->Form1) : nullptr;
-        if (message.kind == app::UserMessage::Kind::TimedNote)
+        if (message.kind == foundation::UserMessage::Kind::TimedNote)
             messages.ShowTimedNote(owner, message.key, midi::kPortErrorNoteBackColour,
                                    midi::kPortErrorNoteFontColour, midi::kPortErrorNoteMs);
         else
@@ -103,10 +103,10 @@ int main(int argc, char* argv[])
     // The song database belongs to the main window; until it exists the
     // calls reach nothing. The performance is not wired in yet.
     app::ui::SongDatabaseLink songDatabase;
-    app::UnwiredPerformanceShell performance;
+    foundation::UnwiredPerformanceShell performance;
     app::SetupServices setupServices;
     app::ui::QtDialogService dialogs;
-    app::SettingsFileOnDisk settingsFile(context, &midi);
+    foundation::SettingsFileOnDisk settingsFile(context, &midi);
     app::ui::StandardBoxes prompts;
     app::ui::MainWindowServices services{settingsFile, songDatabase, performance, midi, prompts};
     services.portSelection = &portSelection;

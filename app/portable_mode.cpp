@@ -3,8 +3,8 @@
 
 #include "app/portable_mode.h"
 
-#include "app/last_config.h"
-#include "app/settings_lines.h"
+#include "foundation/last_config.h"
+#include "foundation/settings_lines.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -23,18 +23,18 @@ constexpr const char* kMainSettingsFile = "BrenkoltV13.ini";
 constexpr const char* kConfigFileSuffix = "_DirectoryV13.ini";
 constexpr const char* kHardDisk = "Hard disk";
 constexpr const char* kUsbFloppy = "USB/Floppy";
-constexpr int kLastComputerSideLine = int(DirLine::PlaylistFolder);
+constexpr int kLastComputerSideLine = int(foundation::DirLine::PlaylistFolder);
 
 // Each computer-side folder beside the workstation folder of the same kind; a
 // pair that is equal after the move would make sync copy a folder onto itself.
-constexpr std::array<std::pair<DirLine, DirLine>, 7> kFolderPairs{{
-    {DirLine::BankFolder, DirLine::WorkstationBankDir},
-    {DirLine::MidiFolder, DirLine::WorkstationMidiDir},
-    {DirLine::AudioFolder, DirLine::WorkstationAudioDir},
-    {DirLine::StyleFolder, DirLine::WorkstationStyleDir},
-    {DirLine::MpadFolder, DirLine::WorkstationMpadDir},
-    {DirLine::TxtFolder, DirLine::WorkstationTextDir},
-    {DirLine::PlaylistFolder, DirLine::WorkstationPlaylistDir},
+constexpr std::array<std::pair<foundation::DirLine, foundation::DirLine>, 7> kFolderPairs{{
+    {foundation::DirLine::BankFolder, foundation::DirLine::WorkstationBankDir},
+    {foundation::DirLine::MidiFolder, foundation::DirLine::WorkstationMidiDir},
+    {foundation::DirLine::AudioFolder, foundation::DirLine::WorkstationAudioDir},
+    {foundation::DirLine::StyleFolder, foundation::DirLine::WorkstationStyleDir},
+    {foundation::DirLine::MpadFolder, foundation::DirLine::WorkstationMpadDir},
+    {foundation::DirLine::TxtFolder, foundation::DirLine::WorkstationTextDir},
+    {foundation::DirLine::PlaylistFolder, foundation::DirLine::WorkstationPlaylistDir},
 }};
 
 // The lines of a text file without their line ends; nullopt when it cannot be
@@ -108,7 +108,7 @@ void moveMainSettings(const PortableEnvironment& env, const QString& newDrive)
 }
 
 void moveConfigFile(const PortableEnvironment& env, const QString& path, const QString& newDrive,
-                    bool hardDisk, StartupPrompts& prompts)
+                    bool hardDisk, foundation::StartupPrompts& prompts)
 {
     auto lines = readLines(path);
     if (!lines)
@@ -151,21 +151,21 @@ QString moveToDrive(const QString& path, const QString& newDrive,
     return newDrive + path.mid(oldRoot.size());
 }
 
-PortableOutcome runPortableMode(const PortableEnvironment& env, StartupPrompts& prompts,
+PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::StartupPrompts& prompts,
                                 bool restartMarkerExists)
 {
     PortableOutcome outcome;
 
     QString number = QStringLiteral("0");
-    if (QFile::exists(env.programDir + QLatin1String(kLastConfigFileName))) {
-        const auto lines = readLines(env.programDir + QLatin1String(kLastConfigFileName));
+    if (QFile::exists(env.programDir + QLatin1String(foundation::kLastConfigFileName))) {
+        const auto lines = readLines(env.programDir + QLatin1String(foundation::kLastConfigFileName));
         number = lines && !lines->isEmpty() ? QString::fromUtf8(lines->first()).trimmed() : QString();
     } else {
-        writeLastConfig(env.programDir, 0);
+        foundation::writeLastConfig(env.programDir, 0);
     }
     const QString configFile = env.programDir + number + QLatin1String(kConfigFileSuffix);
     if (!QFile::exists(configFile))
-        writeLastConfig(env.programDir, 0);
+        foundation::writeLastConfig(env.programDir, 0);
 
     if (const auto lines = readLines(configFile)) {
         QString bankFolder;
@@ -196,7 +196,7 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, StartupPrompts& 
 
     if (const auto lines = readLines(env.programDir + QLatin1String(kMainSettingsFile))) {
         proposal.clear();
-        const int pdfLine = int(MainLine::PdfFolder) - 1;
+        const int pdfLine = int(foundation::MainLine::PdfFolder) - 1;
         if (pdfLine < lines->size()) {
             const QString pdfFolder = QString::fromUtf8(lines->at(pdfLine));
             if (env.folderIsSet(pdfFolder)

@@ -2,7 +2,7 @@
 // Portable mode: a program started from a stick under the portable executable
 // name offers to move every stored folder onto the stick it runs from.
 
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +44,7 @@ QString moveToDrive(const QString& path, const QString& newDrive,
 
 // Steps 2 to 10 of the portable start: the bank count, the drive proposal and,
 // when accepted, the rewriting of BrenkoltV13.ini and every N_DirectoryV13.ini.
-PortableOutcome runPortableMode(const PortableEnvironment& env, StartupPrompts& prompts,
+PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::StartupPrompts& prompts,
                                 bool restartMarkerExists);
 
 // After an accepted move: every *.bok below the PDF folder gets the new drive in

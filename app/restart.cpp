@@ -38,7 +38,7 @@ void RestartApplication(SingleInstanceServer* server, const QString& executable,
 bool endOrRestart(const QString& programDir, SingleInstanceServer* server, const QString& executable,
                   const RestartHooks& hooks)
 {
-    if (QFile::exists(programDir + QLatin1String(kRestartMarker))) {
+    if (QFile::exists(programDir + QLatin1String(foundation::kRestartMarker))) {
         RestartApplication(server, executable, hooks);
         return true;
     }

@@ -2,7 +2,7 @@
 
 #include "app/setup_exit.h"
 
-#include "app/device_config.h"
+#include "foundation/device_config.h"
 #include "app/setup_options.h"
 
 namespace brenkolt::app {
@@ -15,7 +15,7 @@ QChar flag(bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); }
 
 SetupExitCheck fail(const char* key, QStringList controls)
 {
-    return {UserMessage::alert(QLatin1String(key)), std::move(controls)};
+    return {foundation::UserMessage::alert(QLatin1String(key)), std::move(controls)};
 }
 
 // The name of the ticked device with the lowest position, cut to the stored
@@ -26,7 +26,7 @@ void storeTickedName(const SetupPortListState& list, QString& name)
         return;
     for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
         if (i < list.ticked.size() && list.ticked[i])
-            name = list.items[i].left(kPortNameMaxLength);
+            name = list.items[i].left(foundation::kPortNameMaxLength);
     }
 }
 
@@ -34,9 +34,9 @@ bool anyTicked(const SetupPortListState& list) { return list.ticked.contains(tru
 
 } // namespace
 
-SetupExitCheck checkSetupOnExit(Settings& s, const SetupExitPorts& ports)
+SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& ports)
 {
-    SetupControls& c = s.setup;
+    foundation::SetupControls& c = s.setup;
     s.MidiOutPortName = kNoPort;
     s.MidiIn1PortName = kNoPort;
     s.MidiIn2PortName = kNoPort;
@@ -44,25 +44,25 @@ SetupExitCheck checkSetupOnExit(Settings& s, const SetupExitPorts& ports)
 
     struct PathCheck {
         const char* name;
-        QString SetupControls::*edit;
+        QString foundation::SetupControls::*edit;
         bool checked;
     };
     const PathCheck paths[] = {
-        {"Edit1", &SetupControls::Edit1, true},        {"Edit2", &SetupControls::Edit2, true},
-        {"Edit3", &SetupControls::Edit3, true},        {"Edit4", &SetupControls::Edit4, c.CheckBox3},
-        {"Edit5", &SetupControls::Edit5, true},        {"Edit12", &SetupControls::Edit12, true},
-        {"Edit18", &SetupControls::Edit18, true},      {"Edit11", &SetupControls::Edit11, c.CheckBox4},
+        {"Edit1", &foundation::SetupControls::Edit1, true},        {"Edit2", &foundation::SetupControls::Edit2, true},
+        {"Edit3", &foundation::SetupControls::Edit3, true},        {"Edit4", &foundation::SetupControls::Edit4, c.CheckBox3},
+        {"Edit5", &foundation::SetupControls::Edit5, true},        {"Edit12", &foundation::SetupControls::Edit12, true},
+        {"Edit18", &foundation::SetupControls::Edit18, true},      {"Edit11", &foundation::SetupControls::Edit11, c.CheckBox4},
     };
     for (const PathCheck& p : paths) {
-        if (p.checked && isUnsetText(c.*p.edit))
+        if (p.checked && foundation::isUnsetText(c.*p.edit))
             return fail("1121", {QLatin1String(p.name)});
     }
 
     c.Edit13 = documentExtensionText(c.Edit13);
-    if (isUnsetText(c.Edit13) || c.Edit13.trimmed().isEmpty())
+    if (foundation::isUnsetText(c.Edit13) || c.Edit13.trimmed().isEmpty())
         return fail("1121", {QStringLiteral("Edit13")});
     s.DocumentExtension = c.Edit13;
-    if (isUnsetText(c.Edit12))
+    if (foundation::isUnsetText(c.Edit12))
         return fail("1121", {QStringLiteral("Edit12")});
 
     if (c.CheckBox1)
@@ -106,13 +106,13 @@ SetupExitCheck checkSetupOnExit(Settings& s, const SetupExitPorts& ports)
 
     for (QString* edit : {&c.Edit1, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit14, &c.Edit15, &c.Edit18,
                           &c.Edit12, &c.Edit5, &c.Edit3})
-        *edit = NormalizeFolderEdit(*edit);
+        *edit = foundation::NormalizeFolderEdit(*edit);
     return {};
 }
 
-QString deriveChannelValues(Settings& s)
+QString deriveChannelValues(foundation::Settings& s)
 {
-    const SetupControls& c = s.setup;
+    const foundation::SetupControls& c = s.setup;
     s.KeyChannelCcStatus = c.SpinEdit6 + 0xAF;
     s.KeyChannelPcStatus = c.SpinEdit6 + 0xBF;
     QString chordCaption;
@@ -125,12 +125,12 @@ QString deriveChannelValues(Settings& s)
     return chordCaption;
 }
 
-QList<UserMessage> fnrChannelNotes(int channelNow, int channelAtOpen)
+QList<foundation::UserMessage> fnrChannelNotes(int channelNow, int channelAtOpen)
 {
     if (channelNow == channelAtOpen)
         return {};
-    return {UserMessage::note(QStringLiteral("1113")),
-            UserMessage::note(QStringLiteral("1114"),
+    return {foundation::UserMessage::note(QStringLiteral("1113")),
+            foundation::UserMessage::note(QStringLiteral("1114"),
                               QStringLiteral("CH") + QStringLiteral("%1").arg(channelNow, 2, 10, QLatin1Char('0')))};
 }
 

@@ -3,8 +3,8 @@
 // once they pass. The first failed check names the controls to paint red and
 // the alert; nothing after it runs.
 
-#include "app/settings.h"
-#include "app/user_message.h"
+#include "foundation/settings.h"
+#include "foundation/user_message.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +28,7 @@ struct SetupExitPorts {
 };
 
 struct SetupExitCheck {
-    UserMessage alert;     // empty when every check passed
+    foundation::UserMessage alert;     // empty when every check passed
     QStringList redControls; // object names of the controls to mark
     bool passed() const { return alert.isEmpty(); }
 };
@@ -37,15 +37,15 @@ struct SetupExitCheck {
 // extension, player choice, show flags, "Output"/"Input" without a port,
 // flag mirrors, port names, folder tidy-up) on the settings. Stops at the
 // first failure with the settings changed as far as the checks went.
-SetupExitCheck checkSetupOnExit(Settings& settings, const SetupExitPorts& ports);
+SetupExitCheck checkSetupOnExit(foundation::Settings& settings, const SetupExitPorts& ports);
 
 // The status bytes and channel digits derived from the channels; also the
 // caption of the script window's chord box ("No Chord Ch 3"), empty when no
 // chord channel is set.
-QString deriveChannelValues(Settings& settings);
+QString deriveChannelValues(foundation::Settings& settings);
 
 // Notes 1113 and 1114 when the Key/FNR channel differs from its value when
 // Setup was opened; none otherwise.
-QList<UserMessage> fnrChannelNotes(int channelNow, int channelAtOpen);
+QList<foundation::UserMessage> fnrChannelNotes(int channelNow, int channelAtOpen);
 
 } // namespace brenkolt::app

@@ -6,50 +6,50 @@ namespace brenkolt::app {
 
 namespace {
 
-bool SetupControls::* checkMember(int number)
+bool foundation::SetupControls::* checkMember(int number)
 {
     switch (number) {
-    case 1: return &SetupControls::CheckBox1;
-    case 2: return &SetupControls::CheckBox2;
-    case 3: return &SetupControls::CheckBox3;
-    case 4: return &SetupControls::CheckBox4;
-    case 5: return &SetupControls::CheckBox5;
-    case 6: return &SetupControls::CheckBox6;
-    case 7: return &SetupControls::CheckBox7;
-    case 8: return &SetupControls::CheckBox8;
-    case 9: return &SetupControls::CheckBox9;
-    case 10: return &SetupControls::CheckBox10;
-    case 11: return &SetupControls::CheckBox11;
-    case 12: return &SetupControls::CheckBox12;
-    case 13: return &SetupControls::CheckBox13;
-    case 14: return &SetupControls::CheckBox14;
-    case 15: return &SetupControls::CheckBox15;
-    case 16: return &SetupControls::CheckBox16;
-    case 17: return &SetupControls::CheckBox17;
-    case 18: return &SetupControls::CheckBox18;
-    case 19: return &SetupControls::CheckBox19;
-    case 20: return &SetupControls::CheckBox20;
-    case 21: return &SetupControls::CheckBox21;
-    case 22: return &SetupControls::CheckBox22;
-    case 23: return &SetupControls::CheckBox23;
-    case 24: return &SetupControls::CheckBox24;
-    case 25: return &SetupControls::CheckBox25;
+    case 1: return &foundation::SetupControls::CheckBox1;
+    case 2: return &foundation::SetupControls::CheckBox2;
+    case 3: return &foundation::SetupControls::CheckBox3;
+    case 4: return &foundation::SetupControls::CheckBox4;
+    case 5: return &foundation::SetupControls::CheckBox5;
+    case 6: return &foundation::SetupControls::CheckBox6;
+    case 7: return &foundation::SetupControls::CheckBox7;
+    case 8: return &foundation::SetupControls::CheckBox8;
+    case 9: return &foundation::SetupControls::CheckBox9;
+    case 10: return &foundation::SetupControls::CheckBox10;
+    case 11: return &foundation::SetupControls::CheckBox11;
+    case 12: return &foundation::SetupControls::CheckBox12;
+    case 13: return &foundation::SetupControls::CheckBox13;
+    case 14: return &foundation::SetupControls::CheckBox14;
+    case 15: return &foundation::SetupControls::CheckBox15;
+    case 16: return &foundation::SetupControls::CheckBox16;
+    case 17: return &foundation::SetupControls::CheckBox17;
+    case 18: return &foundation::SetupControls::CheckBox18;
+    case 19: return &foundation::SetupControls::CheckBox19;
+    case 20: return &foundation::SetupControls::CheckBox20;
+    case 21: return &foundation::SetupControls::CheckBox21;
+    case 22: return &foundation::SetupControls::CheckBox22;
+    case 23: return &foundation::SetupControls::CheckBox23;
+    case 24: return &foundation::SetupControls::CheckBox24;
+    case 25: return &foundation::SetupControls::CheckBox25;
     default: return nullptr;
     }
 }
 
-int SetupControls::* spinMember(int number)
+int foundation::SetupControls::* spinMember(int number)
 {
     switch (number) {
-    case 1: return &SetupControls::SpinEdit1;
-    case 2: return &SetupControls::SpinEdit2;
-    case 3: return &SetupControls::SpinEdit3;
-    case 4: return &SetupControls::SpinEdit4;
-    case 5: return &SetupControls::SpinEdit5;
-    case 6: return &SetupControls::SpinEdit6;
-    case 7: return &SetupControls::SpinEdit7;
-    case 8: return &SetupControls::SpinEdit8;
-    case 9: return &SetupControls::SpinEdit9;
+    case 1: return &foundation::SetupControls::SpinEdit1;
+    case 2: return &foundation::SetupControls::SpinEdit2;
+    case 3: return &foundation::SetupControls::SpinEdit3;
+    case 4: return &foundation::SetupControls::SpinEdit4;
+    case 5: return &foundation::SetupControls::SpinEdit5;
+    case 6: return &foundation::SetupControls::SpinEdit6;
+    case 7: return &foundation::SetupControls::SpinEdit7;
+    case 8: return &foundation::SetupControls::SpinEdit8;
+    case 9: return &foundation::SetupControls::SpinEdit9;
     default: return nullptr;
     }
 }
@@ -68,19 +68,19 @@ void merge(SetupOptionEffects& into, const SetupOptionEffects& more)
 // A program or folder edit that names nothing.
 bool unsetEdit(const QString& text)
 {
-    return text.trimmed().isEmpty() || isUnsetText(text);
+    return text.trimmed().isEmpty() || foundation::isUnsetText(text);
 }
 
 } // namespace
 
-SetupOptionEffects setSetupCheckBox(Settings& s, int number, bool ticked)
+SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ticked)
 {
     SetupOptionEffects effects;
-    bool SetupControls::*box = checkMember(number);
+    bool foundation::SetupControls::*box = checkMember(number);
     if (!box || s.setup.*box == ticked)
         return effects;
     s.setup.*box = ticked;
-    SetupControls& c = s.setup;
+    foundation::SetupControls& c = s.setup;
 
     switch (number) {
     case 3:
@@ -143,10 +143,10 @@ SetupOptionEffects setSetupCheckBox(Settings& s, int number, bool ticked)
     return effects;
 }
 
-SetupOptionEffects setSetupSpinEdit(Settings& s, int number, int value)
+SetupOptionEffects setSetupSpinEdit(foundation::Settings& s, int number, int value)
 {
     SetupOptionEffects effects;
-    int SetupControls::*spin = spinMember(number);
+    int foundation::SetupControls::*spin = spinMember(number);
     if (!spin || s.setup.*spin == value)
         return effects;
     s.setup.*spin = value;
@@ -168,32 +168,32 @@ SetupOptionEffects setSetupSpinEdit(Settings& s, int number, int value)
     return effects;
 }
 
-SetupOptionEffects confirmScriptBox(Settings& s, UserMessage& alert)
+SetupOptionEffects confirmScriptBox(foundation::Settings& s, foundation::UserMessage& alert)
 {
-    const SetupControls& c = s.setup;
+    const foundation::SetupControls& c = s.setup;
     if (!c.CheckBox16)
         return {};
     for (int v : {c.SpinEdit2, c.SpinEdit3, c.SpinEdit4, c.SpinEdit5, c.SpinEdit6, c.SpinEdit7}) {
         if (v == 0) {
-            alert = UserMessage::alert(QStringLiteral("1129"));
+            alert = foundation::UserMessage::alert(QStringLiteral("1129"));
             return setSetupCheckBox(s, 16, false);
         }
     }
     return setSetupCheckBox(s, 18, true);
 }
 
-void clickInternalPlayer(Settings& s)
+void clickInternalPlayer(foundation::Settings& s)
 {
     s.setup.CheckBox2 = false;
     s.setup.CheckBox1 = true;
 }
 
-UserMessage clickExternalPlayer(Settings& s)
+foundation::UserMessage clickExternalPlayer(foundation::Settings& s)
 {
-    UserMessage alert;
+    foundation::UserMessage alert;
     if (unsetEdit(s.setup.Edit9)) {
         if (s.setup.CheckBox2)
-            alert = UserMessage::alert(QStringLiteral("1130"));
+            alert = foundation::UserMessage::alert(QStringLiteral("1130"));
         s.setup.CheckBox2 = false;
         s.setup.CheckBox1 = true;
     } else {
@@ -203,26 +203,26 @@ UserMessage clickExternalPlayer(Settings& s)
     return alert;
 }
 
-UserMessage clickShowPdf(Settings& s)
+foundation::UserMessage clickShowPdf(foundation::Settings& s)
 {
     if (!s.setup.CheckBox3 || (!unsetEdit(s.setup.Edit5) && !unsetEdit(s.setup.Edit4)))
         return {};
     setSetupCheckBox(s, 3, false);
-    return UserMessage::alert(QStringLiteral("1131"));
+    return foundation::UserMessage::alert(QStringLiteral("1131"));
 }
 
-UserMessage clickShowWord(Settings& s)
+foundation::UserMessage clickShowWord(foundation::Settings& s)
 {
     if (!unsetEdit(s.setup.Edit12) && !unsetEdit(s.setup.Edit11))
         return {};
     const bool wasTicked = s.setup.CheckBox4;
     setSetupCheckBox(s, 4, false);
-    return wasTicked ? UserMessage::alert(QStringLiteral("1132")) : UserMessage{};
+    return wasTicked ? foundation::UserMessage::alert(QStringLiteral("1132")) : foundation::UserMessage{};
 }
 
 PortListEnable portListsForModel(int i)
 {
-    if (i < 0 || i >= kSetupModelCount)
+    if (i < 0 || i >= foundation::kSetupModelCount)
         return {};
     const bool withOutput = !(i == 0 || i == 5 || i == 10);
     return {withOutput, true, true};
@@ -230,12 +230,12 @@ PortListEnable portListsForModel(int i)
 
 SysExControls sysExControlsForModel(int i)
 {
-    if (i < 0 || i >= kSetupModelCount)
+    if (i < 0 || i >= foundation::kSetupModelCount)
         return {};
     return {true, i >= 15};
 }
 
-void applyKeyboardTypeChange(Settings& s, int index, bool configurationChosen)
+void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurationChosen)
 {
     s.setup.ComboBox1 = index;
     s.setup.ComboBox1Colour = 0xFFFFFF;
@@ -243,44 +243,44 @@ void applyKeyboardTypeChange(Settings& s, int index, bool configurationChosen)
     s.KeyboardIsGenosOrSX = index > 14;
     if (sysExControlsForModel(index).known && !sysExControlsForModel(index).shown)
         s.setup.ComboBox5 = -1;
-    const KeyboardTypeInfo info = keyboardTypeInfo(index);
+    const foundation::KeyboardTypeInfo info = foundation::keyboardTypeInfo(index);
     s.PartAddressingMode = info.PartAddressingMode;
     s.InsertionBlockCount = info.InsertionBlockCount;
     s.ModelSupportsPartChange = info.ModelSupportsPartChange;
     SetPlaylistFolder(s, configurationChosen);
 }
 
-void SetPlaylistFolder(Settings& s, bool configurationChosen)
+void SetPlaylistFolder(foundation::Settings& s, bool configurationChosen)
 {
     if (!configurationChosen)
         return;
-    s.TemplatePlaylistDir = QLatin1String(kUnselected);
-    s.setup.Edit18 = QLatin1String(kPlaylistFolderPrompt);
+    s.TemplatePlaylistDir = QLatin1String(foundation::kUnselected);
+    s.setup.Edit18 = QLatin1String(foundation::kPlaylistFolderPrompt);
 }
 
-void applyDriveLetter(Settings& s, int index)
+void applyDriveLetter(foundation::Settings& s, int index)
 {
-    const QStringList& letters = setupDriveLetters();
+    const QStringList& letters = foundation::setupDriveLetters();
     if (index < 0 || index >= letters.size())
         return;
     s.setup.ComboBox4 = index;
     s.WorkstationDriveLetter = letters.at(index).at(0);
 }
 
-void applySysExDrive(Settings& s, int index)
+void applySysExDrive(foundation::Settings& s, int index)
 {
     s.setup.ComboBox5 = index;
     s.SysExDriveIndex = index;
 }
 
-void defaultProgramFolders(Settings& s, const QString& programDir)
+void defaultProgramFolders(foundation::Settings& s, const QString& programDir)
 {
-    SetupControls& c = s.setup;
-    if (isUnsetText(c.Edit12))
+    foundation::SetupControls& c = s.setup;
+    if (foundation::isUnsetText(c.Edit12))
         c.Edit12 = programDir + QStringLiteral("DOC");
-    if (isUnsetText(c.Edit5))
+    if (foundation::isUnsetText(c.Edit5))
         c.Edit5 = programDir + QStringLiteral("PDF");
-    if (isUnsetText(c.Edit3))
+    if (foundation::isUnsetText(c.Edit3))
         c.Edit3 = programDir + QStringLiteral("MfD");
 }
 

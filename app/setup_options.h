@@ -3,8 +3,8 @@
 // keyboard type resets, which port lists and SysEx controls a model offers,
 // and how the window fits its monitor. The window applies the results.
 
-#include "app/settings.h"
-#include "app/user_message.h"
+#include "foundation/settings.h"
+#include "foundation/user_message.h"
 
 #include <QRect>
 #include <QString>
@@ -28,20 +28,20 @@ inline constexpr const char* kShowSysFnrHex = "F04373015226030100F7";
 
 // A check box's change, with every box it unticks in turn (their own change
 // effects included). `number` is the CheckBox number.
-SetupOptionEffects setSetupCheckBox(Settings& settings, int number, bool ticked);
+SetupOptionEffects setSetupCheckBox(foundation::Settings& settings, int number, bool ticked);
 // A spin edit's change. A voice or chord channel set to 0 unticks "Script".
-SetupOptionEffects setSetupSpinEdit(Settings& settings, int number, int value);
+SetupOptionEffects setSetupSpinEdit(foundation::Settings& settings, int number, int value);
 
 // "Script" ticked while the main window is shown: refused with alert 1129 (and
 // unticked) when a part channel is 0, else "Beat On" is ticked too.
-SetupOptionEffects confirmScriptBox(Settings& settings, UserMessage& alert);
+SetupOptionEffects confirmScriptBox(foundation::Settings& settings, foundation::UserMessage& alert);
 
 // The click rules of the player and show options (while Setup is shown). The
 // box states passed in are the states after the click.
-void clickInternalPlayer(Settings& settings);
-UserMessage clickExternalPlayer(Settings& settings);
-UserMessage clickShowPdf(Settings& settings);
-UserMessage clickShowWord(Settings& settings);
+void clickInternalPlayer(foundation::Settings& settings);
+foundation::UserMessage clickExternalPlayer(foundation::Settings& settings);
+foundation::UserMessage clickShowPdf(foundation::Settings& settings);
+foundation::UserMessage clickShowWord(foundation::Settings& settings);
 
 // Port lists a model offers. `footSwitch` is set by the activation only; the
 // keyboard-type change leaves that list as it is.
@@ -62,19 +62,19 @@ SysExControls sysExControlsForModel(int keyboardType);
 // Settings part of a keyboard type chosen by the user: the model flags and
 // per-model values, the SysEx drive of a model without SysEx, and the playlist
 // folder asked for again.
-void applyKeyboardTypeChange(Settings& settings, int index, bool configurationChosen);
+void applyKeyboardTypeChange(foundation::Settings& settings, int index, bool configurationChosen);
 
 // The playlist folder back to its instruction text, so that it is asked for
 // again; nothing without a chosen configuration.
-void SetPlaylistFolder(Settings& settings, bool configurationChosen);
+void SetPlaylistFolder(foundation::Settings& settings, bool configurationChosen);
 
 // Drive letter and SysEx drive lists.
-void applyDriveLetter(Settings& settings, int index);
-void applySysExDrive(Settings& settings, int index);
+void applyDriveLetter(foundation::Settings& settings, int index);
+void applySysExDrive(foundation::Settings& settings, int index);
 
 // The Doc, PDF and MFD folders default to DOC, PDF and MfD in the program
 // folder while they are unset.
-void defaultProgramFolders(Settings& settings, const QString& programDir);
+void defaultProgramFolders(foundation::Settings& settings, const QString& programDir);
 
 // "Word.ext?": the text after the first '.', and the Doc folder label it gives.
 QString documentExtensionText(const QString& text);

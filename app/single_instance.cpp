@@ -6,26 +6,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace brenkolt::app {
 
 namespace {
 constexpr int kProbeTimeoutMs = 1000;
-}
-
-InstanceNames InstanceNames::inFolder(const QString& folder)
-{
-    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
-    return {base + QLatin1String(kIpcServerName), base + QLatin1String(kAppMutexName) + QStringLiteral(".lock")};
-}
-
-InstanceNames InstanceNames::perUser()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return inFolder(folder);
 }
 
 bool SendToRunningInstance(const QString& serverName, const QString& message)

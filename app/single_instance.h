@@ -2,6 +2,8 @@
 // Only one program runs per user: a local server answers the probe of a second
 // start, and a lock file marks the running program for outside tools.
 
+#include "foundation/instance_names.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,20 +14,7 @@ class QLockFile;
 
 namespace brenkolt::app {
 
-inline constexpr const char* kIpcServerName = "BrenkoltIPCSrv";
 inline constexpr const char* kIpcMessage = "anyMsg";
-inline constexpr const char* kAppMutexName = "BrenkoltMutex";
-
-// Where the server socket and the lock file live. The defaults lie in the
-// user's runtime folder, so two users never see each other's program; tests
-// pass a temporary folder so they never meet a running program.
-struct InstanceNames {
-    QString serverName; // full socket path
-    QString mutexPath;  // full lock-file path
-
-    static InstanceNames inFolder(const QString& folder);
-    static InstanceNames perUser();
-};
 
 // True when a server of that name answered; the message was then sent.
 bool SendToRunningInstance(const QString& serverName, const QString& message);

@@ -11,7 +11,7 @@ namespace brenkolt::app {
 
 StartupDecision decideStartup(const QString& programDir, const QString& serverName)
 {
-    const QString marker = programDir + QLatin1String(kRestartMarker);
+    const QString marker = programDir + QLatin1String(foundation::kRestartMarker);
     const bool answered = SendToRunningInstance(serverName, QLatin1String(kIpcMessage));
     if (answered && !QFile::exists(marker))
         return {};

@@ -2,11 +2,11 @@
 // The first steps of a start, before any window exists: the single-instance
 // probe, the restart marker and the language.
 
+#include "foundation/startup_steps.h"
+
 #include <QString>
 
 namespace brenkolt::app {
-
-inline constexpr const char* kRestartMarker = "Restart.txt";
 
 struct StartupDecision {
     bool proceed = false;  // false: another program runs, end silently

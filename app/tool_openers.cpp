@@ -18,34 +18,34 @@ constexpr bool no = false;
 // status bar as it is; every other opener hides it first.
 const std::vector<OpenerRow> kOpeners = {
     // tool, item, busy name, status, database, restore, busy, pass, note
-    {ToolOpener::Setup, "MenuItem3", busy_names::kSetup, yes, no, no, yes, BusyPass::Never, no},
-    {ToolOpener::Sync, "MenuItem4", busy_names::kSync, yes, no, no, yes, BusyPass::Never, no},
-    {ToolOpener::ImportGuide, "MenuItem26", nullptr, no, no, no, no, BusyPass::Never, no},
-    {ToolOpener::RemoveSpecialCharters, "MenuItem15", busy_names::kRemoveSpecialCharters, yes, no, yes, yes,
-     BusyPass::RebuildOrOwnName, yes},
-    {ToolOpener::CreateDirectories, "MenuItem25", busy_names::kCreateDirectories, yes, no, yes, yes,
-     BusyPass::RebuildOrOwnName, yes},
-    {ToolOpener::ImportFnr, "MenuItem9", busy_names::kImportFnr, yes, yes, yes, yes, BusyPass::Never, yes},
-    {ToolOpener::ChangePathEntries, "MenuItem11", busy_names::kChangePathEntries, yes, yes, yes, yes,
-     BusyPass::Never, yes},
-    {ToolOpener::ChangeEntries, "MenuItem13", busy_names::kChangeEntries, yes, yes, yes, yes, BusyPass::Never, yes},
-    {ToolOpener::DeleteImportContent, "MenuItem23", busy_names::kDeleteImportContent, yes, no, yes, yes,
-     BusyPass::Never, yes},
-    {ToolOpener::CreateEditPlaylist, "MenuItem17", busy_names::kCreateEditPlaylist, yes, yes, yes, yes,
-     BusyPass::Never, yes},
-    {ToolOpener::ConvertRegistrations, "MenuItem24", busy_names::kConvertRegistrations, yes, no, yes, yes,
-     BusyPass::Never, no},
-    {ToolOpener::MonitorScripts, "MenuItem22", busy_names::kMonitorScripts, no, no, no, yes, BusyPass::Never, no},
-    {ToolOpener::SetHexCode, "MenuItem14", nullptr, yes, no, no, no, BusyPass::Never, no},
+    {ToolOpener::Setup, "MenuItem3", foundation::busy_names::kSetup, yes, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::Sync, "MenuItem4", foundation::busy_names::kSync, yes, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::ImportGuide, "MenuItem26", nullptr, no, no, no, no, foundation::BusyPass::Never, no},
+    {ToolOpener::RemoveSpecialCharters, "MenuItem15", foundation::busy_names::kRemoveSpecialCharters, yes, no, yes, yes,
+     foundation::BusyPass::RebuildOrOwnName, yes},
+    {ToolOpener::CreateDirectories, "MenuItem25", foundation::busy_names::kCreateDirectories, yes, no, yes, yes,
+     foundation::BusyPass::RebuildOrOwnName, yes},
+    {ToolOpener::ImportFnr, "MenuItem9", foundation::busy_names::kImportFnr, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+    {ToolOpener::ChangePathEntries, "MenuItem11", foundation::busy_names::kChangePathEntries, yes, yes, yes, yes,
+     foundation::BusyPass::Never, yes},
+    {ToolOpener::ChangeEntries, "MenuItem13", foundation::busy_names::kChangeEntries, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+    {ToolOpener::DeleteImportContent, "MenuItem23", foundation::busy_names::kDeleteImportContent, yes, no, yes, yes,
+     foundation::BusyPass::Never, yes},
+    {ToolOpener::CreateEditPlaylist, "MenuItem17", foundation::busy_names::kCreateEditPlaylist, yes, yes, yes, yes,
+     foundation::BusyPass::Never, yes},
+    {ToolOpener::ConvertRegistrations, "MenuItem24", foundation::busy_names::kConvertRegistrations, yes, no, yes, yes,
+     foundation::BusyPass::Never, no},
+    {ToolOpener::MonitorScripts, "MenuItem22", foundation::busy_names::kMonitorScripts, no, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::SetHexCode, "MenuItem14", nullptr, yes, no, no, no, foundation::BusyPass::Never, no},
 };
 
 constexpr const char* kUnsetResolution = "XXX,YYY";
 
-UserMessage conversionError(const QString& text)
+foundation::UserMessage conversionError(const QString& text)
 {
     // The wording of the class library's conversion error, which users of the
     // field have always seen for a mistyped size.
-    return UserMessage::alert(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return foundation::UserMessage::alert(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ const OpenerRow& openerRow(ToolOpener tool)
     return kOpeners.front();
 }
 
-OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, ToolNoteOnce& toolNote)
+OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, foundation::ToolNoteOnce& toolNote)
 {
     const OpenerRow& row = openerRow(tool);
     OpenerDecision d;
@@ -80,9 +80,9 @@ OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, ToolNoteO
     }
     const QString ownName = row.busyName ? QLatin1String(row.busyName) : QString();
     if (row.checksBusy
-        && busyRefuses(state.ActiveFunctionName, row.busyPass, ownName, state.RebuildDatabaseOnExit)) {
+        && foundation::busyRefuses(state.ActiveFunctionName, row.busyPass, ownName, state.RebuildDatabaseOnExit)) {
         d.action = OpenerAction::Refuse;
-        d.message = busyAlert(state.ActiveFunctionName);
+        d.message = foundation::busyAlert(state.ActiveFunctionName);
         return d;
     }
     d.action = OpenerAction::Open;
@@ -111,12 +111,12 @@ bool syncFoldersSet(const QString& databaseFolder, const QString& bankFolder)
     return platform::hasDrive(databaseFolder) && platform::hasDrive(bankFolder);
 }
 
-UserMessage syncRefusal()
+foundation::UserMessage syncRefusal()
 {
-    return UserMessage::note(QStringLiteral("2224"));
+    return foundation::UserMessage::note(QStringLiteral("2224"));
 }
 
-QPoint setupPlacement(const TMonitorRect& monitor, QSize setupSize)
+QPoint setupPlacement(const foundation::TMonitorRect& monitor, QSize setupSize)
 {
     const int top = monitor.Top + (monitor.Bottom - monitor.Top) / 2 - int(setupSize.height() / 1.7);
     const int left = monitor.Left + (monitor.Right - monitor.Left) / 2 - setupSize.width() / 2;
@@ -125,7 +125,7 @@ QPoint setupPlacement(const TMonitorRect& monitor, QSize setupSize)
 
 int setupMonitor(quint64 FormMonitorBits, int monitorCount)
 {
-    const int monitor = GetFormMonitor(FormMonitorBits, 1);
+    const int monitor = foundation::GetFormMonitor(FormMonitorBits, 1);
     return monitor > monitorCount - 1 ? 0 : monitor;
 }
 
@@ -133,7 +133,7 @@ SecondResolution parseSecondResolution(const QString& Edit19)
 {
     SecondResolution r;
     if (Edit19 == QLatin1String(kUnsetResolution)) {
-        r.error = UserMessage::alert(QStringLiteral("2252"));
+        r.error = foundation::UserMessage::alert(QStringLiteral("2252"));
         return r;
     }
     const qsizetype comma = Edit19.indexOf(QLatin1Char(','));
@@ -159,7 +159,7 @@ QString screenSizeText(QSize size)
     return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
 }
 
-UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop)
+foundation::UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop)
 {
     const SecondResolution wanted = parseSecondResolution(Edit19);
     if (!wanted.ok)
@@ -167,18 +167,18 @@ UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChange
     if (ScreenModeChanged) {
         desktop.restoreDisplayMode();
         ScreenModeChanged = false;
-        return UserMessage::note(QStringLiteral("2220"));
+        return foundation::UserMessage::note(QStringLiteral("2220"));
     }
     const QString unavailable = desktop.displayModeSwitchUnavailable();
     if (!unavailable.isEmpty())
-        return UserMessage::alert(unavailable);
+        return foundation::UserMessage::alert(unavailable);
     desktop.setScreenResolution(wanted.width, wanted.height, 0, true);
     const QList<platform::ScreenInfo> screens = desktop.screens();
     const QString actual = screenSizeText(screens.isEmpty() ? QSize() : screens.first().geometry.size());
     // Compared with the parsed size rather than the raw field, so that blanks
     // typed around the numbers do not leave a switched screen unrestored.
     ScreenModeChanged = actual == screenSizeText(QSize(wanted.width, wanted.height));
-    return UserMessage::note(QStringLiteral("2219"), actual);
+    return foundation::UserMessage::note(QStringLiteral("2219"), actual);
 }
 
 } // namespace brenkolt::app

@@ -4,9 +4,9 @@
 // state refuses with the busy function's name. The decision is kept here, away
 // from the windows, so that each menu row can be checked on its own.
 
-#include "app/busy_guard.h"
-#include "app/monitor_table.h"
-#include "app/user_message.h"
+#include "foundation/busy_guard.h"
+#include "foundation/monitor_table.h"
+#include "foundation/user_message.h"
 
 #include <QPoint>
 #include <QSize>
@@ -46,7 +46,7 @@ struct OpenerRow {
     bool needsDatabase;      // step 2
     bool restoresVisible;    // step 3
     bool checksBusy;         // step 4
-    BusyPass busyPass;
+    foundation::BusyPass busyPass;
     bool showsToolNote;      // step 5
 };
 
@@ -71,7 +71,7 @@ enum class OpenerAction {
 
 struct OpenerDecision {
     OpenerAction action = OpenerAction::Nothing;
-    UserMessage message;         // the refusal
+    foundation::UserMessage message;         // the refusal
     bool showToolNote = false;   // note 2217 before the window opens
     bool setsBusyName = false;
     QString ActiveFunctionName;  // the busy name after opening
@@ -79,7 +79,7 @@ struct OpenerDecision {
 
 // Steps 2 to 6 of the common opener. `toolNote` is consumed only when the
 // window really opens through a row that shows the note.
-OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, ToolNoteOnce& toolNote);
+OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, foundation::ToolNoteOnce& toolNote);
 
 // Memories per bank on the model chosen in Setup: 10 on Genos 1 and 2, else 8.
 int workstationMemoryCount(const QString& workstationModelName);
@@ -89,11 +89,11 @@ QString changeEntriesModelLabel(const QString& workstationModelName);
 // The Sync window needs the database and bank folders to lie on a drive
 // (native: both are absolute paths); otherwise it refuses with note 2224.
 bool syncFoldersSet(const QString& databaseFolder, const QString& bankFolder);
-UserMessage syncRefusal();
+foundation::UserMessage syncRefusal();
 
 // Where Setup goes the first time it opens: centred across the monitor, a
 // little above the middle (its height divided by 1.7, not 2).
-QPoint setupPlacement(const TMonitorRect& monitor, QSize setupSize);
+QPoint setupPlacement(const foundation::TMonitorRect& monitor, QSize setupSize);
 // The recorded monitor of window 1, or 0 when that monitor is gone.
 int setupMonitor(quint64 FormMonitorBits, int monitorCount);
 
@@ -102,7 +102,7 @@ struct SecondResolution {
     bool ok = false;
     int width = 0;
     int height = 0;
-    UserMessage error; // 2252 while unset, else the conversion error
+    foundation::UserMessage error; // 2252 while unset, else the conversion error
 };
 SecondResolution parseSecondResolution(const QString& Edit19);
 
@@ -110,7 +110,7 @@ SecondResolution parseSecondResolution(const QString& Edit19);
 // Setup's field and the system's stored mode. ScreenModeChanged is true only
 // while the screen really has the requested size. Returns what to tell the
 // user.
-UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop);
+foundation::UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop);
 
 // The screen's size as the resolution notes write it: "1280,1024".
 QString screenSizeText(QSize size);

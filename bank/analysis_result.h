@@ -3,7 +3,7 @@
 // main window's file and voice lists, the per-memory tables the registration
 // panels, the performer and the exports read, and the registration sequence.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QChar>
 #include <QList>
@@ -103,7 +103,7 @@ struct AnalysisRun {
     // visible, shows which memories exist.
     bool scanCompleted = false;
     // The alert or note to show; timedMs for a timed note.
-    app::UserMessage message;
+    foundation::UserMessage message;
     int timedMs = 0;
 };
 

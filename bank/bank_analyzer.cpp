@@ -3,7 +3,7 @@
 
 #include "bank/bank_analyzer.h"
 
-#include "app/service_routines.h"
+#include "foundation/service_routines.h"
 #include "bank/bank_format.h"
 #include "bank/catalogues.h"
 #include "bank/keyboard_models.h"
@@ -304,7 +304,7 @@ bool Scan::header(quint8 code)
         m_run.ListBox1Colour = colour(p.listBox1);
 
     if (NormalizeModelName(name) == 0) {
-        m_run.message = app::UserMessage::alert(QStringLiteral("2281"), name);
+        m_run.message = foundation::UserMessage::alert(QStringLiteral("2281"), name);
         return false;
     }
     m_run.GroupBox3Caption = QStringLiteral("Memory ") + name;
@@ -531,7 +531,7 @@ void Scan::takeValue(int i, quint8 b, int m)
 bool Scan::complete()
 {
     if (!m_newFormat && m_blocks > 10) {
-        m_run.message = app::UserMessage::note(QStringLiteral("2207"), m_state.BankModelName, m_bankFile);
+        m_run.message = foundation::UserMessage::note(QStringLiteral("2207"), m_state.BankModelName, m_bankFile);
         return false;
     }
     const int m = memory();
@@ -750,7 +750,7 @@ QString Scan::resolveInternal(const QString& text, int kind, bool& found)
     }
     if (m_settings.ProgramDir.isEmpty())
         return {};
-    const QString file = app::FindFileContaining(folder, name + QLatin1Char('.'), masks);
+    const QString file = foundation::FindFileContaining(folder, name + QLatin1Char('.'), masks);
     found = !file.isEmpty();
     return file;
 }
@@ -805,8 +805,8 @@ AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, c
     resetState(m_state);
 
     if (!QFileInfo::exists(BankFile)) {
-        run.message = app::UserMessage{QStringLiteral("2382"), BankFile, {}, {},
-                                       app::UserMessage::Kind::TimedNote};
+        run.message = foundation::UserMessage{QStringLiteral("2382"), BankFile, {}, {},
+                                       foundation::UserMessage::Kind::TimedNote};
         run.timedMs = 2000;
         return run;
     }

@@ -93,7 +93,7 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
 
     BankImage image(kNamesImageSize, 0);
     if (!image.read(BankFile))
-        result.message = app::UserMessage::alert(QStringLiteral("2289"), BankFile);
+        result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const QByteArray& data = image.data();
     const qint64 count = image.count();
 

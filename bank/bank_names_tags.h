@@ -2,7 +2,7 @@
 // The memory names and search tags of a bank as the song database lists them,
 // and the tag list operations that turn tag texts into numbers.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,7 +33,7 @@ struct BankNamesAndTags {
     // Unset when the listing stopped early; the caller keeps its old value then.
     std::optional<bool> BankIsNewFormat;
     // 2289 when the bank did not open.
-    app::UserMessage message;
+    foundation::UserMessage message;
 
     QStringList listBox4Lines() const;
 };

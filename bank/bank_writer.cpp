@@ -54,19 +54,19 @@ BankEdit WriteBankImage(const BankImage& image)
     return WriteBankBytes(image.path(), image.data(), image.count());
 }
 
-app::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile)
+foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile)
 {
     switch (edit) {
     case BankEdit::TooLarge:
-        return app::UserMessage::alert(QStringLiteral("2491"), bankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2491"), bankFile);
     case BankEdit::DoesNotFit:
-        return app::UserMessage::alert(QStringLiteral("2492"), bankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2492"), bankFile);
     case BankEdit::NoEndMarker:
-        return app::UserMessage::alert(QStringLiteral("2493"), bankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2493"), bankFile);
     case BankEdit::WriteFailed:
-        return app::UserMessage::alert(QStringLiteral("2494"), bankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2494"), bankFile);
     case BankEdit::Exists:
-        return app::UserMessage::alert(QStringLiteral("2495"), bankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2495"), bankFile);
     case BankEdit::Written:
     case BankEdit::Unchanged:
     case BankEdit::NotRead:

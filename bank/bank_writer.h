@@ -3,7 +3,7 @@
 // through here, so that no bank is ever written truncated, without its end
 // marker, or half-written.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +42,6 @@ BankEdit WriteBankImage(const BankImage& image);
 
 // The alert a caller shows for a refused or failed write; empty for the
 // outcomes that are not failures or that the bank routines leave silent.
-app::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile);
+foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile);
 
 } // namespace brenkolt::bank

@@ -3,7 +3,7 @@
 
 #include "bank/chunk_writers.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "bank/bank_image.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
@@ -35,11 +35,11 @@ QByteArray hexBytes(const char* hex)
 QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8)
 {
     if (ToUtf8) {
-        if (app::FirstHighBytePos(Name) != 0 && !app::HasUtf8Umlaut(Name))
+        if (platform::FirstHighBytePos(Name) != 0 && !platform::HasUtf8Umlaut(Name))
             return platform::toUtf8(platform::fromCp1252(Name));
         return Name;
     }
-    if (app::HasUtf8Umlaut(Name))
+    if (platform::HasUtf8Umlaut(Name))
         return platform::toCp1252(platform::fromUtf8(Name));
     return Name;
 }

@@ -33,7 +33,7 @@ QString defaultBankPath(const QString& programDir)
     return QDir(programDir).filePath(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
 }
 
-app::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir)
+foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir)
 {
     BankImage image;
     if (!image.read(BankFile))
@@ -54,7 +54,7 @@ app::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QStr
             first = k;
     }
     if (first == 0)
-        return app::UserMessage::alert(QStringLiteral("2233"), BankFile);
+        return foundation::UserMessage::alert(QStringLiteral("2233"), BankFile);
 
     qint64 end = -1;
     if (first < memories) {

@@ -3,7 +3,7 @@
 // of everything but the voice and effect items, renamed "NewRegist" and padded
 // with empty memories. New banks are made from it.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QString>
 
@@ -16,6 +16,6 @@ QString defaultBankPath(const QString& programDir);
 // missing) from BankFile with Count memories in all. A source that does not
 // open changes nothing and says nothing; a source without a used memory gives
 // alert 2233; a failed write gives the bank writer's alert.
-app::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir);
+foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir);
 
 } // namespace brenkolt::bank

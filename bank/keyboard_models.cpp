@@ -2,7 +2,7 @@
 
 #include "bank/keyboard_models.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "bank/bank_format.h"
 
 #include <QHash>
@@ -12,7 +12,7 @@ namespace brenkolt::bank {
 const QStringList& SetupKeyboardModels()
 {
     // One list: Setup's model list is the one the settings keep.
-    return app::setupKeyboardTypes();
+    return foundation::setupKeyboardTypes();
 }
 
 QString KeyboardModelName(quint8 Variant, quint8 Code)

@@ -2,7 +2,7 @@
 
 #include "bank/registration_namer.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "bank/bank_image.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
@@ -63,7 +63,7 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
     QByteArray name = NewName;
     // Converted before the suffix joins it: the suffix is already in the
     // bank's own encoding and must not pass through the UTF-8 decoder.
-    if (!newFormat && app::HasUtf8Umlaut(name))
+    if (!newFormat && platform::HasUtf8Umlaut(name))
         name = platform::toCp1252(platform::fromUtf8(name));
 
     const qsizetype dot = oldName.lastIndexOf('.');
@@ -74,8 +74,8 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
         } else {
             bool drop = false;
             if (ConfirmRegistrationRename) {
-                const app::UserMessage question{QStringLiteral("2414"), BankFile, {}, {},
-                                                app::UserMessage::Kind::Question};
+                const foundation::UserMessage question{QStringLiteral("2414"), BankFile, {}, {},
+                                                foundation::UserMessage::Kind::Question};
                 drop = m_askYesNo ? m_askYesNo(question) : false;
             }
             if (!drop)

@@ -2,7 +2,7 @@
 // Renaming a registration memory inside its bank, with the rules for the two
 // reserved names and for a five-character name suffix.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "bank/bank_writer.h"
 
 #include <QByteArray>
@@ -14,7 +14,7 @@ namespace brenkolt::bank {
 
 // Answers a yes/no question; a window asks the user through the message
 // service, tests answer from a script.
-using AskYesNoFn = std::function<bool(const app::UserMessage& question)>;
+using AskYesNoFn = std::function<bool(const foundation::UserMessage& question)>;
 
 // Owns the state the renames share: the suffix last seen and the two flags
 // callers set around single calls.

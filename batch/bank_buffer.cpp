@@ -2,7 +2,7 @@
 
 #include "batch/bank_buffer.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "bank/bank_format.h"
 #include "platform/codepage/codepage.h"
 
@@ -98,9 +98,9 @@ bool closeGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fi
     return true;
 }
 
-app::UserMessage doesNotFitMessage()
+foundation::UserMessage doesNotFitMessage()
 {
-    return app::UserMessage::alert(QStringLiteral("22211"));
+    return foundation::UserMessage::alert(QStringLiteral("22211"));
 }
 
 void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
@@ -114,7 +114,7 @@ void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* di
     }
     length = 0;
     if (diagnostics) {
-        diagnostics->messages.append(app::UserMessage::alert(QStringLiteral("22202")));
+        diagnostics->messages.append(foundation::UserMessage::alert(QStringLiteral("22202")));
         diagnostics->BankLengthError = true;
     }
 }

@@ -4,7 +4,7 @@
 // field and the re-encoding of a text item. Each takes the image and, where it
 // changes it, the used length; none reads or writes outside the image.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +14,7 @@ namespace brenkolt::batch {
 // What the length searches report: message 22202 once per failed search, and
 // `BankLengthError` set when a search found no "FEnd".
 struct BankDiagnostics {
-    QList<app::UserMessage> messages;
+    QList<foundation::UserMessage> messages;
     bool BankLengthError = false;
 };
 
@@ -55,6 +55,6 @@ bool openGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fil
 bool closeGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill);
 
 // The alert for an edit that would push a bank past its image.
-app::UserMessage doesNotFitMessage();
+foundation::UserMessage doesNotFitMessage();
 
 } // namespace brenkolt::batch

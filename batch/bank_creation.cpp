@@ -2,7 +2,7 @@
 
 #include "batch/bank_creation.h"
 
-#include "app/program_dir.h"
+#include "foundation/program_dir.h"
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
 #include "bank/bank_writer.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr std::array<quint8, 12> kCopiedItems = {0x02, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
                                                  0x20, 0x21, 0x22, 0x3C, 0x3D, 0x3E};
 
-void report(app::UserMessage* why, BankEdit edit, const QString& file)
+void report(foundation::UserMessage* why, BankEdit edit, const QString& file)
 {
     if (why)
         *why = bank::bankEditMessage(edit, file);
@@ -105,11 +105,11 @@ bool isEmptyBank(const QString& path)
 } // namespace
 
 bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBankFileName,
-                           app::UserMessage* why)
+                           foundation::UserMessage* why)
 {
     if (DefaultBankFileName.isEmpty())
         return false;
-    const QString source = app::GetProgramDir() + QStringLiteral("WorkSt/DefaultBank/") + DefaultBankFileName;
+    const QString source = foundation::GetProgramDir() + QStringLiteral("WorkSt/DefaultBank/") + DefaultBankFileName;
     if (!QFileInfo(source).isFile())
         return false;
     BankImage image;
@@ -128,7 +128,7 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
 }
 
 bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
-                       const ImportWindowMode* importMode, bool& ImportRebuildDatabase, app::UserMessage* why)
+                       const ImportWindowMode* importMode, bool& ImportRebuildDatabase, foundation::UserMessage* why)
 {
     ImportRebuildDatabase = true;
     const bool callPages = !ForceNewRegist && importMode && importMode->FnrMidiSelected();

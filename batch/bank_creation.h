@@ -2,7 +2,7 @@
 // Creating registration content rather than moving it: a new bank copied from
 // the default bank, and a blank memory filled into an empty one.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ public:
 // TargetPath. An existing file is replaced only when it is a bank without any
 // memory; anything else is left alone (2495). False when nothing was written.
 bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBankFileName,
-                           app::UserMessage* why = nullptr);
+                           foundation::UserMessage* why = nullptr);
 
 // Puts a new memory named "NewRegist" (or "CallPages" when ForceNewRegist is
 // false and the import window is in its FNR-MIDI mode) in place of the empty
@@ -30,7 +30,7 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
 // large, no such target, a target that is not empty, or no room.
 bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
                        const ImportWindowMode* importMode, bool& ImportRebuildDatabase,
-                       app::UserMessage* why = nullptr);
+                       foundation::UserMessage* why = nullptr);
 
 // True when both numbers are valid for the bank, differ, the source memory holds
 // a name item and the target memory holds none.

@@ -48,7 +48,7 @@ ConvertBank::ConvertBank()
 {
 }
 
-QList<app::UserMessage> ConvertBank::takeMessages()
+QList<foundation::UserMessage> ConvertBank::takeMessages()
 {
     return std::exchange(m_diagnostics.messages, {});
 }
@@ -58,7 +58,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
     m_buffer.fill('\0');
     m_bankSize = 0;
     if (!QFileInfo::exists(FileName)) {
-        m_diagnostics.messages.append(app::UserMessage::alert(QStringLiteral("22201"), FileName));
+        m_diagnostics.messages.append(foundation::UserMessage::alert(QStringLiteral("22201"), FileName));
         return false;
     }
     QFile file(FileName);

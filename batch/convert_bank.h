@@ -60,7 +60,7 @@ public:
 
     BankDiagnostics& diagnostics() { return m_diagnostics; }
     // Messages gathered since the last call, for the window to show.
-    QList<app::UserMessage> takeMessages();
+    QList<foundation::UserMessage> takeMessages();
 
 private:
     struct ItemRef {

@@ -1,7 +1,7 @@
 // How long Create Database takes over 5,000 banks of 8 to 10 memories in 50
 // folders (without the restart), against reading those banks' bytes once.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/create_database.h"
@@ -42,8 +42,8 @@ QByteArray makeBank(int n)
 
 class QuietUi : public CreateDatabaseUi {
 public:
-    bool askYesNo(const app::UserMessage&) override { return false; }
-    void show(const app::UserMessage&) override {}
+    bool askYesNo(const foundation::UserMessage&) override { return false; }
+    void show(const foundation::UserMessage&) override {}
     void showWarningNote(const QString&) override {}
     QString chooseDefaultBankSource(const QString&) override { return {}; }
     void setStepLabel(const QString&) override {}
@@ -102,7 +102,7 @@ struct Device {
         settings.setup.ComboBox1 = 13; // Tyros 4: no folder limit below 500
     }
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
 };
 
 Device& device()

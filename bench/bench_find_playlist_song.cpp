@@ -2,7 +2,7 @@
 // database of 50,000 rows and 5,000 banks, against one plain locate in the
 // bank table of the same run.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
@@ -48,7 +48,7 @@ QByteArray bankFile(int bank)
 // The song tables, and the controller over them with the plain main window.
 struct World {
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
     PlaylistFile file;
     NoSongTypes songTypes;
     std::unique_ptr<Table> regs, regsi;

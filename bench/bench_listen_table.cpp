@@ -91,9 +91,9 @@ public:
 
 struct Fixture {
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
     PlaylistFile file;
-    PlaylistContext context{settings, file, [](const app::UserMessage&) { return true; }, {}};
+    PlaylistContext context{settings, file, [](const foundation::UserMessage&) { return true; }, {}};
     QStringList bankPaths;
     QStringList playlistPaths;
 

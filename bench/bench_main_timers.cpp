@@ -3,21 +3,21 @@
 // chooses the pointer shape and counts. The windows' side records nothing on
 // such a tick, so the figure is the routine's own work.
 
-#include "app/performance_link.h"
-#include "app/settings.h"
+#include "foundation/performance_link.h"
+#include "foundation/settings.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_input_gates.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/display_mode_state.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/performance_state.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/main_timers.h"
+#include "perform/performance_state.h"
 #include "midi/received_registration.h"
 #include "midi/trigger_matching.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
-#include "tests/midi/perform/recording_main_timers_host.h"
+#include "tests/perform/recording_main_timers_host.h"
 
 #include <QCoreApplication>
 
@@ -35,8 +35,8 @@ void IdleTimer3Tick(benchmark::State& state)
     auto timer3 = clock.createTimer();
     auto timer4 = clock.createTimer();
     platform::FakeDesktop desktop;
-    app::RecordingPerformanceLink performance;
-    app::Settings settings;
+    foundation::RecordingPerformanceLink performance;
+    foundation::Settings settings;
     // Following the instrument is on, with nothing reported.
     settings.setup.CheckBox11 = true;
     settings.setup.CheckBox15 = true;
@@ -44,15 +44,15 @@ void IdleTimer3Tick(benchmark::State& state)
     midi::MidiLoopbackBackend backend;
     midi::MidiPorts ports(backend);
     midi::MidiPortSelection selection(ports);
-    midi::PerformanceState performanceState;
-    midi::DisplayModeState display;
-    midi::ViewerState viewers;
+    perform::PerformanceState performanceState;
+    perform::DisplayModeState display;
+    perform::ViewerState viewers;
     midi::TriggerRequests triggers;
     midi::ReceivedRegistration received;
     bool midiStartReceived = false;
     midi::MidiInputGates gates;
     test::RecordingMainTimersHost host;
-    midi::MainTimers timers({*timer1, *timer2, *timer3, *timer4},
+    perform::MainTimers timers({*timer1, *timer2, *timer3, *timer4},
                             {performanceState, display, viewers, triggers, received, midiStartReceived, gates},
                             clock, desktop, performance, settings, selection, host);
 

@@ -78,8 +78,8 @@ struct Rig {
 
     MidiLoopbackBackend backend;
     MidiPorts ports{backend};
-    app::Settings settings;
-    app::MonitorRectTable monitors{};
+    foundation::Settings settings;
+    foundation::MonitorRectTable monitors{};
     platform::VirtualClock clock;
     FakeMidiInputHost host;
     FakeScriptMonitor monitor;

@@ -4,10 +4,10 @@
 // run on a virtual clock and are not part of the figure. Needs $DISPLAY
 // (Xvfb with a window manager).
 
-#include "app/performance_link.h"
-#include "app/settings.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/viewer_host.h"
+#include "foundation/performance_link.h"
+#include "foundation/settings.h"
+#include "perform/external_viewers.h"
+#include "perform/viewer_host.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/x11/x11_desktop.h"
 
@@ -31,7 +31,7 @@ using namespace brenkolt;
 constexpr int kWindows = 50;
 
 // The windows' side, doing nothing.
-class QuietHost final : public midi::ViewerHost {
+class QuietHost final : public perform::ViewerHost {
 public:
     bool DisplayModeActive() const override { return true; }
     bool MouseHookInstalled() const override { return true; }
@@ -54,7 +54,7 @@ public:
     void BringMainWindowToFront() override {}
     void RepaintMainWindow() override {}
     void HideDisplayButton() override {}
-    void ShowTimedNote(const app::UserMessage&, int) override {}
+    void ShowTimedNote(const foundation::UserMessage&, int) override {}
 };
 
 // 49 other windows and the viewer, mapped on a connection of their own.
@@ -127,12 +127,12 @@ void BM_PageTurn(benchmark::State& state)
         return;
     }
     platform::x11::X11Desktop& desktop = *scene().desktop;
-    app::Settings settings;
-    app::RecordingPerformanceLink performance;
+    foundation::Settings settings;
+    foundation::RecordingPerformanceLink performance;
     performance.state.PdfViewerStarted = true;
     platform::VirtualClock clock;
     QuietHost host;
-    midi::ExternalViewers viewers(desktop, desktop, clock, performance, settings, host);
+    perform::ExternalViewers viewers(desktop, desktop, clock, performance, settings, host);
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
     for (auto _ : state) {
         viewers.state().ViewerWindowHandle = 0; // search every time: the first turn of a song

@@ -3,16 +3,16 @@
 // the one hex sender alone, in the same run. The viewers are faked; the
 // waits after the first byte run on a virtual clock and are not timed.
 
-#include "app/performance_link.h"
-#include "app/settings.h"
+#include "foundation/performance_link.h"
+#include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/display_mode_state.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/fake_desktop_windows.h"
-#include "midi/perform/perform_rows.h"
-#include "midi/perform/perform_song.h"
-#include "midi/perform/performance_state.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "perform/perform_rows.h"
+#include "perform/perform_song.h"
+#include "perform/performance_state.h"
 #include "midi/received_registration.h"
 #include "midi/registration_select.h"
 #include "platform/clock/virtual_clock.h"
@@ -20,8 +20,8 @@
 #include "platform/desktop/fake_desktop.h"
 #include "songdb/song_database.h"
 #include "songdb/song_filter.h"
-#include "tests/midi/perform/recording_perform_host.h"
-#include "tests/midi/perform/recording_viewer_host.h"
+#include "tests/perform/recording_perform_host.h"
+#include "tests/perform/recording_viewer_host.h"
 #include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
 
@@ -109,7 +109,7 @@ struct Rig {
         if (!tables.write(root + QStringLiteral("db"), &error))
             std::fprintf(stderr, "tables: %s\n", qPrintable(error));
 
-        app::SetupControls& s = settings.setup;
+        foundation::SetupControls& s = settings.setup;
         s.Edit1 = root + QStringLiteral("db");
         s.Edit2 = root + QStringLiteral("banks");
         s.Edit5 = root + QStringLiteral("pdf");
@@ -151,9 +151,9 @@ struct Rig {
 
     test::TempHome home;
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
     songdb::SongDatabase database{settings};
-    midi::SongDatabasePerformRows rows{database};
+    perform::SongDatabasePerformRows rows{database};
     platform::VirtualClock clock;
     StampBackend backend;
     midi::MidiPorts ports{backend};
@@ -162,15 +162,15 @@ struct Rig {
     midi::RegistrationState registration;
     midi::RegistrationSelect select{settings, received, registration, selection, rows, clock};
     platform::FakeDesktop desktop;
-    midi::FakeDesktopWindows windows;
-    app::RecordingPerformanceLink performance;
+    perform::FakeDesktopWindows windows;
+    foundation::RecordingPerformanceLink performance;
     test::RecordingViewerHost viewerHost;
-    midi::ExternalViewers viewers{desktop, windows, clock, performance, settings, viewerHost};
-    midi::PerformanceState state;
+    perform::ExternalViewers viewers{desktop, windows, clock, performance, settings, viewerHost};
+    perform::PerformanceState state;
     quint8 BeatSignatureCode = 4;
-    midi::DisplayModeState display;
+    perform::DisplayModeState display;
     test::RecordingPerformHost host;
-    midi::SongPerformer performer{{settings, state, display, performance, received, ports.gates(), selection, select,
+    perform::SongPerformer performer{{settings, state, display, performance, received, ports.gates(), selection, select,
                                    viewers, windows, desktop, clock, rows, host, BeatSignatureCode}};
 };
 

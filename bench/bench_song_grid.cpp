@@ -2,7 +2,7 @@
 // 50,000 rows: the filter box's handler reapplies the filter, and the visible
 // rows of the grid are painted again. The aim is under 50 ms per change.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/song_tables.h"
@@ -80,7 +80,7 @@ void fillSongTables(const QString& folder)
 
 struct GridFixture {
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
     std::unique_ptr<songdb::SongDatabase> database;
     QWidget window;
     songdb::ui::SongGrid* grid = nullptr;

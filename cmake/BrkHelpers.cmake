@@ -1,47 +1,53 @@
 # Helper functions for the folder-per-subsystem layout: core libraries that link
 # QtCore only, thin window libraries, test executables, and the layering check.
 
-# brk_core_library(<name> [DEPS <targets...>] [NETWORK] [SOURCES <extra...>]
-#                  [EXCLUDE <files of the folder...>])
-# Builds every .cpp/.h in the calling folder (not in sub-folders) into a static
-# library that may link Qt6::Core (and Qt6::Network with NETWORK) only.
+include(BrkLayers)
+
+# brk_core_library(<name> SOURCES <files...> [DEPS <targets...>] [NETWORK])
+# A static library of one folder's logic that may link Qt6::Core (and
+# Qt6::Network with NETWORK) only; Brk::<name without brk_> names it.
 function(brk_core_library name)
-  cmake_parse_arguments(ARG "NETWORK" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  foreach(ex IN LISTS ARG_EXCLUDE)
-    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
-  endforeach()
-  add_library(${name} STATIC ${srcs} ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  cmake_parse_arguments(ARG "NETWORK" "" "DEPS;SOURCES" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
   if(ARG_NETWORK)
-    target_link_libraries(${name} PUBLIC Qt6::Network)
+    target_link_libraries(${name} PRIVATE Qt6::Network)
   endif()
   set_property(GLOBAL APPEND PROPERTY BRK_CORE_TARGETS ${name})
 endfunction()
 
-# brk_ui_library(<name> [DEPS <targets...>]): the windows of one folder.
+# brk_ui_library(<name> SOURCES <files...> [DEPS <targets...>]): the windows of one folder.
 function(brk_ui_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${name} STATIC ${srcs} ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
 endfunction()
 
-# brk_test(<name> LABEL <unit|ui|integration> [DIR <folder>] [DEPS <targets...>]
+# brk_platform_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>])
+# A toolkit or device layer (Qt's desktop, X11, RtMidi) that only windows and
+# the program may use.
+function(brk_platform_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  _brk_library_common(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+function(_brk_library_common name)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  string(REGEX REPLACE "^brk_" "" short ${name})
+  add_library(Brk::${short} ALIAS ${name})
+  brk_register_layered(${name})
+endfunction()
+
+# brk_test(<name> LABEL <unit|ui|integration> SOURCES <files...> [DEPS <targets...>]
 #          [MAIN <core|ui|none>] [PROPERTIES <extra CTest properties...>])
-# One GoogleTest executable from every test_*.cpp of the folder; each case is
-# discovered by CTest and carries the label.
+# One GoogleTest executable of a test folder; each case is discovered by CTest
+# and carries the label.
 function(brk_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR;MAIN" "DEPS;SOURCES;PROPERTIES" ${ARGN})
-  if(NOT ARG_DIR)
-    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
+  cmake_parse_arguments(ARG "" "LABEL;MAIN" "DEPS;SOURCES;PROPERTIES" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -52,8 +58,7 @@ function(brk_test name)
       set(ARG_MAIN core)
     endif()
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/test_*.cpp)
-  add_executable(${name} ${srcs} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brk_test_support GTest::gtest GTest::gmock ${ARG_DEPS})
   if(ARG_MAIN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE brk_test_main_ui)
@@ -105,13 +110,14 @@ function(_brk_collect_links target out_var)
 endfunction()
 
 function(brk_check_layering)
+  brk_check_floors()
   get_property(cores GLOBAL PROPERTY BRK_CORE_TARGETS)
   foreach(core IN LISTS cores)
     set(reached)
     _brk_collect_links(${core} reached)
     foreach(lib IN LISTS reached)
       if(lib MATCHES "Qt6?::(Gui|Widgets)|RTMIDI|rtmidi|RtMidi|X11|Xtst|brk_.*_ui$|brk_midi_rtmidi|brk_desktop_x11")
-        message(FATAL_ERROR "Layering: core library ${core} reaches ${lib}; core logic may link QtCore (and QtNetwork in app) only.")
+        message(FATAL_ERROR "Layering: core library ${core} reaches ${lib}; core logic may link QtCore (and QtNetwork where it asks for it) only.")
       endif()
     endforeach()
   endforeach()

@@ -147,7 +147,7 @@ void BeatClock::countMessage(quint8 status)
 void BeatClock::lightStep()
 {
     BeatDisplayView& display = m_links.beatDisplay;
-    const app::ColourScheme& colours = m_links.settings.colours;
+    const foundation::ColourScheme& colours = m_links.settings.colours;
     const int code = BeatSignatureCode;
     const qint32 s = ClockTickInBeat;
 

@@ -99,7 +99,7 @@ void MidiInputHandlers::MidiIn1Data(const MidiShortEvent& e)
         return;
     }
 
-    const app::Settings& settings = m_links.settings;
+    const foundation::Settings& settings = m_links.settings;
     if (settings.setup.CheckBox6)
         return;
 
@@ -133,7 +133,7 @@ void MidiInputHandlers::MidiIn2Data(const MidiShortEvent& e)
 void MidiInputHandlers::MidiIn1SysEx(const MidiSysExEvent& e)
 {
     const MidiInputFlags& flags = e.flags;
-    app::Settings& settings = m_links.settings;
+    foundation::Settings& settings = m_links.settings;
     // Keyboard input is ignored completely while the program closes, a
     // settings file is defective or a long job runs, SysEx included.
     if (flags.RegistrationSendActive || flags.MidiInputBlocked || flags.IgnoreMidiInput

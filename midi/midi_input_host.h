@@ -2,7 +2,7 @@
 // What the MIDI input handlers read and set outside the MIDI layer: the main
 // window's and Setup's few controls, and the bundle of every link they use.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "midi/beat_display_view.h"
 #include "midi/midi_devices.h"
 #include "midi/script_monitor_link.h"
@@ -47,7 +47,7 @@ public:
 // are the live configuration; the handlers set only SysExDriveIndex and
 // ComboBox5 in them.
 struct MidiInputLinks {
-    app::Settings& settings;
+    foundation::Settings& settings;
     MidiInputHost& host;
     ScriptMonitorLink& monitor;
     ScriptPlayerLink& player;

@@ -12,7 +12,7 @@ MidiOutputReadiness MidiOutputReady(const MidiReadinessInputs& inputs,
         return result;
     result.ready = outputTicked.contains(true);
     if (!result.ready && !inputs.setupVisible && !inputs.TimedNoteShowing)
-        result.message = app::UserMessage::alert(QStringLiteral("2314"));
+        result.message = foundation::UserMessage::alert(QStringLiteral("2314"));
     return result;
 }
 

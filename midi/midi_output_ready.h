@@ -2,7 +2,7 @@
 // Whether MIDI may be sent at all: the check every sender of registrations and
 // scripts makes first, and the one place that warns about a missing output.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ struct MidiReadinessInputs {
 
 struct MidiOutputReadiness {
     bool ready = false;
-    app::UserMessage message; // empty, or the alert to show over the owner
+    foundation::UserMessage message; // empty, or the alert to show over the owner
 };
 
 // Ready when "Output" is on and some output port is ticked. With "Output" on

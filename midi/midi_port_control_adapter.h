@@ -2,7 +2,7 @@
 // The settings reader's port operations carried out on the real port layer:
 // the MIDI side of app::MidiPortControl, which the app layer cannot reach.
 
-#include "app/midi_port_control.h"
+#include "foundation/midi_port_control.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class MidiPortSelection;
 
 // Forwards each call to the port selection and tells the Setup window that its
 // port lists changed.
-class MidiPortControlAdapter final : public app::MidiPortControl {
+class MidiPortControlAdapter final : public foundation::MidiPortControl {
 public:
     // keyboardType gives Setup's current type when the saved ports are opened.
     MidiPortControlAdapter(MidiPorts& ports, MidiPortSelection& selection, std::function<int()> keyboardType);

@@ -37,7 +37,7 @@ MidiPortSelection::MidiPortSelection(MidiPorts& ports)
     m_lists.lbxOutputDevices = listOf(m_output);
 }
 
-void MidiPortSelection::report(const app::UserMessage& message)
+void MidiPortSelection::report(const foundation::UserMessage& message)
 {
     if (m_report && !message.isEmpty())
         m_report(message);
@@ -50,7 +50,7 @@ void MidiPortSelection::reportOpenFailure(bool input, const QString& name, bool 
                                 : QStringLiteral("Error Output devcive: "))
         + QLatin1Char('"') + name + QLatin1Char('"')
         + (outputAtStart ? QStringLiteral(" not open.") : QStringLiteral("  not open."));
-    app::UserMessage message{text, {}, {}, {}, app::UserMessage::Kind::TimedNote};
+    foundation::UserMessage message{text, {}, {}, {}, foundation::UserMessage::Kind::TimedNote};
     report(message);
 }
 
@@ -83,7 +83,7 @@ MidiStatus MidiPortSelection::sendToTickedOutputs()
             continue;
         const MidiStatus status = m_output.SendSysEx(int(i), m_edtSysExData);
         if (!status.ok) {
-            report(app::UserMessage::alert(status.text));
+            report(foundation::UserMessage::alert(status.text));
             return status;
         }
     }
@@ -101,7 +101,7 @@ bool MidiPortSelection::SendHexString(const QString& text, bool CheckOnly)
     if (check.refused)
         return true;
     if (check.invalid && CheckOnly)
-        report(app::UserMessage::alert(QStringLiteral("2290"), check.shown));
+        report(foundation::UserMessage::alert(QStringLiteral("2290"), check.shown));
     if (m_midiOutputAvailable && !CheckOnly && !check.invalid)
         SendSysExToOutputs(check.bytes);
     return check.invalid;
@@ -202,7 +202,7 @@ void MidiPortSelection::checkOutputDevice(int index, bool ticked)
     if (ticked) {
         const MidiStatus status = m_output.Open(index);
         if (!status.ok) {
-            report(app::UserMessage::alert(status.text));
+            report(foundation::UserMessage::alert(status.text));
             return;
         }
         m_midiOutPort = index;

@@ -2,7 +2,7 @@
 // Which MIDI ports are chosen, and the one sender: every hex MIDI text the
 // program sends goes through SendSysExToOutputs to each ticked output port.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "midi/midi_output_ready.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_status.h"
@@ -50,7 +50,7 @@ inline constexpr quint32 kPortErrorNoteFontColour = 0x00FFFF;
 // for the user go to the message handler; nothing here shows a window.
 class MidiPortSelection {
 public:
-    using MessageHandler = std::function<void(const app::UserMessage&)>;
+    using MessageHandler = std::function<void(const foundation::UserMessage&)>;
     using ReadinessProvider = std::function<MidiReadinessInputs()>;
 
     // Lists the devices (creating the port objects) and fills the three lists
@@ -110,7 +110,7 @@ private:
                           int index);
     static void closeList(MidiPortList& list, TMidiDevices& devices, int& port);
     void reportOpenFailure(bool input, const QString& name, bool outputAtStart = false);
-    void report(const app::UserMessage& message);
+    void report(const foundation::UserMessage& message);
 
     TMidiInput1& m_input1;
     TMidiInput2& m_input2;

@@ -2,7 +2,7 @@
 
 #include "midi/received_registration.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "midi/midi_text.h"
 
 namespace brenkolt::midi {
@@ -167,8 +167,8 @@ int SysExDriveIndexOf(const QString& name)
     if (colon < 0)
         return -1;
     const QString prefix = name.left(colon + 1).toUpper();
-    const QStringList& drives = app::setupSysExDrives();
-    for (int i = 0; i <= app::kSysExDriveMaxIndex && i < drives.size(); ++i) {
+    const QStringList& drives = foundation::setupSysExDrives();
+    for (int i = 0; i <= foundation::kSysExDriveMaxIndex && i < drives.size(); ++i) {
         if (drives[i].toUpper() == prefix)
             return i;
     }

@@ -2,8 +2,8 @@
 
 #include "midi/registration_select.h"
 
-#include "app/settings.h"
-#include "app/wait.h"
+#include "foundation/settings.h"
+#include "foundation/wait.h"
 #include "midi/midi_port_selection.h"
 #include "midi/received_registration.h"
 #include "midi/registration_rows.h"
@@ -108,7 +108,7 @@ platform::KeyboardPath KeyboardBankPath(const QString& drivePrefix, const QStrin
     return result;
 }
 
-RegistrationSelect::RegistrationSelect(const app::Settings& settings, ReceivedRegistration& received,
+RegistrationSelect::RegistrationSelect(const foundation::Settings& settings, ReceivedRegistration& received,
                                        RegistrationState& state, MidiPortSelection& sender,
                                        RegistrationRows& rows, platform::Clock& clock)
     : m_settings(settings), m_received(received), m_state(state), m_sender(sender), m_rows(rows), m_clock(clock),
@@ -118,7 +118,7 @@ RegistrationSelect::RegistrationSelect(const app::Settings& settings, ReceivedRe
 
 QString RegistrationSelect::drivePrefix() const
 {
-    const QStringList& drives = app::setupSysExDrives();
+    const QStringList& drives = foundation::setupSysExDrives();
     const int index = m_settings.setup.ComboBox5;
     return index >= 0 && index < drives.size() ? drives.at(index) : QString();
 }
@@ -140,7 +140,7 @@ void RegistrationSelect::SendFnrProgramChange(const QString& NR, const QString& 
         m_sender.SendSysExToOutputs(text);
 }
 
-app::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& Bank, const QString& SubDir,
+foundation::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& Bank, const QString& SubDir,
                                                          const QString& Mem)
 {
     const QString subDirKey = SubDir.toUpper();
@@ -163,16 +163,16 @@ app::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& Bank, co
 
     const QString prefix = drivePrefix();
     if (prefix.isEmpty())
-        return app::UserMessage::note(QStringLiteral("2204"));
+        return foundation::UserMessage::note(QStringLiteral("2204"));
     const platform::KeyboardPath keyboardPath =
         KeyboardBankPath(prefix, m_settings.WorkstationBankDir, SubDir, bank, m_mounts());
     if (!keyboardPath.ok())
-        return app::UserMessage::note(QStringLiteral("2205"), m_settings.WorkstationBankDir);
+        return foundation::UserMessage::note(QStringLiteral("2205"), m_settings.WorkstationBankDir);
     const QString& path = keyboardPath.path;
 
     if (m_settings.setup.CheckBox17) {
         const QString bothPaths = path + QStringLiteral("\"\r\n") + m_received.ReceivedBankPath + QLatin1Char('"');
-        return app::UserMessage::note(QStringLiteral("2206"), bothPaths);
+        return foundation::UserMessage::note(QStringLiteral("2206"), bothPaths);
     }
 
     const QString rowMem = row.MEM.trimmed();
@@ -187,7 +187,7 @@ app::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& Bank, co
     if (m_received.RegMemoryText != QLatin1String("-1")) {
         // The keyboard needs the time to load the bank. The user-interface
         // thread waits, so no other event is handled in between.
-        app::WaitMs(kMemorySelectDelayMs, m_clock);
+        foundation::WaitMs(kMemorySelectDelayMs, m_clock);
         if (m_sender.MidiOutputReady())
             m_sender.SendSysExToOutputs(SelectMemoryText(m_received.RegMemoryText));
     }

@@ -3,7 +3,7 @@
 // the bank from the keyboard's own drive and then selects a memory, or by bank
 // select and program change on the FNR channel.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/paths.h"
 
@@ -12,9 +12,9 @@
 
 #include <functional>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::midi {
 
@@ -64,7 +64,7 @@ public:
     // The memory to select (RegMemoryText), SongFromInstrument and the path
     // shown with "Show Sys/FNR" (ReceivedBankPath) are shared with the
     // keyboard input through received.
-    RegistrationSelect(const app::Settings& settings, ReceivedRegistration& received, RegistrationState& state,
+    RegistrationSelect(const foundation::Settings& settings, ReceivedRegistration& received, RegistrationState& state,
                        MidiPortSelection& sender, RegistrationRows& rows,
                        platform::Clock& clock = platform::systemClock());
 
@@ -81,12 +81,12 @@ public:
     // The load-bank message and, 1000 ms later, the select-memory message,
     // unless the same registration was loaded last. Returns the note 2204,
     // 2205 or 2206, or nothing.
-    app::UserMessage SendBankSelectSysEx(const QString& Bank, const QString& SubDir, const QString& Mem);
+    foundation::UserMessage SendBankSelectSysEx(const QString& Bank, const QString& SubDir, const QString& Mem);
 
 private:
     QString drivePrefix() const;
 
-    const app::Settings& m_settings;
+    const foundation::Settings& m_settings;
     ReceivedRegistration& m_received;
     RegistrationState& m_state;
     MidiPortSelection& m_sender;

@@ -3,7 +3,7 @@
 
 #include "midi/set_style_stepper.h"
 
-#include "app/wait.h"
+#include "foundation/wait.h"
 
 namespace brenkolt::midi {
 
@@ -51,7 +51,7 @@ void SetStyleStepper::Timer1Timer()
     const int number = m_values.SpinEdit1;
     if (StyleNumberSendable(number)) {
         send(StyleSelectText(number));
-        app::WaitMs(kStyleFollowUpDelayMs, m_clock);
+        foundation::WaitMs(kStyleFollowUpDelayMs, m_clock);
         if (m_values.CheckBox1)
             send(kStyleFollowUp1);
         if (m_values.CheckBox2)
@@ -61,7 +61,7 @@ void SetStyleStepper::Timer1Timer()
         // keyboard's side; such a number is passed over, once said.
         m_skipReported = true;
         if (m_report)
-            m_report(app::UserMessage::note(QLatin1String(kStyleSkippedKey), QString::number(number)));
+            m_report(foundation::UserMessage::note(QLatin1String(kStyleSkippedKey), QString::number(number)));
     }
 
     m_values.SpinEdit1 = number + 1;

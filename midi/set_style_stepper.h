@@ -2,7 +2,7 @@
 // Steps the keyboard through style numbers at a fixed pace, so that the
 // monitor can record what the keyboard reports for each style.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "platform/clock/clock.h"
 
 #include <QString>
@@ -54,7 +54,7 @@ public:
     // The end of each step brings the window to the front.
     void setBringToFront(std::function<void()> handler) { m_bringToFront = std::move(handler); }
     // The note that a number was skipped, once per run.
-    void setMessageHandler(std::function<void(const app::UserMessage&)> handler)
+    void setMessageHandler(std::function<void(const foundation::UserMessage&)> handler)
     {
         m_report = std::move(handler);
     }
@@ -79,7 +79,7 @@ private:
     HexSender m_send;
     std::function<void(int)> m_numberChanged;
     std::function<void()> m_bringToFront;
-    std::function<void(const app::UserMessage&)> m_report;
+    std::function<void(const foundation::UserMessage&)> m_report;
     bool m_skipReported = false;
 };
 

@@ -24,22 +24,22 @@ void storeTrigger(QString& edit, QString& trigger)
 
 } // namespace
 
-void Edit20Exit(app::Settings& settings)
+void Edit20Exit(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.Edit20, settings.TriggerPrevPage);
 }
 
-void Edit21Exit(app::Settings& settings)
+void Edit21Exit(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.Edit21, settings.TriggerEndSong);
 }
 
-void Edit22Exit(app::Settings& settings)
+void Edit22Exit(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.Edit22, settings.TriggerNextPage);
 }
 
-void Edit24Exit(app::Settings& settings)
+void Edit24Exit(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.Edit24, settings.TriggerNextSong);
 }

@@ -3,7 +3,7 @@
 // Setup window calls these from its Edit20Exit, Edit21Exit, Edit22Exit and
 // Edit24Exit handlers.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 
 #include <QString>
 
@@ -15,9 +15,9 @@ QString NormalizeTriggerText(const QString& entered);
 // Each stores the normalised edit text as its trigger text and puts the stored
 // text back into the edit: Edit20 previous page, Edit21 end song, Edit22 next
 // page, Edit24 next song.
-void Edit20Exit(app::Settings& settings);
-void Edit21Exit(app::Settings& settings);
-void Edit22Exit(app::Settings& settings);
-void Edit24Exit(app::Settings& settings);
+void Edit20Exit(foundation::Settings& settings);
+void Edit21Exit(foundation::Settings& settings);
+void Edit22Exit(foundation::Settings& settings);
+void Edit24Exit(foundation::Settings& settings);
 
 } // namespace brenkolt::midi

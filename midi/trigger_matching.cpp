@@ -16,7 +16,7 @@ QString ShortTriggerText(quint8 status, quint8 data1, quint8 data2)
     return text;
 }
 
-void MatchShortTrigger(const QString& text, const app::Settings& settings, TriggerRequests& requests)
+void MatchShortTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests)
 {
     if (text.isEmpty())
         return;
@@ -30,7 +30,7 @@ void MatchShortTrigger(const QString& text, const app::Settings& settings, Trigg
         requests.NextPageTriggered = true;
 }
 
-void MatchSysExTrigger(const QString& text, const app::Settings& settings, TriggerRequests& requests)
+void MatchSysExTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests)
 {
     if (settings.TriggerPrevPage.isEmpty() || settings.TriggerNextPage.isEmpty()
         || settings.TriggerEndSong.isEmpty() || settings.TriggerNextSong.isEmpty())

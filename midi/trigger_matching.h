@@ -2,7 +2,7 @@
 // The four trigger messages (pedals or a foot switch) and the requests they
 // raise; the main window's timers carry the requests out and clear them.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 
 #include <QString>
 #include <QStringView>
@@ -27,11 +27,11 @@ QString ShortTriggerText(quint8 status, quint8 data1, quint8 data2);
 
 // A short message: every trigger text equal to it sets its request, so one
 // message can raise several. An empty trigger text never matches.
-void MatchShortTrigger(const QString& text, const app::Settings& settings, TriggerRequests& requests);
+void MatchShortTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests);
 
 // A foot-switch SysEx text (blanks removed, upper case): only while all four
 // trigger texts are set and no request is pending; the first equal one, in the
 // order previous page, next page, end song, next song, sets its request.
-void MatchSysExTrigger(const QString& text, const app::Settings& settings, TriggerRequests& requests);
+void MatchSysExTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests);
 
 } // namespace brenkolt::midi

@@ -2,7 +2,7 @@
 
 #include "playlist/listen_table.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
@@ -136,14 +136,14 @@ ListenRow ListenTable::computeRow(const PlaylistEntry& entry, int count)
     // Only a row still complete can lose its mark to the viewer test.
     if (row.Show == "*" && viewerMissing(info.path, row.Mem, entry.OPENVIEWER))
         row.Show = " ";
-    row.BankExt = app::ReplaceUmlauts(row.Bank);
-    row.SubDirExt = app::ReplaceUmlauts(row.SubDir);
+    row.BankExt = platform::ReplaceUmlauts(row.Bank);
+    row.SubDirExt = platform::ReplaceUmlauts(row.SubDir);
     return row;
 }
 
 bool ListenTable::failTable()
 {
-    tell(m_context.messages, app::UserMessage::alert(m_table->errorString()));
+    tell(m_context.messages, foundation::UserMessage::alert(m_table->errorString()));
     return false;
 }
 
@@ -152,7 +152,7 @@ bool ListenTable::createTable()
     const QString db = m_context.dbFolder();
     if (!platform::isFolderSet(db)) {
         tell(m_context.messages,
-             app::UserMessage::alert(QStringLiteral("The Db folder is not set, so %1 cannot be made.")
+             foundation::UserMessage::alert(QStringLiteral("The Db folder is not set, so %1 cannot be made.")
                                          .arg(QLatin1String(ListenFileName))));
         return false;
     }
@@ -161,13 +161,13 @@ bool ListenTable::createTable()
     QString error;
     // Removes the table with its index file in whatever spelling it was left.
     if (!Table::deleteTable(path, &error)) {
-        tell(m_context.messages, app::UserMessage::alert(error));
+        tell(m_context.messages, foundation::UserMessage::alert(error));
         return false;
     }
     m_table->setFilePath(path);
     m_loader = std::make_unique<Table>(path);
     if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive)) {
-        tell(m_context.messages, app::UserMessage::alert(m_loader->errorString()));
+        tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
         return false;
     }
     return true;
@@ -227,7 +227,7 @@ bool ListenTable::BuildListenTable(const QString& Name)
         }
         channel.ClosePlaylistFile();
         if (!ok) {
-            tell(m_context.messages, app::UserMessage::alert(m_loader->errorString()));
+            tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
             m_loader.reset();
             return false;
         }

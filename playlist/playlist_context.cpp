@@ -8,14 +8,14 @@
 
 namespace brenkolt::playlist {
 
-bool tell(const MessageSink& sink, const app::UserMessage& message)
+bool tell(const MessageSink& sink, const foundation::UserMessage& message)
 {
     return sink ? sink(message) : false;
 }
 
-app::UserMessage question(QString key, QString p1, QString p2, QString p3)
+foundation::UserMessage question(QString key, QString p1, QString p2, QString p3)
 {
-    app::UserMessage m{std::move(key), std::move(p1), std::move(p2), std::move(p3), app::UserMessage::Kind::Question};
+    foundation::UserMessage m{std::move(key), std::move(p1), std::move(p2), std::move(p3), foundation::UserMessage::Kind::Question};
     return m;
 }
 

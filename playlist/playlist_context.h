@@ -3,8 +3,8 @@
 // window and the message windows: the settings, the one playlist file channel,
 // the way to speak to the user and the program folder.
 
-#include "app/settings.h"
-#include "app/user_message.h"
+#include "foundation/settings.h"
+#include "foundation/user_message.h"
 
 #include <QString>
 
@@ -17,15 +17,15 @@ class PlaylistFile;
 // Shows a message through the owning window's message service; returns the
 // answer to a question and true for anything else. An empty sink shows nothing
 // and answers No.
-using MessageSink = std::function<bool(const app::UserMessage& message)>;
+using MessageSink = std::function<bool(const foundation::UserMessage& message)>;
 
-bool tell(const MessageSink& sink, const app::UserMessage& message);
-app::UserMessage question(QString key, QString p1 = {}, QString p2 = {}, QString p3 = {});
+bool tell(const MessageSink& sink, const foundation::UserMessage& message);
+foundation::UserMessage question(QString key, QString p1 = {}, QString p2 = {}, QString p3 = {});
 
 // The folders of the current device configuration, as the playlist routines
 // read them from Setup.
 struct PlaylistContext {
-    const app::Settings& settings;
+    const foundation::Settings& settings;
     PlaylistFile& file;
     MessageSink messages;
     QString programDir; // ends with "/"

@@ -5,8 +5,8 @@
 
 #include "playlist/playlist_export.h"
 
-#include "app/settings.h"
-#include "app/umlauts.h"
+#include "foundation/settings.h"
+#include "platform/codepage/umlauts.h"
 #include "bank/chunk_writers.h"
 
 #include <QFile>
@@ -75,19 +75,19 @@ QString PlaylistController::captionName() const
     return close < 0 ? m_caption.mid(open + 1) : m_caption.mid(open + 1, close - open - 1);
 }
 
-bool PlaylistController::tell(const app::UserMessage& message)
+bool PlaylistController::tell(const foundation::UserMessage& message)
 {
     return playlist::tell(m_context.messages, message);
 }
 
 void PlaylistController::note(const QString& key, const QString& p1, const QString& p2)
 {
-    tell(app::UserMessage::note(key, p1, p2));
+    tell(foundation::UserMessage::note(key, p1, p2));
 }
 
 void PlaylistController::timedNote(const QString& text)
 {
-    app::UserMessage m{text, {}, {}, {}, app::UserMessage::Kind::TimedNote};
+    foundation::UserMessage m{text, {}, {}, {}, foundation::UserMessage::Kind::TimedNote};
     tell(m);
 }
 
@@ -133,9 +133,9 @@ QByteArray PlaylistController::FindBankSnr(const QByteArray& SubDir, const QByte
         return "-1";
     regsi->first();
     regsi->setFilter(Filter::fromClauses(
-        {equals("SubDirExt", app::ReplaceUmlauts(SubDir)), FilterClause{"BankExt", false, "*"}}));
+        {equals("SubDirExt", platform::ReplaceUmlauts(SubDir)), FilterClause{"BankExt", false, "*"}}));
     regsi->setFiltered(true);
-    if (!regsi->Locate("BANKExt", app::ReplaceUmlauts(Bank), LocateOption::CaseInsensitive))
+    if (!regsi->Locate("BANKExt", platform::ReplaceUmlauts(Bank), LocateOption::CaseInsensitive))
         return "-1";
     int snr = 0;
     if (!numeric(regsi->value("SNR"), &snr))
@@ -211,7 +211,7 @@ bool PlaylistController::DBGrid1DblClick()
     if (m_busy)
         return false; // the search lets events run; a second click must not nest
     if (m_main.ShortcutEditMode()) {
-        tell(app::UserMessage::alert(QStringLiteral("4221")));
+        tell(foundation::UserMessage::alert(QStringLiteral("4221")));
         return false;
     }
     if (!tableActive() || !m_main.Dbf1() || !m_main.Dbf1()->isOpen())
@@ -280,7 +280,7 @@ bool PlaylistController::BitBtn3Click()
     if (m_busy)
         return false;
     if (m_main.ShortcutEditMode()) {
-        tell(app::UserMessage::alert(QStringLiteral("4221")));
+        tell(foundation::UserMessage::alert(QStringLiteral("4221")));
         return false;
     }
     if (!tableActive())
@@ -430,7 +430,7 @@ QString PlaylistController::checkViewer(const QString& view, const QString& memo
 {
     QString result = view;
     const QString path = bankPath(Dbf3().value("SUBDIR"), Dbf3().value("BANK"));
-    if (m_context.bankFolder().contains(QLatin1String(app::kUnsetMark)) || !QFileInfo::exists(path)
+    if (m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark)) || !QFileInfo::exists(path)
         || memory == QLatin1String("OFF") || view == QLatin1String("OFF"))
         return result;
     m_songTypes.GetMemorySongTypes(path, memory, view == QLatin1String("TEXT") ? QStringLiteral("TXT")
@@ -482,8 +482,8 @@ bool PlaylistController::insertEntry()
         ViewerIndex = SavedViewerIndex;
         DriveIndex = SavedDriveIndex;
     };
-    const QByteArray bankExt = app::ReplaceUmlauts(bankFile);
-    const QByteArray subDirExt = app::ReplaceUmlauts(subDir);
+    const QByteArray bankExt = platform::ReplaceUmlauts(bankFile);
+    const QByteArray subDirExt = platform::ReplaceUmlauts(subDir);
     t.setFilter(Filter::fromClauses(
         {equals("BankExt", bankExt), equals("SubDirExt", subDirExt), equals("Mem", mem)}));
     t.setFiltered(true);
@@ -502,8 +502,8 @@ bool PlaylistController::insertEntry()
             return false;
         }
     }
-    if (m_context.bankFolder().contains(QLatin1String(app::kUnsetMark))) {
-        tell(app::UserMessage::alert(QStringLiteral("4209")));
+    if (m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark))) {
+        tell(foundation::UserMessage::alert(QStringLiteral("4209")));
         finish();
         return false;
     }
@@ -617,7 +617,7 @@ EditPanelValues PlaylistController::beginEdit()
     v.drive = workDir.isEmpty() ? QChar() : QChar(workDir.at(0));
     v.memoryItems << QStringLiteral("OFF");
     const QString path = bankPath(t.value("SUBDIR"), t.value("BANK"));
-    if (!m_context.bankFolder().contains(QLatin1String(app::kUnsetMark)) && QFileInfo::exists(path)) {
+    if (!m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark)) && QFileInfo::exists(path)) {
         const bank::BankMemoryPresent present = bank::ScanBankMemories(path);
         for (int m = 1; m <= 10; ++m) {
             if (present[size_t(m)])
@@ -645,7 +645,7 @@ ApplyOutcome PlaylistController::applyEdit(const QString& title, const QString& 
     QString viewer = requested;
     const QChar letter = drive.isNull() ? QLatin1Char('I') : drive;
     QString mem = memoryItem.isEmpty() ? QStringLiteral("OFF") : memoryItem;
-    const bool folderSet = !m_context.bankFolder().contains(QLatin1String(app::kUnsetMark));
+    const bool folderSet = !m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark));
     const QString path = bankPath(subDir, bankFile);
     const bool exists = folderSet && QFileInfo::exists(path);
     QByteArray bf = " ";

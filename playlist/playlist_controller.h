@@ -3,7 +3,7 @@
 // "Next" with its search for a playable entry, the typed search, paging, and
 // every change to the entries and their order in listen.dbf.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "playlist/listen_table.h"
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_context.h"
@@ -143,7 +143,7 @@ signals:
     void markedChanged();
 
 private:
-    bool tell(const app::UserMessage& message);
+    bool tell(const foundation::UserMessage& message);
     void note(const QString& key, const QString& p1 = {}, const QString& p2 = {});
     void timedNote(const QString& text);
     QByteArray findCurrentEntry(); // steps 5 and 6 of the double-click

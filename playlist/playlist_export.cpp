@@ -28,7 +28,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
     const QString path = joinFolder(context.playlistFolder(), Name + QLatin1String(kPlaylistExtension));
     // A table that is not open has no rows to give; writing would empty the file.
     if (!Dbf3.isOpen()) {
-        tell(context.messages, app::UserMessage::alert(QStringLiteral("4208"), path));
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));
         return false;
     }
     Dbf3.setIndexName(QStringLiteral("SNR"));
@@ -51,7 +51,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
 
     PlaylistFile& channel = context.file;
     if (!channel.OpenPlaylistFile(path, QLatin1Char('W'))) {
-        tell(context.messages, app::UserMessage::alert(QStringLiteral("4208"), path));
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));
         return false;
     }
     channel.writeLine(playlistHeaderLine(), kExporterLineEnd);
@@ -70,7 +70,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
         channel.writeLine(formatPlaylistLine(entry), kExporterLineEnd);
     }
     if (!channel.ClosePlaylistFile()) {
-        tell(context.messages, app::UserMessage::alert(QStringLiteral("4208"), path));
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include "playlist/playlist_file.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/paths/paths.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ PlaylistFile::~PlaylistFile() = default;
 bool PlaylistFile::failOpen(const QString& name, const QString& kind, const QString& text)
 {
     m_error = text;
-    tell(m_messages, app::UserMessage::alert(QStringLiteral("2303"), name, kind, text));
+    tell(m_messages, foundation::UserMessage::alert(QStringLiteral("2303"), name, kind, text));
     return false;
 }
 
@@ -54,9 +54,9 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
                         QStringLiteral("the playlist file %1 is still open").arg(m_fileName));
     // A computer path counts as set by this machine's rule (absolute), not by
     // holding a drive colon.
-    if (FileName.contains(QLatin1String(app::kUnsetMark)) || !platform::hasDrive(FileName)) {
+    if (FileName.contains(QLatin1String(foundation::kUnsetMark)) || !platform::hasDrive(FileName)) {
         m_error = QStringLiteral("folder not set");
-        tell(m_messages, app::UserMessage::alert(QStringLiteral("2292"), FileName));
+        tell(m_messages, foundation::UserMessage::alert(QStringLiteral("2292"), FileName));
         return false;
     }
     m_error.clear();

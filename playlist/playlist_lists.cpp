@@ -66,7 +66,7 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
 {
     QFile list(listPath);
     if (!list.open(QIODevice::ReadOnly)) {
-        tell(context.messages, app::UserMessage::alert(QStringLiteral("2289"), listPath));
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2289"), listPath));
         return true;
     }
     const QByteArray content = list.readAll();
@@ -98,7 +98,7 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
     const QString error = channel.errorString();
     if (!channel.ClosePlaylistFile()) {
         tell(context.messages,
-             app::UserMessage::alert(QStringLiteral("2303"), newPath, QStringLiteral("WriteError"),
+             foundation::UserMessage::alert(QStringLiteral("2303"), newPath, QStringLiteral("WriteError"),
                                      channel.errorString().isEmpty() ? error : channel.errorString()));
         return false;
     }
@@ -115,7 +115,7 @@ QStringList ConvertListFiles(const PlaylistContext& context)
 {
     const QString workstationDir = context.settings.WorkstationBankDir;
     if (!workstationDir.contains(QLatin1String(":\\")) && !workstationDir.contains(QLatin1String(":/"))) {
-        tell(context.messages, app::UserMessage::alert(QStringLiteral("2356")));
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2356")));
         return {};
     }
     const QString playlistFolder = context.playlistFolder();
@@ -140,7 +140,7 @@ QStringList ConvertListFiles(const PlaylistContext& context)
             continue;
         const QString newPath = joinFolder(playlistFolder, QFileInfo(listPath).fileName().chopped(3) + QStringLiteral("tsv"));
         if (QFileInfo::exists(newPath) || !platform::resolveCaseInsensitive(newPath).isEmpty()) {
-            tell(context.messages, app::UserMessage::note(QStringLiteral("2203"), newPath, db));
+            tell(context.messages, foundation::UserMessage::note(QStringLiteral("2203"), newPath, db));
             continue;
         }
         if (!convertListFile(listPath, newPath, workstationFolder, context, scans))

@@ -201,10 +201,10 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& ListBox7, co
         case ReplaceResult::Ok:
             break;
         case ReplaceResult::CannotCreate:
-            tell(context.messages, app::UserMessage::alert(QStringLiteral("2323"), folder));
+            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2323"), folder));
             return false;
         case ReplaceResult::CannotReplace:
-            tell(context.messages, app::UserMessage::alert(QStringLiteral("2324"), folder, item));
+            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2324"), folder, item));
             return false;
         }
     }

@@ -7,7 +7,7 @@
 #include "script/script_lines.h"
 #include "script/script_runner.h"
 
-#include "app/wait.h"
+#include "foundation/wait.h"
 #include "platform/desktop/desktop.h"
 
 namespace brenkolt::script {
@@ -150,7 +150,7 @@ void BeatDisplayControl::changed()
 void BeatDisplayControl::waitMs(int ms)
 {
     if (m_clock)
-        app::WaitMs(ms, *m_clock);
+        foundation::WaitMs(ms, *m_clock);
 }
 
 QString BeatDisplayControl::line0Code() const
@@ -226,8 +226,8 @@ bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
         if (!Stored.isEmpty())
             New = Stored;
     } else if (!Stored.isEmpty() && New != Stored) {
-        if (!m_editor.view().ask(app::UserMessage{QStringLiteral("17279"), Stored, New, {},
-                                                  app::UserMessage::Kind::Question}))
+        if (!m_editor.view().ask(foundation::UserMessage{QStringLiteral("17279"), Stored, New, {},
+                                                  foundation::UserMessage::Kind::Question}))
             return false;
     }
 
@@ -358,7 +358,7 @@ void BeatDisplayControl::ComboBox1Change()
     const QString signature = c.ComboBox1.text();
     const QString code0 = line0Code();
     if (!m_editor.Memo1.isEmpty() && code0.contains(QLatin1Char('/')) && !code0.contains(signature)
-        && !view.ask(app::UserMessage{QStringLiteral("17278"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        && !view.ask(foundation::UserMessage{QStringLiteral("17278"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
         input = inputWas;
         return;
     }

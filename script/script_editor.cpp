@@ -47,7 +47,7 @@ ScriptEditor::ScriptEditor() : m_runner(std::make_unique<ScriptRunner>(*this))
     QObject::connect(&Memo1, &ScriptTable::changed, [this] { Memo1Change(); });
 }
 
-void ScriptEditor::setSettings(app::Settings* settings)
+void ScriptEditor::setSettings(foundation::Settings* settings)
 {
     m_settings = settings ? settings : &m_ownSettings;
 }
@@ -69,7 +69,7 @@ void ScriptEditor::setRecordSettings(RecordSettings* record)
 
 QString ScriptEditor::ValidateScriptLine(const QString& Line, bool& Invalid)
 {
-    app::UserMessage alert;
+    foundation::UserMessage alert;
     const QString code = script::ValidateScriptLine(Line, Invalid, &alert);
     if (!alert.isEmpty()) {
         m_view->setTableVisible(true);
@@ -149,7 +149,7 @@ void ScriptEditor::stopWindow()
 
 bool ScriptEditor::FormActivate()
 {
-    app::SetupControls& setup = m_settings->setup;
+    foundation::SetupControls& setup = m_settings->setup;
     setup.CheckBox6 = false;
     m_settings->PdfWordSetup = false;
     if (!setup.CheckBox16) {
@@ -161,7 +161,7 @@ bool ScriptEditor::FormActivate()
     bool refused = false;
     const int parts[] = {setup.SpinEdit2, setup.SpinEdit3, setup.SpinEdit4, setup.SpinEdit5};
     if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts)) {
-        m_view->showMessage(app::UserMessage::alert(QStringLiteral("17223")));
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17223")));
         stopWindow();
         refused = true;
     } else {
@@ -174,7 +174,7 @@ bool ScriptEditor::FormActivate()
             used[channel] = true;
         }
         if (repeated) {
-            m_view->showMessage(app::UserMessage::alert(QStringLiteral("17224")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17224")));
             stopWindow();
             refused = true;
         }
@@ -220,7 +220,7 @@ void ScriptEditor::BitBtn1Click()
 
     if (!Memo1.isEmpty() && state.ScriptModified && state.ScriptSourceMode == QLatin1Char(' ')
         && ScriptHasControlLines(QLatin1Char('1'))) {
-        if (m_view->ask(app::UserMessage{QStringLiteral("17266"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        if (m_view->ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
             Button29Click();
             state.BeatDisplayReady = true;
             changed();
@@ -563,7 +563,7 @@ void ScriptEditor::Button13Click()
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("Search"))
         return;
-    const app::UserMessage notFound = app::UserMessage::note(QStringLiteral("17208"));
+    const foundation::UserMessage notFound = foundation::UserMessage::note(QStringLiteral("17208"));
 
     if (state.SearchPosition == 0) {
         state.TableSearchCopy = Memo1.text();
@@ -643,7 +643,7 @@ void ScriptEditor::Button15Click()
         if (s.size() == 2 && ok && IsHexText(s))
             controls.Edit3 = QString::number(value);
         else
-            m_view->showMessage(app::UserMessage::alert(QStringLiteral("The input value is not a hex value! (x3F)")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The input value is not a hex value! (x3F)")));
         changed();
         return;
     }
@@ -655,7 +655,7 @@ void ScriptEditor::Button15Click()
         return; // a fraction leaves the field as it was
     if (!ok || number > 256) {
         m_view->showMessage(
-            app::UserMessage::alert(QStringLiteral("The input value is not a decimal value or greater than 256! (12)")));
+            foundation::UserMessage::alert(QStringLiteral("The input value is not a decimal value or greater than 256! (12)")));
         return;
     }
     if (number >= 0) {
@@ -690,7 +690,7 @@ void ScriptEditor::Button22Click()
     // the chord at, as with the keypad's half-bar key.
     if (controls.ComboBox1.itemIndex < 0) {
         state.AsciiConvertDone = false;
-        m_view->showMessage(app::UserMessage::alert(QStringLiteral("Beat not set")));
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("Beat not set")));
         return;
     }
     const int index = controls.ComboBox1.itemIndex;
@@ -738,7 +738,7 @@ void ScriptEditor::Button23Click()
     s.remove(QLatin1Char(' '));
     for (QChar c : std::as_const(s)) {
         if ((c >= QLatin1Char('G') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('g') && c <= QLatin1Char('z'))) {
-            m_view->showMessage(app::UserMessage::alert(QStringLiteral("The string contains ASCII characters!")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The string contains ASCII characters!")));
             return;
         }
     }
@@ -746,7 +746,7 @@ void ScriptEditor::Button23Click()
     if (s.size() % 2 != 0) {
         changed();
         m_view->showMessage(
-            app::UserMessage::alert(QStringLiteral("The length of the string is not a multiple of 2!")));
+            foundation::UserMessage::alert(QStringLiteral("The length of the string is not a multiple of 2!")));
         return;
     }
     QString text;

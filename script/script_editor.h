@@ -9,7 +9,7 @@
 #include "script/script_table.h"
 #include "script/script_view.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@
 
 namespace brenkolt::midi {
 class MidiPortSelection;
-}
+} // namespace brenkolt::midi
 
 namespace brenkolt::script {
 
@@ -32,14 +32,14 @@ public:
     ScriptEditor(const ScriptEditor&) = delete;
     ScriptEditor& operator=(const ScriptEditor&) = delete;
 
-    void setSettings(app::Settings* settings);
+    void setSettings(foundation::Settings* settings);
     void setView(ScriptView* view);
     void setHost(ScriptHost* host);
     void setRecordSettings(RecordSettings* record);
     void setPorts(midi::MidiPortSelection* ports) { m_ports = ports; }
     ~ScriptEditor();
 
-    app::Settings& settings() { return *m_settings; }
+    foundation::Settings& settings() { return *m_settings; }
     ScriptView& view() { return *m_view; }
     ScriptHost& host() { return *m_host; }
     RecordSettings& record() { return *m_record; }
@@ -146,11 +146,11 @@ private:
     friend class ScriptRunner;
     friend class BeatDisplayControl;
 
-    app::Settings m_ownSettings;
+    foundation::Settings m_ownSettings;
     ScriptView m_nullView;
     ScriptHost m_nullHost;
     RecordSettings m_nullRecord;
-    app::Settings* m_settings = &m_ownSettings;
+    foundation::Settings* m_settings = &m_ownSettings;
     ScriptView* m_view = &m_nullView;
     ScriptHost* m_host = &m_nullHost;
     RecordSettings* m_record = &m_nullRecord;

@@ -5,7 +5,7 @@
 
 #include "script/script_lines.h"
 
-#include "app/program_dir.h"
+#include "foundation/program_dir.h"
 #include "platform/paths/file_names.h"
 
 #include <QDir>
@@ -100,7 +100,7 @@ QString bankScriptPath(const QString& FileName)
 
 QString ScriptEditor::scriptBaseDir() const
 {
-    return QDir::fromNativeSeparators(app::GetProgramDir()) + QStringLiteral("YMS/");
+    return QDir::fromNativeSeparators(foundation::GetProgramDir()) + QStringLiteral("YMS/");
 }
 
 QString ScriptEditor::folderBelowBase(const QString& relative) const
@@ -114,7 +114,7 @@ void ScriptEditor::Button2Click()
     state.ScriptRunStarted = false;
     if (state.ScriptModified && state.ScriptSourceMode == QLatin1Char('V') && ScriptHasControlLines(QLatin1Char('1'))
         && !Memo1.isEmpty() && Memo1.line(0).contains(QLatin1Char('~'))) {
-        if (m_view->ask(app::UserMessage{QStringLiteral("17266"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        if (m_view->ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
             Button29Click();
             return;
         }
@@ -162,7 +162,7 @@ void ScriptEditor::Button2Click()
         file.cancelWriting();
     if (!written)
         m_view->showMessage(
-            app::UserMessage::alert(QStringLiteral("The file could not be written: ") + info.filePath()));
+            foundation::UserMessage::alert(QStringLiteral("The file could not be written: ") + info.filePath()));
     changed();
 }
 
@@ -198,7 +198,7 @@ void ScriptEditor::Button1Click()
     changed();
 
     if (!Memo1.isEmpty()
-        && m_view->ask(app::UserMessage{QStringLiteral("17280"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        && m_view->ask(foundation::UserMessage{QStringLiteral("17280"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
         state.ClearWithoutAsking = true;
         Button9Click();
         Memo1.clear();
@@ -292,7 +292,7 @@ void ScriptEditor::afterLoad()
         m_record->ReadPartSettingsFromScript();
         controls.CheckBox5.checked = m_record->GetHarmonyState() == 1;
 
-        const app::SetupControls& setup = m_settings->setup;
+        const foundation::SetupControls& setup = m_settings->setup;
         const auto sustainCode = [](int channel) {
             return channel > 0 ? QLatin1Char('B') + QString::number(channel - 1, 16).toUpper() + QStringLiteral(" 48 40")
                                : QString();
@@ -339,7 +339,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
         if (m_view->isWindowVisible()) {
             if (!Memo1.isEmpty()
                 && m_view->ask(
-                    app::UserMessage{QStringLiteral("2429"), path, {}, {}, app::UserMessage::Kind::Question}, true)) {
+                    foundation::UserMessage{QStringLiteral("2429"), path, {}, {}, foundation::UserMessage::Kind::Question}, true)) {
                 Memo1.clear();
                 Memo2.clear();
             }

@@ -67,7 +67,7 @@ bool IsIntegerText(const QString& Text)
     return ok;
 }
 
-QString ValidateScriptLine(const QString& Line, bool& Invalid, app::UserMessage* alert)
+QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert)
 {
     Invalid = false;
     QString s = Line.trimmed().remove(QLatin1Char('\t'));
@@ -83,7 +83,7 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, app::UserMessage*
     if ((hasControlCharacter(s) || IsHexText(s)) && !Invalid)
         return s;
     if (alert) {
-        *alert = app::UserMessage::alert(
+        *alert = foundation::UserMessage::alert(
             shown
             + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
     }
@@ -210,7 +210,7 @@ namespace {
 enum class KeyKind { None, Down, Up };
 
 KeyKind keyKind(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
-                app::UserMessage* alert)
+                foundation::UserMessage* alert)
 {
     const QString code = ValidateScriptLine(Line, Invalid, alert).toUpper();
     if (AnyKey && code.startsWith(QStringLiteral("F0437E00"))) {
@@ -237,13 +237,13 @@ KeyKind keyKind(const QString& Line, bool& Invalid, bool AnyKey, const QString& 
 } // namespace
 
 bool IsKeyDownLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
-                   app::UserMessage* alert)
+                   foundation::UserMessage* alert)
 {
     return keyKind(Line, Invalid, AnyKey, ChordChannelHex, alert) == KeyKind::Down;
 }
 
 bool IsKeyUpLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
-                 app::UserMessage* alert)
+                 foundation::UserMessage* alert)
 {
     return keyKind(Line, Invalid, AnyKey, ChordChannelHex, alert) == KeyKind::Up;
 }

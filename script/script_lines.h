@@ -3,7 +3,7 @@
 // reader of script tables shares: validator, formatter, key tests,
 // renumbering, sorting, the control-line probe and the time-mark decoder.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "script/script_state.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ bool hasControlCharacter(const QString& text);
 // The line's code (number and comment cut off, blanks removed). Invalid is
 // set for a bare note line without number and for a code that is neither hex
 // nor a control line; for the latter, alert (when given) receives the alert.
-QString ValidateScriptLine(const QString& Line, bool& Invalid, app::UserMessage* alert = nullptr);
+QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert = nullptr);
 // Even count of hex digits after trimming; the empty text counts as hex.
 bool IsHexText(const QString& Text);
 bool IsIntegerText(const QString& Text);
@@ -43,9 +43,9 @@ bool ScriptHasControlLines(const QStringList& lines, ScriptView& view);
 // Chord key pressed / released. ChordChannelHex is the hex digit of Setup's
 // "Chord" channel minus 1.
 bool IsKeyDownLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
-                   app::UserMessage* alert = nullptr);
+                   foundation::UserMessage* alert = nullptr);
 bool IsKeyUpLine(const QString& Line, bool& Invalid, bool AnyKey, const QString& ChordChannelHex,
-                 app::UserMessage* alert = nullptr);
+                 foundation::UserMessage* alert = nullptr);
 
 // Numerator of the time signature text ("3/4" gives 3); 0 for "Auto".
 int GetBeatsPerBar(const QString& ComboBox1Text);

@@ -156,7 +156,7 @@ void ScriptRunner::CheckBox12Change()
         c.CheckBox12.checked = false;
         changed();
         if (e.view().isWindowVisible() && e.ScriptHasControlLines(QLatin1Char('1')))
-            e.view().showMessage(app::UserMessage::alert(QStringLiteral("17217")));
+            e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("17217")));
         return;
     }
     m_counters->ResetBeatCounter();
@@ -246,12 +246,12 @@ void ScriptRunner::Button9Click()
     s.ScriptRunStarted = false;
     s.RepetitionListBuilt = false;
     if (!s.ClearWithoutAsking
-        && !e.view().ask(app::UserMessage{QStringLiteral("17275"), {}, {}, {}, app::UserMessage::Kind::Question}))
+        && !e.view().ask(foundation::UserMessage{QStringLiteral("17275"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
         return;
     s.ClearWithoutAsking = false;
 
     if (c.Memo2Visible) {
-        if (e.view().ask(app::UserMessage{QStringLiteral("17276"), {}, {}, {}, app::UserMessage::Kind::Question}))
+        if (e.view().ask(foundation::UserMessage{QStringLiteral("17276"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
             e.Memo2.clear();
         else
             e.Memo1.clear();
@@ -389,7 +389,7 @@ void ScriptRunner::Button24Click()
         s.CurrentTableLine = 0;
     stopTimer1();
     if (s.ScriptModified) {
-        if (e.view().ask(app::UserMessage{QStringLiteral("17266"), {}, {}, {}, app::UserMessage::Kind::Question})) {
+        if (e.view().ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
             if (e.view().isWindowVisible())
                 e.view().focusTable();
             e.Button29Click();

@@ -524,7 +524,7 @@ void ScriptRunner::RunScript()
                 if (taken && jump.J == 0) {
                     if (loopJumps.contains(i)) {
                         if (visible && !m_host->DisplayModeActive())
-                            view.showMessage(app::UserMessage::alert(QStringLiteral("17290"), QString::number(i)));
+                            view.showMessage(foundation::UserMessage::alert(QStringLiteral("17290"), QString::number(i)));
                         endAtStop();
                         return;
                     }
@@ -599,7 +599,7 @@ void ScriptRunner::RunScript()
                 s.TimeMarkAlertShowing = true;
                 const bool stars = QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')).contains(QLatin1String("**"));
                 if (visible && !m_host->DisplayModeActive() && !stars)
-                    view.showMessage(app::UserMessage::alert(QStringLiteral("Notes bar position has no correct format. ")
+                    view.showMessage(foundation::UserMessage::alert(QStringLiteral("Notes bar position has no correct format. ")
                                                              + e.Memo1.line(i).trimmed()
                                                              + QStringLiteral(" (* 1200; documentation)")));
                 s.TimeMarkAlertShowing = false;
@@ -619,7 +619,7 @@ void ScriptRunner::RunScript()
     if (!sendFailed && !m_host->DisplayModeActive() && visible && !e.Memo1.isEmpty()
         && s.CurrentTableLine != s.SentNoticeLine) {
         s.SentNoticeLine = s.CurrentTableLine;
-        view.showMessage(app::UserMessage::note(QStringLiteral("Displayed commands were sent.")));
+        view.showMessage(foundation::UserMessage::note(QStringLiteral("Displayed commands were sent.")));
     }
     if (c.BitBtn1Caption == QLatin1String("Exit"))
         c.CheckBox12.checked = false;

@@ -3,7 +3,7 @@
 // (progress, selection, pending events), messages and the file dialogs. The
 // defaults do nothing, as the hidden window in live use does.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QRect>
 #include <QString>
@@ -47,9 +47,9 @@ public:
     // Scrolls the caret into view, then the table one line further down.
     virtual void scrollTableLineDown() {}
 
-    virtual void showMessage(const app::UserMessage& /*message*/) {}
+    virtual void showMessage(const foundation::UserMessage& /*message*/) {}
     // A question; owner is the main window when mainWindowOwner is set.
-    virtual bool ask(const app::UserMessage& /*message*/, bool /*mainWindowOwner*/ = false) { return false; }
+    virtual bool ask(const foundation::UserMessage& /*message*/, bool /*mainWindowOwner*/ = false) { return false; }
     // Empty when cancelled. The filter is the form of kScriptFileFilter.
     virtual QString chooseSaveFile(const QString& /*folder*/, const QString& /*proposedName*/,
                                    const QString& /*filter*/)

@@ -2,7 +2,7 @@
 
 #include "songdb/cleanup_passes.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "bank/chunk_writers.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -47,7 +47,7 @@ QString key(const QString& path)
 
 } // namespace
 
-QString oldTagFolder(const app::Settings& settings)
+QString oldTagFolder(const foundation::Settings& settings)
 {
     QString folder = settings.setup.Edit23;
     folder.replace(QStringLiteral("InfoFile"), QStringLiteral("OldTag"));
@@ -187,8 +187,8 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
     const auto agreed = [&] {
         if (!DeleteAsked) {
             DeleteAsked = true;
-            DeleteAgreed = ui.askYesNo(app::UserMessage{QStringLiteral("2422"), {}, {}, {},
-                                                        app::UserMessage::Kind::Question});
+            DeleteAgreed = ui.askYesNo(foundation::UserMessage{QStringLiteral("2422"), {}, {}, {},
+                                                        foundation::UserMessage::Kind::Question});
         }
         return DeleteAgreed;
     };
@@ -266,8 +266,8 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
     }
     if (!AllEntriesGood) {
         if (DeleteAgreed)
-            ui.show(app::UserMessage::note(QStringLiteral("2222")));
-        ui.show(app::UserMessage::note(QStringLiteral("2223")));
+            ui.show(foundation::UserMessage::note(QStringLiteral("2222")));
+        ui.show(foundation::UserMessage::note(QStringLiteral("2223")));
     }
     ui.setBusyCursor(false);
     return AllEntriesGood;

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 namespace brenkolt::platform::dbf {
 class Table;
 }
@@ -24,7 +24,7 @@ inline constexpr const char* kForeignFolder = "_FOREIGN_";
 inline constexpr const char* kDeletedFolder = "DELETED";
 
 // Setup's Info folder with every "InfoFile" replaced by "OldTag".
-QString oldTagFolder(const app::Settings& settings);
+QString oldTagFolder(const foundation::Settings& settings);
 
 // Old-format banks keep their tags in <OldTag folder>/<SubDir>/<base>.txt.
 class OldTagFiles : public bank::OldTagFileSource {

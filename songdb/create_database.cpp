@@ -2,11 +2,11 @@
 
 #include "songdb/create_database.h"
 
-#include "app/busy_guard.h"
-#include "app/device_config.h"
-#include "app/settings.h"
-#include "app/startup.h"
-#include "app/umlauts.h"
+#include "foundation/busy_guard.h"
+#include "foundation/device_config.h"
+#include "foundation/settings.h"
+#include "foundation/startup_steps.h"
+#include "platform/codepage/umlauts.h"
 #include "bank/bank_names_tags.h"
 #include "bank/chunk_writers.h"
 #include "bank/default_bank.h"
@@ -40,9 +40,9 @@ namespace {
 const QString kBusyName = QStringLiteral("Create Database");
 constexpr int kFnrMode = 5;
 
-app::UserMessage question(const char* key)
+foundation::UserMessage question(const char* key)
 {
-    return {QString::fromLatin1(key), {}, {}, {}, app::UserMessage::Kind::Question};
+    return {QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::Question};
 }
 
 bool isUnset(const QString& folder)
@@ -208,14 +208,14 @@ bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList)
     return file.commit();
 }
 
-CreateDatabase::CreateDatabase(app::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
+CreateDatabase::CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
                                CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists)
     : m_settings(settings), m_programDir(std::move(programDir)), m_flags(flags), m_host(host), m_ui(ui),
       m_playlists(playlists)
 {
 }
 
-CreateDatabase::Outcome CreateDatabase::refuse(const app::UserMessage& message)
+CreateDatabase::Outcome CreateDatabase::refuse(const foundation::UserMessage& message)
 {
     if (m_log.isOpen())
         m_log.close();
@@ -232,13 +232,13 @@ CreateDatabase::Outcome CreateDatabase::refuse(const app::UserMessage& message)
 
 CreateDatabase::Outcome CreateDatabase::fail(const QString& reason)
 {
-    refuse(app::UserMessage::alert(QStringLiteral("2498"), reason));
+    refuse(foundation::UserMessage::alert(QStringLiteral("2498"), reason));
     return Outcome::Failed;
 }
 
 void CreateDatabase::createFolders()
 {
-    const app::SetupControls& c = m_settings.setup;
+    const foundation::SetupControls& c = m_settings.setup;
     for (const QString* folder : {&c.Edit1, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit14, &c.Edit15, &c.Edit5,
                                   &c.Edit3, &c.Edit12, &c.Edit18}) {
         if (platform::isFolderSet(*folder))
@@ -257,13 +257,13 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
     if (!m_ui.askYesNo(question("2434")))
         return true;
     const int type = m_settings.setup.ComboBox1;
-    m_ui.show(app::UserMessage::note(QStringLiteral("2227"), modelName));
+    m_ui.show(foundation::UserMessage::note(QStringLiteral("2227"), modelName));
     const QString source = m_ui.chooseDefaultBankSource(m_bankFolder);
     if (source.isEmpty() || !QFileInfo::exists(source))
         return true;
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_ui.show(app::UserMessage::note(QStringLiteral("2228"), source));
+        m_ui.show(foundation::UserMessage::note(QStringLiteral("2228"), source));
         return true;
     }
     const QByteArray head = file.read(11);
@@ -282,11 +282,11 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
             accepted = code == 0xC1 && variant == 0x0F;
     }
     if (!accepted) {
-        m_ui.show(app::UserMessage::alert(QStringLiteral("2269")));
+        m_ui.show(foundation::UserMessage::alert(QStringLiteral("2269")));
         return true;
     }
     const int memories = (code == 0x42 || code == 0xB9) ? 10 : 8;
-    const app::UserMessage built = bank::BuildDefaultBank(source, memories, m_programDir);
+    const foundation::UserMessage built = bank::BuildDefaultBank(source, memories, m_programDir);
     if (!built.isEmpty())
         m_ui.show(built);
     return true;
@@ -322,7 +322,7 @@ void CreateDatabase::checkFolderLimit(const QString& subDir, int count, const QS
     const QString alert = folderLimitAlert(modelName, subDir, count);
     if (alert.isEmpty() || m_warnBankName.isEmpty())
         return;
-    m_ui.show(app::UserMessage::alert(alert, subDir));
+    m_ui.show(foundation::UserMessage::alert(alert, subDir));
     m_ui.addLimitLine(QStringLiteral("Bank: ") + subDir + QStringLiteral(" >> ") + QString::number(count));
     m_limitWarned = true;
     m_warnBankName.clear();
@@ -354,7 +354,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 {
     m_flags.LongJobRunning = false;
     if (!m_flags.ActiveFunctionName.isEmpty() && !m_flags.RebuildDatabaseOnExit) {
-        m_ui.show(app::busyAlert(m_flags.ActiveFunctionName));
+        m_ui.show(foundation::busyAlert(m_flags.ActiveFunctionName));
         return Outcome::Refused;
     }
     createFolders();
@@ -376,7 +376,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 
     const QString modelName = bank::GetWorkstationModelName(m_settings.setup.ComboBox1);
     if (modelName == QLatin1String("unknown!") || modelName == QLatin1String("Set in setup!"))
-        return refuse(app::UserMessage::alert(QStringLiteral("2268")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2268")));
 
     m_bankFolder = clean(m_settings.setup.Edit2);
     chooseDefaultBank(modelName);
@@ -386,25 +386,25 @@ CreateDatabase::Outcome CreateDatabase::run()
         m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath);
         return refuse({});
     }
-    const app::SetupControls& c = m_settings.setup;
+    const foundation::SetupControls& c = m_settings.setup;
     if (isUnset(c.Edit2))
-        return refuse(app::UserMessage::alert(QStringLiteral("2271")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2271")));
     if (isUnset(c.Edit1))
-        return refuse(app::UserMessage::alert(QStringLiteral("2272")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2272")));
     if (isUnset(c.Edit12))
-        return refuse(app::UserMessage::alert(QStringLiteral("2273")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2273")));
     if (isUnset(c.Edit5))
-        return refuse(app::UserMessage::alert(QStringLiteral("2274")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2274")));
     if (!HasBanksInSubFolders(m_bankFolder, c.CheckBox9))
-        return refuse(app::UserMessage::alert(QStringLiteral("2275"), c.Edit2));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.Edit2));
     QString nested;
     if (!FindNestedBankFolder(nested, m_bankFolder)) {
         m_flags.CreateDbFromBankCheck = false;
         m_flags.RenamedFilesPending = false;
-        return refuse(app::UserMessage::alert(QStringLiteral("2277"), nested));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2277"), nested));
     }
 
-    app::CreateOldTagDirs(m_settings);
+    foundation::CreateOldTagDirs(m_settings);
     m_settings.setup.Edit1 = m_settings.setup.Edit1.trimmed();
     m_dbFolder = clean(m_settings.setup.Edit1);
     m_flags.SyncOrCreateActive = true;
@@ -413,12 +413,12 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.processEvents();
     QString directFile;
     if (!listBanks(&directFile))
-        return refuse(app::UserMessage::alert(QStringLiteral("2278"), directFile, c.Edit2));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2278"), directFile, c.Edit2));
     m_ui.setProgressVisible(true);
     m_ui.setStepLabel(QStringLiteral("Read file: "));
     m_ui.setProgressMaximum(int(m_banks.size()) - 1);
     if (m_banks.isEmpty())
-        return refuse(app::UserMessage::alert(QStringLiteral("2437")));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2437")));
 
     if (!buildTables())
         return Outcome::Failed;
@@ -430,7 +430,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 
     m_ui.setCurrentText({});
     if (m_errorCount > 0)
-        m_ui.show(app::UserMessage::alert(QStringLiteral("2283"), logPath));
+        m_ui.show(foundation::UserMessage::alert(QStringLiteral("2283"), logPath));
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (!asked && m_ui.askYesNo(question("2426"))) {
@@ -441,11 +441,11 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.RenamedFilesPending = false;
     m_flags.ImportRebuildDatabase = false;
     if (m_limitWarned)
-        m_ui.show(app::UserMessage::alert(QStringLiteral("2284")));
+        m_ui.show(foundation::UserMessage::alert(QStringLiteral("2284")));
     m_host.writeSettings();
     m_host.SaveTagList(m_tagList);
     m_flags.ActiveFunctionName.clear();
-    QFile marker(m_programDir + QLatin1String(app::kRestartMarker));
+    QFile marker(m_programDir + QLatin1String(foundation::kRestartMarker));
     if (marker.open(QIODevice::WriteOnly))
         marker.close();
     m_host.runExit();
@@ -454,7 +454,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 
 bool CreateDatabase::buildTables()
 {
-    const app::SetupControls& c = m_settings.setup;
+    const foundation::SetupControls& c = m_settings.setup;
     const QString regsPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsFileName) + QLatin1String(kBuildSuffix);
     const QString regsiPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsiFileName) + QLatin1String(kBuildSuffix);
     QString error;
@@ -525,7 +525,7 @@ bool CreateDatabase::buildTables()
         const bank::BankNamesAndTags names = bank::ReadBankNamesAndTags(path, true, false, context);
         const QByteArray bsnr = sixDigits(bankSnr);
         const QByteArray subDirBytes = utf8(subDir);
-        const QByteArray subDirExt = app::ReplaceUmlauts(subDirBytes);
+        const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
         const QByteArray bankBytes = utf8(bankFile);
         const QByteArray nr = QByteArray::number(FolderCount);
         const int bankFnr = ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, 0, channel, m_fnrCounter);
@@ -567,7 +567,7 @@ bool CreateDatabase::buildTables()
         regsi.append();
         regsi.setValue(iREG, kRegBank);
         regsi.setValue(iBANK, bankBytes);
-        regsi.setValue(iBANKEXT, app::ReplaceUmlauts(bankBytes));
+        regsi.setValue(iBANKEXT, platform::ReplaceUmlauts(bankBytes));
         regsi.setValue(iSUBDIR, subDirBytes);
         regsi.setValue(iNR, nr);
         regsi.setValue(iPDF, utf8(pdf));
@@ -590,7 +590,7 @@ bool CreateDatabase::buildTables()
         regs.setValue(r.MK, mk);
         regs.setValue(r.GEN1, BuildTagField(names.TagText));
         regs.setValue(r.BSNR, bsnr);
-        regs.setValue(r.BANKEXT, app::ReplaceUmlauts(bankBytes));
+        regs.setValue(r.BANKEXT, platform::ReplaceUmlauts(bankBytes));
         regs.setValue(r.SUBDIREXT, subDirExt);
         post(regs);
         PreviousSubDir = subDir;
@@ -601,7 +601,7 @@ bool CreateDatabase::buildTables()
             QByteArray name = entry.name;
             while (name.startsWith(' '))
                 name.remove(0, 1);
-            if (!m_newFormatModel && !app::HasUtf8Umlaut(name))
+            if (!m_newFormatModel && !platform::HasUtf8Umlaut(name))
                 name = bank::ConvertNameEncoding(name, true);
             const QByteArray fullName = name;
             const qsizetype dot = name.indexOf('.');
@@ -643,7 +643,7 @@ bool CreateDatabase::buildTables()
             regs.setValue(r.SNR, QByteArray::number(++SongCounter));
             regs.setValue(r.NR, nr);
             regs.setValue(r.BSNR, bsnr);
-            regs.setValue(r.BANKEXT, app::ReplaceUmlauts(name));
+            regs.setValue(r.BANKEXT, platform::ReplaceUmlauts(name));
             regs.setValue(r.SUBDIREXT, subDirExt);
             post(regs);
         }

@@ -4,7 +4,7 @@
 // the checks, the log and the clean-up passes around it. The new tables are
 // built beside the old ones and replace them only when the build succeeded.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "songdb/create_db_log.h"
 
 #include <QByteArray>
@@ -13,9 +13,9 @@
 
 #include <array>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 
@@ -96,7 +96,7 @@ public:
         Completed, // tables replaced; settings written, Exit run with Restart.txt
     };
 
-    CreateDatabase(app::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
+    CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
                    CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists);
 
     Outcome run();
@@ -111,7 +111,7 @@ public:
     static constexpr const char* kBuildSuffix = ".new";
 
 private:
-    Outcome refuse(const app::UserMessage& message);
+    Outcome refuse(const foundation::UserMessage& message);
     Outcome fail(const QString& reason);
     void createFolders();
     bool chooseDefaultBank(const QString& modelName);
@@ -121,7 +121,7 @@ private:
     bool swapTables();
     void removeBuildFiles();
 
-    app::Settings& m_settings;
+    foundation::Settings& m_settings;
     QString m_programDir;
     CreateDatabaseFlags& m_flags;
     CreateDatabaseHost& m_host;

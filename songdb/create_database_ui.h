@@ -2,7 +2,7 @@
 // What Create Database and its clean-up passes need from the windows while
 // they run: questions and messages, the progress display, a file choice.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QString>
 
@@ -13,9 +13,9 @@ class CreateDatabaseUi {
 public:
     virtual ~CreateDatabaseUi() = default;
     // AskYesNo in the question colours; True for Yes.
-    virtual bool askYesNo(const app::UserMessage& question) = 0;
+    virtual bool askYesNo(const foundation::UserMessage& question) = 0;
     // Alert or note, by the message's kind.
-    virtual void show(const app::UserMessage& message) = 0;
+    virtual void show(const foundation::UserMessage& message) = 0;
     // A fixed text in the warning colours with an OK button.
     virtual void showWarningNote(const QString& text) = 0;
     // The open dialog for a default bank, starting in the Bank folder; empty

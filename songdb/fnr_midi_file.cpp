@@ -112,7 +112,7 @@ FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCo
     bool ok = false;
     const int count = answer.trimmed().toInt(&ok);
     if (!ok) {
-        out.message = app::UserMessage{QStringLiteral("2403"), {}, {}, {}, app::UserMessage::Kind::TimedNote};
+        out.message = foundation::UserMessage{QStringLiteral("2403"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote};
         out.timedMs = 4000;
         return out;
     }
@@ -121,7 +121,7 @@ FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCo
     // The file's three data bytes hold no larger number; going on would write
     // files that the keyboard reports as other, lower numbers.
     if (qint64(FnrCounter) + count > kFnrMaxNumber) {
-        out.message = app::UserMessage::alert(QStringLiteral("2496"), QString::number(kFnrMaxNumber));
+        out.message = foundation::UserMessage::alert(QStringLiteral("2496"), QString::number(kFnrMaxNumber));
         return out;
     }
     const QString pool = programDir + QLatin1String(kMidiPagePool);
@@ -136,11 +136,11 @@ FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCo
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(FnrMidiBytes(FnrCounter, channel)) != kFnrFileSize
             || !file.commit()) {
-            out.message = app::UserMessage::alert(QStringLiteral("2497"), path);
+            out.message = foundation::UserMessage::alert(QStringLiteral("2497"), path);
             return out;
         }
     }
-    out.message = app::UserMessage{QStringLiteral("2404"), out.lastFile, {}, {}, app::UserMessage::Kind::TimedNote};
+    out.message = foundation::UserMessage{QStringLiteral("2404"), out.lastFile, {}, {}, foundation::UserMessage::Kind::TimedNote};
     out.timedMs = 2000;
     return out;
 }

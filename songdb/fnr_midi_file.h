@@ -3,7 +3,7 @@
 // (bank select LSB plus two program changes on the FNR channel); songs are
 // found again by that number. This is its one template, writer and reader.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +52,7 @@ int ReadFnrMidiNumber(const QString& bankFolder, const QString& SubDir, const QS
 
 // "Create file number MIDI-FNR" after its input box.
 struct FnrPoolOutcome {
-    app::UserMessage message; // timed note; see timedMs
+    foundation::UserMessage message; // timed note; see timedMs
     int timedMs = 0;
     bool filesMade = false;   // the counter changed: the settings are to be written
     QString lastFile;

@@ -2,7 +2,7 @@
 
 #include "songdb/grid_colour_policy.h"
 
-#include "app/colour_scheme.h"
+#include "foundation/colour_scheme.h"
 
 namespace brenkolt::songdb {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr quint32 kBlack = 0x000000;
 }
 
-CellPaint cellPaint(GridView view, RowKind kind, bool regColumn, CellState state, const app::ColourScheme& c)
+CellPaint cellPaint(GridView view, RowKind kind, bool regColumn, CellState state, const foundation::ColourScheme& c)
 {
     CellPaint p;
     if (state.currentRow)
@@ -56,7 +56,7 @@ CellPaint cellPaint(GridView view, RowKind kind, bool regColumn, CellState state
     return p;
 }
 
-quint32 gridBackground(GridView view, const app::ColourScheme& c)
+quint32 gridBackground(GridView view, const foundation::ColourScheme& c)
 {
     return view == GridView::Memories ? c.ColorTablesLineBF : c.ColorTableFrame;
 }

@@ -7,9 +7,9 @@
 
 #include <QtGlobal>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct ColourScheme;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 
@@ -32,9 +32,9 @@ struct CellPaint {
     quint32 selBars = 0;    // bars above and below the current row
 };
 
-CellPaint cellPaint(GridView view, RowKind kind, bool regColumn, CellState state, const app::ColourScheme& colours);
+CellPaint cellPaint(GridView view, RowKind kind, bool regColumn, CellState state, const foundation::ColourScheme& colours);
 
 // The grid's own background: bank rows' colour while memory rows are shown.
-quint32 gridBackground(GridView view, const app::ColourScheme& colours);
+quint32 gridBackground(GridView view, const foundation::ColourScheme& colours);
 
 } // namespace brenkolt::songdb

@@ -2,7 +2,7 @@
 
 #include "songdb/song_database.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -35,7 +35,7 @@ bool holdsCp1252Names(const Table& table)
 
 } // namespace
 
-SongDatabase::SongDatabase(app::Settings& settings, QObject* parent) : QObject(parent), m_settings(settings) {}
+SongDatabase::SongDatabase(foundation::Settings& settings, QObject* parent) : QObject(parent), m_settings(settings) {}
 
 SongDatabase::~SongDatabase() = default;
 
@@ -85,7 +85,7 @@ std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteA
     return table;
 }
 
-app::UserMessage SongDatabase::OpenSongDatabase()
+foundation::UserMessage SongDatabase::OpenSongDatabase()
 {
     emit tablesAboutToChange();
     QByteArray keptRegs;
@@ -102,16 +102,16 @@ app::UserMessage SongDatabase::OpenSongDatabase()
     }
     m_dbf2.reset();
 
-    app::UserMessage message;
+    foundation::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();
         QString why;
         if (!CheckRegsDbfHeader(regs)) {
-            message = app::UserMessage::alert(QStringLiteral("2293"));
+            message = foundation::UserMessage::alert(QStringLiteral("2293"));
         } else if (m_dbf1 = openTable(regs, keptRegs, &why); !m_dbf1) {
             // A song table of the right format that cannot be opened now (locked,
             // unreadable) is not to be mistaken for a foreign file.
-            message = app::UserMessage::alert(QStringLiteral("2288"), QDir::toNativeSeparators(regs), why);
+            message = foundation::UserMessage::alert(QStringLiteral("2288"), QDir::toNativeSeparators(regs), why);
         } else {
             m_filter.namesInCp1252 = holdsCp1252Names(*m_dbf1);
             const QString regsi =
@@ -172,7 +172,7 @@ SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bo
         if (!t.Locate("SNR", SongNo.toLatin1()) && number > 0) {
             out.resetJumpBox = true;
             if (mainWindowVisible)
-                out.message = app::UserMessage::alert(QStringLiteral("2336"), SongNo);
+                out.message = foundation::UserMessage::alert(QStringLiteral("2336"), SongNo);
             t.setRecNo(saved);
         }
         const QByteArray& reg = m_filter.RegCondition;
@@ -198,7 +198,7 @@ SongDatabase::RestoreOutcome SongDatabase::SaveRestoreCurrentRecord(bool Save)
     RestoreOutcome out;
     if (Save) {
         if (songTableOpen())
-            m_settings.CurrentSongNo = QString::fromLatin1(m_dbf1->value("SNR")).left(app::kCurrentSongNoMaxLength);
+            m_settings.CurrentSongNo = QString::fromLatin1(m_dbf1->value("SNR")).left(foundation::kCurrentSongNoMaxLength);
         return out;
     }
     if (!songTableOpen()) {
@@ -216,11 +216,11 @@ SongDatabase::RestoreOutcome SongDatabase::SaveRestoreCurrentRecord(bool Save)
     t.setFiltered(true);
     const QString number = m_settings.CurrentSongNo;
     if (!t.Locate("SNR", number.toLatin1(), LocateOption::CaseInsensitive)) {
-        out.note = app::UserMessage::note(QStringLiteral("2380"), number);
-        out.note.kind = app::UserMessage::Kind::TimedNote;
+        out.note = foundation::UserMessage::note(QStringLiteral("2380"), number);
+        out.note.kind = foundation::UserMessage::Kind::TimedNote;
         out.noteSuffix = number;
         t.next();
-        m_settings.CurrentSongNo = QString::fromLatin1(t.value("SNR")).left(app::kCurrentSongNoMaxLength);
+        m_settings.CurrentSongNo = QString::fromLatin1(t.value("SNR")).left(foundation::kCurrentSongNoMaxLength);
     }
     t.setFilterText(keptFilter);
     t.setFiltered(keptFiltered);

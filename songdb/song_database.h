@@ -4,7 +4,7 @@
 // opened from the configured Db folder, with the filter, the jumps and the
 // remembered current record.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "songdb/song_filter.h"
 
 #include <QByteArray>
@@ -15,9 +15,9 @@
 
 #include <memory>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 namespace brenkolt::platform::dbf {
 class Table;
 }
@@ -29,7 +29,7 @@ namespace brenkolt::songdb {
 class SongDatabase : public QObject {
     Q_OBJECT
 public:
-    explicit SongDatabase(app::Settings& settings, QObject* parent = nullptr);
+    explicit SongDatabase(foundation::Settings& settings, QObject* parent = nullptr);
     ~SongDatabase() override;
 
     platform::dbf::Table* Dbf1() const { return m_dbf1.get(); }
@@ -49,7 +49,7 @@ public:
     // An empty message when regs.dbf is missing (nothing opened) or opened;
     // alert 2293 when the file is not a song table of this format, 2288 with
     // the path and the engine's reason when it cannot be opened.
-    app::UserMessage OpenSongDatabase();
+    foundation::UserMessage OpenSongDatabase();
 
     // Path of the bank file of the current regs.dbf row, found through its
     // BSNR in regsi.dbf; from the replaced names with UseExt. Empty when no
@@ -58,13 +58,13 @@ public:
     QString GetBankFilePath(bool UseExt);
 
     struct JumpOutcome {
-        app::UserMessage message; // 2336 when the number does not exist
+        foundation::UserMessage message; // 2336 when the number does not exist
         bool resetJumpBox = false; // the jump box then reads "1"
     };
     JumpOutcome GoToSongNumber(const QString& SongNo, bool mainWindowVisible);
 
     struct RestoreOutcome {
-        app::UserMessage note; // timed note 2380, 2000 ms
+        foundation::UserMessage note; // timed note 2380, 2000 ms
         QString noteSuffix;    // the number, shown after the text
     };
     RestoreOutcome SaveRestoreCurrentRecord(bool Save);
@@ -105,7 +105,7 @@ private:
                                                     QString* error = nullptr);
     QList<SubDirItem> subDirRuns();
 
-    app::Settings& m_settings;
+    foundation::Settings& m_settings;
     std::unique_ptr<platform::dbf::Table> m_dbf1;
     std::unique_ptr<platform::dbf::Table> m_dbf2;
     SongFilter m_filter;

@@ -2,7 +2,7 @@
 
 #include "songdb/song_filter.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/codepage/codepage.h"
 
 namespace brenkolt::songdb {
@@ -82,7 +82,7 @@ QByteArray SongFilter::storedForm(const QString& text) const
 
 QByteArray SongFilter::setNamePattern(const QString& pattern)
 {
-    BankCondition = filterClause("BankExt", false, app::ReplaceUmlauts(storedForm(pattern)));
+    BankCondition = filterClause("BankExt", false, platform::ReplaceUmlauts(storedForm(pattern)));
     if (!CallPagesShown)
         BankCondition += " and " + filterClause("BankExt", true, "CallPages");
     trimGenreLead();
@@ -99,7 +99,7 @@ QByteArray SongFilter::chooseSubDir(const QString& item, const QByteArray& store
     } else {
         // The stored bytes compare exactly; the list's text is decoded for display.
         const QByteArray stored = storedName.isEmpty() ? storedForm(name) : storedName.trimmed();
-        SubDirCondition = filterClause("SubDirExt", false, app::ReplaceUmlauts(stored));
+        SubDirCondition = filterClause("SubDirExt", false, platform::ReplaceUmlauts(stored));
     }
     // The name pattern with its CallPages exclusion is a valid expression on its
     // own; of the tag clauses only the leading " and " must go before the join.

@@ -2,8 +2,8 @@
 
 #include "songdb/song_grid_actions.h"
 
-#include "app/settings.h"
-#include "app/umlauts.h"
+#include "foundation/settings.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 #include "songdb/bank_base_name.h"
@@ -16,7 +16,7 @@
 
 namespace brenkolt::songdb {
 
-using app::UserMessage;
+using foundation::UserMessage;
 using platform::dbf::LocateOption;
 using platform::dbf::Table;
 
@@ -111,7 +111,7 @@ UserMessage RenameCompanionFile(const QString& Old, const QString& New)
     return {};
 }
 
-SongGridActions::SongGridActions(SongDatabase& database, const app::Settings& settings,
+SongGridActions::SongGridActions(SongDatabase& database, const foundation::Settings& settings,
                                  SongGridServices& services, InfoPanel& infoPanel, QString programDir)
     : m_database(database),
       m_settings(settings),
@@ -226,7 +226,7 @@ bool SongGridActions::fitsTables(const QByteArray& newName) const
 {
     // The engine cuts a value to its field: a name that does not fit would be
     // stored shorter than the file or registration now is named.
-    const QByteArray ext = app::ReplaceUmlauts(newName);
+    const QByteArray ext = platform::ReplaceUmlauts(newName);
     for (const Table* t : {m_database.Dbf1(), m_database.Dbf2()}) {
         if (!t || !t->isOpen())
             continue;
@@ -247,7 +247,7 @@ bool SongGridActions::tablesWritable() const
 
 bool SongGridActions::writeRowName(Table& table, const QByteArray& name)
 {
-    if (table.edit() && table.setValue("BANK", name) && table.setValue("BANKEXT", app::ReplaceUmlauts(name))
+    if (table.edit() && table.setValue("BANK", name) && table.setValue("BANKEXT", platform::ReplaceUmlauts(name))
         && table.post())
         return true;
     table.cancel();

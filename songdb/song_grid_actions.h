@@ -3,15 +3,15 @@
 // text and tags, choosing the navigator's buttons, the middle click that sets
 // or removes a bank's time-signature marker, and the right click on a name.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::platform::dbf {
 class Table;
@@ -43,7 +43,7 @@ QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m);
 
 // Renames a bank's or registration's companion file; empty message on
 // success or when there is nothing to rename.
-app::UserMessage RenameCompanionFile(const QString& Old, const QString& New);
+foundation::UserMessage RenameCompanionFile(const QString& Old, const QString& New);
 
 // State the clicks set and other parts read (owned by the main window).
 struct SongGridState {
@@ -73,13 +73,13 @@ struct CellClickOutcome {
 };
 
 struct TimedMessage {
-    app::UserMessage message;
+    foundation::UserMessage message;
     int ms = 0;
 };
 
 class SongGridActions {
 public:
-    SongGridActions(SongDatabase& database, const app::Settings& settings, SongGridServices& services,
+    SongGridActions(SongDatabase& database, const foundation::Settings& settings, SongGridServices& services,
                     InfoPanel& infoPanel, QString programDir);
 
     SongGridState& state() { return m_state; }
@@ -92,15 +92,15 @@ public:
     // Middle button on a BANK cell: sets or removes the time-signature marker
     // in the bank file's name or the registration name, with companion files
     // and playlists. Returns the alerts to show, in order.
-    QList<app::UserMessage> TimeSignatureClick(int markerCode, const QString& ActiveFunctionName,
+    QList<foundation::UserMessage> TimeSignatureClick(int markerCode, const QString& ActiveFunctionName,
                                                bool RebuildDatabaseOnExit);
 
     // Right button on a BANK cell: remembers the name for the name edit.
     TimedMessage RightClickBankName();
 
 private:
-    QList<app::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);
-    QList<app::UserMessage> renameBankFile(const QByteArray& oldName, const QByteArray& newName);
+    QList<foundation::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);
+    QList<foundation::UserMessage> renameBankFile(const QByteArray& oldName, const QByteArray& newName);
     enum class RegsiWrite { Written, NoRow, Failed };
     RegsiWrite writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName);
     // BANK and BANKEXT of the current row, the edit dropped when the engine refuses.
@@ -109,7 +109,7 @@ private:
     bool tablesWritable() const;
 
     SongDatabase& m_database;
-    const app::Settings& m_settings;
+    const foundation::Settings& m_settings;
     SongGridServices& m_services;
     InfoPanel& m_infoPanel;
     QString m_programDir;

@@ -2,7 +2,7 @@
 
 #include "songdb/song_tables.h"
 
-#include "app/startup_steps.h"
+#include "foundation/startup_steps.h"
 #include "platform/codepage/codepage.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ QString joinPath(const QString& folder, const QString& subDir, const QString& na
     return QDir::toNativeSeparators(path + name);
 }
 
-std::array<int, kRegsColumnCount> gridColumnWidths(const app::GridWidths& w, int keyboardType)
+std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths& w, int keyboardType)
 {
     std::array<int, kRegsColumnCount> widths{};
     widths.fill(-1);

@@ -11,9 +11,9 @@
 
 #include <array>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct GridWidths;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 
@@ -64,7 +64,7 @@ QString joinPath(const QString& folder, const QString& subDir, const QString& na
 
 // Column widths in pixels set by OpenSongDatabase; -1 leaves the grid's default
 // width, 0 hides the column. keyboardType is Setup's model index (-1 = none).
-std::array<int, kRegsColumnCount> gridColumnWidths(const app::GridWidths& widths, int keyboardType);
+std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths& widths, int keyboardType);
 
 // The upper-case field name of a grid column ("BANK"), empty when out of range.
 QByteArray columnField(int column);

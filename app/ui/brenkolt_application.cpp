@@ -2,7 +2,7 @@
 
 #include "app/ui/brenkolt_application.h"
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 
 #include <QtDebug>
 
@@ -12,7 +12,7 @@ namespace brenkolt::app::ui {
 
 BrenkoltApplication::BrenkoltApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool dispatchCatchingErrors(const std::function<bool()>& dispatch, MessageService* messages,
+bool dispatchCatchingErrors(const std::function<bool()>& dispatch, foundation::MessageService* messages,
                             QWidget* owner)
 {
     QString text;

@@ -6,15 +6,15 @@
 
 #include <functional>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
 // Runs one dispatch; an exception escaping it is logged and shown with
 // ShowAlert on owner (when messages is set), and false is returned.
-bool dispatchCatchingErrors(const std::function<bool()>& dispatch, MessageService* messages,
+bool dispatchCatchingErrors(const std::function<bool()>& dispatch, foundation::MessageService* messages,
                             QWidget* owner);
 
 // QApplication with the catch-all at event dispatch.
@@ -25,12 +25,12 @@ public:
 
     // Where caught errors are shown (with ShowAlert); without one they are
     // only logged.
-    void setMessageService(MessageService* messages) { m_messages = messages; }
+    void setMessageService(foundation::MessageService* messages) { m_messages = messages; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    MessageService* m_messages = nullptr;
+    foundation::MessageService* m_messages = nullptr;
 };
 
 } // namespace brenkolt::app::ui

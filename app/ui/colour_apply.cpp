@@ -16,7 +16,7 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-using Member = quint32 ColourScheme::*;
+using Member = quint32 foundation::ColourScheme::*;
 
 // Stands for the main window's current background (the import guide follows it).
 constexpr Member kMainWindowColour = nullptr;
@@ -36,7 +36,7 @@ const char* const kWindow = "";
 
 const std::vector<WindowColours>& windowTable()
 {
-    using S = ColourScheme;
+    using S = foundation::ColourScheme;
     static const std::vector<WindowColours> table = {
         {{1}, 1,
          {{{kWindow, "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6",
@@ -124,7 +124,7 @@ QColor windowColour(const QWidget* window)
 
 QColor toQColor(quint32 bbggrr)
 {
-    if (bbggrr == kColourDefault)
+    if (bbggrr == foundation::kColourDefault)
         return {};
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
                   static_cast<int>((bbggrr >> 16) & 0xFF));
@@ -146,7 +146,7 @@ void paintControl(QWidget* widget, const QColor& colour)
         widget->setAutoFillBackground(true);
 }
 
-void ApplyColorScheme(int group, const ColourWindows& windows, ColourScheme& scheme)
+void ApplyColorScheme(int group, const ColourWindows& windows, foundation::ColourScheme& scheme)
 {
     if (!scheme.ColorSchemeDirty)
         return;

@@ -2,7 +2,7 @@
 // Puts the colour settings onto the windows, one window group at a time, so a
 // changed colour shows at once in the windows that use it.
 
-#include "app/colour_scheme.h"
+#include "foundation/colour_scheme.h"
 
 #include <QColor>
 
@@ -23,7 +23,7 @@ using ColourWindows = std::map<int, QWidget*>;
 // Colours the windows of the group (0 = every group) when ColorSchemeDirty is
 // set, then clears the flag. A group number that names no window changes
 // nothing but still clears it.
-void ApplyColorScheme(int group, const ColourWindows& windows, ColourScheme& scheme);
+void ApplyColorScheme(int group, const ColourWindows& windows, foundation::ColourScheme& scheme);
 
 // Paints one control or window: an entry field or list gets its base colour, a
 // window, box or panel its background.

@@ -2,7 +2,7 @@
 
 #include "app/ui/list_routines.h"
 
-#include "app/service_routines.h"
+#include "foundation/service_routines.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +24,7 @@ QStringList itemTexts(const QListWidget* list)
 
 int FindListItem(const QListWidget* list, const QLineEdit* edit)
 {
-    return app::FindListItem(itemTexts(list), edit->text());
+    return foundation::FindListItem(itemTexts(list), edit->text());
 }
 
 void RemoveAdjacentDuplicates(QListWidget* list)
@@ -32,7 +32,7 @@ void RemoveAdjacentDuplicates(QListWidget* list)
     // Works on the items themselves so that their data and check states stay.
     QString previous;
     for (int i = list->count() - 1; i >= 0; --i) {
-        const QString key = listItemKey(list->item(i)->text());
+        const QString key = foundation::listItemKey(list->item(i)->text());
         if (key == previous)
             delete list->takeItem(i);
         else
@@ -48,7 +48,7 @@ void ListFilesRecursive(const QString& folder, const QString& mask, QListWidget*
     if (clear)
         list->clear();
     QStringList files;
-    app::ListFilesRecursive(folder, mask, files, recursive, false);
+    foundation::ListFilesRecursive(folder, mask, files, recursive, false);
     list->addItems(files);
     list->setUpdatesEnabled(wasEnabled);
 }

@@ -2,8 +2,8 @@
 
 #include "app/ui/main_create_database_host.h"
 
-#include "app/app_context.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -18,8 +18,8 @@
 
 namespace brenkolt::app::ui {
 
-MainCreateDatabaseHost::MainCreateDatabaseHost(AppContext& context, WindowSet& windows,
-                                               SettingsFileAccess& settingsFile)
+MainCreateDatabaseHost::MainCreateDatabaseHost(foundation::AppContext& context, WindowSet& windows,
+                                               foundation::SettingsFileAccess& settingsFile)
     : m_context(context), m_windows(windows), m_settingsFile(settingsFile)
 {
 }

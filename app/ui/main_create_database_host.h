@@ -4,10 +4,10 @@
 
 #include "songdb/create_database.h"
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
 class SettingsFileAccess;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -17,7 +17,7 @@ class WindowSet;
 // CreateDatabaseHost over the main window and its song list.
 class MainCreateDatabaseHost final : public songdb::CreateDatabaseHost {
 public:
-    MainCreateDatabaseHost(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile);
+    MainCreateDatabaseHost(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile);
 
     void clearFilterAndTags() override;
     void prepareMainWindow(const songdb::CreateDatabaseFlags& flags) override;
@@ -37,9 +37,9 @@ public:
 private:
     TForm2& main() const;
 
-    AppContext& m_context;
+    foundation::AppContext& m_context;
     WindowSet& m_windows;
-    SettingsFileAccess& m_settingsFile;
+    foundation::SettingsFileAccess& m_settingsFile;
     // The flags no window keeps yet live here between builds.
     songdb::CreateDatabaseFlags m_kept;
 };

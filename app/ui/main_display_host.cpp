@@ -2,8 +2,8 @@
 
 #include "app/ui/main_display_host.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
@@ -14,9 +14,9 @@
 #include "bank/registration_sequence.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_input_gates.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/perform_song.h"
+#include "perform/display_mode.h"
+#include "perform/main_timers.h"
+#include "perform/perform_song.h"
 #include "midi/ui/beat_display_form.h"
 #include "midi/ui/call_pages_window.h"
 #include "musicfinder/ui/tform6.h"
@@ -90,17 +90,17 @@ void setStayOnTop(QWidget* window, bool onTop)
         window->show();
 }
 
-int monitorCount(const MonitorRectTable& monitors)
+int monitorCount(const foundation::MonitorRectTable& monitors)
 {
     int count = 0;
-    for (const TMonitorRect& r : monitors)
+    for (const foundation::TMonitorRect& r : monitors)
         count += r.Right > r.Left && r.Bottom > r.Top ? 1 : 0;
     return count;
 }
 
 } // namespace
 
-MainDisplayHost::MainDisplayHost(AppContext& context, WindowSet& windows, PerformanceParts& parts,
+MainDisplayHost::MainDisplayHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
                                  MainDisplayLinks links)
     : m_context(context), m_windows(windows), m_parts(parts), m_links(links)
 {
@@ -694,7 +694,7 @@ QString MainDisplayHost::ActiveFunctionName() const
     return m_windows.Form2 ? m_windows.Form2->ActiveFunctionName : QString();
 }
 
-void MainDisplayHost::ShowTimedNote(const app::UserMessage& message, int ms)
+void MainDisplayHost::ShowTimedNote(const foundation::UserMessage& message, int ms)
 {
     m_context.messages.show(m_windows.Form2, message, ms);
 }

@@ -2,21 +2,23 @@
 // Display mode, its ways out and the shortcut bar's texts reach the windows
 // through the hosts they declare; this is the program's, over its windows.
 
-#include "midi/perform/display_exit_host.h"
-#include "midi/perform/display_mode_host.h"
-#include "midi/perform/shortcut_bar_texts.h"
+#include "perform/display_exit_host.h"
+#include "perform/display_mode_host.h"
+#include "perform/shortcut_bar_texts.h"
 
 #include <QStringList>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
 class PerformanceLink;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 namespace brenkolt::midi {
-class ExternalViewers;
 class MidiInputGates;
 class MidiInputHandlers;
 } // namespace brenkolt::midi
+namespace brenkolt::perform {
+class ExternalViewers;
+} // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
 class CallPages;
@@ -36,9 +38,9 @@ struct PerformanceParts;
 
 // What the host needs besides the context, the windows and the parts.
 struct MainDisplayLinks {
-    midi::ExternalViewers& viewers;
+    perform::ExternalViewers& viewers;
     midi::MidiInputHandlers& handlers; // the beat clock's counters and flags
-    PerformanceLink& performance;
+    foundation::PerformanceLink& performance;
     midi::MidiInputGates& gates;
     midi::ui::CallPages& callPages;
     script::ScriptPlayerState& player; // TimeLineResetRequest
@@ -51,11 +53,11 @@ struct MainDisplayLinks {
 // Form18, Form22, the beat display). The Music Finder, "Add to playlist" and
 // the number-pad player are not part of the program yet: their steps work on
 // the windows that exist and keep their flags here.
-class MainDisplayHost final : public midi::DisplayModeHost,
-                              public midi::DisplayExitHost,
-                              public midi::ShortcutBarSources {
+class MainDisplayHost final : public perform::DisplayModeHost,
+                              public perform::DisplayExitHost,
+                              public perform::ShortcutBarSources {
 public:
-    MainDisplayHost(AppContext& context, WindowSet& windows, PerformanceParts& parts, MainDisplayLinks links);
+    MainDisplayHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts, MainDisplayLinks links);
     ~MainDisplayHost() override;
     MainDisplayHost(const MainDisplayHost&) = delete;
     MainDisplayHost& operator=(const MainDisplayHost&) = delete;
@@ -158,7 +160,7 @@ public:
     void ProcessMessages() override;
     // Also ShortcutBarSources'.
     QString ActiveFunctionName() const override;
-    void ShowTimedNote(const app::UserMessage& message, int ms) override;
+    void ShowTimedNote(const foundation::UserMessage& message, int ms) override;
     bool CallPagesActive() const override;
     bool CallPagesWindowExists() const override;
     QString CurrentBankFilePath() const override;
@@ -237,7 +239,7 @@ private:
     script::ScriptEditor* editor() const;
     void showScriptControls();
 
-    AppContext& m_context;
+    foundation::AppContext& m_context;
     WindowSet& m_windows;
     PerformanceParts& m_parts;
     MainDisplayLinks m_links;

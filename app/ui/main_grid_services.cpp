@@ -2,8 +2,8 @@
 
 #include "app/ui/main_grid_services.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/analysis_view.h"
@@ -15,28 +15,28 @@
 
 namespace brenkolt::app::ui {
 
-MainGridServices::MainGridServices(AppContext& context, TForm2& main, WindowSet& windows)
+MainGridServices::MainGridServices(foundation::AppContext& context, TForm2& main, WindowSet& windows)
     : m_context(context),
       m_main(main),
       m_windows(windows),
       m_catalogues(bank::Catalogues::builtIn()),
       m_analyzer(m_catalogues),
-      m_namer([this](const UserMessage& question) { return tell(question); }),
+      m_namer([this](const foundation::UserMessage& question) { return tell(question); }),
       m_playlistFile(std::make_unique<playlist::PlaylistFile>(
-          [this](const UserMessage& message) { return tell(message); }))
+          [this](const foundation::UserMessage& message) { return tell(message); }))
 {
 }
 
 MainGridServices::~MainGridServices() = default;
 
-bool MainGridServices::tell(const UserMessage& message)
+bool MainGridServices::tell(const foundation::UserMessage& message)
 {
     return m_context.messages.show(&m_main, message);
 }
 
 void MainGridServices::AnalyzeBankFile(const QString& BankFile, int Memory)
 {
-    const SetupControls& setup = m_context.settings.setup;
+    const foundation::SetupControls& setup = m_context.settings.setup;
     bank::AnalyzerSettings settings;
     settings.MidiFolder = setup.Edit6;
     settings.AudioFolder = setup.Edit7;
@@ -87,7 +87,7 @@ void MainGridServices::RenameInPlaylists(const QString& Kind, const QString& Old
                                          const QString& NewTitle)
 {
     const playlist::PlaylistContext context{m_context.settings, *m_playlistFile,
-                                            [this](const UserMessage& message) { return tell(message); },
+                                            [this](const foundation::UserMessage& message) { return tell(message); },
                                             m_context.programDir};
     QStringList names;
     playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -24,7 +24,7 @@ class WindowSet;
 // yet, so those calls do nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
-    MainGridServices(AppContext& context, TForm2& main, WindowSet& windows);
+    MainGridServices(foundation::AppContext& context, TForm2& main, WindowSet& windows);
     ~MainGridServices() override;
 
     void AnalyzeBankFile(const QString& BankFile, int Memory) override;
@@ -42,9 +42,9 @@ public:
     bank::RegistrationNamer& namer() { return m_namer; }
 
 private:
-    bool tell(const UserMessage& message);
+    bool tell(const foundation::UserMessage& message);
 
-    AppContext& m_context;
+    foundation::AppContext& m_context;
     TForm2& m_main;
     WindowSet& m_windows;
     bank::Catalogues m_catalogues;

@@ -13,7 +13,7 @@ class Desktop;
 }
 namespace brenkolt::midi {
 class MidiPortSelection;
-}
+} // namespace brenkolt::midi
 
 namespace brenkolt::app::ui {
 

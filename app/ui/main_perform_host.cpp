@@ -2,9 +2,9 @@
 
 #include "app/ui/main_perform_host.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
-#include "app/performance_link.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "foundation/performance_link.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_playlist_link.h"
@@ -22,14 +22,14 @@
 #include "batch/ui/tform9.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_input_gates.h"
-#include "midi/perform/display_exits.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/perform_song.h"
-#include "midi/perform/process_test.h"
-#include "midi/perform/shortcut_bar_texts.h"
-#include "midi/perform/song_table_rows.h"
+#include "perform/display_exits.h"
+#include "perform/display_mode.h"
+#include "perform/external_viewers.h"
+#include "perform/main_timers.h"
+#include "perform/perform_song.h"
+#include "perform/process_test.h"
+#include "perform/shortcut_bar_texts.h"
+#include "perform/song_table_rows.h"
 #include "midi/ui/beat_display_form.h"
 #include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform5.h"
@@ -97,10 +97,10 @@ QRect screenRect(const QWidget* widget)
 }
 
 // The number of the monitor holding the point, 0 when none does.
-int monitorOfPoint(const MonitorRectTable& monitors, QPoint point)
+int monitorOfPoint(const foundation::MonitorRectTable& monitors, QPoint point)
 {
     for (int i = 0; i < int(monitors.size()); ++i) {
-        const TMonitorRect& r = monitors[size_t(i)];
+        const foundation::TMonitorRect& r = monitors[size_t(i)];
         if (r.Right > r.Left && point.x() >= r.Left && point.x() < r.Right && point.y() >= r.Top
             && point.y() < r.Bottom)
             return i;
@@ -119,14 +119,14 @@ void setStayOnTop(QWidget* window, bool onTop)
         window->show();
 }
 
-Qt::CursorShape cursorOf(midi::PointerShape shape)
+Qt::CursorShape cursorOf(perform::PointerShape shape)
 {
     switch (shape) {
-    case midi::PointerShape::None:
+    case perform::PointerShape::None:
         return Qt::BlankCursor;
-    case midi::PointerShape::Hand:
+    case perform::PointerShape::Hand:
         return Qt::PointingHandCursor;
-    case midi::PointerShape::Default:
+    case perform::PointerShape::Default:
         break;
     }
     return Qt::ArrowCursor;
@@ -135,16 +135,16 @@ Qt::CursorShape cursorOf(midi::PointerShape shape)
 } // namespace
 
 struct MainPerformHost::Private {
-    Private(AppContext& c, WindowSet& w, PerformanceParts& p, MainPerformLinks l)
+    Private(foundation::AppContext& c, WindowSet& w, PerformanceParts& p, MainPerformLinks l)
         : context(c), windows(w), parts(p), links(std::move(l))
     {
     }
 
     TForm2* main() const { return windows.Form2; }
     script::ScriptEditor* editor() const { return windows.Form16 ? &windows.Form16->editor() : nullptr; }
-    QWidget* notesOwner(midi::SongSourceWindow over) const
+    QWidget* notesOwner(perform::SongSourceWindow over) const
     {
-        if (over == midi::SongSourceWindow::Playlist && windows.Form4)
+        if (over == perform::SongSourceWindow::Playlist && windows.Form4)
             return windows.Form4;
         return windows.Form2;
     }
@@ -167,34 +167,34 @@ struct MainPerformHost::Private {
             return nullptr;
         return which == 1 ? m->ToggleBox1 : m->ToggleBox2;
     }
-    QWidget* programWindow(midi::ProgramWindow window) const
+    QWidget* programWindow(perform::ProgramWindow window) const
     {
         switch (window) {
-        case midi::ProgramWindow::MainWindow:
+        case perform::ProgramWindow::MainWindow:
             return windows.Form2;
-        case midi::ProgramWindow::Playlist:
+        case perform::ProgramWindow::Playlist:
             return windows.Form4;
-        case midi::ProgramWindow::MusicFinder:
+        case perform::ProgramWindow::MusicFinder:
             return windows.Form6;
-        case midi::ProgramWindow::ScriptMonitor:
+        case perform::ProgramWindow::ScriptMonitor:
             return windows.Form16;
         }
         return nullptr;
     }
-    QAbstractButton* stepButton(midi::StepButton button) const
+    QAbstractButton* stepButton(perform::StepButton button) const
     {
-        if (button == midi::StepButton::PlaylistNext)
+        if (button == perform::StepButton::PlaylistNext)
             return windows.Form4 ? windows.Form4->BitBtn3 : nullptr;
         return main() ? main()->BitBtn5 : nullptr;
     }
 
-    AppContext& context;
+    foundation::AppContext& context;
     WindowSet& windows;
     PerformanceParts& parts;
     MainPerformLinks links;
     std::unique_ptr<songdb::SongDatabase> noDatabase;
-    std::unique_ptr<midi::SongTableRows> ownRows;
-    std::optional<midi::PointerShape> pointerShape;
+    std::unique_ptr<perform::SongTableRows> ownRows;
+    std::optional<perform::PointerShape> pointerShape;
     bool performScriptLoading = false;
     bool applyPartSettingsPending = false;
     QString playingFileName = QStringLiteral("*");
@@ -204,7 +204,7 @@ struct MainPerformHost::Private {
     QObject* nextSongHover = nullptr;
 };
 
-MainPerformHost::MainPerformHost(AppContext& context, WindowSet& windows, PerformanceParts& parts,
+MainPerformHost::MainPerformHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
                                  MainPerformLinks links)
     : d(std::make_unique<Private>(context, windows, parts, std::move(links)))
 {
@@ -212,7 +212,7 @@ MainPerformHost::MainPerformHost(AppContext& context, WindowSet& windows, Perfor
 
 MainPerformHost::~MainPerformHost()
 {
-    if (d->pointerShape && *d->pointerShape != midi::PointerShape::Default)
+    if (d->pointerShape && *d->pointerShape != perform::PointerShape::Default)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -243,7 +243,7 @@ void MainPerformHost::setGridEnabled(bool enabled)
 
 void MainPerformHost::setCurrentSongNo(const QString& number)
 {
-    d->context.settings.CurrentSongNo = number.left(kCurrentSongNoMaxLength);
+    d->context.settings.CurrentSongNo = number.left(foundation::kCurrentSongNoMaxLength);
 }
 
 void MainPerformHost::ShowCallPages(bool show)
@@ -264,20 +264,20 @@ void MainPerformHost::HideShortcutBar()
 
 // ------------------------------------------------------------- PerformHost
 
-void MainPerformHost::ShowMessage(const app::UserMessage& message, midi::SongSourceWindow over)
+void MainPerformHost::ShowMessage(const foundation::UserMessage& message, perform::SongSourceWindow over)
 {
     d->context.messages.show(d->notesOwner(over), message);
 }
 
-void MainPerformHost::ShowTimedNote(const app::UserMessage& message, int ms, bool quiet)
+void MainPerformHost::ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet)
 {
-    MessageService& messages = d->context.messages;
+    foundation::MessageService& messages = d->context.messages;
     const QString text = messages.messageText(message);
     const quint32 back = d->context.settings.colours.ColorInfoBackgr;
     if (quiet)
-        messages.ShowTimedNoteQuiet(d->main(), text, back, kColourBlack, ms);
+        messages.ShowTimedNoteQuiet(d->main(), text, back, foundation::kColourBlack, ms);
     else
-        messages.ShowTimedNote(d->main(), text, back, kColourBlack, ms);
+        messages.ShowTimedNote(d->main(), text, back, foundation::kColourBlack, ms);
 }
 
 bool MainPerformHost::SyncOrCreateActive() const
@@ -421,7 +421,7 @@ void MainPerformHost::StartTimer4(int)
 
 QRect MainPerformHost::NextSongButtonRect() const
 {
-    return screenRect(d->stepButton(midi::StepButton::NextSong));
+    return screenRect(d->stepButton(perform::StepButton::NextSong));
 }
 
 void MainPerformHost::setNextSongButtonEnabled(bool enabled)
@@ -723,9 +723,9 @@ int MainPerformHost::ForegroundMonitor()
     return monitorOfPoint(d->context.MonitorRects, desktop.windowRect(window).center());
 }
 
-app::TMonitorRect MainPerformHost::MonitorRect(int monitor) const
+foundation::TMonitorRect MainPerformHost::MonitorRect(int monitor) const
 {
-    const MonitorRectTable& monitors = d->context.MonitorRects;
+    const foundation::MonitorRectTable& monitors = d->context.MonitorRects;
     if (monitor < 0 || monitor >= int(monitors.size()))
         return {};
     return monitors[size_t(monitor)];
@@ -733,7 +733,7 @@ app::TMonitorRect MainPerformHost::MonitorRect(int monitor) const
 
 bool MainPerformHost::IsProcessRunning(const QString& ExeName)
 {
-    return midi::IsProcessRunning(ExeName);
+    return perform::IsProcessRunning(ExeName);
 }
 
 // Internal playback is not part of the program yet: nothing plays to stop.
@@ -774,12 +774,12 @@ void MainPerformHost::setInternalPlaybackRunning(bool running)
 
 // ------------------------------------------------------------- MainTimersHost
 
-midi::SongRows& MainPerformHost::songRows()
+perform::SongRows& MainPerformHost::songRows()
 {
     if (d->parts.songRows)
         return *d->parts.songRows;
     if (!d->ownRows)
-        d->ownRows = std::make_unique<midi::SongTableRows>(d->database());
+        d->ownRows = std::make_unique<perform::SongTableRows>(d->database());
     return *d->ownRows;
 }
 
@@ -788,12 +788,12 @@ bool MainPerformHost::MessageWindowOpen() const
     return d->context.messages.MessageDialogForm();
 }
 
-void MainPerformHost::ShowTimedNote(const app::UserMessage& message, int ms)
+void MainPerformHost::ShowTimedNote(const foundation::UserMessage& message, int ms)
 {
     d->context.messages.show(d->main(), message, ms);
 }
 
-void MainPerformHost::ShowAlert(const app::UserMessage& message)
+void MainPerformHost::ShowAlert(const foundation::UserMessage& message)
 {
     d->context.messages.show(d->main(), message);
 }
@@ -815,15 +815,15 @@ bool MainPerformHost::TagSearchVisible() const
 }
 
 // Called on every Timer3 tick: the cursor is only touched when it changes.
-void MainPerformHost::setPointerShape(midi::PointerShape shape)
+void MainPerformHost::setPointerShape(perform::PointerShape shape)
 {
-    const midi::PointerShape was = d->pointerShape.value_or(midi::PointerShape::Default);
+    const perform::PointerShape was = d->pointerShape.value_or(perform::PointerShape::Default);
     d->pointerShape = shape;
     if (shape == was)
         return;
-    if (shape == midi::PointerShape::Default)
+    if (shape == perform::PointerShape::Default)
         QGuiApplication::restoreOverrideCursor();
-    else if (was == midi::PointerShape::Default)
+    else if (was == perform::PointerShape::Default)
         QGuiApplication::setOverrideCursor(QCursor(cursorOf(shape)));
     else
         QGuiApplication::changeOverrideCursor(QCursor(cursorOf(shape)));
@@ -872,7 +872,7 @@ void MainPerformHost::ResetComboBox2()
     }
 }
 
-midi::ToggleState MainPerformHost::toggleBox(int which) const
+perform::ToggleState MainPerformHost::toggleBox(int which) const
 {
     const QPushButton* box = d->toggle(which);
     if (!box)
@@ -880,7 +880,7 @@ midi::ToggleState MainPerformHost::toggleBox(int which) const
     return {box->text(), box->isChecked(), box->isEnabled()};
 }
 
-void MainPerformHost::setToggleBox(int which, const midi::ToggleState& state)
+void MainPerformHost::setToggleBox(int which, const perform::ToggleState& state)
 {
     QPushButton* box = d->toggle(which);
     if (!box)
@@ -915,13 +915,13 @@ void MainPerformHost::BuildBankFilterText()
         main->songList().filterHandlers().BuildBankFilterText();
 }
 
-void MainPerformHost::setStepButtonEnabled(midi::StepButton button, bool enabled)
+void MainPerformHost::setStepButtonEnabled(perform::StepButton button, bool enabled)
 {
     if (QAbstractButton* b = d->stepButton(button))
         b->setEnabled(enabled);
 }
 
-QRect MainPerformHost::stepButtonRect(midi::StepButton button) const
+QRect MainPerformHost::stepButtonRect(perform::StepButton button) const
 {
     return screenRect(d->stepButton(button));
 }
@@ -938,12 +938,12 @@ bool MainPerformHost::ShownMemoryBassFlag() const
     return false;
 }
 
-bool MainPerformHost::blinkFieldVisible(midi::BlinkField) const
+bool MainPerformHost::blinkFieldVisible(perform::BlinkField) const
 {
     return false;
 }
 
-void MainPerformHost::toggleBlinkColour(midi::BlinkField) {}
+void MainPerformHost::toggleBlinkColour(perform::BlinkField) {}
 
 void MainPerformHost::ClearCallPagesActive()
 {
@@ -951,18 +951,18 @@ void MainPerformHost::ClearCallPagesActive()
         main->songGrid()->CallPagesActive = false;
 }
 
-bool MainPerformHost::windowVisible(midi::ProgramWindow window) const
+bool MainPerformHost::windowVisible(perform::ProgramWindow window) const
 {
     return shown(d->programWindow(window));
 }
 
-void MainPerformHost::setWindowVisible(midi::ProgramWindow window, bool visible)
+void MainPerformHost::setWindowVisible(perform::ProgramWindow window, bool visible)
 {
     if (QWidget* w = d->programWindow(window))
         w->setVisible(visible);
 }
 
-void MainPerformHost::bringToFront(midi::ProgramWindow window)
+void MainPerformHost::bringToFront(perform::ProgramWindow window)
 {
     bringForward(d->programWindow(window));
 }
@@ -1167,7 +1167,7 @@ namespace {
 // "Next song" grows while the pointer is over it.
 class NextSongHover final : public QObject {
 public:
-    NextSongHover(midi::SongPerformer& performer, QObject* parent) : QObject(parent), m_performer(performer) {}
+    NextSongHover(perform::SongPerformer& performer, QObject* parent) : QObject(parent), m_performer(performer) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -1180,7 +1180,7 @@ protected:
     }
 
 private:
-    midi::SongPerformer& m_performer;
+    perform::SongPerformer& m_performer;
 };
 
 } // namespace
@@ -1191,8 +1191,8 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
     TForm2* main = windows.Form2;
     if (!main || !parts.performer || !parts.timers || !parts.performHost)
         return;
-    midi::SongPerformer* performer = parts.performer.get();
-    midi::MainTimers* timers = parts.timers.get();
+    perform::SongPerformer* performer = parts.performer.get();
+    perform::MainTimers* timers = parts.timers.get();
     // The host is the connections' context: they end when it does.
     QObject* context = &parts.performHost->d->connections;
 

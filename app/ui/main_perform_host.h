@@ -3,25 +3,27 @@
 // list, the script window and the neighbouring subsystems through the hosts
 // they declare; this is the program's, over its windows.
 
-#include "midi/perform/main_timers_host.h"
-#include "midi/perform/perform_host.h"
+#include "perform/main_timers_host.h"
+#include "perform/perform_host.h"
 
 #include <functional>
 #include <memory>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
 class PerformanceLink;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 namespace brenkolt::platform {
 class DesktopWindows;
 }
 namespace brenkolt::midi {
-class ExternalViewers;
 class MidiInputGates;
 class MidiInputHandlers;
 class MidiPortSelection;
 } // namespace brenkolt::midi
+namespace brenkolt::perform {
+class ExternalViewers;
+} // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
 class CallPages;
@@ -39,9 +41,9 @@ struct PerformanceParts;
 // What the host needs besides the context, the windows and the parts: the
 // objects the window wiring builds around the MIDI input and the viewers.
 struct MainPerformLinks {
-    midi::ExternalViewers& viewers;
+    perform::ExternalViewers& viewers;
     midi::MidiInputHandlers& handlers;
-    PerformanceLink& performance;
+    foundation::PerformanceLink& performance;
     platform::DesktopWindows& desktopWindows;
     midi::ui::CallPages& callPages;
     // Each may be absent: no MIDI ports, no playlist window, no beat display.
@@ -55,9 +57,9 @@ struct MainPerformLinks {
     std::function<bool()> syncOrCreateActive;
 };
 
-class MainPerformHost final : public midi::PerformHost, public midi::MainTimersHost {
+class MainPerformHost final : public perform::PerformHost, public perform::MainTimersHost {
 public:
-    MainPerformHost(AppContext& context, WindowSet& windows, PerformanceParts& parts, MainPerformLinks links);
+    MainPerformHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts, MainPerformLinks links);
     ~MainPerformHost() override;
     MainPerformHost(const MainPerformHost&) = delete;
     MainPerformHost& operator=(const MainPerformHost&) = delete;
@@ -74,8 +76,8 @@ public:
     void HideShortcutBar() override;
 
     // --- PerformHost
-    void ShowMessage(const app::UserMessage& message, midi::SongSourceWindow over) override;
-    void ShowTimedNote(const app::UserMessage& message, int ms, bool quiet) override;
+    void ShowMessage(const foundation::UserMessage& message, perform::SongSourceWindow over) override;
+    void ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet) override;
     bool SyncOrCreateActive() const override;
     bool ToolWindowVisible() const override;
     bool SetupWindowVisible() const override;
@@ -144,7 +146,7 @@ public:
     int CallPagesMonitor() const override;
     void HideCallPages() override;
     int ForegroundMonitor() override;
-    app::TMonitorRect MonitorRect(int monitor) const override;
+    foundation::TMonitorRect MonitorRect(int monitor) const override;
     bool IsProcessRunning(const QString& ExeName) override;
     void StopPlayback() override;
     void setPlayingFileName(const QString& name) override;
@@ -154,14 +156,14 @@ public:
     void setInternalPlaybackRunning(bool running) override;
 
     // --- MainTimersHost
-    midi::SongRows& songRows() override;
+    perform::SongRows& songRows() override;
     bool MessageWindowOpen() const override;
-    void ShowTimedNote(const app::UserMessage& message, int ms) override;
-    void ShowAlert(const app::UserMessage& message) override;
+    void ShowTimedNote(const foundation::UserMessage& message, int ms) override;
+    void ShowAlert(const foundation::UserMessage& message) override;
     QString ActiveFunctionName() const override;
     void EnableButton9() override;
     bool TagSearchVisible() const override;
-    void setPointerShape(midi::PointerShape shape) override;
+    void setPointerShape(perform::PointerShape shape) override;
     void setProgressBar2Enabled(bool enabled) override;
     void setLabel23(const QString& text) override;
     bool Edit3Visible() const override;
@@ -169,22 +171,22 @@ public:
     QString ComboBox2SelectedText() const override;
     QString ComboBox2Text() const override;
     void ResetComboBox2() override;
-    midi::ToggleState toggleBox(int which) const override;
-    void setToggleBox(int which, const midi::ToggleState& state) override;
+    perform::ToggleState toggleBox(int which) const override;
+    void setToggleBox(int which, const perform::ToggleState& state) override;
     void setEdit1(const QString& text) override;
     void setEdit2(const QString& text) override;
     void setEdit4(const QString& text) override;
     void BuildBankFilterText() override;
-    void setStepButtonEnabled(midi::StepButton button, bool enabled) override;
-    QRect stepButtonRect(midi::StepButton button) const override;
+    void setStepButtonEnabled(perform::StepButton button, bool enabled) override;
+    QRect stepButtonRect(perform::StepButton button) const override;
     bool LinkListSelected() const override;
     bool ShownMemoryBassFlag() const override;
-    bool blinkFieldVisible(midi::BlinkField field) const override;
-    void toggleBlinkColour(midi::BlinkField field) override;
+    bool blinkFieldVisible(perform::BlinkField field) const override;
+    void toggleBlinkColour(perform::BlinkField field) override;
     void ClearCallPagesActive() override;
-    bool windowVisible(midi::ProgramWindow window) const override;
-    void setWindowVisible(midi::ProgramWindow window, bool visible) override;
-    void bringToFront(midi::ProgramWindow window) override;
+    bool windowVisible(perform::ProgramWindow window) const override;
+    void setWindowVisible(perform::ProgramWindow window, bool visible) override;
+    void bringToFront(perform::ProgramWindow window) override;
     void ShowMainWindowNormal() override;
     bool AddToPlaylistVisible() const override;
     bool CleanerWindowVisible() const override;

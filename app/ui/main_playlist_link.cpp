@@ -7,7 +7,7 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "midi/midi_input_gates.h"
-#include "midi/perform/perform_song.h"
+#include "perform/perform_song.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_database_service.h"
 #include "songdb/ui/song_filter_handlers.h"
@@ -168,7 +168,7 @@ void MainPlaylistLink::setSongFromMainGrid(bool fromMainGrid)
 void MainPlaylistLink::setSongSourceFormPlaylist()
 {
     if (m_parts)
-        m_parts->performance.SongSourceForm = midi::SongSourceWindow::Playlist;
+        m_parts->performance.SongSourceForm = perform::SongSourceWindow::Playlist;
 }
 
 void MainPlaylistLink::setMidiTriggersBlocked(bool blocked)

@@ -2,15 +2,15 @@
 
 #include "app/ui/main_script_host.h"
 
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/shortcut_bar_texts.h"
+#include "perform/display_mode.h"
+#include "perform/main_timers.h"
+#include "perform/shortcut_bar_texts.h"
 #include "script/ui/tform17.h"
 
 #include <QComboBox>

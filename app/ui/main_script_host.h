@@ -4,9 +4,9 @@
 
 #include "script/script_host.h"
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class SettingsFileAccess;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -19,7 +19,7 @@ struct PerformanceParts;
 // calls keep the defaults, which do nothing.
 class MainScriptHost final : public script::ScriptHost {
 public:
-    MainScriptHost(WindowSet& windows, MainMenuLinks& links, SettingsFileAccess& settingsFile)
+    MainScriptHost(WindowSet& windows, MainMenuLinks& links, foundation::SettingsFileAccess& settingsFile)
         : m_windows(windows), m_links(links), m_settingsFile(settingsFile)
     {
     }
@@ -46,7 +46,7 @@ public:
 private:
     WindowSet& m_windows;
     MainMenuLinks& m_links;
-    SettingsFileAccess& m_settingsFile;
+    foundation::SettingsFileAccess& m_settingsFile;
     PerformanceParts* m_performance = nullptr;
 };
 

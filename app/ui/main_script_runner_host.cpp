@@ -4,7 +4,7 @@
 
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
-#include "midi/perform/external_viewers.h"
+#include "perform/external_viewers.h"
 #include "platform/desktop/desktop.h"
 #include "script/beat_display_control.h"
 #include "script/ui/tform16.h"

@@ -10,9 +10,9 @@
 namespace brenkolt::platform {
 class Desktop;
 }
-namespace brenkolt::midi {
+namespace brenkolt::perform {
 class ExternalViewers;
-}
+} // namespace brenkolt::perform
 
 namespace brenkolt::app::ui {
 
@@ -46,7 +46,7 @@ private:
 // The viewer's page requests and TurnViewerPage of the performance.
 class MainViewerPages final : public script::ViewerPages {
 public:
-    explicit MainViewerPages(midi::ExternalViewers& viewers) : m_viewers(viewers) {}
+    explicit MainViewerPages(perform::ExternalViewers& viewers) : m_viewers(viewers) {}
 
     void setPagePrevRequest(bool on) override;
     void setPageNextRequest(bool on) override;
@@ -55,7 +55,7 @@ public:
     void TurnViewerPage() override;
 
 private:
-    midi::ExternalViewers& m_viewers;
+    perform::ExternalViewers& m_viewers;
 };
 
 } // namespace brenkolt::app::ui

@@ -2,8 +2,8 @@
 
 #include "app/ui/main_song_list.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/tform2.h"
@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows)
+MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, WindowSet& windows)
     : m_database(std::make_unique<songdb::SongDatabase>(context.settings))
 {
     m_gridServices = std::make_unique<MainGridServices>(context, main, windows);
@@ -125,7 +125,7 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
                                   main.ListBox10, main.ListBox11, main.ListBox12, main.ListBox13})
             list->clear();
     };
-    m_filter->showMessage = [&context, &main](const UserMessage& message) { context.messages.show(&main, message); };
+    m_filter->showMessage = [&context, &main](const foundation::UserMessage& message) { context.messages.show(&main, message); };
     m_filter->connectHandlers();
 
     songdb::ui::NavigatorBinding::Buttons buttons{};

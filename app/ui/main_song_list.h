@@ -16,9 +16,9 @@ class SongDatabaseService;
 class SongFilterHandlers;
 } // namespace brenkolt::songdb::ui
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -30,7 +30,7 @@ class WindowSet;
 // the window's controls.
 class MainSongList {
 public:
-    MainSongList(AppContext& context, TForm2& main, WindowSet& windows);
+    MainSongList(foundation::AppContext& context, TForm2& main, WindowSet& windows);
     ~MainSongList();
     MainSongList(const MainSongList&) = delete;
     MainSongList& operator=(const MainSongList&) = delete;

@@ -2,14 +2,14 @@
 
 #include "app/ui/main_viewer_host.h"
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
-#include "midi/perform/display_exits.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/main_timers.h"
+#include "perform/display_exits.h"
+#include "perform/display_mode.h"
+#include "perform/main_timers.h"
 #include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
@@ -29,7 +29,7 @@ bool shown(const QWidget* window)
 
 } // namespace
 
-MainViewerHost::MainViewerHost(WindowSet& windows, MessageService& messages, PerformanceLink& performance)
+MainViewerHost::MainViewerHost(WindowSet& windows, foundation::MessageService& messages, foundation::PerformanceLink& performance)
     : m_windows(windows), m_messages(messages), m_performance(performance)
 {
 }
@@ -162,7 +162,7 @@ void MainViewerHost::HideDisplayButton()
         m_windows.Form2->BitBtn4->hide();
 }
 
-void MainViewerHost::ShowTimedNote(const UserMessage& message, int ms)
+void MainViewerHost::ShowTimedNote(const foundation::UserMessage& message, int ms)
 {
     m_messages.show(m_windows.Form2, message, ms);
 }

@@ -2,14 +2,14 @@
 // The viewer routines reach the main window, the playlist and the shortcut bar
 // through ViewerHost; this is the program's, over its windows.
 
-#include "app/performance_link.h"
-#include "midi/perform/viewer_host.h"
+#include "foundation/performance_link.h"
+#include "perform/viewer_host.h"
 
 #include <functional>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -19,9 +19,9 @@ struct PerformanceParts;
 // The windows' side of the viewer routines. Display mode, the shortcut bar's
 // edit mode and Timer1 are reached once the performance is wired
 // (setPerformance); until then their steps report "off" and do nothing.
-class MainViewerHost final : public midi::ViewerHost {
+class MainViewerHost final : public perform::ViewerHost {
 public:
-    MainViewerHost(WindowSet& windows, MessageService& messages, PerformanceLink& performance);
+    MainViewerHost(WindowSet& windows, foundation::MessageService& messages, foundation::PerformanceLink& performance);
 
     // Null until the performance exists, and again before it goes away.
     void setPerformance(PerformanceParts* parts) { m_parts = parts; }
@@ -47,21 +47,21 @@ public:
     void BringMainWindowToFront() override;
     void RepaintMainWindow() override;
     void HideDisplayButton() override;
-    void ShowTimedNote(const UserMessage& message, int ms) override;
+    void ShowTimedNote(const foundation::UserMessage& message, int ms) override;
 
 private:
     WindowSet& m_windows;
-    MessageService& m_messages;
-    PerformanceLink& m_performance;
+    foundation::MessageService& m_messages;
+    foundation::PerformanceLink& m_performance;
     PerformanceParts* m_parts = nullptr;
 };
 
 // The performance's flags the viewer routines share. Stopping the input and
 // restoring the windows after display mode reach display mode and its exits
 // once the performance is wired (setPerformance); until then they do nothing.
-class MainPerformanceLink final : public PerformanceLink {
+class MainPerformanceLink final : public foundation::PerformanceLink {
 public:
-    PerformanceFlags& flags() override { return m_flags; }
+    foundation::PerformanceFlags& flags() override { return m_flags; }
     void SetInputStopped(bool stopped) override;
     void RestoreFormsAfterDisplay() override;
     void CloseBeatDisplay() override
@@ -76,7 +76,7 @@ public:
     std::function<void()> closeBeatDisplay;
 
 private:
-    PerformanceFlags m_flags;
+    foundation::PerformanceFlags m_flags;
     PerformanceParts* m_parts = nullptr;
 };
 

@@ -41,20 +41,20 @@ QColor colourFromSetting(quint32 value)
 }
 
 struct MessageWindows::Built {
-    MessageGeometry geometry;
+    foundation::MessageGeometry geometry;
     QWidget* owner = nullptr; // the window the pointer point belongs to, may be null
 };
 
-MessageWindows::MessageWindows(platform::Clock& clock) : MessageService(clock) {}
+MessageWindows::MessageWindows(platform::Clock& clock) : foundation::MessageService(clock) {}
 
 MessageWindows::~MessageWindows() = default;
 
 QSize MessageWindows::MeasureMessageText(const QString& Text) const
 {
     if (!m_mainWindow)
-        return kMeasureWithoutMainWindow;
+        return foundation::kMeasureWithoutMainWindow;
     const QFontMetrics metrics(m_mainWindow->font());
-    return measureMessageText(Text, [&metrics](QChar c) {
+    return foundation::measureMessageText(Text, [&metrics](QChar c) {
         return QSize(metrics.horizontalAdvance(c), metrics.height());
     });
 }
@@ -68,7 +68,7 @@ QRect MessageWindows::ownerRect(QWidget* owner) const
     return QRect(0, 0, 800, 600);
 }
 
-MessageWindows::Built MessageWindows::build(const MessageRequest& request,
+MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& request,
                                             const QString& measured)
 {
     Built built;
@@ -81,7 +81,7 @@ MessageWindows::Built MessageWindows::build(const MessageRequest& request,
         nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                      | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_window->setObjectName(QStringLiteral("MessageDialogForm"));
-    m_window->setWindowTitle(request.kind == MessageWindowKind::Question
+    m_window->setWindowTitle(request.kind == foundation::MessageWindowKind::Question
                                  ? QStringLiteral(" Question ")
                                  : QStringLiteral("Note"));
     m_window->setAutoFillBackground(true);
@@ -93,15 +93,15 @@ MessageWindows::Built MessageWindows::build(const MessageRequest& request,
     applyColours(label, QPalette::WindowText, request.fontColour);
 
     const QSize size = MeasureMessageText(measured);
-    built.geometry = messageGeometry(request.kind, ownerRect(owner), size, kButtonSize);
-    const MessageGeometry& g = built.geometry;
+    built.geometry = foundation::messageGeometry(request.kind, ownerRect(owner), size, kButtonSize);
+    const foundation::MessageGeometry& g = built.geometry;
     m_window->move(g.window.topLeft());
     m_window->setFixedSize(g.window.size());
     // A two-line note needs more than one character's height.
     QRect labelRect = g.label;
     labelRect.setHeight(std::max(labelRect.height(), label->sizeHint().height()));
     label->setGeometry(labelRect);
-    if (request.kind == MessageWindowKind::PersistentNote)
+    if (request.kind == foundation::MessageWindowKind::PersistentNote)
         m_PersistentNoteLabel = label;
     return built;
 }
@@ -132,11 +132,11 @@ void MessageWindows::MessageButtonClick()
         m_window->done(QDialog::Accepted);
 }
 
-bool MessageWindows::runQuestion(const MessageRequest& request)
+bool MessageWindows::runQuestion(const foundation::MessageRequest& request)
 {
     m_QuestionAnswer = false;
     const Built built = build(request, request.prepared);
-    const MessageGeometry& g = built.geometry;
+    const foundation::MessageGeometry& g = built.geometry;
 
     auto* yes = new QPushButton(QStringLiteral(" Yes "), m_window.get());
     yes->setObjectName(QStringLiteral("YesButton"));
@@ -159,10 +159,10 @@ bool MessageWindows::runQuestion(const MessageRequest& request)
     return m_QuestionAnswer;
 }
 
-void MessageWindows::runOkNote(const MessageRequest& request)
+void MessageWindows::runOkNote(const foundation::MessageRequest& request)
 {
-    const Built built = build(request, okNoteMeasureText(request.prepared));
-    const MessageGeometry& g = built.geometry;
+    const Built built = build(request, foundation::okNoteMeasureText(request.prepared));
+    const foundation::MessageGeometry& g = built.geometry;
 
     auto* ok = new QPushButton(QStringLiteral(" OK "), m_window.get());
     ok->setObjectName(QStringLiteral("OkButton"));
@@ -182,12 +182,12 @@ void MessageWindows::runOkNote(const MessageRequest& request)
     QCursor::setPos(oldPointer);
 }
 
-void MessageWindows::runTimedNote(const MessageRequest& request)
+void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
 {
     QCoreApplication::processEvents();
     build(request, request.prepared);
     switch (request.kind) {
-    case MessageWindowKind::TimedNote:
+    case foundation::MessageWindowKind::TimedNote:
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
@@ -197,7 +197,7 @@ void MessageWindows::runTimedNote(const MessageRequest& request)
         WaitMs(request.ms);
         QCoreApplication::processEvents();
         break;
-    case MessageWindowKind::TimedNoteQuiet:
+    case foundation::MessageWindowKind::TimedNoteQuiet:
         m_window->setAttribute(Qt::WA_ShowWithoutActivating);
         m_window->show();
         QCoreApplication::processEvents();
@@ -215,11 +215,11 @@ void MessageWindows::runTimedNote(const MessageRequest& request)
     freeWindow();
 }
 
-void MessageWindows::openPersistentNote(const MessageRequest& request)
+void MessageWindows::openPersistentNote(const foundation::MessageRequest& request)
 {
     QCoreApplication::processEvents();
     // A handler run just now may already have asked for the note to close.
-    if (state().openKind() != MessageWindowKind::PersistentNote)
+    if (state().openKind() != foundation::MessageWindowKind::PersistentNote)
         return;
     build(request, request.prepared);
     m_window->show();

@@ -2,8 +2,8 @@
 // The run-time message windows the user actually sees: built from scratch for
 // each message and freed before the routine returns.
 
-#include "app/message_layout.h"
-#include "app/message_service.h"
+#include "foundation/message_layout.h"
+#include "foundation/message_service.h"
 
 #include <QColor>
 #include <QDialog>
@@ -23,7 +23,7 @@ namespace brenkolt::app::ui {
 QColor colourFromSetting(quint32 value);
 
 // The message service with real windows; one per program.
-class MessageWindows final : public MessageService {
+class MessageWindows final : public foundation::MessageService {
 public:
     explicit MessageWindows(platform::Clock& clock = platform::systemClock());
     ~MessageWindows() override;
@@ -42,15 +42,15 @@ public:
     void MessageButtonClick();
 
 protected:
-    bool runQuestion(const MessageRequest& request) override;
-    void runOkNote(const MessageRequest& request) override;
-    void runTimedNote(const MessageRequest& request) override;
-    void openPersistentNote(const MessageRequest& request) override;
+    bool runQuestion(const foundation::MessageRequest& request) override;
+    void runOkNote(const foundation::MessageRequest& request) override;
+    void runTimedNote(const foundation::MessageRequest& request) override;
+    void openPersistentNote(const foundation::MessageRequest& request) override;
     void closePersistentNote() override;
 
 private:
     struct Built;
-    Built build(const MessageRequest& request, const QString& measured);
+    Built build(const foundation::MessageRequest& request, const QString& measured);
     QRect ownerRect(QWidget* owner) const;
     void freeWindow();
 

@@ -5,21 +5,23 @@
 // windows. They call each other in every direction, so the adapters reach the
 // others through this one value, which lives as long as the windows.
 
-#include "midi/perform/display_mode_state.h"
-#include "midi/perform/performance_state.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
 
 #include <memory>
 
 namespace brenkolt::midi {
+class RegistrationSelect;
+} // namespace brenkolt::midi
+namespace brenkolt::perform {
 class DisplayMode;
 class DisplayModeExits;
 class MainTimers;
 class PerformRows;
-class RegistrationSelect;
 class ShortcutBarLegends;
 class SongPerformer;
 class SongRows;
-} // namespace brenkolt::midi
+} // namespace brenkolt::perform
 namespace brenkolt::script::ui {
 class Form17ShortcutBar;
 }
@@ -35,8 +37,8 @@ struct PerformanceParts {
     PerformanceParts(const PerformanceParts&) = delete;
     PerformanceParts& operator=(const PerformanceParts&) = delete;
 
-    midi::PerformanceState performance;
-    midi::DisplayModeState display;
+    perform::PerformanceState performance;
+    perform::DisplayModeState display;
 
     // The windows' side: display mode, its exits and the shortcut bar
     // (MainDisplayHost), performing and the timers (MainPerformHost).
@@ -44,14 +46,14 @@ struct PerformanceParts {
     std::unique_ptr<MainPerformHost> performHost;
 
     std::unique_ptr<script::ui::Form17ShortcutBar> shortcutBar;
-    std::unique_ptr<midi::ShortcutBarLegends> legends;
-    std::unique_ptr<midi::DisplayMode> displayMode;
-    std::unique_ptr<midi::DisplayModeExits> exits;
-    std::unique_ptr<midi::PerformRows> performRows;
-    std::unique_ptr<midi::SongRows> songRows;
+    std::unique_ptr<perform::ShortcutBarLegends> legends;
+    std::unique_ptr<perform::DisplayMode> displayMode;
+    std::unique_ptr<perform::DisplayModeExits> exits;
+    std::unique_ptr<perform::PerformRows> performRows;
+    std::unique_ptr<perform::SongRows> songRows;
     std::unique_ptr<midi::RegistrationSelect> select;
-    std::unique_ptr<midi::SongPerformer> performer;
-    std::unique_ptr<midi::MainTimers> timers;
+    std::unique_ptr<perform::SongPerformer> performer;
+    std::unique_ptr<perform::MainTimers> timers;
 };
 
 } // namespace brenkolt::app::ui

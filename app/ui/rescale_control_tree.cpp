@@ -2,7 +2,7 @@
 
 #include "app/ui/rescale_control_tree.h"
 
-#include "app/service_routines.h"
+#include "foundation/service_routines.h"
 
 #include <QFontMetrics>
 #include <QList>
@@ -36,12 +36,12 @@ void rescaleTree(QWidget* control, int design, int densityX, int densityY)
     QList<Designed> designed;
     collect(control, designed);
     for (const Designed& item : designed) {
-        item.widget->setGeometry(scaleToDensity(item.geometry.x(), densityX, design),
-                                 scaleToDensity(item.geometry.y(), densityY, design),
-                                 scaleToDensity(item.geometry.width(), densityX, design),
-                                 scaleToDensity(item.geometry.height(), densityY, design));
+        item.widget->setGeometry(foundation::scaleToDensity(item.geometry.x(), densityX, design),
+                                 foundation::scaleToDensity(item.geometry.y(), densityY, design),
+                                 foundation::scaleToDensity(item.geometry.width(), densityX, design),
+                                 foundation::scaleToDensity(item.geometry.height(), densityY, design));
         QFont font = item.widget->font();
-        font.setPixelSize(qMax(1, scaleToDensity(item.textHeight, densityY, design)));
+        font.setPixelSize(qMax(1, foundation::scaleToDensity(item.textHeight, densityY, design)));
         item.widget->setFont(font);
     }
 }

@@ -2,14 +2,14 @@
 // The main window's song database exists only once the window does, while the
 // windows are handed their services before; this passes the calls on.
 
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 
 namespace brenkolt::app::ui {
 
 // Forwards to the song database once set; until then the calls do nothing.
-class SongDatabaseLink final : public SongDatabaseAccess {
+class SongDatabaseLink final : public foundation::SongDatabaseAccess {
 public:
-    void setTarget(SongDatabaseAccess* target) { m_target = target; }
+    void setTarget(foundation::SongDatabaseAccess* target) { m_target = target; }
 
     void OpenSongDatabase() override
     {
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    SongDatabaseAccess* m_target = nullptr;
+    foundation::SongDatabaseAccess* m_target = nullptr;
 };
 
 } // namespace brenkolt::app::ui

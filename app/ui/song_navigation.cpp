@@ -2,13 +2,13 @@
 
 #include "app/ui/song_navigation.h"
 
-#include "app/performance_link.h"
+#include "foundation/performance_link.h"
 
 #include <QAbstractButton>
 
 namespace brenkolt::app::ui {
 
-void EnableSongNavigation(bool enable, PerformanceLink& performance, QAbstractButton* nextSongButton,
+void EnableSongNavigation(bool enable, foundation::PerformanceLink& performance, QAbstractButton* nextSongButton,
                           QAbstractButton* playlistNextButton)
 {
     performance.SetInputStopped(!enable);

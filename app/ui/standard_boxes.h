@@ -2,14 +2,14 @@
 // The class library's plain message and question boxes, which a few start-up
 // steps use instead of the program's message windows.
 
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 
 class QWidget;
 
 namespace brenkolt::app::ui {
 
 // Modal QMessageBox boxes over the given parent.
-class StandardBoxes final : public StartupPrompts {
+class StandardBoxes final : public foundation::StartupPrompts {
 public:
     explicit StandardBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }

@@ -2,18 +2,18 @@
 
 #include "app/ui/tform1.h"
 
-#include "app/app_context.h"
-#include "app/colour_scheme.h"
+#include "foundation/app_context.h"
+#include "foundation/colour_scheme.h"
 #include "app/config_lists.h"
-#include "app/device_config.h"
-#include "app/last_config.h"
-#include "app/message_service.h"
-#include "app/midi_port_control.h"
+#include "foundation/device_config.h"
+#include "foundation/last_config.h"
+#include "foundation/message_service.h"
+#include "foundation/midi_port_control.h"
 #include "app/setup_exit.h"
 #include "app/setup_options.h"
 #include "app/setup_services.h"
-#include "app/startup_services.h"
-#include "app/startup_steps.h"
+#include "foundation/startup_services.h"
+#include "foundation/startup_steps.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform13.h"
@@ -66,33 +66,33 @@ constexpr quint32 kRed = 0x0000FF;
 constexpr int kDesignedHeight = 820;
 
 // Edit number -> member of SetupControls, for the copy in both directions.
-const std::pair<int, QString SetupControls::*> kEdits[] = {
-    {1, &SetupControls::Edit1},   {2, &SetupControls::Edit2},   {3, &SetupControls::Edit3},
-    {4, &SetupControls::Edit4},   {5, &SetupControls::Edit5},   {6, &SetupControls::Edit6},
-    {7, &SetupControls::Edit7},   {8, &SetupControls::Edit8},   {9, &SetupControls::Edit9},
-    {10, &SetupControls::Edit10}, {11, &SetupControls::Edit11}, {12, &SetupControls::Edit12},
-    {13, &SetupControls::Edit13}, {14, &SetupControls::Edit14}, {15, &SetupControls::Edit15},
-    {16, &SetupControls::Edit16}, {17, &SetupControls::Edit17}, {18, &SetupControls::Edit18},
-    {19, &SetupControls::Edit19}, {20, &SetupControls::Edit20}, {21, &SetupControls::Edit21},
-    {22, &SetupControls::Edit22}, {23, &SetupControls::Edit23}, {24, &SetupControls::Edit24},
+const std::pair<int, QString foundation::SetupControls::*> kEdits[] = {
+    {1, &foundation::SetupControls::Edit1},   {2, &foundation::SetupControls::Edit2},   {3, &foundation::SetupControls::Edit3},
+    {4, &foundation::SetupControls::Edit4},   {5, &foundation::SetupControls::Edit5},   {6, &foundation::SetupControls::Edit6},
+    {7, &foundation::SetupControls::Edit7},   {8, &foundation::SetupControls::Edit8},   {9, &foundation::SetupControls::Edit9},
+    {10, &foundation::SetupControls::Edit10}, {11, &foundation::SetupControls::Edit11}, {12, &foundation::SetupControls::Edit12},
+    {13, &foundation::SetupControls::Edit13}, {14, &foundation::SetupControls::Edit14}, {15, &foundation::SetupControls::Edit15},
+    {16, &foundation::SetupControls::Edit16}, {17, &foundation::SetupControls::Edit17}, {18, &foundation::SetupControls::Edit18},
+    {19, &foundation::SetupControls::Edit19}, {20, &foundation::SetupControls::Edit20}, {21, &foundation::SetupControls::Edit21},
+    {22, &foundation::SetupControls::Edit22}, {23, &foundation::SetupControls::Edit23}, {24, &foundation::SetupControls::Edit24},
 };
 
-const std::pair<int, bool SetupControls::*> kChecks[] = {
-    {1, &SetupControls::CheckBox1},   {2, &SetupControls::CheckBox2},   {3, &SetupControls::CheckBox3},
-    {4, &SetupControls::CheckBox4},   {5, &SetupControls::CheckBox5},   {6, &SetupControls::CheckBox6},
-    {7, &SetupControls::CheckBox7},   {8, &SetupControls::CheckBox8},   {9, &SetupControls::CheckBox9},
-    {10, &SetupControls::CheckBox10}, {11, &SetupControls::CheckBox11}, {12, &SetupControls::CheckBox12},
-    {13, &SetupControls::CheckBox13}, {14, &SetupControls::CheckBox14}, {15, &SetupControls::CheckBox15},
-    {16, &SetupControls::CheckBox16}, {17, &SetupControls::CheckBox17}, {18, &SetupControls::CheckBox18},
-    {19, &SetupControls::CheckBox19}, {20, &SetupControls::CheckBox20}, {21, &SetupControls::CheckBox21},
-    {22, &SetupControls::CheckBox22}, {23, &SetupControls::CheckBox23}, {24, &SetupControls::CheckBox24},
-    {25, &SetupControls::CheckBox25},
+const std::pair<int, bool foundation::SetupControls::*> kChecks[] = {
+    {1, &foundation::SetupControls::CheckBox1},   {2, &foundation::SetupControls::CheckBox2},   {3, &foundation::SetupControls::CheckBox3},
+    {4, &foundation::SetupControls::CheckBox4},   {5, &foundation::SetupControls::CheckBox5},   {6, &foundation::SetupControls::CheckBox6},
+    {7, &foundation::SetupControls::CheckBox7},   {8, &foundation::SetupControls::CheckBox8},   {9, &foundation::SetupControls::CheckBox9},
+    {10, &foundation::SetupControls::CheckBox10}, {11, &foundation::SetupControls::CheckBox11}, {12, &foundation::SetupControls::CheckBox12},
+    {13, &foundation::SetupControls::CheckBox13}, {14, &foundation::SetupControls::CheckBox14}, {15, &foundation::SetupControls::CheckBox15},
+    {16, &foundation::SetupControls::CheckBox16}, {17, &foundation::SetupControls::CheckBox17}, {18, &foundation::SetupControls::CheckBox18},
+    {19, &foundation::SetupControls::CheckBox19}, {20, &foundation::SetupControls::CheckBox20}, {21, &foundation::SetupControls::CheckBox21},
+    {22, &foundation::SetupControls::CheckBox22}, {23, &foundation::SetupControls::CheckBox23}, {24, &foundation::SetupControls::CheckBox24},
+    {25, &foundation::SetupControls::CheckBox25},
 };
 
-const std::pair<int, int SetupControls::*> kSpins[] = {
-    {1, &SetupControls::SpinEdit1}, {2, &SetupControls::SpinEdit2}, {3, &SetupControls::SpinEdit3},
-    {4, &SetupControls::SpinEdit4}, {5, &SetupControls::SpinEdit5}, {6, &SetupControls::SpinEdit6},
-    {7, &SetupControls::SpinEdit7}, {8, &SetupControls::SpinEdit8}, {9, &SetupControls::SpinEdit9},
+const std::pair<int, int foundation::SetupControls::*> kSpins[] = {
+    {1, &foundation::SetupControls::SpinEdit1}, {2, &foundation::SetupControls::SpinEdit2}, {3, &foundation::SetupControls::SpinEdit3},
+    {4, &foundation::SetupControls::SpinEdit4}, {5, &foundation::SetupControls::SpinEdit5}, {6, &foundation::SetupControls::SpinEdit6},
+    {7, &foundation::SetupControls::SpinEdit7}, {8, &foundation::SetupControls::SpinEdit8}, {9, &foundation::SetupControls::SpinEdit9},
 };
 
 const char* const kHelpSteps[] = {
@@ -220,12 +220,12 @@ TForm1::TForm1(QWidget* parent, const TextLookup& text) : QWidget(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     resize(806, kDesignedHeight);
-    buildControls(Settings::initial(text));
+    buildControls(foundation::Settings::initial(text));
 }
 
-void TForm1::buildControls(const Settings& initial)
+void TForm1::buildControls(const foundation::Settings& initial)
 {
-    const SetupControls& c = initial.setup;
+    const foundation::SetupControls& c = initial.setup;
     // The controls sit in a scroll box so that a low monitor can scroll them.
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
@@ -346,15 +346,15 @@ void TForm1::buildControls(const Settings& initial)
     midiGrid->addWidget(makeCheck(midi, 10, QStringLiteral("Set FNR")), 6, 0);
     midiGrid->addWidget(makeCheck(midi, 15, QStringLiteral("Use SysEx")), 6, 1);
     midiGrid->addWidget(new QLabel(QStringLiteral("Keyboard Type"), midi), 7, 0);
-    QComboBox* model = makeCombo(midi, 1, setupKeyboardTypes());
+    QComboBox* model = makeCombo(midi, 1, foundation::setupKeyboardTypes());
     model->setFixedWidth(83);
     midiGrid->addWidget(model, 7, 1);
     midiGrid->addWidget(new QLabel(QStringLiteral("Drive"), midi), 8, 0);
-    midiGrid->addWidget(makeCombo(midi, 4, setupDriveLetters()), 8, 1);
+    midiGrid->addWidget(makeCombo(midi, 4, foundation::setupDriveLetters()), 8, 1);
     auto* sysExLabel = new QLabel(QStringLiteral("SysEx-DRV"), midi);
     sysExLabel->setObjectName(QStringLiteral("ComboBox5Label"));
     midiGrid->addWidget(sysExLabel, 9, 0);
-    QComboBox* sysExDrive = makeCombo(midi, 5, setupSysExDrives());
+    QComboBox* sysExDrive = makeCombo(midi, 5, foundation::setupSysExDrives());
     sysExDrive->setEnabled(false);
     midiGrid->addWidget(sysExDrive, 9, 1);
     midiGrid->addWidget(makeCheck(midi, 17, QStringLiteral("Show Sys/FNR")), 10, 0);
@@ -379,7 +379,7 @@ void TForm1::buildControls(const Settings& initial)
 
     QGroupBox* colours = makeGroup(this, 6, QStringLiteral("Set Color"));
     auto* colourRow = new QHBoxLayout(colours);
-    QComboBox* colourList = makeCombo(colours, 3, colourListTexts());
+    QComboBox* colourList = makeCombo(colours, 3, foundation::colourListTexts());
     colourList->setMaxVisibleItems(11);
     colourRow->addWidget(colourList);
     colourRow->addWidget(makeButton(colours, QStringLiteral("Button22"), QStringLiteral("Ok")));
@@ -448,9 +448,9 @@ QComboBox* TForm1::comboBox(int number) const
     return findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(number));
 }
 
-void TForm1::loadFromSettings(const Settings& settings)
+void TForm1::loadFromSettings(const foundation::Settings& settings)
 {
-    const SetupControls& c = settings.setup;
+    const foundation::SetupControls& c = settings.setup;
     for (const auto& [number, member] : kEdits) {
         QLineEdit* e = edit(number);
         const QSignalBlocker block(e);
@@ -466,8 +466,8 @@ void TForm1::loadFromSettings(const Settings& settings)
         const QSignalBlocker block(spin);
         spin->setValue(c.*member);
     }
-    const std::pair<int, int SetupControls::*> combos[] = {
-        {1, &SetupControls::ComboBox1}, {4, &SetupControls::ComboBox4}, {5, &SetupControls::ComboBox5}};
+    const std::pair<int, int foundation::SetupControls::*> combos[] = {
+        {1, &foundation::SetupControls::ComboBox1}, {4, &foundation::SetupControls::ComboBox4}, {5, &foundation::SetupControls::ComboBox5}};
     for (const auto& [number, member] : combos) {
         QComboBox* combo = comboBox(number);
         const QSignalBlocker block(combo);
@@ -477,9 +477,9 @@ void TForm1::loadFromSettings(const Settings& settings)
     paintControl(comboBox(1), toQColor(c.ComboBox1Colour));
 }
 
-void TForm1::storeToSettings(Settings& settings) const
+void TForm1::storeToSettings(foundation::Settings& settings) const
 {
-    SetupControls& c = settings.setup;
+    foundation::SetupControls& c = settings.setup;
     for (const auto& [number, member] : kEdits)
         c.*member = edit(number)->text();
     for (const auto& [number, member] : kChecks)
@@ -568,7 +568,7 @@ SetupPortListState portListState(const QListWidget* widget)
 
 } // namespace
 
-void TForm1::attach(AppContext& context, MainWindowServices& services, WindowSet& windows)
+void TForm1::attach(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows)
 {
     m_context = &context;
     m_services = &services;
@@ -584,7 +584,7 @@ void TForm1::attach(AppContext& context, MainWindowServices& services, WindowSet
     syncControls();
 }
 
-Settings& TForm1::settings() { return m_context->settings; }
+foundation::Settings& TForm1::settings() { return m_context->settings; }
 
 void TForm1::connectHandlers()
 {
@@ -657,7 +657,7 @@ void TForm1::syncControls()
     if (!attached())
         return;
     m_syncing = true;
-    const SetupControls& c = settings().setup;
+    const foundation::SetupControls& c = settings().setup;
     loadFromSettings(settings());
     Label16->setText(docFolderCaption(documentExtensionText(c.Edit13)));
     const SysExControls sysEx = sysExControlsForModel(c.ComboBox1);
@@ -670,7 +670,7 @@ void TForm1::syncControls()
     m_syncing = false;
 }
 
-void TForm1::afterSettingsRead(const SetupFileResult& result)
+void TForm1::afterSettingsRead(const foundation::SetupFileResult& result)
 {
     if (!attached())
         return;
@@ -695,7 +695,7 @@ void TForm1::refreshPortLists()
     mirrorPortList(lbxInputDevices2, lists.lbxInputDevices2);
 }
 
-void TForm1::showMessage(const UserMessage& message)
+void TForm1::showMessage(const foundation::UserMessage& message)
 {
     if (!message.isEmpty())
         m_context->messages.show(this, message);
@@ -719,7 +719,7 @@ void TForm1::writeSettings()
 
 void TForm1::readSettings()
 {
-    const SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
+    const foundation::SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
     if (!result.standardBoxText.isEmpty())
         m_services->prompts.ShowMessage(result.standardBoxText);
     if (result.endProgram && m_services->restart.terminate)
@@ -734,7 +734,7 @@ void TForm1::onCheckChanged(int number, bool ticked)
         return;
     SetupOptionEffects effects = setSetupCheckBox(settings(), number, ticked);
     if (number == 16 && ticked && m_windows->Form2 && m_windows->Form2->isVisible()) {
-        UserMessage alert;
+        foundation::UserMessage alert;
         const SetupOptionEffects more = confirmScriptBox(settings(), alert);
         effects.beatOnChanged |= more.beatOnChanged;
         if (alert.isEmpty())
@@ -750,8 +750,8 @@ void TForm1::onCheckClicked(int number)
 {
     if (m_syncing || !attached())
         return;
-    Settings& s = settings();
-    UserMessage alert;
+    foundation::Settings& s = settings();
+    foundation::UserMessage alert;
     if (number == 6) {
         s.PdfWordSetup = s.setup.CheckBox6;
     } else if (isVisible()) {
@@ -778,7 +778,7 @@ void TForm1::onSpinChanged(int number, int value)
 
 void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
 {
-    Settings& s = settings();
+    foundation::Settings& s = settings();
     TForm2* main = m_windows->Form2;
     if (effects.showMainIoBox && main)
         main->CheckBox11->setVisible(s.setup.CheckBox11);
@@ -870,7 +870,7 @@ void TForm1::pickerClick(const QString& buttonName)
     target->setText(QDir::toNativeSeparators(chosen));
     paintControl(target, toQColor(picker->colour));
     if (picker->edit == 2)
-        edit(23)->setText(infoFolderForBank(target->text()));
+        edit(23)->setText(foundation::infoFolderForBank(target->text()));
     storeToSettings(settings());
 }
 
@@ -883,14 +883,14 @@ bool TForm1::TemplatesReady()
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1119!")));
         return false;
     }
-    const Settings& s = settings();
+    const foundation::Settings& s = settings();
     const bool withPlaylist = comboBox(4)->isVisibleTo(this);
     bool missing = false;
     for (const QString* t : {&s.TemplateBankDir, &s.TemplateStyleDir, &s.TemplateMidiDir, &s.TemplateAudioDir,
                              &s.TemplateMpadDir, &s.TemplateTextDir})
-        missing |= t->trimmed() == QLatin1String(kUnselected);
+        missing |= t->trimmed() == QLatin1String(foundation::kUnselected);
     if (withPlaylist)
-        missing |= s.TemplatePlaylistDir.trimmed() == QLatin1String(kUnselected);
+        missing |= s.TemplatePlaylistDir.trimmed() == QLatin1String(foundation::kUnselected);
     if (!missing)
         return true;
     m_context->messages.ShowNote(m_windows->Form2, m_context->text(QStringLiteral("1109")));
@@ -947,7 +947,7 @@ void TForm1::ComboBox1Change()
 {
     if (!attached())
         return;
-    Settings& s = settings();
+    foundation::Settings& s = settings();
     const int i = comboBox(1)->currentIndex();
     if (!configurationChosen()) {
         s.setup.ComboBox1 = i;
@@ -1040,13 +1040,13 @@ void TForm1::FormActivate()
     if (!attached())
         return;
     m_activating = true;
-    Settings& s = settings();
-    SetupControls& c = s.setup;
+    foundation::Settings& s = settings();
+    foundation::SetupControls& c = s.setup;
     if (m_windows->Form26)
         m_windows->Form26->Button4->hide();
     // One level only, and only below a real folder: a prompt text is no place.
     for (const QString* folder : {&c.Edit2, &c.Edit23}) {
-        if (!isUnsetText(*folder) && platform::hasDrive(*folder)) {
+        if (!foundation::isUnsetText(*folder) && platform::hasDrive(*folder)) {
             const QString foreign = *folder + QStringLiteral("/_FOREIGN_");
             if (!QFileInfo(foreign).isDir())
                 QDir().mkdir(foreign);
@@ -1059,8 +1059,8 @@ void TForm1::FormActivate()
     FitSetupToMonitor(true);
 
     TForm13* locations = m_windows->Form13;
-    if (locations && locations->TemplatesChanged && s.TemplatePlaylistDir.trimmed() != QLatin1String(kUnselected)) {
-        c.Edit18 = derivedPlaylistFolder(m_context->programDir, comboBox(2)->currentText(), c.Edit1,
+    if (locations && locations->TemplatesChanged && s.TemplatePlaylistDir.trimmed() != QLatin1String(foundation::kUnselected)) {
+        c.Edit18 = foundation::derivedPlaylistFolder(m_context->programDir, comboBox(2)->currentText(), c.Edit1,
                                          s.TemplatePlaylistDir);
         syncControls();
         paintControl(edit(18), toQColor(kLime));
@@ -1092,9 +1092,9 @@ void TForm1::FitSetupToMonitor(bool AskIfSmall)
     if (fit.askSmall && !m_askedSmall) {
         m_askedSmall = true;
         const QString text = m_context->messages.messageText(
-            UserMessage{QStringLiteral("1135"), QString::number(screen.workArea.width()),
-                        QString::number(screen.workArea.height()), {}, UserMessage::Kind::Question});
-        if (m_context->messages.AskYesNo(this, text, settings().colours.ColorQuestionBack, kColourBlack))
+            foundation::UserMessage{QStringLiteral("1135"), QString::number(screen.workArea.width()),
+                        QString::number(screen.workArea.height()), {}, foundation::UserMessage::Kind::Question});
+        if (m_context->messages.AskYesNo(this, text, settings().colours.ColorQuestionBack, foundation::kColourBlack))
             Button17Click();
     }
     TForm2* main = m_windows->Form2;
@@ -1147,7 +1147,7 @@ void TForm1::BitBtn1Click()
 {
     if (!attached())
         return;
-    Settings& s = settings();
+    foundation::Settings& s = settings();
     Label16->setText(docFolderCaption(documentExtensionText(edit(13)->text())));
 
     SetupExitPorts ports;
@@ -1169,32 +1169,32 @@ void TForm1::BitBtn1Click()
         EnablePortListsForModel();
 
     quint64 bits = quint64(s.FormMonitorBits);
-    SetFormMonitor(bits, 1, currentMonitor());
+    foundation::SetFormMonitor(bits, 1, currentMonitor());
     s.FormMonitorBits = qint64(bits);
     writeSettings();
-    if (AnyFolderMissing(s))
+    if (foundation::AnyFolderMissing(s))
         Button21Click();
     if (m_windows->Form2)
         m_windows->Form2->ActiveFunctionName.clear();
-    createProgramWideFolders(s, m_context->programDir);
-    if (anyConfigFolderAbsent(s)) {
+    foundation::createProgramWideFolders(s, m_context->programDir);
+    if (foundation::anyConfigFolderAbsent(s)) {
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1128")));
         return;
     }
-    CreateOldTagDirs(s);
+    foundation::CreateOldTagDirs(s);
 
     const QString chordCaption = deriveChannelValues(s);
     if (!chordCaption.isEmpty() && m_windows->Form16)
         m_windows->Form16->CheckBox10->setText(chordCaption);
     const int channelAtOpen = m_windows->Form2 ? m_windows->Form2->SpinEdit6AtSetupOpen : s.setup.SpinEdit6;
-    for (const UserMessage& note : fnrChannelNotes(s.setup.SpinEdit6, channelAtOpen))
+    for (const foundation::UserMessage& note : fnrChannelNotes(s.setup.SpinEdit6, channelAtOpen))
         m_context->messages.ShowNote(this, m_context->messages.messageText(note));
 
     hide();
     songdb::ui::TForm26* guide = m_windows->Form26;
     if (guide)
         guide->Button4->show();
-    if (!folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName))) {
+    if (!foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName))) {
         m_services->prompts.ShowBox(QStringLiteral("Message"),
                                     QStringLiteral("No database found, edit the setup and create a database."));
         if (guide) {
@@ -1209,7 +1209,7 @@ void TForm1::Button17Click()
     if (!attached())
         return;
     m_context->messages.ShowTimedNote(this, QStringLiteral("Changed settings can get lost!"), 0x00FFFF,
-                                      kColourBlack, 5000);
+                                      foundation::kColourBlack, 5000);
     if (m_windows->Form2)
         m_windows->Form2->ActiveFunctionName.clear();
     hide();
@@ -1237,23 +1237,23 @@ void TForm1::Button21Click()
     if (!attached())
         return;
     if (m_context->messages.AskYesNo(this, m_context->text(QStringLiteral("1137")),
-                                     settings().colours.ColorQuestionBack, kColourBlack))
-        createConfigurationDirs(settings());
+                                     settings().colours.ColorQuestionBack, foundation::kColourBlack))
+        foundation::createConfigurationDirs(settings());
 }
 
 void TForm1::Button20Click()
 {
     if (!attached())
         return;
-    Settings& s = settings();
+    foundation::Settings& s = settings();
     const QString db = s.setup.Edit1.trimmed();
     QComboBox* list = comboBox(2);
     const int index = list->currentIndex();
-    if (isUnsetText(db) || !platform::hasDrive(db) || index < 0)
+    if (foundation::isUnsetText(db) || !platform::hasDrive(db) || index < 0)
         return;
     const QString name = list->currentText();
-    const DeviceFolderToDelete target = deviceFolderToDelete(db, m_context->programDir);
-    const QString refused = m_context->messages.messageText(UserMessage::alert(QStringLiteral("1120"), target.folder));
+    const foundation::DeviceFolderToDelete target = foundation::deviceFolderToDelete(db, m_context->programDir);
+    const QString refused = m_context->messages.messageText(foundation::UserMessage::alert(QStringLiteral("1120"), target.folder));
     // Only a device folder of this program is ever deleted; anything else is
     // refused before the question, as if the deletion had failed.
     if (!target.allowed) {
@@ -1261,22 +1261,22 @@ void TForm1::Button20Click()
         return;
     }
     const QString question =
-        m_context->messages.messageText(UserMessage{QStringLiteral("1136"), name, target.folder, {},
-                                                    UserMessage::Kind::Question});
-    if (!m_context->messages.AskYesNo(this, question, s.colours.ColorQuestionBack, kColourBlack))
+        m_context->messages.messageText(foundation::UserMessage{QStringLiteral("1136"), name, target.folder, {},
+                                                    foundation::UserMessage::Kind::Question});
+    if (!m_context->messages.AskYesNo(this, question, s.colours.ColorQuestionBack, foundation::kColourBlack))
         return;
-    if (folderHoldsFile(db, QLatin1String(RegsFileName)))
+    if (foundation::folderHoldsFile(db, QLatin1String(foundation::RegsFileName)))
         m_setupServices->ReleaseSongTables();
-    if (!DeleteDirectoryTree(target.folder)) {
+    if (!foundation::DeleteDirectoryTree(target.folder)) {
         m_context->messages.ShowAlert(this, refused);
         return;
     }
-    QFile::remove(m_context->programDir + shortConfigFileName(name));
+    QFile::remove(m_context->programDir + foundation::shortConfigFileName(name));
     list->removeItem(index);
     if (m_windows->Form2 && index < m_windows->Form2->ComboBox1->count())
         m_windows->Form2->ComboBox1->removeItem(index);
     m_context->messages.ShowNote(
-        this, m_context->messages.messageText(UserMessage::note(QStringLiteral("1110"), target.folder)));
+        this, m_context->messages.messageText(foundation::UserMessage::note(QStringLiteral("1110"), target.folder)));
     if (list->count() == 0) {
         s.ConfigFileName.clear();
         return;
@@ -1289,7 +1289,7 @@ void TForm1::ComboBox2Change()
 {
     if (!attached())
         return;
-    Settings& s = settings();
+    foundation::Settings& s = settings();
     TForm2* main = m_windows->Form2;
     const int index = comboBox(2)->currentIndex();
     if (index < 0)
@@ -1307,23 +1307,23 @@ void TForm1::ComboBox2Change()
         main->Edit2->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
     }
     QString savedFilter = QStringLiteral("REG=\"BF\"");
-    SongDatabaseAccess& database = m_services->songDatabase;
-    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen())
+    foundation::SongDatabaseAccess& database = m_services->songDatabase;
+    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = m_setupServices->songTableFilter();
 
-    const int number = configNumberOfItem(comboBox(2)->currentText());
-    writeLastConfig(m_context->programDir, number);
-    s.ConfigFileName = configFileNameFor(number);
+    const int number = foundation::configNumberOfItem(comboBox(2)->currentText());
+    foundation::writeLastConfig(m_context->programDir, number);
+    s.ConfigFileName = foundation::configFileNameFor(number);
 
     readSettings();
     database.OpenSongDatabase();
-    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen()
+    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && m_setupServices->songTableActive())
         database.setSongTableFilter(savedFilter);
 
-    if (!isUnsetText(s.setup.Edit2)) {
-        CreateOldTagDirs(s);
-        followBankWithInfoFolder(s);
+    if (!foundation::isUnsetText(s.setup.Edit2)) {
+        foundation::CreateOldTagDirs(s);
+        foundation::followBankWithInfoFolder(s);
         syncControls();
     }
     if (main) {

@@ -2,8 +2,8 @@
 // The Setup window: its controls are the live configuration of the program,
 // mirrored in the Settings value that the settings files store.
 
-#include "app/settings.h"
-#include "app/settings_files.h"
+#include "foundation/settings.h"
+#include "foundation/settings_files.h"
 
 #include <QWidget>
 
@@ -20,12 +20,14 @@ class QScrollArea;
 class QSpinBox;
 
 namespace brenkolt::app {
-class AppContext;
 class SetupServices;
 struct SetupFit;
 struct SetupOptionEffects;
-struct UserMessage;
 } // namespace brenkolt::app
+namespace brenkolt::foundation {
+class AppContext;
+struct UserMessage;
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -46,17 +48,17 @@ public:
 
     // Connects the handlers to the program. Until then the window only holds
     // values. Every change a handler makes goes into context.settings at once.
-    void attach(AppContext& context, MainWindowServices& services, WindowSet& windows);
+    void attach(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows);
 
     // Puts the values into the controls without running their change handlers,
     // since the settings already carry the effects of those changes.
-    void loadFromSettings(const Settings& settings);
+    void loadFromSettings(const foundation::Settings& settings);
     // Copies the controls' state into settings.setup.
-    void storeToSettings(Settings& settings) const;
+    void storeToSettings(foundation::Settings& settings) const;
     // After the settings files were read: the controls, the SysEx controls by
     // model and the port lists follow the settings; alert 1143 when the stored
     // model was unknown.
-    void afterSettingsRead(const SetupFileResult& result);
+    void afterSettingsRead(const foundation::SetupFileResult& result);
     // The port lists follow the port selection's ticks.
     void refreshPortLists();
 
@@ -125,15 +127,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls(const Settings& initial);
+    void buildControls(const foundation::Settings& initial);
     void connectHandlers();
-    Settings& settings();
+    foundation::Settings& settings();
     bool attached() const { return m_context != nullptr; }
     void applyOptionEffects(const SetupOptionEffects& effects);
     void onCheckChanged(int number, bool ticked);
     void onCheckClicked(int number);
     void onSpinChanged(int number, int value);
-    void showMessage(const UserMessage& message);
+    void showMessage(const foundation::UserMessage& message);
     void paintRed(const QString& controlName);
     void applyPortListEnable(bool output, bool input1, bool footSwitch, bool touchFootSwitch);
     bool configurationChosen() const;
@@ -142,7 +144,7 @@ private:
     void writeSettings();
     void readSettings();
 
-    AppContext* m_context = nullptr;
+    foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;
     WindowSet* m_windows = nullptr;
     SetupServices* m_setupServices = nullptr;

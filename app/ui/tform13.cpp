@@ -3,13 +3,13 @@
 
 #include "app/ui/tform13.h"
 
-#include "app/app_context.h"
-#include "app/device_config.h"
-#include "app/last_config.h"
-#include "app/message_service.h"
-#include "app/settings_files.h"
+#include "foundation/app_context.h"
+#include "foundation/device_config.h"
+#include "foundation/last_config.h"
+#include "foundation/message_service.h"
+#include "foundation/settings_files.h"
 #include "app/setup_services.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform1.h"
@@ -40,22 +40,22 @@ constexpr quint32 kRed = 0x0000FF;
 struct Row {
     const char* caption;
     const char* label;
-    QString Settings::*templ;
+    QString foundation::Settings::*templ;
     int syncEdit;
 };
 const Row kRows[] = {
-    {"Bank", "Bank", &Settings::TemplateBankDir, 1},
-    {"Style", "Style", &Settings::TemplateStyleDir, 3},
-    {"MIDI", "MIDI", &Settings::TemplateMidiDir, 2},
-    {"Audio", "Audio", &Settings::TemplateAudioDir, 4},
-    {"MPad", "MPad", &Settings::TemplateMpadDir, 5},
-    {"Text", "Text", &Settings::TemplateTextDir, 6},
-    {"Playlist", "PList", &Settings::TemplatePlaylistDir, 8},
+    {"Bank", "Bank", &foundation::Settings::TemplateBankDir, 1},
+    {"Style", "Style", &foundation::Settings::TemplateStyleDir, 3},
+    {"MIDI", "MIDI", &foundation::Settings::TemplateMidiDir, 2},
+    {"Audio", "Audio", &foundation::Settings::TemplateAudioDir, 4},
+    {"MPad", "MPad", &foundation::Settings::TemplateMpadDir, 5},
+    {"Text", "Text", &foundation::Settings::TemplateTextDir, 6},
+    {"Playlist", "PList", &foundation::Settings::TemplatePlaylistDir, 8},
 };
 
 bool isUnselectedText(const QString& text)
 {
-    return text.trimmed().compare(QLatin1String(kUnselected), Qt::CaseInsensitive) == 0;
+    return text.trimmed().compare(QLatin1String(foundation::kUnselected), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -110,7 +110,7 @@ QLineEdit* TForm13::rowEdit(int row) const
     return row >= 1 && row <= 7 ? const_cast<QLineEdit*>(edits[row - 1]) : nullptr;
 }
 
-void TForm13::attach(AppContext& context, MainWindowServices& services, WindowSet& windows)
+void TForm13::attach(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows)
 {
     m_context = &context;
     m_services = &services;
@@ -143,8 +143,8 @@ void TForm13::FormActivate()
 {
     if (playlistRowInUse()) {
         ShowPlaylistRow();
-        if (Edit7->text().contains(QLatin1String(kUnsetMark)))
-            Edit7->setText(QLatin1String(kUnselected));
+        if (Edit7->text().contains(QLatin1String(foundation::kUnsetMark)))
+            Edit7->setText(QLatin1String(foundation::kUnselected));
     } else {
         HidePlaylistRow();
     }
@@ -190,7 +190,7 @@ void TForm13::setRowColour(int row, bool valid)
 void TForm13::rowEditClick(int row)
 {
     QLineEdit* edit = rowEdit(row);
-    if (edit->text() == QLatin1String(kUnselected))
+    if (edit->text() == QLatin1String(foundation::kUnselected))
         edit->clear();
     setRowColour(row, true);
 }
@@ -216,7 +216,7 @@ void TForm13::rowFolderClick(int row)
     m_lastFolder = chosen;
     if (m_windows->Form3)
         m_windows->Form3->edit(kRows[row - 1].syncEdit)->setText(chosen);
-    rowEdit(row)->setText(LastPathComponent(chosen));
+    rowEdit(row)->setText(foundation::LastPathComponent(chosen));
     raise();
 }
 
@@ -224,8 +224,8 @@ void TForm13::Button1Click()
 {
     if (!m_context)
         return;
-    Settings& s = m_context->settings;
-    MessageService& messages = m_context->messages;
+    foundation::Settings& s = m_context->settings;
+    foundation::MessageService& messages = m_context->messages;
     TForm1* setup = m_windows->Form1;
     TForm2* main = m_windows->Form2;
     QComboBox* setupList = setup->comboBox(2);
@@ -249,10 +249,10 @@ void TForm13::Button1Click()
     if (isUnselectedText(templates[6]))
         templates[6] = QStringLiteral("PlayList");
     for (int r = 1; r <= 7; ++r) {
-        if (dirNameInvalid(templates[r - 1])) {
+        if (foundation::dirNameInvalid(templates[r - 1])) {
             setRowColour(r, false);
             const QString label = QLatin1Char('"') + QLatin1String(kRows[r - 1].label) + QLatin1Char('"');
-            messages.ShowAlert(main, messages.messageText(UserMessage::alert(QStringLiteral("11201"), label)));
+            messages.ShowAlert(main, messages.messageText(foundation::UserMessage::alert(QStringLiteral("11201"), label)));
             return;
         }
     }
@@ -280,21 +280,21 @@ void TForm13::Button1Click()
     QStringList items;
     for (int k = 0; k < setupList->count(); ++k)
         items << setupList->itemText(k);
-    const int n = nextFreeConfigNumber(items);
-    assignNewConfigFolders(s, m_context->programDir, n);
+    const int n = foundation::nextFreeConfigNumber(items);
+    foundation::assignNewConfigFolders(s, m_context->programDir, n);
     setup->syncControls();
 
-    setupList->addItem(setupConfigItem(n));
+    setupList->addItem(foundation::setupConfigItem(n));
     setupList->setCurrentIndex(setupList->count() - 1);
     if (main) {
-        main->ComboBox1->addItem(mainConfigItem(n));
+        main->ComboBox1->addItem(foundation::mainConfigItem(n));
         main->ComboBox1->setCurrentIndex(main->ComboBox1->count() - 1);
     }
-    s.ConfigFileName = configFileNameFor(n);
+    s.ConfigFileName = foundation::configFileNameFor(n);
     setup->update();
     if (main)
         main->update();
-    writeLastConfig(m_context->programDir, n);
+    foundation::writeLastConfig(m_context->programDir, n);
 
     m_services->songDatabase.OpenSongDatabase();
     m_services->setup->FillPlaylistNames();

@@ -10,9 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
@@ -26,7 +26,7 @@ public:
     explicit TForm13(QWidget* parent = nullptr);
 
     // Connects the window to the program and runs its creation handler.
-    void attach(AppContext& context, MainWindowServices& services, WindowSet& windows);
+    void attach(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows);
 
     void FormCreate();
     void FormActivate();
@@ -72,7 +72,7 @@ private:
     bool playlistRowInUse() const;
     void setRowColour(int row, bool valid);
 
-    AppContext* m_context = nullptr;
+    foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;
     WindowSet* m_windows = nullptr;
     // The one folder dialog of the seven buttons starts where the last choice ended.

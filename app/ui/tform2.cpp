@@ -3,7 +3,7 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/app_context.h"
+#include "foundation/app_context.h"
 #include "app/exit_routine.h"
 #include "app/tool_openers.h"
 #include "app/ui/db_navigator.h"
@@ -59,11 +59,11 @@ QPushButton* makeToggle(QWidget* parent, const char* name, int left, int top, in
 
 } // namespace
 
-TForm2::TForm2(AppContext& context, MainWindowServices& services, WindowSet& windows)
+TForm2::TForm2(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows)
     : m_context(context), m_services(services), m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QLatin1String(kProgramName));
+    setWindowTitle(QLatin1String(foundation::kProgramName));
     // System menu and minimise only: the window has a fixed design size.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

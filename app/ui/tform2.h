@@ -2,9 +2,9 @@
 // The main window: the song list, the registration panels and the performance
 // controls hang off it, and every ordinary end of the program passes its Exit.
 
-#include "app/busy_guard.h"
+#include "foundation/busy_guard.h"
 #include "app/single_instance.h"
-#include "app/startup_steps.h"
+#include "foundation/startup_steps.h"
 #include "platform/clock/clock.h"
 
 #include <QHash>
@@ -33,11 +33,13 @@ class QToolButton;
 class QTreeWidget;
 
 namespace brenkolt::app {
-class AppContext;
 class ExitRoutine;
 class MenuLinks;
 enum class ToolOpener;
-}
+} // namespace brenkolt::app
+namespace brenkolt::foundation {
+class AppContext;
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb::ui {
 class SongGrid;
@@ -58,7 +60,7 @@ public:
     static constexpr int kMainWidth = 1096;
     static constexpr int kMainHeight = 560;
 
-    TForm2(AppContext& context, MainWindowServices& services, WindowSet& windows);
+    TForm2(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows);
     ~TForm2() override;
 
     // The creation handler: start-up duties, initial values and layout.
@@ -133,7 +135,7 @@ public:
     bool SetupFirstPlacement = true;
     int SetupMonitorIndex = 0;
     int SpinEdit6AtSetupOpen = 0;
-    ToolNoteOnce toolNote;
+    foundation::ToolNoteOnce toolNote;
     bool PortableMode = false;
     QString ActiveFunctionName;
     QString ExeNameUpper;
@@ -147,7 +149,7 @@ public:
     QString LastExportFile;
     int LastMainFormTop = 0;
     int LastMainFormLeft = 0;
-    GridWidths gridWidths;
+    foundation::GridWidths gridWidths;
     // Parts of the song filter.
     QString RegCondition, BankCondition, SubDirCondition, GenreCondition;
     QString TagText1, TagText2, TagText3, TagText4, TagText5;
@@ -288,7 +290,7 @@ private:
     bool openTool(ToolOpener tool, QWidget* window, const std::function<void()>& beforeToolNote = {});
     MenuLinks& links();
 
-    AppContext& m_context;
+    foundation::AppContext& m_context;
     MainWindowServices& m_services;
     WindowSet& m_windows;
     QWidget* m_client = nullptr;

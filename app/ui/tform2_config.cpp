@@ -3,12 +3,12 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/app_context.h"
-#include "app/device_config.h"
-#include "app/last_config.h"
-#include "app/settings_files.h"
+#include "foundation/app_context.h"
+#include "foundation/device_config.h"
+#include "foundation/last_config.h"
+#include "foundation/settings_files.h"
 #include "app/setup_services.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/window_set.h"
 #include "sync/ui/tform3.h"
@@ -40,9 +40,9 @@ void TForm2::ComboBox1Change()
     const int index = ComboBox1->currentIndex();
     if (index < 0)
         return;
-    Settings& s = m_context.settings;
+    foundation::Settings& s = m_context.settings;
     SetupServices& outside = *m_services.setup;
-    SongDatabaseAccess& database = m_services.songDatabase;
+    foundation::SongDatabaseAccess& database = m_services.songDatabase;
     s.CurrentSongNo = QStringLiteral("0");
 
     // The Sync window saves its choices before the other configuration is read.
@@ -67,7 +67,7 @@ void TForm2::ComboBox1Change()
     QString savedFilter = QStringLiteral("REG=\"BF\"");
     SubDirCondition = QStringLiteral("SubDir=\"*\"");
     outside.RebuildBankFilter();
-    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen())
+    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = outside.songTableFilter();
 
     if (ListBox10->isVisible())
@@ -78,11 +78,11 @@ void TForm2::ComboBox1Change()
         m_windows.Form1->update();
     }
 
-    const int number = configNumberOfItem(ComboBox1->currentText());
-    writeLastConfig(m_context.programDir, number);
-    s.ConfigFileName = configFileNameFor(number);
+    const int number = foundation::configNumberOfItem(ComboBox1->currentText());
+    foundation::writeLastConfig(m_context.programDir, number);
+    s.ConfigFileName = foundation::configFileNameFor(number);
 
-    const SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
+    const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
     if (!read.standardBoxText.isEmpty())
         m_services.prompts.ShowMessage(read.standardBoxText);
     if (read.endProgram && m_services.restart.terminate)
@@ -95,7 +95,7 @@ void TForm2::ComboBox1Change()
             {4, &s.WorkstationAudioDir}, {5, &s.WorkstationMpadDir}, {6, &s.WorkstationTextDir},
             {8, &s.WorkstationPlaylistDir}};
         for (const auto& [edit, folder] : folders) {
-            if (*folder != QLatin1String(kUnselected))
+            if (*folder != QLatin1String(foundation::kUnselected))
                 syncWindow->edit(edit)->setText(*folder);
         }
         const std::pair<int, QChar> boxes[] = {{1, s.SyncBank},  {2, s.SyncMidi}, {3, s.SyncStyle},
@@ -105,12 +105,12 @@ void TForm2::ComboBox1Change()
             syncWindow->checkBox(box)->setChecked(flag == QLatin1Char('1'));
     }
 
-    if (folderHoldsFile(s.setup.Edit1, QLatin1String(RegsFileName)) && database.songTableOpen()
+    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && outside.songTableActive())
         database.setSongTableFilter(savedFilter);
 
-    followBankWithInfoFolder(s);
-    CreateOldTagDirs(s);
+    foundation::followBankWithInfoFolder(s);
+    foundation::CreateOldTagDirs(s);
     if (m_windows.Form1)
         m_windows.Form1->syncControls();
 

@@ -3,10 +3,10 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"

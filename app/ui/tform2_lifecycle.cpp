@@ -3,17 +3,17 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/app_context.h"
+#include "foundation/app_context.h"
 #include "app/config_lists.h"
-#include "app/drive_list.h"
+#include "foundation/drive_list.h"
 #include "app/language_choice.h"
-#include "app/last_config.h"
-#include "app/message_service.h"
-#include "app/midi_port_control.h"
+#include "foundation/last_config.h"
+#include "foundation/message_service.h"
+#include "foundation/midi_port_control.h"
 #include "app/portable_mode.h"
 #include "app/restart.h"
 #include "app/startup.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/tform1.h"
@@ -76,20 +76,20 @@ void setBackground(QWidget* widget, quint32 colour)
 void TForm2::FormCreate()
 {
     const QString dir = m_context.programDir;
-    Settings& settings = m_context.settings;
+    foundation::Settings& settings = m_context.settings;
 
     WorkStInfoPath = dir + QStringLiteral("WorkSt/Info/");
     CreateAppMutex(appMutex, m_context.instanceNames.mutexPath);
     // Ending viewers left from an earlier run is not done here: the desktop
     // layer only ends programs this one started, and none has been started yet.
-    createInfoFolder(dir);
+    foundation::createInfoFolder(dir);
 
     QList<QRect> bounds;
     for (const platform::ScreenInfo& screen : m_context.desktop.screens())
         bounds << screen.geometry;
     m_context.MonitorRects = {};
-    FillMonitorRects(m_context.MonitorRects, bounds);
-    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
+    foundation::FillMonitorRects(m_context.MonitorRects, bounds);
+    QCoreApplication::setApplicationName(QLatin1String(foundation::kProgramName));
 
     QPalette bar = ProgressBar2->palette();
     bar.setColor(QPalette::Highlight, QColor(255, 255, 0));
@@ -110,7 +110,7 @@ void TForm2::FormCreate()
 
     ExeNameUpper = m_context.executablePath.toUpper();
     ProgramDriveRoot = platform::driveRoot(dir);
-    setWindowTitle(QLatin1String(kProgramVersionCaption) + QStringLiteral(" - song list for arranger keyboards"));
+    setWindowTitle(QLatin1String(foundation::kProgramVersionCaption) + QStringLiteral(" - song list for arranger keyboards"));
 
     bool driveChanged = false;
     QString newDrive;
@@ -118,7 +118,7 @@ void TForm2::FormCreate()
     if (PortableMode)
         runPortableMode(driveChanged, newDrive);
 
-    const SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
+    const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
     if (!read.standardBoxText.isEmpty())
         m_services.prompts.ShowMessage(read.standardBoxText);
     if (read.endProgram) {
@@ -139,9 +139,9 @@ void TForm2::FormCreate()
     FirstActivation = true;
     SetHintsEnabled(!settings.setup.CheckBox8);
 
-    gridWidths = computeGridWidths(DBGrid1->width());
+    gridWidths = foundation::computeGridWidths(DBGrid1->width());
     show();
-    DefaultBankFileName = findDefaultBankFileName(dir);
+    DefaultBankFileName = foundation::findDefaultBankFileName(dir);
     setNavigatorHints();
 
     if (m_windows.Form1)
@@ -168,7 +168,7 @@ void TForm2::FormCreate()
     LastMainFormTop = y();
     CheckBox11->setVisible(settings.setup.CheckBox11);
 
-    createProgramFolders(dir);
+    foundation::createProgramFolders(dir);
     m_services.performance.SortScriptFiles();
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox4), static_cast<QWidget*>(GroupBox6),
@@ -198,7 +198,7 @@ void TForm2::setInitialValuesA()
 
 void TForm2::setInitialValuesB()
 {
-    const ColourScheme& colours = m_context.settings.colours;
+    const foundation::ColourScheme& colours = m_context.settings.colours;
     setBackground(DBGrid1, colours.ColorTablesLineBF);
     setBackground(m_client, colours.ColorBrenkolt);
     Edit4->setText(m_context.settings.CurrentSongNo);
@@ -240,7 +240,7 @@ void TForm2::applyColours()
 
 void TForm2::fillConfigurationLists()
 {
-    const ConfigLists lists = buildConfigLists(m_context.programDir, readLastConfig(m_context.programDir));
+    const ConfigLists lists = buildConfigLists(m_context.programDir, foundation::readLastConfig(m_context.programDir));
     ListBox15->clear();
     auto* setupList = m_windows.Form1 ? m_windows.Form1->findChild<QComboBox*>(QStringLiteral("ComboBox2")) : nullptr;
     if (setupList) {
@@ -261,7 +261,7 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
     PortableEnvironment env;
     env.programDir = m_context.programDir;
     env.programDrive = ProgramDriveRoot;
-    FillDriveList(env.driveList);
+    foundation::FillDriveList(env.driveList);
     env.bankCountText = m_context.text(QStringLiteral("2452"));
     env.driveRoot = [](const QString& path) { return platform::driveRoot(path); };
     env.folderIsSet = [](const QString& path) { return platform::isFolderSet(path); };
@@ -269,7 +269,7 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
     ListBox2->addItems(env.driveList);
     setBackground(ComboBox2, m_context.settings.colours.ColorTableFrame);
 
-    const bool restart = QFile::exists(m_context.programDir + QLatin1String(kRestartMarker));
+    const bool restart = QFile::exists(m_context.programDir + QLatin1String(foundation::kRestartMarker));
     const PortableOutcome outcome = app::runPortableMode(env, m_services.prompts, restart);
     if (outcome.terminate && m_services.restart.terminate) {
         m_exitDone = true;
@@ -287,7 +287,7 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
 
 void TForm2::FormActivate()
 {
-    const SetupControls& setup = m_context.settings.setup;
+    const foundation::SetupControls& setup = m_context.settings.setup;
     ComboBox3->setEnabled(setup.CheckBox18);
     applyColours();
     if (TreeView1->isHidden())
@@ -345,10 +345,10 @@ void TForm2::runHousekeeping()
 void TForm2::firstActivationDatabase()
 {
     const QString folder = m_context.settings.setup.Edit1;
-    if (folder.contains(QLatin1String(kUnsetMark)))
+    if (folder.contains(QLatin1String(foundation::kUnsetMark)))
         return;
-    SongDatabaseAccess& database = m_services.songDatabase;
-    const bool holdsSongs = folderHoldsFile(folder, QLatin1String(RegsFileName));
+    foundation::SongDatabaseAccess& database = m_services.songDatabase;
+    const bool holdsSongs = foundation::folderHoldsFile(folder, QLatin1String(foundation::RegsFileName));
     if (holdsSongs && !database.songTableOpen())
         database.OpenSongDatabase();
     if (database.indexTableOpen())
@@ -366,11 +366,11 @@ void TForm2::firstActivationDatabase()
 
 void TForm2::centreOnRecordedMonitor()
 {
-    int monitor = GetFormMonitor(quint64(m_context.settings.FormMonitorBits), 2);
+    int monitor = foundation::GetFormMonitor(quint64(m_context.settings.FormMonitorBits), 2);
     const int lastMonitor = int(m_context.desktop.screens().size()) - 1;
     if (monitor > lastMonitor)
         monitor = 0;
-    const TMonitorRect& r = m_context.MonitorRects[size_t(monitor)];
+    const foundation::TMonitorRect& r = m_context.MonitorRects[size_t(monitor)];
     const int top = r.Top + (r.Bottom - r.Top) / 2 - height() / 2;
     const int left = r.Left + (r.Right - r.Left) / 2 - width() / 2;
     move(left, top);
@@ -408,7 +408,7 @@ void TForm2::ToggleBox3Change()
     if (m_windows.Form26)
         m_windows.Form26->Button6->setText(caption);
     ActiveFunctionName.clear();
-    CreateEmptyFile(m_context.programDir + QLatin1String(kRestartMarker));
+    CreateEmptyFile(m_context.programDir + QLatin1String(foundation::kRestartMarker));
     MenuItem2Click();
 }
 

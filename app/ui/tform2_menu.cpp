@@ -3,10 +3,10 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/app_context.h"
+#include "foundation/app_context.h"
 #include "app/exit_routine.h"
-#include "app/message_service.h"
-#include "app/startup_services.h"
+#include "foundation/message_service.h"
+#include "foundation/startup_services.h"
 #include "app/tool_openers.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/main_song_list.h"
@@ -127,7 +127,7 @@ public:
     void showBusyNote() override
     {
         m_main.m_context.messages.ShowTimedNote(&m_main, m_main.m_context.text(QStringLiteral("2401")),
-                                                m_main.m_context.settings.colours.ColorInfoBackgr, kColourBlack,
+                                                m_main.m_context.settings.colours.ColorInfoBackgr, foundation::kColourBlack,
                                                 1000);
     }
     void closeToolWindows() override
@@ -276,7 +276,7 @@ void TForm2::MenuItem4Click()
         return;
     if (!CompactLayout)
         ResetMainLayout();
-    const SetupControls& setup = m_context.settings.setup;
+    const foundation::SetupControls& setup = m_context.settings.setup;
     if (syncFoldersSet(setup.Edit1, setup.Edit2)) {
         m_context.settings.colours.ColorSchemeDirty = true;
         ApplyColorScheme(3, {{3, syncWindow}}, m_context.settings.colours);
@@ -432,7 +432,7 @@ void TForm2::MenuItem14Click()
 void TForm2::MenuItem19Click()
 {
     ShowStatusHelp(false);
-    const UserMessage message =
+    const foundation::UserMessage message =
         SwitchScreenResolution(m_context.settings.setup.Edit19, ScreenModeChanged, m_context.desktop);
     m_context.messages.show(this, message);
 }
@@ -441,7 +441,7 @@ void TForm2::MenuItem6Click()
 {
     ShowStatusHelp(false);
     m_services.prompts.ShowBox(QStringLiteral("About"),
-                               QLatin1String(kProgramVersionCaption)
+                               QLatin1String(foundation::kProgramVersionCaption)
                                    + QStringLiteral("\nSong list for arranger keyboards: registrations, scores, "
                                                     "playlists and scripts on stage."));
 }

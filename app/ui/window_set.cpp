@@ -2,9 +2,9 @@
 
 #include "app/ui/window_set.h"
 
-#include "app/app_context.h"
+#include "foundation/app_context.h"
 #include "app/setup_services.h"
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -38,19 +38,19 @@ namespace brenkolt::app::ui {
 namespace {
 
 // Every read of the settings files puts the values into Setup's controls.
-class SetupBoundSettingsFile final : public SettingsFileAccess {
+class SetupBoundSettingsFile final : public foundation::SettingsFileAccess {
 public:
-    SetupBoundSettingsFile(SettingsFileAccess& files, TForm1*& setup) : m_files(files), m_setup(setup) {}
-    SetupFileResult SetupFile(QChar Mode) override
+    SetupBoundSettingsFile(foundation::SettingsFileAccess& files, TForm1*& setup) : m_files(files), m_setup(setup) {}
+    foundation::SetupFileResult SetupFile(QChar Mode) override
     {
-        const SetupFileResult result = m_files.SetupFile(Mode);
+        const foundation::SetupFileResult result = m_files.SetupFile(Mode);
         if (Mode != QLatin1Char('W') && m_setup)
             m_setup->afterSettingsRead(result);
         return result;
     }
 
 private:
-    SettingsFileAccess& m_files;
+    foundation::SettingsFileAccess& m_files;
     TForm1*& m_setup;
 };
 
@@ -67,7 +67,7 @@ T* WindowSet::create(const std::function<void(QWidget*)>& created)
     return raw;
 }
 
-WindowSet::WindowSet(AppContext& context, MainWindowServices& services, const std::function<void(QWidget*)>& created)
+WindowSet::WindowSet(foundation::AppContext& context, MainWindowServices& services, const std::function<void(QWidget*)>& created)
 {
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, Form1);
     if (!services.setup)

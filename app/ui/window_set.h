@@ -13,18 +13,20 @@
 class QWidget;
 
 namespace brenkolt::app {
+class SetupServices;
+} // namespace brenkolt::app
+namespace brenkolt::foundation {
 class AppContext;
 class MidiPortControl;
 class PerformanceShell;
 class SettingsFileAccess;
-class SetupServices;
 class SongDatabaseAccess;
 class StartupPrompts;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 
 namespace brenkolt::midi {
 class MidiPortSelection;
-}
+} // namespace brenkolt::midi
 
 namespace brenkolt::sync::ui {
 class TForm3;
@@ -75,11 +77,11 @@ class TForm23;
 
 // What the main window calls outside its own subsystem.
 struct MainWindowServices {
-    SettingsFileAccess& settingsFile;
-    SongDatabaseAccess& songDatabase;
-    PerformanceShell& performance;
-    MidiPortControl& midi;
-    StartupPrompts& prompts;
+    foundation::SettingsFileAccess& settingsFile;
+    foundation::SongDatabaseAccess& songDatabase;
+    foundation::PerformanceShell& performance;
+    foundation::MidiPortControl& midi;
+    foundation::StartupPrompts& prompts;
     RestartHooks restart = RestartHooks::system();
     // Setup's port lists and its test message; none in tests that need no MIDI.
     midi::MidiPortSelection* portSelection = nullptr;
@@ -93,7 +95,7 @@ struct MainWindowServices {
 // where it has one. `created` is told of each window right after its creation.
 class WindowSet {
 public:
-    WindowSet(AppContext& context, MainWindowServices& services,
+    WindowSet(foundation::AppContext& context, MainWindowServices& services,
               const std::function<void(QWidget*)>& created = {});
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
@@ -134,7 +136,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_windows;
     // The settings files as the windows reach them: a read also refreshes
     // Setup's controls, which are the live configuration.
-    std::unique_ptr<SettingsFileAccess> m_settingsFile;
+    std::unique_ptr<foundation::SettingsFileAccess> m_settingsFile;
     std::unique_ptr<MainWindowServices> m_services;
     std::unique_ptr<SetupServices> m_unwiredSetup;
 };

@@ -2,9 +2,9 @@
 
 #include "app/ui/window_wiring.h"
 
-#include "app/app_context.h"
-#include "app/message_service.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "foundation/startup_services.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
@@ -25,16 +25,16 @@
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/call_pages_picture.h"
-#include "midi/perform/display_exits.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/fake_desktop_windows.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/perform_rows.h"
-#include "midi/perform/perform_song.h"
-#include "midi/perform/shortcut_bar_texts.h"
-#include "midi/perform/song_table_rows.h"
+#include "perform/call_pages_picture.h"
+#include "perform/display_exits.h"
+#include "perform/display_mode.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "perform/main_timers.h"
+#include "perform/perform_rows.h"
+#include "perform/perform_song.h"
+#include "perform/shortcut_bar_texts.h"
+#include "perform/song_table_rows.h"
 #include "midi/registration_select.h"
 #include "midi/set_style_stepper.h"
 #include "midi/trigger_edits.h"
@@ -121,7 +121,7 @@ public:
     midi::BeatDisplayView* target = nullptr;
 };
 
-WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                            midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                            platform::DesktopWindows* desktopWindows)
     : m_menuLinks(std::make_unique<MainMenuLinks>(windows)),
@@ -160,13 +160,13 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
     if (TForm1* setup = windows.Form1) {
         struct TriggerEdit {
             int number;
-            QString SetupControls::*text;
-            void (*exit)(Settings&);
+            QString foundation::SetupControls::*text;
+            void (*exit)(foundation::Settings&);
         };
-        const TriggerEdit edits[] = {{20, &SetupControls::Edit20, &midi::Edit20Exit},
-                                     {21, &SetupControls::Edit21, &midi::Edit21Exit},
-                                     {22, &SetupControls::Edit22, &midi::Edit22Exit},
-                                     {24, &SetupControls::Edit24, &midi::Edit24Exit}};
+        const TriggerEdit edits[] = {{20, &foundation::SetupControls::Edit20, &midi::Edit20Exit},
+                                     {21, &foundation::SetupControls::Edit21, &midi::Edit21Exit},
+                                     {22, &foundation::SetupControls::Edit22, &midi::Edit22Exit},
+                                     {24, &foundation::SetupControls::Edit24, &midi::Edit24Exit}};
         for (const TriggerEdit& e : edits) {
             QLineEdit* edit = setup->edit(e.number);
             if (!edit)
@@ -190,7 +190,7 @@ WindowWiring::WindowWiring(AppContext& context, WindowSet& windows, SettingsFile
 // The script player reaches the clock's counters, the beat display and the
 // viewer through links made here, above both; the clock reaches the player's
 // run condition through the monitor link's beat hook.
-void WindowWiring::wireScriptPlayer(AppContext& context, WindowSet& windows)
+void WindowWiring::wireScriptPlayer(foundation::AppContext& context, WindowSet& windows)
 {
     script::ui::TForm16* scriptWindow = windows.Form16;
     if (!scriptWindow)
@@ -223,7 +223,7 @@ void WindowWiring::wireScriptPlayer(AppContext& context, WindowSet& windows)
 // and the main window's timers, with the two hosts over the windows; then the
 // stand-ins the viewers, the script window and the message windows used are
 // pointed at them.
-void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                                    midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                                    platform::DesktopWindows* desktopWindows)
 {
@@ -262,16 +262,16 @@ void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, Sett
         MainDisplayLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, gates, *m_callPages, *m_playerLink,
                          m_beatDisplay.get(), m_playlistContext.get()});
     parts.shortcutBar = std::make_unique<script::ui::Form17ShortcutBar>(*bar);
-    parts.legends = std::make_unique<midi::ShortcutBarLegends>(*parts.shortcutBar, *parts.displayHost,
+    parts.legends = std::make_unique<perform::ShortcutBarLegends>(*parts.shortcutBar, *parts.displayHost,
                                                               context.settings, context.programDir);
-    parts.displayMode = std::make_unique<midi::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
+    parts.displayMode = std::make_unique<perform::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
                                                             gates, *m_hookWindows, context.clock, context.settings,
                                                             *parts.displayHost);
-    parts.songRows = std::make_unique<midi::SongTableRows>(database);
-    auto performRows = std::make_unique<midi::SongDatabasePerformRows>(database);
-    midi::SongDatabasePerformRows& registrationRows = *performRows;
+    parts.songRows = std::make_unique<perform::SongTableRows>(database);
+    auto performRows = std::make_unique<perform::SongDatabasePerformRows>(database);
+    perform::SongDatabasePerformRows& registrationRows = *performRows;
     parts.performRows = std::move(performRows);
-    parts.exits = std::make_unique<midi::DisplayModeExits>(midi::DisplayExitParts{
+    parts.exits = std::make_unique<perform::DisplayModeExits>(perform::DisplayExitParts{
         parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
         *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
         context.MonitorRects, *parts.displayHost, *parts.displayHost});
@@ -288,13 +288,13 @@ void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, Sett
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
                          m_beatDisplay.get(), &gates,
                          [builds] { return builds && builds->flags().SyncOrCreateActive; }});
-    parts.performer = std::make_unique<midi::SongPerformer>(midi::SongPerformerLinks{
+    parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
         *parts.performHost, m_inputHandlers->clock.BeatSignatureCode});
-    parts.timers = std::make_unique<midi::MainTimers>(
-        midi::MainTimerSet{*main->Timer1, *main->Timer2, *main->Timer3, *main->Timer4},
-        midi::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
+    parts.timers = std::make_unique<perform::MainTimers>(
+        perform::MainTimerSet{*main->Timer1, *main->Timer2, *main->Timer3, *main->Timer4},
+        perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
         context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);
 
@@ -306,7 +306,7 @@ void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, Sett
     MainDisplayHost* displayHost = parts.displayHost.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [displayHost] { displayHost->TForm17Button1Click(); });
-    midi::DisplayMode* displayMode = parts.displayMode.get();
+    perform::DisplayMode* displayMode = parts.displayMode.get();
     context.messages.setModalHook([displayMode](bool opening) {
         if (opening)
             displayMode->ReleasePointerHold();
@@ -315,7 +315,7 @@ void WindowWiring::wirePerformance(AppContext& context, WindowSet& windows, Sett
     });
 }
 
-void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                                  midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts)
 {
     m_inputHost = std::make_unique<MainMidiInputHost>(windows, context.desktop, ports);
@@ -366,14 +366,14 @@ void WindowWiring::wireMidiInput(AppContext& context, WindowSet& windows, Settin
         m_inputHandlers->connect(*midiPorts);
 }
 
-void WindowWiring::wireViewers(AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows)
+void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows)
 {
     if (!desktopWindows) {
-        m_noDesktopWindows = std::make_unique<midi::NoDesktopWindows>();
+        m_noDesktopWindows = std::make_unique<perform::NoDesktopWindows>();
         desktopWindows = m_noDesktopWindows.get();
     }
     m_viewerHost = std::make_unique<MainViewerHost>(windows, context.messages, *m_performanceLink);
-    m_viewers = std::make_unique<midi::ExternalViewers>(context.desktop, *desktopWindows, context.clock,
+    m_viewers = std::make_unique<perform::ExternalViewers>(context.desktop, *desktopWindows, context.clock,
                                                         *m_performanceLink, context.settings, *m_viewerHost);
     TForm2* main = windows.Form2;
     m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main] {
@@ -381,26 +381,26 @@ void WindowWiring::wireViewers(AppContext& context, WindowSet& windows, platform
         inputs.mainWindow = main;
         // The current record's bank comes with the performance, which the
         // program does not have yet.
-        inputs.picturePath = midi::callPagesPicturePath(context.programDir);
+        inputs.picturePath = perform::callPagesPicturePath(context.programDir);
         inputs.beatOn = context.settings.setup.CheckBox18;
         return inputs;
     });
     // A missing picture only leaves the help window without it.
-    midi::InstallCallPagesPicture(context.programDir);
+    perform::InstallCallPagesPicture(context.programDir);
 
     if (main && main->BitBtn4) {
-        midi::ExternalViewers* viewers = m_viewers.get();
+        perform::ExternalViewers* viewers = m_viewers.get();
         QObject::connect(main->BitBtn4, &QAbstractButton::clicked, main, [viewers] { viewers->BitBtn4Click(); });
     }
 }
 
-void WindowWiring::wirePlaylist(AppContext& context, WindowSet& windows)
+void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& windows)
 {
     TForm2* main = windows.Form2;
     playlist::ui::TForm4* playlistWindow = windows.Form4;
     if (!main || !playlistWindow)
         return;
-    const playlist::MessageSink sink = [playlistWindow](const UserMessage& message) {
+    const playlist::MessageSink sink = [playlistWindow](const foundation::UserMessage& message) {
         return playlistWindow->showMessage(message);
     };
     m_playlistFile = std::make_unique<playlist::PlaylistFile>(sink);
@@ -438,7 +438,7 @@ void WindowWiring::wirePlaylist(AppContext& context, WindowSet& windows)
                      });
 }
 
-void WindowWiring::wireDatabaseBuilds(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile)
+void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile)
 {
     TForm2* main = windows.Form2;
     if (!main)

@@ -7,16 +7,15 @@
 
 #include <memory>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
 class MessageService;
 class SettingsFileAccess;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 namespace brenkolt::platform {
 class DesktopWindows;
 }
 namespace brenkolt::midi {
-class ExternalViewers;
 class GetStyleBox;
 class MidiInputHandlers;
 class MidiLoopbackBackend;
@@ -25,6 +24,9 @@ class MidiPortSelection;
 struct MidiInputLinks;
 struct RegistrationState;
 } // namespace brenkolt::midi
+namespace brenkolt::perform {
+class ExternalViewers;
+} // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
 class CallPages;
@@ -74,7 +76,7 @@ public:
     // the viewers find no windows of other programs and display mode installs
     // no hooks. Without ports the performance runs on ports of its own that
     // list no devices: songs open their documents and nothing is sent.
-    WindowWiring(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+    WindowWiring(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                  midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts = nullptr,
                  platform::DesktopWindows* desktopWindows = nullptr);
     ~WindowWiring();
@@ -89,7 +91,7 @@ public:
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
-    midi::ExternalViewers& viewers() { return *m_viewers; }
+    perform::ExternalViewers& viewers() { return *m_viewers; }
     MainPerformanceLink& performanceLink() { return *m_performanceLink; }
     midi::ui::CallPages& callPages() { return *m_callPages; }
     // Null when the program has no main window or no shortcut bar.
@@ -101,13 +103,13 @@ private:
     std::unique_ptr<script::RecordSettings> m_recordSettings;
     std::unique_ptr<midi::GetStyleBox> m_getStyleBox;
 
-    void wireMidiInput(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+    void wireMidiInput(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                        midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts);
-    void wireViewers(AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows);
-    void wirePlaylist(AppContext& context, WindowSet& windows);
-    void wireDatabaseBuilds(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile);
-    void wireScriptPlayer(AppContext& context, WindowSet& windows);
-    void wirePerformance(AppContext& context, WindowSet& windows, SettingsFileAccess& settingsFile,
+    void wireViewers(foundation::AppContext& context, WindowSet& windows, platform::DesktopWindows* desktopWindows);
+    void wirePlaylist(foundation::AppContext& context, WindowSet& windows);
+    void wireDatabaseBuilds(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile);
+    void wireScriptPlayer(foundation::AppContext& context, WindowSet& windows);
+    void wirePerformance(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                          midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                          platform::DesktopWindows* desktopWindows);
 
@@ -133,7 +135,7 @@ private:
 
     std::unique_ptr<platform::DesktopWindows> m_noDesktopWindows;
     std::unique_ptr<MainViewerHost> m_viewerHost;
-    std::unique_ptr<midi::ExternalViewers> m_viewers;
+    std::unique_ptr<perform::ExternalViewers> m_viewers;
     std::unique_ptr<midi::ui::CallPages> m_callPages;
 
     WindowSet& m_windows;
@@ -143,7 +145,7 @@ private:
     std::unique_ptr<script::ui::BeatDisplayFormLink> m_scriptBeatDisplay;
 
     // The performance, last: it goes first, while everything it reaches is there.
-    MessageService* m_messages = nullptr;
+    foundation::MessageService* m_messages = nullptr;
     std::unique_ptr<midi::MidiLoopbackBackend> m_noMidiBackend;
     std::unique_ptr<midi::MidiPorts> m_noMidiPorts;
     std::unique_ptr<midi::MidiPortSelection> m_noPortSelection;

@@ -2,7 +2,7 @@
 
 #include "bank/ui/analysis_view.h"
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -85,7 +85,7 @@ void ShowBankAnalysis(const BankAnalysis& state, const AnalysisRun& run, const A
     }
 }
 
-void ShowAnalysisMessage(app::MessageService& messages, QWidget* owner, const AnalysisRun& run)
+void ShowAnalysisMessage(foundation::MessageService& messages, QWidget* owner, const AnalysisRun& run)
 {
     if (!run.message.isEmpty())
         messages.show(owner, run.message, run.timedMs > 0 ? run.timedMs : 2000);

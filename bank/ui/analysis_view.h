@@ -12,9 +12,9 @@ class QListWidget;
 class QStatusBar;
 class QWidget;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::bank::ui {
 
@@ -54,7 +54,7 @@ void ShowBankAnalysis(const BankAnalysis& state, const AnalysisRun& run, const A
                       const ExistingMemoryControls* changeEntries = nullptr);
 
 // Shows the analysis's alert or note, if it has one, through the message service.
-void ShowAnalysisMessage(app::MessageService& messages, QWidget* owner, const AnalysisRun& run);
+void ShowAnalysisMessage(foundation::MessageService& messages, QWidget* owner, const AnalysisRun& run);
 
 // A 0x00BBGGRR colour setting as a list's base colour.
 void setListColour(QListWidget* list, quint32 bbggrr);

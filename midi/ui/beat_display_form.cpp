@@ -98,7 +98,7 @@ bool BeatDisplayForm::BeatDisplayExists() const
 
 bool BeatDisplayForm::onSomeMonitor(int left, int top) const
 {
-    for (const app::TMonitorRect& m : m_links.MonitorRects) {
+    for (const foundation::TMonitorRect& m : m_links.MonitorRects) {
         if (m.Left < left && left < m.Right && m.Top < top && top < m.Bottom)
             return true;
     }
@@ -107,7 +107,7 @@ bool BeatDisplayForm::onSomeMonitor(int left, int top) const
 
 void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
 {
-    app::Settings& settings = m_links.settings;
+    foundation::Settings& settings = m_links.settings;
     if (Code == 0 || !settings.setup.CheckBox18 || m_window)
         return;
 
@@ -164,7 +164,7 @@ void BeatDisplayForm::CloseBeatDisplay()
 {
     if (!m_window)
         return;
-    app::Settings& settings = m_links.settings;
+    foundation::Settings& settings = m_links.settings;
     m_window->hide();
     m_links.player.setBeatDisplayHead(false);
     m_links.player.setBeatDisplayEighths(false);

@@ -2,8 +2,8 @@
 // The beat display: a small window on top of all others whose marks the MIDI
 // clock lights, and the main window's controls that show, preview and hide it.
 
-#include "app/monitor_table.h"
-#include "app/settings.h"
+#include "foundation/monitor_table.h"
+#include "foundation/settings.h"
 #include "midi/beat_display_layout.h"
 #include "midi/beat_display_view.h"
 #include "midi/script_monitor_link.h"
@@ -39,8 +39,8 @@ struct MainBeatControls {
 
 // What the beat display reads and sets outside itself.
 struct BeatDisplayLinks {
-    app::Settings& settings;
-    const app::MonitorRectTable& MonitorRects;
+    foundation::Settings& settings;
+    const foundation::MonitorRectTable& MonitorRects;
     ScriptPlayerLink& player;
     ScriptMonitorLink& monitor;
     platform::Clock& clock;

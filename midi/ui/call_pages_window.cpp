@@ -2,8 +2,8 @@
 
 #include "midi/ui/call_pages_window.h"
 
-#include "app/language_texts.h"
-#include "app/message_service.h"
+#include "foundation/language_texts.h"
+#include "foundation/message_service.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int p
 
 } // namespace
 
-CallPages::CallPages(app::MessageService& messages, const app::LanguageTexts& texts,
+CallPages::CallPages(foundation::MessageService& messages, const foundation::LanguageTexts& texts,
                      std::function<CallPagesInputs()> inputs)
     : m_messages(messages)
     , m_texts(texts)
@@ -63,7 +63,7 @@ void CallPages::build()
 
     const bool namedBank = inputs.bankName != QLatin1String("NewRegist") && inputs.bankName != QLatin1String("CallPages");
     m_window->setWindowTitle(
-        m_texts.messageText(app::UserMessage::note(QStringLiteral("2446"), namedBank ? inputs.bankName : QString())));
+        m_texts.messageText(foundation::UserMessage::note(QStringLiteral("2446"), namedBank ? inputs.bankName : QString())));
 
     QRect mainRect = inputs.mainWindow ? inputs.mainWindow->frameGeometry() : QRect(0, 0, 900, 600);
     const QSize size(static_cast<int>(mainRect.width() / 1.5), static_cast<int>(mainRect.height() / 1.5));

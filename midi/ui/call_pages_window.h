@@ -10,10 +10,10 @@
 
 class QLabel;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class LanguageTexts;
 class MessageService;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 
 namespace brenkolt::midi::ui {
 
@@ -29,7 +29,7 @@ struct CallPagesInputs {
 // ShowCallPages(true) to the next ShowCallPages(false).
 class CallPages {
 public:
-    CallPages(app::MessageService& messages, const app::LanguageTexts& texts,
+    CallPages(foundation::MessageService& messages, const foundation::LanguageTexts& texts,
               std::function<CallPagesInputs()> inputs);
     ~CallPages();
 
@@ -39,8 +39,8 @@ public:
 private:
     void build();
 
-    app::MessageService& m_messages;
-    const app::LanguageTexts& m_texts;
+    foundation::MessageService& m_messages;
+    const foundation::LanguageTexts& m_texts;
     std::function<CallPagesInputs()> m_inputs;
     std::unique_ptr<QWidget> m_window;
 };

@@ -2,7 +2,7 @@
 
 #include "midi/ui/tform24.h"
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -108,7 +108,7 @@ void TForm24::build()
             activateWindow();
         }
     });
-    m_stepper.setMessageHandler([this](const app::UserMessage& message) {
+    m_stepper.setMessageHandler([this](const foundation::UserMessage& message) {
         if (m_messages)
             m_messages->show(this, message);
     });

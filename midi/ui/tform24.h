@@ -11,9 +11,9 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::midi::ui {
 
@@ -29,7 +29,7 @@ public:
     // Where the texts go: the port layer's SendHexString.
     void setHexSender(SetStyleStepper::HexSender sender) { m_stepper.setSender(std::move(sender)); }
     void setGetStyleBox(GetStyleBox* box) { m_getStyleBox = box; }
-    void setMessageService(app::MessageService* messages) { m_messages = messages; }
+    void setMessageService(foundation::MessageService* messages) { m_messages = messages; }
 
     SetStyleStepper& stepper() { return m_stepper; }
 
@@ -56,7 +56,7 @@ private:
 
     SetStyleStepper m_stepper;
     GetStyleBox* m_getStyleBox = nullptr;
-    app::MessageService* m_messages = nullptr;
+    foundation::MessageService* m_messages = nullptr;
 };
 
 } // namespace brenkolt::midi::ui

@@ -13,14 +13,14 @@ namespace {
 // 0x00BBGGRR; the class library's default colour leaves the grid's own.
 QColor settingsColour(quint32 bbggrr)
 {
-    if (bbggrr == app::kColourDefault)
+    if (bbggrr == foundation::kColourDefault)
         return {};
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
 
 } // namespace
 
-PlaylistGridModel::PlaylistGridModel(platform::dbf::Table& table, const app::ColourScheme& colours, QObject* parent)
+PlaylistGridModel::PlaylistGridModel(platform::dbf::Table& table, const foundation::ColourScheme& colours, QObject* parent)
     : QAbstractTableModel(parent), m_table(table), m_colours(colours)
 {
     connect(&m_table, &platform::dbf::Table::dataReset, this, &PlaylistGridModel::reset);

@@ -2,7 +2,7 @@
 // The Playlist grid reads listen.dbf straight from the table's view, so a sort
 // or a filter costs one reset and a repaint of the visible rows.
 
-#include "app/colour_scheme.h"
+#include "foundation/colour_scheme.h"
 #include "platform/dbf/table.h"
 
 #include <QAbstractTableModel>
@@ -17,7 +17,7 @@ class PlaylistGridModel : public QAbstractTableModel {
 public:
     static constexpr int RecNoRole = Qt::UserRole + 2;
 
-    PlaylistGridModel(platform::dbf::Table& table, const app::ColourScheme& colours, QObject* parent = nullptr);
+    PlaylistGridModel(platform::dbf::Table& table, const foundation::ColourScheme& colours, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +29,7 @@ public:
 
 private:
     platform::dbf::Table& m_table;
-    const app::ColourScheme& m_colours;
+    const foundation::ColourScheme& m_colours;
 };
 
 } // namespace brenkolt::playlist::ui

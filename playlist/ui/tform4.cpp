@@ -3,9 +3,9 @@
 
 #include "playlist/ui/tform4.h"
 
-#include "app/message_service.h"
-#include "app/monitor_table.h"
-#include "app/settings.h"
+#include "foundation/message_service.h"
+#include "foundation/monitor_table.h"
+#include "foundation/settings.h"
 #include "platform/desktop/desktop.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/ui/playlist_grid_model.h"
@@ -141,7 +141,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
 
 TForm4::~TForm4() = default;
 
-void TForm4::attach(PlaylistController& controller, app::MessageService& messages, app::Settings& settings,
+void TForm4::attach(PlaylistController& controller, foundation::MessageService& messages, foundation::Settings& settings,
                     platform::Desktop* desktop, std::function<QString(const QString&)> text)
 {
     m_c = &controller;
@@ -175,7 +175,7 @@ void TForm4::attach(PlaylistController& controller, app::MessageService& message
     rebindGrid();
 }
 
-bool TForm4::showMessage(const app::UserMessage& message)
+bool TForm4::showMessage(const foundation::UserMessage& message)
 {
     if (!m_messages)
         return false;
@@ -296,7 +296,7 @@ void TForm4::FormActivate()
         m_firstActivate = false;
         if (m_desktop && !m_desktop->screens().isEmpty()) {
             const QList<platform::ScreenInfo> screens = m_desktop->screens();
-            int monitor = app::GetFormMonitor(quint64(m_settings->FormMonitorBits), 4);
+            int monitor = foundation::GetFormMonitor(quint64(m_settings->FormMonitorBits), 4);
             if (monitor >= screens.size())
                 monitor = 0;
             const QRect s = screens.at(monitor).geometry;
@@ -357,7 +357,7 @@ void TForm4::BitBtn4Click()
         const QList<platform::ScreenInfo> screens = m_desktop->screens();
         if (!screens.isEmpty()) {
             quint64 bits = quint64(m_settings->FormMonitorBits);
-            app::SetFormMonitor(bits, 4, platform::nearestScreen(screens, frameGeometry()));
+            foundation::SetFormMonitor(bits, 4, platform::nearestScreen(screens, frameGeometry()));
             m_settings->FormMonitorBits = qint64(bits);
         }
     }

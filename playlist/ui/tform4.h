@@ -14,11 +14,11 @@ class QPushButton;
 class QTabBar;
 class QTableView;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
 struct Settings;
 struct UserMessage;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 namespace brenkolt::platform {
 class Desktop;
 }
@@ -41,11 +41,11 @@ public:
 
     // Hands the window its logic and services; until then its buttons do
     // nothing but hide it. text gives the language texts of the hints.
-    void attach(PlaylistController& controller, app::MessageService& messages, app::Settings& settings,
+    void attach(PlaylistController& controller, foundation::MessageService& messages, foundation::Settings& settings,
                 platform::Desktop* desktop, std::function<QString(const QString&)> text = {});
     // The message sink the controller is to be built with: shows through the
     // message service over this window, timed notes for one second.
-    bool showMessage(const app::UserMessage& message);
+    bool showMessage(const foundation::UserMessage& message);
 
     QTableView* DBGrid1 = nullptr;
     QTabBar* TabControl1 = nullptr;
@@ -114,8 +114,8 @@ private:
     void SetPlaylistHints(bool on);
 
     PlaylistController* m_c = nullptr;
-    app::MessageService* m_messages = nullptr;
-    app::Settings* m_settings = nullptr;
+    foundation::MessageService* m_messages = nullptr;
+    foundation::Settings* m_settings = nullptr;
     platform::Desktop* m_desktop = nullptr;
     std::function<QString(const QString&)> m_text;
     PlaylistGridModel* m_model = nullptr;

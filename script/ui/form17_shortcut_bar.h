@@ -2,14 +2,14 @@
 // The performance fills the shortcut bar through its ShortcutBar interface;
 // this puts those requests on the bar window.
 
-#include "midi/perform/shortcut_bar.h"
+#include "perform/shortcut_bar.h"
 
 namespace brenkolt::script::ui {
 
 class TForm17;
 
 // ShortcutBar over the window Form17.
-class Form17ShortcutBar final : public midi::ShortcutBar {
+class Form17ShortcutBar final : public perform::ShortcutBar {
 public:
     explicit Form17ShortcutBar(TForm17& form) : m_form(form) {}
 

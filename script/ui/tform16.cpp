@@ -4,8 +4,8 @@
 
 #include "script/ui/script_dialogs.h"
 
-#include "app/message_service.h"
-#include "app/monitor_table.h"
+#include "foundation/message_service.h"
+#include "foundation/monitor_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,12 +148,12 @@ public:
         bar->setValue(bar->value() + 1);
     }
 
-    void showMessage(const app::UserMessage& message) override
+    void showMessage(const foundation::UserMessage& message) override
     {
         if (m_form.m_services.messages)
             m_form.m_services.messages->show(&m_form, message);
     }
-    bool ask(const app::UserMessage& message, bool mainWindowOwner) override
+    bool ask(const foundation::UserMessage& message, bool mainWindowOwner) override
     {
         if (!m_form.m_services.messages)
             return false;
@@ -636,8 +636,8 @@ void TForm16::FormCreate()
 {
     resize(width(), 608);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const app::Settings& settings = m_editor.settings();
-    int monitor = app::GetFormMonitor(quint64(settings.FormMonitorBits), 2);
+    const foundation::Settings& settings = m_editor.settings();
+    int monitor = foundation::GetFormMonitor(quint64(settings.FormMonitorBits), 2);
     if (monitor > int(screens.size()) - 1)
         monitor = 0;
     if (monitor < screens.size()) {

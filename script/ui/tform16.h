@@ -24,12 +24,12 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
-}
+} // namespace brenkolt::foundation
 namespace brenkolt::midi {
 class MidiPortSelection;
-}
+} // namespace brenkolt::midi
 namespace brenkolt::platform {
 class Clock;
 class Desktop;
@@ -41,8 +41,8 @@ class ScriptDialogs;
 
 // What the window talks to; the program sets it once after creating the windows.
 struct ScriptWindowServices {
-    app::Settings* settings = nullptr;
-    app::MessageService* messages = nullptr;
+    foundation::Settings* settings = nullptr;
+    foundation::MessageService* messages = nullptr;
     midi::MidiPortSelection* ports = nullptr;
     ScriptHost* host = nullptr;
     RecordSettings* record = nullptr;

@@ -7,7 +7,7 @@
 #include "script/beat_display_control.h"
 #include "script/ui/overlay_text_window.h"
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +67,7 @@ public:
     {
         if (m_form.m_services.messages)
             m_form.m_services.messages->show(
-                &m_form, app::UserMessage{Key, {}, {}, {}, app::UserMessage::Kind::TimedNote}, Ms);
+                &m_form, foundation::UserMessage{Key, {}, {}, {}, foundation::UserMessage::Kind::TimedNote}, Ms);
     }
 
     OverlayTextWindow overlay;

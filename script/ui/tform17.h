@@ -3,7 +3,7 @@
 // header sections above all windows, centred at the top or bottom of one
 // monitor, with an edit mode for moving it to another monitor.
 
-#include "app/monitor_table.h"
+#include "foundation/monitor_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,16 +17,16 @@ class QLabel;
 class QPushButton;
 class QStandardItemModel;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::script::ui {
 
 // What the bar's placement reads and writes; set once after the windows exist.
 struct ShortcutBarPlacement {
-    app::Settings* settings = nullptr;               // ShortcutBarMonitor, ShortcutBarOnTop, "Pdf/Word setup"
-    const app::MonitorRectTable* monitors = nullptr; // MonitorRects
+    foundation::Settings* settings = nullptr;               // ShortcutBarMonitor, ShortcutBarOnTop, "Pdf/Word setup"
+    const foundation::MonitorRectTable* monitors = nullptr; // MonitorRects
     std::function<void()> writeSettings;             // SetupFile('W')
 };
 
@@ -72,8 +72,8 @@ signals:
 private:
     int monitorCount() const;
     int monitorOfBar() const;
-    app::TMonitorRect monitorRect(int index) const;
-    int placedTop(const app::TMonitorRect& monitor) const;
+    foundation::TMonitorRect monitorRect(int index) const;
+    int placedTop(const foundation::TMonitorRect& monitor) const;
 
     QStandardItemModel* m_sections = nullptr;
     std::array<QString, kSectionCount> m_texts;

@@ -3,7 +3,7 @@
 // that wires the main window. Header-only on purpose: the songdb libraries do
 // not link the playlist and batch libraries, the program does.
 
-#include "app/startup_steps.h"
+#include "foundation/startup_steps.h"
 #include "batch/bank_creation.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_export.h"
@@ -48,7 +48,7 @@ private:
 // over a bank without memories.
 inline bool createBankFromDefaultBank(const QString& BankFile, const QString& programDir)
 {
-    return batch::CreateBankFromDefault(BankFile, app::findDefaultBankFileName(programDir));
+    return batch::CreateBankFromDefault(BankFile, foundation::findDefaultBankFileName(programDir));
 }
 
 } // namespace brenkolt::songdb::ui

@@ -2,9 +2,9 @@
 
 #include "songdb/ui/create_database_runner.h"
 
-#include "app/app_context.h"
-#include "app/busy_guard.h"
-#include "app/message_service.h"
+#include "foundation/app_context.h"
+#include "foundation/busy_guard.h"
+#include "foundation/message_service.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
 #include "songdb/ui/create_database_progress.h"
@@ -22,20 +22,20 @@ namespace {
 // every 50 ms, so a large library is not slowed down by the window.
 class WindowBuildUi : public CreateDatabaseUi {
 public:
-    WindowBuildUi(app::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress)
+    WindowBuildUi(foundation::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress)
         : m_context(context), m_owner(owner), m_progress(progress)
     {
         m_clock.start();
     }
 
-    bool askYesNo(const app::UserMessage& question) override
+    bool askYesNo(const foundation::UserMessage& question) override
     {
         return m_context.messages.show(m_owner, question);
     }
-    void show(const app::UserMessage& message) override { m_context.messages.show(m_owner, message); }
+    void show(const foundation::UserMessage& message) override { m_context.messages.show(m_owner, message); }
     void showWarningNote(const QString& text) override
     {
-        const app::MessageSettings s = m_context.messages.settings();
+        const foundation::MessageSettings s = m_context.messages.settings();
         m_context.messages.ShowOkNote(m_owner, text, s.ColorWarningBackgr, s.ColorWarningFont);
     }
     QString chooseDefaultBankSource(const QString& bankFolder) override
@@ -68,7 +68,7 @@ public:
     ~WindowBuildUi() override { setBusyCursor(false); }
 
 private:
-    app::AppContext& m_context;
+    foundation::AppContext& m_context;
     QWidget* m_owner;
     CreateDatabaseProgress& m_progress;
     QElapsedTimer m_clock;
@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-CreateDatabase::Outcome runCreateDatabase(app::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
+CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
                                           CreateDatabaseHost& host, PlaylistCheckAccess& playlists,
                                           CreateDatabaseFlags& flags)
 {
@@ -90,11 +90,11 @@ CreateDatabase::Outcome runCreateDatabase(app::AppContext& context, QWidget* mai
     return build.run();
 }
 
-void runCreateFnrMidiFiles(app::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
+void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
                            bool& LongJobRunning, const std::function<void()>& writeSettings)
 {
     if (!ActiveFunctionName.isEmpty()) {
-        context.messages.show(mainWindow, app::busyAlert(ActiveFunctionName));
+        context.messages.show(mainWindow, foundation::busyAlert(ActiveFunctionName));
         return;
     }
     ActiveFunctionName = QStringLiteral("Create FNR MIDI");

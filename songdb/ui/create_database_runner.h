@@ -10,9 +10,9 @@
 
 class QWidget;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class AppContext;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 class PlaylistCheckAccess;
@@ -23,13 +23,13 @@ namespace brenkolt::songdb::ui {
 // TForm2.MenuItem5Click and the other starters of a build: runs Create
 // Database over the main window, with the progress panel laid over `gridArea`
 // (the grid's geometry in the main window). flags are copied back afterwards.
-CreateDatabase::Outcome runCreateDatabase(app::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
+CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
                                           CreateDatabaseHost& host, PlaylistCheckAccess& playlists,
                                           CreateDatabaseFlags& flags);
 
 // TForm2.MenuItem8Click: the busy guard, the input box and the numbered pool
 // files; writeSettings runs when the counter changed.
-void runCreateFnrMidiFiles(app::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
+void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
                            bool& LongJobRunning, const std::function<void()>& writeSettings);
 
 } // namespace brenkolt::songdb::ui

@@ -2,9 +2,9 @@
 
 #include "songdb/ui/song_database_service.h"
 
-#include "app/message_service.h"
-#include "app/settings.h"
-#include "app/startup_steps.h"
+#include "foundation/message_service.h"
+#include "foundation/settings.h"
+#include "foundation/startup_steps.h"
 #include "songdb/song_database.h"
 #include "songdb/song_tables.h"
 #include "songdb/ui/song_grid.h"
@@ -14,21 +14,21 @@
 
 namespace brenkolt::songdb::ui {
 
-SongDatabaseService::SongDatabaseService(SongDatabase& database, app::Settings& settings,
-                                         app::MessageService& messages, SongDatabaseControls controls)
+SongDatabaseService::SongDatabaseService(SongDatabase& database, foundation::Settings& settings,
+                                         foundation::MessageService& messages, SongDatabaseControls controls)
     : m_database(database), m_settings(settings), m_messages(messages), m_controls(std::move(controls))
 {
 }
 
 void SongDatabaseService::OpenSongDatabase()
 {
-    const app::UserMessage message = m_database.OpenSongDatabase();
+    const foundation::UserMessage message = m_database.OpenSongDatabase();
     if (!message.isEmpty()) {
         m_messages.show(m_controls.mainWindow, message);
         return;
     }
     if (m_controls.DBGrid1 && m_database.songTableOpen()) {
-        const app::GridWidths widths = m_controls.gridWidths ? m_controls.gridWidths() : app::GridWidths{};
+        const foundation::GridWidths widths = m_controls.gridWidths ? m_controls.gridWidths() : foundation::GridWidths{};
         m_controls.DBGrid1->applyColumnWidths(gridColumnWidths(widths, m_settings.setup.ComboBox1));
     }
     if (m_controls.mainWindow)
@@ -79,7 +79,7 @@ void SongDatabaseService::SaveRestoreCurrentRecord(bool Save)
     const SongDatabase::RestoreOutcome outcome = m_database.SaveRestoreCurrentRecord(Save);
     if (!outcome.note.isEmpty())
         m_messages.ShowTimedNote(m_controls.mainWindow, m_messages.messageText(outcome.note) + outcome.noteSuffix,
-                                 m_settings.colours.ColorInfoBackgr, app::kColourBlack, 2000);
+                                 m_settings.colours.ColorInfoBackgr, foundation::kColourBlack, 2000);
 }
 
 void SongDatabaseService::BuildOnScreenKeyboard(QChar, bool) {}

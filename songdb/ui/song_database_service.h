@@ -3,7 +3,7 @@
 // and Exit call it, with the messages shown and the grid and "JumpToDir" box
 // kept in step.
 
-#include "app/startup_services.h"
+#include "foundation/startup_services.h"
 
 #include <functional>
 
@@ -11,11 +11,11 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
 struct GridWidths;
 struct Settings;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 class SongDatabase;
@@ -31,12 +31,12 @@ struct SongDatabaseControls {
     SongGrid* DBGrid1 = nullptr;
     QComboBox* ComboBox2 = nullptr; // "JumpToDir"
     QLineEdit* Edit4 = nullptr;     // the jump box
-    std::function<app::GridWidths()> gridWidths;
+    std::function<foundation::GridWidths()> gridWidths;
 };
 
-class SongDatabaseService final : public app::SongDatabaseAccess {
+class SongDatabaseService final : public foundation::SongDatabaseAccess {
 public:
-    SongDatabaseService(SongDatabase& database, app::Settings& settings, app::MessageService& messages,
+    SongDatabaseService(SongDatabase& database, foundation::Settings& settings, foundation::MessageService& messages,
                         SongDatabaseControls controls);
 
     void OpenSongDatabase() override;
@@ -54,8 +54,8 @@ public:
 
 private:
     SongDatabase& m_database;
-    app::Settings& m_settings;
-    app::MessageService& m_messages;
+    foundation::Settings& m_settings;
+    foundation::MessageService& m_messages;
     SongDatabaseControls m_controls;
 };
 

@@ -3,7 +3,7 @@
 // toggles, "CallPageOff", the sub-folder list, "Clear filter", the jump box,
 // "JumpToDir" and the detail view, each handler calling the song database.
 
-#include "app/user_message.h"
+#include "foundation/user_message.h"
 #include "songdb/song_filter.h"
 
 #include <QObject>
@@ -84,7 +84,7 @@ public:
     std::function<void()> clearLinkedFileLists;            // the nine file lists
     std::function<void(const QString&)> subDirFieldsChanged; // Import FNR Edit1, Change dir Edit3
     std::function<void()> clearTagPanel;                   // "Clear filter" step 2
-    std::function<void(const app::UserMessage&)> showMessage; // through the message service
+    std::function<void(const foundation::UserMessage&)> showMessage; // through the message service
 
 private:
     void hideHelp();

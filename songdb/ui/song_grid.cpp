@@ -2,9 +2,9 @@
 
 #include "songdb/ui/song_grid.h"
 
-#include "app/colour_scheme.h"
-#include "app/message_service.h"
-#include "app/settings.h"
+#include "foundation/colour_scheme.h"
+#include "foundation/message_service.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_grid_model.h"
@@ -24,10 +24,10 @@ QColor toColor(quint32 bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-const app::ColourScheme& fallbackColours()
+const foundation::ColourScheme& fallbackColours()
 {
-    static const app::ColourScheme colours = [] {
-        app::ColourScheme c;
+    static const foundation::ColourScheme colours = [] {
+        foundation::ColourScheme c;
         c.ColorTableFrame = 0xE2E2E2;
         c.ColorTableGridLines = 0xFF8080;
         c.ColorTableDefault = 0xFFFF00;
@@ -56,7 +56,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const app::ColourScheme& colours = m_grid.m_settings ? m_grid.m_settings->colours : fallbackColours();
+        const foundation::ColourScheme& colours = m_grid.m_settings ? m_grid.m_settings->colours : fallbackColours();
         const QModelIndex current = m_grid.currentIndex();
         CellState state;
         state.currentRow = current.isValid() && current.row() == index.row();
@@ -125,7 +125,7 @@ void SongGrid::setDatabase(SongDatabase& database)
     followTableCursor(m_model->currentRow());
 }
 
-void SongGrid::setActions(SongGridActions* actions, app::MessageService* messages, const app::Settings* settings)
+void SongGrid::setActions(SongGridActions* actions, foundation::MessageService* messages, const foundation::Settings* settings)
 {
     m_actions = actions;
     m_messages = messages;
@@ -142,7 +142,7 @@ void SongGrid::setMemoryView(bool on)
 
 void SongGrid::applyBackground()
 {
-    const app::ColourScheme& colours = m_settings ? m_settings->colours : fallbackColours();
+    const foundation::ColourScheme& colours = m_settings ? m_settings->colours : fallbackColours();
     QPalette p = palette();
     p.setColor(QPalette::Base, toColor(gridBackground(m_view, colours)));
     setPalette(p);
@@ -194,11 +194,11 @@ void SongGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     viewport()->update();
 }
 
-void SongGrid::showMessages(const QList<app::UserMessage>& messages)
+void SongGrid::showMessages(const QList<foundation::UserMessage>& messages)
 {
     if (!m_messages)
         return;
-    for (const app::UserMessage& m : messages)
+    for (const foundation::UserMessage& m : messages)
         m_messages->show(this, m);
 }
 
@@ -239,7 +239,7 @@ void SongGrid::DBGrid1MouseDown(Qt::MouseButton button, const QPoint& pos, const
         const TimedMessage note = m_actions->RightClickBankName();
         if (m_messages && !note.message.isEmpty()) {
             const quint32 back = m_settings ? m_settings->colours.ColorInfoBackgr : 0x00E6E6;
-            m_messages->ShowTimedNote(this, m_messages->messageText(note.message), back, app::kColourBlack, note.ms);
+            m_messages->ShowTimedNote(this, m_messages->messageText(note.message), back, foundation::kColourBlack, note.ms);
         }
     } else if (field == "REG") {
         emit detailViewToggleRequested(m_database->Dbf1()->RecNo());

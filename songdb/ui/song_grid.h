@@ -11,11 +11,11 @@
 #include <array>
 #include <functional>
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 class MessageService;
 struct ColourScheme;
 struct Settings;
-} // namespace brenkolt::app
+} // namespace brenkolt::foundation
 
 namespace brenkolt::songdb {
 class SongDatabase;
@@ -41,7 +41,7 @@ public:
     // Shows the database's regs.dbf; the grid follows reopenings by itself.
     void setDatabase(SongDatabase& database);
     // What the clicks act through; without them clicks only move the cursor.
-    void setActions(SongGridActions* actions, app::MessageService* messages, const app::Settings* settings);
+    void setActions(SongGridActions* actions, foundation::MessageService* messages, const foundation::Settings* settings);
     SongGridModel* songModel() const { return m_model; }
 
     // "Memory on" pressed: memory rows in their own colours.
@@ -95,13 +95,13 @@ private:
     friend class SongGridDelegate;
     void followTableCursor(int row);
     void applyBackground();
-    void showMessages(const QList<app::UserMessage>& messages);
+    void showMessages(const QList<foundation::UserMessage>& messages);
 
     SongGridModel* m_model = nullptr;
     SongDatabase* m_database = nullptr;
     SongGridActions* m_actions = nullptr;
-    app::MessageService* m_messages = nullptr;
-    const app::Settings* m_settings = nullptr;
+    foundation::MessageService* m_messages = nullptr;
+    const foundation::Settings* m_settings = nullptr;
     GridView m_view = GridView::Banks;
     bool m_following = false;
 };

@@ -2,7 +2,7 @@
 
 #include "sync/ui/tform3.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,18 +18,18 @@ struct Category {
     const char* caption;
     int edit;
     int box;
-    QString app::Settings::*folder;
-    QChar app::Settings::*flag;
+    QString foundation::Settings::*folder;
+    QChar foundation::Settings::*flag;
 };
 
 const Category kCategories[] = {
-    {"Bank", 1, 1, &app::Settings::WorkstationBankDir, &app::Settings::SyncBank},
-    {"MIDI", 2, 2, &app::Settings::WorkstationMidiDir, &app::Settings::SyncMidi},
-    {"Style", 3, 3, &app::Settings::WorkstationStyleDir, &app::Settings::SyncStyle},
-    {"Audio", 4, 4, &app::Settings::WorkstationAudioDir, &app::Settings::SyncAudio},
-    {"MPad", 5, 6, &app::Settings::WorkstationMpadDir, &app::Settings::SyncMpad},
-    {"Text", 6, 8, &app::Settings::WorkstationTextDir, &app::Settings::SyncText},
-    {"Playlist", 8, 10, &app::Settings::WorkstationPlaylistDir, &app::Settings::SyncPlaylist},
+    {"Bank", 1, 1, &foundation::Settings::WorkstationBankDir, &foundation::Settings::SyncBank},
+    {"MIDI", 2, 2, &foundation::Settings::WorkstationMidiDir, &foundation::Settings::SyncMidi},
+    {"Style", 3, 3, &foundation::Settings::WorkstationStyleDir, &foundation::Settings::SyncStyle},
+    {"Audio", 4, 4, &foundation::Settings::WorkstationAudioDir, &foundation::Settings::SyncAudio},
+    {"MPad", 5, 6, &foundation::Settings::WorkstationMpadDir, &foundation::Settings::SyncMpad},
+    {"Text", 6, 8, &foundation::Settings::WorkstationTextDir, &foundation::Settings::SyncText},
+    {"Playlist", 8, 10, &foundation::Settings::WorkstationPlaylistDir, &foundation::Settings::SyncPlaylist},
 };
 
 } // namespace
@@ -75,7 +75,7 @@ QCheckBox* TForm3::sourceUsbBox() const
     return findChild<QCheckBox*>(QStringLiteral("SyncSourceUsbBox"));
 }
 
-void TForm3::loadFromSettings(const app::Settings& settings)
+void TForm3::loadFromSettings(const foundation::Settings& settings)
 {
     for (const Category& category : kCategories) {
         edit(category.edit)->setText(settings.*category.folder);
@@ -84,7 +84,7 @@ void TForm3::loadFromSettings(const app::Settings& settings)
     sourceUsbBox()->setChecked(settings.SyncSourceUsb == QLatin1Char('1'));
 }
 
-void TForm3::storeToSettings(app::Settings& settings) const
+void TForm3::storeToSettings(foundation::Settings& settings) const
 {
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
     for (const Category& category : kCategories) {

@@ -7,9 +7,9 @@
 class QCheckBox;
 class QLineEdit;
 
-namespace brenkolt::app {
+namespace brenkolt::foundation {
 struct Settings;
-}
+} // namespace brenkolt::foundation
 
 namespace brenkolt::sync::ui {
 
@@ -31,9 +31,9 @@ public:
     QCheckBox* sourceUsbBox() const;
 
     // Fills the edits with the workstation folders and the boxes with the flags.
-    void loadFromSettings(const app::Settings& settings);
+    void loadFromSettings(const foundation::Settings& settings);
     // The copy that the window's "Exit" makes before the settings are written.
-    void storeToSettings(app::Settings& settings) const;
+    void storeToSettings(foundation::Settings& settings) const;
 };
 
 } // namespace brenkolt::sync::ui

@@ -1,7 +1,7 @@
 // The configuration lists built at start.
 
 #include "app/config_lists.h"
-#include "app/last_config.h"
+#include "foundation/last_config.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -62,7 +62,7 @@ TEST(ConfigListsTest, SelectionFollowsLastConfigIni)
         home.write(QStringLiteral("2_DirectoryV13.ini"), "x\r\n");
         if (c.content)
             home.write(QStringLiteral("LastConfig.ini"), c.content);
-        EXPECT_EQ(buildConfigLists(home.path(), readLastConfig(home.path())).configFileName, QLatin1String(c.expected))
+        EXPECT_EQ(buildConfigLists(home.path(), foundation::readLastConfig(home.path())).configFileName, QLatin1String(c.expected))
             << (c.content ? c.content : "(no file)");
     }
 }

@@ -2,10 +2,10 @@
 // branch, and that it runs only once.
 
 #include "app/exit_routine.h"
-#include "app/midi_port_control.h"
-#include "app/monitor_table.h"
-#include "app/settings.h"
-#include "app/startup_services.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/monitor_table.h"
+#include "foundation/settings.h"
+#include "foundation/startup_services.h"
 #include "app/tool_openers.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/support/qt_print.h"
@@ -69,10 +69,10 @@ private:
     Log& m_log;
 };
 
-class FakeSettingsFile final : public SettingsFileAccess {
+class FakeSettingsFile final : public foundation::SettingsFileAccess {
 public:
     explicit FakeSettingsFile(Log& log) : m_log(log) {}
-    SetupFileResult SetupFile(QChar Mode) override
+    foundation::SetupFileResult SetupFile(QChar Mode) override
     {
         m_log << QStringLiteral("SetupFile ") + Mode;
         return {};
@@ -82,7 +82,7 @@ private:
     Log& m_log;
 };
 
-class FakeDatabase final : public SongDatabaseAccess {
+class FakeDatabase final : public foundation::SongDatabaseAccess {
 public:
     explicit FakeDatabase(Log& log) : m_log(log) {}
     void OpenSongDatabase() override {}
@@ -102,7 +102,7 @@ private:
     Log& m_log;
 };
 
-class FakePerformance final : public PerformanceShell {
+class FakePerformance final : public foundation::PerformanceShell {
 public:
     explicit FakePerformance(Log& log) : m_log(log) {}
     void ApplyBeatDisplayLayout() override {}
@@ -116,7 +116,7 @@ private:
     Log& m_log;
 };
 
-class FakeMidi final : public MidiPortControl {
+class FakeMidi final : public foundation::MidiPortControl {
 public:
     explicit FakeMidi(Log& log) : m_log(log) {}
     void CloseAllMidiPorts() override { m_log << QStringLiteral("CloseAllMidiPorts"); }
@@ -155,7 +155,7 @@ protected:
 
     Log log;
     test::TempHome home;
-    Settings settings;
+    foundation::Settings settings;
     FakeExitWindows windows{log};
     FakeLinks links{log};
     FakeSettingsFile settingsFile{log};
@@ -183,7 +183,7 @@ TEST_F(ExitRoutineTest, RunsEveryStepInOrderAndTerminates)
                                 "closeToolWindows", "hideToolWindows", "SaveRestoreCurrentRecord 1", "SetupFile W",
                                 "CloseDocumentViewers 1 1", "ClearViewerTitles", "CloseAllMidiPorts",
                                 "processPendingEvents", "terminate"}));
-    EXPECT_EQ(GetFormMonitor(quint64(settings.FormMonitorBits), 2), 1);
+    EXPECT_EQ(foundation::GetFormMonitor(quint64(settings.FormMonitorBits), 2), 1);
     EXPECT_TRUE(displayRestoredAtEnd);
     EXPECT_FALSE(ScreenModeChanged);
     EXPECT_EQ(routine.stage(), ExitRoutine::Stage::Done);

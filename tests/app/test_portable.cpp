@@ -10,7 +10,7 @@
 namespace brenkolt::app {
 namespace {
 
-class RecordingPrompts : public StartupPrompts {
+class RecordingPrompts : public foundation::StartupPrompts {
 public:
     void ShowMessage(const QString& text) override { messages << text; }
     void ShowBox(const QString& title, const QString& text) override { messages << title + QLatin1Char('|') + text; }

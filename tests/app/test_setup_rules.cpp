@@ -12,6 +12,7 @@
 namespace {
 
 using namespace brenkolt::app;
+using namespace brenkolt::foundation;
 
 QString prompt(const QString& key) { return QStringLiteral("Folder  >> Select ") + key; }
 

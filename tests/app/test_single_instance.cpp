@@ -18,7 +18,7 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     QTemporaryDir m_runtime;
     test::TempHome m_home;
-    InstanceNames m_names = InstanceNames::inFolder(m_runtime.path());
+    foundation::InstanceNames m_names = foundation::InstanceNames::inFolder(m_runtime.path());
 };
 
 TEST_F(SingleInstanceTest, FirstStartProceedsAndSecondStartEndsSilently)

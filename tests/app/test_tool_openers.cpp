@@ -33,7 +33,7 @@ class OpenerTableTest : public ::testing::TestWithParam<OpenerCase> {};
 QString observedSteps(ToolOpener tool)
 {
     QStringList steps;
-    ToolNoteOnce unused;
+    foundation::ToolNoteOnce unused;
 
     OpenerState noTable;
     if (decideOpener(tool, noTable, unused).action == OpenerAction::Nothing)
@@ -57,7 +57,7 @@ QString observedSteps(ToolOpener tool)
 
     OpenerState idle;
     idle.songTableOpen = true;
-    ToolNoteOnce fresh;
+    foundation::ToolNoteOnce fresh;
     const OpenerDecision opened = decideOpener(tool, idle, fresh);
     EXPECT_EQ(opened.action, OpenerAction::Open);
     if (opened.showToolNote)
@@ -75,7 +75,7 @@ TEST_P(OpenerTableTest, TakesItsStepsAndSetsItsBusyName)
     OpenerState idle;
     idle.songTableOpen = true;
     idle.ActiveFunctionName = c.busyName ? QString() : QStringLiteral("unchanged");
-    ToolNoteOnce note;
+    foundation::ToolNoteOnce note;
     const OpenerDecision d = decideOpener(c.tool, idle, note);
     if (c.busyName) {
         EXPECT_EQ(d.ActiveFunctionName, QLatin1String(c.busyName));
@@ -91,7 +91,7 @@ TEST_P(OpenerTableTest, BusyStateRefusesWithTheBusyNameOrIsIgnored)
     OpenerState busy;
     busy.songTableOpen = true;
     busy.ActiveFunctionName = kOtherTool;
-    ToolNoteOnce note;
+    foundation::ToolNoteOnce note;
     const OpenerDecision d = decideOpener(c.tool, busy, note);
     if (std::string(c.steps).find('4') == std::string::npos) {
         EXPECT_EQ(d.action, OpenerAction::Open);
@@ -99,7 +99,7 @@ TEST_P(OpenerTableTest, BusyStateRefusesWithTheBusyNameOrIsIgnored)
     } else {
         EXPECT_EQ(d.message.key, QStringLiteral("2244"));
         EXPECT_EQ(d.message.p1, kOtherTool);
-        EXPECT_EQ(d.message.kind, UserMessage::Kind::Alert);
+        EXPECT_EQ(d.message.kind, foundation::UserMessage::Kind::Alert);
         EXPECT_TRUE(note.pending()) << "a refused opener must not use up the tool note";
     }
     EXPECT_EQ(d.ActiveFunctionName, d.setsBusyName ? QLatin1String(c.busyName) : kOtherTool);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpenerTest, CleanerOpensAgainUnderItsOwnNameButNotUnderAnother)
 {
-    ToolNoteOnce note;
+    foundation::ToolNoteOnce note;
     OpenerState state;
     state.ActiveFunctionName = QStringLiteral("Remove special charters");
     EXPECT_EQ(decideOpener(ToolOpener::RemoveSpecialCharters, state, note).action, OpenerAction::Open);
@@ -143,7 +143,7 @@ TEST(OpenerTest, CleanerOpensAgainUnderItsOwnNameButNotUnderAnother)
 
 TEST(OpenerTest, ToolNoteComesWithTheFirstToolThatReallyOpens)
 {
-    ToolNoteOnce note;
+    foundation::ToolNoteOnce note;
     OpenerState idle;
     idle.songTableOpen = true;
     OpenerState visible = idle;
@@ -175,19 +175,19 @@ TEST(OpenerTest, SyncNeedsBothFoldersOnADrive)
     EXPECT_FALSE(syncFoldersSet(QStringLiteral("Place root directory for DB  >> Select folder 1"), bank));
     EXPECT_FALSE(syncFoldersSet(QStringLiteral("Usb1/DB"), bank));
     EXPECT_EQ(syncRefusal().key, QStringLiteral("2224"));
-    EXPECT_EQ(syncRefusal().kind, UserMessage::Kind::Note);
+    EXPECT_EQ(syncRefusal().kind, foundation::UserMessage::Kind::Note);
 }
 
 TEST(OpenerTest, SetupIsPlacedOnItsRecordedMonitor)
 {
-    const TMonitorRect first{0, 0, 1920, 1080, 960, 540};
-    const TMonitorRect second{1920, 100, 3200, 1124, 2560, 612};
+    const foundation::TMonitorRect first{0, 0, 1920, 1080, 960, 540};
+    const foundation::TMonitorRect second{1920, 100, 3200, 1124, 2560, 612};
     // 600 / 1.7 is 352.9: the term is cut to 352 before it is subtracted.
     EXPECT_EQ(setupPlacement(first, QSize(801, 600)), QPoint(960 - 400, 540 - 352));
     EXPECT_EQ(setupPlacement(second, QSize(800, 500)), QPoint(1920 + 640 - 400, 100 + 512 - 294));
 
     quint64 bits = 0;
-    SetFormMonitor(bits, 1, 2);
+    foundation::SetFormMonitor(bits, 1, 2);
     EXPECT_EQ(setupMonitor(bits, 3), 2);
     EXPECT_EQ(setupMonitor(bits, 2), 0) << "a monitor that is gone gives the first";
 }
@@ -216,7 +216,7 @@ TEST(ScreenResolutionTest, FieldIsReadAsWidthCommaHeight)
             EXPECT_EQ(r.height, c.height);
         } else {
             EXPECT_EQ(r.error.key, QLatin1String(c.errorKey)) << c.field;
-            EXPECT_EQ(r.error.kind, UserMessage::Kind::Alert);
+            EXPECT_EQ(r.error.kind, foundation::UserMessage::Kind::Alert);
         }
     }
 }
@@ -234,10 +234,10 @@ protected:
 
 TEST_F(ScreenSwitchTest, SwitchesAndSwitchesBack)
 {
-    UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
+    foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
     EXPECT_EQ(m.key, QStringLiteral("2219"));
     EXPECT_EQ(m.p1, QStringLiteral("1280,1024"));
-    EXPECT_EQ(m.kind, UserMessage::Kind::Note);
+    EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Note);
     EXPECT_TRUE(ScreenModeChanged);
     EXPECT_EQ(desktop.calls(), QStringList({QStringLiteral("setScreenResolution 1280x1024@0 fullscreen")}));
 
@@ -251,7 +251,7 @@ TEST_F(ScreenSwitchTest, SwitchesAndSwitchesBack)
 TEST_F(ScreenSwitchTest, SizeTheDisplayCannotTakeReportsTheActualSizeAndTriesAgainNextTime)
 {
     for (int click = 0; click < 2; ++click) {
-        const UserMessage m = SwitchScreenResolution(QStringLiteral("1000,700"), ScreenModeChanged, desktop);
+        const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1000,700"), ScreenModeChanged, desktop);
         EXPECT_EQ(m.key, QStringLiteral("2219"));
         EXPECT_EQ(m.p1, QStringLiteral("1920,1080"));
         EXPECT_FALSE(ScreenModeChanged);
@@ -262,8 +262,8 @@ TEST_F(ScreenSwitchTest, SizeTheDisplayCannotTakeReportsTheActualSizeAndTriesAga
 TEST_F(ScreenSwitchTest, UnsetOrMistypedFieldSwitchesNothing)
 {
     for (const char* field : {"XXX,YYY", "12x80"}) {
-        const UserMessage m = SwitchScreenResolution(QLatin1String(field), ScreenModeChanged, desktop);
-        EXPECT_EQ(m.kind, UserMessage::Kind::Alert) << field;
+        const foundation::UserMessage m = SwitchScreenResolution(QLatin1String(field), ScreenModeChanged, desktop);
+        EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Alert) << field;
     }
     EXPECT_TRUE(desktop.calls().isEmpty());
 }
@@ -272,8 +272,8 @@ TEST_F(ScreenSwitchTest, SessionThatCannotSwitchSaysWhy)
 {
     const QString reason = QStringLiteral("This desktop session cannot switch the screen resolution.");
     desktop.setDisplayModeSwitchUnavailable(reason);
-    const UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
-    EXPECT_EQ(m.kind, UserMessage::Kind::Alert);
+    const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
+    EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Alert);
     EXPECT_EQ(m.key, reason);
     EXPECT_FALSE(ScreenModeChanged);
     EXPECT_TRUE(desktop.calls().isEmpty());

@@ -340,7 +340,7 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(run.message.key, QStringLiteral("2281"));
         EXPECT_EQ(run.message.p1, c.name);
-        EXPECT_EQ(run.message.kind, app::UserMessage::Kind::Alert);
+        EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Alert);
         EXPECT_EQ(state().BankModelName, c.name);
         EXPECT_TRUE(lists().ListBox1.isEmpty());
         EXPECT_EQ(run.GroupBox4Caption, c.groupBox4);
@@ -357,7 +357,7 @@ TEST_F(Analyzer, MissingFileGivesATimedNoteAndEmptyLists)
     const AnalysisRun run = m_analyzer.AnalyzeBankFile(missing, 0, settings);
     EXPECT_EQ(run.message.key, QStringLiteral("2382"));
     EXPECT_EQ(run.message.p1, missing);
-    EXPECT_EQ(run.message.kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(run.timedMs, 2000);
     EXPECT_TRUE(lists().ListBox1.isEmpty());
     EXPECT_FALSE(state().AnalyzedMemories[1]);
@@ -376,7 +376,7 @@ TEST_F(Analyzer, OldFormatBankWithATenthMemoryStopsThere)
     EXPECT_EQ(run.message.key, QStringLiteral("2207"));
     EXPECT_EQ(run.message.p1, QStringLiteral("Tyros 1"));
     EXPECT_EQ(run.message.p2, file);
-    EXPECT_EQ(run.message.kind, app::UserMessage::Kind::Note);
+    EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Note);
     EXPECT_EQ(lists().ListBox8, QStringList{"1 D:/T/one.txt"});
     EXPECT_FALSE(run.scanCompleted);
 

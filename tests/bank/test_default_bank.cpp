@@ -92,10 +92,10 @@ TEST_F(DefaultBank, FirstMemoryUsedReplacesAnOldDefaultBank)
 TEST_F(DefaultBank, NoUsedMemoryOrNoSourceWritesNothing)
 {
     const QString empty = put(BankBuilder::tyros().memory().memory().build());
-    const app::UserMessage message = BuildDefaultBank(empty, 8, programDir());
+    const foundation::UserMessage message = BuildDefaultBank(empty, 8, programDir());
     EXPECT_EQ(message.key, QStringLiteral("2233"));
     EXPECT_EQ(message.p1, empty);
-    EXPECT_EQ(message.kind, app::UserMessage::Kind::Alert);
+    EXPECT_EQ(message.kind, foundation::UserMessage::Kind::Alert);
 
     EXPECT_TRUE(BuildDefaultBank(path(QStringLiteral("MISSING.RGT")), 8, programDir()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target()));

@@ -24,11 +24,11 @@ QByteArray bankNamed(const QByteArray& name, BankBuilder builder = BankBuilder::
 
 // Records the questions and answers them from a script.
 struct ScriptedAnswers {
-    QList<app::UserMessage> asked;
+    QList<foundation::UserMessage> asked;
     bool answer = false;
     AskYesNoFn fn()
     {
-        return [this](const app::UserMessage& q) {
+        return [this](const foundation::UserMessage& q) {
             asked.append(q);
             return answer;
         };

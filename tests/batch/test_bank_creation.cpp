@@ -45,7 +45,7 @@ TEST(CreateBankFromDefault, WritesNewFilesAndReplacesOnlyBanksWithoutMemories)
     const QByteArray realBank = BankBuilder::genos().memory({bankNameItem("Ballad")}).memory().build();
     for (const QByteArray& existing : {QByteArray("mine"), realBank}) {
         test::writeFileBytes(target, existing);
-        app::UserMessage why;
+        foundation::UserMessage why;
         EXPECT_FALSE(CreateBankFromDefault(target, kDefaultName, &why));
         EXPECT_EQ(readFileBytes(target), existing);
         EXPECT_EQ(why.key, QStringLiteral("2495"));

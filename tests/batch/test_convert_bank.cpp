@@ -53,7 +53,7 @@ TEST_F(ConvertBankTest, LoadAndSaveRefusals)
 {
     ConvertBank c;
     EXPECT_FALSE(c.LoadBankFile(m_dir.filePath(QStringLiteral("none.rgt"))));
-    QList<app::UserMessage> messages = c.takeMessages();
+    QList<foundation::UserMessage> messages = c.takeMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().key, QStringLiteral("22201"));
 
@@ -207,9 +207,9 @@ TEST_F(ConvertBankTest, EditsPastTheImageAreRefused)
     c.InsertExtendedBankHeader();
     EXPECT_EQ(c.ConvertBankBuffer().left(full.size()), full);
     EXPECT_EQ(readFileBytes(file), full);
-    const QList<app::UserMessage> messages = c.takeMessages();
+    const QList<foundation::UserMessage> messages = c.takeMessages();
     ASSERT_EQ(messages.size(), 4);
-    for (const app::UserMessage& m : messages)
+    for (const foundation::UserMessage& m : messages)
         EXPECT_EQ(m.key, QStringLiteral("22211"));
 }
 

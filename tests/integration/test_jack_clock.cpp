@@ -58,7 +58,7 @@ TEST(JackClock, ClockLightsMarksAndThePedalRaisesItsRequestInOrder)
         selection.OpenSavedMidiPorts({{}, name + QStringLiteral(":midi_out"), {}}, 3);
         ASSERT_NE(selection.MidiIn1Port(), kClosedPort);
 
-        app::Settings settings;
+        foundation::Settings settings;
         settings.setup.CheckBox11 = true;
         settings.setup.CheckBox18 = true;
         settings.setup.CheckBox16 = true;

@@ -51,7 +51,7 @@ protected:
         ports = std::make_unique<MidiPorts>(backend);
         selection = std::make_unique<MidiPortSelection>(*ports);
         selection->setMessageHandler(
-            [this](const app::UserMessage& message) { messages << message.key; });
+            [this](const foundation::UserMessage& message) { messages << message.key; });
     }
 
     void TearDown() override

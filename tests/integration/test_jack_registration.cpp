@@ -1,7 +1,7 @@
 // Registration selection over a real JACK server: the test peer plays the
 // keyboard and must receive the FNR selection and the SysEx pair byte-exact.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/registration_rows.h"
@@ -79,7 +79,7 @@ protected:
 
         ports = std::make_unique<MidiPorts>(backend);
         selection = std::make_unique<MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const app::UserMessage& m) { messages << m.key; });
+        selection->setMessageHandler([this](const foundation::UserMessage& m) { messages << m.key; });
         selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
         ASSERT_NE(selection->MidiOutPort(), kClosedPort);
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
@@ -100,7 +100,7 @@ protected:
 
     QTemporaryDir dir;
     QString stick;
-    app::Settings settings;
+    foundation::Settings settings;
     songdb::SongDatabase database{settings};
     SongDatabaseRows rows{database};
     platform::VirtualClock clock;

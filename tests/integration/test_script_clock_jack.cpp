@@ -78,13 +78,13 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     midi::MidiPorts ports(backend);
     midi::MidiPortSelection selection(ports);
     QStringList portMessages;
-    selection.setMessageHandler([&](const app::UserMessage& m) { portMessages << m.key; });
+    selection.setMessageHandler([&](const foundation::UserMessage& m) { portMessages << m.key; });
     selection.OpenSavedMidiPorts({peer.inputPort(), peer.outputPort(), {}}, 3);
     ASSERT_NE(selection.MidiOutPort(), midi::kClosedPort);
     ASSERT_NE(selection.MidiIn1Port(), midi::kClosedPort);
     ASSERT_TRUE(peer.waitUntilListening(selection)) << "the keyboard never heard the program";
 
-    app::Settings settings;
+    foundation::Settings settings;
     settings.setup.CheckBox11 = true; // "Input"
     settings.setup.CheckBox16 = true;
     settings.setup.CheckBox18 = true;

@@ -38,7 +38,7 @@ protected:
         if (!m_selection) {
             m_selection = std::make_unique<MidiPortSelection>(ports);
             m_selection->setMessageHandler(
-                [this](const app::UserMessage& message) { messages.append(message); });
+                [this](const foundation::UserMessage& message) { messages.append(message); });
             m_selection->setReadinessProvider([this] { return readiness; });
         }
         return *m_selection;
@@ -47,7 +47,7 @@ protected:
     QStringList messageKeys() const
     {
         QStringList keys;
-        for (const app::UserMessage& m : messages)
+        for (const foundation::UserMessage& m : messages)
             keys << m.key;
         return keys;
     }
@@ -58,7 +58,7 @@ protected:
     MidiLoopbackBackend backend;
     MidiPorts ports{backend};
     MidiReadinessInputs readiness{true, false, false};
-    QList<app::UserMessage> messages;
+    QList<foundation::UserMessage> messages;
 
 private:
     std::unique_ptr<MidiPortSelection> m_selection;

@@ -42,7 +42,7 @@ TEST(MidiOutputReadyCheck, WarnsOnlyWhenOutputIsOnWithNoPortAndNothingElseShows)
         EXPECT_EQ(r.ready, c.ready);
         EXPECT_EQ(r.message.key, c.warns ? QStringLiteral("2314") : QString());
         if (c.warns) {
-            EXPECT_EQ(r.message.kind, app::UserMessage::Kind::Alert);
+            EXPECT_EQ(r.message.kind, foundation::UserMessage::Kind::Alert);
         }
     }
 }
@@ -191,7 +191,7 @@ TEST_F(PortSelection, ClickingAnOutputMakesItTheOnlyTickedOneAndLeavesOthersOpen
     selection().clickOutputDevice(1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].key, QStringLiteral("Error Output devcive: \"Out B\"  not open."));
-    EXPECT_EQ(messages[0].kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(messages[0].kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(selection().MidiOutPort(), 1);
 }
 

@@ -1,7 +1,7 @@
 // Selecting a song's registration on the keyboard: the FNR selection and the
 // SysEx pair, byte-exact on a timed output, driven by song tables built in code.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/registration_rows.h"
@@ -125,7 +125,7 @@ protected:
         ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
         database.setFilter(songdb::kAllSongRows);
 
-        selection.setMessageHandler([this](const app::UserMessage& m) { reported << m.key; });
+        selection.setMessageHandler([this](const foundation::UserMessage& m) { reported << m.key; });
         selection.setReadinessProvider([this] { return readiness; });
         selection.clickOutputDevice(1);
         select.setMountTableProvider([this] { return mounts; });
@@ -137,7 +137,7 @@ protected:
     }
 
     // Performs the current row as performing a song passes its values.
-    app::UserMessage sendSysEx()
+    foundation::UserMessage sendSysEx()
     {
         const RegistrationRow row = rows.currentRow();
         return select.SendBankSelectSysEx(songdb::fieldText(database.value("BANK")), row.SubDir, row.MEM);
@@ -154,7 +154,7 @@ protected:
     QTemporaryDir m_dir;
     QString stick;
     MountTable mounts;
-    app::Settings settings;
+    foundation::Settings settings;
     songdb::SongDatabase database{settings};
     SongDatabaseRows rows{database};
     platform::VirtualClock clock;
@@ -308,9 +308,9 @@ TEST_F(RegistrationSelectTest, NothingIsSentWhileShowSysFnrIsOnAndTheNoteShowsBo
     settings.setup.CheckBox17 = true;
     received.ReceivedBankPath = QStringLiteral("USB1:/Regist/Pop/\u00C4rger.RGT");
     goToSong(4);
-    const app::UserMessage note = sendSysEx();
+    const foundation::UserMessage note = sendSysEx();
     EXPECT_EQ(note.key, QStringLiteral("2206"));
-    EXPECT_EQ(note.kind, app::UserMessage::Kind::Note);
+    EXPECT_EQ(note.kind, foundation::UserMessage::Kind::Note);
     EXPECT_EQ(note.p1, QStringLiteral("USB1:/Regist/Pop/MySong.RGT\"\r\nUSB1:/Regist/Pop/\u00C4rger.RGT\""));
     EXPECT_TRUE(backend.sent.isEmpty());
     EXPECT_TRUE(state.LastBankSelectKey.isEmpty());

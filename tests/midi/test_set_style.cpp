@@ -34,7 +34,7 @@ protected:
         });
         stepper.setNumberChanged([this](int n) { numbers << n; });
         stepper.setBringToFront([this] { ++fronts; });
-        stepper.setMessageHandler([this](const app::UserMessage& m) { notes << m; });
+        stepper.setMessageHandler([this](const foundation::UserMessage& m) { notes << m; });
     }
 
     void run(int start, int stop, int seconds, bool box1 = true, bool box2 = true)
@@ -52,7 +52,7 @@ protected:
     SetStyleStepper stepper{clock};
     QList<Sent> sent;
     QList<int> numbers;
-    QList<app::UserMessage> notes;
+    QList<foundation::UserMessage> notes;
     int fronts = 0;
 };
 

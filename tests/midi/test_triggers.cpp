@@ -201,7 +201,7 @@ TEST(TriggerEdits, LeavingAnEditStoresTheNormalisedTextAndShowsIt)
         {"F0...", ""}, // Setup's initial text is of odd length
     };
     for (const Case& c : cases) {
-        app::Settings s;
+        foundation::Settings s;
         s.setup.Edit20 = s.setup.Edit21 = s.setup.Edit22 = s.setup.Edit24 = QString::fromLatin1(c.entered);
         Edit20Exit(s);
         Edit21Exit(s);

@@ -59,7 +59,7 @@ protected:
 
     static QByteArray sysEx(const QString& text) { return QByteArray::fromHex(text.toLatin1()); }
 
-    app::Settings settings;
+    foundation::Settings settings;
     FakeMidiInputHost host;
     FakeScriptMonitor monitor;
     FakeScriptPlayer player;

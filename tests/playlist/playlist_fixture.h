@@ -3,8 +3,8 @@
 // message sink with scripted answers and a song-type fake, shared by the
 // playlist tests.
 
-#include "app/settings.h"
-#include "app/user_message.h"
+#include "foundation/settings.h"
+#include "foundation/user_message.h"
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_file.h"
@@ -29,14 +29,14 @@ namespace brenkolt::test {
 // an unscripted one.
 class RecordingSink {
 public:
-    std::vector<app::UserMessage> messages;
+    std::vector<foundation::UserMessage> messages;
     std::deque<bool> answers;
 
     playlist::MessageSink sink()
     {
-        return [this](const app::UserMessage& m) {
+        return [this](const foundation::UserMessage& m) {
             messages.push_back(m);
-            if (m.kind != app::UserMessage::Kind::Question)
+            if (m.kind != foundation::UserMessage::Kind::Question)
                 return true;
             if (answers.empty()) {
                 ADD_FAILURE() << "unscripted question " << m.key.toStdString();
@@ -54,7 +54,7 @@ public:
             k << m.key;
         return k;
     }
-    const app::UserMessage* find(const QString& key) const
+    const foundation::UserMessage* find(const QString& key) const
     {
         for (const auto& m : messages) {
             if (m.key == key)
@@ -86,7 +86,7 @@ public:
 class PlaylistFolders {
 public:
     QTemporaryDir dir;
-    app::Settings settings;
+    foundation::Settings settings;
     RecordingSink sink;
     playlist::PlaylistFile file;
     playlist::PlaylistContext context{settings, file, {}, {}};

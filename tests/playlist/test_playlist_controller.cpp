@@ -117,7 +117,7 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
     EXPECT_FALSE(c->BitBtn3Click());
     EXPECT_EQ(main->performed.size(), 1);
     EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
-    EXPECT_EQ(f.sink.messages.back().kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(f.sink.messages.back().kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(shown, 1);
     expectMainFilterRestored();
     EXPECT_TRUE(main->songNavigation == false);

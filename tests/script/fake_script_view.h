@@ -37,8 +37,8 @@ public:
         line = l;
         column = c;
     }
-    void showMessage(const app::UserMessage& message) override { messages << message.key; }
-    bool ask(const app::UserMessage& message, bool) override
+    void showMessage(const foundation::UserMessage& message) override { messages << message.key; }
+    bool ask(const foundation::UserMessage& message, bool) override
     {
         questions << message.key + (message.p1.isEmpty() ? QString() : QLatin1Char(' ') + message.p1);
         if (answers.empty())

@@ -38,7 +38,7 @@ public:
     bool hasTableSelection() const override { return selection; }
     void setTableSelectionLength(int length) override { selectionLength = length; }
     void scrollTableLineDown() override { ++scrolls; }
-    void showMessage(const app::UserMessage& message) override
+    void showMessage(const foundation::UserMessage& message) override
     {
         FakeScriptView::showMessage(message);
         shown << message.key + (message.p1.isEmpty() ? QString() : QLatin1Char(' ') + message.p1);
@@ -70,7 +70,7 @@ protected:
         backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
         selection = std::make_unique<midi::MidiPortSelection>(ports);
         selection->setReadinessProvider([] { return midi::MidiReadinessInputs{true, false, false}; });
-        selection->setMessageHandler([this](const app::UserMessage& m) { portMessages << m.key; });
+        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
         selection->checkOutputDevice(0, true);
         backend.clearSent();
 
@@ -121,7 +121,7 @@ protected:
     midi::MidiPorts ports{backend};
     std::unique_ptr<midi::MidiPortSelection> selection;
     QStringList portMessages;
-    app::Settings settings;
+    foundation::Settings settings;
     RunnerView view;
     RecordingPartWriter partWriter;
     RecordingScriptRunnerHost host;

@@ -52,7 +52,7 @@ protected:
         editor.controls.CheckBox13.checked = true;
     }
 
-    app::Settings settings;
+    foundation::Settings settings;
     test::FakeScriptView view;
     ScriptEditor editor;
     BeatDisplayControl& beat = editor.beat();

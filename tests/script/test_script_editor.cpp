@@ -26,7 +26,7 @@ protected:
         settings.setup.CheckBox16 = true;
     }
 
-    app::Settings settings;
+    foundation::Settings settings;
     test::FakeScriptView view;
     test::FakeScriptHost host;
     ScriptEditor editor;

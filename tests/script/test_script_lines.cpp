@@ -73,13 +73,13 @@ TEST(ValidateScriptLine, AcceptsCodesAndRefusesBadLines)
     };
     for (const Case& c : cases) {
         bool invalid = false;
-        app::UserMessage alert;
+        foundation::UserMessage alert;
         EXPECT_EQ(ValidateScriptLine(c.line, invalid, &alert), c.code) << c.line.toStdString();
         EXPECT_EQ(invalid, c.invalid) << c.line.toStdString();
         EXPECT_EQ(!alert.isEmpty(), c.invalid) << c.line.toStdString();
     }
     bool invalid = false;
-    app::UserMessage alert;
+    foundation::UserMessage alert;
     ValidateScriptLine("00001: F0 4", invalid, &alert);
     EXPECT_EQ(alert.key, "00001: F0 4 << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 ");
 }

@@ -311,7 +311,7 @@ TEST_F(Interpreter, AMalformedTimeMarkIsReportedInTheEditorAndTwoStarsEndTheRun)
     };
     struct TriggeringView : RunnerView {
         std::function<void()> onMessage;
-        void showMessage(const app::UserMessage& m) override
+        void showMessage(const foundation::UserMessage& m) override
         {
             RunnerView::showMessage(m);
             if (onMessage)

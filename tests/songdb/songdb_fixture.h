@@ -2,7 +2,7 @@
 // A device configuration in a temporary folder: Db, Bank and Info folders with
 // song tables made by the builder, and the song database opened on them.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "tests/support/qt_print.h"
@@ -90,7 +90,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    app::Settings settings;
+    foundation::Settings settings;
     std::unique_ptr<SongDatabase> db;
 };
 

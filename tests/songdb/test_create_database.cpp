@@ -241,7 +241,7 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
         SCOPED_TRACE(c.name);
         QDir(path("Bank")).removeRecursively();
         QDir().mkpath(path("Bank"));
-        settings = app::Settings();
+        settings = foundation::Settings();
         SetUp();
         writeOldTables();
         flags = CreateDatabaseFlags();

@@ -2,7 +2,7 @@
 // Scripted stand-ins for the windows, the main window and the playlists around
 // Create Database, and a device tree in a temporary folder.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/create_database.h"
@@ -29,7 +29,7 @@ public:
     std::deque<std::pair<QString, bool>> answers; // key, answer
     QStringList shown;     // keys of alerts and notes, in order
     QStringList asked;     // keys of questions
-    QList<app::UserMessage> messages;
+    QList<foundation::UserMessage> messages;
     QStringList warnings;
     QStringList limitLines;
     QString chosenDefaultBank;
@@ -39,7 +39,7 @@ public:
 
     void answer(const QString& key, bool yes) { answers.emplace_back(key, yes); }
 
-    bool askYesNo(const app::UserMessage& q) override
+    bool askYesNo(const foundation::UserMessage& q) override
     {
         asked << q.key;
         if (answers.empty()) {
@@ -51,7 +51,7 @@ public:
         EXPECT_EQ(key, q.key);
         return yes;
     }
-    void show(const app::UserMessage& m) override
+    void show(const foundation::UserMessage& m) override
     {
         shown << m.key;
         messages << m;
@@ -220,7 +220,7 @@ public:
 
     brenkolt::test::TempHome home;
     QTemporaryDir m_dir;
-    app::Settings settings;
+    foundation::Settings settings;
     CreateDatabaseFlags flags;
     FakeBuildUi ui;
     FakeBuildHost host;

@@ -121,7 +121,7 @@ TEST_F(SongDbTest, CurrentRecordIsRememberedAndFoundAgain)
     regs().first();
     const auto outcome = db->SaveRestoreCurrentRecord(false);
     EXPECT_EQ(outcome.note.key, QStringLiteral("2380"));
-    EXPECT_EQ(outcome.note.kind, app::UserMessage::Kind::TimedNote);
+    EXPECT_EQ(outcome.note.kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(outcome.noteSuffix, QStringLiteral("9"));
     EXPECT_EQ(current("SNR"), QByteArray("5"));
     EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("5"));
@@ -280,7 +280,7 @@ TEST_F(SongDbTest, LockedSongTableIsReportedWithItsReasonNotAsForeign)
     build();
     platform::dbf::Table holder(path("Db/regs.dbf"));
     ASSERT_TRUE(holder.open(platform::dbf::OpenMode::Exclusive));
-    const app::UserMessage message = db->OpenSongDatabase();
+    const foundation::UserMessage message = db->OpenSongDatabase();
     EXPECT_EQ(message.key, QStringLiteral("2288"));
     EXPECT_EQ(message.p1, QDir::toNativeSeparators(path("Db/regs.dbf")));
     EXPECT_FALSE(message.p2.isEmpty());

@@ -1,6 +1,6 @@
 // The grid's colour rules and what its clicks do to tables, files and panels.
 
-#include "app/colour_scheme.h"
+#include "foundation/colour_scheme.h"
 #include "songdb/grid_colour_policy.h"
 #include "songdb/info_panel.h"
 #include "songdb/song_grid_actions.h"
@@ -91,7 +91,7 @@ protected:
 
 TEST(GridColourPolicy, ColoursByViewRowKindColumnAndState)
 {
-    app::ColourScheme c;
+    foundation::ColourScheme c;
     c.ColorTableDefault = 0x01;
     c.ColorTableGridLines = 0x02;
     c.ColorTableFont = 0x03;
@@ -494,7 +494,7 @@ TEST_F(GridActionsTest, CompanionRenameNeverReplacesAFile)
 {
     touch(path("old.YMS"));
     touch(path("new.YMS"));
-    const app::UserMessage m = RenameCompanionFile(path("old.YMS"), path("new.YMS"));
+    const foundation::UserMessage m = RenameCompanionFile(path("old.YMS"), path("new.YMS"));
     EXPECT_EQ(m.key, QStringLiteral("2311"));
     EXPECT_TRUE(QFile::exists(path("old.YMS")));
     EXPECT_TRUE(RenameCompanionFile(path("missing.YMS"), path("other.YMS")).isEmpty());

@@ -1,6 +1,6 @@
 // The table formats, the header test, column widths and bank base names.
 
-#include "app/startup_steps.h"
+#include "foundation/startup_steps.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/song_tables.h"
 #include "songdb_fixture.h"
@@ -34,7 +34,7 @@ TEST_F(SongDbTest, ForeignRegsDbfIsRefusedWithAlert2293AndNothingOpens)
 {
     QDir().mkpath(path("Db"));
     ASSERT_TRUE(brenkolt::test::writeForeignDbf(path("Db/regs.dbf")));
-    const app::UserMessage message = db->OpenSongDatabase();
+    const foundation::UserMessage message = db->OpenSongDatabase();
     EXPECT_EQ(message.key, QStringLiteral("2293"));
     EXPECT_EQ(db->Dbf1(), nullptr);
     EXPECT_EQ(db->Dbf2(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(SongDbTest, TablesHaveTheirExactFieldLists)
 
 TEST(GridColumnWidths, HiddenColumnsAndTxtFnrByKeyboardType)
 {
-    app::GridWidths w;
+    foundation::GridWidths w;
     w.GridWidthReg = 40;
     w.GridWidthMem = 41;
     w.GridWidthBank = 280;

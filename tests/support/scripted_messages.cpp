@@ -6,9 +6,9 @@
 
 namespace brenkolt::test {
 
-ScriptedMessages::ScriptedMessages() : app::MessageService(ownClock) {}
+ScriptedMessages::ScriptedMessages() : foundation::MessageService(ownClock) {}
 
-ScriptedMessages::ScriptedMessages(platform::Clock& clock) : app::MessageService(clock) {}
+ScriptedMessages::ScriptedMessages(platform::Clock& clock) : foundation::MessageService(clock) {}
 
 void ScriptedMessages::answerNext(bool yes, const QString& textPart)
 {
@@ -57,7 +57,7 @@ void ScriptedMessages::notifyOpen()
     }
 }
 
-ScriptedMessages::Record& ScriptedMessages::record(const app::MessageRequest& request)
+ScriptedMessages::Record& ScriptedMessages::record(const foundation::MessageRequest& request)
 {
     Record r;
     r.routine = request.routine;
@@ -72,7 +72,7 @@ ScriptedMessages::Record& ScriptedMessages::record(const app::MessageRequest& re
     return m_records.back();
 }
 
-bool ScriptedMessages::runQuestion(const app::MessageRequest& request)
+bool ScriptedMessages::runQuestion(const foundation::MessageRequest& request)
 {
     bool answer = false;
     if (m_answers.empty()) {
@@ -92,20 +92,20 @@ bool ScriptedMessages::runQuestion(const app::MessageRequest& request)
     return answer;
 }
 
-void ScriptedMessages::runOkNote(const app::MessageRequest& request)
+void ScriptedMessages::runOkNote(const foundation::MessageRequest& request)
 {
     record(request);
     notifyOpen();
 }
 
-void ScriptedMessages::runTimedNote(const app::MessageRequest& request)
+void ScriptedMessages::runTimedNote(const foundation::MessageRequest& request)
 {
     record(request);
     notifyOpen();
     WaitMs(request.ms);
 }
 
-void ScriptedMessages::openPersistentNote(const app::MessageRequest& request)
+void ScriptedMessages::openPersistentNote(const foundation::MessageRequest& request)
 {
     record(request);
 }

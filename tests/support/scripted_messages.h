@@ -2,7 +2,7 @@
 // A message service for tests: it records every message, answers questions
 // from a script, and never opens a window or blocks.
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 #include "platform/clock/virtual_clock.h"
 
 #include <QString>
@@ -22,11 +22,11 @@ struct OwnVirtualClock {
 
 // Records messages and answers scripted questions; an unscripted question is a
 // test failure (answered No).
-class ScriptedMessages : private detail::OwnVirtualClock, public app::MessageService {
+class ScriptedMessages : private detail::OwnVirtualClock, public foundation::MessageService {
 public:
     struct Record {
         QString routine; // "ShowAlert", "AskYesNo", ...
-        app::MessageWindowKind kind = app::MessageWindowKind::None;
+        foundation::MessageWindowKind kind = foundation::MessageWindowKind::None;
         QString text;    // as the caller passed it
         QString prepared;
         quint32 backColour = 0;
@@ -59,14 +59,14 @@ public:
 
     bool persistentNoteOpen() const
     {
-        return state().openKind() == app::MessageWindowKind::PersistentNote;
+        return state().openKind() == foundation::MessageWindowKind::PersistentNote;
     }
 
 protected:
-    bool runQuestion(const app::MessageRequest& request) override;
-    void runOkNote(const app::MessageRequest& request) override;
-    void runTimedNote(const app::MessageRequest& request) override;
-    void openPersistentNote(const app::MessageRequest& request) override;
+    bool runQuestion(const foundation::MessageRequest& request) override;
+    void runOkNote(const foundation::MessageRequest& request) override;
+    void runTimedNote(const foundation::MessageRequest& request) override;
+    void openPersistentNote(const foundation::MessageRequest& request) override;
     void closePersistentNote() override;
 
 private:
@@ -74,7 +74,7 @@ private:
         bool yes;
         QString textPart;
     };
-    Record& record(const app::MessageRequest& request);
+    Record& record(const foundation::MessageRequest& request);
     void notifyOpen();
 
     std::deque<Answer> m_answers;

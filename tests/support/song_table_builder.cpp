@@ -2,7 +2,7 @@
 
 #include "tests/support/song_table_builder.h"
 
-#include "app/umlauts.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_tables.h"
 
@@ -78,8 +78,8 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
         const QByteArray bsnr = QByteArray::number(recNo + 1).rightJustified(6, '0');
         const QByteArray memoryBsnr = QByteArray::number(snr + 1).rightJustified(6, '0');
         recNo += 1 + int(b.memories.size());
-        const QByteArray subExt = app::ReplaceUmlauts(b.subDir);
-        const QByteArray bankExt = app::ReplaceUmlauts(b.file);
+        const QByteArray subExt = platform::ReplaceUmlauts(b.subDir);
+        const QByteArray bankExt = platform::ReplaceUmlauts(b.file);
         if (!appendRow(regs,
                        {{"REG", "BF"}, {"MEM", "1"}, {"BANK", b.file}, {"SUBDIR", b.subDir}, {"PDF", b.pdf},
                         {"TXT", "Not set"}, {"SNR", QByteArray::number(++snr)}, {"NR", nr},
@@ -101,7 +101,7 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
                            {{"REG", reserved ? " MNN" : " MT"}, {"MEM", QByteArray::number(m + 1)},
                             {"BANK", name}, {"SUBDIR", b.subDir}, {"PDF", "Not set"}, {"TXT", "Not set"},
                             {"SNR", QByteArray::number(++snr)}, {"NR", nr}, {"BSNR", memoryBsnr},
-                            {"BANKEXT", app::ReplaceUmlauts(name)}, {"SUBDIREXT", subExt}},
+                            {"BANKEXT", platform::ReplaceUmlauts(name)}, {"SUBDIREXT", subExt}},
                            error))
                 return false;
         }

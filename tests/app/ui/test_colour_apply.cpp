@@ -1,6 +1,6 @@
 // Applying the colour settings to the windows of a group.
 
-#include "app/colour_scheme.h"
+#include "foundation/colour_scheme.h"
 #include "app/ui/colour_apply.h"
 
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 namespace {
 
 using namespace brenkolt::app;
+using namespace brenkolt::foundation;
 using namespace brenkolt::app::ui;
 
 QWidget* child(QWidget* parent, QWidget* widget, const char* name)

@@ -11,10 +11,10 @@
 #include "midi/midi_input_gates.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/display_mode.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/fake_desktop_windows.h"
-#include "midi/perform/shortcut_bar_texts.h"
+#include "perform/display_mode.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "perform/shortcut_bar_texts.h"
 #include "script/ui/tform17.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -64,8 +64,8 @@ protected:
     midi::MidiLoopbackBackend backend;
     midi::MidiPorts ports{backend};
     midi::MidiPortSelection selection{ports};
-    midi::FakeDesktopWindows desktopWindows;
-    midi::FakeDesktopWindows::WindowId viewer = 0;
+    perform::FakeDesktopWindows desktopWindows;
+    perform::FakeDesktopWindows::WindowId viewer = 0;
     std::unique_ptr<WindowWiring> wiring;
     PerformanceParts* parts = nullptr;
 };

@@ -1,7 +1,7 @@
 // The list-widget routines, the density rescaling and the song navigation
 // switch on real widgets.
 
-#include "app/performance_link.h"
+#include "foundation/performance_link.h"
 #include "app/ui/list_routines.h"
 #include "app/ui/rescale_control_tree.h"
 #include "app/ui/song_navigation.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace brenkolt::app;
+using namespace brenkolt::foundation;
 
 namespace {
 

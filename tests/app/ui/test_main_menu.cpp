@@ -5,7 +5,7 @@
 #include "test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 
-#include "app/monitor_table.h"
+#include "foundation/monitor_table.h"
 #include "app/tool_openers.h"
 #include "app/ui/tform1.h"
 #include "bank/keyboard_models.h"
@@ -212,9 +212,9 @@ TEST_F(MainMenuTest, SetupIsPlacedOnceAndRefusedWhileBusy)
     // Setup was last on the second monitor.
     const QRect second(1920, 0, 1280, 1024);
     f.desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}, {second, second}});
-    app::FillMonitorRects(f.context.MonitorRects, {QRect(0, 0, 1920, 1080), second});
+    foundation::FillMonitorRects(f.context.MonitorRects, {QRect(0, 0, 1920, 1080), second});
     quint64 bits = 0;
-    app::SetFormMonitor(bits, 1, 1);
+    foundation::SetFormMonitor(bits, 1, 1);
     f.context.settings.FormMonitorBits = qint64(bits);
 
     main().ActiveFunctionName.clear();

@@ -2,9 +2,9 @@
 // A started main window with every outside call recorded: the program folder is
 // temporary, the single-instance names are private, and nothing blocks.
 
-#include "app/app_context.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
@@ -22,18 +22,18 @@
 
 namespace brenkolt::test {
 
-class RecordingSettingsFile final : public app::SettingsFileAccess {
+class RecordingSettingsFile final : public foundation::SettingsFileAccess {
 public:
-    app::SetupFileResult SetupFile(QChar Mode) override
+    foundation::SetupFileResult SetupFile(QChar Mode) override
     {
         modes << QString(Mode);
         return result;
     }
     QStringList modes;
-    app::SetupFileResult result;
+    foundation::SetupFileResult result;
 };
 
-class RecordingSongDatabase final : public app::SongDatabaseAccess {
+class RecordingSongDatabase final : public foundation::SongDatabaseAccess {
 public:
     void OpenSongDatabase() override
     {
@@ -57,7 +57,7 @@ public:
     bool open = false;
 };
 
-class RecordingPerformance final : public app::PerformanceShell {
+class RecordingPerformance final : public foundation::PerformanceShell {
 public:
     void ApplyBeatDisplayLayout() override { calls << QStringLiteral("ApplyBeatDisplayLayout"); }
     void SortScriptFiles() override { calls << QStringLiteral("SortScriptFiles"); }
@@ -68,7 +68,7 @@ public:
     QStringList calls;
 };
 
-class RecordingPrompts final : public app::StartupPrompts {
+class RecordingPrompts final : public foundation::StartupPrompts {
 public:
     void ShowMessage(const QString& text) override { boxes << text; }
     void ShowBox(const QString& title, const QString& text) override { boxes << title + QLatin1Char('|') + text; }
@@ -81,7 +81,7 @@ public:
 };
 
 // A song database that is never open, for tests that drive windows without one.
-class NoSongDatabase final : public app::SongDatabaseAccess {
+class NoSongDatabase final : public foundation::SongDatabaseAccess {
 public:
     void OpenSongDatabase() override {}
     bool songTableOpen() const override { return false; }
@@ -95,7 +95,7 @@ public:
 
 // One full-HD screen, the program folder and private instance names under the
 // test's temporary folders, and the English texts.
-inline void prepareTestContext(app::AppContext& context, platform::FakeDesktop& desktop,
+inline void prepareTestContext(foundation::AppContext& context, platform::FakeDesktop& desktop,
                                ScriptedMessages& messages, const TempHome& home,
                                const QTemporaryDir& runtime)
 {
@@ -103,7 +103,7 @@ inline void prepareTestContext(app::AppContext& context, platform::FakeDesktop& 
     context.programDir = home.path(); // ends in the separator already
     context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
     context.arguments = {context.executablePath};
-    context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+    context.instanceNames = foundation::InstanceNames::inFolder(runtime.path());
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
 }
@@ -117,7 +117,7 @@ public:
         context.programDir = home.path();
         context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
         context.arguments = {context.executablePath};
-        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context.instanceNames = foundation::InstanceNames::inFolder(runtime.path());
         services.restart.launchDetached = [this](const QString& exe) {
             events << QStringLiteral("launch ") + exe;
             return true;
@@ -136,11 +136,11 @@ public:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
-    app::AppContext context;
+    foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     RecordingSongDatabase database;
     RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
+    foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     QStringList events;
@@ -170,11 +170,11 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
-    app::AppContext context;
+    foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;
     RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
+    foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;

@@ -1,9 +1,9 @@
 // The song database and the bank analyser reach the user through the real
 // main window: its grid, filter box, jump list and file lists.
 
-#include "app/app_context.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/song_database_link.h"
 #include "app/ui/tform2.h"
@@ -90,10 +90,10 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
-    app::AppContext context;
+    foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
+    foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::SongDatabaseLink link;
     app::ui::MainWindowServices services{settingsFile, link, performance, midi, prompts};

@@ -4,7 +4,7 @@
 
 #include "tests/app/ui/test_setup_fixture.h"
 
-#include "app/last_config.h"
+#include "foundation/last_config.h"
 #include "sync/ui/tform3.h"
 
 #include <QFile>
@@ -45,7 +45,7 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
 {
     for (int n : {0, 1, 3})
         writeConfiguration(n);
-    app::writeLastConfig(home.path(), 1);
+    foundation::writeLastConfig(home.path(), 1);
     start();
     ASSERT_EQ(setupItems(), (QStringList{"00_DirectoryV13.ini", "01_DirectoryV13.ini", "03_DirectoryV13.ini"}));
     setup().Button18Click();
@@ -58,7 +58,7 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 3);
     EXPECT_EQ(mainItems().last(), QStringLiteral("02"));
     EXPECT_EQ(main().ComboBox1->currentIndex(), 3);
-    EXPECT_EQ(app::readLastConfig(home.path()), 2);
+    EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().ConfigFileName, QStringLiteral("2_DirectoryV13.ini"));
     const QByteArray file = home.read(QStringLiteral("2_DirectoryV13.ini"));
     EXPECT_TRUE(file.startsWith((home.path() + QStringLiteral("Usb2/DB\r\n") + home.path()
@@ -91,7 +91,7 @@ TEST_F(MemoryLocationsTest, ExecuteRefusesUnsetAndPathTemplates)
     locations().Button1Click();
     EXPECT_EQ(messages.records().back().text.trimmed(), QStringLiteral("11201"));
     EXPECT_TRUE(isRed(locations().Edit1));
-    EXPECT_EQ(settings().TemplateBankDir, QLatin1String(app::kUnselected)) << "nothing taken";
+    EXPECT_EQ(settings().TemplateBankDir, QLatin1String(foundation::kUnselected)) << "nothing taken";
     EXPECT_TRUE(setupItems().isEmpty());
 
     // An unselected playlist template is taken as "PlayList" once the row is hidden.
@@ -119,7 +119,7 @@ TEST_F(MemoryLocationsTest, RowPickerTakesTheLastComponentAndFillsTheSyncWindow)
 TEST_F(MemoryLocationsTest, CompletingTemplatesDerivesThePlaylistFolderOnce)
 {
     writeConfiguration(3);
-    app::writeLastConfig(home.path(), 3);
+    foundation::writeLastConfig(home.path(), 3);
     start();
     setup().show();
     setup().pickerClick(QStringLiteral("Button2")); // the guard opens Memory locations
@@ -138,7 +138,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
 {
     writeConfiguration(1);
     writeConfiguration(2);
-    app::writeLastConfig(home.path(), 1);
+    foundation::writeLastConfig(home.path(), 1);
     start();
     ASSERT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb1/DB"));
     setupCalls.calls.clear();
@@ -147,7 +147,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     setup().ComboBox2Change();
 
     EXPECT_EQ(main().ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(app::readLastConfig(home.path()), 2);
+    EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().ConfigFileName, QStringLiteral("2_DirectoryV13.ini"));
     EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(setup().edit(1)->text(), home.path() + QStringLiteral("Usb2/DB"));
@@ -163,7 +163,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
 {
     writeConfiguration(1);
     writeConfiguration(2);
-    app::writeLastConfig(home.path(), 1);
+    foundation::writeLastConfig(home.path(), 1);
     start();
     windows->Form3->show();
     setupCalls.calls.clear();
@@ -174,7 +174,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     EXPECT_EQ(setupCalls.calls.first(), QStringLiteral("SyncWindowExit"));
     EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("LimitNewTagList"));
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 1);
-    EXPECT_EQ(app::readLastConfig(home.path()), 2);
+    EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().setup.Edit2, home.path() + QStringLiteral("Usb2/Bank"));
     EXPECT_EQ(windows->Form3->edit(1)->text(), QStringLiteral("/ws/Bank"));
     EXPECT_EQ(main().SubDirCondition, QStringLiteral("SubDir=\"*\""));
@@ -183,7 +183,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
 TEST_F(MemoryLocationsTest, CreateDirAsksThenCreatesTheTree)
 {
     writeConfiguration(1);
-    app::writeLastConfig(home.path(), 1);
+    foundation::writeLastConfig(home.path(), 1);
     start();
     messages.answerNext(false, QStringLiteral("1137"));
     setup().Button21Click();
@@ -198,7 +198,7 @@ TEST_F(MemoryLocationsTest, DeleteUsbRemovesTheDeviceAndSwitches)
 {
     writeConfiguration(1);
     writeConfiguration(3);
-    app::writeLastConfig(home.path(), 3);
+    foundation::writeLastConfig(home.path(), 3);
     createConfigurationFolders(3);
     home.write(QStringLiteral("Usb3/DB/regs.dbf"), "table");
     start();
@@ -212,14 +212,14 @@ TEST_F(MemoryLocationsTest, DeleteUsbRemovesTheDeviceAndSwitches)
     EXPECT_EQ(setupItems(), QStringList{QStringLiteral("01_DirectoryV13.ini")});
     EXPECT_EQ(mainItems(), QStringList{QStringLiteral("01")});
     EXPECT_TRUE(shown().contains(QStringLiteral("1110")));
-    EXPECT_EQ(app::readLastConfig(home.path()), 1);
+    EXPECT_EQ(foundation::readLastConfig(home.path()), 1);
     EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb1/DB"));
 }
 
 TEST_F(MemoryLocationsTest, DeleteUsbRefusesAnyOtherFolder)
 {
     writeConfiguration(1, QStringLiteral("Songs"));
-    app::writeLastConfig(home.path(), 1);
+    foundation::writeLastConfig(home.path(), 1);
     QDir().mkpath(home.file(QStringLiteral("Songs/DB")));
     start();
     messages.clear();

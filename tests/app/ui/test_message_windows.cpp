@@ -1,7 +1,7 @@
 // The real message windows under the offscreen platform: what they build, the
 // one-window rule with a modal loop running, and the note window.
 
-#include "app/message_service.h"
+#include "foundation/message_service.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/tform20.h"
@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 namespace app = brenkolt::app;
+namespace foundation = brenkolt::foundation;
 using app::ui::MessageWindows;
 using brenkolt::platform::VirtualClock;
 
@@ -58,7 +59,7 @@ TEST_F(MessageWindowsTest, QuestionIsBuiltAsGivenAndYesAnswersTrue)
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
-        const QString text = app::prepareQuestionText("Overwrite?");
+        const QString text = foundation::prepareQuestionText("Overwrite?");
         const QSize size = windows.MeasureMessageText(text);
         EXPECT_EQ(dialog->pos(), owner.pos() + QPoint(400 - size.width() / 2, 200));
         EXPECT_EQ(dialog->size(), QSize(size.width(), 80));

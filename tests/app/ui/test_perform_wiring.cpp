@@ -12,11 +12,11 @@
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/display_mode_state.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/fake_desktop_windows.h"
-#include "midi/perform/main_timers.h"
-#include "midi/perform/performance_state.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "perform/main_timers.h"
+#include "perform/performance_state.h"
 #include "songdb/song_database.h"
 #include "songdb/song_filter.h"
 #include "songdb/ui/song_grid.h"
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         const QString root = fixture.home.path();
-        app::SetupControls& s = fixture.context.settings.setup;
+        foundation::SetupControls& s = fixture.context.settings.setup;
         s.Edit1 = root + QStringLiteral("Db");
         s.Edit2 = root + QStringLiteral("Bank");
         s.Edit5 = root + QStringLiteral("Pdf");
@@ -140,7 +140,7 @@ protected:
     int keyboard = backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
     midi::MidiPorts ports{backend};
     midi::MidiPortSelection selection{ports};
-    midi::FakeDesktopWindows desktopWindows;
+    perform::FakeDesktopWindows desktopWindows;
     std::unique_ptr<WindowWiring> wiring;
 };
 
@@ -170,7 +170,7 @@ TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
     EXPECT_EQ(database.value("SNR").trimmed(), "3");
     EXPECT_EQ(fixture.context.settings.CurrentSongNo, QStringLiteral("3"));
     EXPECT_EQ(started(), QStringList{pdf("Second.pdf")});
-    EXPECT_EQ(parts().performance.SongSource, midi::kSourceMainGrid);
+    EXPECT_EQ(parts().performance.SongSource, perform::kSourceMainGrid);
 
     // At the end of the list nothing is performed and navigation stays on.
     fixture.main().show();
@@ -189,7 +189,7 @@ TEST_F(PerformWiring, APedalFlagOfTheInputIsTurnedIntoAPageTurnByTimer3)
     const qsizetype before = desktopWindows.calls().size();
 
     triggers.NextPageTriggered = true;
-    fixture.clock.advance(midi::kTimer3Ms);
+    fixture.clock.advance(perform::kTimer3Ms);
 
     EXPECT_FALSE(triggers.NextPageTriggered);
     const QStringList after = desktopWindows.calls().mid(before);

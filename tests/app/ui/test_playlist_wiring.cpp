@@ -1,9 +1,9 @@
 // The main window's playlist chooser opens the picked list in the Playlist
 // window, built from the playlist file over the program's own folders.
 
-#include "app/app_context.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
@@ -35,7 +35,7 @@ class PlaylistWiring : public WiredWindowsTest {
 protected:
     PlaylistWiring()
     {
-        app::SetupControls& setup = context.settings.setup;
+        foundation::SetupControls& setup = context.settings.setup;
         setup.Edit1 = home.file(QStringLiteral("Db"));
         setup.Edit2 = home.file(QStringLiteral("Bank"));
         setup.Edit18 = home.file(QStringLiteral("Playlist"));

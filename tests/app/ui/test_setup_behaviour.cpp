@@ -4,7 +4,7 @@
 
 #include "tests/app/ui/test_setup_fixture.h"
 
-#include "app/last_config.h"
+#include "foundation/last_config.h"
 #include "app/setup_options.h"
 
 #include <QFile>
@@ -27,7 +27,7 @@ protected:
     void startWithConfiguration(bool folders = true)
     {
         writeConfiguration(1);
-        app::writeLastConfig(home.path(), 1);
+        foundation::writeLastConfig(home.path(), 1);
         if (folders)
             createConfigurationFolders(1);
         start();
@@ -47,7 +47,7 @@ protected:
     // Everything "Exit" needs: folders exist, a player is chosen, the global folders set.
     void makeExitPass()
     {
-        app::SetupControls& c = settings().setup;
+        foundation::SetupControls& c = settings().setup;
         c.CheckBox1 = true;
         c.CheckBox3 = false;
         c.CheckBox4 = false;
@@ -78,8 +78,8 @@ TEST_F(SetupWindowTest, ModelChangeClosesPortsAndFollowsTheModel)
     EXPECT_FALSE(setup().comboBox(5)->isVisibleTo(&setup()));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"))));
     EXPECT_TRUE(shown().contains(QStringLiteral("1147")));
-    EXPECT_EQ(setup().edit(18)->text(), QLatin1String(app::kPlaylistFolderPrompt));
-    EXPECT_EQ(settings().TemplatePlaylistDir, QLatin1String(app::kUnselected));
+    EXPECT_EQ(setup().edit(18)->text(), QLatin1String(foundation::kPlaylistFolderPrompt));
+    EXPECT_EQ(settings().TemplatePlaylistDir, QLatin1String(foundation::kUnselected));
     EXPECT_FALSE(settings().KeyboardIsNotPsrS);
 }
 

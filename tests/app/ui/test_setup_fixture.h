@@ -4,7 +4,7 @@
 // other subsystems scripted or recorded, for driving Setup and Memory locations.
 
 #include "app/config_lists.h"
-#include "app/device_config.h"
+#include "foundation/device_config.h"
 #include "app/setup_services.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform1.h"
@@ -92,8 +92,8 @@ public:
         context.programDir = home.path();
         context.executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
         context.arguments = {context.executablePath};
-        context.instanceNames = app::InstanceNames::inFolder(runtime.path());
-        context.settings = app::Settings::initial([](const QString& key) { return key; });
+        context.instanceNames = foundation::InstanceNames::inFolder(runtime.path());
+        context.settings = foundation::Settings::initial([](const QString& key) { return key; });
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [this] { terminated = true; };
         services.portSelection = &selection;
@@ -109,7 +109,7 @@ public:
                                    D + "Style",    D + "MPad",       D + "Text",       D + "PlayList",
                                    "/ws/Bank",     "/ws/Midi",       "/ws/Style",      "/ws/Audio",
                                    "/ws/MPad",     "/ws/Text",       "/ws/PlayList"};
-        home.write(app::configFileNameFor(n), (lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
+        home.write(foundation::configFileNameFor(n), (lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
     }
     void createConfigurationFolders(int n)
     {
@@ -121,7 +121,7 @@ public:
     app::ui::TForm1& setup() { return *windows->Form1; }
     app::ui::TForm13& locations() { return *windows->Form13; }
     app::ui::TForm2& main() { return *windows->Form2; }
-    app::Settings& settings() { return context.settings; }
+    foundation::Settings& settings() { return context.settings; }
 
     // The message texts as shown, without the blanks that filling a text appends.
     QStringList shown() const
@@ -144,13 +144,13 @@ public:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
-    app::AppContext context;
+    foundation::AppContext context;
     LoopbackDevices devices;
     midi::MidiLoopbackBackend& backend = devices.backend;
     midi::MidiPorts ports{backend};
     midi::MidiPortSelection selection{ports};
     midi::MidiPortControlAdapter midiControl{ports, selection, [this] { return context.settings.setup.ComboBox1; }};
-    app::SettingsFileOnDisk settingsFile{context, &midiControl};
+    foundation::SettingsFileOnDisk settingsFile{context, &midiControl};
     RecordingSongDatabase database;
     RecordingPerformance performance;
     RecordingPrompts prompts;

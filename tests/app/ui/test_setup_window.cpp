@@ -1,7 +1,7 @@
 // The Setup window's controls exist under their names, start in their designed
 // state, and carry the settings in both directions.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "app/ui/tform1.h"
 #include "sync/ui/tform3.h"
 #include "tests/support/qt_print.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace brenkolt::app;
+using namespace brenkolt::foundation;
 using brenkolt::app::ui::TForm1;
 
 QString prompt(const QString& key) { return QStringLiteral(">> prompt ") + key; }

@@ -5,9 +5,9 @@
 
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/tform2.h"
-#include "midi/perform/call_pages_picture.h"
-#include "midi/perform/external_viewers.h"
-#include "midi/perform/fake_desktop_windows.h"
+#include "perform/call_pages_picture.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -23,23 +23,23 @@ namespace {
 TEST(ViewerWiring, DisplayButtonEndsBothViewersAndKeepsThePlaylistOnTop)
 {
     test::MainWindowFixture fixture;
-    app::Settings& settings = fixture.context.settings;
+    foundation::Settings& settings = fixture.context.settings;
     settings.ShowPdfFile = QLatin1Char('1');
     settings.ShowWordFile = QLatin1Char('1');
     settings.setup.Edit4 = QStringLiteral("/usr/bin/pdfshow");
     settings.setup.Edit11 = QStringLiteral("/usr/bin/docshow");
     fixture.start();
-    midi::FakeDesktopWindows desktopWindows;
+    perform::FakeDesktopWindows desktopWindows;
     WindowWiring wiring(fixture.context, *fixture.windows, fixture.settingsFile, nullptr, nullptr, &desktopWindows);
 
     const qint64 pdf = fixture.desktop.startProcess(settings.setup.Edit4, {QStringLiteral("/songs/a.pdf")});
     const qint64 doc = fixture.desktop.startProcess(settings.setup.Edit11, {QStringLiteral("/songs/a.txt")});
     const qint64 foreign = fixture.desktop.addForeignProcess(settings.setup.Edit4);
-    PerformanceFlags& flags = wiring.performanceLink().flags();
+    foundation::PerformanceFlags& flags = wiring.performanceLink().flags();
     flags.PdfViewerStarted = true;
     flags.WordViewerStarted = true;
     flags.BeatDisplayShown = true;
-    midi::ViewerState& state = wiring.viewers().state();
+    perform::ViewerState& state = wiring.viewers().state();
     state.PdfTitle = QStringLiteral("A.PDF - PDFSHOW");
     state.DocumentTitle = QStringLiteral("A.TXT - DOCSHOW");
     TForm2& main = fixture.main();
@@ -64,7 +64,7 @@ TEST(ViewerWiring, StartingPutsTheCallPagesPictureIntoTheProgramFolder)
     test::MainWindowFixture fixture;
     fixture.start();
     WindowWiring wiring(fixture.context, *fixture.windows, fixture.settingsFile, nullptr);
-    EXPECT_TRUE(QFileInfo::exists(midi::callPagesPicturePath(fixture.context.programDir)));
+    EXPECT_TRUE(QFileInfo::exists(perform::callPagesPicturePath(fixture.context.programDir)));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The links handed to the windows after creation act on the real windows: the
 // main menu's links, the script window's host and the Set Style window.
 
-#include "app/app_context.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -47,11 +47,11 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
-    app::AppContext context;
+    foundation::AppContext context;
     RecordingSettingsFile files;
     NoSongDatabase database;
     RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
+    foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{files, database, performance, midi, prompts};
     std::unique_ptr<app::ui::WindowSet> windows;

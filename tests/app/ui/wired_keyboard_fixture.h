@@ -2,7 +2,7 @@
 // The program's windows wired to loopback MIDI ports, with a keyboard on the
 // first input and an output port of the same name, as the wiring tests play it.
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "app/ui/window_wiring.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
@@ -21,7 +21,7 @@ class WiredKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::Settings& settings = fixture.context.settings;
+        foundation::Settings& settings = fixture.context.settings;
         settings.setup.CheckBox11 = true; // Input
         settings.setup.CheckBox16 = true;
         settings.setup.CheckBox18 = true; // Beat On

@@ -4,7 +4,7 @@
 
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
-#include "app/language_texts.h"
+#include "foundation/language_texts.h"
 #include "bank/ui/analysis_view.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
@@ -119,7 +119,7 @@ TEST(AnalysisView, MainWindowShowsTheAnalysersOutput)
 {
     test::TempHome home;
     test::ScriptedMessages messages;
-    app::LanguageTexts texts;
+    foundation::LanguageTexts texts;
     texts.load(QStringLiteral("EN"));
     messages.setTexts(&texts);
     MainWindowControls w;

@@ -5,9 +5,9 @@
 // viewer, which comes to the front; a pedal controller from the peer turns
 // its page; Esc typed through XTest ends display mode and the viewer.
 
-#include "app/app_context.h"
-#include "app/midi_port_control.h"
-#include "app/startup_services.h"
+#include "foundation/app_context.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
@@ -16,8 +16,8 @@
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
-#include "midi/perform/display_mode_state.h"
-#include "midi/perform/external_viewers.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/clock/clock.h"
 #include "songdb/song_database.h"
@@ -65,22 +65,22 @@ protected:
         const QString failure = peer->start();
         ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
 
-        context = std::make_unique<app::AppContext>(messages, platform::systemClock(), *desktop);
+        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), *desktop);
         context->programDir = home.path();
         context->executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
         context->arguments = {context->executablePath};
-        context->instanceNames = app::InstanceNames::inFolder(runtime.path());
+        context->instanceNames = foundation::InstanceNames::inFolder(runtime.path());
         context->texts.load(QStringLiteral("EN"));
         messages.setTexts(&context->texts);
         QList<QRect> bounds;
         for (const platform::ScreenInfo& screen : desktop->screens())
             bounds << screen.geometry;
-        app::FillMonitorRects(context->MonitorRects, bounds);
+        foundation::FillMonitorRects(context->MonitorRects, bounds);
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [] {};
 
-        app::Settings& settings = context->settings;
-        app::SetupControls& s = settings.setup;
+        foundation::Settings& settings = context->settings;
+        foundation::SetupControls& s = settings.setup;
         s.Edit1 = home.file(QStringLiteral("Db"));
         s.Edit2 = home.file(QStringLiteral("Bank"));
         s.Edit5 = home.file(QStringLiteral("Pdf"));
@@ -110,7 +110,7 @@ protected:
 
         ports = std::make_unique<midi::MidiPorts>(backend);
         selection = std::make_unique<midi::MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const app::UserMessage& m) { portMessages << m.key; });
+        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
         selection->OpenSavedMidiPorts({peer->inputPort(), peer->outputPort(), {}}, 3);
         ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
@@ -175,11 +175,11 @@ protected:
     std::unique_ptr<platform::x11::X11Desktop> desktop;
     std::unique_ptr<XTestUser> user;
     std::unique_ptr<midi::JackPeerProcess> peer;
-    std::unique_ptr<app::AppContext> context;
+    std::unique_ptr<foundation::AppContext> context;
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;
     RecordingPerformance performance;
-    app::RecordingMidiPortControl midi;
+    foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     midi::RtMidiBackend backend{midi::MidiApi::Jack};

@@ -1,12 +1,12 @@
 // The X11 layer against a real X server: windows, keys, hooks and processes.
 
-#include "app/performance_link.h"
-#include "app/service_routines.h"
-#include "app/settings.h"
-#include "midi/perform/external_viewers.h"
+#include "foundation/performance_link.h"
+#include "foundation/service_routines.h"
+#include "foundation/settings.h"
+#include "perform/external_viewers.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/integration/x11/x11_fixture.h"
-#include "tests/midi/perform/recording_viewer_host.h"
+#include "tests/perform/recording_viewer_host.h"
 
 #include <QProcess>
 
@@ -16,8 +16,8 @@
 namespace brenkolt::test {
 namespace {
 
-using midi::HookKeyEvent;
-using midi::HookMouseEvent;
+using perform::HookKeyEvent;
+using perform::HookMouseEvent;
 
 TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 {
@@ -28,7 +28,7 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 
     // Listed by the window manager before it is mapped: wait for both.
     EXPECT_TRUE(waitFor([&] {
-        for (const midi::TopLevelWindow& w : desktop->topLevelWindows()) {
+        for (const perform::TopLevelWindow& w : desktop->topLevelWindows()) {
             if (w.id == window && w.visible)
                 return true;
         }
@@ -41,12 +41,12 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
     // The page turn of a performance, on the real desktop.
-    app::Settings settings;
-    app::RecordingPerformanceLink performance;
+    foundation::Settings settings;
+    foundation::RecordingPerformanceLink performance;
     performance.state.PdfViewerStarted = true;
     platform::VirtualClock clock;
     RecordingViewerHost host;
-    midi::ExternalViewers viewers(*desktop, *desktop, clock, performance, settings, host);
+    perform::ExternalViewers viewers(*desktop, *desktop, clock, performance, settings, host);
     viewers.state().PdfTitle = QStringLiteral("song.pdf");
     viewers.state().PageNextRequest = true;
     viewers.TurnViewerPage();
@@ -58,7 +58,7 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 
     ASSERT_TRUE(desktop->hideWindow(window));
     auto visible = [&] {
-        for (const midi::TopLevelWindow& w : desktop->topLevelWindows()) {
+        for (const perform::TopLevelWindow& w : desktop->topLevelWindows()) {
             if (w.id == window)
                 return w.visible;
         }
@@ -88,11 +88,11 @@ TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
     user->tap("Next");
     user->key("Alt_L", false);
     ASSERT_TRUE(waitFor([&] { return seen.size() >= 4; }));
-    EXPECT_EQ(seen.at(0).virtualKey, midi::vk::kLetterA + ('N' - 'A'));
+    EXPECT_EQ(seen.at(0).virtualKey, perform::vk::kLetterA + ('N' - 'A'));
     EXPECT_FALSE(seen.at(0).alt);
-    EXPECT_EQ(seen.at(1).virtualKey, midi::vk::kAdd);
-    EXPECT_EQ(seen.at(2).virtualKey, midi::vk::kLMenu);
-    EXPECT_EQ(seen.at(3).virtualKey, midi::vk::kNext);
+    EXPECT_EQ(seen.at(1).virtualKey, perform::vk::kAdd);
+    EXPECT_EQ(seen.at(2).virtualKey, perform::vk::kLMenu);
+    EXPECT_EQ(seen.at(3).virtualKey, perform::vk::kNext);
     EXPECT_TRUE(seen.at(3).alt);
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key n")); }));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }));
@@ -136,11 +136,11 @@ TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)
     user->button(4, false);
     user->button(8, true);
     ASSERT_TRUE(waitFor([&] { return seen.size() >= 4; }));
-    EXPECT_EQ(seen.at(0).message, midi::mouse_msg::kRButtonDown);
-    EXPECT_EQ(seen.at(1).message, midi::mouse_msg::kRButtonUp);
-    EXPECT_EQ(seen.at(2).message, midi::mouse_msg::kMouseWheel);
+    EXPECT_EQ(seen.at(0).message, perform::mouse_msg::kRButtonDown);
+    EXPECT_EQ(seen.at(1).message, perform::mouse_msg::kRButtonUp);
+    EXPECT_EQ(seen.at(2).message, perform::mouse_msg::kMouseWheel);
     EXPECT_EQ(seen.at(2).wheelDelta, 120);
-    EXPECT_EQ(seen.at(3).message, midi::mouse_msg::kXButtonDown);
+    EXPECT_EQ(seen.at(3).message, perform::mouse_msg::kXButtonDown);
     EXPECT_EQ(seen.at(3).xButton, 1);
     user->button(8, false);
 
@@ -164,9 +164,9 @@ TEST_F(X11DesktopTest, ViewerStartedOutsideOutlivesOurs)
                desktop->findWindowByTitle(viewerTitle(QStringLiteral("Theirs.pdf"))) != 0;
     }));
 
-    app::RecordingPerformanceLink performance;
+    foundation::RecordingPerformanceLink performance;
     const QString viewerPath = QStringLiteral(BRK_FAKE_VIEWER_PATH);
-    EXPECT_EQ(app::TerminateProcessByName(QStringLiteral("brk_fake_viewer"), *desktop, performance, viewerPath, {}), 1);
+    EXPECT_EQ(foundation::TerminateProcessByName(QStringLiteral("brk_fake_viewer"), *desktop, performance, viewerPath, {}), 1);
     EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(viewerTitle(QStringLiteral("Ours.pdf"))) == 0; }));
     EXPECT_TRUE(desktop->startedProcesses().isEmpty());
     EXPECT_NE(desktop->findWindowByTitle(viewerTitle(QStringLiteral("Theirs.pdf"))), 0u);

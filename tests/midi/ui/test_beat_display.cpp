@@ -69,8 +69,8 @@ protected:
         return marks;
     }
 
-    app::Settings settings;
-    app::MonitorRectTable monitors{};
+    foundation::Settings settings;
+    foundation::MonitorRectTable monitors{};
     FakeScriptPlayer player;
     FakeScriptMonitor monitor;
     platform::VirtualClock clock;

@@ -10,7 +10,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 
-#include "app/monitor_table.h"
+#include "foundation/monitor_table.h"
 #include "midi/script_monitor_link.h"
 #include "midi/ui/beat_display_form.h"
 #include "platform/clock/virtual_clock.h"
@@ -83,7 +83,7 @@ protected:
         form.editor().beat().setBeatDisplay(&display);
     }
 
-    app::Settings settings;
+    foundation::Settings settings;
     brenkolt::test::ScriptedMessages messages;
     script::test::FakeScriptHost host;
     RecordingBeatDisplayLink display;
@@ -95,7 +95,7 @@ TEST_F(ScriptWindowBeat, OptionsWithoutASignatureGiveTheTimedNote)
     ASSERT_TRUE(form.CheckBox14);
     form.CheckBox14->setChecked(true);
     ASSERT_EQ(messages.records().size(), 1u);
-    EXPECT_EQ(messages.records().front().kind, app::MessageWindowKind::TimedNote);
+    EXPECT_EQ(messages.records().front().kind, foundation::MessageWindowKind::TimedNote);
     EXPECT_EQ(messages.records().front().ms, kBeatOptionNoteMs);
     EXPECT_TRUE(form.editor().beat().state.CheckBox14.checked);
 }
@@ -131,10 +131,10 @@ TEST_F(ScriptWindowBeat, HintsShowInTheWindowsOverlay)
 
 TEST(BeatDisplayFormLink, ReachesTheBeatDisplayWindow)
 {
-    app::Settings settings;
+    foundation::Settings settings;
     settings.setup.CheckBox18 = true; // "Beat On"
-    app::MonitorRectTable monitors{};
-    app::FillMonitorRects(monitors, {QRect(0, 0, 1920, 1080)});
+    foundation::MonitorRectTable monitors{};
+    foundation::FillMonitorRects(monitors, {QRect(0, 0, 1920, 1080)});
     midi::FakeScriptPlayer player;
     midi::FakeScriptMonitor monitor;
     platform::VirtualClock clock;

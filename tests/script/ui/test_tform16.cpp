@@ -54,7 +54,7 @@ protected:
     midi::MidiLoopbackBackend backend;
     midi::MidiPorts ports{backend};
     std::unique_ptr<midi::MidiPortSelection> selection;
-    app::Settings settings;
+    foundation::Settings settings;
     brenkolt::test::ScriptedMessages messages;
     script::test::FakeScriptHost host;
     TForm16 form;

@@ -49,7 +49,7 @@ protected:
     midi::MidiLoopbackBackend backend;
     midi::MidiPorts ports{backend};
     std::unique_ptr<midi::MidiPortSelection> selection;
-    app::Settings settings;
+    foundation::Settings settings;
     brenkolt::test::ScriptedMessages messages;
     script::test::FakeScriptHost host;
     platform::VirtualClock clock;

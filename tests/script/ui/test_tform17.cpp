@@ -4,7 +4,7 @@
 #include "script/ui/form17_shortcut_bar.h"
 #include "script/ui/tform17.h"
 
-#include "app/settings.h"
+#include "foundation/settings.h"
 #include "tests/support/qt_print.h"
 
 #include <QHeaderView>
@@ -24,8 +24,8 @@ protected:
         form.setPlacement({&settings, &monitors, [this] { ++writes; }});
     }
 
-    app::Settings settings;
-    app::MonitorRectTable monitors{};
+    foundation::Settings settings;
+    foundation::MonitorRectTable monitors{};
     int writes = 0;
     TForm17 form;
 };

@@ -1,7 +1,7 @@
 // The song grid and its navigator on a small song table, offscreen.
 
-#include "app/colour_scheme.h"
-#include "app/startup_steps.h"
+#include "foundation/colour_scheme.h"
+#include "foundation/startup_steps.h"
 #include "songdb/info_panel.h"
 #include "songdb/song_grid_actions.h"
 #include "songdb/song_grid_services.h"
@@ -92,7 +92,7 @@ protected:
         panel = std::make_unique<InfoPanel>(editor, panelState, nullptr, nullptr);
         actions = std::make_unique<SongGridActions>(*db, settings, services, *panel, path("Program/"));
         grid->setActions(actions.get(), &messages, &settings);
-        app::GridWidths widths;
+        foundation::GridWidths widths;
         widths.GridWidthReg = widths.GridWidthMem = 40;
         widths.GridWidthBank = 280;
         widths.GridWidthSubDir = widths.GridWidthPdf = 130;

@@ -1,0 +1,12 @@
+// The context handed to the windows.
+
+#include "foundation/app_context.h"
+
+namespace brenkolt::foundation {
+
+AppContext::AppContext(MessageService& messages, platform::Clock& clock, platform::Desktop& desktop)
+    : messages(messages), clock(clock), desktop(desktop)
+{
+}
+
+} // namespace brenkolt::foundation

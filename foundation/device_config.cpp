@@ -1,0 +1,265 @@
+// Naming, numbering and the folder tree of device configurations.
+
+#include "foundation/device_config.h"
+
+#include "foundation/settings_files.h"
+#include "platform/paths/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace brenkolt::foundation {
+
+namespace {
+
+const QString kForeign = QStringLiteral("_FOREIGN_");
+
+QString afterLast(const QString& text, QChar c)
+{
+    const qsizetype at = text.lastIndexOf(c);
+    return at < 0 ? text : text.mid(at + 1);
+}
+
+bool isSeparator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
+
+// The path without one trailing separator and without its last component.
+QString parentOf(const QString& path)
+{
+    QString p = path;
+    if (p.size() > 1 && isSeparator(p.back()))
+        p.chop(1);
+    const qsizetype cut = std::max(p.lastIndexOf(QLatin1Char('/')), p.lastIndexOf(QLatin1Char('\\')));
+    return cut >= 0 ? p.left(cut) : QString();
+}
+
+// A folder setting that may be created: it has a drive and is no prompt.
+bool creatable(const QString& path)
+{
+    return !isUnsetText(path) && platform::hasDrive(path.trimmed());
+}
+
+void makePath(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        QDir().mkpath(path);
+}
+
+const QString SetupControls::* const kConfigFolders[] = {
+    &SetupControls::Edit1, &SetupControls::Edit2,  &SetupControls::Edit6,  &SetupControls::Edit7,
+    &SetupControls::Edit8, &SetupControls::Edit14, &SetupControls::Edit15, &SetupControls::Edit18,
+};
+
+} // namespace
+
+QString LastPathComponent(const QString& Path)
+{
+    if (Path.trimmed().isEmpty())
+        return {};
+    return afterLast(afterLast(afterLast(Path, QLatin1Char('\\')), QLatin1Char(':')), QLatin1Char('/'));
+}
+
+bool dirNameInvalid(const QString& Name)
+{
+    for (const char c : {'\\', '/', ':', '.'}) {
+        if (Name.contains(QLatin1Char(c)))
+            return true;
+    }
+    return false;
+}
+
+QString NormalizeFolderEdit(const QString& text)
+{
+    QString result = text.trimmed();
+    if (result.size() > 1 && isSeparator(result.back()))
+        result.chop(1);
+    return result;
+}
+
+QString setupConfigItem(int number)
+{
+    return mainConfigItem(number) + QLatin1String(kDirSettingsSuffix);
+}
+
+QString mainConfigItem(int number)
+{
+    return number < 10 ? QStringLiteral("0%1").arg(number) : QString::number(number);
+}
+
+int configNumberOfItem(const QString& item)
+{
+    QString number = item.section(QLatin1Char('_'), 0, 0).trimmed();
+    if (number.size() == 2 && number.at(0) == QLatin1Char('0'))
+        number.remove(0, 1);
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+int nextFreeConfigNumber(const QStringList& setupItems)
+{
+    int n = 0;
+    while (setupItems.contains(setupConfigItem(n), Qt::CaseInsensitive))
+        ++n;
+    return n;
+}
+
+QString deviceFolderFor(const QString& programDir, int number)
+{
+    return programDir + QStringLiteral("Usb") + QString::number(number);
+}
+
+void assignNewConfigFolders(Settings& s, const QString& programDir, int number)
+{
+    const QString D = deviceFolderFor(programDir, number) + QLatin1Char('/');
+    SetupControls& c = s.setup;
+    c.Edit1 = D + QStringLiteral("DB");
+    c.Edit2 = D + s.TemplateBankDir;
+    c.Edit6 = D + s.TemplateMidiDir;
+    c.Edit7 = D + s.TemplateAudioDir;
+    c.Edit8 = D + s.TemplateStyleDir;
+    c.Edit14 = D + s.TemplateMpadDir;
+    c.Edit15 = D + s.TemplateTextDir;
+    c.Edit18 = D + s.TemplatePlaylistDir;
+    c.Edit23 = D + QStringLiteral("InfoFile");
+}
+
+bool DirMissing(const QString& Path)
+{
+    return creatable(Path) && !QFileInfo(Path.trimmed()).isDir();
+}
+
+bool AnyFolderMissing(const Settings& settings)
+{
+    return std::any_of(std::begin(kConfigFolders), std::end(kConfigFolders),
+                       [&](auto member) { return DirMissing(settings.setup.*member); });
+}
+
+bool anyConfigFolderAbsent(const Settings& settings)
+{
+    return std::any_of(std::begin(kConfigFolders), std::end(kConfigFolders),
+                       [&](auto member) { return !QFileInfo(settings.setup.*member).isDir(); });
+}
+
+QString OldTagFolderPath(const Settings& settings)
+{
+    const QString bank = settings.setup.Edit2;
+    if (!creatable(bank))
+        return {};
+    return parentOf(bank) + QStringLiteral("/OldTag");
+}
+
+void CreateOldTagDirs(const Settings& settings)
+{
+    const QString oldTag = OldTagFolderPath(settings);
+    if (oldTag.isEmpty())
+        return;
+    makePath(oldTag);
+    makePath(oldTag + QLatin1Char('/') + kForeign);
+}
+
+void createConfigurationDirs(const Settings& settings)
+{
+    const SetupControls& c = settings.setup;
+    for (const QString* edit : {&c.Edit1, &c.Edit5, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit12, &c.Edit14,
+                                &c.Edit15, &c.Edit18, &c.Edit23}) {
+        if (!creatable(*edit))
+            continue;
+        const QString folder = NormalizeFolderEdit(*edit);
+        makePath(folder);
+        if (edit == &c.Edit23)
+            makePath(folder + QLatin1Char('/') + kForeign);
+    }
+    if (creatable(c.Edit2)) {
+        const QString bank = NormalizeFolderEdit(c.Edit2);
+        makePath(bank + QLatin1Char('/') + kForeign);
+        makePath(bank + QStringLiteral("/DELETED"));
+    }
+}
+
+void createProgramWideFolders(const Settings& settings, const QString& programDir)
+{
+    const SetupControls& c = settings.setup;
+    for (const QString* edit : {&c.Edit3, &c.Edit12, &c.Edit5}) {
+        if (creatable(*edit))
+            makePath(NormalizeFolderEdit(*edit));
+    }
+    for (const char* folder : {"NPS", "YMS", "YMS/EffectSet"})
+        makePath(programDir + QLatin1String(folder));
+}
+
+bool DeleteDirectoryTree(const QString& Folder)
+{
+    QDir dir(Folder);
+    if (!dir.exists())
+        return true;
+    dir.removeRecursively();
+    return !QFileInfo::exists(Folder);
+}
+
+DeviceFolderToDelete deviceFolderToDelete(const QString& dbFolder, const QString& programDir)
+{
+    DeviceFolderToDelete result;
+    QString db = dbFolder.trimmed();
+    const qsizetype cut = std::max(db.lastIndexOf(QLatin1Char('/')), db.lastIndexOf(QLatin1Char('\\')));
+    result.folder = cut > 0 ? db.left(cut) : (cut == 0 ? db.left(1) : db);
+    if (result.folder.size() > 1 && isSeparator(result.folder.back()))
+        result.folder.chop(1);
+
+    // Only a device folder of this program may go: never a volume root, the
+    // program folder itself, or a folder the user keeps elsewhere.
+    static const QRegularExpression deviceName(QStringLiteral("^(usb|hd)[0-9]+$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo folder(result.folder);
+    if (!platform::hasDrive(result.folder) || !folder.isDir())
+        return result;
+    const QString canonicalProgram = QFileInfo(programDir).canonicalFilePath();
+    const QString canonicalParent = QFileInfo(folder.canonicalFilePath()).absolutePath();
+    result.allowed = !canonicalProgram.isEmpty() && canonicalParent == canonicalProgram
+        && deviceName.match(folder.fileName()).hasMatch() && !folder.isSymLink();
+    return result;
+}
+
+bool isHardDiskDevice(const QString& dbFolder)
+{
+    const QString upper = dbFolder.toUpper();
+    for (int i = 0; i <= 9; ++i) {
+        for (const char* sep : {"/", "\\"}) {
+            const QString s = QLatin1String(sep);
+            if (upper.contains(s + QStringLiteral("HD") + QString::number(i) + s))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString derivedPlaylistFolder(const QString& programDir, const QString& setupItem, const QString& dbFolder,
+                              const QString& playlistTemplate)
+{
+    const int n = configNumberOfItem(setupItem);
+    const QString number = n >= 0 ? QString::number(n) : setupItem.section(QLatin1Char('_'), 0, 0);
+    return programDir + (isHardDiskDevice(dbFolder) ? QStringLiteral("Hd") : QStringLiteral("Usb")) + number
+        + QLatin1Char('/') + playlistTemplate;
+}
+
+QString infoFolderForBank(const QString& bankFolder)
+{
+    return parentOf(bankFolder) + QStringLiteral("/InfoFile");
+}
+
+void followBankWithInfoFolder(Settings& settings)
+{
+    SetupControls& c = settings.setup;
+    if (isUnsetText(c.Edit2))
+        return;
+    if (isUnsetText(c.Edit23))
+        c.Edit23 = infoFolderForBank(c.Edit2);
+    if (!creatable(c.Edit23))
+        return;
+    makePath(c.Edit23);
+    makePath(c.Edit23 + QLatin1Char('/') + kForeign);
+}
+
+} // namespace brenkolt::foundation

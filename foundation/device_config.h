@@ -1,0 +1,93 @@
+#pragma once
+// The rules of the device configurations: numbering and naming, the folder tree
+// a new configuration gets, creating and deleting that tree, and the tidy-ups
+// of folder settings. Kept apart from the windows so that every rule can be
+// tried on a temporary program folder.
+
+#include "foundation/settings.h"
+#include "foundation/user_message.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::foundation {
+
+// The text after the last '\', then after the last ':', then after the last
+// '/': "F:\Keyboard\Bank", "E:Bank" and "F:/Keyboard/Bank" all give "Bank".
+QString LastPathComponent(const QString& Path);
+
+// A directory-name template may not hold a path: '\', '/', ':' or '.'.
+bool dirNameInvalid(const QString& Name);
+
+// Trimmed, with one trailing separator removed ("/" itself stays).
+QString NormalizeFolderEdit(const QString& text);
+
+// Setup's list form: two digits below 10 ("03_DirectoryV13.ini").
+QString setupConfigItem(int number);
+// The main window's list form ("03").
+QString mainConfigItem(int number);
+// The number in a list item: the part before the first '_' (or the whole
+// item), without the leading zero of a two-character number; -1 if not a number.
+int configNumberOfItem(const QString& item);
+
+// The lowest number from 0 upward whose Setup list item is not in the list.
+int nextFreeConfigNumber(const QStringList& setupItems);
+
+// P + "Usb" + N (P ends with a separator).
+QString deviceFolderFor(const QString& programDir, int number);
+
+// Points the nine folder edits of a new configuration into its device folder,
+// using the directory-name templates.
+void assignNewConfigFolders(Settings& settings, const QString& programDir, int number);
+
+// True when the path has a drive and no folder of that name exists. An
+// instruction text never counts as missing.
+bool DirMissing(const QString& Path);
+// DirMissing for any of the eight configuration folders.
+bool AnyFolderMissing(const Settings& settings);
+// True when any of the eight configuration folders does not exist.
+bool anyConfigFolderAbsent(const Settings& settings);
+
+// The bank folder's parent + "OldTag"; empty when the bank folder is unset or
+// has no drive.
+QString OldTagFolderPath(const Settings& settings);
+// Creates the OldTag folder and its "_FOREIGN_" when missing.
+void CreateOldTagDirs(const Settings& settings);
+
+// "Create Dir": every folder edit that has a drive and is not an instruction
+// text is created with its parents, then InfoFile\_FOREIGN_ and the bank
+// folder's "_FOREIGN_" and "DELETED". Existing folders stay as they are.
+void createConfigurationDirs(const Settings& settings);
+
+// Exit's last folder step: the MFD, Doc and PDF folders when they have a drive,
+// and the program folders NPS, YMS and YMS/EffectSet.
+void createProgramWideFolders(const Settings& settings, const QString& programDir);
+
+// Deletes the folder with everything below it; true when it is gone.
+bool DeleteDirectoryTree(const QString& Folder);
+
+// What "Delete USB" would delete for a database folder.
+struct DeviceFolderToDelete {
+    QString folder;       // the database folder's parent, as shown to the user
+    bool allowed = false; // a device folder Usb<N> or Hd<N> directly below the program folder
+};
+DeviceFolderToDelete deviceFolderToDelete(const QString& dbFolder, const QString& programDir);
+
+// The device of a database folder is a hard disk when its upper-cased path
+// holds "/HD<digit>/" (or the same with '\').
+bool isHardDiskDevice(const QString& dbFolder);
+
+// The playlist folder derived once the templates are complete: P + "Hd" or
+// "Usb" + N + separator + the playlist template.
+QString derivedPlaylistFolder(const QString& programDir, const QString& setupItem, const QString& dbFolder,
+                              const QString& playlistTemplate);
+
+// The folder of the info texts that follows a bank folder: its parent + "InfoFile".
+QString infoFolderForBank(const QString& bankFolder);
+
+// After a change of configuration, while the bank folder is set: an unset
+// info folder follows the bank folder, and it and its "_FOREIGN_" are created
+// when missing.
+void followBankWithInfoFolder(Settings& settings);
+
+} // namespace brenkolt::foundation

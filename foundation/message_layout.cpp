@@ -1,0 +1,130 @@
+// Padding and placement of the message windows.
+
+#include "foundation/message_layout.h"
+
+#include "foundation/text_params.h"
+
+#include <algorithm>
+
+namespace brenkolt::foundation {
+
+namespace {
+
+// One blank at each end for every even count from the current length up to
+// the limit, which centres short texts in a window of a steady width.
+QString centreTo(QString framed, qsizetype limit)
+{
+    const qsizetype length = framed.size();
+    for (qsizetype i = length; i <= limit; ++i) {
+        if (i % 2 == 0)
+            framed = QLatin1Char(' ') + framed + QLatin1Char(' ');
+    }
+    return framed;
+}
+
+} // namespace
+
+QString prepareQuestionText(const QString& text)
+{
+    const QString framed = QStringLiteral("  ") + text + QStringLiteral("  ");
+    if (framed.size() < 60)
+        return centreTo(framed, 60);
+    return framed + QStringLiteral("   ");
+}
+
+QString prepareNoteText(const QString& text)
+{
+    const QString framed = QStringLiteral("   ") + trimControls(text) + QStringLiteral("   ");
+    if (framed.size() < 25)
+        return centreTo(framed, 25);
+    return framed;
+}
+
+QString prepareOffsetText(const QString& text)
+{
+    return QStringLiteral("      ") + text;
+}
+
+QString prepareMessageText(MessageWindowKind kind, const QString& text)
+{
+    switch (kind) {
+    case MessageWindowKind::Question:
+        return prepareQuestionText(text);
+    case MessageWindowKind::OkNote:
+    case MessageWindowKind::TimedNote:
+    case MessageWindowKind::TimedNoteQuiet:
+        return prepareNoteText(text);
+    case MessageWindowKind::TimedNoteAt:
+    case MessageWindowKind::PersistentNote:
+        return prepareOffsetText(text);
+    case MessageWindowKind::None:
+        break;
+    }
+    return text;
+}
+
+QString okNoteMeasureText(const QString& prepared)
+{
+    const qsizetype cr = prepared.indexOf(QLatin1Char('\r'));
+    if (cr < 0)
+        return prepared;
+    const QString line1 = prepared.left(cr) + QStringLiteral("  ");
+    const QString line2 = prepared.mid(cr + 2) + QStringLiteral("  ");
+    return line2.size() > line1.size() ? line2 : line1;
+}
+
+QSize measureMessageText(const QString& text, const std::function<QSize(QChar)>& charSize)
+{
+    const QString measured = text + QLatin1Char('*');
+    int width = 1;
+    int height = 0;
+    for (const QChar c : measured) {
+        const QSize size = charSize(c);
+        width += size.width();
+        height = std::max(height, size.height());
+    }
+    return {width, height};
+}
+
+MessageGeometry messageGeometry(MessageWindowKind kind, const QRect& owner, QSize textSize,
+                                QSize buttonSize)
+{
+    MessageGeometry g;
+    const int width = textSize.width();
+    const bool withButtons =
+        kind == MessageWindowKind::Question || kind == MessageWindowKind::OkNote;
+    const int height = withButtons ? 80 : 40;
+
+    int left = owner.x() + owner.width() / 2 - width / 2;
+    int top = owner.y() + owner.height() / 2;
+    int labelLeft = width / 2 - width / 2;
+    switch (kind) {
+    case MessageWindowKind::Question:
+        top = owner.y() + owner.height() / 3;
+        break;
+    case MessageWindowKind::TimedNoteAt:
+    case MessageWindowKind::PersistentNote:
+        // The left edge sits at the owner's centre, not the note's centre.
+        left = owner.x() + owner.width() / 2;
+        labelLeft = 0;
+        break;
+    default:
+        break;
+    }
+    g.window = QRect(left, top, width, height);
+    g.label = QRect(labelLeft, 10, width, textSize.height());
+
+    if (kind == MessageWindowKind::Question) {
+        g.yesButton = QPoint(width / 4 - buttonSize.width() / 2, height / 2);
+        g.noButton = QPoint((width / 4) * 3 - buttonSize.width() / 2, height / 2);
+        g.pointerClient = QPoint(owner.width() / 2, owner.height() / 3 + g.yesButton.y());
+        g.hasPointerMove = true;
+    } else if (kind == MessageWindowKind::OkNote) {
+        g.okButton = QPoint(width / 2 - buttonSize.width() / 2, height / 2 + 5);
+        g.pointerClient = QPoint(owner.width() / 2, owner.height() / 2 + g.okButton.y() - 5);
+        g.hasPointerMove = true;
+    }
+    return g;
+}
+
+} // namespace brenkolt::foundation

@@ -1,0 +1,113 @@
+// Initial state of the configuration, the Setup lists and the model selection.
+
+#include "foundation/settings.h"
+
+#include <array>
+
+namespace brenkolt::foundation {
+
+const QStringList& setupKeyboardTypes()
+{
+    static const QStringList types = {
+        QStringLiteral("PSR-S700"),  QStringLiteral("PSR-S710"),  QStringLiteral("PSR-S750"),
+        QStringLiteral("PSR-S770"),  QStringLiteral("PSR-S775"),  QStringLiteral("PSR-S900"),
+        QStringLiteral("PSR-S910"),  QStringLiteral("PSR-S950"),  QStringLiteral("PSR-S970"),
+        QStringLiteral("PSR-S975"),  QStringLiteral("Tyros 1"),   QStringLiteral("Tyros 2"),
+        QStringLiteral("Tyros 3"),   QStringLiteral("Tyros 4"),   QStringLiteral("Tyros 5"),
+        QStringLiteral("Genos 1"),   QStringLiteral("PSR-SX600"), QStringLiteral("PSR-SX700"),
+        QStringLiteral("PSR-SX900"), QStringLiteral("Genos 2"),   QStringLiteral("PSR-SX720"),
+        QStringLiteral("PSR-SX920"),
+    };
+    return types;
+}
+
+const QStringList& setupDriveLetters()
+{
+    static const QStringList letters = {QStringLiteral("C"), QStringLiteral("E"),
+                                        QStringLiteral("I"), QStringLiteral("J"),
+                                        QStringLiteral("K")};
+    return letters;
+}
+
+const QStringList& setupSysExDrives()
+{
+    static const QStringList drives = {
+        QStringLiteral("USB:"),  QStringLiteral("USB0:"), QStringLiteral("USB1:"),
+        QStringLiteral("USB2:"), QStringLiteral("USB3:"), QStringLiteral("USB4:"),
+        QStringLiteral("User:"), QStringLiteral("HD0:"),  QStringLiteral("HD1:"),
+        QStringLiteral("HD2:"),
+    };
+    return drives;
+}
+
+Settings Settings::initial(const std::function<QString(const QString& key)>& text)
+{
+    Settings settings;
+    SetupControls& c = settings.setup;
+    const struct {
+        QString SetupControls::*edit;
+        const char* key;
+    } prompts[] = {
+        {&SetupControls::Edit1, "1008"},  {&SetupControls::Edit2, "1011"},
+        {&SetupControls::Edit6, "1018"},  {&SetupControls::Edit7, "1023"},
+        {&SetupControls::Edit8, "1020"},  {&SetupControls::Edit14, "1026"},
+        {&SetupControls::Edit15, "1028"}, {&SetupControls::Edit18, "1035"},
+        {&SetupControls::Edit23, "1037"}, {&SetupControls::Edit5, "1005"},
+        {&SetupControls::Edit3, "1033"},  {&SetupControls::Edit12, "1014"},
+        {&SetupControls::Edit11, "1046"}, {&SetupControls::Edit4, "1040"},
+        {&SetupControls::Edit9, "1042"},  {&SetupControls::Edit10, "1044"},
+        {&SetupControls::Edit16, "1052"}, {&SetupControls::Edit17, "1054"},
+    };
+    for (const auto& prompt : prompts) {
+        QString shown = text ? text(QLatin1String(prompt.key)) : QString();
+        // Everything tests an edit for ">>" to know it is unset; a catalogue
+        // without the text must not make an unset edit look chosen.
+        if (!isUnsetText(shown))
+            shown = QLatin1String(kUnsetMark) + QLatin1Char(' ') + shown;
+        c.*prompt.edit = shown;
+    }
+    return settings;
+}
+
+bool isUnsetText(const QString& text) { return text.contains(QLatin1String(kUnsetMark)); }
+
+KeyboardTypeInfo keyboardTypeInfo(int index)
+{
+    if (index >= 0 && index <= 9)
+        return {2, 4, index != 0 && index != 5};
+    if (index >= 10 && index <= 14)
+        return {2, 6, index != 10};
+    static const std::array<KeyboardTypeInfo, 7> newModels = {{
+        {1, 19, true}, // Genos 1
+        {1, 4, false}, // PSR-SX600
+        {1, 5, true}, // PSR-SX700
+        {1, 8, true}, // PSR-SX900
+        {1, 19, true}, // Genos 2
+        {1, 8, true}, // PSR-SX720
+        {1, 13, true}, // PSR-SX920
+    }};
+    if (index >= 15 && index < kSetupModelCount)
+        return newModels[static_cast<size_t>(index - 15)];
+    return {0, 0, false};
+}
+
+bool SelectKeyboardType(Settings& settings, const QString& name)
+{
+    SetupControls& c = settings.setup;
+    const QStringList& types = setupKeyboardTypes();
+    for (int i = 0; i < types.size(); ++i) {
+        if (types[i] == name)
+            c.ComboBox1 = i;
+    }
+    const bool known = c.ComboBox1 >= 0 && c.ComboBox1 < kSetupModelCount;
+    if (!known)
+        c.ComboBox1 = 0;
+    c.ComboBox1Colour = known ? 0xFFFFFF : 0x0000FF;
+    const KeyboardTypeInfo info = keyboardTypeInfo(c.ComboBox1);
+    settings.PartAddressingMode = info.PartAddressingMode;
+    settings.InsertionBlockCount = info.InsertionBlockCount;
+    settings.ModelSupportsPartChange = info.ModelSupportsPartChange;
+    return known;
+}
+
+} // namespace brenkolt::foundation

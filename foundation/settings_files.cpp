@@ -1,0 +1,755 @@
+// Line-by-line reading and writing of BrenkoltV13.ini and N_DirectoryV13.ini.
+
+#include "foundation/settings_files.h"
+
+#include "foundation/midi_port_control.h"
+#include "foundation/settings_lines.h"
+#include "platform/codepage/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace brenkolt::foundation {
+
+namespace {
+
+const QString kUnselectedText = QLatin1String(kUnselected);
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString number(qint64 value) { return QString::number(value); }
+QString colour(quint32 value) { return QString::number(static_cast<qint32>(value)); }
+
+// The reader's conversion of lines 44 onward: empty is 0, not a number is 255.
+int lineNumberValue(const QString& line)
+{
+    if (line.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = line.toInt(&ok);
+    return ok ? value : 255;
+}
+
+// Lines 32 and 38 have no fallback of their own; a line that is no number
+// counts as 0, the value of an unused counter.
+qint64 plainNumber(const QString& line)
+{
+    bool ok = false;
+    const qint64 value = line.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+// The first character of a flag line. An empty line gives '0'.
+QChar firstChar(const QString& line) { return line.isEmpty() ? QLatin1Char('0') : line.at(0); }
+
+int clampSpin(int value, int low, int high) { return qBound(low, value, high); }
+
+// An edit that shows the instruction text is stored as "unselected".
+QString editForFile(const QString& text) { return isUnsetText(text) ? kUnselectedText : text; }
+
+// The Setup window's immediate change effects that alter other settings; the
+// reader sets the boxes like the window would, so their effects follow too.
+void setShowBox(Settings& s, bool SetupControls::*box, bool on)
+{
+    const bool wasOn = s.setup.*box;
+    s.setup.*box = on;
+    if (on && !wasOn)
+        s.setup.CheckBox22 = false;
+}
+
+void setUseSysExBox(Settings& s, bool on);
+
+void setSetFnrBox(Settings& s, bool on)
+{
+    const bool wasOn = s.setup.CheckBox10;
+    s.setup.CheckBox10 = on;
+    if (on && !wasOn) {
+        setUseSysExBox(s, false);
+        s.setup.ComboBox5 = -1;
+        s.UseSysEx = QLatin1Char('0');
+        s.SysExDriveIndex = -1;
+    }
+}
+
+void setUseSysExBox(Settings& s, bool on)
+{
+    const bool wasOn = s.setup.CheckBox15;
+    if (on == wasOn)
+        return;
+    s.setup.CheckBox15 = on;
+    if (on) {
+        setSetFnrBox(s, false);
+        s.UseSysEx = QLatin1Char('1');
+    } else {
+        s.setup.ComboBox5 = -1;
+        s.UseSysEx = QLatin1Char('0');
+    }
+}
+
+void setChannelSpin(Settings& s, int SetupControls::*spin, int value, bool scriptFollows)
+{
+    const int old = s.setup.*spin;
+    s.setup.*spin = value;
+    if (scriptFollows && old != 0 && value == 0)
+        s.setup.CheckBox16 = false;
+}
+
+void setBeatOnBox(Settings& s, bool on)
+{
+    const bool wasOn = s.setup.CheckBox18;
+    s.setup.CheckBox18 = on;
+    if (wasOn && !on)
+        s.setup.CheckBox16 = false;
+}
+
+void setShortcutTopBox(Settings& s, bool on)
+{
+    s.setup.CheckBox19 = on;
+    s.ShortcutBarOnTop = on;
+}
+
+void readColourBlockLine(Settings& s, int lineNo, int value)
+{
+    const auto& block = settingsFileColourBlock();
+    const int offset = lineNo - lineNumber(MainLine::FirstColour);
+    s.colours.setItem(block[static_cast<size_t>(offset)], static_cast<quint32>(value));
+}
+
+// Single colour lines outside the block of lines 44 to 75, with their item.
+struct ColourLine {
+    MainLine line;
+    quint32 ColourScheme::*member;
+};
+const ColourLine kColourLines[] = {
+    {MainLine::ColorQuestionBack, &ColourScheme::ColorQuestionBack},
+    {MainLine::ColorWarningBackgr, &ColourScheme::ColorWarningBackgr},
+    {MainLine::ColorWarningFont, &ColourScheme::ColorWarningFont},
+    {MainLine::ColorBeatOne, &ColourScheme::ColorBeatOne},
+    {MainLine::ColorBeatBackgr, &ColourScheme::ColorBeatBackgr},
+    {MainLine::ColorRemoveCharters, &ColourScheme::ColorRemoveCharters},
+    {MainLine::ColorManPlaylist, &ColourScheme::ColorManPlaylist},
+    {MainLine::ColorMonitorCreateScript, &ColourScheme::ColorMonitorCreateScript},
+    {MainLine::ColorMemoryContent, &ColourScheme::ColorMemoryContent},
+    {MainLine::ColorVoiceSetBackgr, &ColourScheme::ColorVoiceSetBackgr},
+    {MainLine::ColorConvertReg, &ColourScheme::ColorConvertReg},
+    {MainLine::ColorInfoEditBackgr, &ColourScheme::ColorInfoEditBackgr},
+    {MainLine::ColorCreateDirAssignFile, &ColourScheme::ColorCreateDirAssignFile},
+};
+
+QString modelText(const Settings& s)
+{
+    const int index = s.setup.ComboBox1;
+    if (index < 0 || index >= kSetupModelCount)
+        return QStringLiteral("*");
+    return setupKeyboardTypes().at(index);
+}
+
+// Lines whose Written and New file columns agree are filled by this routine;
+// the New file differences are applied by newMainSettingsLines.
+QStringList writtenLines(const Settings& s)
+{
+    QStringList lines(kMainLineCount);
+    auto put = [&lines](MainLine line, const QString& text) {
+        lines[lineNumber(line) - 1] = text;
+    };
+    const SetupControls& c = s.setup;
+    put(MainLine::TemplateBankDir, s.TemplateBankDir);
+    put(MainLine::TemplateStyleDir, s.TemplateStyleDir);
+    put(MainLine::TemplateMidiDir, s.TemplateMidiDir);
+    put(MainLine::TemplateAudioDir, s.TemplateAudioDir);
+    put(MainLine::TemplateTextDir, s.TemplateTextDir);
+    put(MainLine::TemplateMpadDir, s.TemplateMpadDir);
+    put(MainLine::TemplatePlaylistDir, s.TemplatePlaylistDir);
+    put(MainLine::MidiOutPortName, s.MidiOutPortName);
+    put(MainLine::MidiIn1PortName, s.MidiIn1PortName);
+    put(MainLine::PdfViewer, editForFile(c.Edit4));
+    put(MainLine::MidiPlayer, editForFile(c.Edit9));
+    put(MainLine::PlayerChoice, QString(s.PlayerChoice));
+    put(MainLine::AudioPlayer, editForFile(c.Edit10));
+    put(MainLine::DocViewer, editForFile(c.Edit11));
+    put(MainLine::ShowPdfFile, QString(s.ShowPdfFile));
+    put(MainLine::ShowEveryone, QString(s.ShowEveryone));
+    put(MainLine::ShowWordFile, QString(s.ShowWordFile));
+    put(MainLine::DocFolder, editForFile(c.Edit12));
+    put(MainLine::PdfFolder, editForFile(c.Edit5));
+    put(MainLine::MfdFolder, editForFile(c.Edit3));
+    put(MainLine::MidiOutputOn, QString(s.MidiOutputOn));
+    put(MainLine::SyncBank, QString(s.SyncBank));
+    put(MainLine::SyncMidi, QString(s.SyncMidi));
+    put(MainLine::SyncStyle, QString(s.SyncStyle));
+    put(MainLine::SyncAudio, QString(s.SyncAudio));
+    put(MainLine::SyncSourceUsb, QString(s.SyncSourceUsb));
+    put(MainLine::SyncMpad, QString(s.SyncMpad));
+    put(MainLine::SyncText, QString(s.SyncText));
+    put(MainLine::SyncPlaylist, QString(s.SyncPlaylist));
+    put(MainLine::DocumentExtension, c.Edit13);
+    put(MainLine::CurrentSongNo, s.CurrentSongNo);
+    put(MainLine::FormMonitorBits, number(qint64(s.FormMonitorBits)));
+    put(MainLine::StylePlayer, editForFile(c.Edit16));
+    put(MainLine::MpadPlayer, editForFile(c.Edit17));
+    put(MainLine::HelpOff, QString(s.HelpOff));
+    put(MainLine::KeyboardModel, modelText(s));
+    put(MainLine::ForeignOn, QString(s.ForeignOn));
+    put(MainLine::FnrCounter, number(s.FnrCounter));
+    put(MainLine::SetFnrOn, QString(s.SetFnrOn));
+    put(MainLine::PdfWordSetup, flag(c.CheckBox6));
+    put(MainLine::MidiInputOn, flag(c.CheckBox11));
+    put(MainLine::MusicFinderOn, flag(c.CheckBox12));
+    put(MainLine::Separator, QStringLiteral("-"));
+    const auto& block = settingsFileColourBlock();
+    for (size_t i = 0; i < block.size(); ++i)
+        lines[lineNumber(MainLine::FirstColour) - 1 + static_cast<int>(i)] =
+            colour(s.colours.item(block[i]));
+    for (const ColourLine& cl : kColourLines)
+        put(cl.line, colour(s.colours.*cl.member));
+    put(MainLine::HintSeconds, number(s.HintSeconds));
+    put(MainLine::Beep, flag(c.CheckBox13));
+    put(MainLine::CheckUpdate, flag(c.CheckBox14));
+    put(MainLine::Script, flag(c.CheckBox16));
+    put(MainLine::BeatDisplayLeft, number(s.BeatDisplayLeft));
+    put(MainLine::BeatDisplayTop, number(s.BeatDisplayTop));
+    put(MainLine::MainWindowIo, flag(s.MainWindowIoBox));
+    put(MainLine::WorkstationDriveLetter, number(s.WorkstationDriveLetter.unicode() & 0xFF));
+    put(MainLine::ChannelR1, number(c.SpinEdit2));
+    put(MainLine::ChannelR2, number(c.SpinEdit3));
+    put(MainLine::ChannelR3, number(c.SpinEdit4));
+    put(MainLine::ChannelLeft, number(c.SpinEdit5));
+    put(MainLine::ChannelKeyFnr, number(c.SpinEdit6));
+    put(MainLine::ChannelChord, number(c.SpinEdit7));
+    put(MainLine::ShortcutBarMonitor, number(s.ShortcutBarMonitor));
+    put(MainLine::SecondScreen, c.Edit19);
+    put(MainLine::UseSysEx, QString(s.UseSysEx));
+    put(MainLine::SysExDriveIndex, number(s.SysExDriveIndex));
+    put(MainLine::ChannelMfc10, number(c.SpinEdit8));
+    put(MainLine::BeatOn, flag(c.CheckBox18));
+    put(MainLine::ShortcutTop, flag(c.CheckBox19));
+    put(MainLine::TriggerPrevPage, s.TriggerPrevPage);
+    put(MainLine::TriggerNextPage, s.TriggerNextPage);
+    put(MainLine::TriggerEndSong, s.TriggerEndSong);
+    put(MainLine::MidiIn2PortName, s.MidiIn2PortName);
+    put(MainLine::ColorSet1Active, flag(s.colours.ColorSet1Active));
+    put(MainLine::ColorSet2Active, flag(s.colours.ColorSet2Active));
+    put(MainLine::ColorSet3Active, flag(s.colours.ColorSet3Active));
+    put(MainLine::AdjustVoiceVolume, QString(s.AdjustVoiceVolume));
+    put(MainLine::VoiceVolumeAdjust, number(s.VoiceVolumeAdjust));
+    put(MainLine::InfoWindowSetting, s.InfoWindowSetting);
+    put(MainLine::LanguageToggleCaption, s.LanguageToggleCaption);
+    put(MainLine::FirstTimeMarkBar, number(s.FirstTimeMarkBar));
+    put(MainLine::TriggerNextSong, s.TriggerNextSong);
+    put(MainLine::DefaultMemory, number(c.SpinEdit9));
+    put(MainLine::NoGmXgReset, flag(s.NoGmXgReset));
+    put(MainLine::MusicFinderEffect, s.MusicFinderEffect);
+    put(MainLine::FlashingAndHandCursor,
+        number(2 * (c.CheckBox24 ? 1 : 0) + (c.CheckBox23 ? 1 : 0)));
+    put(MainLine::RegSequence, flag(c.CheckBox25));
+    return lines;
+}
+
+// Lines 1 to 42 of BrenkoltV13.ini; returns false for an unknown model.
+bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount)
+{
+    SetupControls& c = s.setup;
+    const bool unselected = line == kUnselectedText;
+    auto portName = [&](QString& name) {
+        name = unselected ? QStringLiteral(" ") : line.trimmed().left(kPortNameMaxLength);
+    };
+    auto edit = [&](QString& text) {
+        if (!unselected)
+            text = line;
+    };
+    auto flagChar = [&](QChar& value) {
+        if (!unselected)
+            value = firstChar(line);
+    };
+    // "0" gives '0'; "unselected" and anything else give '1'.
+    auto onUnlessZero = [&](QChar& value) {
+        value = line == QLatin1String("0") ? QLatin1Char('0') : QLatin1Char('1');
+    };
+
+    switch (static_cast<MainLine>(lineNo)) {
+    case MainLine::TemplateBankDir: s.TemplateBankDir = line; break;
+    case MainLine::TemplateStyleDir: s.TemplateStyleDir = line; break;
+    case MainLine::TemplateMidiDir: s.TemplateMidiDir = line; break;
+    case MainLine::TemplateAudioDir: s.TemplateAudioDir = line; break;
+    case MainLine::TemplateTextDir: s.TemplateTextDir = line; break;
+    case MainLine::TemplateMpadDir: s.TemplateMpadDir = line; break;
+    case MainLine::TemplatePlaylistDir: s.TemplatePlaylistDir = line; break;
+    case MainLine::MidiOutPortName: portName(s.MidiOutPortName); break;
+    case MainLine::MidiIn1PortName: portName(s.MidiIn1PortName); break;
+    case MainLine::PdfViewer: edit(c.Edit4); break;
+    case MainLine::MidiPlayer: edit(c.Edit9); break;
+    case MainLine::PlayerChoice: {
+        const QString text = line.isEmpty() ? QStringLiteral("0") : line;
+        if (text != kUnselectedText)
+            s.PlayerChoice = text.at(0);
+        if (s.PlayerChoice == QLatin1Char('0'))
+            c.CheckBox1 = true;
+        else if (s.PlayerChoice == QLatin1Char('1'))
+            c.CheckBox2 = true;
+        break;
+    }
+    case MainLine::AudioPlayer: edit(c.Edit10); break;
+    case MainLine::DocViewer: edit(c.Edit11); break;
+    case MainLine::ShowPdfFile: flagChar(s.ShowPdfFile); break;
+    case MainLine::ShowEveryone: flagChar(s.ShowEveryone); break;
+    case MainLine::ShowWordFile: flagChar(s.ShowWordFile); break;
+    case MainLine::DocFolder: edit(c.Edit12); break;
+    case MainLine::PdfFolder: edit(c.Edit5); break;
+    case MainLine::MfdFolder: edit(c.Edit3); break;
+    case MainLine::MidiOutputOn: flagChar(s.MidiOutputOn); break;
+    case MainLine::SyncBank: flagChar(s.SyncBank); break;
+    case MainLine::SyncMidi: flagChar(s.SyncMidi); break;
+    case MainLine::SyncStyle: flagChar(s.SyncStyle); break;
+    case MainLine::SyncAudio: flagChar(s.SyncAudio); break;
+    case MainLine::SyncSourceUsb: flagChar(s.SyncSourceUsb); break;
+    case MainLine::SyncMpad: flagChar(s.SyncMpad); break;
+    case MainLine::SyncText: flagChar(s.SyncText); break;
+    case MainLine::SyncPlaylist: flagChar(s.SyncPlaylist); break;
+    case MainLine::DocumentExtension:
+        if (!unselected) {
+            c.Edit13 = line;
+            s.DocumentExtension = line;
+        }
+        break;
+    case MainLine::CurrentSongNo:
+        s.CurrentSongNo = unselected ? QStringLiteral("0") : line.left(kCurrentSongNoMaxLength);
+        break;
+    case MainLine::FormMonitorBits:
+        s.FormMonitorBits = (unselected || line.isEmpty()) ? 0 : quint64(plainNumber(line));
+        if (monitorCount <= 1)
+            s.FormMonitorBits = 0;
+        break;
+    case MainLine::StylePlayer: edit(c.Edit16); break;
+    case MainLine::MpadPlayer: edit(c.Edit17); break;
+    case MainLine::HelpOff:
+        if (line == QLatin1String("1")) {
+            c.CheckBox8 = true;
+            s.HelpOff = QLatin1Char('1');
+        } else {
+            s.HelpOff = QLatin1Char('0');
+        }
+        break;
+    case MainLine::KeyboardModel:
+        if (unselected || line == QLatin1String("*"))
+            return SelectKeyboardType(s, QStringLiteral("PSR-S700"));
+        if (line == QLatin1String("Genos"))
+            return SelectKeyboardType(s, QStringLiteral("Genos 1"));
+        return SelectKeyboardType(s, line);
+    case MainLine::ForeignOn:
+        if (line == QLatin1String("1")) {
+            c.CheckBox9 = true;
+            s.ForeignOn = QLatin1Char('1');
+        } else {
+            s.ForeignOn = QLatin1Char('0');
+        }
+        break;
+    case MainLine::FnrCounter:
+        s.FnrCounter = unselected ? 0 : static_cast<int>(plainNumber(line));
+        break;
+    case MainLine::SetFnrOn: onUnlessZero(s.SetFnrOn); break;
+    case MainLine::PdfWordSetup: {
+        const bool on = !(unselected || line == QLatin1String("0"));
+        c.CheckBox6 = on;
+        s.PdfWordSetup = on;
+        break;
+    }
+    case MainLine::MidiInputOn: onUnlessZero(s.MidiInputOn); break;
+    case MainLine::MusicFinderOn: onUnlessZero(s.MusicFinderOn); break;
+    default: break;
+    }
+    return true;
+}
+
+// Lines 44 to 127: text rows first, then the number rows.
+void readTailLine(int lineNo, const QString& line, Settings& s)
+{
+    SetupControls& c = s.setup;
+    switch (static_cast<MainLine>(lineNo)) {
+    case MainLine::SecondScreen: c.Edit19 = line; return;
+    case MainLine::TriggerPrevPage: s.TriggerPrevPage = line; return;
+    case MainLine::TriggerNextPage: s.TriggerNextPage = line; return;
+    case MainLine::TriggerEndSong: s.TriggerEndSong = line; return;
+    case MainLine::MidiIn2PortName:
+        s.MidiIn2PortName =
+            line == QLatin1String(" ") ? QString() : line.trimmed().left(kPortNameMaxLength);
+        return;
+    case MainLine::AdjustVoiceVolume: s.AdjustVoiceVolume = firstChar(line); return;
+    case MainLine::InfoWindowSetting: s.InfoWindowSetting = line.left(kInfoWindowSettingMaxLength); return;
+    case MainLine::TriggerNextSong: s.TriggerNextSong = line; return;
+    case MainLine::MusicFinderEffect: s.MusicFinderEffect = line; return;
+    case MainLine::RegSequence: c.CheckBox25 = line == QLatin1String("1"); return;
+    default: break;
+    }
+
+    const int value = lineNumberValue(line);
+    if (lineNo >= lineNumber(MainLine::FirstColour) && lineNo <= lineNumber(MainLine::LastBlockColour)) {
+        readColourBlockLine(s, lineNo, value);
+        return;
+    }
+    for (const ColourLine& cl : kColourLines) {
+        if (lineNumber(cl.line) == lineNo) {
+            s.colours.*cl.member = static_cast<quint32>(value);
+            return;
+        }
+    }
+    switch (static_cast<MainLine>(lineNo)) {
+    case MainLine::HintSeconds: s.HintSeconds = value; break;
+    case MainLine::Beep: c.CheckBox13 = value == 1; break;
+    case MainLine::CheckUpdate: c.CheckBox14 = value == 1; break;
+    case MainLine::Script: c.CheckBox16 = value == 1; break;
+    case MainLine::BeatDisplayLeft: s.BeatDisplayLeft = value; break;
+    case MainLine::BeatDisplayTop: s.BeatDisplayTop = value; break;
+    // Only a 1 changes the box: the design checks it and a 0 leaves it so.
+    case MainLine::MainWindowIo:
+        if (value == 1)
+            s.MainWindowIoBox = true;
+        break;
+    case MainLine::WorkstationDriveLetter: s.WorkstationDriveLetter = QChar(value & 0xFF); break;
+    case MainLine::ChannelR1: setChannelSpin(s, &SetupControls::SpinEdit2, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR2: setChannelSpin(s, &SetupControls::SpinEdit3, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR3: setChannelSpin(s, &SetupControls::SpinEdit4, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelLeft: setChannelSpin(s, &SetupControls::SpinEdit5, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelKeyFnr: setChannelSpin(s, &SetupControls::SpinEdit6, clampSpin(value, 1, 16), false); break;
+    case MainLine::ChannelChord: setChannelSpin(s, &SetupControls::SpinEdit7, clampSpin(value, 0, 16), true); break;
+    case MainLine::ShortcutBarMonitor: s.ShortcutBarMonitor = value; break;
+    case MainLine::UseSysEx: s.UseSysEx = value == 1 ? QLatin1Char('1') : QLatin1Char('0'); break;
+    case MainLine::SysExDriveIndex: s.SysExDriveIndex = value; break;
+    case MainLine::ChannelMfc10: c.SpinEdit8 = clampSpin(value, 0, 16); break;
+    case MainLine::BeatOn: setBeatOnBox(s, value == 1); break;
+    case MainLine::ShortcutTop: setShortcutTopBox(s, value == 1); break;
+    case MainLine::ColorSet1Active: s.colours.ColorSet1Active = value == 1; break;
+    case MainLine::ColorSet2Active: s.colours.ColorSet2Active = value == 1; break;
+    case MainLine::ColorSet3Active: s.colours.ColorSet3Active = value == 1; break;
+    case MainLine::VoiceVolumeAdjust: s.VoiceVolumeAdjust = value; break;
+    case MainLine::FirstTimeMarkBar: s.FirstTimeMarkBar = value; break;
+    case MainLine::DefaultMemory: c.SpinEdit9 = clampSpin(value, 0, 10); break;
+    case MainLine::NoGmXgReset: s.NoGmXgReset = value == 1; break;
+    case MainLine::FlashingAndHandCursor:
+        c.CheckBox24 = value > 1;
+        c.CheckBox23 = value == 1 || value == 3;
+        break;
+    default: break;
+    }
+}
+
+// The steps that follow reading BrenkoltV13.ini.
+void afterMainRead(Settings& s)
+{
+    SetupControls& c = s.setup;
+    c.Edit21 = s.TriggerEndSong;
+    c.Edit22 = s.TriggerNextPage;
+    c.Edit20 = s.TriggerPrevPage;
+    c.Edit24 = s.TriggerNextSong;
+
+    c.ComboBox5 = (s.SysExDriveIndex >= 0 && s.SysExDriveIndex <= kSysExDriveMaxIndex)
+                      ? s.SysExDriveIndex
+                      : -1;
+    setUseSysExBox(s, s.UseSysEx == QLatin1Char('1'));
+
+    const int drive = setupDriveLetters().indexOf(QString(s.WorkstationDriveLetter));
+    c.ComboBox4 = drive >= 0 ? drive : 2;
+
+    const QChar zero = QLatin1Char('0');
+    setShowBox(s, &SetupControls::CheckBox3, s.ShowPdfFile != zero);
+    setShowBox(s, &SetupControls::CheckBox7, s.ShowEveryone != zero);
+    setShowBox(s, &SetupControls::CheckBox4, s.ShowWordFile != zero);
+    c.CheckBox5 = s.MidiOutputOn != zero;
+    setSetFnrBox(s, s.SetFnrOn != zero);
+    c.CheckBox11 = s.MidiInputOn != zero;
+    c.CheckBox12 = s.MusicFinderOn != zero;
+
+    s.ScriptOn = c.CheckBox16 ? QLatin1Char('1') : zero;
+    s.BeatOn = c.CheckBox18 ? QLatin1Char('1') : zero;
+    s.ShortcutBarOnTop = c.CheckBox19;
+    c.SpinEdit1 = s.HintSeconds;
+}
+
+void deriveFromControls(Settings& s)
+{
+    const SetupControls& c = s.setup;
+    const int i = c.ComboBox1;
+    s.KeyboardIsGenosOrSX = i > 14;
+    s.KeyboardIsNotPsrS = i > 9;
+    s.KeyChannelCcStatus = c.SpinEdit6 + 0xAF;
+    s.KeyChannelPcStatus = c.SpinEdit6 + 0xBF;
+    if (c.SpinEdit7 > 0)
+        s.ChordChannelHex = QString::number(c.SpinEdit7 - 1, 16).toUpper();
+    if (c.SpinEdit8 > 0)
+        s.Mfc10ChannelHex = QString::number(c.SpinEdit8 - 1, 16).toUpper();
+}
+
+// The bank folder's parent followed by "InfoFile": one trailing separator and
+// the last component removed.
+QString infoFolderFor(const QString& bankFolder)
+{
+    QString path = bankFolder;
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        path.chop(1);
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString parent = cut >= 0 ? path.left(cut) : QString();
+    return parent + QDir::separator() + QStringLiteral("InfoFile");
+}
+
+bool writeFile(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encodeSettingsLines(lines);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+bool programDirIsVolumeRoot(const QString& programDir)
+{
+    const QString dir = QDir(programDir).absolutePath();
+    const QStorageInfo storage(dir);
+    return storage.isValid() ? QDir(storage.rootPath()).absolutePath() == dir : QDir(dir).isRoot();
+}
+
+// A folder the settings name may be created only where it is a full path; an
+// instruction text or a relative name would land in the working folder.
+bool creatablePath(const QString& path)
+{
+    return !path.trimmed().isEmpty() && !isUnsetText(path) && QDir::isAbsolutePath(path);
+}
+
+} // namespace
+
+QString configFileNameFor(int n) { return QString::number(n) + QLatin1String(kDirSettingsSuffix); }
+
+QString shortConfigFileName(const QString& name)
+{
+    if (name.size() > 2 && name.at(2) == QLatin1Char('_') && name.at(0) == QLatin1Char('0'))
+        return name.mid(1);
+    return name;
+}
+
+QByteArray encodeSettingsLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += platform::toCp1252(line) + "\r\n";
+    return bytes;
+}
+
+QStringList decodeSettingsLines(const QByteArray& bytes)
+{
+    QList<QByteArray> pieces = bytes.split('\n');
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    QStringList lines;
+    lines.reserve(pieces.size());
+    for (QByteArray& piece : pieces) {
+        if (piece.endsWith('\r'))
+            piece.chop(1);
+        lines << platform::fromCp1252(piece);
+    }
+    return lines;
+}
+
+QStringList mainSettingsLines(const Settings& settings) { return writtenLines(settings); }
+
+QStringList newMainSettingsLines(Settings& settings)
+{
+    DefaultColors(settings.colours);
+    QStringList lines = writtenLines(settings);
+    for (int n = lineNumber(MainLine::TemplateBankDir); n <= lineNumber(MainLine::MusicFinderOn); ++n)
+        lines[n - 1] = kUnselectedText;
+    auto put = [&lines](MainLine line, const char* text) {
+        lines[lineNumber(line) - 1] = QLatin1String(text);
+    };
+    put(MainLine::ForeignOn, "1");
+    put(MainLine::Beep, "1");
+    put(MainLine::CheckUpdate, "1");
+    put(MainLine::Script, "1");
+    put(MainLine::MainWindowIo, "0");
+    put(MainLine::SecondScreen, "XXX,YYY");
+    put(MainLine::BeatOn, "1");
+    put(MainLine::ShortcutTop, "1");
+    put(MainLine::VoiceVolumeAdjust, "0");
+    put(MainLine::TriggerNextSong, "F0...");
+    put(MainLine::DefaultMemory, "0");
+    put(MainLine::NoGmXgReset, "1");
+    put(MainLine::FlashingAndHandCursor, "2");
+    return lines;
+}
+
+bool readMainSettingsLines(const QStringList& lines, Settings& settings, int monitorCount)
+{
+    bool modelKnown = true;
+    // Past the end of the file the line keeps the last text read.
+    QString line = kUnselectedText;
+    for (int n = 1; n <= kLastHeadMainLine; ++n) {
+        if (n <= lines.size()) {
+            line = lines[n - 1];
+            if (n <= kLastTrimmedMainLine)
+                line = line.trimmed();
+        }
+        if (!readHeadLine(n, line, settings, monitorCount))
+            modelKnown = false;
+    }
+    for (int n = lineNumber(MainLine::FirstColour); n <= std::min<int>(kMainLineCount, lines.size()); ++n)
+        readTailLine(n, lines[n - 1], settings);
+    return modelKnown;
+}
+
+QStringList dirSettingsLines(const Settings& s)
+{
+    const SetupControls& c = s.setup;
+    return {c.Edit1,
+            c.Edit2,
+            c.Edit6,
+            c.Edit7,
+            c.Edit8,
+            c.Edit14,
+            c.Edit15,
+            c.Edit18,
+            s.WorkstationBankDir,
+            s.WorkstationMidiDir,
+            s.WorkstationStyleDir,
+            s.WorkstationAudioDir,
+            s.WorkstationMpadDir,
+            s.WorkstationTextDir,
+            s.WorkstationPlaylistDir};
+}
+
+void readDirSettingsLines(const QStringList& lines, Settings& s)
+{
+    SetupControls& c = s.setup;
+    const bool fullForm = lines.size() > kOldDirMaxLineCount;
+    int next = 0;
+    // A file shorter than its form reads empty lines, as a text-file read does.
+    auto take = [&]() { return next < lines.size() ? lines[next++].trimmed() : (++next, QString()); };
+    auto workstation = [&](QString& folder) {
+        const QString text = take();
+        if (text != kUnselectedText)
+            folder = text;
+    };
+    c.Edit1 = take();
+    c.Edit2 = take();
+    if (c.Edit2.size() > 3)
+        c.Edit23 = infoFolderFor(c.Edit2);
+    c.Edit6 = take();
+    c.Edit7 = take();
+    c.Edit8 = take();
+    c.Edit14 = take();
+    c.Edit15 = take();
+    if (fullForm) {
+        c.Edit18 = take();
+    } else {
+        c.Edit18 = QLatin1String(kPlaylistFolderPrompt);
+        s.TemplatePlaylistDir = kUnselectedText;
+        s.WorkstationPlaylistDir = kUnselectedText;
+    }
+    workstation(s.WorkstationBankDir);
+    workstation(s.WorkstationMidiDir);
+    workstation(s.WorkstationStyleDir);
+    workstation(s.WorkstationAudioDir);
+    workstation(s.WorkstationMpadDir);
+    workstation(s.WorkstationTextDir);
+    if (fullForm)
+        workstation(s.WorkstationPlaylistDir);
+}
+
+SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnvironment& env)
+{
+    SetupFileResult result;
+    if (settings.SettingsFileLocked)
+        return result;
+    const QString P = env.programDir;
+    const QString mainPath = P + QLatin1String(kMainSettingsFileName);
+    const bool writing = Mode == QLatin1Char('W');
+
+    auto fail = [&](const QString& text) {
+        result.standardBoxText = text;
+        settings.SettingsFileLocked = true;
+        return result;
+    };
+    auto mainWriteFailure = [&]() {
+        return fail(programDirIsVolumeRoot(P)
+                        ? QStringLiteral("Brenkolt.exe must be installed in a subdirectory with write access.")
+                        : QStringLiteral("Directory or file no write access: BrenkoltV13.ini"));
+    };
+
+    if (!QFileInfo::exists(mainPath)) {
+        if (!writeFile(mainPath, newMainSettingsLines(settings)))
+            return mainWriteFailure();
+    }
+
+    if (writing) {
+        if (!writeFile(mainPath, mainSettingsLines(settings)))
+            return mainWriteFailure();
+    } else {
+        if (env.midi)
+            env.midi->CloseAllMidiPorts();
+        QFile file(mainPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("File no read access: ") + QStringLiteral("\n\r") + P
+                        + QLatin1String(kMainSettingsFileName));
+        const QStringList lines = decodeSettingsLines(file.readAll());
+        file.close();
+        if (!readMainSettingsLines(lines, settings, env.monitorCount))
+            result.modelAlert = UserMessage::alert(QStringLiteral("1143"));
+        afterMainRead(settings);
+        if (env.midi) {
+            env.midi->ReinitMidiInput2();
+            env.midi->OpenSavedMidiPorts(settings.MidiOutPortName, settings.MidiIn1PortName,
+                                         settings.MidiIn2PortName);
+        }
+        result.settingsRead = true;
+    }
+
+    result.handCursor = settings.setup.CheckBox23;
+    settings.LanguageToggleCaption = env.LanguageCode == QLatin1String("EN")
+                                         ? QStringLiteral("German")
+                                         : QStringLiteral("Englisch");
+
+    if (settings.ConfigFileName.isEmpty())
+        return result;
+    settings.ConfigFileName = shortConfigFileName(settings.ConfigFileName);
+    const QString dirPath = P + settings.ConfigFileName;
+
+    if (!QFileInfo::exists(dirPath) || writing) {
+        if (!writeFile(dirPath, dirSettingsLines(settings)))
+            return fail(QStringLiteral("File no write access: ") + QStringLiteral("\n\r") + dirPath);
+    } else {
+        QFile file(dirPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("File no read access: ") + dirPath);
+        const QStringList lines = decodeSettingsLines(file.readAll());
+        file.close();
+        if (lines.size() < kDirMinLineCount) {
+            // Nothing more may be read or written: the program ends after the box.
+            result.endProgram = true;
+            result.standardBoxText = QStringLiteral("File :") + dirPath + QStringLiteral("  Defect!");
+            settings.SettingsFileLocked = true;
+            if (env.midi)
+                env.midi->SetIgnoreMidiInput();
+            return result;
+        }
+        readDirSettingsLines(lines, settings);
+    }
+
+    const QString info = settings.setup.Edit23;
+    if (creatablePath(info) && !QFileInfo(info).isDir()) {
+        QDir().mkpath(info);
+        QDir().mkpath(QDir(info).filePath(QStringLiteral("_FOREIGN_")));
+    }
+
+    if (settings.setup.ComboBox1 < 0)
+        return result;
+    deriveFromControls(settings);
+
+    const QString playlist = settings.setup.Edit18;
+    if (creatablePath(playlist) && !QFileInfo(playlist).isDir())
+        QDir().mkpath(playlist);
+    return result;
+}
+
+} // namespace brenkolt::foundation

@@ -1,0 +1,13 @@
+#pragma once
+// The blocking wait of the timed notes and of several tools; it goes through
+// the clock so that tests move virtual time instead of sleeping.
+
+#include "platform/clock/clock.h"
+
+namespace brenkolt::foundation {
+
+// Blocks for at least ms milliseconds without processing events; stops early
+// when the application is shutting down.
+void WaitMs(int ms, platform::Clock& clock = platform::systemClock());
+
+} // namespace brenkolt::foundation

@@ -1,0 +1,34 @@
+// Putting the built-in help picture into the program folder.
+
+#include "perform/call_pages_picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brenkolt::perform {
+
+QString callPagesPicturePath(const QString& programDir)
+{
+    return programDir + QStringLiteral("WorkSt/Picture/mouse.jpg");
+}
+
+bool InstallCallPagesPicture(const QString& programDir)
+{
+    const QString path = callPagesPicturePath(programDir);
+    if (QFileInfo::exists(path))
+        return true;
+    QFile builtIn(QStringLiteral(":/brenkolt/perform/mouse.jpg"));
+    if (!builtIn.open(QIODevice::ReadOnly))
+        return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(builtIn.readAll());
+    return file.commit();
+}
+
+} // namespace brenkolt::perform

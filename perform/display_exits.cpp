@@ -1,0 +1,452 @@
+// Leaving display mode and putting the windows back.
+
+#include "perform/display_exits.h"
+
+#include "foundation/performance_link.h"
+#include "foundation/service_routines.h"
+#include "foundation/settings.h"
+#include "midi/midi_input_gates.h"
+#include "perform/display_exit_host.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/main_timers_host.h"
+#include "perform/performance_state.h"
+#include "perform/viewer_command_line.h"
+#include "midi/received_registration.h"
+#include "platform/clock/clock.h"
+#include "songdb/song_filter.h"
+
+#include <cmath>
+#include <limits>
+
+namespace brenkolt::perform {
+
+namespace {
+
+constexpr int kNoScriptBeatSize = 9999;
+constexpr int kNoTargetBeat = -1;
+constexpr int kTimeSignatureAuto = 0;
+constexpr int kMiddleButtonPauseMs = 200;
+constexpr int kInputPauseMs = 500;
+constexpr int kRecordStopNoteMs = 2000;
+constexpr int kNextSongButtonTop = 442;
+constexpr int kNextSongButtonHeight = 45;
+constexpr int kOverlayDivisor = 42;
+
+bool monitorExists(const foundation::TMonitorRect& r)
+{
+    return r.Right > r.Left && r.Bottom > r.Top;
+}
+
+// Squared distance from the rectangle's centre to the monitor.
+qint64 distanceTo(const foundation::TMonitorRect& m, const QPoint& p)
+{
+    const qint64 dx = p.x() < m.Left ? m.Left - p.x() : (p.x() >= m.Right ? p.x() - m.Right + 1 : 0);
+    const qint64 dy = p.y() < m.Top ? m.Top - p.y() : (p.y() >= m.Bottom ? p.y() - m.Bottom + 1 : 0);
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+int nearestMonitor(const foundation::MonitorRectTable& monitors, const QRect& rect)
+{
+    if (rect.isNull())
+        return 0;
+    int best = 0;
+    qint64 bestArea = 0;
+    for (int i = 0; i < int(monitors.size()); ++i) {
+        const foundation::TMonitorRect& m = monitors[size_t(i)];
+        if (!monitorExists(m))
+            continue;
+        const QRect overlap = rect.intersected(QRect(QPoint(m.Left, m.Top), QPoint(m.Right - 1, m.Bottom - 1)));
+        const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = i;
+        }
+    }
+    if (bestArea > 0)
+        return best;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < int(monitors.size()); ++i) {
+        const foundation::TMonitorRect& m = monitors[size_t(i)];
+        if (!monitorExists(m))
+            continue;
+        const qint64 d = distanceTo(m, rect.center());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+DisplayModeExits::DisplayModeExits(const DisplayExitParts& parts) : m_parts(parts) {}
+
+void DisplayModeExits::clearShortcutSections()
+{
+    for (int section = 0; section < kShortcutSectionCount; ++section)
+        m_parts.host.SetShortcutSectionText(section, QString());
+}
+
+void DisplayModeExits::terminateViewer(const QString& viewerPath)
+{
+    const QString name = ExtractNameFromPath(viewerPath);
+    // A path without folder gives no name: nothing of ours can be told apart.
+    if (name.isEmpty())
+        return;
+    foundation::TerminateProcessByName(name, m_parts.desktop, m_parts.performanceLink, m_parts.settings.setup.Edit4,
+                                m_parts.settings.setup.Edit11);
+}
+
+void DisplayModeExits::LeaveDisplayModeByKey()
+{
+    DisplayModeState& d = m_parts.display;
+    DisplayModeHost& host = m_parts.host;
+    DisplayExitHost& exit = m_parts.exitHost;
+
+    host.CloseOverlayText();
+    m_parts.received.ReceivedBankName.clear();
+    exit.CloseInfoPanel();
+    if (d.MonitorOpenedFromDisplayMode)
+        m_parts.displayMode.StartDisplayHooks();
+
+    d.ScriptOnlyDisplayMode = false;
+    exit.HideCallPagesWindow();
+    d.MouseModeOn = false;
+    host.SetScriptBeatSize(kNoScriptBeatSize);
+    host.SetScriptWindowStayOnTop(false);
+    host.SetScriptButton19Enabled(false);
+    m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
+
+    // TurnViewerPage ends display mode and closes the viewers when Timer1 starts.
+    m_parts.viewers.state().ExitDisplayRequest = true;
+    host.StartTimer1();
+
+    d.ShowMainWindowOnExit = false;
+    exit.ShowMainWindow();
+    d.ShowMainWindowOnExit = true;
+}
+
+void DisplayModeExits::NextSongFromDisplay()
+{
+    DisplayModeHost& host = m_parts.host;
+    // The script's own page turn must finish first.
+    if (host.ScriptPageTurnActive())
+        return;
+    DisplayModeState& d = m_parts.display;
+    DisplayExitHost& exit = m_parts.exitHost;
+    ViewerState& viewer = m_parts.viewers.state();
+
+    m_parts.performance.InfoFileName.clear();
+    exit.CloseInfoPanel();
+    d.ShowMainWindowOnExit = true;
+    viewer.NextSongRequest = false;
+    host.ClearBankScriptActive();
+    d.ScriptOnlyDisplayMode = false;
+    host.SetScriptButton19Enabled(true);
+    host.HideScriptWindow();
+    m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
+    exit.setComboBox3Index(kTimeSignatureAuto);
+    viewer.ExitDisplayRequest = true;
+    host.StartTimer1();
+    d.ShowMainWindowOnExit = false;
+    exit.SetPlaylistNextEnabled(true);
+    if (d.PlaylistWasVisible)
+        host.TForm4BitBtn3Click();
+    else
+        exit.BitBtn5Click();
+}
+
+void DisplayModeExits::SwitchToMusicFinder()
+{
+    DisplayModeState& d = m_parts.display;
+    DisplayModeHost& host = m_parts.host;
+    DisplayExitHost& exit = m_parts.exitHost;
+
+    exit.HideCallPagesWindow();
+    d.SavedScriptControl = host.ScriptControl();
+    host.SetScriptControl(false);
+
+    exit.SetCallPagesActive(false);
+    host.SetMusicFinderFromDisplayMode(true);
+    host.SetShortcutHeaderEnabled(true);
+    host.HideShortcutBar();
+    d.WheelNotchCount = 0;
+
+    m_parts.displayMode.RemoveDisplayHooks();
+
+    const bool head = exit.BeatDisplayHead();
+    const bool eighths = exit.BeatDisplayEighths();
+    host.CloseBeatDisplay();
+    host.SetBeatDisplayHead(head);
+    exit.SetBeatDisplayEighths(eighths);
+
+    QRect finder = host.MusicFinderBounds();
+    if (d.MusicFinderSavedLeft == 0) {
+        d.MusicFinderSavedLeft = finder.left();
+        d.MusicFinderSavedTop = finder.top();
+        d.MusicFinderFormWidth = finder.width();
+        d.MusicFinderSavedHeight = finder.height();
+    }
+
+    const OverlayPosition overlay = overlayPosition(m_parts.viewers.state().ViewerWindowTitle);
+    const foundation::TMonitorRect& monitor = m_parts.monitors[size_t(overlay.Monitor)];
+    finder.moveTo(monitor.CenterX - int(std::trunc(finder.width() * 0.5)),
+                  monitor.CenterY - int(std::trunc(finder.height() * 0.5)));
+    host.SetMusicFinderBounds(finder);
+
+    d.SavedMouseX = finder.left() + int(std::trunc(finder.width() * 0.5));
+    d.SavedMouseY = finder.top() + int(std::trunc(finder.height() * 0.5));
+    host.MoveMouseTo(d.SavedMouseX, d.SavedMouseY);
+    host.ProcessMessages();
+    d.SingleMouseMoveAttempt = true;
+    exit.Button10Click();
+
+    host.SetMusicFinderToolsEnabled(false);
+    host.BringMusicFinderToFront();
+
+    d.WheelNotchCount = 0;
+    host.SetMusicFinderAutoHide(false);
+    d.DisplayModeActive = false;
+}
+
+void DisplayModeExits::LeaveDisplayModeByMouse()
+{
+    DisplayModeState& d = m_parts.display;
+    DisplayModeHost& host = m_parts.host;
+    DisplayExitHost& exit = m_parts.exitHost;
+    ViewerState& viewer = m_parts.viewers.state();
+
+    if (host.ShortcutEditButtonVisible())
+        host.TForm17Button1Click();
+
+    host.CloseOverlayText();
+    m_parts.clock.sleepMs(kMiddleButtonPauseMs);
+    m_parts.performance.InfoFileName.clear();
+    exit.CloseInfoPanel();
+
+    d.ShowMainWindowOnExit = true;
+    host.ClearBankScriptActive();
+    d.ScriptOnlyDisplayMode = false;
+    host.SetScriptButton19Enabled(true);
+    viewer.ViewerWindowHandle = 0;
+    host.HideScriptWindow();
+    m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
+    exit.setComboBox3Index(kTimeSignatureAuto);
+
+    exit.SetCallPagesActive(true);
+    EndDisplayMode();
+    exit.ShowCallPages(false);
+    exit.HideCallPagesWindow();
+
+    host.SetScriptBeatSize(kNoScriptBeatSize);
+    viewer.ViewerPageNumber = 0;
+    host.SetScriptTargetBeat(kNoTargetBeat);
+    exit.SetPlaylistNextEnabled(true);
+
+    if (host.RecordOn()) {
+        host.SetRecordOn(false);
+        host.ShowTimedNote(foundation::UserMessage{QStringLiteral("2375"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
+                           kRecordStopNoteMs);
+        host.SaveScriptAs(m_parts.performance.SongScriptName);
+        host.SetScriptSortEnabled(true);
+    }
+
+    d.ShowMainWindowOnExit = false;
+}
+
+void DisplayModeExits::SideButtonNextTitle()
+{
+    // During the input pause after a send the keyboard may still be answering;
+    // stepping on now would skip the title it reports.
+    if (m_parts.gates.MidiInputBlocked())
+        return;
+    DisplayModeState& d = m_parts.display;
+    DisplayModeHost& host = m_parts.host;
+    DisplayExitHost& exit = m_parts.exitHost;
+
+    host.CloseOverlayText();
+    exit.EnableSongNavigation(false);
+    m_parts.performance.InfoFileName.clear();
+    exit.CloseInfoPanel();
+    exit.SetCallPagesActive(true);
+
+    m_parts.songs.DisableControls();
+    EndDisplayMode();
+    exit.ShowCallPages(false);
+    d.NextTitleRequest = true;
+    host.StartTimer4(kInputPauseMs);
+    host.HideShortcutBar();
+    clearShortcutSections();
+    m_parts.received.SongFromInstrument = false;
+    host.SetNumberPadFileName(QString());
+    if (host.ScriptWindowVisible())
+        host.MarkScriptRunStarted();
+    if (host.RecordOn())
+        host.SetRecordOn(false);
+    m_parts.songs.EnableControls();
+}
+
+void DisplayModeExits::EndDisplayMode()
+{
+    DisplayModeState& d = m_parts.display;
+    DisplayModeHost& host = m_parts.host;
+    DisplayExitHost& exit = m_parts.exitHost;
+    ViewerState& viewer = m_parts.viewers.state();
+    midi::ReceivedRegistration& received = m_parts.received;
+
+    if (!m_parts.performanceLink.flags().BeatDisplayShown)
+        host.CloseBeatDisplay();
+
+    received.DisarmFnrCapture();
+    received.ReceivedFnrBytes = {};
+    received.FnrNumberReceived = false;
+
+    if (exit.MainIoChecked())
+        host.SetStatusLabel(QStringLiteral("Connected"));
+    if (d.ShowMainWindowOnExit)
+        host.StartTimer1();
+    viewer.ViewerWindowTitle.clear();
+
+    if (d.MonitorWasVisible) {
+        host.ShowScriptWindow();
+        if (d.MusicFinderSavedLeft != 0)
+            host.SetMusicFinderBounds(
+                QRect(d.MusicFinderSavedLeft, d.MusicFinderSavedTop, d.MusicFinderFormWidth, d.MusicFinderSavedHeight));
+    }
+    viewer.ViewerKeyTarget = 0;
+    d.MusicFinderSavedLeft = 0;
+
+    RestoreFormsAfterDisplay();
+
+    if (d.PlaylistWasVisible) {
+        exit.RestorePlaylistPosition();
+        exit.ShowPlaylist();
+        exit.SetPlaylistNextEnabled(true);
+        if (!exit.PlaylistActive())
+            exit.BringPlaylistToFront();
+    }
+    if (d.MusicFinderWasVisible)
+        exit.ShowMusicFinder();
+    if (d.MonitorWasVisible)
+        host.ShowScriptWindow();
+    if (!d.PlaylistWasVisible && !d.MusicFinderWasVisible && !d.MonitorWasVisible) {
+        d.SavedMouseX = d.PerformMouseX;
+        d.SavedMouseY = d.PerformMouseY;
+    }
+
+    // The tag clauses are not put back: after a performance the list shows the
+    // bank, folder and registration view it had, without the tag search.
+    SongRows& songs = m_parts.songs;
+    if (songs.isOpen()) {
+        songs.setFiltered(false);
+        songs.setFilterText(songs.filterParts().threeParts());
+        songs.setFiltered(true);
+        const QString jump = exit.JumpEditText().trimmed();
+        if (jump != QString::fromLatin1(songs.value("SNR")).trimmed())
+            exit.GoToSongNumber(jump);
+    }
+
+    m_parts.displayMode.StopDisplayHooks();
+
+    // Only a configured viewer is ended; an unset path names no program.
+    if (viewerProgramSet(m_parts.settings.setup.Edit4))
+        terminateViewer(m_parts.settings.setup.Edit4);
+    if (viewerProgramSet(m_parts.settings.setup.Edit11))
+        terminateViewer(m_parts.settings.setup.Edit11);
+
+    viewer.ViewerWindowHandle = 0;
+    if (d.ShowMainWindowOnExit)
+        exit.ShowMainWindow();
+
+    host.HideShortcutBar();
+    if (m_parts.performance.SongSource == kSourceMusicFinder && host.MusicFinderVisible())
+        host.BringMusicFinderToFront();
+    clearShortcutSections();
+    host.SetNumberPadFileName(QString());
+}
+
+void DisplayModeExits::RestoreFormsAfterDisplay()
+{
+    DisplayModeState& d = m_parts.display;
+    DisplayExitHost& exit = m_parts.exitHost;
+    const PerformanceState& p = m_parts.performance;
+
+    if (d.ShowMainWindowOnExit && !exit.PlaylistVisible()) {
+        exit.ShowMainWindow();
+        exit.FocusMainWindow();
+    }
+    if (exit.PlaylistVisible() && p.SongSourceForm == SongSourceWindow::Playlist) {
+        exit.BringPlaylistToFront();
+        exit.FocusPlaylist();
+    }
+    exit.setNextSongButtonEnabled(true);
+    if (!exit.DisplayButtonVisible() && d.ShowMainWindowOnExit) {
+        if (p.SongFromMainGrid && exit.MainWindowVisible()) {
+            exit.BringMainWindowToFront();
+        } else {
+            exit.ShowPlaylist();
+            exit.BringPlaylistToFront();
+        }
+    }
+    exit.setNextSongButtonEnabled(false);
+    m_parts.host.MoveMouseTo(d.SavedMouseX, d.SavedMouseY);
+    if (d.NextSongButtonReset) {
+        exit.PlaceNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
+        d.NextSongButtonReset = false;
+    }
+    exit.setNextSongButtonEnabled(true);
+}
+
+void DisplayModeExits::LeaveDisplayMode(bool Restore)
+{
+    DisplayExitHost& exit = m_parts.exitHost;
+    ViewerState& viewer = m_parts.viewers.state();
+
+    m_parts.displayMode.RemoveHooksForLeaveDisplayMode();
+    if (Restore) {
+        exit.SetMainWindowStayOnTop(true);
+        exit.ShowMainWindow();
+    }
+    exit.SetMainWindowStayOnTop(false);
+    viewer.PdfTitle = QStringLiteral("*");
+    viewer.DocumentTitle = QStringLiteral("*");
+    terminateViewer(m_parts.settings.setup.Edit4);
+    terminateViewer(m_parts.settings.setup.Edit11);
+    exit.HideDisplayButton();
+    viewer.ViewerWindowHandle = 0;
+    viewer.ExitDisplayRequest = false;
+}
+
+OverlayPosition DisplayModeExits::overlayPosition(const QString& Title)
+{
+    OverlayPosition result;
+    // An empty title would match any untitled window of the desktop.
+    if (Title.isEmpty()) {
+        m_parts.viewers.state().LastTitleWindow = 0;
+        return result;
+    }
+    const QRect window = m_parts.viewers.GetWindowRectByTitle(Title);
+    result.Monitor = nearestMonitor(m_parts.monitors, window);
+    if (window.isNull())
+        return result;
+    const foundation::TMonitorRect& m = m_parts.monitors[size_t(result.Monitor)];
+    const int width = m.Right - m.Left;
+    const int height = m.Bottom - m.Top;
+    // The window's right edge lies just outside it, as a screen rectangle's does.
+    result.X = window.x() + window.width() - width / kOverlayDivisor;
+    result.Y = window.y() + int(std::trunc((height / kOverlayDivisor) * 1.5));
+    return result;
+}
+
+void DisplayModeExits::GetOverlayPosition(int& Monitor, const QString& Title, int& X, int& Y)
+{
+    const OverlayPosition position = overlayPosition(Title);
+    Monitor = position.Monitor;
+    X = position.X;
+    Y = position.Y;
+}
+
+} // namespace brenkolt::perform

@@ -1,0 +1,142 @@
+#pragma once
+// Display mode: the desktop's key and mouse events turned into stage commands
+// while a score is in front, the hooks that deliver them, and the small
+// routines around them (number-key scripts, the key legend, the input pause).
+
+#include "perform/desktop_windows.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace brenkolt::platform {
+class Clock;
+} // namespace brenkolt::platform
+
+namespace brenkolt::foundation {
+struct Settings;
+} // namespace brenkolt::foundation
+
+namespace brenkolt::midi {
+class MidiInputGates;
+} // namespace brenkolt::midi
+
+namespace brenkolt::perform {
+
+class DisplayExits;
+class DisplayModeHost;
+class ShortcutBarTexts;
+struct DisplayModeState;
+struct PerformanceState;
+struct ViewerState;
+
+// Installs and removes the hooks and carries out the key and mouse tables.
+// The ways out and the shortcut bar's texts are set after construction, as
+// their owner needs this object too.
+class DisplayMode {
+public:
+    DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
+                midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
+                const foundation::Settings& settings, DisplayModeHost& host);
+    // Removes hooks still installed: their handlers point at this object.
+    ~DisplayMode();
+    DisplayMode(const DisplayMode&) = delete;
+    DisplayMode& operator=(const DisplayMode&) = delete;
+
+    void setExits(DisplayExits* exits) { m_exits = exits; }
+    void setShortcutBarTexts(ShortcutBarTexts* texts) { m_texts = texts; }
+
+    DisplayModeState& state() { return m_state; }
+
+    // Installs both hooks once and enters display mode; always resets the
+    // script window and the monitor status.
+    void StartDisplayHooks();
+    // The installation alone, as PerformSong and the Music Finder's
+    // HideFormsAndHookInput do it into the same hooks (no pointer move).
+    void InstallDisplayHooks();
+
+    // The removal step (keys A and O, SwitchToMusicFinder, TurnViewerPage).
+    void RemoveDisplayHooks();
+    // Removal, then the performed-song key and the viewer page count cleared
+    // even when no hook was installed (EndDisplayMode, Timer3).
+    void StopDisplayHooks();
+    // Removal for LeaveDisplayMode: also hides the viewer's key target window
+    // and clears the viewer-running flag.
+    void RemoveHooksForLeaveDisplayMode();
+
+    // The hook procedures. Events that arrive while one is being handled wait
+    // their turn, so each runs its steps whole and in arrival order.
+    void KeyboardHookProc(const HookKeyEvent& event);
+    void MouseHookProc(const HookMouseEvent& event);
+
+    void RunNumberKeyScript(int VirtualKey);
+    void ShowScriptKeyLegend();
+    void RestoreShortcutBarLegend();
+    // X = 99999 (and Y = 99999) while the bar is not shown.
+    void GetShortcutBarPosition(int& X, int& Y) const;
+    void SetInputStopped(bool Stopped);
+
+    // A modal message window shown in display mode gets the pointer: the hold
+    // is released before it and taken again after it.
+    void ReleasePointerHold();
+    void RestorePointerHold();
+
+private:
+    enum class RemovalVariant { Plain, MouseMode, LeaveDisplayMode };
+
+    void removeHooks(RemovalVariant variant);
+    void installHooks();
+    void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
+    void handleKey(const HookKeyEvent& event);
+    void handleMouse(const HookMouseEvent& event);
+
+    void keyA();
+    void keyO();
+    void keyE();
+    void keyS();
+    void keyT();
+    void keyR();
+    void keyTab();
+    void keyMark(int virtualKey);
+    void keyLeftShift();
+    void keyRightShift();
+    void keyLeftCtrl();
+    void keyRightCtrl();
+
+    bool scriptOn() const;
+    bool beatOn() const;
+    bool openedByS() const;
+    void resetScriptTableHead();
+    void bringScriptAndBarForward();
+    void startTimer1();
+    void note(const char* key, int ms);
+
+    DisplayModeState& m_state;
+    PerformanceState& m_performance;
+    ViewerState& m_viewer;
+    midi::MidiInputGates& m_gates;
+    DesktopWindows& m_windows;
+    platform::Clock& m_clock;
+    const foundation::Settings& m_settings;
+    DisplayModeHost& m_host;
+    DisplayExits* m_exits = nullptr;
+    ShortcutBarTexts* m_texts = nullptr;
+
+    bool m_handling = false;
+    QList<std::variant<HookKeyEvent, HookMouseEvent>> m_pending;
+    bool m_pointerHoldReleased = false;
+    int m_openModalWindows = 0;
+};
+
+// Marks a "#" line of the script table for Return, + or −: the first line at
+// or after CurrentLine holding "#" gets "(*)", "(+)" or "(-)" after its first
+// ";", unless it already holds ";(". The index of the changed line, or -1.
+struct MarkedLine {
+    int index = -1;
+    QString text;
+};
+MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtualKey);
+
+} // namespace brenkolt::perform

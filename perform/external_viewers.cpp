@@ -1,0 +1,316 @@
+// The viewer routines: process start, title search, page turns, closing.
+
+#include "perform/external_viewers.h"
+
+#include "foundation/performance_link.h"
+#include "foundation/service_routines.h"
+#include "foundation/settings.h"
+#include "perform/viewer_command_line.h"
+#include "perform/viewer_host.h"
+#include "platform/clock/clock.h"
+#include "platform/desktop/desktop.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace brenkolt::perform {
+
+namespace {
+
+constexpr int kNoteMs = 6000;
+constexpr int kActivationPauseMs = 50;
+constexpr int kRewindPauseMs = 100;
+constexpr int kShortcutBarPauseMs = 100;
+
+// A program given without folder is looked up on the search path, as the
+// desktop's launchers do.
+bool programExists(const QString& program)
+{
+    if (program.isEmpty())
+        return false;
+    if (!program.contains(QLatin1Char('/')))
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    const QFileInfo info(program);
+    return info.isFile() && info.isExecutable();
+}
+
+} // namespace
+
+bool viewerProgramSet(const QString& path)
+{
+    return !path.trimmed().isEmpty() && !path.contains(QLatin1String(foundation::kUnsetMark));
+}
+
+ExternalViewers::ExternalViewers(platform::Desktop& desktop, DesktopWindows& windows, platform::Clock& clock,
+                                 foundation::PerformanceLink& performance, const foundation::Settings& settings,
+                                 ViewerHost& host)
+    : m_desktop(desktop)
+    , m_windows(windows)
+    , m_clock(clock)
+    , m_performance(performance)
+    , m_settings(settings)
+    , m_host(host)
+{
+}
+
+bool ExternalViewers::RunExternalProgram(const QString& CommandLine, const QString& Kind)
+{
+    Q_UNUSED(Kind);
+    const CommandLineParts parts = splitCommandLine(CommandLine);
+    if (!programExists(parts.program)) {
+        m_host.ShowTimedNote(foundation::UserMessage{QStringLiteral("2382"), parts.program, {}, {},
+                                              foundation::UserMessage::Kind::TimedNote},
+                             kNoteMs);
+        return false;
+    }
+    const QString document = parts.arguments.isEmpty() ? QString() : parts.arguments.constLast();
+    if (!QFileInfo(document).isFile()) {
+        m_host.ShowTimedNote(foundation::UserMessage{QStringLiteral("2289"), document, {}, {},
+                                              foundation::UserMessage::Kind::TimedNote},
+                             kNoteMs);
+        return false;
+    }
+    // A program that cannot be started is not reported as started.
+    if (m_desktop.startProcess(parts.program, parts.arguments) == 0)
+        return false;
+    if (m_host.ShowMainWindowOnExit())
+        m_host.ShowMainWindow();
+    return true;
+}
+
+void ExternalViewers::enumerateWindows()
+{
+    for (const TopLevelWindow& window : m_windows.topLevelWindows())
+        ViewerEnumProc(window);
+}
+
+void ExternalViewers::ViewerEnumProc(const TopLevelWindow& window)
+{
+    m_state.ViewerTitleSearch = m_state.ViewerTitleSearch.toUpper();
+    if (!window.visible)
+        return;
+    const QString upper = window.title.toUpper();
+    if (!upper.trimmed().isEmpty())
+        m_state.ListBox6.append(upper);
+    const QString search = m_state.ViewerTitleSearch.trimmed();
+    // No break: the last match in stacking order wins.
+    if (!search.isEmpty() && upper.contains(search))
+        m_state.ViewerClassName = window.title;
+}
+
+void ExternalViewers::FindViewerWindow()
+{
+    const foundation::PerformanceFlags& flags = m_performance.flags();
+    QString search;
+    if (flags.WordViewerStarted)
+        search = m_state.DocumentTitle;
+    if (flags.PdfViewerStarted)
+        search = m_state.PdfTitle;
+    if (search == QLatin1String("*"))
+        return;
+    m_state.ViewerTitleSearch = search;
+    m_state.ViewerClassName.clear();
+    enumerateWindows();
+    m_state.ViewerWindowHandle =
+        m_state.ViewerClassName.isEmpty() ? 0 : m_windows.findWindowByTitle(m_state.ViewerClassName);
+}
+
+QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
+{
+    m_state.ListBox6.clear();
+    m_state.ViewerClassName.clear();
+    enumerateWindows();
+    const QString name = Name.toUpper();
+    // Linux viewers put a hyphen, an en dash or an em dash after the file name.
+    static const QString kSeparators[] = {QStringLiteral(" - "), QStringLiteral(" \u2013 "),
+                                          QStringLiteral(" \u2014 ")};
+    QString found;
+    for (const QString& title : m_state.ListBox6) {
+        for (const QString& separator : kSeparators) {
+            if (title.startsWith(name + separator)) {
+                found = title.trimmed();
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void ExternalViewers::ActivateWindowByTitle(const QString& Title)
+{
+    if (m_settings.setup.CheckBox6 || m_host.MouseModeOn() || m_host.ViewerActivationBlocked())
+        return;
+    if (Title == QLatin1String("*") || Title.trimmed().isEmpty())
+        return;
+    m_state.ViewerTitleSearch = Title;
+    if (const DesktopWindows::WindowId window = m_windows.findWindowByTitle(Title))
+        m_windows.activateWindow(window);
+}
+
+void ExternalViewers::ClearDisplayRequests()
+{
+    m_state.PagePrevRequest = false;
+    m_state.PageNextRequest = false;
+    m_state.ExitDisplayRequest = false;
+    m_state.NextSongRequest = false;
+}
+
+int ExternalViewers::terminateViewer(const QString& viewerPath)
+{
+    const QString name = ExtractNameFromPath(viewerPath);
+    // A path without folder gives no name: nothing of ours can be told apart.
+    if (name.isEmpty())
+        return 0;
+    return foundation::TerminateProcessByName(name, m_desktop, m_performance, m_settings.setup.Edit4,
+                                       m_settings.setup.Edit11);
+}
+
+void ExternalViewers::endViewerProcesses()
+{
+    if (viewerProgramSet(m_settings.setup.Edit4))
+        terminateViewer(m_settings.setup.Edit4);
+    if (viewerProgramSet(m_settings.setup.Edit11))
+        terminateViewer(m_settings.setup.Edit11);
+}
+
+void ExternalViewers::postPageKey(int qtKey)
+{
+    m_windows.postKey(m_state.ViewerKeyTarget, qtKey);
+}
+
+void ExternalViewers::TurnViewerPage()
+{
+    if (m_state.ViewerWindowHandle == 0) {
+        FindViewerWindow();
+        if (m_state.ViewerWindowHandle == 0) {
+            if (m_host.ShortcutBarVisible()) {
+                m_host.HideShortcutEditMode();
+                m_host.ClearShortcutBarFirstActivate();
+                m_host.StartTimer1();
+                m_clock.sleepMs(kShortcutBarPauseMs);
+                if (m_host.ShortcutBarVisible())
+                    m_host.HideShortcutBar();
+            }
+            m_host.RemoveDisplayHooks();
+            m_state.ViewerWindowTitle.clear();
+            if (m_state.ViewerKeyTarget != 0)
+                m_windows.hideWindow(m_state.ViewerKeyTarget);
+            m_state.ViewerKeyTarget = 0;
+            m_host.ClearPerformedSongKey();
+            ClearDisplayRequests();
+            endViewerProcesses();
+            m_state.ViewerWindowHandle = 0;
+            m_host.HideDisplayButton();
+            m_host.ClearViewerRunning();
+            if (!m_host.PlaylistVisible())
+                m_host.ShowMainWindow();
+            return;
+        }
+    }
+
+    // The kept handle may belong to a window that is gone by now.
+    const QString title = m_windows.windowTitle(m_state.ViewerWindowHandle);
+    const DesktopWindows::WindowId window = title.isEmpty() ? 0 : m_windows.findWindowByTitle(title);
+    if (window != 0) {
+        m_state.ViewerKeyTarget = window;
+        m_windows.activateWindow(window);
+        m_clock.sleepMs(kActivationPauseMs);
+        if (m_state.PrevPageButtonDown && m_state.NextPageButtonDown) {
+            for (int i = 0; i < m_state.ViewerPageNumber; ++i) {
+                postPageKey(Qt::Key_PageUp);
+                m_clock.sleepMs(kRewindPauseMs);
+            }
+            m_state.ViewerPageNumber = 0;
+            m_state.PrevPageButtonDown = false;
+            m_state.NextPageButtonDown = false;
+            ClearDisplayRequests();
+        } else {
+            // A turn uses up the page requests only: an exit or next song
+            // asked for while the page timer ran must still be carried out.
+            if (m_state.PagePrevRequest) {
+                if (m_state.ViewerPageNumber > 0)
+                    --m_state.ViewerPageNumber;
+                postPageKey(Qt::Key_PageUp);
+                m_state.PagePrevRequest = false;
+                m_state.PageNextRequest = false;
+            }
+            if (m_state.PageNextRequest) {
+                postPageKey(Qt::Key_PageDown);
+                ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
+                m_state.PageNextRequest = false;
+            }
+        }
+    }
+
+    if (m_state.NextSongRequest) {
+        if (m_host.DisplayModeActive())
+            EndHooksAndHideViewer();
+        ClearDisplayRequests();
+    }
+
+    if (m_state.ExitDisplayRequest) {
+        if (m_host.DisplayModeActive())
+            EndHooksAndHideViewer();
+        ClearDisplayRequests();
+        if (m_host.ShowMainWindowOnExit()) {
+            m_host.ShowMainWindow();
+            m_host.BringMainWindowToFront();
+        }
+        if (m_host.PlaylistVisible() && !m_host.PlaylistActive())
+            m_host.BringPlaylistToFront();
+        m_state.PdfTitle = QStringLiteral("*");
+        m_state.DocumentTitle = QStringLiteral("*");
+        terminateViewer(m_settings.setup.Edit4);
+        terminateViewer(m_settings.setup.Edit11);
+        m_state.ViewerWindowHandle = 0;
+        m_host.HideDisplayButton();
+        if (!m_host.PlaylistVisible())
+            m_host.RepaintMainWindow();
+    }
+}
+
+void ExternalViewers::EndHooksAndHideViewer()
+{
+    if (!m_host.DisplayModeActive() || !m_host.MouseHookInstalled())
+        return;
+    m_host.RemoveDisplayHooks();
+    if (m_state.ViewerWindowHandle != 0)
+        m_windows.hideWindow(m_state.ViewerWindowHandle);
+    m_host.ClearPerformedSongKey();
+    m_state.ViewerPageNumber = 0;
+}
+
+void ExternalViewers::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)
+{
+    foundation::PerformanceFlags& flags = m_performance.flags();
+    if (flags.PdfViewerStarted && m_settings.ShowPdfFile == QLatin1Char('1') && ClosePdf) {
+        terminateViewer(m_settings.setup.Edit4);
+        flags.PdfViewerStarted = false;
+        m_host.HideDisplayButton();
+    }
+    if (flags.WordViewerStarted && m_settings.ShowWordFile == QLatin1Char('1') && CloseDoc) {
+        terminateViewer(m_settings.setup.Edit11);
+        flags.WordViewerStarted = false;
+        m_host.HideDisplayButton();
+    }
+    flags.PdfViewerStarted = false;
+    flags.WordViewerStarted = false;
+}
+
+void ExternalViewers::BitBtn4Click()
+{
+    m_host.SetPlaylistStayOnTop();
+    m_state.PdfTitle = QStringLiteral("*");
+    m_state.DocumentTitle = QStringLiteral("*");
+    CloseDocumentViewers(true, true);
+}
+
+QRect ExternalViewers::GetWindowRectByTitle(const QString& Title)
+{
+    m_state.LastTitleWindow = m_windows.findWindowByTitle(Title);
+    if (m_state.LastTitleWindow == 0)
+        return {};
+    return m_windows.windowRect(m_state.LastTitleWindow);
+}
+
+} // namespace brenkolt::perform

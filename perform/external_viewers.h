@@ -1,0 +1,95 @@
+#pragma once
+// The score and text viewers of a performance: starting them, finding their
+// windows by title, bringing them forward, turning their pages and closing them.
+
+#include "perform/desktop_windows.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::platform {
+class Clock;
+class Desktop;
+} // namespace brenkolt::platform
+
+namespace brenkolt::foundation {
+class PerformanceLink;
+struct Settings;
+} // namespace brenkolt::foundation
+
+namespace brenkolt::perform {
+
+class ViewerHost;
+
+// The viewer state of the main window. The started flags live in the
+// performance flags (app::PerformanceFlags), shared with TerminateProcessByName.
+struct ViewerState {
+    using WindowId = DesktopWindows::WindowId;
+
+    QString PdfTitle = QStringLiteral("*");      // "*" = no PDF viewer
+    QString DocumentTitle = QStringLiteral("*"); // "*" = no document viewer
+    QString ViewerTitleSearch;
+    QString ViewerClassName; // full title found by the last search, empty = none
+    WindowId ViewerWindowHandle = 0;
+    WindowId ViewerKeyTarget = 0;
+    quint8 ViewerPageNumber = 1;
+    bool PagePrevRequest = false;
+    bool PageNextRequest = false;
+    bool ExitDisplayRequest = false;
+    bool NextSongRequest = false;
+    bool PrevPageButtonDown = false;
+    bool NextPageButtonDown = false;
+    QString ViewerWindowTitle;
+    WindowId LastTitleWindow = 0;
+    // The main window's hidden scratch list of upper-cased visible titles.
+    QStringList ListBox6;
+};
+
+// Runs the viewer routines on the desktop, the clock and the windows' host.
+class ExternalViewers {
+public:
+    ExternalViewers(platform::Desktop& desktop, DesktopWindows& windows, platform::Clock& clock,
+                    foundation::PerformanceLink& performance, const foundation::Settings& settings, ViewerHost& host);
+
+    ViewerState& state() { return m_state; }
+    const ViewerState& state() const { return m_state; }
+
+    // Starts the command line's first token with the rest as arguments,
+    // detached; Kind is not used. False, after a timed note, when the program
+    // ("2382") or the document, the last argument, ("2289") is missing.
+    bool RunExternalProgram(const QString& CommandLine, const QString& Kind);
+    void FindViewerWindow();
+    void ViewerEnumProc(const TopLevelWindow& window);
+    // The upper-cased title of the last visible window whose title begins with
+    // the name followed by " - ", " – " or " — "; "" when none.
+    QString FindWindowTitleStartingWith(const QString& Name);
+    void ActivateWindowByTitle(const QString& Title);
+    void TurnViewerPage();
+    void ClearDisplayRequests();
+    void EndHooksAndHideViewer();
+    void CloseDocumentViewers(bool ClosePdf, bool CloseDoc);
+    // The main window's "Display" button.
+    void BitBtn4Click();
+    // Null rectangle when no window has exactly that title.
+    QRect GetWindowRectByTitle(const QString& Title);
+
+private:
+    void enumerateWindows();
+    void endViewerProcesses();
+    int terminateViewer(const QString& viewerPath);
+    void postPageKey(int qtKey);
+
+    platform::Desktop& m_desktop;
+    DesktopWindows& m_windows;
+    platform::Clock& m_clock;
+    foundation::PerformanceLink& m_performance;
+    const foundation::Settings& m_settings;
+    ViewerHost& m_host;
+    ViewerState m_state;
+};
+
+// A viewer program path that Setup holds: not blank and not its instruction text.
+bool viewerProgramSet(const QString& path);
+
+} // namespace brenkolt::perform

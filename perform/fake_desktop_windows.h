@@ -1,0 +1,74 @@
+#pragma once
+// Windows of other programs as plain values, recording what was asked of them;
+// for tests and for sessions without a desktop layer.
+
+#include "perform/desktop_windows.h"
+
+#include <QStringList>
+
+namespace brenkolt::perform {
+
+// Recording stand-in for the desktop's windows; every request is appended to calls().
+class FakeDesktopWindows final : public DesktopWindows {
+public:
+    QList<TopLevelWindow> topLevelWindows() override;
+    QString windowTitle(WindowId window) override;
+    WindowId findWindowByTitle(const QString& title) override;
+    QRect windowRect(WindowId window) override;
+    WindowId foregroundWindow() override { return m_foreground; }
+    bool activateWindow(WindowId window) override;
+    bool hideWindow(WindowId window) override;
+    bool postKey(WindowId window, int qtKey) override;
+
+    QString hooksUnavailable() const override { return m_hooksUnavailable; }
+    bool startKeyboardHook(std::function<void(const HookKeyEvent&)> handler) override;
+    void stopKeyboardHook() override;
+    bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) override;
+    void stopMouseHook() override;
+    bool mouseHookActive() const override { return static_cast<bool>(m_mouseHandler); }
+
+    // Set-up: a window added later lies below the earlier ones.
+    WindowId addWindow(const QString& title, bool visible = true, QRect rect = QRect(0, 0, 800, 600));
+    void removeWindow(WindowId window);
+    void setHooksUnavailable(const QString& reason) { m_hooksUnavailable = reason; }
+    // Delivers an event to the installed hook, as the desktop would.
+    void pressKey(const HookKeyEvent& event);
+    void mouseEvent(const HookMouseEvent& event);
+
+    bool isVisible(WindowId window) const;
+    const QStringList& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    QList<TopLevelWindow> m_windows;
+    QList<QRect> m_rects;
+    WindowId m_foreground = 0;
+    WindowId m_nextId = 100;
+    QString m_hooksUnavailable;
+    std::function<void(const HookKeyEvent&)> m_keyHandler;
+    std::function<void(const HookMouseEvent&)> m_mouseHandler;
+    QStringList m_calls;
+};
+
+// The windows of a session without X11: none are seen and the hooks cannot be
+// installed, so display mode ends at the first page turn while songs still
+// play and viewers still open.
+class NoDesktopWindows final : public DesktopWindows {
+public:
+    QList<TopLevelWindow> topLevelWindows() override { return {}; }
+    QString windowTitle(WindowId) override { return {}; }
+    WindowId findWindowByTitle(const QString&) override { return 0; }
+    QRect windowRect(WindowId) override { return {}; }
+    WindowId foregroundWindow() override { return 0; }
+    bool activateWindow(WindowId) override { return false; }
+    bool hideWindow(WindowId) override { return false; }
+    bool postKey(WindowId, int) override { return false; }
+    QString hooksUnavailable() const override;
+    bool startKeyboardHook(std::function<void(const HookKeyEvent&)>) override { return false; }
+    void stopKeyboardHook() override {}
+    bool startMouseHook(std::function<void(const HookMouseEvent&)>) override { return false; }
+    void stopMouseHook() override {}
+    bool mouseHookActive() const override { return false; }
+};
+
+} // namespace brenkolt::perform

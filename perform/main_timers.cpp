@@ -1,0 +1,773 @@
+// The main window's timers and the following of songs chosen on the keyboard.
+
+#include "perform/main_timers.h"
+
+#include "foundation/performance_link.h"
+#include "foundation/service_routines.h"
+#include "foundation/settings.h"
+#include "platform/codepage/umlauts.h"
+#include "midi/midi_input_gates.h"
+#include "midi/midi_port_selection.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/performance_state.h"
+#include "perform/viewer_command_line.h"
+#include "midi/received_registration.h"
+#include "midi/trigger_matching.h"
+#include "platform/clock/clock.h"
+#include "platform/codepage/codepage.h"
+#include "platform/desktop/desktop.h"
+#include "songdb/song_filter.h"
+#include "songdb/song_tables.h"
+
+#include <QPoint>
+
+#include <limits>
+
+namespace brenkolt::perform {
+
+namespace {
+
+constexpr int kFollowNoteMs = 3000;
+constexpr int kEndSongPauseMs = 100;
+constexpr int kMouseMoveTries = 50;
+constexpr int kMouseMoveWaitMs = 2;
+constexpr int kMemoryWalkLimit = 11;
+
+constexpr char kAllBanks[] = "BankExt=\"*\"";
+constexpr char kAllSubDirs[] = "SubDirExt=\"*\"";
+constexpr char kForeignSubDir[] = "_FOREIGN_";
+
+foundation::UserMessage timedNote(const QString& key, const QString& p1 = {}, const QString& p2 = {})
+{
+    return {key, p1, p2, {}, foundation::UserMessage::Kind::TimedNote};
+}
+
+// The song grid starts with 'SubDir="*"' and the sub-folder list's "No
+// Filter" gives 'SubDirExt="*"'; both admit every sub-folder.
+bool admitsEverySubDir(const QByteArray& part)
+{
+    return part == kAllSubDirs || part == "SubDir=\"*\"";
+}
+
+bool hasEmptyValue(const QByteArray& part)
+{
+    return part.endsWith("=\"\"");
+}
+
+// The bank part as the "Search directory" box shows it: a part that joins
+// several clauses only up to its first blank.
+QByteArray shownBankPart(const QByteArray& part)
+{
+    if (!part.contains(" and "))
+        return part;
+    return part.left(part.indexOf(' ') + 1);
+}
+
+// SavedSongFilter is text, the table's filter bytes; Latin-1 carries every
+// byte through unchanged, whatever the table's name encoding.
+QString keptFilter(const QByteArray& filter)
+{
+    return QString::fromLatin1(filter);
+}
+
+QByteArray restoredFilter(const QString& kept)
+{
+    return kept.toLatin1();
+}
+
+QString fieldOf(const SongRows& rows, const char* field)
+{
+    return songdb::fieldText(rows.value(field));
+}
+
+int centreX(const QRect& r)
+{
+    return r.left() + r.width() / 2;
+}
+
+} // namespace
+
+QString IncrementNumberText(const QString& Text)
+{
+    bool ok = false;
+    const int n = Text.toInt(&ok, 10);
+    if (!ok || n == std::numeric_limits<int>::max())
+        return QStringLiteral("-1");
+    return QString::number(n + 1);
+}
+
+quint8 SequencePositionOf(const QString& step)
+{
+    bool ok = false;
+    const int n = step.toInt(&ok, 10);
+    return ok && n >= 0 && n <= 255 ? quint8(n) : quint8(0);
+}
+
+MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock,
+                       platform::Desktop& desktop, foundation::PerformanceLink& performance,
+                       const foundation::Settings& settings, midi::MidiPortSelection& ports, MainTimersHost& host)
+    : m_timers(timers)
+    , m_state(state)
+    , m_clock(clock)
+    , m_desktop(desktop)
+    , m_performance(performance)
+    , m_settings(settings)
+    , m_ports(ports)
+    , m_host(host)
+{
+    struct Setup {
+        platform::Timer& timer;
+        int ms;
+        void (MainTimers::*tick)();
+    };
+    for (const Setup& s : {Setup{m_timers.Timer1, kTimer1Ms, &MainTimers::Timer1Timer},
+                           Setup{m_timers.Timer2, kTimer2Ms, &MainTimers::Timer2Timer},
+                           Setup{m_timers.Timer3, kTimer3Ms, &MainTimers::Timer3Timer},
+                           Setup{m_timers.Timer4, InputPauseMs, &MainTimers::Timer4Timer}}) {
+        s.timer.setSingleShot(false);
+        s.timer.setInterval(s.ms);
+        s.timer.setCallback([this, tick = s.tick] { (this->*tick)(); });
+    }
+}
+
+void MainTimers::startHousekeeping()
+{
+    if (!m_timers.Timer2.isActive())
+        m_timers.Timer2.start();
+    if (!m_timers.Timer3.isActive())
+        m_timers.Timer3.start();
+}
+
+void MainTimers::startTimer1()
+{
+    // A request raised while Timer1 runs waits for its next start.
+    if (m_timers.Timer1.isActive())
+        return;
+    m_timers.Timer1.start();
+    Timer1StartTimer();
+}
+
+void MainTimers::startTimer4()
+{
+    m_timers.Timer4.setInterval(InputPauseMs);
+    if (!m_timers.Timer4.isActive())
+        m_timers.Timer4.start();
+}
+
+void MainTimers::stopTimer4()
+{
+    m_timers.Timer4.stop();
+}
+
+bool MainTimers::timer4Running() const
+{
+    return m_timers.Timer4.isActive();
+}
+
+void MainTimers::restartPlaylistButtonCount()
+{
+    m_state.performance.Timer3StartCount = 0;
+}
+
+void MainTimers::Timer1StartTimer()
+{
+    if (m_state.viewers.NextSongRequest)
+        m_host.NextSongFromDisplay();
+    else if (!m_host.ScriptPageTurnActive())
+        m_host.TurnViewerPage();
+}
+
+void MainTimers::Timer1Timer()
+{
+    m_timers.Timer1.stop();
+}
+
+void MainTimers::Timer2Timer()
+{
+    const foundation::SetupControls& setup = m_settings.setup;
+    PerformanceState& perf = m_state.performance;
+    m_host.ProcessPendingEvents();
+
+    // The part settings wait until the recorder has added no line for a tick.
+    if (m_host.ApplyPartSettingsPending()) {
+        const qint32 counter = m_host.ScriptLineCounter();
+        if (counter != perf.LastScriptLineCounter) {
+            perf.LastScriptLineCounter = counter;
+        } else {
+            m_host.setApplyPartSettingsPending(false);
+            m_host.ApplyPartSettings();
+        }
+    }
+
+    if (m_state.MidiStartReceived && m_state.display.DisplayModeActive) {
+        const QString section0 = m_host.ShortcutBarSection(0);
+        if (!m_host.ShortcutBarVisible() || section0 == QLatin1String("L_Ctrl=Clear list")
+            || section0 == QLatin1String("A_key=Add to playlist")) {
+            m_host.SetMonitorStatus(QLatin1Char('A'));
+            m_host.RestoreShortcutBarLegend();
+        }
+    }
+
+    if (m_host.MonitorClockTicked())
+        m_ports.SendSysExToOutputs(QLatin1String(kMonitorClockHex));
+
+    if (m_state.gates.LongJobRunning()) {
+        m_host.setProgressBar2Enabled(false);
+        m_host.setLabel23(QStringLiteral("Blocked"));
+    } else if (!m_timers.Timer4.isActive()) {
+        m_host.setProgressBar2Enabled(true);
+        if (m_settings.MainWindowIoBox)
+            m_host.setLabel23(QStringLiteral("Connected"));
+    }
+
+    const bool musicFinderShown = m_host.windowVisible(ProgramWindow::MusicFinder);
+    if (musicFinderShown && m_host.MusicFinderFromDisplayMode() && !m_state.display.DisplayModeActive
+        && m_host.IsCursorOutsideMusicFinder())
+        m_host.HideFormsAndHookInput();
+
+    m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
+
+    const QString jumpDir = m_host.ComboBox2SelectedText();
+    SongRows& rows = m_host.songRows();
+    if (!jumpDir.isEmpty() && rows.isOpen() && jumpDir.trimmed() != fieldOf(rows, "SUBDIR").trimmed()
+        && m_host.ComboBox2Text() != QLatin1String("JumpToDir"))
+        m_host.ResetComboBox2();
+
+    if (m_host.MusicFinderCompressing()) {
+        m_compressMark = !m_compressMark;
+        m_host.setMusicFinderButton6Caption(m_compressMark ? QStringLiteral("--") : QStringLiteral("|"));
+        m_host.RepaintMusicFinder();
+        return;
+    }
+
+    if (m_host.windowVisible(ProgramWindow::MusicFinder) && !setup.CheckBox6 && setup.CheckBox12
+        && m_host.MusicFinderAutoHide() && m_host.MusicFinderFromDisplayMode()
+        && m_host.IsCursorOutsideMusicFinder())
+        m_host.HideFormsAndHookInput();
+
+    const foundation::PerformanceFlags& flags = m_performance.flags();
+    if ((flags.PdfViewerStarted || flags.WordViewerStarted) && !m_settings.PdfWordSetup
+        && !m_host.windowVisible(ProgramWindow::MusicFinder) && !m_host.AddToPlaylistVisible()
+        && !setup.CheckBox6)
+        m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
+
+    if (!m_host.Edit3Visible())
+        m_host.setGridEnabled(true);
+}
+
+void MainTimers::Timer3Timer()
+{
+    const foundation::SetupControls& setup = m_settings.setup;
+    PerformanceState& perf = m_state.performance;
+
+    if (perf.Timer3StartCount < 3) {
+        ++perf.Timer3StartCount;
+    } else if (m_host.ActiveFunctionName() != QLatin1String("Create Database") && !m_host.TagSearchVisible()) {
+        m_host.EnableButton9();
+    }
+
+    const quint8 tick = ++perf.Timer3TickCount; // wraps from 255 to 0
+
+    if (m_host.SpecialCharJobRunning() && m_host.CleanerWindowVisible() && tick % 5 == 4)
+        m_host.ToggleBusyMark();
+
+    const PointerShape usual = setup.CheckBox23 ? PointerShape::Hand : PointerShape::Default;
+    m_host.setPointerShape(setup.CheckBox24 && tick % 8 == 4 ? PointerShape::None : usual);
+
+    const midi::ReceivedRegistration& received = m_state.received;
+    if (!received.ReceivedSequenceStep.isEmpty() && !m_host.RegistrationSequenceText().isEmpty())
+        perf.CurrentSequencePosition = SequencePositionOf(received.ReceivedSequenceStep);
+
+    midi::TriggerRequests& t = m_state.triggers;
+    bool* const triggers[] = {&t.PrevPageTriggered, &t.NextPageTriggered, &t.EndSongTriggered,
+                              &t.NextSongTriggered};
+    for (int i = 0; i < 4; ++i) {
+        if (!*triggers[i])
+            continue;
+        if (setup.CheckBox20 && setup.CheckBox13)
+            m_desktop.beep();
+        *triggers[i] = false;
+        // While the script monitor is open a pedal only records: the trigger
+        // is used up without effect.
+        if (m_host.windowVisible(ProgramWindow::ScriptMonitor))
+            return;
+        handleTrigger(i);
+    }
+
+    if (m_host.ScriptMonitorExists())
+        m_host.setRecordIndicator(m_host.MonitorRecording() && tick % 10 < 5);
+
+    if (m_host.LinkListSelected() && ++perf.Timer3BlinkCount > 5) {
+        perf.Timer3BlinkCount = 0;
+        if (m_host.ShownMemoryBassFlag()) {
+            m_host.toggleBlinkColour(BlinkField::Edit7);
+            m_host.toggleBlinkColour(BlinkField::Edit8);
+        } else if (m_host.blinkFieldVisible(BlinkField::Edit5)) {
+            m_host.toggleBlinkColour(BlinkField::Edit5);
+        } else if (m_host.blinkFieldVisible(BlinkField::Edit6)) {
+            m_host.toggleBlinkColour(BlinkField::Edit6);
+        }
+    }
+
+    DisplayModeState& display = m_state.display;
+    const bool following = setup.CheckBox11 && m_settings.MainWindowIoBox;
+    if (!(following || display.NextTitleRequest) || m_state.received.FollowInstrumentBusy)
+        return;
+    // Steps below let pending events run, so a later tick may begin inside them.
+    m_state.received.FollowInstrumentBusy = true;
+    // A side button alone steps to the next title; a song the keyboard
+    // reported meanwhile is only followed with "Input" and "I/O" on.
+    if (following) {
+        followReportedBank();
+        followReportedFnr();
+    }
+    if (display.NextTitleRequest)
+        stepToNextTitle();
+    m_state.received.FollowInstrumentBusy = false;
+}
+
+void MainTimers::handleTrigger(int which)
+{
+    ViewerState& viewers = m_state.viewers;
+    switch (which) {
+    case 0:
+        viewers.PagePrevRequest = true;
+        break;
+    case 1:
+        viewers.PageNextRequest = true;
+        break;
+    case 2:
+        m_state.display.ShowMainWindowOnExit = true;
+        viewers.ExitDisplayRequest = true;
+        if (m_host.ShortcutBarVisible())
+            m_host.ShortcutBarButton1Click();
+        startTimer1();
+        m_clock.sleepMs(kEndSongPauseMs);
+        if (m_host.ShortcutBarVisible())
+            m_host.HideShortcutBar();
+        m_host.ProcessPendingEvents();
+        return;
+    default:
+        viewers.NextSongRequest = true;
+        break;
+    }
+    startTimer1();
+    m_host.ProcessPendingEvents();
+}
+
+void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart)
+{
+    SongRows& rows = m_host.songRows();
+    const songdb::SongFilter& parts = rows.filterParts();
+    rows.setFiltered(false);
+    rows.setFilterText(bankPart + " and " + subDirPart + " and " + parts.RegCondition);
+    m_host.setEdit2(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
+}
+
+// A reported song is looked up over every bank and sub-folder; the filter and
+// its parts are kept for putting back afterwards.
+MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
+{
+    SongRows& rows = m_host.songRows();
+    songdb::SongFilter& parts = rows.filterParts();
+    m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
+    const KeptFilterParts kept{parts.BankCondition, parts.SubDirCondition, parts.RegCondition};
+    if (kept.bank != kAllBanks || !admitsEverySubDir(kept.subDir)) {
+        m_host.setGridEnabled(false);
+        parts.BankCondition = kAllBanks;
+        parts.SubDirCondition = kAllSubDirs;
+        if (showInEdit2) {
+            const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
+            m_host.setEdit2(songdb::fieldText(shown));
+        }
+        rows.setFilterText(parts.threeParts());
+        rows.setFiltered(false);
+        m_host.setGridEnabled(true);
+    }
+    return kept;
+}
+
+void MainTimers::followReportedBank()
+{
+    midi::ReceivedRegistration& received = m_state.received;
+    const foundation::SetupControls& setup = m_settings.setup;
+    if (received.ReceivedBankName.isEmpty() || !setup.CheckBox15)
+        return;
+    if (m_host.MusicFinderFromDisplayMode())
+        m_host.HideFormsAndHookInput();
+    if (setup.CheckBox17 && !m_host.MessageWindowOpen())
+        m_host.ShowTimedNote(timedNote(QStringLiteral("2232"), received.ReceivedBankName), kFollowNoteMs);
+    received.FnrNumberReceived = false;
+
+    SongRows& rows = m_host.songRows();
+    songdb::SongFilter& parts = rows.filterParts();
+    const KeptFilterParts kept = widenSongFilter(false);
+    const QByteArray& keptBank = kept.bank;
+    const QByteArray& keptSubDir = kept.subDir;
+    const QByteArray& keptReg = kept.reg;
+    m_performance.flags().RestoreFormsPending = false;
+
+    // With "Show Sys/FNR" the reported bank is only shown, not performed.
+    if (!setup.CheckBox17) {
+        m_host.StopDisplayHooks();
+        for (const QString& viewer : {setup.Edit4, setup.Edit11}) {
+            const QString exe = ExtractNameFromPath(viewer);
+            if (viewerProgramSet(viewer) && !exe.isEmpty())
+                foundation::TerminateProcessByName(exe, m_desktop, m_performance, setup.Edit4, setup.Edit11);
+        }
+        m_state.viewers.ViewerWindowHandle = 0;
+        if (!setup.CheckBox22)
+            m_host.ShowCallPages(false);
+        rows.DisableControls();
+        SelectReceivedSong(QLatin1Char('S'));
+        received.ReceivedBankName.clear();
+        rows.EnableControls();
+    }
+
+    received.ReceivedBankName.clear();
+    parts.BankCondition = keptBank;
+    parts.SubDirCondition = platform::ReplaceUmlauts(hasEmptyValue(keptSubDir) ? QByteArray(kAllSubDirs) : keptSubDir);
+    parts.RegCondition = keptReg;
+    setComposedFilter(parts.BankCondition, parts.SubDirCondition);
+    rows.setFiltered(true);
+    m_host.BuildBankFilterText();
+}
+
+void MainTimers::followReportedFnr()
+{
+    midi::ReceivedRegistration& received = m_state.received;
+    const foundation::SetupControls& setup = m_settings.setup;
+    if (!received.FnrNumberReceived || setup.CheckBox15 || (m_state.gates.MidiTriggersBlocked() && setup.CheckBox5))
+        return;
+    received.FnrNumberReceived = false;
+    m_host.ProcessPendingEvents();
+    // The keyboard repeats the number of the song it plays: nothing to follow.
+    if (received.ReceivedFnrNumber() == m_state.performance.CurrentFnrNumber)
+        return;
+
+    SongRows& rows = m_host.songRows();
+    songdb::SongFilter& parts = rows.filterParts();
+    const KeptFilterParts kept = widenSongFilter(true);
+    const QByteArray& keptBank = kept.bank;
+    const QByteArray& keptSubDir = kept.subDir;
+    const QByteArray& keptReg = kept.reg;
+    m_performance.flags().RestoreFormsPending = false;
+    SelectReceivedSong(QLatin1Char('F'));
+
+    // A song chosen by number narrows a sub-folder filter to its own folder;
+    // a filter on every sub-folder stays.
+    const QString& pending = m_state.performance.PendingSongFilter;
+    parts.BankCondition = keptBank;
+    parts.RegCondition = keptReg;
+    const QByteArray subDir = pending.isEmpty() || admitsEverySubDir(keptSubDir)
+        ? QByteArray(kAllSubDirs)
+        : songdb::filterClause("SubDirExt", false, storedForm(pending));
+    parts.SubDirCondition = platform::ReplaceUmlauts(subDir);
+    setComposedFilter(parts.BankCondition, parts.SubDirCondition);
+    rows.setFiltered(true);
+}
+
+void MainTimers::stepToNextTitle()
+{
+    DisplayModeState& display = m_state.display;
+    display.NextTitleRequest = false;
+    const bool fromPlaylist = m_host.windowVisible(ProgramWindow::Playlist);
+    const QRect button = m_host.stepButtonRect(fromPlaylist ? StepButton::PlaylistNext : StepButton::NextSong);
+    display.SavedMouseX = centreX(button);
+    display.SavedMouseY = button.top() + button.height() / 3;
+    MoveMouseTo(display.SavedMouseX, display.SavedMouseY);
+    if (m_host.windowVisible(ProgramWindow::Playlist))
+        m_host.Form4BitBtn3Click();
+    else
+        m_host.BitBtn5Click();
+}
+
+void MainTimers::Timer4Timer()
+{
+    midi::ReceivedRegistration& received = m_state.received;
+    received.ReceivedFnrBytes = {};
+    m_timers.Timer4.stop();
+    received.FnrNumberReceived = false;
+    m_host.EnableSongNavigation(true);
+    m_state.gates.setMidiTriggersBlocked(false);
+    if (m_settings.MainWindowIoBox)
+        m_host.setLabel23(QStringLiteral("Connected"));
+    m_host.ClearCallPagesActive();
+    m_host.EnableSongNavigation(true);
+    m_host.ProcessPendingEvents();
+}
+
+void MainTimers::keepToggles()
+{
+    PerformanceState& perf = m_state.performance;
+    const ToggleState t1 = m_host.toggleBox(1);
+    const ToggleState t2 = m_host.toggleBox(2);
+    perf.SavedToggle1Caption = t1.caption;
+    perf.SavedToggle1Checked = t1.checked;
+    perf.SavedToggle1Enabled = t1.enabled;
+    perf.SavedToggle2Caption = t2.caption;
+    perf.SavedToggle2Checked = t2.checked;
+    perf.SavedToggle2Enabled = t2.enabled;
+}
+
+void MainTimers::restoreToggles()
+{
+    const PerformanceState& perf = m_state.performance;
+    m_host.setToggleBox(1, {perf.SavedToggle1Caption, perf.SavedToggle1Checked, perf.SavedToggle1Enabled});
+    m_host.setToggleBox(2, {perf.SavedToggle2Caption, perf.SavedToggle2Checked, perf.SavedToggle2Enabled});
+}
+
+QByteArray MainTimers::storedForm(const QString& text) const
+{
+    return m_host.songRows().filterParts().namesInCp1252 ? platform::toCp1252(text) : text.toUtf8();
+}
+
+void MainTimers::RestoreAfterReceivedSong()
+{
+    restoreToggles();
+    m_host.songRows().setFilterText(restoredFilter(m_state.performance.SavedSongFilter));
+    m_host.setStepButtonEnabled(StepButton::NextSong, true);
+    m_host.setStepButtonEnabled(StepButton::PlaylistNext, true);
+    m_host.setGridEnabled(true);
+}
+
+void MainTimers::SelectReceivedSong(QChar Mode)
+{
+    const QString tool = m_host.ActiveFunctionName();
+    if (!tool.isEmpty() && tool != QLatin1String("Playlist") && tool != QLatin1String("Monitor/Create scripts")) {
+        m_host.ShowTimedNote(timedNote(QStringLiteral("2405"), tool), kFollowNoteMs);
+        return;
+    }
+    SongRows& rows = m_host.songRows();
+    if (!rows.isOpen())
+        return;
+
+    PerformanceState& perf = m_state.performance;
+    midi::ReceivedRegistration& received = m_state.received;
+    if (!m_performance.flags().RestoreFormsPending) {
+        perf.SavedSongFilter = keptFilter(rows.filterText());
+        perf.SongFromMainGrid = true;
+        keepToggles();
+    }
+    m_host.setGridEnabled(false);
+    m_host.setStepButtonEnabled(StepButton::NextSong, false);
+    m_host.setStepButtonEnabled(StepButton::PlaylistNext, false);
+    rows.setFiltered(false);
+    const bool byNumber = Mode != QLatin1Char('S');
+    if (byNumber) {
+        m_host.setToggleBox(2, {QStringLiteral("Memory off"), true, true});
+        m_host.setToggleBox(1, {QStringLiteral("NewRegist off"), true, true});
+    }
+    m_host.setEdit1(QStringLiteral("*"));
+    m_host.BuildBankFilterText();
+
+    bool found = false;
+    QString number;
+    QString bankName;
+    if (byNumber) {
+        number = TakeReceivedFnrNumber();
+        // No number (0, or the song the viewers show already): nothing to
+        // follow, so display mode stays and no "not found" note appears.
+        if (number.isEmpty()) {
+            rows.setFiltered(false);
+            rows.setFiltered(true);
+            m_host.RepaintGrid();
+            return;
+        }
+        found = rows.locate("FNR", number.toLatin1());
+    } else {
+        bankName = received.ReceivedBankName.isEmpty() ? perf.LastReceivedBankName : received.ReceivedBankName;
+        const QString recordNo = bankName.isEmpty() ? QString() : FindReceivedBankRow();
+        if (!recordNo.isEmpty()) {
+            if (received.RegMemoryText == QLatin1String("-1"))
+                perf.LastReceivedBankName = received.ReceivedBankName;
+            found = true;
+            received.ReceivedBankName.clear();
+        }
+    }
+
+    m_host.UntickMusicFinderHideMain();
+    rows.setFiltered(false);
+    rows.setFiltered(true);
+    m_host.RepaintGrid();
+
+    if (!found) {
+        showProgramWindowsAfterMiss();
+        if (byNumber)
+            m_host.ShowTimedNote(timedNote(QStringLiteral("2407"), number), kFollowNoteMs);
+        else if (received.RegMemoryText == QLatin1String("-1"))
+            m_host.ShowTimedNote(timedNote(QStringLiteral("2407"), bankName), kFollowNoteMs);
+        else
+            m_host.ShowTimedNote(timedNote(QStringLiteral("2409"), bankName, received.RegMemoryText),
+                                 kFollowNoteMs);
+        rows.setFilterText(restoredFilter(perf.SavedSongFilter));
+    } else if (!performFoundSong()) {
+        return; // the song on show is not performed again
+    }
+
+    restoreToggles();
+    rows.setFilterText(restoredFilter(perf.SavedSongFilter));
+    rows.setFiltered(false);
+    rows.setFiltered(true);
+    m_host.RepaintGrid();
+    m_host.setStepButtonEnabled(StepButton::NextSong, true);
+    m_host.setStepButtonEnabled(StepButton::PlaylistNext, true);
+    m_host.setGridEnabled(true);
+    received.RegMemoryText = QStringLiteral("-1");
+}
+
+// A reported song that is not in the list: display mode ends and the
+// program's windows come back, as they were before it began.
+void MainTimers::showProgramWindowsAfterMiss()
+{
+    DisplayModeState& display = m_state.display;
+    if (display.DisplayModeActive)
+        m_host.LeaveDisplayMode(true);
+    if (!m_settings.setup.CheckBox11)
+        m_host.EnableSongNavigation(false);
+    m_host.setWindowVisible(ProgramWindow::MainWindow, true);
+    display.PlaylistWasVisible = display.PlaylistWasVisible || m_host.windowVisible(ProgramWindow::Playlist);
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || m_host.windowVisible(ProgramWindow::MusicFinder);
+    display.MonitorWasVisible = display.MonitorWasVisible || m_host.windowVisible(ProgramWindow::ScriptMonitor);
+    m_host.setWindowVisible(ProgramWindow::Playlist, display.PlaylistWasVisible);
+    m_host.setWindowVisible(ProgramWindow::MusicFinder, display.MusicFinderWasVisible);
+    m_host.setWindowVisible(ProgramWindow::ScriptMonitor, display.MonitorWasVisible);
+    m_host.ShowMainWindowNormal();
+    const quint8 source = m_state.performance.SongSource;
+    const ProgramWindow window = source == kSourcePlaylist ? ProgramWindow::Playlist
+        : source == kSourceMusicFinder                     ? ProgramWindow::MusicFinder
+                                                           : ProgramWindow::MainWindow;
+    if (m_host.windowVisible(window))
+        m_host.bringToFront(window);
+}
+
+// The current row is the reported song. False when it is the song on show
+// already: the toggles and the filter are then put back and nothing follows.
+bool MainTimers::performFoundSong()
+{
+    SongRows& rows = m_host.songRows();
+    PerformanceState& perf = m_state.performance;
+    DisplayModeState& display = m_state.display;
+    const QString PDF = fieldOf(rows, "PDF");
+    const QString TXT = fieldOf(rows, "TXT");
+    const QString Bank = fieldOf(rows, "BANK");
+    const QString NR = fieldOf(rows, "NR");
+    const QString SubDir = fieldOf(rows, "SUBDIR");
+    const QString Mem = fieldOf(rows, "MEM");
+    const QString songNo = fieldOf(rows, "SNR").trimmed();
+    m_host.setCurrentSongNo(songNo);
+    m_host.setEdit4(songNo);
+    perf.SongSourceForm = SongSourceWindow::MainWindow;
+    if (SubDir == QLatin1String(kForeignSubDir)) {
+        m_host.ShowAlert(foundation::UserMessage::alert(QStringLiteral("2309")));
+        rows.setFiltered(true);
+        return true;
+    }
+    perf.LastSongBank = SubDir;
+    const QString key = Bank + QLatin1Char(';') + NR + QLatin1Char(';') + SubDir + QLatin1Char(';') + Mem;
+    if (!perf.PerformedSongKey.isEmpty() && key == perf.PerformedSongKey) {
+        RestoreAfterReceivedSong();
+        return false;
+    }
+    if (display.SavedMouseX == 0 && display.SavedMouseY == 0) {
+        if (m_host.windowVisible(ProgramWindow::Playlist)) {
+            const QRect next = m_host.stepButtonRect(StepButton::PlaylistNext);
+            display.SavedMouseX = centreX(next);
+            display.SavedMouseY = next.top() + next.height() / 2;
+        } else {
+            const QRect next = m_host.stepButtonRect(StepButton::NextSong);
+            display.SavedMouseX = centreX(next);
+            display.SavedMouseY = next.top() + next.height() / 3;
+            display.NextSongButtonReset = true;
+        }
+    }
+    MoveMouseTo(display.SavedMouseX, display.SavedMouseY);
+    m_host.LeaveDisplayMode(false);
+    perf.PerformedSongKey = key;
+    m_host.setGridEnabled(true);
+    m_host.setEdit4(songNo);
+    // Chosen on the keyboard: documents and display mode follow, nothing is sent back.
+    m_host.PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, QLatin1Char('S'));
+    perf.PendingSongFilter = SubDir;
+    rows.setFiltered(true);
+    return true;
+}
+
+QString MainTimers::FindReceivedBankRow()
+{
+    const midi::ReceivedRegistration& received = m_state.received;
+    QString name = received.ReceivedBankName.isEmpty() ? m_state.performance.LastReceivedBankName
+                                                       : received.ReceivedBankName;
+    const bool bankOnly = received.RegMemoryText == QLatin1String("-1");
+    const QString memoryText = bankOnly ? QStringLiteral("0") : IncrementNumberText(received.RegMemoryText);
+
+    // USB1:\Pop\Song.RGT is the bank file Song.RGT in the sub-folder Pop.
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype lastSlash = name.lastIndexOf(QLatin1Char('/'));
+    const QString bankFile = name.mid(lastSlash + 1);
+    const QString head = lastSlash < 0 ? QString() : name.left(lastSlash);
+    const QString subDir = head.mid(head.lastIndexOf(QLatin1Char('/')) + 1);
+
+    SongRows& rows = m_host.songRows();
+    rows.setFilterText("Bank=\"*\" and "
+                       + songdb::filterClause("SubDirExt", false, platform::ReplaceUmlauts(storedForm(subDir))));
+    rows.setFiltered(true);
+    rows.first();
+    QString result;
+    // A bank the table lacks gives no row: walking on from wherever the cursor
+    // stands would perform a song of another bank.
+    if (rows.locate("BANKEXT", platform::ReplaceUmlauts(storedForm(bankFile)))) {
+        result = fieldOf(rows, "SNR").trimmed();
+        if (!bankOnly) {
+            const QByteArray bankNr = rows.value("NR");
+            if (memoryText == QLatin1String("1") && rows.value("REG") == songdb::kRegBank)
+                rows.next();
+            const QByteArray wanted = memoryText.toLatin1();
+            for (int count = 1; rows.value("MEM").trimmed() != wanted && memoryText != QLatin1String("0")
+                 && rows.value("NR") == bankNr && count < kMemoryWalkLimit;
+                 ++count)
+                rows.next();
+            result = rows.value("NR") == bankNr ? fieldOf(rows, "SNR").trimmed() : QString();
+        }
+    }
+    m_host.ProcessPendingEvents();
+    return result;
+}
+
+QString MainTimers::TakeReceivedFnrNumber()
+{
+    SongRows& rows = m_host.songRows();
+    rows.setFilterText("FNR=\"*\"");
+    rows.setFiltered(true);
+    rows.first();
+    midi::ReceivedRegistration& received = m_state.received;
+    const qint32 number = received.ReceivedFnrNumber();
+    if (m_settings.setup.CheckBox17)
+        m_host.ShowTimedNote(timedNote(QStringLiteral("2231"), QString::number(number)), kFollowNoteMs);
+    received.ReceivedFnrBytes = {};
+    const foundation::PerformanceFlags& flags = m_performance.flags();
+    if (number == 0
+        || (number == m_state.performance.CurrentFnrNumber && (flags.PdfViewerStarted || flags.WordViewerStarted))) {
+        RestoreAfterReceivedSong();
+        return {};
+    }
+    m_state.performance.CurrentFnrNumber = number;
+    return QString::number(number);
+}
+
+void MainTimers::MoveMouseTo(int X, int Y)
+{
+    const QPoint target(X, Y);
+    DisplayModeState& display = m_state.display;
+    for (int tries = 1;; ++tries) {
+        m_desktop.setPointerPos(target);
+        m_clock.sleepMs(kMouseMoveWaitMs);
+        m_host.ProcessPendingEvents();
+        if (m_desktop.pointerPos() == target || tries >= kMouseMoveTries || display.SingleMouseMoveAttempt)
+            break;
+    }
+    display.SingleMouseMoveAttempt = false;
+}
+
+} // namespace brenkolt::perform

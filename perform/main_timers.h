@@ -1,0 +1,130 @@
+#pragma once
+// The main window's four timers: page turns and the next song on request
+// (Timer1), half-second housekeeping (Timer2), following what the keyboard
+// reported (Timer3) and the end of the input pause after a send (Timer4).
+// The MIDI input only stores values and raises flags; these ticks act on them
+// on the user-interface thread.
+
+#include "perform/main_timers_host.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace brenkolt::foundation {
+class PerformanceLink;
+struct Settings;
+} // namespace brenkolt::foundation
+
+namespace brenkolt::platform {
+class Clock;
+class Desktop;
+class Timer;
+} // namespace brenkolt::platform
+
+namespace brenkolt::midi {
+class MidiInputGates;
+class MidiPortSelection;
+struct ReceivedRegistration;
+struct TriggerRequests;
+} // namespace brenkolt::midi
+
+namespace brenkolt::perform {
+
+struct DisplayModeState;
+struct PerformanceState;
+struct ViewerState;
+
+inline constexpr int kTimer1Ms = 350;
+inline constexpr int kTimer2Ms = 500;
+inline constexpr int kTimer3Ms = 250;
+inline constexpr int InputPauseMs = 500;
+
+// Two active-sensing bytes and twelve timing clocks per Timer2 tick: 24 clocks
+// a second for a keyboard that follows an external clock.
+inline constexpr char kMonitorClockHex[] = "FE F8 F8 F8 F8 F8 F8 F8 FE F8 F8 F8 F8 F8";
+
+// The main window's timers; the window owns them, these routines drive them.
+struct MainTimerSet {
+    platform::Timer& Timer1;
+    platform::Timer& Timer2;
+    platform::Timer& Timer3;
+    platform::Timer& Timer4;
+};
+
+// The state the timers read and clear, each owned by its subsystem.
+struct MainTimersState {
+    PerformanceState& performance;
+    DisplayModeState& display;
+    ViewerState& viewers;
+    midi::TriggerRequests& triggers;
+    midi::ReceivedRegistration& received;
+    bool& MidiStartReceived; // the beat clock's: a MIDI start arrived
+    midi::MidiInputGates& gates;
+};
+
+class MainTimers {
+public:
+    MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
+               foundation::PerformanceLink& performance, const foundation::Settings& settings, midi::MidiPortSelection& ports,
+               MainTimersHost& host);
+
+    // Timer2 and Timer3 run from the main window's creation until exit.
+    void startHousekeeping();
+
+    // A start while Timer1 runs (within 350 ms of the last) does nothing.
+    void startTimer1();
+    // Timer4 with InputPauseMs; a start while it runs does nothing.
+    void startTimer4();
+    void stopTimer4();
+    bool timer4Running() const;
+    // "Playlist" (Button9Click) counts the first three Timer3 ticks again.
+    void restartPlaylistButtonCount();
+
+    void Timer1StartTimer();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+
+    void SelectReceivedSong(QChar Mode);
+    // The SNR of the reported bank and memory, empty when there is none.
+    QString FindReceivedBankRow();
+    // The reported FNR number as text, empty when it is to be ignored.
+    QString TakeReceivedFnrNumber();
+    void RestoreAfterReceivedSong();
+    void MoveMouseTo(int X, int Y);
+
+private:
+    struct KeptFilterParts {
+        QByteArray bank, subDir, reg;
+    };
+    KeptFilterParts widenSongFilter(bool showInEdit2);
+    void handleTrigger(int which);
+    void followReportedBank();
+    void followReportedFnr();
+    void stepToNextTitle();
+    void showProgramWindowsAfterMiss();
+    bool performFoundSong();
+    void restoreToggles();
+    void keepToggles();
+    void setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart);
+    QByteArray storedForm(const QString& text) const;
+
+    MainTimerSet m_timers;
+    MainTimersState m_state;
+    platform::Clock& m_clock;
+    platform::Desktop& m_desktop;
+    foundation::PerformanceLink& m_performance;
+    const foundation::Settings& m_settings;
+    midi::MidiPortSelection& m_ports;
+    MainTimersHost& m_host;
+    bool m_compressMark = false;
+};
+
+// The decimal text of the number plus one, "-1" when the text is no decimal number.
+QString IncrementNumberText(const QString& Text);
+
+// The reported sequence step as a position: its decimal number, 0 when it is none.
+quint8 SequencePositionOf(const QString& step);
+
+} // namespace brenkolt::perform

@@ -1,0 +1,163 @@
+#pragma once
+// What performing a song needs of the main window, the windows around it and
+// the subsystems that own them: the script monitor and player, the shortcut
+// bar and display mode, the Music Finder, the info window and playback. The
+// main window implements it; tests record it.
+
+#include "foundation/monitor_table.h"
+#include "foundation/user_message.h"
+#include "perform/performance_state.h"
+
+#include <QRect>
+#include <QString>
+
+namespace brenkolt::perform {
+
+class PerformHost {
+public:
+    virtual ~PerformHost() = default;
+
+    // Lets queued window events, timer ticks and MIDI input run.
+    virtual void ProcessPendingEvents() = 0;
+    // Alerts and notes (by the message's kind) over the main window or the
+    // playlist window.
+    virtual void ShowMessage(const foundation::UserMessage& message, SongSourceWindow over) = 0;
+    // A timed note over the main window in the note colour with black text; a
+    // quiet one is not brought to the front and does not beep.
+    virtual void ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet) = 0;
+
+    // The Sync window is open or Create Database has run.
+    virtual bool SyncOrCreateActive() const = 0;
+    // One of "Change entries", "Change directory entries", "Memory locations",
+    // "Remove special charters", "Create/edit playlist", "Delete/Import
+    // content", "Sync Computer <> Workstation", "Load csv file", "Export" and
+    // "Import FNR / MIDI / MP3" is visible.
+    virtual bool ToolWindowVisible() const = 0;
+    virtual bool SetupWindowVisible() const = 0;
+
+    // The main window (Form2).
+    virtual bool MainWindowVisible() const = 0;
+    virtual void ShowMainWindow() = 0;
+    virtual void HideMainWindow() = 0;
+    virtual void BringMainWindowToFront() = 0;
+    virtual int MainWindowMonitor() const = 0;
+    virtual void ShowStatusHelp(bool show) = 0;
+    virtual void ResetMainLayout() = 0;
+    // "Next song", the playlist's "Next" and the keyboard input block.
+    virtual void EnableSongNavigation(bool enabled) = 0;
+    virtual void setGridEnabled(bool enabled) = 0; // DBGrid1
+    virtual void FocusGrid() = 0;
+    // Makes the grid's bank column (column 2) the selected one.
+    virtual void SelectGridBankColumn() = 0;
+    // Empties the linked audio, style and MIDI file lists (ListBox5, ListBox3, ListBox1).
+    virtual void ClearLinkedFileLists() = 0;
+    virtual void setJumpBoxText(const QString& text) = 0; // Edit4
+    virtual void setCurrentSongNo(const QString& number) = 0;
+    // Hides the tag search (Panel4, Panel5, ListBox15, ListBox14, GroupBox13)
+    // and selects its "Filter" choice (RadioButton4).
+    virtual void HideTagSearch() = 0;
+    // The time-signature box ComboBox3.
+    virtual int ComboBox3Index() const = 0;
+    virtual void setComboBox3Index(int index) = 0;
+    virtual void setComboBox3Enabled(bool enabled) = 0;
+    virtual void setConnectionLabel(const QString& text) = 0; // Label23
+    virtual void StartTimer1() = 0;
+    virtual void StopTimer4() = 0;
+    virtual void StartTimer4(int intervalMs) = 0;
+    // "Next song" (BitBtn5): its place on the screen, its state and its size.
+    virtual QRect NextSongButtonRect() const = 0;
+    virtual void setNextSongButtonEnabled(bool enabled) = 0;
+    // Sets its top and height and brings it to the front.
+    virtual void PlaceNextSongButton(int top, int height) = 0;
+    virtual bool StopButtonVisible() const = 0; // BitBtn6, shown while internal playback runs
+
+    // The playlist window (Form4).
+    virtual bool PlaylistVisible() const = 0;
+    virtual void ShowPlaylistInFront() = 0;
+    virtual void HidePlaylist() = 0;
+    virtual int PlaylistMonitor() const = 0;
+    // Normal form style: the playlist is no longer kept on top.
+    virtual void SetPlaylistFormStyleNormal() = 0;
+
+    // The Music Finder (Form6).
+    virtual bool MusicFinderVisible() const = 0;
+    virtual int MusicFinderMonitor() const = 0;
+    // Hides the Music Finder, "Load csv file", "Export" and the script monitor.
+    virtual void HideMusicFinderWindows() = 0;
+
+    // The song's info text (Form22).
+    virtual void CloseInfoPanel() = 0;
+    virtual void SetInfoWindowStayOnTop() = 0;
+    // Shows the text as a window, not as the panel.
+    virtual void ShowInfoWindow(const QString& InfoFileName) = 0;
+
+    // The bank analyser.
+    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
+    virtual void ShowRegistrationSequence(const QString& BankFile) = 0;
+
+    // The script monitor (Form16) and the script player's state.
+    virtual bool MonitorVisible() const = 0;
+    virtual void setBankScriptActive(bool active) = 0;
+    virtual void setPerformScriptLoading(bool loading) = 0;
+    virtual void setScriptModified(bool modified) = 0;
+    virtual void setScriptFileName(const QString& name) = 0;
+    // Clears BeatDisplayHead, BeatDisplayEighths and BeatDisplayHalf.
+    virtual void ClearBeatDisplayOptions() = 0;
+    // Unticks "To loop" (CheckBox19), "Set loop" (CheckBox18) and, with the
+    // monitor hidden for the moment and then shown as it was, "50%" (CheckBox30).
+    virtual void UntickLoopBoxes() = 0;
+    // Loads the bank script from its letter folder; the name it loaded.
+    virtual QString LoadScriptText(const QString& FileName) = 0;
+    virtual int ScriptBeatSize() const = 0; // 9999: the script gives none
+    virtual int BeatDisplayWidth() const = 0;
+    // The monitor's time-signature box (ComboBox1); -1 without a selection.
+    virtual int MonitorBeatBoxIndex() const = 0;
+    virtual void setMonitorBeatBoxIndex(int index) = 0;
+
+    // The beat display.
+    virtual void ResetBeatCounter() = 0;
+    virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
+    virtual void CloseBeatDisplay() = 0;
+
+    // The shortcut bar (Form17).
+    virtual bool ShortcutBarVisible() const = 0;
+    // Its edit-mode button "Mouse off, back to programme control" is visible.
+    virtual bool ShortcutBarEditModeShowing() const = 0;
+    virtual void HideShortcutEditMode() = 0;
+    virtual void ClearShortcutBarFirstActivate() = 0;
+    virtual void HideShortcutBar() = 0;
+    virtual void ClearShortcutBarSections() = 0;
+    virtual void PlaceShortcutBar(int monitor) = 0;
+    virtual void LoadShortcutBarCaptions(const QString& BankFile) = 0;
+    virtual void ShowMonitorFunctions() = 0;
+
+    // Display mode.
+    // Disables the bar's header, installs both hooks and sets DisplayModeActive
+    // (and the hook flags of the display-mode state).
+    virtual void InstallDisplayHooks() = 0;
+    // X = 99999 while the bar is not shown.
+    virtual void GetShortcutBarPosition(int& X, int& Y) = 0;
+    virtual void MoveMouseTo(int X, int Y) = 0;
+    virtual bool CallPagesExists() const = 0;
+    virtual int CallPagesMonitor() const = 0;
+    virtual void HideCallPages() = 0;
+    virtual void ShowCallPages(bool show) = 0;
+    // The monitor holding the foreground window.
+    virtual int ForegroundMonitor() = 0;
+    virtual foundation::TMonitorRect MonitorRect(int monitor) const = 0;
+
+    // Whether a process of that executable runs, whoever started it.
+    virtual bool IsProcessRunning(const QString& ExeName) = 0;
+
+    // Internal playback.
+    virtual void StopPlayback() = 0;
+    virtual void setPlayingFileName(const QString& name) = 0;
+    // Removes the selection from ListBox1, ListBox3, ListBox5, ListBox8 and ListBox9.
+    virtual void ClearFileListSelections() = 0;
+    virtual bool AudioLinkVisible() const = 0;
+    // Hides the Audio link window and shows it again.
+    virtual void ReshowAudioLink() = 0;
+    virtual void setInternalPlaybackRunning(bool running) = 0;
+};
+
+} // namespace brenkolt::perform

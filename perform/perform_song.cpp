@@ -1,0 +1,773 @@
+// Performing a song: one fixed order from the tool-window check to display mode.
+
+#include "perform/perform_song.h"
+
+#include "foundation/performance_link.h"
+#include "foundation/service_routines.h"
+#include "foundation/settings.h"
+#include "foundation/program_dir.h"
+#include "foundation/wait.h"
+#include "midi/midi_input_gates.h"
+#include "midi/midi_port_selection.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/perform_host.h"
+#include "perform/perform_rows.h"
+#include "perform/performance_state.h"
+#include "perform/time_signature_choice.h"
+#include "perform/viewer_command_line.h"
+#include "midi/received_registration.h"
+#include "midi/registration_select.h"
+#include "platform/clock/clock.h"
+#include "platform/codepage/codepage.h"
+#include "platform/paths/file_names.h"
+#include "songdb/bank_base_name.h"
+#include "songdb/song_tables.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace brenkolt::perform {
+
+namespace {
+
+constexpr char kNotSet[] = "Not set";
+constexpr char kForeignSubDir[] = "_FOREIGN_";
+// The input pause after a send, ended by Timer4.
+constexpr int kInputPauseMs = 500;
+constexpr int kNoteMs = 2000;
+constexpr int kShortcutBarPauseMs = 100;
+constexpr int kSendPauseMs = 50;
+constexpr int kViewerWaitTries = 51;
+constexpr int kViewerWaitMs = 10;
+constexpr int kHiddenMonitor = 99;     // the playlist window is hidden
+constexpr int kNoViewerMonitor = 98;   // no viewer window in front
+constexpr int kNoBarPosition = 99999;  // the shortcut bar is not shown
+constexpr int kNextSongTop = 440;
+constexpr int kNextSongTallHeight = 45;
+constexpr int kNextSongHeight = 25;
+constexpr quint8 kCodeOff = 1;
+
+const QString kNewRegistPdf = QStringLiteral("NewRegist.pdf");
+const QString kNewRegistTxt = QStringLiteral("NewRegist.txt");
+
+foundation::UserMessage timedNote(const char* key, QString p1 = {}, QString p2 = {})
+{
+    return {QLatin1String(key), std::move(p1), std::move(p2), {}, foundation::UserMessage::Kind::TimedNote};
+}
+
+// A folder or program setting that was never chosen.
+bool unselected(const QString& setting)
+{
+    const QString text = setting.trimmed();
+    return text.isEmpty() || foundation::isUnsetText(text) || text.contains(QLatin1String(foundation::kUnselected));
+}
+
+// A program given without folder is looked up on the search path, as the
+// viewers are started.
+bool programExists(const QString& program)
+{
+    if (!viewerProgramSet(program) || program.contains(QLatin1String(foundation::kUnselected)))
+        return false;
+    if (!program.contains(QLatin1Char('/')))
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    const QFileInfo info(program);
+    return info.isFile() && info.isExecutable();
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The file in the folder, its name matched without regard to case as on the
+// keyboard's drives; empty when there is no such file.
+QString existingFile(const QString& folder, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return {};
+    const QString path = platform::resolveCaseInsensitive(songdb::joinPath(folder, QString(), name));
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool readFirstLine(const QString& path, QString& line, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QByteArray bytes = file.readLine();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    line = platform::fromUtf8OrCp1252(bytes);
+    return true;
+}
+
+// The script monitor's time-signature box lists "2/4" to "9/8" and "12/8".
+int monitorBeatBoxIndex(int code)
+{
+    if (code >= 2 && code <= 9)
+        return code - 2;
+    return code == 12 ? 8 : -1;
+}
+
+} // namespace
+
+struct SongPerformer::Song {
+    QString givenBank; // as the starter passed it
+    QString Bank;      // the bank file, also for a memory row
+    QString NR;
+    QString SubDir;
+    QString Mem;
+};
+
+SongPerformer::SongPerformer(SongPerformerLinks links) : m_l(links), m_readLine(readFirstLine) {}
+
+void SongPerformer::restoreAndReturn(bool showMainWindow)
+{
+    if (showMainWindow)
+        m_l.host.ShowMainWindow();
+    m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
+    m_l.host.setComboBox3Index(m_keptComboBox3Index);
+    m_l.gates.setRegistrationSendActive(false);
+    m_l.host.EnableSongNavigation(true);
+}
+
+bool SongPerformer::songFromPlaylist() const
+{
+    return m_l.state.SongSource == kSourcePlaylist;
+}
+
+QString SongPerformer::bankFilePath(const QString& SubDir, const QString& Bank) const
+{
+    const QString path = songdb::joinPath(m_l.settings.setup.Edit2, SubDir, Bank);
+    const QString found = platform::resolveCaseInsensitive(path);
+    return found.isEmpty() ? path : found;
+}
+
+void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
+                                const QString& PDF, const QString& TXT, QChar Mode)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    PerformHost& host = m_l.host;
+
+    if (host.ToolWindowVisible()) {
+        host.ShowTimedNote(timedNote("2450"), kNoteMs, true);
+        return;
+    }
+
+    if (host.ShortcutBarVisible()) {
+        host.HideShortcutEditMode();
+        host.ClearShortcutBarFirstActivate();
+        host.StartTimer1();
+        m_l.clock.sleepMs(kShortcutBarPauseMs);
+        if (host.ShortcutBarVisible())
+            host.HideShortcutBar();
+    }
+
+    Song song{Bank, Bank, NR, SubDir, Mem};
+    QString pdf = PDF;
+    QString txt = TXT;
+    // A memory row names its registration; its bank, and the bank's documents
+    // where the memory has none, come from its bank row in regsi.dbf.
+    if (!song.Bank.toUpper().contains(QLatin1String(".RGT"))) {
+        const BankRowLinks bank = m_l.rows.bankOfCurrentRow();
+        if (bank.found) {
+            song.Bank = bank.Bank;
+            if (pdf == QLatin1String(kNotSet))
+                pdf = bank.PDF;
+            if (txt == QLatin1String(kNotSet))
+                txt = bank.TXT;
+        }
+    }
+    if (!setup.CheckBox3)
+        pdf = QLatin1String(kNotSet);
+    if (!setup.CheckBox4)
+        txt = QLatin1String(kNotSet);
+
+    host.setPerformScriptLoading(true);
+    host.ResetBeatCounter();
+    m_keptBeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
+    host.HideTagSearch();
+    m_keptComboBox3Index = host.ComboBox3Index();
+    loadBankScript(song.Bank);
+    chooseTimeSignature(song.Bank);
+
+    const qsizetype dot = song.Bank.indexOf(QLatin1Char('.'));
+    const QString defaultScore =
+        dot < 0 ? song.Bank + QStringLiteral(".pdf") : song.Bank.left(dot + 1) + QStringLiteral("pdf");
+    if (song.Bank.contains(QLatin1String("RGT"), Qt::CaseInsensitive))
+        host.AnalyzeBankFile(bankFilePath(song.SubDir, song.Bank), 0);
+
+    if (!setupComplete())
+        return;
+    endViewers();
+    if (host.SetupWindowVisible()) {
+        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2306")), SongSourceWindow::MainWindow);
+        restoreAndReturn(true);
+        return;
+    }
+    ViewerState& viewer = m_l.viewers.state();
+    m_l.viewers.CloseDocumentViewers(pdf != viewer.PdfTitle, txt != viewer.DocumentTitle);
+
+    QString scoreFile = pdf.trimmed().isEmpty() ? defaultScore : pdf;
+    if (pdf == QLatin1String(kNotSet))
+        scoreFile = kNewRegistPdf;
+    QString textFile = txt.trimmed().isEmpty() ? QString() : txt;
+    if (txt == QLatin1String(kNotSet))
+        textFile = kNewRegistTxt;
+
+    if (!setup.CheckBox22)
+        host.ResetMainLayout();
+    if (songFromPlaylist())
+        host.ShowPlaylistInFront();
+
+    // Nothing may be sent or opened without an output the user chose.
+    if (setup.CheckBox5 && !m_l.ports.MidiOutputReady()) {
+        restoreAndReturn(true);
+        return;
+    }
+
+    if (song.SubDir != m_l.state.LastSongBank && !setup.CheckBox15) {
+        if (setup.CheckBox5 && m_l.ports.MidiOutputReady()) {
+            host.ShowMainWindow();
+            host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2211"), song.SubDir), m_l.state.SongSourceForm);
+            m_l.state.LastSongBank = song.SubDir;
+        }
+    } else if (host.PlaylistVisible() && m_l.display.ShowMainWindowOnExit) {
+        host.ShowMainWindow();
+    }
+
+    if (m_l.rows.isOpen())
+        host.setJumpBoxText(m_l.rows.value("SNR"));
+
+    host.CloseInfoPanel();
+    if (song.Bank.toUpper().contains(QLatin1String(".RGT"))) {
+        host.SetInfoWindowStayOnTop();
+        m_l.state.InfoFileName =
+            existingFile(songdb::joinPath(setup.Edit23, song.SubDir, QString()),
+                         songdb::BankBaseName(song.Bank) + QStringLiteral(".rtf"));
+        if (setup.CheckBox21 && !m_l.state.InfoFileName.isEmpty())
+            host.ShowInfoWindow(m_l.state.InfoFileName);
+    }
+
+    if (setup.CheckBox5 && Mode != QLatin1Char('S'))
+        sendRegistration(song);
+
+    m_l.state.GridRedrawAfterPerform = true;
+    // The key as the starter passed the song: a song chosen on the keyboard
+    // is compared by its row's own Bank, also for a memory row.
+    m_l.state.PerformedSongKey = song.givenBank + QLatin1Char(';') + song.NR + QLatin1Char(';') + song.SubDir
+        + QLatin1Char(';') + song.Mem;
+    const QString fnr = m_l.rows.value("FNR").trimmed();
+    if (!fnr.isEmpty() && fnr != QLatin1String("-----")) {
+        bool ok = false;
+        const int number = fnr.toInt(&ok);
+        if (ok)
+            m_l.state.CurrentFnrNumber = number;
+    }
+    m_pdfTitleKey.clear();
+    m_documentTitleKey.clear();
+
+    if (!showTextDocument(textFile))
+        return;
+    if (!showScore(scoreFile))
+        return;
+    arrangeWindows(song);
+}
+
+void SongPerformer::loadBankScript(const QString& Bank)
+{
+    PerformHost& host = m_l.host;
+    m_l.state.SongScriptName = songdb::BankBaseName(Bank) + QStringLiteral(".yms");
+    host.setBankScriptActive(false);
+    host.ClearBeatDisplayOptions();
+    host.UntickLoopBoxes();
+    const QString loaded =
+        host.LoadScriptText(foundation::GetProgramDir() + QStringLiteral("YMS/Bank/") + m_l.state.SongScriptName);
+    host.setScriptFileName(loaded);
+    host.setScriptModified(false);
+    host.setBankScriptActive(true);
+    host.setPerformScriptLoading(false);
+}
+
+void SongPerformer::chooseTimeSignature(const QString& Bank)
+{
+    PerformHost& host = m_l.host;
+    TimeSignatureInputs inputs;
+    inputs.Bank = Bank;
+    inputs.ScriptBeatSize = host.ScriptBeatSize();
+    inputs.ComboBox3Index = host.ComboBox3Index();
+    inputs.BeatOn = m_l.settings.setup.CheckBox18;
+    inputs.BeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
+    const TimeSignatureChoice choice = ChooseTimeSignature(inputs);
+
+    if (!choice.alert.isEmpty())
+        host.ShowMessage(foundation::UserMessage::alert(choice.alert), SongSourceWindow::MainWindow);
+    if (choice.BeatSignatureCode)
+        m_l.BeatSignatureCode = quint8(qBound(0, *choice.BeatSignatureCode, 255));
+    if (choice.markIndex >= 0) {
+        host.setComboBox3Enabled(false);
+        host.setComboBox3Index(choice.markIndex);
+    }
+    switch (choice.beatDisplay) {
+    case BeatDisplayStep::Reshow:
+        host.CloseBeatDisplay();
+        host.ShowBeatDisplay(m_l.settings.BeatDisplayLeft, m_l.settings.BeatDisplayTop, m_l.BeatSignatureCode, 0);
+        break;
+    case BeatDisplayStep::Close:
+        host.CloseBeatDisplay();
+        break;
+    case BeatDisplayStep::None:
+        break;
+    }
+    if (choice.ComboBox3Index != host.ComboBox3Index())
+        host.setComboBox3Index(choice.ComboBox3Index);
+    if (choice.ComboBox3Enabled)
+        host.setComboBox3Enabled(*choice.ComboBox3Enabled);
+}
+
+bool SongPerformer::setupComplete()
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    if (!unselected(setup.Edit5) && !unselected(setup.Edit4) && !unselected(setup.Edit12))
+        return true;
+    m_l.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2305")), SongSourceWindow::MainWindow);
+    restoreAndReturn(true);
+    return false;
+}
+
+void SongPerformer::endViewers()
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    for (const QString& program : {setup.Edit4, setup.Edit11}) {
+        if (!programExists(program))
+            continue;
+        // A program without folder gives no name: nothing of ours can be told apart.
+        const QString name = ExtractNameFromPath(program);
+        if (!name.isEmpty())
+            foundation::TerminateProcessByName(name, m_l.desktop, m_l.performance, setup.Edit4, setup.Edit11);
+    }
+    ViewerState& viewer = m_l.viewers.state();
+    viewer.ViewerWindowHandle = 0;
+    // The title belongs to a window of the viewers just ended; left standing
+    // it would keep the next wait from looking for the new song's window.
+    viewer.ViewerWindowTitle.clear();
+}
+
+void SongPerformer::sendRegistration(const Song& song)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    PerformHost& host = m_l.host;
+    if (setup.CheckBox11)
+        host.EnableSongNavigation(false);
+    m_l.gates.setRegistrationSendActive(true);
+    if (setup.CheckBox15 && !m_l.received.SongFromInstrument) {
+        host.EnableSongNavigation(false);
+        const foundation::UserMessage message = m_l.select.SendBankSelectSysEx(song.Bank, song.SubDir, song.Mem);
+        if (!message.isEmpty())
+            host.ShowMessage(message, SongSourceWindow::MainWindow);
+    } else {
+        host.ProcessPendingEvents();
+        m_l.select.SendFnrProgramChange(song.NR, song.Mem);
+        m_l.select.state().LastBankSelectKey = song.SubDir.toUpper() + QLatin1Char(';') + song.NR
+            + QLatin1Char(';') + song.Mem + QLatin1Char(';');
+    }
+    if (setup.CheckBox11) {
+        host.setConnectionLabel(QStringLiteral("Input Stop"));
+        host.StopTimer4();
+        foundation::WaitMs(kSendPauseMs, m_l.clock);
+        host.StartTimer4(kInputPauseMs);
+    }
+}
+
+QString SongPerformer::viewerWindowTitle(const QString& titleKey)
+{
+    const QString upper = m_l.viewers.FindWindowTitleStartingWith(titleKey);
+    if (upper.isEmpty())
+        return {};
+    // The search answers in upper case, but windows are found by their exact
+    // title here: take the title as the window carries it.
+    QString title = upper;
+    for (const TopLevelWindow& window : m_l.windows.topLevelWindows()) {
+        if (window.visible && window.title.trimmed().toUpper() == upper)
+            title = window.title;
+    }
+    return title;
+}
+
+QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
+{
+    const foundation::PerformanceFlags& flags = m_l.performance.flags();
+    ViewerState& viewer = m_l.viewers.state();
+    const QString& docViewer = m_l.settings.setup.Edit11;
+    const bool midiText = !pdf
+        && (titleKey.toUpper().endsWith(QLatin1String(".MID")) || titleKey.toUpper().endsWith(QLatin1String(".KAR")));
+    for (int attempt = 0; attempt < kViewerWaitTries; ++attempt) {
+        foundation::WaitMs(kViewerWaitMs, m_l.clock);
+        m_l.host.ProcessPendingEvents();
+        if (pdf) {
+            if (viewer.ViewerWindowTitle.isEmpty())
+                viewer.ViewerWindowTitle = viewerWindowTitle(titleKey);
+        } else {
+            viewer.ViewerWindowTitle = viewerWindowTitle(titleKey);
+            // A player of a MIDI text may show no window with the file's name;
+            // its running counts as found.
+            if (viewer.ViewerWindowTitle.isEmpty() && midiText) {
+                const QString name = ExtractNameFromPath(docViewer);
+                if (m_l.host.IsProcessRunning(name.isEmpty() ? docViewer : name))
+                    viewer.ViewerWindowTitle = QStringLiteral("*");
+            }
+        }
+        if (!viewer.ViewerWindowTitle.isEmpty() || !(pdf ? flags.PdfViewerStarted : flags.WordViewerStarted))
+            break;
+    }
+    return viewer.ViewerWindowTitle;
+}
+
+bool SongPerformer::showTextDocument(const QString& textFile)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    foundation::PerformanceFlags& flags = m_l.performance.flags();
+    ViewerState& viewer = m_l.viewers.state();
+    PerformHost& host = m_l.host;
+    if (textFile == QLatin1String(kNotSet) || textFile == kNewRegistTxt
+        || m_l.settings.ShowWordFile != QLatin1Char('1')) {
+        viewer.DocumentTitle = QStringLiteral("*");
+        return true;
+    }
+    const QString document = existingFile(setup.Edit12, textFile);
+    if (document.isEmpty()) {
+        host.ShowTimedNote(timedNote("2386", setup.Edit12, textFile), kNoteMs, false);
+        return true;
+    }
+    m_documentTitleKey = textFile;
+    host.SetPlaylistFormStyleNormal();
+    const QString commandLine = quoted(setup.Edit11) + QLatin1Char(' ') + quoted(document);
+    if (!programExists(setup.Edit11)) {
+        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2307")), SongSourceWindow::MainWindow);
+        restoreAndReturn(false);
+        return false;
+    }
+    if (commandLine != m_l.state.WordViewerCommand || !flags.WordViewerStarted) {
+        flags.WordViewerStarted = m_l.viewers.RunExternalProgram(commandLine, QStringLiteral("WORD"));
+        m_l.state.WordViewerCommand = commandLine;
+    }
+    viewer.DocumentTitle = textFile;
+    m_l.state.WordViewerRunning = flags.WordViewerStarted;
+    host.ProcessPendingEvents();
+    // The viewer program is set and exists here, so its window is waited for.
+    waitForViewerWindow(m_documentTitleKey, false);
+    m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
+    return true;
+}
+
+bool SongPerformer::showScore(QString scoreFile)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    foundation::PerformanceFlags& flags = m_l.performance.flags();
+    ViewerState& viewer = m_l.viewers.state();
+    PerformHost& host = m_l.host;
+    if (scoreFile == QLatin1String(kNotSet) || scoreFile == kNewRegistPdf
+        || m_l.settings.ShowPdfFile != QLatin1Char('1')) {
+        viewer.PdfTitle = QStringLiteral("*");
+        return true;
+    }
+    const QString score = existingFile(setup.Edit5, scoreFile);
+    if (score.isEmpty()) {
+        m_l.state.WordViewerRunning = false;
+        host.ShowMainWindow();
+        host.ShowTimedNote(timedNote("2386", setup.Edit5, scoreFile), kNoteMs, false);
+        return true;
+    }
+    host.SetPlaylistFormStyleNormal();
+    QString documentPart = quoted(score);
+    if (scoreFile.toUpper().contains(QLatin1String(".BOK"))) {
+        QString line;
+        QString error;
+        if (m_readLine(score, line, error)) {
+            // The viewer options stay as the book holds them; the score is the
+            // PDF the book names, which is also what its window title shows.
+            const BookLine book = splitBookLine(line);
+            const QString pdfPath = book.pdfPath.trimmed();
+            documentPart = book.options + quoted(pdfPath);
+            const QString name = ExtractNameFromPath(pdfPath);
+            scoreFile = name.isEmpty() ? pdfPath : name;
+        } else {
+            host.ShowMessage(foundation::UserMessage::alert(error + QStringLiteral(" (") + scoreFile + QLatin1Char(')')),
+                             SongSourceWindow::MainWindow);
+            documentPart.clear();
+        }
+    }
+    m_pdfTitleKey = scoreFile;
+    const QString commandLine = quoted(setup.Edit4) + QLatin1Char(' ') + documentPart;
+    if (!programExists(setup.Edit4)) {
+        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2308")), SongSourceWindow::MainWindow);
+        restoreAndReturn(false);
+        return false;
+    }
+    if (commandLine != m_l.state.PdfViewerCommand || !flags.PdfViewerStarted) {
+        flags.PdfViewerStarted = m_l.viewers.RunExternalProgram(commandLine, QStringLiteral("PDF"));
+        m_l.state.PdfViewerCommand = commandLine;
+    }
+    m_l.state.WordViewerRunning = flags.PdfViewerStarted;
+    viewer.PdfTitle = scoreFile;
+    host.ProcessPendingEvents();
+    waitForViewerWindow(m_pdfTitleKey, true);
+    host.ProcessPendingEvents();
+    m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
+    return true;
+}
+
+void SongPerformer::arrangeWindows(const Song& song)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    foundation::PerformanceFlags& flags = m_l.performance.flags();
+    ViewerState& viewer = m_l.viewers.state();
+    PerformHost& host = m_l.host;
+    const bool viewerStarted = flags.PdfViewerStarted || flags.WordViewerStarted;
+
+    const int playlistMonitor = host.PlaylistVisible() ? host.PlaylistMonitor() : kHiddenMonitor;
+    const int mainMonitor = host.MainWindowMonitor();
+    const int foregroundMonitor = viewerStarted && !setup.CheckBox22 ? host.ForegroundMonitor() : kNoViewerMonitor;
+    if (!setup.CheckBox6) {
+        if (mainMonitor == foregroundMonitor)
+            host.HideMainWindow();
+        if (playlistMonitor == foregroundMonitor)
+            host.HidePlaylist();
+    }
+
+    if (viewerStarted) {
+        host.ClearShortcutBarSections();
+        host.ShowRegistrationSequence(bankFilePath(song.SubDir, song.Bank));
+        host.LoadShortcutBarCaptions(song.Bank);
+    }
+
+    if (viewerStarted && setup.CheckBox6) {
+        // Arranging the viewers: they stay in front for the user to place.
+        if (!flags.BeatDisplayShown) {
+            host.CloseBeatDisplay();
+            host.ShowBeatDisplay(0, 0, m_l.BeatSignatureCode, 0);
+        }
+        host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2212")), SongSourceWindow::MainWindow);
+        if (const DesktopWindows::WindowId window = m_l.windows.findWindowByTitle(viewer.ViewerWindowTitle))
+            m_l.windows.activateWindow(window);
+        viewer.PdfTitle = QStringLiteral("*");
+        viewer.DocumentTitle = QStringLiteral("*");
+        host.setComboBox3Index(kTimeSignatureItemAuto);
+        m_l.gates.setRegistrationSendActive(false);
+        host.EnableSongNavigation(true);
+        return;
+    }
+
+    if (viewerStarted) {
+        if (host.CallPagesExists())
+            host.HideCallPages();
+        m_l.display.ScriptOnlyDisplayMode = false;
+    }
+    if (viewerStarted || !m_l.settings.PdfWordSetup) {
+        enterDisplayMode(viewerStarted, foregroundMonitor);
+    } else {
+        viewer.PdfTitle = QStringLiteral("*");
+        viewer.DocumentTitle = QStringLiteral("*");
+    }
+    finish();
+}
+
+void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
+{
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    foundation::PerformanceFlags& flags = m_l.performance.flags();
+    DisplayModeState& display = m_l.display;
+    PerformHost& host = m_l.host;
+
+    display.PlaylistWasVisible = display.PlaylistWasVisible || host.PlaylistVisible();
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || host.MusicFinderVisible();
+    display.MonitorWasVisible = display.MonitorWasVisible || host.MonitorVisible();
+
+    if (!viewerStarted) {
+        if (!flags.BeatDisplayShown)
+            host.CloseBeatDisplay();
+        display.ScriptOnlyDisplayMode = true;
+        if (!setup.CheckBox22)
+            host.ShowCallPages(true);
+    }
+
+    host.ProcessPendingEvents();
+    display.PerformMouseX = display.SavedMouseX;
+    display.PerformMouseY = display.SavedMouseY;
+
+    if (!setup.CheckBox22 && !display.MouseHookInstalled && !display.DisplayModeActive)
+        host.InstallDisplayHooks();
+    if (display.KeyboardHookInstalled) {
+        host.PlaceShortcutBar(host.CallPagesExists() ? host.CallPagesMonitor() : foregroundMonitor);
+        host.ShowMonitorFunctions();
+    }
+    m_l.viewers.state().ViewerPageNumber = 0;
+
+    if (viewerStarted) {
+        int x = 0;
+        int y = 0;
+        host.GetShortcutBarPosition(x, y);
+        if (x == kNoBarPosition) {
+            const foundation::TMonitorRect monitor = host.MonitorRect(display.OverlayMonitor);
+            x = monitor.Right;
+            y = monitor.Top;
+        }
+        host.MoveMouseTo(x, y);
+        if (host.MainWindowMonitor() == display.OverlayMonitor)
+            host.HideMainWindow();
+        if (host.PlaylistMonitor() == display.OverlayMonitor)
+            host.HidePlaylist();
+        display.MusicFinderKeepVisible = host.MusicFinderVisible();
+        if (host.MusicFinderMonitor() == display.OverlayMonitor && !setup.CheckBox22) {
+            display.MusicFinderKeepVisible = false;
+            host.HideMusicFinderWindows();
+        }
+    }
+
+    host.ProcessPendingEvents();
+    flags.RestoreFormsPending = true;
+
+    const quint8 code = m_l.BeatSignatureCode;
+    if (!flags.BeatDisplayShown && code != kCodeOff) {
+        host.CloseBeatDisplay();
+        if (viewerStarted) {
+            const int scriptSize = host.ScriptBeatSize();
+            host.ShowBeatDisplay(0, 0, scriptSize != kScriptBeatSizeNone ? scriptSize : code, host.BeatDisplayWidth());
+        }
+        const int boxIndex = monitorBeatBoxIndex(code);
+        if (host.MonitorBeatBoxIndex() < 0 && boxIndex >= 0)
+            host.setMonitorBeatBoxIndex(boxIndex);
+        host.ResetBeatCounter();
+    }
+}
+
+void SongPerformer::finish()
+{
+    m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
+    m_l.gates.setRegistrationSendActive(false);
+    m_l.host.EnableSongNavigation(true);
+    m_l.host.setComboBox3Index(m_keptComboBox3Index);
+}
+
+void SongPerformer::DBGrid1DblClick()
+{
+    PerformHost& host = m_l.host;
+    m_l.received.SongFromInstrument = false;
+    if (!m_l.rows.exists() || host.SyncOrCreateActive())
+        return;
+    if (host.ShortcutBarEditModeShowing()) {
+        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2447")), SongSourceWindow::MainWindow);
+        return;
+    }
+    if (!m_l.rows.regsExists())
+        return;
+    const SongRowFields row = m_l.rows.current();
+    m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
+    host.ProcessPendingEvents();
+    if (row.SubDir == QLatin1String(kForeignSubDir)) {
+        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2309")), SongSourceWindow::MainWindow);
+        return;
+    }
+    host.setGridEnabled(false);
+    PerformSong(row.Bank, row.NR, row.SubDir, row.Mem, row.PDF, row.TXT, QLatin1Char('D'));
+}
+
+bool SongPerformer::nextSongTakes(const QString& SubDir, const QString& PDF, const QString& TXT) const
+{
+    // Registrations of other keyboards are never sent to this one.
+    if (SubDir == QLatin1String(kForeignSubDir))
+        return false;
+    const foundation::SetupControls& setup = m_l.settings.setup;
+    if (setup.CheckBox7)
+        return true;
+    return (PDF != QLatin1String(kNotSet) && setup.CheckBox3) || (TXT != QLatin1String(kNotSet) && setup.CheckBox4)
+        || setup.CheckBox22;
+}
+
+void SongPerformer::endOfList()
+{
+    m_l.host.ShowMainWindow();
+    m_l.host.BringMainWindowToFront();
+    m_l.host.ShowTimedNote(timedNote("2410"), kNoteMs, false);
+}
+
+void SongPerformer::BitBtn5Click()
+{
+    PerformHost& host = m_l.host;
+    PerformRows& rows = m_l.rows;
+    host.ShowStatusHelp(false);
+    if (host.SyncOrCreateActive() || host.StopButtonVisible() || !rows.exists() || !rows.isOpen())
+        return;
+    m_l.state.SongSource = kSourceMainGrid;
+    m_l.state.SongFromMainGrid = true;
+    if (rows.eof()) {
+        endOfList();
+        return;
+    }
+
+    host.EnableSongNavigation(false);
+    rows.next();
+    host.ClearLinkedFileLists();
+    if (host.MainWindowVisible())
+        host.FocusGrid();
+    host.SelectGridBankColumn();
+    SongRowFields row = rows.current();
+    host.AnalyzeBankFile(rows.GetBankFilePath(true), 0);
+    while (!rows.eof() && !nextSongTakes(row.SubDir, row.PDF, row.TXT)) {
+        rows.next();
+        row = rows.current();
+    }
+    if (!m_l.settings.setup.CheckBox22)
+        host.setNextSongButtonEnabled(false);
+    if (rows.eof()) {
+        endOfList();
+        // Navigation was switched off above (with "Input" also the keyboard
+        // input); nothing else would switch it on again.
+        host.EnableSongNavigation(true);
+        return;
+    }
+
+    host.setCurrentSongNo(rows.value("SNR"));
+    const QRect button = host.NextSongButtonRect();
+    m_l.display.SavedMouseX = button.left() + button.width() / 2;
+    m_l.display.SavedMouseY = button.top() + button.height() / 3;
+    m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
+    m_l.display.NextSongButtonReset = true;
+    m_l.received.SongFromInstrument = false;
+    PerformSong(row.Bank, row.NR, row.SubDir, row.Mem, row.PDF, row.TXT, QLatin1Char('N'));
+    // Refused for an open tool window, the song returns before anything is
+    // switched on again: navigation (and with "Input" the keyboard input and
+    // the pedals) was switched off above and would stay off.
+    if (host.ToolWindowVisible())
+        host.EnableSongNavigation(true);
+    if (host.PlaylistVisible())
+        host.FocusGrid();
+}
+
+void SongPerformer::BitBtn5MouseMove()
+{
+    m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongTallHeight);
+}
+
+void SongPerformer::BitBtn5MouseLeave()
+{
+    m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongHeight);
+}
+
+void SongPerformer::BitBtn6Click()
+{
+    PerformHost& host = m_l.host;
+    host.ShowStatusHelp(false);
+    host.StopPlayback();
+    host.setPlayingFileName(QStringLiteral("*"));
+    host.ClearFileListSelections();
+    if (host.AudioLinkVisible())
+        host.ReshowAudioLink();
+    host.setInternalPlaybackRunning(false);
+}
+
+} // namespace brenkolt::perform

@@ -1,0 +1,105 @@
+// The byte tables of the umlaut transliteration; their order matters because
+// the single-byte Windows-1252 forms are also bytes of the UTF-8 forms.
+
+#include "platform/codepage/umlauts.h"
+
+#include <array>
+#include <utility>
+
+namespace brenkolt::platform {
+
+namespace {
+
+struct Replacement {
+    const char* found;
+    const char* becomes;
+};
+
+// UTF-8 first, so that C3 84 is not half-eaten by a Windows-1252 step; the
+// double-encoded forms last, after their C3 bytes survived the steps above.
+constexpr std::array<Replacement, 21> kReplaceSteps{{
+    {"\xC3\x84", "Ae"},
+    {"\xC3\x96", "Oe"},
+    {"\xC3\x9C", "Ue"},
+    {"\xC3\x9F", "sz"},
+    {"\xC3\xA4", "ae"},
+    {"\xC3\xBC", "ue"},
+    {"\xC3\xB6", "oe"},
+    {"\xC4", "Ae"},
+    {"\xE4", "ae"},
+    {"\xD6", "Oe"},
+    {"\xF6", "oe"},
+    {"\xDC", "Ue"},
+    {"\xFC", "ue"},
+    {"\xDF", "sz"},
+    {"\xC3\x83\xC5\xB8", "sz"},
+    {"\xC3\x83\xC2\xBC", "ue"},
+    {"\xC3\x83\xC5\x93", "Ue"},
+    {"\xC3\x83\xC2\xB6", "oe"},
+    {"\xC3\x83\xE2\x80\x93", "Oe"},
+    {"\xC3\x83\xE2\x80\x9E", "Ae"},
+    {"\xC3\x83\xC2\xA4", "ae"},
+}};
+
+constexpr std::array<Replacement, 7> kRestoreDoubleEncoded{{
+    {"sz", "\xC3\x83\xC5\xB8"},
+    {"ue", "\xC3\x83\xC2\xBC"},
+    {"Ue", "\xC3\x83\xC5\x93"},
+    {"oe", "\xC3\x83\xC2\xB6"},
+    {"Oe", "\xC3\x83\xE2\x80\x93"},
+    {"Ae", "\xC3\x83\xE2\x80\x9E"},
+    {"ae", "\xC3\x83\xC2\xA4"},
+}};
+
+constexpr std::array<Replacement, 7> kRestoreCp1252{{
+    {"Ae", "\xC4"},
+    {"ae", "\xE4"},
+    {"Oe", "\xD6"},
+    {"oe", "\xF6"},
+    {"Ue", "\xDC"},
+    {"ue", "\xFC"},
+    {"sz", "\xDF"},
+}};
+
+template <std::size_t N>
+QByteArray applySteps(QByteArray text, const std::array<Replacement, N>& steps)
+{
+    for (const Replacement& step : steps)
+        text.replace(QByteArray(step.found), QByteArray(step.becomes));
+    return text;
+}
+
+} // namespace
+
+QByteArray ReplaceUmlauts(const QByteArray& text)
+{
+    return applySteps(text, kReplaceSteps);
+}
+
+QByteArray RestoreUmlauts(const QByteArray& text, bool doubleEncoded)
+{
+    return doubleEncoded ? applySteps(text, kRestoreDoubleEncoded)
+                         : applySteps(text, kRestoreCp1252);
+}
+
+bool HasUtf8Umlaut(const QByteArray& text)
+{
+    return text.contains('\xC3');
+}
+
+int FirstHighBytePos(const QByteArray& text)
+{
+    int first = 0;
+    bool sawUtf8Lead = false;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const auto byte = static_cast<unsigned char>(text.at(i));
+        if (byte > 0x80) {
+            first = static_cast<int>(i) + 1;
+            if (byte == 0xC3)
+                sawUtf8Lead = true;
+        }
+    }
+    return sawUtf8Lead ? 0 : first;
+}
+
+} // namespace brenkolt::platform

@@ -1,0 +1,191 @@
+// Device configuration rules on a temporary program folder: numbering, the
+// folder tree, "Create Dir", and what "Delete USB" may delete.
+
+#include "foundation/device_config.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brenkolt::foundation;
+using brenkolt::test::TempHome;
+
+bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+TEST(DeviceConfig, LastPathComponentOfEveryForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"F:\\Keyboard\\Bank", "Bank"}, {"E:Bank", "Bank"}, {"F:/Keyboard/Style", "Style"},
+        {"/media/stick/Bank", "Bank"},  {"Bank", "Bank"},   {"   ", ""},
+    };
+    for (const auto& [path, last] : cases)
+        EXPECT_EQ(LastPathComponent(QLatin1String(path)), QLatin1String(last)) << path;
+}
+
+TEST(DeviceConfig, TemplateNamesMayNotHoldAPath)
+{
+    for (const char* bad : {"F:\\Keyboard\\Bank", "a/b", "USB1:", "Bank.old"})
+        EXPECT_TRUE(dirNameInvalid(QLatin1String(bad))) << bad;
+    for (const char* good : {"Bank", "My Style", "PlayList"})
+        EXPECT_FALSE(dirNameInvalid(QLatin1String(good))) << good;
+}
+
+TEST(DeviceConfig, NumberingAndListForms)
+{
+    EXPECT_EQ(nextFreeConfigNumber({}), 0);
+    EXPECT_EQ(nextFreeConfigNumber({"00_DirectoryV13.ini", "01_DirectoryV13.ini", "03_DirectoryV13.ini"}), 2);
+    QStringList items;
+    for (int n = 0; n < 11; ++n)
+        items << setupConfigItem(nextFreeConfigNumber(items));
+    EXPECT_EQ(items.at(9), QStringLiteral("09_DirectoryV13.ini"));
+    EXPECT_EQ(items.at(10), QStringLiteral("10_DirectoryV13.ini"));
+    EXPECT_EQ(mainConfigItem(3), QStringLiteral("03"));
+    EXPECT_EQ(configNumberOfItem(QStringLiteral("03_DirectoryV13.ini")), 3);
+    EXPECT_EQ(configNumberOfItem(QStringLiteral("12")), 12);
+    EXPECT_EQ(configNumberOfItem(QStringLiteral("05")), 5);
+    EXPECT_EQ(configNumberOfItem(QStringLiteral("x_DirectoryV13.ini")), -1);
+}
+
+TEST(DeviceConfig, NewConfigurationPointsIntoItsDeviceFolder)
+{
+    Settings s;
+    s.TemplateBankDir = QStringLiteral("Bank");
+    s.TemplateMidiDir = QStringLiteral("Midi");
+    s.TemplateAudioDir = QStringLiteral("Audio");
+    s.TemplateStyleDir = QStringLiteral("Style");
+    s.TemplateMpadDir = QStringLiteral("MPad");
+    s.TemplateTextDir = QStringLiteral("Text");
+    s.TemplatePlaylistDir = QStringLiteral("PlayList");
+    assignNewConfigFolders(s, QStringLiteral("/p/"), 2);
+    EXPECT_EQ(s.setup.Edit1, QStringLiteral("/p/Usb2/DB"));
+    EXPECT_EQ(s.setup.Edit2, QStringLiteral("/p/Usb2/Bank"));
+    EXPECT_EQ(s.setup.Edit6, QStringLiteral("/p/Usb2/Midi"));
+    EXPECT_EQ(s.setup.Edit14, QStringLiteral("/p/Usb2/MPad"));
+    EXPECT_EQ(s.setup.Edit18, QStringLiteral("/p/Usb2/PlayList"));
+    EXPECT_EQ(s.setup.Edit23, QStringLiteral("/p/Usb2/InfoFile"));
+}
+
+TEST(DeviceConfig, CreateDirMakesTheTreeAndSkipsPrompts)
+{
+    TempHome home;
+    Settings s;
+    const QString D = home.path() + QStringLiteral("Usb1/");
+    s.setup.Edit1 = D + QStringLiteral("DB");
+    s.setup.Edit2 = D + QStringLiteral("Bank/");
+    s.setup.Edit6 = D + QStringLiteral("Midi");
+    s.setup.Edit7 = QStringLiteral("Audio folder  >> Select folder 4");
+    // A prompt that happens to hold an absolute path is still a prompt.
+    s.setup.Edit8 = QStringLiteral(">> ") + D + QStringLiteral("Style");
+    s.setup.Edit23 = D + QStringLiteral("InfoFile");
+    s.setup.Edit5 = QString();
+    createConfigurationDirs(s);
+    for (const char* folder : {"DB", "Bank", "Bank/_FOREIGN_", "Bank/DELETED", "Midi", "InfoFile/_FOREIGN_"})
+        EXPECT_TRUE(isDir(D + QLatin1String(folder))) << folder;
+    EXPECT_FALSE(isDir(D + QStringLiteral("Style")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral(">> ") + D));
+    // Existing folders and their files stay.
+    home.write(QStringLiteral("Usb1/Bank/A.RGT"), "x");
+    createConfigurationDirs(s);
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/Bank/A.RGT")), QByteArray("x"));
+}
+
+TEST(DeviceConfig, OldTagAndInfoFoldersFollowTheBankFolder)
+{
+    TempHome home;
+    Settings s;
+    s.setup.Edit2 = home.path() + QStringLiteral("Usb1/Bank");
+    s.setup.Edit23 = QStringLiteral("Info folder  >> follows the bank folder");
+    EXPECT_EQ(OldTagFolderPath(s), home.path() + QStringLiteral("Usb1/OldTag"));
+    CreateOldTagDirs(s);
+    EXPECT_TRUE(isDir(home.path() + QStringLiteral("Usb1/OldTag/_FOREIGN_")));
+    followBankWithInfoFolder(s);
+    EXPECT_EQ(s.setup.Edit23, home.path() + QStringLiteral("Usb1/InfoFile"));
+    EXPECT_TRUE(isDir(home.path() + QStringLiteral("Usb1/InfoFile/_FOREIGN_")));
+
+    s.setup.Edit2 = QStringLiteral("Bank folder  >> Select folder 2");
+    EXPECT_TRUE(OldTagFolderPath(s).isEmpty());
+}
+
+TEST(DeviceConfig, MissingFolders)
+{
+    TempHome home;
+    EXPECT_FALSE(DirMissing(QStringLiteral("Database folder  >> Select folder 1")));
+    EXPECT_FALSE(DirMissing(home.path()));
+    EXPECT_TRUE(DirMissing(home.path() + QStringLiteral("nothing")));
+    Settings s;
+    for (QString* e : {&s.setup.Edit1, &s.setup.Edit2, &s.setup.Edit6, &s.setup.Edit7, &s.setup.Edit8,
+                       &s.setup.Edit14, &s.setup.Edit15, &s.setup.Edit18})
+        *e = home.path();
+    EXPECT_FALSE(AnyFolderMissing(s));
+    EXPECT_FALSE(anyConfigFolderAbsent(s));
+    s.setup.Edit15 = QStringLiteral("/no/such/drive/Text");
+    EXPECT_TRUE(AnyFolderMissing(s));
+    EXPECT_TRUE(anyConfigFolderAbsent(s));
+}
+
+TEST(DeviceConfig, DeleteOnlyADeviceFolderOfTheProgram)
+{
+    TempHome home;
+    const QString P = home.path();
+    QDir().mkpath(P + QStringLiteral("Usb3/DB"));
+    QDir().mkpath(P + QStringLiteral("Hd2/DB"));
+    QDir().mkpath(P + QStringLiteral("Songs/DB"));
+    QDir().mkpath(P + QStringLiteral("Usb4/Deep/DB"));
+
+    struct Case {
+        QString db;
+        QString folder;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {P + QStringLiteral("Usb3/DB"), P + QStringLiteral("Usb3"), true},
+        {P + QStringLiteral("Hd2/DB/"), P + QStringLiteral("Hd2/DB"), false}, // a trailing separator names DB itself
+        {P + QStringLiteral("Hd2/DB"), P + QStringLiteral("Hd2"), true},
+        {P + QStringLiteral("Songs/DB"), P + QStringLiteral("Songs"), false},
+        {P + QStringLiteral("Usb4/Deep/DB"), P + QStringLiteral("Usb4/Deep"), false},
+        {P + QStringLiteral("DB"), P.chopped(1), false}, // the program folder itself
+        {QStringLiteral("/DB"), QStringLiteral("/"), false}, // a volume root
+        {QStringLiteral("/"), QString(), false},
+    };
+    for (const Case& c : cases) {
+        const DeviceFolderToDelete target = deviceFolderToDelete(c.db, P);
+        EXPECT_EQ(target.allowed, c.allowed) << c.db.toStdString();
+        if (!c.folder.isEmpty()) {
+            EXPECT_EQ(target.folder, c.folder) << c.db.toStdString();
+        }
+    }
+
+    home.write(QStringLiteral("Usb3/DB/regs.dbf"), "data");
+    EXPECT_TRUE(DeleteDirectoryTree(P + QStringLiteral("Usb3")));
+    EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral("Usb3")));
+    EXPECT_TRUE(isDir(P + QStringLiteral("Hd2/DB")));
+}
+
+TEST(DeviceConfig, DeleteRefusesALinkedDeviceFolder)
+{
+    TempHome home;
+    const QString P = home.path();
+    QDir().mkpath(P + QStringLiteral("Elsewhere/DB"));
+    ASSERT_TRUE(QFile::link(P + QStringLiteral("Elsewhere"), P + QStringLiteral("Usb5")));
+    EXPECT_FALSE(deviceFolderToDelete(P + QStringLiteral("Usb5/DB"), P).allowed);
+}
+
+TEST(DeviceConfig, PlaylistFolderOfADevice)
+{
+    EXPECT_EQ(derivedPlaylistFolder(QStringLiteral("/p/"), QStringLiteral("03_DirectoryV13.ini"),
+                                    QStringLiteral("/p/Usb3/DB"), QStringLiteral("PlayList")),
+              QStringLiteral("/p/Usb3/PlayList"));
+    EXPECT_EQ(derivedPlaylistFolder(QStringLiteral("/p/"), QStringLiteral("12_DirectoryV13.ini"),
+                                    QStringLiteral("/p/hd1/DB"), QStringLiteral("Lists")),
+              QStringLiteral("/p/Hd12/Lists"));
+    EXPECT_EQ(NormalizeFolderEdit(QStringLiteral("  /a/b/ ")), QStringLiteral("/a/b"));
+    EXPECT_EQ(NormalizeFolderEdit(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// Catalogue parsing and key look-up of the numbered texts.
+
+#include "foundation/language_texts.h"
+#include "tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using brenkolt::foundation::LanguageTexts;
+using brenkolt::foundation::TextCatalogue;
+using brenkolt::foundation::UserMessage;
+
+namespace {
+
+TEST(LanguageTextsParse, ReadsKeysSkipsCommentsAndUnescapes)
+{
+    TextCatalogue catalogue;
+    LanguageTexts::parseCatalogue("# comment\r\n"
+                                  "\r\n"
+                                  "2314\tNo MIDI output port is selected.\r\n"
+                                  "2315\tLine one\\nLine two\\t\\\\end\n"
+                                  " 2316 \tKäse %%% $$$ ###",
+                                  QStringLiteral("a.en.txt"), catalogue);
+    EXPECT_TRUE(catalogue.problems.isEmpty()) << catalogue.problems.join('\n').toStdString();
+    EXPECT_EQ(catalogue.texts.size(), 3);
+    EXPECT_EQ(catalogue.texts.value("2314"), QStringLiteral("No MIDI output port is selected."));
+    EXPECT_EQ(catalogue.texts.value("2315"), QStringLiteral("Line one\r\nLine two\t\\end"));
+    EXPECT_EQ(catalogue.texts.value("2316"), QStringLiteral("Käse %%% $$$ ###"));
+    EXPECT_EQ(catalogue.sources.value("2314"), QStringLiteral("a.en.txt"));
+}
+
+TEST(LanguageTextsParse, ReportsMalformedLinesAndDuplicatesAcrossFiles)
+{
+    TextCatalogue catalogue;
+    LanguageTexts::parseCatalogue("2002\tfirst\nno tab here\n\tno key\n", "a.en.txt", catalogue);
+    LanguageTexts::parseCatalogue("2002\tsecond\n", "b.en.txt", catalogue);
+    ASSERT_EQ(catalogue.problems.size(), 3) << catalogue.problems.join('\n').toStdString();
+    EXPECT_TRUE(catalogue.problems.at(0).startsWith("a.en.txt:2"));
+    EXPECT_TRUE(catalogue.problems.at(1).startsWith("a.en.txt:3"));
+    EXPECT_TRUE(catalogue.problems.at(2).contains("duplicate key 2002"));
+    EXPECT_TRUE(catalogue.problems.at(2).contains("a.en.txt"));
+    // The first text wins.
+    EXPECT_EQ(catalogue.texts.value("2002"), QStringLiteral("first"));
+}
+
+TEST(LanguageTexts, EmbeddedCataloguesExistForBothLanguages)
+{
+    EXPECT_FALSE(LanguageTexts::embeddedFiles("EN").isEmpty());
+    EXPECT_FALSE(LanguageTexts::embeddedFiles("de").isEmpty());
+    for (const QString& file : LanguageTexts::embeddedFiles("DE"))
+        EXPECT_TRUE(file.endsWith(".de.txt")) << file.toStdString();
+}
+
+TEST(LanguageTexts, MissingKeyShowsItsDigitsAndUnknownLanguageIsEnglish)
+{
+    LanguageTexts texts;
+    texts.load("FR");
+    EXPECT_EQ(texts.language(), QStringLiteral("EN"));
+    texts.load("de");
+    EXPECT_EQ(texts.language(), QStringLiteral("DE"));
+    EXPECT_EQ(texts.text("99999"), QStringLiteral("99999"));
+    EXPECT_FALSE(texts.hasText("99999", "EN"));
+    EXPECT_EQ(texts.messageText(UserMessage::alert("99999", "x")), QStringLiteral("99999   "));
+}
+
+TEST(LanguageTexts, MessageTextFillsArgumentsOfKeyOrFixedText)
+{
+    LanguageTexts texts;
+    texts.load("EN");
+    const UserMessage fixed = UserMessage::alert("Cannot open %%%", "A.RGT");
+    EXPECT_EQ(texts.messageText(fixed), QStringLiteral("Cannot open A.RGT   "));
+
+    // Any key that both catalogues hold reads its own language's text.
+    const TextCatalogue en = LanguageTexts::embeddedCatalogue("EN");
+    if (en.texts.isEmpty())
+        GTEST_SKIP() << "no keys in the embedded catalogues yet";
+    const QString key = *en.texts.keyBegin();
+    EXPECT_EQ(texts.text(key), en.texts.value(key));
+    EXPECT_TRUE(texts.hasText(key, "en"));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// Padding and geometry rules of the message windows.
+
+#include "foundation/message_layout.h"
+#include "tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace foundation = brenkolt::foundation;
+
+using foundation::MessageWindowKind;
+
+namespace {
+
+QString letters(int n)
+{
+    return QString(n, QLatin1Char('x'));
+}
+
+// Counts the blanks before and after the non-blank core of a prepared text.
+std::pair<int, int> margins(const QString& s)
+{
+    int lead = 0;
+    while (lead < s.size() && s.at(lead) == ' ')
+        ++lead;
+    int trail = 0;
+    while (trail < s.size() - lead && s.at(s.size() - 1 - trail) == ' ')
+        ++trail;
+    return {lead, trail};
+}
+
+TEST(MessagePadding, QuestionIsCentredTo61Or62OrGetsThreeBlanks)
+{
+    struct Case {
+        int length;
+        int expected;
+    } cases[] = {{54, 62}, {55, 61}, {56, 63}, {0, 62}, {1, 61}, {100, 107}};
+    for (const Case& c : cases) {
+        const QString prepared = foundation::prepareQuestionText(letters(c.length));
+        EXPECT_EQ(prepared.size(), c.expected) << "length " << c.length;
+        EXPECT_TRUE(prepared.contains(letters(c.length)));
+    }
+    // Long text: two blanks in front, two plus three behind.
+    EXPECT_EQ(margins(foundation::prepareQuestionText(letters(56))), std::make_pair(2, 5));
+    // Short text: symmetric padding.
+    EXPECT_EQ(margins(foundation::prepareQuestionText(letters(54))), std::make_pair(4, 4));
+}
+
+TEST(MessagePadding, NoteIsTrimmedFramedAndCentredTo25Or26)
+{
+    const QString prepared = foundation::prepareNoteText(QStringLiteral(" abc "));
+    EXPECT_EQ(prepared, QString(11, ' ') + "abc" + QString(11, ' '));
+
+    struct Case {
+        int length;
+        int expected;
+    } cases[] = {{4, 26}, {17, 25}, {18, 26}, {19, 25}, {20, 26}, {30, 36}};
+    for (const Case& c : cases)
+        EXPECT_EQ(foundation::prepareNoteText(letters(c.length)).size(), c.expected) << c.length;
+
+    // Control characters at the ends go with the blanks.
+    EXPECT_EQ(foundation::prepareNoteText("\t\r\nabc\r\n").trimmed(), QStringLiteral("abc"));
+}
+
+TEST(MessagePadding, OffsetKindsGetSixBlanksInFrontAndKeepTheirBlanks)
+{
+    EXPECT_EQ(foundation::prepareMessageText(MessageWindowKind::TimedNoteAt, " a "),
+              QStringLiteral("       a "));
+    EXPECT_EQ(foundation::prepareMessageText(MessageWindowKind::PersistentNote, "a"),
+              QStringLiteral("      a"));
+    EXPECT_EQ(foundation::prepareMessageText(MessageWindowKind::TimedNoteQuiet, "abc"),
+              foundation::prepareNoteText("abc"));
+}
+
+TEST(MessagePadding, OkNoteMeasuresTheLongerLine)
+{
+    EXPECT_EQ(foundation::okNoteMeasureText("short\r\nthe longer line"), QStringLiteral("the longer line  "));
+    EXPECT_EQ(foundation::okNoteMeasureText("the longer line\r\nshort"), QStringLiteral("the longer line  "));
+    // Equal lengths: line one.
+    EXPECT_EQ(foundation::okNoteMeasureText("aaa\r\nbbb"), QStringLiteral("aaa  "));
+    EXPECT_EQ(foundation::okNoteMeasureText("one line"), QStringLiteral("one line"));
+}
+
+TEST(MessageMeasure, AddsAStarAndStartsWidthAtOne)
+{
+    const auto size = foundation::measureMessageText("ab", [](QChar c) {
+        return c == '*' ? QSize(5, 20) : QSize(7, 12);
+    });
+    EXPECT_EQ(size, QSize(1 + 7 + 7 + 5, 20));
+}
+
+TEST(MessageGeometry, FollowsTheOwnerByKind)
+{
+    const QRect owner(100, 50, 801, 601);
+    const QSize text(300, 15);
+    const QSize button(75, 25);
+
+    const auto q = foundation::messageGeometry(MessageWindowKind::Question, owner, text, button);
+    EXPECT_EQ(q.window, QRect(100 + 400 - 150, 50 + 200, 300, 80));
+    EXPECT_EQ(q.label, QRect(0, 10, 300, 15));
+    EXPECT_EQ(q.yesButton, QPoint(75 - 37, 40));
+    EXPECT_EQ(q.noButton, QPoint(225 - 37, 40));
+    EXPECT_EQ(q.pointerClient, QPoint(400, 200 + 40));
+
+    const auto ok = foundation::messageGeometry(MessageWindowKind::OkNote, owner, text, button);
+    EXPECT_EQ(ok.window, QRect(350, 50 + 300, 300, 80));
+    EXPECT_EQ(ok.okButton, QPoint(150 - 37, 45));
+    EXPECT_EQ(ok.pointerClient, QPoint(400, 300 + 45 - 5));
+
+    const auto timed = foundation::messageGeometry(MessageWindowKind::TimedNote, owner, text, button);
+    EXPECT_EQ(timed.window, QRect(350, 350, 300, 40));
+    EXPECT_FALSE(timed.hasPointerMove);
+
+    for (auto kind : {MessageWindowKind::TimedNoteAt, MessageWindowKind::PersistentNote}) {
+        const auto g = foundation::messageGeometry(kind, owner, text, button);
+        EXPECT_EQ(g.window, QRect(100 + 400, 50 + 300, 300, 40));
+        EXPECT_EQ(g.label.left(), 0);
+    }
+}
+
+} // namespace

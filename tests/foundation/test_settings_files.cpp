@@ -1,0 +1,492 @@
+// The positional settings files: what a first start writes, what the reader
+// makes of odd files, and that writing and reading keep every line.
+
+#include "foundation/last_config.h"
+#include "foundation/midi_port_control.h"
+#include "foundation/settings.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_lines.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brenkolt::foundation;
+using brenkolt::test::TempHome;
+
+QString promptFor(const QString& key) { return QStringLiteral("Select folder >> ") + key; }
+
+Settings freshSettings() { return Settings::initial(promptFor); }
+
+QStringList fileLines(const TempHome& home, const QString& name)
+{
+    return decodeSettingsLines(home.read(name));
+}
+
+// A BrenkoltV13.ini with the given lines changed against a new file's lines.
+QByteArray mainFileWith(std::initializer_list<std::pair<MainLine, QString>> changes)
+{
+    Settings defaults = freshSettings();
+    QStringList lines = newMainSettingsLines(defaults);
+    for (const auto& [line, text] : changes)
+        lines[lineNumber(line) - 1] = text;
+    return encodeSettingsLines(lines);
+}
+
+struct SettingsFixture : ::testing::Test {
+    TempHome home;
+    RecordingMidiPortControl midi;
+    SetupFileEnvironment env{home.path(), QStringLiteral("EN"), 2, &midi};
+    Settings settings = freshSettings();
+
+    SetupFileResult read() { return SetupFile(QLatin1Char('R'), settings, env); }
+    SetupFileResult write() { return SetupFile(QLatin1Char('W'), settings, env); }
+};
+
+using SettingsFirstStart = SettingsFixture;
+
+TEST_F(SettingsFirstStart, ReadInEmptyFolderCreatesBothFilesWithExactLines)
+{
+    settings.ConfigFileName = QStringLiteral("0_DirectoryV13.ini");
+    const SetupFileResult result = read();
+
+    const QByteArray mainBytes = home.read(QStringLiteral("BrenkoltV13.ini"));
+    EXPECT_EQ(mainBytes.count("\r\n"), kMainLineCount);
+    EXPECT_EQ(mainBytes.count('\n'), kMainLineCount);
+    const QStringList lines = decodeSettingsLines(mainBytes);
+    ASSERT_EQ(lines.size(), kMainLineCount);
+    auto at = [&](int n) { return lines[n - 1]; };
+    for (int n = 1; n <= 42; ++n)
+        EXPECT_EQ(at(n), n == 37 ? QStringLiteral("1") : QStringLiteral("unselected")) << n;
+    EXPECT_EQ(at(43), QStringLiteral("-"));
+    EXPECT_EQ(at(44), QStringLiteral("14869218")); // ColorTableFrame $E2E2E2
+    EXPECT_EQ(at(53), QStringLiteral("1")); // ColorTableFont
+    EXPECT_EQ(at(67), QString::number(0x20000000)); // ColorAudioLinkBackg
+    EXPECT_EQ(at(76), QStringLiteral("1"));
+    EXPECT_EQ(at(88), QStringLiteral("0"));
+    EXPECT_EQ(at(89), QStringLiteral("73"));
+    EXPECT_EQ(at(96), QStringLiteral("1")); // Key/FNR spin edit
+    EXPECT_EQ(at(98), QStringLiteral("255"));
+    EXPECT_EQ(at(99), QStringLiteral("XXX,YYY"));
+    EXPECT_EQ(at(101), QStringLiteral("-1"));
+    EXPECT_EQ(at(117), QStringLiteral("0;"));
+    EXPECT_EQ(at(121), QStringLiteral("F0..."));
+    EXPECT_EQ(at(123), QString::number(0xFFD5AE));
+    EXPECT_EQ(at(125), QStringLiteral("Select an effect"));
+    EXPECT_EQ(at(126), QStringLiteral("2"));
+    EXPECT_EQ(at(127), QStringLiteral("0"));
+
+    const QStringList dirLines = fileLines(home, QStringLiteral("0_DirectoryV13.ini"));
+    ASSERT_EQ(dirLines.size(), kDirLineCount);
+    EXPECT_EQ(dirLines[0], promptFor(QStringLiteral("1008")));
+    EXPECT_EQ(dirLines[8], QStringLiteral("unselected"));
+
+    // Then the new file is read back.
+    EXPECT_TRUE(result.settingsRead);
+    EXPECT_EQ(result.modelAlert.key, QString());
+    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
+    EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
+    EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
+    EXPECT_TRUE(settings.setup.CheckBox10);
+    EXPECT_TRUE(settings.setup.CheckBox3); // ShowPdfFile keeps its initial '1'
+    EXPECT_FALSE(settings.setup.CheckBox22); // so "No file display" goes off
+    EXPECT_EQ(settings.setup.ComboBox4, 2);
+    EXPECT_EQ(settings.LanguageToggleCaption, QStringLiteral("German"));
+    EXPECT_EQ(midi.calls, (QStringList{QStringLiteral("CloseAllMidiPorts"),
+                                       QStringLiteral("ReinitMidiInput2"),
+                                       QStringLiteral("OpenSavedMidiPorts( | |)")}));
+}
+
+TEST_F(SettingsFirstStart, WriteInEmptyFolderStoresCurrentValues)
+{
+    settings.TemplateBankDir = QStringLiteral("Bank");
+    settings.setup.Edit4 = QStringLiteral("/usr/bin/viewer");
+    write();
+    const QStringList lines = fileLines(home, QStringLiteral("BrenkoltV13.ini"));
+    ASSERT_EQ(lines.size(), kMainLineCount);
+    EXPECT_EQ(lines[0], QStringLiteral("Bank"));
+    EXPECT_EQ(lines[9], QStringLiteral("/usr/bin/viewer"));
+    EXPECT_EQ(lines[10], QStringLiteral("unselected")); // MIDI player still unset
+    EXPECT_TRUE(midi.calls.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("0_DirectoryV13.ini"))));
+}
+
+using SettingsRoundTrip = SettingsFixture;
+
+TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
+{
+    SetupControls& c = settings.setup;
+    settings.TemplateBankDir = QStringLiteral("REGIST");
+    settings.TemplatePlaylistDir = QStringLiteral("PLAYLIST");
+    settings.MidiOutPortName = QStringLiteral("Digital Piano");
+    settings.MidiIn1PortName = QStringLiteral("Digital Piano In");
+    settings.MidiIn2PortName = QStringLiteral("Foot");
+    c.Edit4 = QStringLiteral("/opt/pdf/viewer");
+    c.Edit12 = QStringLiteral("/home/me/Brenkolt/DOC");
+    c.Edit13 = QStringLiteral("doc");
+    settings.PlayerChoice = QLatin1Char('1');
+    c.CheckBox2 = true;
+    settings.ShowPdfFile = QLatin1Char('1');
+    settings.ShowWordFile = QLatin1Char('0');
+    settings.SyncStyle = QLatin1Char('1');
+    settings.CurrentSongNo = QStringLiteral("1234");
+    settings.FormMonitorBits = 0x1234567890LL;
+    settings.HelpOff = QLatin1Char('1');
+    c.CheckBox8 = true;
+    c.ComboBox1 = 19; // Genos 2
+    settings.FnrCounter = 77;
+    settings.SetFnrOn = QLatin1Char('0');
+    c.CheckBox6 = true;
+    c.CheckBox11 = true;
+    c.CheckBox12 = false;
+    DefaultColors(settings.colours);
+    settings.colours.ColorSetup = 0x123456;
+    settings.colours.ColorInfoEditBackgr = 0x00ABCD;
+    settings.colours.ColorSet2Active = true;
+    settings.HintSeconds = 4;
+    c.CheckBox13 = true;
+    c.CheckBox16 = true;
+    c.CheckBox18 = true;
+    settings.BeatDisplayLeft = -20;
+    settings.BeatDisplayTop = 300;
+    settings.WorkstationDriveLetter = QLatin1Char('K');
+    c.SpinEdit2 = 1;
+    c.SpinEdit3 = 2;
+    c.SpinEdit4 = 3;
+    c.SpinEdit5 = 4;
+    c.SpinEdit6 = 5;
+    c.SpinEdit7 = 6;
+    c.SpinEdit8 = 16;
+    c.SpinEdit9 = 7;
+    settings.ShortcutBarMonitor = 1;
+    c.Edit19 = QStringLiteral("1920,1080");
+    settings.UseSysEx = QLatin1Char('1');
+    settings.SysExDriveIndex = 3;
+    settings.TriggerPrevPage = QStringLiteral("B04001");
+    settings.TriggerNextPage = QStringLiteral("B04002");
+    settings.TriggerEndSong = QStringLiteral("B04003");
+    settings.TriggerNextSong = QStringLiteral("B04004");
+    settings.AdjustVoiceVolume = QLatin1Char('0');
+    settings.VoiceVolumeAdjust = -12;
+    settings.InfoWindowSetting = QStringLiteral("1;10;20;300;400");
+    settings.FirstTimeMarkBar = 5;
+    settings.NoGmXgReset = false;
+    settings.MusicFinderEffect = QStringLiteral("Hall 2");
+    c.CheckBox23 = true;
+    c.CheckBox24 = false;
+    c.CheckBox25 = true;
+    settings.ConfigFileName = QStringLiteral("3_DirectoryV13.ini");
+    c.Edit1 = home.file(QStringLiteral("Usb3/DB"));
+    c.Edit2 = home.file(QStringLiteral("Usb3/REGIST"));
+    c.Edit18 = home.file(QStringLiteral("Usb3/PLAYLIST"));
+    settings.WorkstationBankDir = QStringLiteral("/media/stick/REGIST");
+    settings.WorkstationPlaylistDir = QStringLiteral("/media/stick/PLAYLIST");
+
+    ASSERT_TRUE(write().standardBoxText.isEmpty());
+    const QStringList written = fileLines(home, QStringLiteral("BrenkoltV13.ini"));
+    const QStringList writtenDir = fileLines(home, QStringLiteral("3_DirectoryV13.ini"));
+
+    Settings back = freshSettings();
+    back.ConfigFileName = QStringLiteral("3_DirectoryV13.ini");
+    SetupFile(QLatin1Char('R'), back, env);
+    EXPECT_EQ(mainSettingsLines(back), written);
+    EXPECT_EQ(dirSettingsLines(back), writtenDir);
+    EXPECT_EQ(back.setup.ComboBox5, 3);
+    EXPECT_TRUE(back.setup.CheckBox15);
+    EXPECT_EQ(back.setup.ComboBox4, 4);
+    EXPECT_EQ(back.setup.Edit23, home.file(QStringLiteral("Usb3/InfoFile")));
+    EXPECT_EQ(back.setup.Edit24, QStringLiteral("B04004"));
+    EXPECT_TRUE(back.KeyboardIsGenosOrSX);
+    EXPECT_EQ(back.KeyChannelCcStatus, 0xB4);
+    EXPECT_EQ(back.KeyChannelPcStatus, 0xC4);
+    EXPECT_EQ(back.ChordChannelHex, QStringLiteral("5"));
+    EXPECT_EQ(back.Mfc10ChannelHex, QStringLiteral("F"));
+    EXPECT_EQ(back.PartAddressingMode, 1);
+    EXPECT_EQ(back.InsertionBlockCount, 19);
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb3/InfoFile/_FOREIGN_"))).isDir());
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb3/PLAYLIST"))).isDir());
+}
+
+TEST_F(SettingsRoundTrip, TextIsWrittenInWindows1252)
+{
+    settings.setup.Edit12 = QStringLiteral("/home/jürgen/Dokumente");
+    write();
+    const QByteArray bytes = home.read(QStringLiteral("BrenkoltV13.ini"));
+    EXPECT_TRUE(bytes.contains(QByteArray("/home/j\xFCrgen/Dokumente\r\n")));
+    Settings back = freshSettings();
+    SetupFile(QLatin1Char('R'), back, env);
+    EXPECT_EQ(back.setup.Edit12, QStringLiteral("/home/jürgen/Dokumente"));
+}
+
+using SettingsReader = SettingsFixture;
+
+TEST_F(SettingsReader, EmptyFileLeavesTemplatesUnselectedAndPicksFallbacks)
+{
+    home.write(QStringLiteral("BrenkoltV13.ini"), QByteArray());
+    const quint32 colourBefore = settings.colours.ColorSetup;
+    read();
+    EXPECT_EQ(settings.TemplateBankDir, QStringLiteral("unselected"));
+    EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
+    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
+    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.ForeignOn, QLatin1Char('0'));
+    EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
+    EXPECT_EQ(settings.MidiInputOn, QLatin1Char('1'));
+    EXPECT_EQ(settings.MusicFinderOn, QLatin1Char('1'));
+    EXPECT_EQ(settings.colours.ColorSetup, colourBefore);
+    EXPECT_EQ(settings.HintSeconds, 1);
+}
+
+TEST_F(SettingsReader, ShortFileRepeatsTheLastTrimmedLine)
+{
+    QStringList lines;
+    for (int n = 1; n <= 19; ++n)
+        lines << QStringLiteral("unselected");
+    lines << QStringLiteral("  1  "); // line 20, the MFD folder
+    home.write(QStringLiteral("BrenkoltV13.ini"), encodeSettingsLines(lines));
+    read();
+    EXPECT_EQ(settings.setup.Edit3, QStringLiteral("1"));
+    EXPECT_EQ(settings.MidiOutputOn, QLatin1Char('1'));
+    EXPECT_EQ(settings.SyncPlaylist, QLatin1Char('1'));
+    EXPECT_EQ(settings.setup.Edit13, QStringLiteral("1"));
+    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("1"));
+    EXPECT_EQ(settings.FormMonitorBits, 1);
+    EXPECT_EQ(settings.HelpOff, QLatin1Char('1'));
+    EXPECT_TRUE(settings.setup.CheckBox8);
+    EXPECT_EQ(settings.FnrCounter, 1);
+    EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
+    EXPECT_TRUE(settings.PdfWordSetup);
+    // Line 36 reads "1", which names no model.
+    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.setup.ComboBox1Colour, 0x0000FFu);
+}
+
+struct LineCase {
+    MainLine line;
+    const char* text;
+    std::function<void(const Settings&)> check;
+};
+
+TEST_F(SettingsReader, SingleLineQuirks)
+{
+    const LineCase cases[] = {
+        {MainLine::FirstColour, "abc", [](const Settings& s) { EXPECT_EQ(s.colours.ColorTableFrame, 255u); }},
+        {MainLine::ColorWarningFont, "", [](const Settings& s) { EXPECT_EQ(s.colours.ColorWarningFont, 0u); }},
+        {MainLine::Beep, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.CheckBox13); }},
+        {MainLine::CheckUpdate, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.CheckBox14); }},
+        {MainLine::WorkstationDriveLetter, "75", [](const Settings& s) {
+             EXPECT_EQ(s.WorkstationDriveLetter, QLatin1Char('K'));
+             EXPECT_EQ(s.setup.ComboBox4, 4);
+         }},
+        {MainLine::WorkstationDriveLetter, "66", [](const Settings& s) {
+             EXPECT_EQ(s.WorkstationDriveLetter, QLatin1Char('B'));
+             EXPECT_EQ(s.setup.ComboBox4, 2);
+         }},
+        {MainLine::SysExDriveIndex, "10", [](const Settings& s) { EXPECT_EQ(s.setup.ComboBox5, -1); }},
+        {MainLine::KeyboardModel, "Genos", [](const Settings& s) {
+             EXPECT_EQ(s.setup.ComboBox1, 15);
+             EXPECT_EQ(s.setup.ComboBox1Colour, 0xFFFFFFu);
+         }},
+        {MainLine::KeyboardModel, "*", [](const Settings& s) { EXPECT_EQ(s.setup.ComboBox1, 0); }},
+        {MainLine::KeyboardModel, "PSR-SX920", [](const Settings& s) {
+             EXPECT_EQ(s.setup.ComboBox1, 21);
+             EXPECT_EQ(s.InsertionBlockCount, 13);
+         }},
+        {MainLine::FlashingAndHandCursor, "1", [](const Settings& s) {
+             EXPECT_FALSE(s.setup.CheckBox24);
+             EXPECT_TRUE(s.setup.CheckBox23);
+         }},
+        {MainLine::FlashingAndHandCursor, "3", [](const Settings& s) {
+             EXPECT_TRUE(s.setup.CheckBox24);
+             EXPECT_TRUE(s.setup.CheckBox23);
+         }},
+        {MainLine::MidiIn2PortName, " ", [](const Settings& s) { EXPECT_EQ(s.MidiIn2PortName, QString()); }},
+        {MainLine::MidiOutPortName, "123456789012345678901234567890123456789012345678901234567890", [](const Settings& s) {
+             EXPECT_EQ(s.MidiOutPortName.size(), 50);
+         }},
+        {MainLine::PdfViewer, "unselected", [](const Settings& s) {
+             EXPECT_EQ(s.setup.Edit4, promptFor(QStringLiteral("1040")));
+         }},
+        {MainLine::PlayerChoice, "", [](const Settings& s) {
+             EXPECT_EQ(s.PlayerChoice, QLatin1Char('0'));
+             EXPECT_TRUE(s.setup.CheckBox1);
+         }},
+        {MainLine::ShowPdfFile, "", [](const Settings& s) {
+             EXPECT_EQ(s.ShowPdfFile, QLatin1Char('0'));
+             EXPECT_FALSE(s.setup.CheckBox3);
+         }},
+        {MainLine::ChannelKeyFnr, "40", [](const Settings& s) { EXPECT_EQ(s.setup.SpinEdit6, 16); }},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(std::string("line ") + std::to_string(lineNumber(c.line)) + " \"" + c.text + "\"");
+        home.write(QStringLiteral("BrenkoltV13.ini"),
+                   mainFileWith({{c.line, QString::fromLatin1(c.text)}}));
+        Settings s = freshSettings();
+        SetupFile(QLatin1Char('R'), s, env);
+        c.check(s);
+    }
+}
+
+TEST_F(SettingsReader, UnknownModelTurnsTheListRedAndAsksForAlert1143)
+{
+    home.write(QStringLiteral("BrenkoltV13.ini"), mainFileWith({{MainLine::KeyboardModel, QStringLiteral("PSR-9000")}}));
+    const SetupFileResult result = read();
+    EXPECT_EQ(result.modelAlert.key, QStringLiteral("1143"));
+    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.setup.ComboBox1Colour, 0x0000FFu);
+    EXPECT_EQ(settings.PartAddressingMode, 2);
+}
+
+TEST_F(SettingsReader, OneMonitorClearsTheMonitorBits)
+{
+    home.write(QStringLiteral("BrenkoltV13.ini"), mainFileWith({{MainLine::FormMonitorBits, QStringLiteral("12")}}));
+    env.monitorCount = 1;
+    read();
+    EXPECT_EQ(settings.FormMonitorBits, 0);
+    env.monitorCount = 2;
+    read();
+    EXPECT_EQ(settings.FormMonitorBits, 12);
+}
+
+TEST_F(SettingsReader, LastSysExDriveIsSelectedWithoutSetFnr)
+{
+    home.write(QStringLiteral("BrenkoltV13.ini"),
+               mainFileWith({{MainLine::SysExDriveIndex, QStringLiteral("9")},
+                             {MainLine::SetFnrOn, QStringLiteral("0")}}));
+    read();
+    EXPECT_EQ(settings.setup.ComboBox5, 9);
+}
+
+TEST_F(SettingsReader, SetFnrWinsOverUseSysEx)
+{
+    home.write(QStringLiteral("BrenkoltV13.ini"),
+               mainFileWith({{MainLine::UseSysEx, QStringLiteral("1")},
+                             {MainLine::SysExDriveIndex, QStringLiteral("2")},
+                             {MainLine::SetFnrOn, QStringLiteral("1")}}));
+    read();
+    EXPECT_TRUE(settings.setup.CheckBox10);
+    EXPECT_FALSE(settings.setup.CheckBox15);
+    EXPECT_EQ(settings.setup.ComboBox5, -1);
+    EXPECT_EQ(settings.UseSysEx, QLatin1Char('0'));
+    EXPECT_EQ(settings.SysExDriveIndex, -1);
+}
+
+TEST_F(SettingsReader, UnselectedViewerIsWrittenAsUnselectedAndLeftAloneOnRead)
+{
+    write();
+    EXPECT_EQ(fileLines(home, QStringLiteral("BrenkoltV13.ini"))[9], QStringLiteral("unselected"));
+    settings.setup.Edit4 = QStringLiteral("/keep/me");
+    read();
+    EXPECT_EQ(settings.setup.Edit4, QStringLiteral("/keep/me"));
+}
+
+using SettingsConfigFile = SettingsFixture;
+
+TEST_F(SettingsConfigFile, TwoDigitNameIsShortened)
+{
+    settings.ConfigFileName = QStringLiteral("05_DirectoryV13.ini");
+    write();
+    EXPECT_EQ(settings.ConfigFileName, QStringLiteral("5_DirectoryV13.ini"));
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("5_DirectoryV13.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("05_DirectoryV13.ini"))));
+
+    home.write(QStringLiteral("5_DirectoryV13.ini"),
+               encodeSettingsLines(QStringList(15, QStringLiteral("x/Db"))));
+    settings.ConfigFileName = QStringLiteral("05_DirectoryV13.ini");
+    read();
+    EXPECT_EQ(settings.setup.Edit1, QStringLiteral("x/Db"));
+
+    EXPECT_EQ(shortConfigFileName(QStringLiteral("12_DirectoryV13.ini")), QStringLiteral("12_DirectoryV13.ini"));
+    EXPECT_EQ(configFileNameFor(7), QStringLiteral("7_DirectoryV13.ini"));
+}
+
+TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
+{
+    QStringList lines;
+    for (int n = 1; n <= 14; ++n)
+        lines << QStringLiteral(" old/%1 ").arg(n);
+    home.write(QStringLiteral("2_DirectoryV13.ini"), encodeSettingsLines(lines));
+    settings.ConfigFileName = QStringLiteral("2_DirectoryV13.ini");
+    settings.TemplatePlaylistDir = QStringLiteral("PL");
+    read();
+    EXPECT_EQ(settings.setup.Edit15, QStringLiteral("old/7"));
+    EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("old/8"));
+    EXPECT_EQ(settings.WorkstationTextDir, QStringLiteral("old/13"));
+    EXPECT_EQ(settings.WorkstationPlaylistDir, QStringLiteral("unselected"));
+    EXPECT_EQ(settings.TemplatePlaylistDir, QStringLiteral("unselected"));
+    EXPECT_EQ(settings.setup.Edit18, QLatin1String(kPlaylistFolderPrompt));
+    EXPECT_EQ(settings.setup.Edit23, QStringLiteral("old/InfoFile"));
+}
+
+TEST_F(SettingsConfigFile, NineLinesEndTheProgramWithoutWriting)
+{
+    home.write(QStringLiteral("4_DirectoryV13.ini"), encodeSettingsLines(QStringList(9, QStringLiteral("x"))));
+    settings.ConfigFileName = QStringLiteral("4_DirectoryV13.ini");
+    const SetupFileResult result = read();
+    EXPECT_TRUE(result.endProgram);
+    EXPECT_EQ(result.standardBoxText, QStringLiteral("File :") + home.file(QStringLiteral("4_DirectoryV13.ini")) + QStringLiteral("  Defect!"));
+    EXPECT_TRUE(midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
+    const QByteArray before = home.read(QStringLiteral("BrenkoltV13.ini"));
+    settings.TemplateBankDir = QStringLiteral("changed");
+    write();
+    EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini")), before);
+}
+
+TEST_F(SettingsConfigFile, MissingFileIsCreatedFromTheCurrentValuesNotRead)
+{
+    settings.ConfigFileName = QStringLiteral("9_DirectoryV13.ini");
+    settings.setup.Edit1 = QStringLiteral("kept/DB");
+    read();
+    EXPECT_EQ(settings.setup.Edit1, QStringLiteral("kept/DB"));
+    EXPECT_EQ(fileLines(home, QStringLiteral("9_DirectoryV13.ini"))[0], QStringLiteral("kept/DB"));
+}
+
+using SettingsFailures = SettingsFixture;
+
+TEST_F(SettingsFailures, UnwritableFolderLocksTheSettings)
+{
+    home.write(QStringLiteral("plainfile"), "x");
+    env.programDir = home.file(QStringLiteral("plainfile/"));
+    const SetupFileResult result = write();
+    EXPECT_EQ(result.standardBoxText, QStringLiteral("Directory or file no write access: BrenkoltV13.ini"));
+    EXPECT_TRUE(settings.SettingsFileLocked);
+    EXPECT_TRUE(read().standardBoxText.isEmpty());
+    EXPECT_TRUE(midi.calls.isEmpty());
+}
+
+TEST_F(SettingsFailures, UnreadableFileGivesReadAccessBox)
+{
+    QDir().mkpath(home.file(QStringLiteral("BrenkoltV13.ini")));
+    const SetupFileResult result = read();
+    EXPECT_EQ(result.standardBoxText,
+              QStringLiteral("File no read access: \n\r") + home.path() + QStringLiteral("BrenkoltV13.ini"));
+    EXPECT_TRUE(settings.SettingsFileLocked);
+}
+
+TEST_F(SettingsFailures, UnwritableConfigFileGivesWriteAccessBox)
+{
+    settings.ConfigFileName = QStringLiteral("1_DirectoryV13.ini");
+    QDir().mkpath(home.file(QStringLiteral("1_DirectoryV13.ini")));
+    const SetupFileResult result = write();
+    EXPECT_EQ(result.standardBoxText, QStringLiteral("File no write access: \n\r") + home.file(QStringLiteral("1_DirectoryV13.ini")));
+    EXPECT_TRUE(settings.SettingsFileLocked);
+}
+
+TEST(SettingsLastConfig, MissingOrBadFileCountsAsZeroAndWritesOneLine)
+{
+    TempHome home;
+    EXPECT_EQ(readLastConfig(home.path()), 0);
+    home.write(QStringLiteral("LastConfig.ini"), "abc\r\n");
+    EXPECT_EQ(readLastConfig(home.path()), 0);
+    ASSERT_TRUE(writeLastConfig(home.path(), 12));
+    EXPECT_EQ(home.read(QStringLiteral("LastConfig.ini")), QByteArray("12\r\n"));
+    EXPECT_EQ(readLastConfig(home.path()), 12);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// Every numbered text key written in the program's sources must have an
+// English and a German text; otherwise a user would see bare digits.
+
+#include "foundation/language_texts.h"
+#include "tests/support/qt_print.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using brenkolt::foundation::LanguageTexts;
+using brenkolt::foundation::TextCatalogue;
+
+namespace {
+
+const QStringList kScannedFolders = {"app", "foundation", "perform", "bank", "midi", "batch", "songdb", "playlist",
+                                     "script", "capture", "musicfinder", "sync", "platform"};
+
+bool isSourceRoot(const QDir& dir)
+{
+    return dir.exists(QStringLiteral("foundation/user_message.h"))
+        && dir.exists(QStringLiteral("tests/foundation/test_text_keys.cpp"));
+}
+
+// This file's own path leads to the source tree; the build tree's CMake cache
+// names it as a second way in.
+QDir sourceRoot()
+{
+    QDir fromThisFile = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+    fromThisFile.cd(QStringLiteral("../.."));
+    if (isSourceRoot(fromThisFile))
+        return fromThisFile;
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        QFile cache(dir.filePath(QStringLiteral("CMakeCache.txt")));
+        if (cache.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : cache.readAll().split('\n')) {
+                if (line.startsWith("CMAKE_HOME_DIRECTORY:INTERNAL=")) {
+                    const QDir root(QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed()));
+                    if (isSourceRoot(root))
+                        return root;
+                }
+            }
+        }
+    } while (dir.cdUp());
+    return {};
+}
+
+// Keys are numbered from 1002 up. A number in quotes that is not a text key
+// is marked on its line with this comment, so that no text is asked for it.
+const QString kNotAKeyMarker = QStringLiteral("not a text key");
+
+// The contents of the string literals of a C++ source, comments skipped, and
+// literals on lines carrying the marker left out.
+QStringList stringLiterals(const QString& source)
+{
+    QStringList out;
+    const auto lineHasMarker = [&source](qsizetype at) {
+        const qsizetype start = source.lastIndexOf(QLatin1Char('\n'), at) + 1;
+        qsizetype end = source.indexOf(QLatin1Char('\n'), at);
+        if (end < 0)
+            end = source.size();
+        return source.mid(start, end - start).contains(kNotAKeyMarker);
+    };
+    const qsizetype n = source.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = source.at(i);
+        if (c == '/' && i + 1 < n && source.at(i + 1) == '/') {
+            while (i < n && source.at(i) != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && source.at(i + 1) == '*') {
+            const qsizetype end = source.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+        } else if (c == '\'') {
+            // Character literal; also covers digit separators harmlessly.
+            ++i;
+            while (i < n && source.at(i) != '\'' && source.at(i) != '\n') {
+                if (source.at(i) == '\\')
+                    ++i;
+                ++i;
+            }
+        } else if (c == '"') {
+            const qsizetype begin = i;
+            QString literal;
+            ++i;
+            while (i < n && source.at(i) != '"' && source.at(i) != '\n') {
+                if (source.at(i) == '\\' && i + 1 < n) {
+                    literal += source.at(i);
+                    ++i;
+                }
+                literal += source.at(i);
+                ++i;
+            }
+            if (!lineHasMarker(begin))
+                out << literal;
+        }
+    }
+    return out;
+}
+
+TEST(TextKeys, StringLiteralScannerSkipsCommentsAndCharacters)
+{
+    const QString code = QStringLiteral(
+        "// \"1111\"\n/* \"2222\" */ auto a = \"3333\"; char q = '\"'; auto b = u\"4444\"_s;"
+        " auto c = \"esc\\\"aped\";\n"
+        "auto d = \"10000\"; // not a text key\n");
+    EXPECT_EQ(stringLiterals(code), (QStringList{"3333", "4444", "esc\\\"aped"}));
+}
+
+TEST(TextKeys, CataloguesAreWellFormedAndHoldBothLanguages)
+{
+    const TextCatalogue en = LanguageTexts::embeddedCatalogue(QStringLiteral("EN"));
+    const TextCatalogue de = LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
+    EXPECT_TRUE(en.problems.isEmpty()) << en.problems.join('\n').toStdString();
+    EXPECT_TRUE(de.problems.isEmpty()) << de.problems.join('\n').toStdString();
+
+    QStringList onlyOne;
+    for (auto it = en.texts.keyBegin(); it != en.texts.keyEnd(); ++it) {
+        if (!de.texts.contains(*it))
+            onlyOne << *it + QStringLiteral(" (English only, ") + en.sources.value(*it) + ')';
+    }
+    for (auto it = de.texts.keyBegin(); it != de.texts.keyEnd(); ++it) {
+        if (!en.texts.contains(*it))
+            onlyOne << *it + QStringLiteral(" (German only, ") + de.sources.value(*it) + ')';
+    }
+    onlyOne.sort();
+    EXPECT_TRUE(onlyOne.isEmpty()) << onlyOne.join('\n').toStdString();
+}
+
+TEST(TextKeys, EveryKeyUsedInTheSourcesHasBothTexts)
+{
+    const QDir root = sourceRoot();
+    ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
+    const TextCatalogue en = LanguageTexts::embeddedCatalogue(QStringLiteral("EN"));
+    const TextCatalogue de = LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
+    static const QRegularExpression keyPattern(QStringLiteral("^[1-9][0-9]{3,4}$"));
+
+    std::map<QString, QStringList> missing; // key -> where it is used
+    for (const QString& folder : kScannedFolders) {
+        if (!root.exists(folder))
+            continue;
+        QDirIterator files(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString relative = root.relativeFilePath(path);
+            for (const QString& literal : stringLiterals(QString::fromUtf8(file.readAll()))) {
+                if (!keyPattern.match(literal).hasMatch())
+                    continue;
+                QString lacks;
+                if (!en.texts.contains(literal))
+                    lacks += QStringLiteral(" English");
+                if (!de.texts.contains(literal))
+                    lacks += QStringLiteral(" German");
+                if (!lacks.isEmpty())
+                    missing[literal] << relative + QStringLiteral(" (no") + lacks + ')';
+            }
+        }
+    }
+    QStringList report;
+    for (auto& [key, uses] : missing) {
+        uses.removeDuplicates();
+        report << key + QStringLiteral(": ") + uses.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(report.isEmpty()) << "Keys without a text:\n" << report.join('\n').toStdString();
+}
+
+} // namespace

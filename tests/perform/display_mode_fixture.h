@@ -1,0 +1,65 @@
+#pragma once
+// Display mode on the fake desktop, recording windows and virtual time, with
+// the viewer routines behind Timer1 as its start handler will run them.
+
+#include "midi/midi_input_gates.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "tests/perform/recording_display_mode_host.h"
+#include "tests/perform/viewers_fixture.h"
+
+namespace brenkolt::test {
+
+class DisplayModeTest : public ViewersTest {
+protected:
+    DisplayModeTest()
+    {
+        mode.setExits(&exits);
+        mode.setShortcutBarTexts(&texts);
+        settings.setup.CheckBox16 = true; // Script
+        settings.setup.CheckBox18 = true; // Beat On
+    }
+
+    // Display mode on, with nothing recorded yet.
+    void enter()
+    {
+        mode.StartDisplayHooks();
+        windows.clearCalls();
+        dm.calls.clear();
+    }
+
+    void press(int virtualKey, bool alt = false, bool repeat = false)
+    {
+        windows.pressKey(platform::HookKeyEvent{virtualKey, alt, repeat});
+    }
+    void mouse(int message, int wheelDelta = 0, int xButton = 0)
+    {
+        windows.mouseEvent(platform::HookMouseEvent{message, wheelDelta, xButton});
+    }
+
+    // A viewer window whose pages the requests turn.
+    void openViewer()
+    {
+        const auto viewer = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+        viewers.state().ViewerWindowHandle = viewer;
+        dm.onTimer1 = [this] { viewers.TurnViewerPage(); };
+    }
+
+    // The script window opened by S.
+    void openScriptByS()
+    {
+        dm.scriptVisible = true;
+        dm.exitCaption = QStringLiteral("Key \"S\"");
+    }
+
+    perform::DisplayModeState state;
+    perform::PerformanceState performanceState;
+    midi::MidiInputGates gates;
+    RecordingDisplayModeHost dm;
+    RecordingDisplayExits exits;
+    RecordingShortcutBarTexts texts{dm.calls};
+    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm};
+};
+
+} // namespace brenkolt::test

@@ -1,0 +1,414 @@
+// The ways out of display mode: what each leaves behind (hooks, windows, the
+// Music Finder's bounds, the song filter and number, the shortcut bar), the
+// overlay position, and the side button during the input pause.
+
+#include "tests/perform/display_exits_fixture.h"
+
+namespace brenkolt::test {
+namespace {
+
+using platform::mouse_msg::kMButtonDown;
+using platform::mouse_msg::kMouseWheel;
+using platform::mouse_msg::kXButtonDown;
+
+bool allSectionsEmpty(const QStringList& sections)
+{
+    for (const QString& s : sections) {
+        if (!s.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+TEST_F(DisplayExitsTest, EscRequestsTheEndThroughTimer1AndShowsTheMainWindow)
+{
+    enter();
+    received.ReceivedBankName = QStringLiteral("USB1:/Pop/A.RGT");
+    state.ScriptOnlyDisplayMode = true;
+    exits.LeaveDisplayModeByKey();
+
+    EXPECT_TRUE(viewers.state().ExitDisplayRequest);
+    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetMonitorStatus(A)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetScriptBeatSize(9999)")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMainWindow")));
+    EXPECT_TRUE(state.ShowMainWindowOnExit);
+    EXPECT_FALSE(state.ScriptOnlyDisplayMode);
+    EXPECT_TRUE(received.ReceivedBankName.isEmpty());
+    // The hooks stay until Timer1's page turn ends display mode.
+    EXPECT_TRUE(state.DisplayModeActive);
+
+    // Timer1's start, as it will run: display mode ends and the viewers close.
+    const qint64 pdf = startViewer(settings.setup.Edit4);
+    viewers.state().ViewerWindowHandle = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    host.displayModeActive = true;
+    host.mouseHookInstalled = true;
+    host.showMainWindowOnExit = state.ShowMainWindowOnExit;
+    viewers.TurnViewerPage();
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringMainWindowToFront")));
+    EXPECT_FALSE(desktop.isRunning(pdf));
+    EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+}
+
+TEST_F(DisplayExitsTest, EscAfterTheScriptWindowWasOpenedByEReentersDisplayMode)
+{
+    enter();
+    mode.RemoveDisplayHooks();
+    state.MonitorOpenedFromDisplayMode = true;
+    exits.LeaveDisplayModeByKey();
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(windows.mouseHookActive());
+    EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+}
+
+TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAPage)
+{
+    for (const bool playlistWasVisible : {true, false}) {
+        SCOPED_TRACE(playlistWasVisible);
+        dm.calls.clear();
+        exitHost.calls.clear();
+        state.PlaylistWasVisible = playlistWasVisible;
+        viewers.state().NextSongRequest = true;
+        performanceState.InfoFileName = QStringLiteral("A.rtf");
+        exits.NextSongFromDisplay();
+        EXPECT_EQ(dm.called(QStringLiteral("TForm4BitBtn3Click")), playlistWasVisible);
+        EXPECT_EQ(exitHost.called(QStringLiteral("BitBtn5Click")), !playlistWasVisible);
+        EXPECT_TRUE(viewers.state().ExitDisplayRequest);
+        EXPECT_FALSE(viewers.state().NextSongRequest);
+        EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
+        EXPECT_TRUE(dm.called(QStringLiteral("HideScriptWindow")));
+        EXPECT_TRUE(exitHost.called(QStringLiteral("setComboBox3Index(0)")));
+        EXPECT_TRUE(exitHost.called(QStringLiteral("SetPlaylistNextEnabled(1)")));
+        EXPECT_FALSE(state.ShowMainWindowOnExit);
+        EXPECT_TRUE(performanceState.InfoFileName.isEmpty());
+    }
+
+    dm.calls.clear();
+    exitHost.calls.clear();
+    viewers.state().ExitDisplayRequest = false;
+    viewers.state().NextSongRequest = true;
+    dm.scriptPageTurn = true;
+    exits.NextSongFromDisplay();
+    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+    EXPECT_TRUE(viewers.state().NextSongRequest);
+}
+
+TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMonitor)
+{
+    settings.setup.CheckBox12 = true;
+    performanceState.WordViewerRunning = true;
+    windows.addWindow(QStringLiteral("Score.pdf - Viewer"), true, QRect(2000, 100, 1200, 800));
+    viewers.state().ViewerWindowTitle = QStringLiteral("Score.pdf - Viewer");
+    const qint64 pdf = startViewer(settings.setup.Edit4);
+    dm.scriptControl = true;
+    dm.musicFinderBounds = QRect(50, 60, 800, 500);
+    exitHost.beatDisplayHead = true;
+    exitHost.beatDisplayEighths = true;
+    enter();
+
+    mouse(kMouseWheel, 120);
+    mouse(kMouseWheel, -120);
+    EXPECT_FALSE(exitHost.called(QStringLiteral("Button10Click")));
+    mouse(kMouseWheel, 120);
+
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(windows.mouseHookActive());
+    EXPECT_EQ(state.WheelNotchCount, 0);
+    EXPECT_TRUE(state.SavedScriptControl);
+    EXPECT_FALSE(dm.scriptControl);
+    EXPECT_EQ(QRect(state.MusicFinderSavedLeft, state.MusicFinderSavedTop, state.MusicFinderFormWidth,
+                    state.MusicFinderSavedHeight),
+              QRect(50, 60, 800, 500));
+    EXPECT_EQ(dm.musicFinderBounds, QRect(2760 - 400, 525 - 250, 800, 500));
+    EXPECT_EQ(QPoint(state.SavedMouseX, state.SavedMouseY), QPoint(2760, 525));
+    EXPECT_TRUE(dm.called(QStringLiteral("MoveMouseTo(2760,525)")));
+    EXPECT_TRUE(state.SingleMouseMoveAttempt);
+    EXPECT_TRUE(exitHost.called(QStringLiteral("Button10Click")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("SetCallPagesActive(0)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderFromDisplayMode(1)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderToolsEnabled(0)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderAutoHide(0)")));
+    // The beat display closes, its head-line and eighth-note options stay.
+    EXPECT_TRUE(dm.called(QStringLiteral("CloseBeatDisplay")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetBeatDisplayHead(1)")));
+    EXPECT_TRUE(exitHost.beatDisplayEighths);
+    // The viewers stay open for the return from the Music Finder.
+    EXPECT_TRUE(desktop.isRunning(pdf));
+}
+
+TEST_F(DisplayExitsTest, TheMusicFinderKeepsTheBoundsSavedFirst)
+{
+    state.MusicFinderSavedLeft = 77;
+    state.MusicFinderSavedTop = 88;
+    dm.musicFinderBounds = QRect(500, 400, 600, 300);
+    enter();
+    exits.SwitchToMusicFinder();
+    EXPECT_EQ(state.MusicFinderSavedLeft, 77);
+    EXPECT_EQ(state.MusicFinderSavedTop, 88);
+    // Without a viewer window the primary monitor takes it.
+    EXPECT_EQ(dm.musicFinderBounds, QRect(960 - 300, 540 - 150, 600, 300));
+}
+
+TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
+{
+    openSongTable();
+    const qint64 pdf = startViewer(settings.setup.Edit4);
+    const qint64 doc = startViewer(settings.setup.Edit11);
+    state.MonitorWasVisible = true;
+    state.MusicFinderWasVisible = true;
+    state.MusicFinderSavedLeft = 40;
+    state.MusicFinderSavedTop = 30;
+    state.MusicFinderFormWidth = 700;
+    state.MusicFinderSavedHeight = 400;
+    dm.recordOn = true;
+    dm.editButtonVisible = true;
+    dm.numberPadFileName = QStringLiteral("NPS/Bank/A.nps1");
+    dm.sections[3] = QStringLiteral("4: Intro");
+    performanceState.SongScriptName = QStringLiteral("A.yms");
+    enter();
+    const qint64 before = clock.nowMs();
+
+    mouse(kMButtonDown);
+
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(windows.mouseHookActive());
+    EXPECT_TRUE(dm.called(QStringLiteral("TForm17Button1Click")));
+    EXPECT_GE(clock.nowMs() - before, 200);
+    // Windows as they were when display mode began.
+    EXPECT_TRUE(dm.called(QStringLiteral("ShowScriptWindow")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMusicFinder")));
+    EXPECT_FALSE(exitHost.called(QStringLiteral("ShowPlaylist")));
+    EXPECT_EQ(dm.musicFinderBounds, QRect(40, 30, 700, 400));
+    EXPECT_EQ(state.MusicFinderSavedLeft, 0);
+    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMainWindow")));
+    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
+    EXPECT_FALSE(state.ShowMainWindowOnExit);
+    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowCallPages(0)")));
+    // The song list without the tag clauses.
+    EXPECT_EQ(rows.filterText(), database.filter().threeParts());
+    // A recording in progress is stopped and saved under the song's script name.
+    EXPECT_FALSE(dm.recordOn);
+    EXPECT_TRUE(dm.called(QStringLiteral("ShowTimedNote(2375,2000)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SaveScriptAs(A.yms)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("SetScriptSortEnabled(1)")));
+    // The configured viewers end; the bar is cleared.
+    EXPECT_FALSE(desktop.isRunning(pdf));
+    EXPECT_FALSE(desktop.isRunning(doc));
+    EXPECT_FALSE(dm.barVisible);
+    EXPECT_TRUE(allSectionsEmpty(dm.sections));
+    EXPECT_TRUE(dm.numberPadFileName.isEmpty());
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+}
+
+TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
+{
+    struct Case {
+        const char* name;
+        bool playlist, finder, monitor;
+    };
+    const Case cases[] = {
+        {"none", false, false, false},
+        {"playlist", true, false, false},
+        {"Music Finder", false, true, false},
+        {"script window", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter();
+        exitHost.calls.clear();
+        state.PlaylistWasVisible = c.playlist;
+        state.MusicFinderWasVisible = c.finder;
+        state.MonitorWasVisible = c.monitor;
+        state.SavedMouseX = 11;
+        state.SavedMouseY = 12;
+        state.PerformMouseX = 700;
+        state.PerformMouseY = 800;
+        state.MusicFinderSavedLeft = 40;
+        state.MusicFinderSavedTop = 30;
+        state.MusicFinderFormWidth = 700;
+        state.MusicFinderSavedHeight = 400;
+        dm.musicFinderBounds = QRect(1, 2, 3, 4);
+
+        exits.EndDisplayMode();
+
+        EXPECT_FALSE(state.DisplayModeActive);
+        EXPECT_EQ(exitHost.called(QStringLiteral("ShowPlaylist")), c.playlist);
+        EXPECT_EQ(exitHost.called(QStringLiteral("RestorePlaylistPosition")), c.playlist);
+        EXPECT_EQ(exitHost.called(QStringLiteral("ShowMusicFinder")), c.finder);
+        EXPECT_EQ(dm.called(QStringLiteral("ShowScriptWindow")), c.monitor);
+        // The Music Finder gets its old bounds back only with the script window.
+        EXPECT_EQ(dm.musicFinderBounds, c.monitor ? QRect(40, 30, 700, 400) : QRect(1, 2, 3, 4));
+        EXPECT_EQ(state.MusicFinderSavedLeft, 0);
+        const bool none = !c.playlist && !c.finder && !c.monitor;
+        EXPECT_EQ(QPoint(state.SavedMouseX, state.SavedMouseY), none ? QPoint(700, 800) : QPoint(11, 12));
+        dm.scriptVisible = false;
+    }
+}
+
+TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber)
+{
+    openSongTable();
+    ASSERT_TRUE(rows.filterText().contains("GEN1"));
+    ASSERT_EQ(rows.value("SNR").trimmed(), QByteArray("1"));
+    const qint64 pdf = startViewer(settings.setup.Edit4);
+    const qint64 doc = startViewer(settings.setup.Edit11);
+    settings.setup.Edit4 = QStringLiteral(">> Select the PDF viewer");
+    exitHost.ioChecked = true;
+    received.FnrCaptureArmed = true;
+    received.FnrCaptureStep = 2;
+    received.FnrKnockMark = QStringLiteral("*");
+    received.ReceivedFnrBytes = {1, 2, 3};
+    received.FnrNumberReceived = true;
+    performanceState.SongSource = perform::kSourceMusicFinder;
+    dm.musicFinderVisible = true;
+
+    for (const char* jump : {" 1 ", "5"}) {
+        SCOPED_TRACE(jump);
+        enter();
+        exitHost.calls.clear();
+        exitHost.jumpEdit = QString::fromLatin1(jump);
+        exits.EndDisplayMode();
+        EXPECT_EQ(rows.filterText(), database.filter().threeParts());
+        EXPECT_FALSE(rows.filterText().contains("GEN1"));
+        EXPECT_EQ(exitHost.called(QStringLiteral("GoToSongNumber(5)")), QByteArray(jump) == "5");
+        EXPECT_FALSE(exitHost.called(QStringLiteral("GoToSongNumber(1)")));
+    }
+    EXPECT_TRUE(dm.called(QStringLiteral("SetStatusLabel(Connected)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("BringMusicFinderToFront")));
+    // A half-received song number from the keyboard is dropped.
+    EXPECT_FALSE(received.FnrCaptureArmed);
+    EXPECT_EQ(received.FnrCaptureStep, 0);
+    EXPECT_EQ(received.ReceivedFnrBytes, (std::array<quint8, 3>{}));
+    EXPECT_FALSE(received.FnrNumberReceived);
+    // An unset viewer path names no program to end.
+    EXPECT_TRUE(desktop.isRunning(pdf));
+    EXPECT_FALSE(desktop.isRunning(doc));
+}
+
+TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
+{
+    state.ShowMainWindowOnExit = true;
+    state.SavedMouseX = 300;
+    state.SavedMouseY = 400;
+    state.NextSongButtonReset = true;
+    exits.RestoreFormsAfterDisplay();
+    EXPECT_EQ(exitHost.calls,
+              QStringList({"ShowMainWindow", "FocusMainWindow", "setNextSongButtonEnabled(1)", "BringMainWindowToFront",
+                           "setNextSongButtonEnabled(0)", "PlaceNextSongButton(442,45)",
+                           "setNextSongButtonEnabled(1)"}));
+    EXPECT_TRUE(dm.called(QStringLiteral("MoveMouseTo(300,400)")));
+    EXPECT_FALSE(state.NextSongButtonReset);
+
+    exitHost.calls.clear();
+    exitHost.playlistVisible = true;
+    exitHost.mainVisible = false;
+    performanceState.SongSourceForm = perform::SongSourceWindow::Playlist;
+    performanceState.SongFromMainGrid = false;
+    exits.RestoreFormsAfterDisplay();
+    EXPECT_EQ(exitHost.calls,
+              QStringList({"BringPlaylistToFront", "FocusPlaylist", "setNextSongButtonEnabled(1)", "ShowPlaylist",
+                           "BringPlaylistToFront", "setNextSongButtonEnabled(0)", "setNextSongButtonEnabled(1)"}));
+}
+
+TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
+{
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore);
+        const qint64 pdf = startViewer(settings.setup.Edit4);
+        const qint64 doc = startViewer(settings.setup.Edit11);
+        const auto target = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+        enter();
+        exitHost.calls.clear();
+        viewers.state().ViewerKeyTarget = target;
+        viewers.state().ViewerWindowHandle = target;
+        viewers.state().ExitDisplayRequest = true;
+        viewers.state().PdfTitle = QStringLiteral("Score.pdf");
+        performanceState.WordViewerRunning = true;
+        exitHost.displayButtonVisible = true;
+
+        exits.LeaveDisplayMode(restore);
+
+        EXPECT_FALSE(state.DisplayModeActive);
+        EXPECT_FALSE(windows.mouseHookActive());
+        EXPECT_FALSE(windows.isVisible(target));
+        EXPECT_EQ(viewers.state().ViewerKeyTarget, 0u);
+        EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+        EXPECT_FALSE(performanceState.WordViewerRunning);
+        EXPECT_EQ(viewers.state().PdfTitle, QStringLiteral("*"));
+        EXPECT_EQ(viewers.state().DocumentTitle, QStringLiteral("*"));
+        EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+        EXPECT_FALSE(exitHost.displayButtonVisible);
+        EXPECT_FALSE(desktop.isRunning(pdf));
+        EXPECT_FALSE(desktop.isRunning(doc));
+        const QStringList onTop{"SetMainWindowStayOnTop(1)", "ShowMainWindow", "SetMainWindowStayOnTop(0)"};
+        EXPECT_EQ(exitHost.calls.mid(0, restore ? 3 : 1),
+                  restore ? onTop : QStringList({"SetMainWindowStayOnTop(0)"}));
+    }
+}
+
+TEST_F(DisplayExitsTest, OverlayPositionNearTheUpperRightCornerOfTheTitledWindow)
+{
+    windows.addWindow(QStringLiteral("Score.pdf - Viewer"), true, QRect(2000, 100, 1200, 800));
+    windows.addWindow(QStringLiteral("Lyrics - Editor"), true, QRect(100, 50, 800, 600));
+    windows.addWindow(QStringLiteral("Far away"), true, QRect(5000, 2000, 300, 200));
+    windows.addWindow(QString(), true, QRect(10, 10, 100, 100));
+    struct Case {
+        const char* title;
+        int monitor, x, y;
+    };
+    // Monitor 1 is 1680 x 1050 (40 and 25 after the division by 42), monitor 0
+    // 1920 x 1080 (45 and 25).
+    const Case cases[] = {
+        {"Score.pdf - Viewer", 1, 3200 - 40, 100 + 37},
+        {"Lyrics - Editor", 0, 900 - 45, 50 + 37},
+        {"Far away", 1, 5300 - 40, 2000 + 37},
+        {"Score.pdf", 0, 99999, 99999},
+        {"", 0, 99999, 99999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        int monitor = -1;
+        int x = 0;
+        int y = 0;
+        exits.GetOverlayPosition(monitor, QString::fromLatin1(c.title), x, y);
+        EXPECT_EQ(monitor, c.monitor);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}
+
+TEST_F(DisplayExitsTest, TheSideButtonIsIgnoredDuringTheInputPause)
+{
+    gates.setMidiInputBlocked(true);
+    enter();
+    mouse(kXButtonDown, 0, 1);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_FALSE(state.NextTitleRequest);
+    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_TRUE(dm.calls.isEmpty());
+
+    gates.setMidiInputBlocked(false);
+    received.SongFromInstrument = true;
+    dm.recordOn = true;
+    dm.numberPadFileName = QStringLiteral("NPS/Bank/A.nps1");
+    dm.sections[0] = QStringLiteral("Intro");
+    mouse(kXButtonDown, 0, 2);
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(windows.mouseHookActive());
+    EXPECT_TRUE(state.NextTitleRequest);
+    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer4(500)")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("EnableSongNavigation(0)")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("SetCallPagesActive(1)")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowCallPages(0)")));
+    EXPECT_FALSE(received.SongFromInstrument);
+    EXPECT_FALSE(dm.recordOn);
+    EXPECT_FALSE(dm.barVisible);
+    EXPECT_TRUE(allSectionsEmpty(dm.sections));
+    EXPECT_TRUE(dm.numberPadFileName.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::test

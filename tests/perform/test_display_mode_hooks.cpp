@@ -1,0 +1,240 @@
+// Entering and leaving display mode, the bar position, the input pause, the
+// pointer hold around modal windows and the order of hook events.
+
+#include "tests/perform/display_mode_fixture.h"
+
+#include <type_traits>
+
+namespace brenkolt::test {
+namespace {
+
+namespace vk = platform::vk;
+namespace mouse_msg = platform::mouse_msg;
+
+TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
+{
+    dm.beatDisplayExists = true;
+    state.BeatDisplayHomeLeft = 40;
+    state.BeatDisplayHomeTop = 50;
+    state.MouseModeOn = true;
+    state.MonitorOpenedFromDisplayMode = true;
+    dm.scriptVisible = true;
+
+    mode.StartDisplayHooks();
+
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_TRUE(state.KeyboardHookInstalled);
+    EXPECT_FALSE(dm.headerEnabled);
+    EXPECT_EQ(windows.calls(), (QStringList{"startMouseHook", "startKeyboardHook"}));
+    // Bar at Left 100, Width 600, Top 0, Height 35.
+    EXPECT_EQ(dm.calls.mid(0, 2), (QStringList{"SetShortcutHeaderEnabled(0)", "MoveMouseTo(390,8)"}));
+    EXPECT_FALSE(state.MouseModeOn);
+    EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_TRUE(dm.called("MoveBeatDisplayTo(40,50)"));
+    EXPECT_TRUE(dm.called("SetScriptButton19Enabled(0)"));
+    EXPECT_EQ(dm.calls.last(), "SetMonitorStatus(A)");
+
+    // Again from E, Esc or the script window's Exit: no second hook, the rest again.
+    windows.clearCalls();
+    dm.calls.clear();
+    dm.scriptVisible = true;
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(windows.calls().isEmpty());
+    EXPECT_FALSE(dm.called("MoveMouseTo(390,8)"));
+    EXPECT_TRUE(dm.called("HideScriptWindow"));
+    EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
+}
+
+TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
+{
+    // Back from Add to playlist before E was ever used: the beat display stays put.
+    dm.beatDisplayExists = true;
+    mode.StartDisplayHooks();
+    EXPECT_FALSE(dm.called("MoveBeatDisplayTo(0,0)"));
+
+    // Back from the script window opened by E: to where E found it.
+    dm.beatDisplayPosition = QPoint(300, 20);
+    windows.clearCalls();
+    dm.calls.clear();
+    dm.mainTimeSignature = 4; // "4/4"
+    press(vk::kLetterA + ('E' - 'A'));
+    ASSERT_TRUE(state.MonitorOpenedFromDisplayMode);
+    dm.calls.clear();
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(dm.called("MoveBeatDisplayTo(300,20)"));
+}
+
+TEST_F(DisplayModeTest, ShortcutBarPositionIs99999WhileTheBarIsHidden)
+{
+    int x = 0;
+    int y = 0;
+    dm.barBounds = QRect(10, 700, 301, 35);
+    mode.GetShortcutBarPosition(x, y);
+    EXPECT_EQ(x, 10 + 150 - 10);
+    EXPECT_EQ(y, 700 + 8);
+
+    dm.barVisible = false;
+    mode.GetShortcutBarPosition(x, y);
+    EXPECT_EQ(x, 99999);
+    EXPECT_EQ(y, 99999);
+
+    // With no bar there is nowhere to park the pointer.
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_FALSE(dm.calls.join(' ').contains("MoveMouseTo"));
+}
+
+TEST_F(DisplayModeTest, FailedHooksLeaveDisplayModeOnAndAreTriedAgain)
+{
+    windows.setHooksUnavailable(QStringLiteral("no desktop"));
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_FALSE(state.MouseHookInstalled);
+    EXPECT_FALSE(state.KeyboardHookInstalled);
+
+    windows.setHooksUnavailable(QString());
+    mode.StartDisplayHooks();
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_TRUE(state.KeyboardHookInstalled);
+    EXPECT_TRUE(windows.mouseHookActive());
+}
+
+TEST_F(DisplayModeTest, TheInstallationAloneIsWhatPerformSongAndTheMusicFinderUse)
+{
+    mode.InstallDisplayHooks();
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_FALSE(dm.calls.join(' ').contains("MoveMouseTo"));
+    windows.clearCalls();
+    mode.InstallDisplayHooks();
+    EXPECT_TRUE(windows.calls().isEmpty());
+}
+
+TEST_F(DisplayModeTest, RemovalUnhooksKeyboardThenMouseAndEnablesTheHeader)
+{
+    enter();
+    mode.RemoveDisplayHooks();
+    EXPECT_EQ(windows.calls(), (QStringList{"stopKeyboardHook", "stopMouseHook"}));
+    EXPECT_TRUE(dm.headerEnabled);
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(state.MouseHookInstalled);
+    EXPECT_FALSE(state.KeyboardHookInstalled);
+    EXPECT_FALSE(windows.mouseHookActive());
+
+    // Not in display mode: nothing to remove.
+    windows.clearCalls();
+    mode.RemoveDisplayHooks();
+    EXPECT_TRUE(windows.calls().isEmpty());
+}
+
+TEST_F(DisplayModeTest, StopDisplayHooksClearsSongKeyAndPageCountEvenWithoutHooks)
+{
+    performanceState.PerformedSongKey = QStringLiteral("Alpha;3;Pop;2");
+    viewers.state().ViewerPageNumber = 4;
+    mode.StopDisplayHooks();
+    EXPECT_TRUE(performanceState.PerformedSongKey.isEmpty());
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+    EXPECT_TRUE(windows.calls().isEmpty());
+
+    enter();
+    mode.StopDisplayHooks();
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_EQ(windows.calls(), (QStringList{"stopKeyboardHook", "stopMouseHook"}));
+}
+
+TEST_F(DisplayModeTest, LeaveDisplayModeRemovalHidesTheKeyTargetAndClearsTheViewerFlag)
+{
+    const auto viewer = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    viewers.state().ViewerKeyTarget = viewer;
+    performanceState.WordViewerRunning = true;
+    enter();
+    mode.RemoveHooksForLeaveDisplayMode();
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(windows.isVisible(viewer));
+    EXPECT_EQ(viewers.state().ViewerKeyTarget, 0u);
+    EXPECT_FALSE(performanceState.WordViewerRunning);
+}
+
+TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
+{
+    settings.setup.CheckBox11 = false;
+    mode.SetInputStopped(true);
+    EXPECT_TRUE(gates.MidiInputBlocked());
+    EXPECT_TRUE(gates.MidiTriggersBlocked());
+    EXPECT_EQ(dm.calls, (QStringList{"SetStatusLabel(Input Stop)", "StartTimer4(500)"}));
+
+    // The end of the pause starts no new one.
+    dm.calls.clear();
+    mode.SetInputStopped(false);
+    EXPECT_FALSE(gates.MidiInputBlocked());
+    EXPECT_TRUE(dm.calls.isEmpty());
+
+    settings.setup.CheckBox11 = true;
+    mode.SetInputStopped(true);
+    EXPECT_TRUE(gates.MidiInputBlocked());
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
+{
+    enter();
+    mode.ReleasePointerHold();
+    EXPECT_FALSE(windows.mouseHookActive());
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseHookInstalled);
+
+    mode.RestorePointerHold();
+    EXPECT_TRUE(windows.mouseHookActive());
+    mouse(mouse_msg::kMButtonDown);
+    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByMouse"});
+
+    // Display mode left while the modal window was up: nothing to take back.
+    mode.ReleasePointerHold();
+    mode.RemoveDisplayHooks();
+    windows.clearCalls();
+    mode.RestorePointerHold();
+    EXPECT_FALSE(windows.mouseHookActive());
+    EXPECT_TRUE(windows.calls().isEmpty());
+
+    // A message over another one: the hold comes back only when both are closed.
+    enter();
+    mode.ReleasePointerHold();
+    mode.ReleasePointerHold();
+    mode.RestorePointerHold();
+    EXPECT_FALSE(windows.mouseHookActive());
+    mode.RestorePointerHold();
+    EXPECT_TRUE(windows.mouseHookActive());
+}
+
+TEST_F(DisplayModeTest, AnEventArrivingDuringAHandlerWaitsUntilItHasFinished)
+{
+    enter();
+    state.MusicFinderSavedLeft = 77;
+    // Timer1's start lets the message loop run, which delivers Esc.
+    dm.onTimer1 = [this] {
+        dm.onTimer1 = nullptr;
+        press(vk::kEscape);
+    };
+    int savedLeftSeenByEsc = -1;
+    exits.onCall = [&](const QString&) { savedLeftSeenByEsc = state.MusicFinderSavedLeft; };
+
+    mouse(mouse_msg::kRButtonDown);
+
+    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByKey"});
+    // The right button's last step (forgetting the Music Finder bounds) ran first.
+    EXPECT_EQ(savedLeftSeenByEsc, 0);
+}
+
+TEST_F(DisplayModeTest, TheKeyHookOnlyObserves)
+{
+    // Nothing is handed back that could keep a key from the focused window.
+    static_assert(std::is_void_v<decltype(mode.KeyboardHookProc(platform::HookKeyEvent{}))>);
+    enter();
+    press(vk::kNext);
+    EXPECT_TRUE(windows.calls().isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::test

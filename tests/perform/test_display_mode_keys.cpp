@@ -1,0 +1,587 @@
+// The display-mode key table, row by row, through the fake desktop's key hook.
+
+#include "tests/perform/display_mode_fixture.h"
+
+namespace brenkolt::test {
+namespace {
+
+namespace vk = platform::vk;
+
+constexpr int kA = 65, kC = 67, kE = 69, kM = 77, kN = 78, kO = 79, kR = 82, kS = 83, kT = 84, kY = 89;
+
+struct PageKeyCase {
+    int key;
+    bool scriptOnly;
+    bool scriptTurnsPage;
+    bool prev;
+    bool next;
+};
+
+TEST_F(DisplayModeTest, PageKeysRequestATurnUnlessScriptOnlyOrTheScriptTurns)
+{
+    const PageKeyCase cases[] = {
+        {vk::kPrior, false, false, true, false}, {vk::kLeft, false, false, true, false},
+        {vk::kUp, false, false, true, false},    {vk::kUp, false, true, true, false},
+        {vk::kPrior, true, false, false, false}, {vk::kNext, false, false, false, true},
+        {vk::kRight, false, false, false, true}, {vk::kDown, false, false, false, true},
+        {vk::kNext, true, false, false, false},  {vk::kDown, false, true, false, false},
+    };
+    for (const PageKeyCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        enter();
+        viewers.ClearDisplayRequests();
+        state.ScriptOnlyDisplayMode = c.scriptOnly;
+        dm.scriptPageTurn = c.scriptTurnsPage;
+        press(c.key);
+        EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
+        EXPECT_EQ(viewers.state().PageNextRequest, c.next);
+        EXPECT_EQ(dm.count("StartTimer1"), c.prev || c.next ? 1 : 0);
+        mode.RemoveDisplayHooks();
+    }
+}
+
+TEST_F(DisplayModeTest, EveryAutoRepeatTurnsAPageAndAltKeysDoNothing)
+{
+    openViewer();
+    enter();
+    press(vk::kNext);
+    press(vk::kNext, false, true);
+    press(vk::kNext, false, true);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 3);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 4); // it starts at 1
+
+    windows.clearCalls();
+    dm.calls.clear();
+    for (const int key : {vk::kNext, vk::kEscape, kN, kR, vk::kDigit0 + 1, 90})
+        press(key, true);
+    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
+}
+
+TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
+{
+    for (const int key : {vk::kNext, vk::kEscape, kN, kR, 90})
+        mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
+    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_FALSE(viewers.state().PageNextRequest);
+}
+
+TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
+{
+    enter();
+    press(vk::kEscape);
+    press(kN);
+    press(kM);
+    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay", "SwitchToMusicFinder"}));
+
+    // Esc and N always; M not while the script window is shown.
+    exits.calls.clear();
+    dm.scriptVisible = true;
+    press(kM);
+    press(vk::kEscape);
+    press(kN);
+    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay"}));
+}
+
+TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
+{
+    enter();
+    dm.midiStartReceived = true;
+    press(kA);
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(dm.midiStartReceived);
+    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("FillPlaylistNames")),
+              (QStringList{"FillPlaylistNames", "MoveAddToPlaylist(500,300)", "ShowAddToPlaylist",
+                           "MoveMouseTo(650,400)"}));
+
+    // A filled list is kept.
+    dm.calls.clear();
+    enter();
+    press(kA);
+    EXPECT_FALSE(dm.called("FillPlaylistNames"));
+    EXPECT_TRUE(dm.called("ShowAddToPlaylist"));
+}
+
+TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
+{
+    enter();
+    dm.activeFunctionName = QStringLiteral("Playlist");
+    dm.midiStartReceived = true;
+    press(kA);
+    EXPECT_EQ(dm.calls, QStringList{"ShowTimedNote(2376,2000)"});
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(dm.midiStartReceived);
+
+    dm.calls.clear();
+    dm.activeFunctionName.clear();
+    dm.scriptVisible = true;
+    press(kA);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, KeyOOpensTheBarsEditMode)
+{
+    enter();
+    dm.timeMarker = true;
+    press(kO);
+    EXPECT_TRUE(state.ShortcutEditMode);
+    EXPECT_TRUE(gates.ShortcutEditMode());
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(dm.timeMarker);
+    EXPECT_EQ(dm.calls.mid(0, 4), (QStringList{"CloseOverlayText", "PutLabel2AtButton1", "SetTimeMarker(0)",
+                                               "ClearMidiStartReceived"}));
+    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("OpenShortcutEditMode")),
+              (QStringList{"OpenShortcutEditMode", "ProcessMessages", "MoveMouseTo(400,17)"}));
+
+    state.ShortcutEditMode = false;
+    enter();
+    dm.scriptVisible = true;
+    press(kO);
+    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_FALSE(state.ShortcutEditMode);
+}
+
+TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
+{
+    enter();
+    dm.mainTimeSignature = 4; // "4/4"
+    dm.beatsPerBar = 3;
+    dm.beatDisplayExists = true;
+    dm.beatDisplayPosition = QPoint(12, 34);
+    const qint64 before = clock.totalSlept();
+    press(kE);
+
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseModeOn);
+    EXPECT_TRUE(state.MonitorOpenedFromDisplayMode);
+    EXPECT_EQ(windows.calls(), (QStringList{"stopKeyboardHook", "stopMouseHook"}));
+    EXPECT_EQ(clock.totalSlept() - before, 200); // between the unhooks and after them
+    EXPECT_EQ(state.BeatDisplayHomeLeft, 12);
+    EXPECT_EQ(state.BeatDisplayHomeTop, 34);
+    EXPECT_TRUE(dm.scriptVisible);
+    EXPECT_TRUE(dm.scriptOnTop);
+    const QStringList expected{
+        "SetTimeMarker(0)",
+        "ClearMidiStartReceived",
+        "SetScriptExitCaption(Exit)",
+        "SetBeatDisplaySizeable",
+        "ShowBeatDisplay(0,0,0,300)",
+        "SetBeatDisplayHead(0)",
+        "SetShortcutHeaderEnabled(1)",
+        "ProcessMessages",
+        "MoveMouseTo(560,385)",
+        "SetScriptTimeSignatureIndex(2)",
+        "SetScriptButton19Enabled(0)",
+        "SetMonitorStatus(A)",
+        "SetMonitorStatus(E)",
+        "SetBeatSignatureCode(3)",
+        "CloseBeatDisplay",
+        "ShowBeatDisplay(0,0,3,300)",
+        "SetScriptBarField(1)",
+        "ApplyAutoBeatDisplay",
+        "SetScriptTableEditable(1)",
+        "SetScriptWindowStayOnTop(1)",
+        "ShowScriptWindow",
+    };
+    EXPECT_EQ(dm.calls, expected);
+}
+
+TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"Script off", [this] { settings.setup.CheckBox16 = false; }, {}},
+        {"window shown", [this] { dm.scriptVisible = true; }, {}},
+        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"SetTimeMarker(0)"}},
+        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"SetTimeMarker(0)", "ClearMidiStartReceived"}},
+        {"Record On", [this] { dm.recordOn = true; }, {"SetTimeMarker(0)", "ClearMidiStartReceived"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setup.CheckBox16 = true;
+        dm.scriptVisible = false;
+        state.ScriptOnlyDisplayMode = false;
+        dm.mainTimeSignature = 0;
+        dm.recordOn = false;
+        enter();
+        c.setUp();
+        press(kE);
+        EXPECT_EQ(dm.calls, c.calls);
+        EXPECT_TRUE(state.DisplayModeActive);
+        mode.RemoveDisplayHooks();
+    }
+}
+
+TEST_F(DisplayModeTest, KeyEWithoutAMouseHookInstallsTheHooksAgain)
+{
+    enter();
+    // The mouse hook is gone while the key hook still reports.
+    windows.stopMouseHook();
+    state.MouseHookInstalled = false;
+    windows.clearCalls();
+    press(kE);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_EQ(windows.calls(), QStringList{"startMouseHook"});
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+}
+
+TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)
+{
+    enter();
+    dm.beatDisplayExists = true;
+    settings.BeatDisplayLeft = 640;
+    settings.BeatDisplayTop = 20;
+    dm.recordOn = true;
+    dm.runScript = true;
+    dm.beatSizeExtraLines = QStringList{"00001: old"};
+    dm.beatCounter = 17;
+    press(kS);
+
+    EXPECT_EQ(dm.exitCaption, "Key \"S\"");
+    EXPECT_TRUE(dm.called("MoveBeatDisplay(640,20)"));
+    EXPECT_FALSE(dm.runScript);
+    EXPECT_EQ(dm.table, QStringList{"~"}); // the second line is gone
+    EXPECT_FALSE(dm.recordOn);
+    EXPECT_TRUE(dm.scriptVisible);
+    EXPECT_TRUE(dm.scriptOnTop);
+    EXPECT_EQ(state.LastMarkedBeat, 17);
+    EXPECT_TRUE(state.DisplayModeActive); // the hooks stay
+    EXPECT_EQ(dm.sections.mid(0, 2), (QStringList{"L_Ctrl=Clear list", "R_Ctrl=Record On"}));
+    EXPECT_TRUE(dm.barVisible);
+
+    // S again closes it and gives the bar its captions back.
+    dm.calls.clear();
+    performanceState.SongScriptName = QStringLiteral("Alpha.yms");
+    dm.currentBankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
+    press(kS);
+    EXPECT_EQ(dm.exitCaption, "Exit");
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_FALSE(dm.scriptOnTop);
+    EXPECT_TRUE(dm.called("ClearScriptModified"));
+    EXPECT_TRUE(dm.called("ShowRegistrationSequence(/banks/Pop/Alpha.S917.RGT)"));
+    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"ShowMonitorFunctions", "BringShortcutBarToFront"}));
+}
+
+TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
+{
+    enter();
+    dm.autoBeatDisplayWorks = false;
+    press(kS);
+    EXPECT_EQ(dm.notes, QStringList{"2377"});
+    EXPECT_TRUE(dm.called("ShowTimedNote(2377,3000)"));
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_EQ(dm.exitCaption, "Exit");
+
+    // Nothing at all in script-only mode or with "Script" off.
+    dm.calls.clear();
+    state.ScriptOnlyDisplayMode = true;
+    press(kS);
+    state.ScriptOnlyDisplayMode = false;
+    settings.setup.CheckBox16 = false;
+    press(kS);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, KeyTTogglesTheTimeMarkerOnlyInAWindowOpenedByS)
+{
+    enter();
+    openScriptByS();
+    press(kT);
+    EXPECT_TRUE(dm.timeMarker);
+    EXPECT_EQ(dm.sections.at(4), "T_key=Time marker off");
+    EXPECT_EQ(dm.sections.at(5), "Tab/\".\"=Set TimeLine");
+    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
+              (QStringList{"BringScriptWindowToFront", "BringShortcutBarToFront"}));
+    press(kT);
+    EXPECT_FALSE(dm.timeMarker);
+
+    dm.calls.clear();
+    dm.exitCaption = QStringLiteral("Exit"); // opened by E
+    press(kT);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, RTwiceShowsBothNotesAndLeavesRunScriptAsItWas)
+{
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        enter();
+        dm.notes.clear();
+        dm.runScript = running;
+        press(kR);
+        press(kR);
+        EXPECT_EQ(dm.notes, running ? (QStringList{"2378", "2379"}) : (QStringList{"2379", "2378"}));
+        EXPECT_EQ(dm.runScript, running);
+        EXPECT_EQ(dm.count(running ? "ShowTimedNote(2378,2000)" : "ShowTimedNote(2379,2000)"), 1);
+        mode.RemoveDisplayHooks();
+    }
+}
+
+struct TabCase {
+    int timeSignatureIndex;
+    int beatCounter;
+    int bar;  // 0: fields left alone
+    int beat;
+};
+
+TEST_F(DisplayModeTest, TabSetsBarAndBeatFromTheBeatCounter)
+{
+    const TabCase cases[] = {
+        {2, 9, 3, 2},   // 4 beats: beat 9 is bar 3, beat 2
+        {0, 5, 3, 2},   // 2 beats
+        {7, 8, 1, 9},   // 9 beats: beat 8 is still bar 1
+        {8, 13, 2, 2},  // 12 beats
+        {9, 13, 0, 0},  // no bar and beat
+        {-1, 13, 0, 0}, // no selection
+        {2, 0, 0, 0},   // nothing counted yet
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.timeSignatureIndex * 100 + c.beatCounter);
+        enter();
+        openScriptByS();
+        dm.scriptTimeSignature = c.timeSignatureIndex;
+        dm.beatCounter = c.beatCounter;
+        dm.table = QStringList{"~", "00001: a", "00002: b"};
+        state.LastMarkedBeat = -1;
+        press(vk::kTab);
+        EXPECT_TRUE(dm.called("SetTimeLineResetRequest(1)"));
+        EXPECT_EQ(dm.called(QStringLiteral("SetScriptBarField(%1)").arg(c.bar)), c.bar != 0);
+        EXPECT_EQ(dm.called(QStringLiteral("SetScriptBeatField(%1)").arg(c.beat)), c.bar != 0);
+        EXPECT_TRUE(dm.called("InsertTimeMark(A)"));
+        EXPECT_EQ(state.LastMarkedBeat, c.beatCounter);
+        EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"SetScriptTableEnabled(1)", "SelectScriptLine(2)"}));
+        mode.RemoveDisplayHooks();
+    }
+}
+
+TEST_F(DisplayModeTest, TabMarksABeatOnceAndNeedsScriptBeatOnAndAWindowOpenedByS)
+{
+    enter();
+    openScriptByS();
+    dm.scriptTimeSignature = 2;
+    dm.beatCounter = 6;
+    press(vk::kDecimal);
+    press(vk::kTab);
+    EXPECT_EQ(dm.count("InsertTimeMark(A)"), 1);
+
+    for (const int variant : {0, 1, 2}) {
+        dm.calls.clear();
+        settings.setup.CheckBox16 = variant != 0;
+        settings.setup.CheckBox18 = variant != 1;
+        dm.exitCaption = variant == 2 ? QStringLiteral("Exit") : QStringLiteral("Key \"S\"");
+        press(vk::kTab);
+        EXPECT_TRUE(dm.calls.isEmpty()) << variant;
+    }
+}
+
+struct MarkCase {
+    QStringList lines;
+    int current;
+    int key;
+    int index;
+    const char* text;
+};
+
+TEST(DisplayModeMarks, ReturnPlusAndMinusMarkTheNextHashLine)
+{
+    const MarkCase cases[] = {
+        {{"00012: # > ;next"}, 0, vk::kReturn, 0, "00012: # > ;(*)next"},
+        {{"00012: # > ;next"}, 0, vk::kAdd, 0, "00012: # > ;(+)next"},
+        {{"00012: # > ;next"}, 0, vk::kSubtract, 0, "00012: # > ;(-)next"},
+        {{"00012: # > ;(*)next"}, 0, vk::kAdd, -1, ""},
+        {{"~", "00001: # a;x", "00002: b;y", "00003: # c;z;w"}, 2, vk::kReturn, 3, "00003: # c;(*)z;w"},
+        {{"00001: # a;x", "00002: b;y"}, 1, vk::kReturn, -1, ""},
+        {{"00001: # no semicolon"}, 0, vk::kReturn, -1, ""},
+        {{}, 0, vk::kReturn, -1, ""},
+        {{"00001: a;x", "00002: # b;y"}, 7, vk::kReturn, -1, ""},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.lines.join('|').toStdString());
+        const perform::MarkedLine marked = perform::markScriptLine(c.lines, c.current, c.key);
+        EXPECT_EQ(marked.index, c.index);
+        if (c.index >= 0) {
+            EXPECT_EQ(marked.text, QString::fromLatin1(c.text));
+        }
+    }
+}
+
+TEST_F(DisplayModeTest, ReturnWritesTheMarkedLineBackInPlace)
+{
+    enter();
+    openScriptByS();
+    dm.table = QStringList{"~", "00011: a;x", "00012: # > ;next"};
+    dm.currentTableLine = 1;
+    press(vk::kReturn);
+    EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
+    EXPECT_EQ(dm.calls.last(), "BringShortcutBarToFront");
+    press(vk::kSubtract);
+    EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
+
+    state.ScriptOnlyDisplayMode = true;
+    dm.table[2] = QStringLiteral("00012: # > ;next");
+    dm.calls.clear();
+    press(vk::kAdd);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, ShiftKeysWorkTheScriptOpenedByS)
+{
+    enter();
+    openScriptByS();
+    dm.currentTableLine = 5;
+    press(vk::kLShift);
+    EXPECT_EQ(dm.calls.first(), "ResetScriptToStart");
+    EXPECT_TRUE(dm.called("SelectScriptLine(5)"));
+
+    press(vk::kRShift);
+    EXPECT_TRUE(dm.runScript);
+    EXPECT_TRUE(dm.scriptControl);
+    press(vk::kRShift);
+    EXPECT_FALSE(dm.runScript);
+    EXPECT_FALSE(dm.scriptControl);
+    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
+              (QStringList{"BringScriptWindowToFront", "BringShortcutBarToFront"}));
+
+    // Opened by E: the Shift keys do nothing.
+    dm.calls.clear();
+    dm.exitCaption = QStringLiteral("Exit");
+    press(vk::kLShift);
+    press(vk::kRShift);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+TEST_F(DisplayModeTest, CtrlKeysClearTheTableAndToggleRecording)
+{
+    enter();
+    dm.scriptVisible = true; // opened by E is enough
+    dm.table = QStringList{"~", "00001: a", "00002: b"};
+    dm.runScript = true;
+    press(vk::kLControl);
+    EXPECT_EQ(dm.table, QStringList{"~"});
+    EXPECT_FALSE(dm.runScript);
+    EXPECT_TRUE(dm.called("UpdateBeatSizeLine(H)"));
+
+    dm.calls.clear();
+    press(vk::kRControl);
+    EXPECT_TRUE(dm.recordOn);
+    EXPECT_TRUE(dm.called("ShowMonitorFunctions")); // the bar's captions back
+    dm.calls.clear();
+    press(vk::kRControl);
+    EXPECT_FALSE(dm.recordOn);
+    EXPECT_EQ(dm.sections.at(0), "L_Ctrl=Clear list");
+
+    dm.calls.clear();
+    dm.scriptVisible = false;
+    press(vk::kLControl);
+    press(vk::kRControl);
+    EXPECT_TRUE(dm.calls.isEmpty());
+}
+
+struct NumberKeyCase {
+    int key;
+    const char* caption;
+    const char* sent; // nullptr: nothing sent
+};
+
+TEST_F(DisplayModeTest, NumberKeysSendTheScriptTheirCaptionNames)
+{
+    const NumberKeyCase cases[] = {
+        {vk::kDigit0 + 3, "3: Intro", "Intro.yms"},
+        {vk::kNumpad0 + 3, "3: Intro", "Intro.yms"},
+        {vk::kDigit0 + 3, "Intro", "Intro.yms"},
+        {vk::kDigit0 + 3, "  Intro  ", "Intro.yms"},
+        {vk::kDigit0 + 3, "A: B: Outro", "B: Outro.yms"},
+        {vk::kDigit0 + 0, "Ending", "Ending.yms"},
+        {vk::kNumpad0 + 9, "9:Fill", "Fill.yms"},
+        {vk::kDigit0 + 3, "   ", nullptr},
+        {vk::kDigit0 + 3, "", nullptr},
+        {vk::kDigit0 + 3, "3:  ", nullptr},
+    };
+    for (const NumberKeyCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        enter();
+        dm.sections.fill(QString());
+        const int section = c.key >= vk::kNumpad0 ? c.key - vk::kNumpad0 : c.key - vk::kDigit0;
+        dm.sections[section] = QString::fromLatin1(c.caption);
+        const qint64 before = clock.totalSlept();
+        press(c.key);
+        if (c.sent) {
+            EXPECT_EQ(dm.calls, (QStringList{"HideShortcutBar",
+                                             QStringLiteral("SendYmsScriptFile(%1,Scripts)").arg(c.sent),
+                                             "ShowShortcutBar"}));
+            EXPECT_EQ(clock.totalSlept() - before, 100);
+        } else {
+            EXPECT_EQ(dm.calls, QStringList{"BringShortcutBarToFront"});
+        }
+        mode.RemoveDisplayHooks();
+    }
+}
+
+TEST_F(DisplayModeTest, OtherKeysBringTheBarForwardAndCAndYDoNothing)
+{
+    enter();
+    press(kC);
+    press(kY);
+    EXPECT_TRUE(dm.calls.isEmpty());
+    press(90);        // Z
+    press(vk::kF1);
+    EXPECT_EQ(dm.calls, (QStringList{"BringShortcutBarToFront", "BringShortcutBarToFront"}));
+}
+
+TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
+{
+    const QStringList common{"L_Ctrl=Clear list", "R_Ctrl=Record On", "L_Shift=First line", "R_Shift=Run script"};
+    dm.timeMarker = false;
+    mode.ShowScriptKeyLegend();
+    const QStringList markerOn = common + QStringList{"T_key=Time marker on", "-+Return=Mark (-,+,*)",
+                                                      "S_key=Exit monitor", "", "", "", ""};
+    EXPECT_EQ(dm.sections, markerOn);
+    EXPECT_EQ(dm.calls, (QStringList{"SetMonitorStatus(A)", "SetShortcutBarHeight(35)", "ShowShortcutBar",
+                                     "TForm17FormActivate"}));
+
+    dm.timeMarker = true;
+    mode.ShowScriptKeyLegend();
+    const QStringList markerOff = common + QStringList{"T_key=Time marker off", "Tab/\".\"=Set TimeLine",
+                                                       "-+Return=Mark (-,+,*)", "S_key=Exit monitor", "", "", ""};
+    EXPECT_EQ(dm.sections, markerOff);
+
+    // "Script" off, or the script tool running: only the status.
+    for (const bool scriptOn : {false, true}) {
+        dm.calls.clear();
+        dm.sections.fill(QString());
+        settings.setup.CheckBox16 = scriptOn;
+        dm.activeFunctionName = scriptOn ? QStringLiteral("Monitor/Create scripts") : QString();
+        mode.ShowScriptKeyLegend();
+        EXPECT_EQ(dm.calls, QStringList{"SetMonitorStatus(A)"});
+        EXPECT_EQ(dm.sections.join(QString()), QString());
+    }
+}
+
+TEST_F(DisplayModeTest, RestoringTheBarLoadsTheBanksCaptionsAfterAMidiStart)
+{
+    dm.sections.fill(QStringLiteral("x"));
+    performanceState.SongScriptName = QStringLiteral("Alpha.yms");
+    dm.currentBankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
+    dm.midiStartReceived = true;
+    mode.RestoreShortcutBarLegend();
+    EXPECT_EQ(dm.sections.join(QString()), QString());
+    EXPECT_EQ(dm.calls, (QStringList{"ShowRegistrationSequence(/banks/Pop/Alpha.S917.RGT)", "SetMonitorStatus(A)",
+                                     "LoadShortcutBarCaptions(Alpha.RGT)"}));
+
+    dm.calls.clear();
+    dm.midiStartReceived = false;
+    performanceState.SongScriptName = QStringLiteral("NoDot");
+    mode.RestoreShortcutBarLegend();
+    EXPECT_EQ(dm.calls.last(), "ShowMonitorFunctions");
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,398 @@
+// Following songs chosen on the keyboard: bank names reported by SysEx and
+// FNR numbers, found, not found and repeated, and the song filter afterwards.
+
+#include "tests/perform/main_timers_fixture.h"
+
+namespace brenkolt::test {
+namespace {
+
+using perform::ProgramWindow;
+
+// Records 1-4 Pop/Song (memories Intro, Verse, Chorus), 5-6 Pop/Ballad (Slow),
+// 7 Ärger/Süß, 8 _FOREIGN_/Alien, 9-10 Rock/Loud (Riff).
+SongTableBuilder songs()
+{
+    SongTableBuilder b;
+    b.bank("Pop", "Song.S917.RGT", {"Intro", "Verse", "Chorus"});
+    b.bank("Pop", "Ballad.S001.RGT", {"Slow"});
+    b.bank("\xC3\x84rger", "S\xC3\xBC\xC3\x9F.S002.RGT");
+    b.bank("_FOREIGN_", "Alien.S003.RGT");
+    b.bank("Rock", "Loud.S004.RGT", {"Riff"});
+    return b;
+}
+
+class Following : public MainTimersTest {
+protected:
+    void SetUp() override
+    {
+        MainTimersTest::SetUp();
+        openSongTable(songs(), {{3, "172"}, {7, "300"}, {8, "5"}, {9, "20000"}});
+        followInstrument();
+        settings.setup.CheckBox15 = true; // "Use SysEx"
+    }
+
+    QStringList performed() const { return host.callsStartingWith("PerformSong"); }
+
+    void chooseSubDir(const QByteArray& part)
+    {
+        database->filter().SubDirCondition = part;
+        database->reapplyFilter(database->filter().threeParts());
+    }
+};
+
+TEST_F(Following, AReportedBankAndMemoryIsFoundAndPerformedWithoutSendingIt)
+{
+    struct Case {
+        QString path;
+        QString memory;
+        QString performed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("USB1:\\Pop\\Song.S917.RGT"), QStringLiteral("-1"), "Song.S917.RGT;1;Pop;1"},
+        {QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"), "Verse;1;Pop;2"},
+        // Memory 1 on the bank row moves to the first memory row.
+        {QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("0"), "Intro;1;Pop;1"},
+        {QStringLiteral("USB1:/\u00C4rger/S\u00FC\u00DF.S002.RGT"), QStringLiteral("-1"),
+         QStringLiteral("S\u00FC\u00DF.S002.RGT;1;\u00C4rger;1")},
+        // A memory the folder's last bank lacks: the walk stops at its last row.
+        {QStringLiteral("USB1:/Pop/Ballad.S001.RGT"), QStringLiteral("4"), "Slow;2;Pop;1"},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        performanceState = {};
+        display.DisplayModeActive = true;
+        reportBank(c.path, c.memory);
+
+        timers->Timer3Timer();
+
+        EXPECT_EQ(performed(), QStringList({"PerformSong(" + c.performed + ";Not set;Not set;S)"}))
+            << c.path.toStdString() << " " << c.memory.toStdString();
+        EXPECT_TRUE(host.calls.contains("StopDisplayHooks"));
+        EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(0)"));
+        EXPECT_TRUE(host.noteKeys().isEmpty());
+        EXPECT_TRUE(received.ReceivedBankName.isEmpty());
+        EXPECT_EQ(received.RegMemoryText, QStringLiteral("-1"));
+        EXPECT_FALSE(received.FollowInstrumentBusy);
+        EXPECT_EQ(performanceState.PerformedSongKey, c.performed);
+        EXPECT_EQ(host.currentSongNo, host.edit4);
+        EXPECT_EQ(performanceState.LastReceivedBankName, c.memory == QLatin1String("-1") ? c.path : QString());
+    }
+}
+
+TEST_F(Following, TheFirstReceivedSongSetsTheReturnPointAndEndsTheViewers)
+{
+    const qint64 pdf = desktop.startProcess(settings.setup.Edit4, {});
+    const qint64 doc = desktop.startProcess(settings.setup.Edit11, {});
+    viewers.ViewerWindowHandle = 42;
+    settings.setup.CheckBox22 = false; // "No file display" off
+    reportBank(QStringLiteral("USB1:/Rock/Loud.S004.RGT"));
+
+    timers->Timer3Timer();
+
+    EXPECT_FALSE(desktop.isRunning(pdf));
+    EXPECT_FALSE(desktop.isRunning(doc));
+    EXPECT_EQ(viewers.ViewerWindowHandle, 0u);
+    EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(160, 455));
+    EXPECT_EQ(desktop.pointerPos(), QPoint(160, 455));
+    EXPECT_TRUE(display.NextSongButtonReset);
+    EXPECT_TRUE(host.calls.contains("ShowCallPages(0)"));
+    EXPECT_EQ(performed(), QStringList({"PerformSong(Loud.S004.RGT;1;Rock;1;Not set;Not set;S)"}));
+    EXPECT_EQ(performanceState.PendingSongFilter, QStringLiteral("Rock"));
+}
+
+TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
+{
+    struct Case {
+        QString path;
+        QString memory;
+        QString key;
+        QStringList params;
+    };
+    const Case cases[] = {
+        {QStringLiteral("USB1:/Pop/Missing.S999.RGT"), QStringLiteral("-1"), QStringLiteral("2407"),
+         {QStringLiteral("USB1:/Pop/Missing.S999.RGT")}},
+        // Memory 5 of a bank with three: the walk reaches the next bank.
+        {QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("4"), QStringLiteral("2409"),
+         {QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("4")}},
+        // A bank missing from a folder that exists gives no row of another bank.
+        {QStringLiteral("USB1:/Pop/Missing.S999.RGT"), QStringLiteral("1"), QStringLiteral("2409"),
+         {QStringLiteral("USB1:/Pop/Missing.S999.RGT"), QStringLiteral("1")}},
+        {QStringLiteral("USB1:/Jazz/Song.S917.RGT"), QStringLiteral("2"), QStringLiteral("2409"),
+         {QStringLiteral("USB1:/Jazz/Song.S917.RGT"), QStringLiteral("2")}},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        host.notes.clear();
+        host.noteMs.clear();
+        host.visible.clear();
+        host.visible[ProgramWindow::Playlist] = true;
+        display = {};
+        display.DisplayModeActive = true;
+        performanceState = {};
+        performanceState.SongSource = perform::kSourcePlaylist;
+        const QByteArray before = filterText();
+        reportBank(c.path, c.memory);
+
+        timers->Timer3Timer();
+
+        EXPECT_TRUE(performed().isEmpty()) << c.path.toStdString();
+        ASSERT_EQ(host.notes.size(), 1);
+        EXPECT_EQ(host.notes[0].key, c.key);
+        EXPECT_EQ(QStringList({host.notes[0].p1, host.notes[0].p2}).mid(0, c.params.size()), c.params);
+        EXPECT_EQ(host.noteMs[0], 3000);
+        EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(1)"));
+        EXPECT_TRUE(display.PlaylistWasVisible);
+        EXPECT_TRUE(host.calls.contains("ShowMainWindowNormal"));
+        EXPECT_TRUE(host.calls.contains("bringToFront(1)")) << "the playlist the song came from";
+        EXPECT_TRUE(database->Dbf1()->isFiltered());
+        EXPECT_EQ(filterText(), before);
+        EXPECT_TRUE(host.nextSongEnabled);
+        EXPECT_TRUE(host.playlistNextEnabled);
+        EXPECT_TRUE(host.gridEnabled);
+    }
+}
+
+TEST_F(Following, TheSongOnShowIsNotPerformedAgainAndForeignBanksAreRefused)
+{
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
+    timers->Timer3Timer();
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
+    timers->Timer3Timer();
+    EXPECT_EQ(performed().size(), 1);
+    EXPECT_EQ(host.callsStartingWith("LeaveDisplayMode").size(), 1);
+    EXPECT_EQ(host.toggle1, (perform::ToggleState{QStringLiteral("NewRegist on"), false, false}));
+    EXPECT_TRUE(host.gridEnabled);
+
+    host.calls.clear();
+    reportBank(QStringLiteral("USB1:/_FOREIGN_/Alien.S003.RGT"));
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_EQ(host.noteKeys(), QStringList({"2309"}));
+}
+
+TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
+{
+    settings.setup.CheckBox17 = true;
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(host.noteKeys(), QStringList({"2232"}));
+    EXPECT_EQ(host.notes[0].p1, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    EXPECT_EQ(host.noteMs[0], 3000);
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_FALSE(host.calls.contains("StopDisplayHooks"));
+    EXPECT_TRUE(received.ReceivedBankName.isEmpty());
+
+    host.messageWindowOpen = true;
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(host.notes.size(), 1) << "no note over an open message window";
+}
+
+TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
+{
+    settings.setup.CheckBox11 = false;
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+
+    settings.setup.CheckBox11 = true;
+    received.FollowInstrumentBusy = true;
+    timers->Timer3Timer();
+    EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    host.activeFunctionName = QStringLiteral("Import FNR / MIDI / MP3");
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(host.noteKeys(), QStringList({"2405"}));
+    EXPECT_EQ(host.notes[0].p1, QStringLiteral("Import FNR / MIDI / MP3"));
+    EXPECT_TRUE(performed().isEmpty());
+
+    // The playlist and the script monitor do not keep a song from being followed.
+    host.activeFunctionName = QStringLiteral("Playlist");
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(performed().size(), 1);
+}
+
+TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
+{
+    // The keyboard's report is stored while "I/O" is off; the side button
+    // must step on from the song on show, not perform the report first.
+    settings.MainWindowIoBox = false;
+    settings.setup.CheckBox15 = true;
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    display.NextTitleRequest = true;
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 1);
+
+    settings.setup.CheckBox15 = false;
+    reportFnr(172);
+    display.NextTitleRequest = true;
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_TRUE(received.FnrNumberReceived);
+    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 2);
+}
+
+TEST_F(Following, AReportedBankLeavesTheSongFilterAsItWas)
+{
+    chooseSubDir("SubDirExt=\"Rock\"");
+    reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
+    timers->Timer3Timer();
+    EXPECT_EQ(performed().size(), 1);
+    EXPECT_EQ(database->filter().SubDirCondition, QByteArray("SubDirExt=\"Rock\""));
+    EXPECT_EQ(filterText(), QByteArray("BankExt=\"*\" and SubDirExt=\"Rock\" and REG=\"BF\""));
+    EXPECT_TRUE(database->Dbf1()->isFiltered());
+    EXPECT_EQ(host.callsStartingWith("BuildBankFilterText").size(), 2);
+}
+
+TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
+{
+    settings.setup.CheckBox15 = false;
+    reportFnr(172);
+
+    timers->Timer3Timer();
+
+    EXPECT_EQ(performed(), QStringList({"PerformSong(Verse;1;Pop;2;Not set;Not set;S)"}));
+    EXPECT_EQ(performanceState.CurrentFnrNumber, 172);
+    EXPECT_FALSE(received.FnrNumberReceived);
+    EXPECT_EQ(received.ReceivedFnrBytes, (std::array<quint8, 3>{0, 0, 0}));
+    // Memory rows are shown for the search and the row view is put back.
+    EXPECT_EQ(host.callsStartingWith("setToggleBox"),
+              QStringList({"setToggleBox2(Memory off;1;1)", "setToggleBox1(NewRegist off;1;1)",
+                           "setToggleBox1(NewRegist on;0;0)", "setToggleBox2(Memory on;0;1)"}));
+    EXPECT_EQ(database->filter().RegCondition, QByteArray(songdb::kRegBanksOnly));
+
+    // A number above 16383 uses the bank-select byte.
+    reportFnr(20000);
+    timers->Timer3Timer();
+    EXPECT_EQ(performed().last(), QStringLiteral("PerformSong(Loud.S004.RGT;1;Rock;1;Not set;Not set;S)"));
+}
+
+TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
+{
+    settings.setup.CheckBox15 = false;
+    struct Case {
+        QByteArray keptSubDir;
+        int number;
+        QByteArray subDirAfter;
+    };
+    const Case cases[] = {
+        {"SubDirExt=\"Rock\"", 172, "SubDirExt=\"Pop\""},
+        {"SubDirExt=\"Rock\"", 300, "SubDirExt=\"Aerger\""},
+        {"SubDir=\"*\"", 172, "SubDirExt=\"*\""}, // the grid's start value
+        {"SubDirExt=\"*\"", 172, "SubDirExt=\"*\""},
+    };
+    for (const Case& c : cases) {
+        performanceState = {};
+        chooseSubDir(c.keptSubDir);
+        reportFnr(c.number);
+        timers->Timer3Timer();
+        EXPECT_EQ(database->filter().SubDirCondition, c.subDirAfter) << c.keptSubDir.toStdString();
+        EXPECT_EQ(filterText(), "BankExt=\"*\" and " + c.subDirAfter + " and REG=\"BF\"");
+        EXPECT_TRUE(database->Dbf1()->isFiltered());
+        EXPECT_EQ(host.edit2, QString::fromUtf8("BankExt=\"*\" and " + c.subDirAfter));
+    }
+}
+
+TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
+{
+    settings.setup.CheckBox15 = false;
+    settings.setup.CheckBox11 = true;
+    display.DisplayModeActive = true;
+    reportFnr(999);
+    timers->Timer3Timer();
+    EXPECT_TRUE(performed().isEmpty());
+    EXPECT_EQ(host.noteKeys(), QStringList({"2407"}));
+    EXPECT_EQ(host.notes[0].p1, QStringLiteral("999"));
+    EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(1)"));
+    EXPECT_FALSE(host.calls.contains("EnableSongNavigation(0)")) << "Setup's Input is on";
+}
+
+TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
+{
+    settings.setup.CheckBox15 = false;
+    // Timer3 drops the number of the song already performed.
+    performanceState.CurrentFnrNumber = 172;
+    reportFnr(172);
+    timers->Timer3Timer();
+    EXPECT_FALSE(received.FnrNumberReceived);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    // Reached directly: 0, or a repeat while a viewer shows the song.
+    struct Case {
+        int number;
+        bool viewerStarted;
+    };
+    for (const Case c : {Case{0, false}, Case{172, true}}) {
+        host.calls.clear();
+        display.DisplayModeActive = true;
+        performance.state.PdfViewerStarted = c.viewerStarted;
+        const QByteArray before = filterText();
+        reportFnr(c.number);
+        timers->SelectReceivedSong(QLatin1Char('F'));
+        EXPECT_TRUE(host.notes.isEmpty()) << c.number;
+        EXPECT_TRUE(performed().isEmpty());
+        EXPECT_TRUE(host.callsStartingWith("LeaveDisplayMode").isEmpty());
+        EXPECT_EQ(host.toggle2, (perform::ToggleState{QStringLiteral("Memory on"), false, true}));
+        EXPECT_EQ(filterText(), before);
+        EXPECT_TRUE(database->Dbf1()->isFiltered());
+        EXPECT_TRUE(host.nextSongEnabled && host.playlistNextEnabled && host.gridEnabled);
+    }
+}
+
+TEST_F(Following, ShowSysFnrShowsTheNumberAndStillPerformsIt)
+{
+    settings.setup.CheckBox15 = false;
+    settings.setup.CheckBox17 = true;
+    reportFnr(172);
+    timers->Timer3Timer();
+    EXPECT_EQ(host.noteKeys(), QStringList({"2231"}));
+    EXPECT_EQ(host.notes[0].p1, QStringLiteral("172"));
+    EXPECT_EQ(performed().size(), 1);
+}
+
+TEST_F(Following, AnFnrNumberWaitsWhileTheInputIsBlockedAfterASend)
+{
+    settings.setup.CheckBox15 = false;
+    settings.setup.CheckBox5 = true; // "Output"
+    gates.setMidiTriggersBlocked(true);
+    reportFnr(172);
+    timers->Timer3Timer();
+    EXPECT_TRUE(received.FnrNumberReceived);
+
+    settings.setup.CheckBox15 = true; // with "Use SysEx" FNR numbers are not followed
+    gates.setMidiTriggersBlocked(false);
+    timers->Timer3Timer();
+    EXPECT_TRUE(received.FnrNumberReceived);
+    EXPECT_TRUE(performed().isEmpty());
+}
+
+TEST_F(Following, TheJumpBoxFallsBackWhenTheGridLeavesItsFolder)
+{
+    host.comboBox2Text = QStringLiteral("Rock");
+    host.comboBox2Selected = QStringLiteral("Rock");
+    timers->Timer2Timer(); // the current row is the first bank, in Pop
+    EXPECT_EQ(host.calls, QStringList({"ResetComboBox2"}));
+    EXPECT_EQ(host.comboBox2Text, QStringLiteral("JumpToDir"));
+
+    host.calls.clear();
+    host.comboBox2Text = QStringLiteral("Pop");
+    host.comboBox2Selected = QStringLiteral("Pop");
+    timers->Timer2Timer();
+    EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST(IncrementNumberText, AddsOneToADecimalNumber)
+{
+    EXPECT_EQ(perform::IncrementNumberText(QStringLiteral("4")), QStringLiteral("5"));
+    EXPECT_EQ(perform::IncrementNumberText(QStringLiteral("-1")), QStringLiteral("0"));
+    EXPECT_EQ(perform::IncrementNumberText(QStringLiteral("x")), QStringLiteral("-1"));
+    EXPECT_EQ(perform::IncrementNumberText(QString()), QStringLiteral("-1"));
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,280 @@
+// Performing a song from the grid: the registration on the wire, the viewers
+// and display mode, and every refusal and alert on the way.
+
+#include "tests/perform/perform_song_fixture.h"
+
+#include "midi/midi_input_gates.h"
+
+#include <functional>
+
+namespace brenkolt::test {
+namespace {
+
+QByteArray loadBank(const QByteArray& path)
+{
+    return QByteArray::fromHex("F0437301522603000000") + path + QByteArray::fromHex("00F7");
+}
+
+QByteArray selectMemory(int digit)
+{
+    return QByteArray::fromHex("F0437301522511000200") + char(digit) + QByteArray::fromHex("F7");
+}
+
+// SNR 1 Pop/MySong.RGT (score and text linked; memories Intro 2, Verse 3,
+// Chorus 4 without links), SNR 5 Rock/Other.RGT with memory Solo 6, SNR 7 a
+// foreign bank.
+class PerformSongMain : public PerformSongTest {
+public:
+    void SetUp() override
+    {
+        PerformSongTest::SetUp();
+        SongTableBuilder tables;
+        SongBank mySong;
+        mySong.subDir = "Pop";
+        mySong.file = "MySong.RGT";
+        mySong.memories = {"Intro", "Verse", "Chorus"};
+        mySong.pdf = "MySong.pdf";
+        tables.bank(mySong);
+        tables.bank("Rock", "Other.RGT", {"Solo"});
+        SongBank alien;
+        alien.subDir = "_FOREIGN_";
+        alien.file = "Alien.RGT";
+        alien.pdf = "MySong.pdf";
+        tables.bank(alien);
+        openTables(tables, {{1, "TXT", "MySong.txt"}, {3, "FNR", "00042"}});
+        // regsi.dbf carries the bank's links as the record editing keeps them.
+        platform::dbf::Table* regsi = database.Dbf2();
+        regsi->setFiltered(false);
+        ASSERT_TRUE(regsi->Locate("SNR", "000001"));
+        ASSERT_TRUE(regsi->edit());
+        ASSERT_TRUE(regsi->setValue("TXT", "MySong.txt"));
+        ASSERT_TRUE(regsi->post());
+        writeFile(QStringLiteral("pdf/MySong.pdf"));
+        writeFile(QStringLiteral("doc/MySong.txt"));
+    }
+
+    void doubleClick(int snr)
+    {
+        goToSong(snr);
+        performer->DBGrid1DblClick();
+    }
+};
+
+TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEntersDisplayMode)
+{
+    settings.setup.CheckBox15 = true; // Use SysEx
+    // Only memory rows pass: walking back in the grid could never reach the bank row.
+    database.setFilter("REG<>\"BF\"");
+    doubleClick(3); // Verse, memory 2
+
+    const QByteArray pair = loadBank("USB1:/Regist/Pop/MySong.RGT") + selectMemory(1);
+    EXPECT_EQ(sentBytes(), pair);
+    EXPECT_GE(clock.nowMs(), midi::kMemorySelectDelayMs);
+    EXPECT_EQ(registration.LastBankSelectKey, QStringLiteral("POP;1;2;"));
+
+    EXPECT_EQ(started(), (QStringList{docViewer + QLatin1Char(' ') + root + QStringLiteral("doc/MySong.txt"),
+                                      pdfViewer + QLatin1Char(' ') + root + QStringLiteral("pdf/MySong.pdf")}));
+    EXPECT_TRUE(performance.state.PdfViewerStarted);
+    EXPECT_TRUE(performance.state.WordViewerStarted);
+    EXPECT_EQ(viewers->state().PdfTitle, QStringLiteral("MySong.pdf"));
+    EXPECT_EQ(viewers->state().DocumentTitle, QStringLiteral("MySong.txt"));
+    // The search answers in upper case; the window is kept by its own title.
+    EXPECT_EQ(viewers->state().ViewerWindowTitle, QStringLiteral("MySong.txt - Viewer"));
+    EXPECT_TRUE(windows.calls().contains(QStringLiteral("activate 100")));
+
+    EXPECT_TRUE(host.called(QStringLiteral("LoadScriptText ") + home.path() + QStringLiteral("YMS/Bank/MySong.yms")));
+    EXPECT_EQ(state.SongScriptName, QStringLiteral("MySong.yms"));
+    EXPECT_EQ(host.analysed.value(0), root + QStringLiteral("banks/Pop/MySong.RGT"));
+    EXPECT_TRUE(host.called(QStringLiteral("HideMainWindow"))); // it lies on the viewer's monitor
+    EXPECT_TRUE(host.called(QStringLiteral("LoadShortcutBarCaptions MySong.RGT")));
+    EXPECT_TRUE(host.called(QStringLiteral("InstallDisplayHooks")));
+    EXPECT_TRUE(host.called(QStringLiteral("MoveMouseTo(500,10)")));
+    EXPECT_TRUE(display.DisplayModeActive);
+    EXPECT_TRUE(performance.state.RestoreFormsPending);
+    EXPECT_TRUE(host.called(QStringLiteral("ShowBeatDisplay(0,0,4,0)")));
+    EXPECT_EQ(host.monitorBeatBox, 2); // "4/4" in the script monitor's box
+
+    // The key as the row gives it, so the keyboard's report of this memory
+    // is recognised as the song already performed.
+    EXPECT_EQ(state.PerformedSongKey, QStringLiteral("Verse;1;Pop;2"));
+    EXPECT_EQ(state.CurrentFnrNumber, 42);
+    EXPECT_EQ(host.jumpBox, QStringLiteral("3"));
+    EXPECT_FALSE(gates().RegistrationSendActive());
+    EXPECT_EQ(host.calls.filter(QStringLiteral("EnableSongNavigation")).constLast(),
+              QStringLiteral("EnableSongNavigation(1)"));
+    EXPECT_TRUE(host.shown.isEmpty()) << qPrintable(host.shownKeys().join(QLatin1Char(' ')));
+}
+
+TEST_F(PerformSongMain, SysExSendsTheSameRegistrationOnlyOnce)
+{
+    settings.setup.CheckBox15 = true;
+    doubleClick(3);
+    const QByteArray first = sentBytes();
+    doubleClick(3);
+    EXPECT_EQ(sentBytes(), first);
+    doubleClick(4); // Chorus: another memory of the same bank
+    EXPECT_EQ(sentBytes(), first + loadBank("USB1:/Regist/Pop/MySong.RGT") + selectMemory(2));
+}
+
+TEST_F(PerformSongMain, FnrSendsEveryTimeWithTheInputBlockedAndNamesANewFolderOnce)
+{
+    settings.setup.CheckBox11 = true; // Input
+    bool sendActiveBeforeSend = false;
+    host.onPendingEvents = [this, &sendActiveBeforeSend] {
+        if (backend.sent(0).isEmpty())
+            sendActiveBeforeSend = gates().RegistrationSendActive();
+        openViewerWindows();
+    };
+    doubleClick(3);
+    const QByteArray fnr = QByteArray::fromHex("B00000B02000C001");
+    EXPECT_EQ(sentBytes(), fnr);
+    EXPECT_TRUE(sendActiveBeforeSend);
+    EXPECT_EQ(registration.LastBankSelectKey, QStringLiteral("POP;1;2;"));
+    const QStringList block = {QStringLiteral("EnableSongNavigation(0)"), QStringLiteral("Label23 Input Stop"),
+                               QStringLiteral("StopTimer4"), QStringLiteral("StartTimer4(500)")};
+    qsizetype at = -1;
+    for (const QString& step : block) {
+        const qsizetype next = host.calls.indexOf(step, at + 1);
+        EXPECT_GT(next, at) << qPrintable(step);
+        at = next;
+    }
+    EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2211")});
+    EXPECT_EQ(host.shown.value(0).message.p1, QStringLiteral("Pop"));
+
+    doubleClick(3);
+    EXPECT_EQ(sentBytes(), fnr + fnr);
+    EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2211")});
+    doubleClick(6); // Rock
+    EXPECT_EQ(host.shownKeys(), (QStringList{QStringLiteral("2211"), QStringLiteral("2211")}));
+    EXPECT_EQ(state.LastSongBank, QStringLiteral("Rock"));
+}
+
+TEST_F(PerformSongMain, WithoutOutputTheFolderNoteIsNotShownNorRemembered)
+{
+    settings.setup.CheckBox5 = false;
+    doubleClick(3);
+    EXPECT_TRUE(sentBytes().isEmpty());
+    EXPECT_TRUE(host.shown.isEmpty());
+    EXPECT_TRUE(state.LastSongBank.isEmpty());
+    EXPECT_EQ(started().size(), 2);
+}
+
+TEST_F(PerformSongMain, ASongChosenOnTheKeyboardIsShownButNotSentBack)
+{
+    settings.setup.CheckBox11 = true;
+    settings.setup.CheckBox15 = true;
+    bool sendActiveSeen = false;
+    host.onPendingEvents = [this, &sendActiveSeen] {
+        sendActiveSeen = sendActiveSeen || gates().RegistrationSendActive();
+        openViewerWindows();
+    };
+    received.SongFromInstrument = true;
+    goToSong(3);
+    performer->PerformSong(QStringLiteral("Verse"), QStringLiteral("1"), QStringLiteral("Pop"), QStringLiteral("2"),
+                           QStringLiteral("Not set"), QStringLiteral("Not set"), QLatin1Char('S'));
+    EXPECT_TRUE(backend.sent(0).isEmpty());
+    EXPECT_FALSE(sendActiveSeen);
+    EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
+    EXPECT_EQ(started().size(), 2);
+    EXPECT_TRUE(display.DisplayModeActive);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(PerformSongMain&)> arrange;
+    int snr;
+    QStringList keys;     // shown by the performance, in order
+    QStringList portKeys; // reported by the output check
+    bool sent;
+    int viewersStarted;
+    bool displayMode;
+    bool pastScript; // the script was loaded (the refusal came after step 8)
+};
+
+class PerformSongFailures : public PerformSongMain, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PerformSongFailures, RefusesOrAlertsAndPutsBackWhatItChanged)
+{
+    const FailureCase& c = GetParam();
+    settings.setup.CheckBox15 = true;
+    settings.setup.CheckBox18 = true; // Beat On: the box is changed during the performance
+    c.arrange(*this);
+    doubleClick(c.snr);
+
+    EXPECT_EQ(host.shownKeys(), c.keys);
+    EXPECT_EQ(portMessages, c.portKeys);
+    EXPECT_EQ(!sentBytes().isEmpty(), c.sent);
+    EXPECT_EQ(started().size(), c.viewersStarted) << qPrintable(started().join(QLatin1Char('\n')));
+    EXPECT_EQ(display.DisplayModeActive, c.displayMode);
+    EXPECT_EQ(host.called(QStringLiteral("LoadScriptText ") + home.path() + QStringLiteral("YMS/Bank/MySong.yms")),
+              c.pastScript);
+    EXPECT_FALSE(gates().RegistrationSendActive());
+    EXPECT_EQ(host.comboBox3Index, 0);
+    if (c.pastScript) {
+        EXPECT_EQ(host.calls.filter(QStringLiteral("EnableSongNavigation")).constLast(),
+                  QStringLiteral("EnableSongNavigation(1)"));
+    }
+}
+
+const FailureCase kFailures[] = {
+    {"ToolWindowOpen", [](PerformSongMain& t) { t.host.toolWindowVisible = true; }, 3, {"2450"}, {}, false, 0,
+     false, false},
+    {"ShortcutBarInEditMode", [](PerformSongMain& t) { t.host.shortcutEditModeShowing = true; }, 3, {"2447"}, {},
+     false, 0, false, false},
+    {"ForeignBank", [](PerformSongMain&) {}, 7, {"2309"}, {}, false, 0, false, false},
+    {"SetupIncomplete", [](PerformSongMain& t) { t.settings.setup.Edit5 = QStringLiteral("unselected"); }, 3,
+     {"2305"}, {}, false, 0, false, true},
+    {"SetupWindowOpen", [](PerformSongMain& t) { t.host.setupVisible = true; }, 3, {"2306"}, {}, false, 0, false,
+     true},
+    {"NoOutputTicked", [](PerformSongMain& t) { t.selection->checkOutputDevice(0, false); }, 3, {}, {"2314"}, false,
+     0, false, true},
+    {"TextDocumentMissing", [](PerformSongMain& t) { QFile::remove(t.root + QStringLiteral("doc/MySong.txt")); }, 3,
+     {"2386"}, {}, true, 1, true, true},
+    {"DocViewerMissing",
+     [](PerformSongMain& t) { t.settings.setup.Edit11 = t.root + QStringLiteral("viewers/gone"); }, 3, {"2307"}, {},
+     true, 0, false, true},
+    {"PdfViewerMissing",
+     [](PerformSongMain& t) { t.settings.setup.Edit4 = t.root + QStringLiteral("viewers/gone"); }, 3, {"2308"}, {},
+     true, 1, false, true},
+    {"ScoreMissing", [](PerformSongMain& t) { QFile::remove(t.root + QStringLiteral("pdf/MySong.pdf")); }, 3,
+     {"2386"}, {}, true, 1, true, true},
+    {"ArrangingTheViewers", [](PerformSongMain& t) { t.settings.setup.CheckBox6 = true; }, 3, {"2212"}, {}, true, 2,
+     false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PerformSongFailures, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(PerformSongMain, TheTimedNotesNameTheFolderAndFileAndTheToolNoteIsQuiet)
+{
+    QFile::remove(root + QStringLiteral("doc/MySong.txt"));
+    doubleClick(1);
+    ASSERT_EQ(host.shown.size(), 2); // the FNR folder note first
+    const auto& note = host.shown.at(1);
+    EXPECT_EQ(note.message.key, QStringLiteral("2386"));
+    EXPECT_EQ(note.message.p1, settings.setup.Edit12);
+    EXPECT_EQ(note.message.p2, QStringLiteral("MySong.txt"));
+    EXPECT_EQ(note.ms, 2000);
+    EXPECT_FALSE(note.quiet);
+
+    host.toolWindowVisible = true;
+    doubleClick(1);
+    EXPECT_EQ(host.shown.constLast().message.key, QStringLiteral("2450"));
+    EXPECT_TRUE(host.shown.constLast().quiet);
+    EXPECT_EQ(host.shown.constLast().ms, 2000);
+}
+
+TEST_F(PerformSongMain, NoFileDisplayOpensTheViewersButInstallsNoHooks)
+{
+    settings.setup.CheckBox22 = true;
+    doubleClick(1);
+    EXPECT_EQ(started().size(), 2);
+    EXPECT_FALSE(host.called(QStringLiteral("InstallDisplayHooks")));
+    EXPECT_FALSE(host.called(QStringLiteral("ResetMainLayout")));
+    EXPECT_TRUE(performance.state.RestoreFormsPending);
+}
+
+} // namespace
+} // namespace brenkolt::test

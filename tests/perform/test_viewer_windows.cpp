@@ -1,0 +1,309 @@
+// Title searches, page turns, leaving display mode and closing the viewers.
+
+#include "tests/perform/viewers_fixture.h"
+
+namespace brenkolt::test {
+namespace {
+
+using WindowId = perform::DesktopWindows::WindowId;
+
+TEST_F(ViewersTest, FindViewerWindowTakesLastVisibleMatchAndPdfWins)
+{
+    windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    windows.addWindow(QStringLiteral("song.pdf (hidden)"), false);
+    const WindowId later = windows.addWindow(QStringLiteral("Old song.pdf \u2014 Viewer"));
+    windows.addWindow(QStringLiteral("Song.txt - Editor"));
+    performance.state.PdfViewerStarted = true;
+    performance.state.WordViewerStarted = true;
+    viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+    viewers.state().DocumentTitle = QStringLiteral("Song.txt");
+
+    viewers.FindViewerWindow();
+    EXPECT_EQ(viewers.state().ViewerClassName, QStringLiteral("Old song.pdf \u2014 Viewer"));
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, later);
+    EXPECT_EQ(viewers.state().ListBox6.size(), 3); // invisible windows are not listed
+
+    // "*": no search at all, the earlier result stays.
+    viewers.state().PdfTitle = QStringLiteral("*");
+    viewers.state().ViewerWindowHandle = 0;
+    viewers.FindViewerWindow();
+    EXPECT_EQ(viewers.state().ViewerClassName, QStringLiteral("Old song.pdf \u2014 Viewer"));
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+
+    // A blank search finds nothing.
+    viewers.state().PdfTitle = QStringLiteral("  ");
+    viewers.FindViewerWindow();
+    EXPECT_TRUE(viewers.state().ViewerClassName.isEmpty());
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+}
+
+TEST_F(ViewersTest, FindWindowTitleStartingWithAcceptsEachSeparator)
+{
+    struct Case {
+        QString title;
+        bool found;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Song.pdf - Document Viewer"), true},
+        {QStringLiteral("song.pdf \u2013 Okular "), true},
+        {QStringLiteral("Song.pdf \u2014 Atril"), true},
+        {QStringLiteral("Song.pdf-Viewer"), false},
+        {QStringLiteral("My Song.pdf - Viewer"), false},
+    };
+    for (const Case& c : cases) {
+        perform::FakeDesktopWindows own;
+        perform::ExternalViewers search(desktop, own, clock, performance, settings, host);
+        own.addWindow(c.title);
+        const QString result = search.FindWindowTitleStartingWith(QStringLiteral("Song.pdf"));
+        EXPECT_EQ(result, c.found ? c.title.toUpper().trimmed() : QString()) << c.title.toStdString();
+    }
+    // The last listed one wins.
+    windows.addWindow(QStringLiteral("Song.pdf - First"));
+    windows.addWindow(QStringLiteral("Song.pdf - Second"));
+    EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("song.pdf")), QStringLiteral("SONG.PDF - SECOND"));
+}
+
+TEST_F(ViewersTest, ActivateWindowByTitleNeedsExactTitleAndNoBlockingState)
+{
+    const WindowId viewer = windows.addWindow(QStringLiteral("Song.pdf - Viewer"), false);
+    viewers.ActivateWindowByTitle(QStringLiteral("Song.pdf"));
+    EXPECT_EQ(windows.foregroundWindow(), 0u);
+
+    struct Block {
+        const char* why;
+        std::function<void()> set, reset;
+    };
+    const Block blocks[] = {
+        {"Pdf/Word setup", [&] { settings.setup.CheckBox6 = true; }, [&] { settings.setup.CheckBox6 = false; }},
+        {"mouse mode", [&] { host.mouseModeOn = true; }, [&] { host.mouseModeOn = false; }},
+        {"tool window", [&] { host.activationBlocked = true; }, [&] { host.activationBlocked = false; }},
+    };
+    for (const Block& block : blocks) {
+        block.set();
+        viewers.ActivateWindowByTitle(QStringLiteral("Song.pdf - Viewer"));
+        EXPECT_EQ(windows.foregroundWindow(), 0u) << block.why;
+        block.reset();
+    }
+    viewers.ActivateWindowByTitle(QStringLiteral("*"));
+    viewers.ActivateWindowByTitle(QStringLiteral(" "));
+    EXPECT_EQ(windows.foregroundWindow(), 0u);
+
+    viewers.ActivateWindowByTitle(QStringLiteral("Song.pdf - Viewer"));
+    EXPECT_EQ(windows.foregroundWindow(), viewer);
+    EXPECT_TRUE(windows.isVisible(viewer));
+}
+
+class PageTurnTest : public ViewersTest {
+protected:
+    PageTurnTest()
+    {
+        viewer = windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+        performance.state.PdfViewerStarted = true;
+        viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+        host.displayModeActive = true;
+        host.mouseHookInstalled = true;
+    }
+    WindowId viewer = 0;
+};
+
+TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
+{
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, viewer);
+    EXPECT_EQ(viewers.state().ViewerKeyTarget, viewer);
+    EXPECT_EQ(windows.foregroundWindow(), viewer);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 2);
+    EXPECT_EQ(clock.totalSlept(), 50);
+
+    // Both pending: one page back only.
+    viewers.state().PagePrevRequest = true;
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(keyPosts(Qt::Key_PageUp), 1);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 1);
+    EXPECT_FALSE(viewers.state().PageNextRequest);
+
+    // Previous page at 0 still posts, the count stays 0.
+    viewers.state().ViewerPageNumber = 0;
+    viewers.state().PagePrevRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(keyPosts(Qt::Key_PageUp), 2);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+}
+
+TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)
+{
+    viewers.state().PageNextRequest = true;
+    viewers.state().ExitDisplayRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+    EXPECT_FALSE(host.displayModeActive);
+    EXPECT_FALSE(windows.isVisible(viewer));
+    EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+}
+
+TEST_F(PageTurnTest, CountWrapsAfter255)
+{
+    viewers.state().ViewerPageNumber = 0;
+    for (int i = 0; i < 256; ++i) {
+        viewers.state().PageNextRequest = true;
+        viewers.TurnViewerPage();
+    }
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 256);
+}
+
+TEST_F(PageTurnTest, BothButtonsRewindByTheCountWithPauses)
+{
+    for (const int count : {3, 0}) {
+        windows.clearCalls();
+        const qint64 slept = clock.totalSlept();
+        viewers.state().ViewerPageNumber = static_cast<quint8>(count);
+        viewers.state().PrevPageButtonDown = true;
+        viewers.state().NextPageButtonDown = true;
+        viewers.state().PagePrevRequest = true;
+        viewers.TurnViewerPage();
+        EXPECT_EQ(keyPosts(Qt::Key_PageUp), count);
+        EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
+        EXPECT_EQ(clock.totalSlept() - slept, 50 + 100 * count);
+        EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+        EXPECT_FALSE(viewers.state().PrevPageButtonDown);
+        EXPECT_FALSE(viewers.state().NextPageButtonDown);
+        EXPECT_FALSE(viewers.state().PagePrevRequest);
+    }
+}
+
+TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
+{
+    windows.removeWindow(viewer);
+    settings.setup.Edit11 = QString(); // no document viewer set
+    const qint64 ours = desktop.startProcess(QStringLiteral("/opt/viewers/pdfview"), {QStringLiteral("/a.pdf")});
+    const qint64 foreign = desktop.addForeignProcess(QStringLiteral("/opt/viewers/pdfview"));
+    host.shortcutBarVisible = true;
+    viewers.state().ViewerKeyTarget = 77;
+    viewers.state().PageNextRequest = true;
+    viewers.state().ExitDisplayRequest = true;
+
+    viewers.TurnViewerPage();
+
+    EXPECT_EQ(host.calls,
+              (QStringList{QStringLiteral("HideShortcutEditMode"), QStringLiteral("ClearShortcutBarFirstActivate"),
+                           QStringLiteral("StartTimer1"), QStringLiteral("HideShortcutBar"),
+                           QStringLiteral("RemoveDisplayHooks"), QStringLiteral("ClearPerformedSongKey"),
+                           QStringLiteral("HideDisplayButton"), QStringLiteral("ClearViewerRunning"),
+                           QStringLiteral("ShowMainWindow")}));
+    EXPECT_FALSE(host.displayModeActive);
+    EXPECT_EQ(clock.totalSlept(), 100);
+    EXPECT_FALSE(desktop.isRunning(ours));
+    EXPECT_TRUE(desktop.isRunning(foreign));
+    EXPECT_FALSE(performance.state.PdfViewerStarted);
+    EXPECT_EQ(viewers.state().ViewerKeyTarget, 0u);
+    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
+}
+
+TEST_F(PageTurnTest, MainWindowStaysHiddenBehindVisiblePlaylist)
+{
+    windows.removeWindow(viewer);
+    host.playlistVisible = true;
+    viewers.TurnViewerPage();
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("ShowMainWindow")));
+}
+
+TEST_F(PageTurnTest, ExitRequestHidesViewerEndsProcessesAndForgetsTitles)
+{
+    const qint64 ours = desktop.startProcess(QStringLiteral("/opt/viewers/docview"), {QStringLiteral("/a.txt")});
+    host.showMainWindowOnExit = true;
+    host.playlistVisible = true;
+    viewers.state().ExitDisplayRequest = true;
+    viewers.TurnViewerPage();
+
+    EXPECT_FALSE(windows.isVisible(viewer));
+    EXPECT_FALSE(host.displayModeActive);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
+    EXPECT_EQ(viewers.state().PdfTitle, QStringLiteral("*"));
+    EXPECT_EQ(viewers.state().DocumentTitle, QStringLiteral("*"));
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+    EXPECT_FALSE(desktop.isRunning(ours));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringMainWindowToFront")));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringPlaylistToFront")));
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("RepaintMainWindow")));
+}
+
+TEST_F(PageTurnTest, NextSongRequestEndsHooksOnlyInDisplayMode)
+{
+    host.displayModeActive = false;
+    viewers.state().NextSongRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
+    EXPECT_FALSE(viewers.state().NextSongRequest);
+    EXPECT_TRUE(windows.isVisible(viewer));
+
+    host.displayModeActive = true;
+    viewers.state().NextSongRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
+    EXPECT_FALSE(windows.isVisible(viewer));
+}
+
+TEST_F(ViewersTest, CloseDocumentViewersEndsOnlyWhatIsShownAndAsked)
+{
+    struct Case {
+        bool pdfStarted, docStarted;
+        QChar showPdf;
+        bool closePdf, closeDoc;
+        bool pdfEnds, docEnds;
+    };
+    const QChar on = QLatin1Char('1'), off = QLatin1Char('0');
+    const Case cases[] = {
+        {true, true, on, true, true, true, true},
+        {true, true, off, true, true, false, true},
+        {true, true, on, false, true, false, true},
+        {false, true, on, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        platform::FakeDesktop own;
+        RecordingViewerHost ownHost;
+        perform::ExternalViewers close(own, windows, clock, performance, settings, ownHost);
+        const qint64 pdf = own.startProcess(settings.setup.Edit4, {});
+        const qint64 doc = own.startProcess(settings.setup.Edit11, {});
+        const qint64 foreign = own.addForeignProcess(settings.setup.Edit4);
+        performance.state.PdfViewerStarted = c.pdfStarted;
+        performance.state.WordViewerStarted = c.docStarted;
+        settings.ShowPdfFile = c.showPdf;
+        close.CloseDocumentViewers(c.closePdf, c.closeDoc);
+        EXPECT_EQ(own.isRunning(pdf), !c.pdfEnds);
+        EXPECT_EQ(own.isRunning(doc), !c.docEnds);
+        EXPECT_TRUE(own.isRunning(foreign));
+        EXPECT_FALSE(performance.state.PdfViewerStarted);
+        EXPECT_FALSE(performance.state.WordViewerStarted);
+    }
+}
+
+TEST_F(ViewersTest, DisplayButtonClosesBothViewers)
+{
+    const qint64 pdf = desktop.startProcess(settings.setup.Edit4, {});
+    performance.state.PdfViewerStarted = true;
+    viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+    viewers.BitBtn4Click();
+    EXPECT_EQ(host.calls.value(0), QStringLiteral("SetPlaylistStayOnTop"));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("HideDisplayButton")));
+    EXPECT_EQ(viewers.state().PdfTitle, QStringLiteral("*"));
+    EXPECT_FALSE(desktop.isRunning(pdf));
+}
+
+TEST_F(ViewersTest, WindowRectByExactTitle)
+{
+    const WindowId w = windows.addWindow(QStringLiteral("Overlay"), true, QRect(10, 20, 300, 40));
+    EXPECT_EQ(viewers.GetWindowRectByTitle(QStringLiteral("Overlay")), QRect(10, 20, 300, 40));
+    EXPECT_EQ(viewers.state().LastTitleWindow, w);
+    EXPECT_TRUE(viewers.GetWindowRectByTitle(QStringLiteral("Overla")).isNull());
+    EXPECT_EQ(viewers.state().LastTitleWindow, 0u);
+}
+
+} // namespace
+} // namespace brenkolt::test
