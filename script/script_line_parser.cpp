@@ -112,9 +112,9 @@ bool holdsPosition(const QString& text)
         && (text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<')) || text.contains(QLatin1Char(',')));
 }
 
-// Back marks are taken first; a forward mark behind a back mark is part of
-// the back count and turns nothing. The marks leave a text with a "," its
-// position, so it moves exactly when the text holds one.
+// Back marks are taken first; a forward mark behind a back mark spoils the
+// back count (one turn) and turns nothing. Taking the marks leaves a text
+// with a "," its position, so the display moves exactly when the text holds one.
 BeatPosition readPosition(const QString& positionBody, const QString& text)
 {
     BeatPosition p;

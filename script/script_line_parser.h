@@ -1,7 +1,7 @@
 #pragma once
 // One script line read once into what the player does with it, so that a run
 // walks typed lines instead of reading text again on every pass. The readings
-// keep every turn of the player's text handling: a run and a step read a line
+// keep the player's text handling exactly: a run and a step read a line
 // differently (the run keeps tabs until it has dropped the blanks, the step
 // drops tabs first), and a pass marker gives the line a second reading for
 // its own pass.

@@ -187,9 +187,9 @@ void ScriptRunner::ApplyPassMarker(QString& Line, QChar Mode)
         m_host->beep();
 }
 
-bool ScriptRunner::skipsThisPass(const ParsedScriptLine& line, bool run)
+bool ScriptRunner::skipsThisPass(const ParsedScriptLine& line, bool forRun)
 {
-    const PassMarker& marker = run ? line.runPass : line.stepPass;
+    const PassMarker& marker = forRun ? line.runPass : line.stepPass;
     if (marker.skips(m_editor.state.NextJumpNumber))
         return true;
     if (marker.present && m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible() && marker.beep)
@@ -457,10 +457,11 @@ void ScriptRunner::RunScript()
                 return;
             } else if (const auto* malformed = std::get_if<MalformedTimeMark>(&mark->action)) {
                 s.TimeMarkAlertShowing = true;
-                if (visible && !m_host->DisplayModeActive() && !malformed->stars)
-                    view.showMessage(app::UserMessage::alert(QStringLiteral("Notes bar position has no correct format. ")
-                                                             + e.Memo1.line(i).trimmed()
-                                                             + QStringLiteral(" (* 1200; documentation)")));
+                if (visible && !m_host->DisplayModeActive() && !malformed->stars) {
+                    view.showMessage(app::UserMessage::alert(
+                        QStringLiteral("Notes bar position has no correct format. ") + e.Memo1.line(i).trimmed()
+                        + QStringLiteral(" (* 1200; documentation)")));
+                }
                 s.TimeMarkAlertShowing = false;
                 if (malformed->stars) {
                     endAtStop();

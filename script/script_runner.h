@@ -4,8 +4,8 @@
 // window. Everything it needs outside the editor comes through the small
 // interfaces below, so that it runs on the loopback with recording fakes.
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -21,7 +21,6 @@ namespace brenkolt::script {
 
 class ParsedScriptTable;
 class ScriptEditor;
-struct BeatPosition;
 struct PageTurn;
 struct ParsedScriptLine;
 
@@ -354,8 +353,9 @@ private:
     void moveAndHint(int i, const QString& position);
     int followingHashLine(int i);
     void recordTimeMark(const QString& mark);
-    // The line's pass marker settles for this pass; the marker's own beep.
-    bool skipsThisPass(const ParsedScriptLine& line, bool run);
+    // Whether the line's pass marker keeps it from playing in this pass; a
+    // marker that lets it play beeps for the "BEEP" of its comment.
+    bool skipsThisPass(const ParsedScriptLine& line, bool forRun);
     void tellLineReached(int line);
     void tellRunEnded();
     void endAtStop();

@@ -111,7 +111,8 @@ TEST(ScriptLineParser, ReadsEachKindOfLineAsTheRunPlaysIt)
         {"00006: # >x", "mark '#>x' position '' unturned '>x' turns [>1]"},
         {"00006: # >2 <1", "mark '#>2<1' position '' unturned '>2 <1' turns [<1 >2]"},
         {"00006: # <2 >3", "mark '#<2>3' position '' unturned '<2 >3' turns [<1]"},
-        {"00006: # 300,200 !! Chorus", "mark '#300,200!!Chorus' position '300,200 !! Chorus' unturned '300,200 !! Chorus' turns [] moves"},
+        {"00006: # 300,200 !! Chorus",
+         "mark '#300,200!!Chorus' position '300,200 !! Chorus' unturned '300,200 !! Chorus' turns [] moves"},
         // Jumps; a text that no jump takes falls back on its mark reading.
         {"00007: $ 1,1,1\t;Jump to time line: * 1", "mark '$1,1,1' jump 1,1,1 malformed"},
         {"00007: $ 0,1,1", "mark '$0,1,1' jump 0,1,1 malformed"},
