@@ -235,7 +235,8 @@ class ScriptRunObserver {
 public:
     virtual ~ScriptRunObserver();
     // The player reached a table line and shows it as the current one; a
-    // time mark right after its beat position is shown on the position.
+    // time mark right after its beat position is shown on the position. A
+    // run shows its lines only while the script window is shown.
     virtual void lineReached(int /*line*/) {}
     // A run stopped: at a stop point, at the end of the table, or on a line
     // the sender refused.
