@@ -94,6 +94,11 @@ void ScriptEditor::DecodeTimeMark(const QString& Line, int& Bar, int& Beat)
     script::DecodeTimeMark(Line, Bar, Beat, controls.ComboBox1, state.TimeMarkBeatsPerBar);
 }
 
+void ScriptEditor::DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat)
+{
+    script::DecodeTimeMarkNumber(Mark, Bar, Beat, controls.ComboBox1, state.TimeMarkBeatsPerBar);
+}
+
 QString ScriptEditor::NextSequenceNo()
 {
     return midi::NextSequenceNo(ScriptLineCounter);

@@ -62,6 +62,7 @@ public:
     void SelectScriptLine(int Index) { m_view->SelectScriptLine(Index); }
     int GetBeatsPerBar() const;
     void DecodeTimeMark(const QString& Line, int& Bar, int& Beat);
+    void DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat);
     QString NextSequenceNo();
     bool SendHexString(const QString& Text, bool CheckOnly);
 

@@ -258,17 +258,28 @@ int GetBeatsPerBar(const QString& ComboBox1Text)
     return ok ? beats : 0;
 }
 
-void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
-                    int& TimeMarkBeatsPerBar)
+std::optional<int> timeMarkNumber(const QString& Line)
 {
     const qsizetype star = Line.indexOf(QLatin1Char('*'));
     if (star < 0)
-        return;
+        return std::nullopt;
     const QString t = cutBefore(Line.mid(star + 1), QLatin1Char(';')).remove(QLatin1Char('\t')).trimmed();
     bool ok = false;
     const int mark = t.toInt(&ok);
     if (!ok)
-        return;
+        return std::nullopt;
+    return mark;
+}
+
+void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
+                    int& TimeMarkBeatsPerBar)
+{
+    if (const std::optional<int> mark = timeMarkNumber(Line))
+        DecodeTimeMarkNumber(*mark, Bar, Beat, ComboBox1, TimeMarkBeatsPerBar);
+}
+
+void DecodeTimeMarkNumber(int mark, int& Bar, int& Beat, TimeSignatureBox& ComboBox1, int& TimeMarkBeatsPerBar)
+{
     if (ComboBox1.text() == QLatin1String("Auto"))
         ComboBox1.itemIndex = 2;
     const int b = GetBeatsPerBar(ComboBox1.text());

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace brenkolt::script {
 
 class ScriptTable;
@@ -53,6 +55,10 @@ int GetBeatsPerBar(const QString& ComboBox1Text);
 // "4/4" first. TimeMarkBeatsPerBar receives the beats per bar used.
 void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
                     int& TimeMarkBeatsPerBar);
+// The same for a mark number already read.
+void DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat, TimeSignatureBox& ComboBox1, int& TimeMarkBeatsPerBar);
+// The number after the first "*" of a time mark, up to its comment.
+std::optional<int> timeMarkNumber(const QString& Line);
 // Index of the nearest time mark above FromIndex, -1 when none; Code receives its code.
 int FindPreviousTimeMark(const QStringList& lines, int FromIndex, QString& Code);
 // The two numbers of a beat display position line; both 0 when either is bad.

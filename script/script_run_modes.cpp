@@ -220,7 +220,8 @@ void ScriptRunner::ResetScriptToStart()
     e.view().setCaret(0, 0);
     s.CurrentTableLine = 0;
     RewindViewer();
-    e.SelectScriptLine(0);
+    // The run starts over at the first line.
+    tellLineReached(0);
     c.SpinEdit14 = 1;
     c.SpinEdit15 = 1;
     changed();

@@ -4,14 +4,17 @@
 
 #include "script/script_runner.h"
 
+#include "script/parsed_script_table.h"
 #include "script/script_editor.h"
-#include "script/script_lines.h"
+#include "script/script_line_parser.h"
 
 #include "platform/clock/clock.h"
 
 #include <QScopedValueRollback>
 
-#include <utility>
+#include <memory>
+#include <optional>
+#include <variant>
 
 namespace brenkolt::script {
 
@@ -19,6 +22,7 @@ ScriptBeatDisplay::~ScriptBeatDisplay() = default;
 ViewerPages::~ViewerPages() = default;
 ScriptBeatCounters::~ScriptBeatCounters() = default;
 ScriptRunnerHost::~ScriptRunnerHost() = default;
+ScriptRunObserver::~ScriptRunObserver() = default;
 
 namespace {
 
@@ -27,98 +31,11 @@ constexpr int kBeatMoveSettleMs = 10;
 // A rewind is one turn that goes to the first page, then ten pages back.
 constexpr int kRewindTurns = 11;
 
-QString cutAt(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
-
-// The text after the first mark; the whole text without one.
-QString afterFirst(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.mid(at + 1);
-}
-
-bool containsAnyOf(const QString& text, QLatin1String chars)
-{
-    for (QChar c : chars) {
-        if (text.contains(c))
-            return true;
-    }
-    return false;
-}
-
-// The code of a line as the player reads it: cut before the first ";", with
-// every blank removed (tabs stay).
-QString codeWithoutBlanks(const QString& line)
-{
-    QString code;
-    code.reserve(line.size());
-    for (QChar c : line) {
-        if (c == QLatin1Char(';'))
-            break;
-        if (c != QLatin1Char(' '))
-            code.append(c);
-    }
-    return code;
-}
-
-// The comment of a line from its first ";" on; the whole line without one.
-QString commentFrom(const QString& line)
-{
-    const qsizetype at = line.indexOf(QLatin1Char(';'));
-    return at < 0 ? line : line.mid(at);
-}
-
 // The title up to and including the character after its first "/": the time
 // signature of a beat-display title ("4/4 Takt 3,1" gives "4/4").
 QString signaturePart(const QString& title)
 {
     return title.left(title.indexOf(QLatin1Char('/')) + 2);
-}
-
-bool isBeatFlag(const QString& text)
-{
-    return text == QLatin1String("&1") || text == QLatin1String("&2") || text == QLatin1String("&3")
-        || text == QLatin1String("&4");
-}
-
-// The parts of a jump line's text after the "$": J, T, L and the page part.
-struct JumpFields {
-    bool jParsed = false;
-    int J = 0;
-    int T = 0;
-    int L = 0;
-    QString pagePart;
-};
-
-JumpFields readJump(QString text)
-{
-    JumpFields f;
-    const qsizetype dollar = text.indexOf(QLatin1Char('$'));
-    if (dollar >= 0)
-        text.remove(dollar, 1);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return f;
-    f.J = text.left(comma).trimmed().toInt(&f.jParsed);
-    QString rest = text.mid(comma + 1);
-    const qsizetype second = rest.indexOf(QLatin1Char(','));
-    f.T = (second < 0 ? rest : rest.left(second)).trimmed().toInt();
-    rest = second < 0 ? QString() : rest.mid(second + 1);
-    qsizetype mark = rest.indexOf(QLatin1Char('>'));
-    const qsizetype back = rest.indexOf(QLatin1Char('<'));
-    if (mark < 0 || (back >= 0 && back < mark))
-        mark = back;
-    if (mark >= 0) {
-        f.pagePart = rest.mid(mark);
-        rest = rest.left(mark);
-    }
-    if (rest.contains(QLatin1Char(',')))
-        rest = afterFirst(rest, QLatin1Char(','));
-    f.L = rest.trimmed().toInt();
-    return f;
 }
 
 } // namespace
@@ -152,7 +69,10 @@ bool ScriptRunConditionHolds(const ScriptRunConditionInputs& in)
     return !in.windowVisible || in.runScriptChecked;
 }
 
-ScriptRunner::ScriptRunner(ScriptEditor& editor) : m_editor(editor) {}
+ScriptRunner::ScriptRunner(ScriptEditor& editor)
+    : m_editor(editor), m_lines(std::make_unique<ParsedScriptTable>(editor.Memo1))
+{
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -181,6 +101,32 @@ void ScriptRunner::setDesktop(platform::Desktop* desktop)
     m_desktop = desktop;
 }
 
+void ScriptRunner::addObserver(ScriptRunObserver* observer)
+{
+    if (observer && !m_observers.contains(observer))
+        m_observers.append(observer);
+}
+
+void ScriptRunner::removeObserver(ScriptRunObserver* observer)
+{
+    m_observers.removeAll(observer);
+}
+
+void ScriptRunner::tellLineReached(int line)
+{
+    // A copy, so that an observer may leave while it is told.
+    const QList<ScriptRunObserver*> observers = m_observers;
+    for (ScriptRunObserver* observer : observers)
+        observer->lineReached(line);
+}
+
+void ScriptRunner::tellRunEnded()
+{
+    const QList<ScriptRunObserver*> observers = m_observers;
+    for (ScriptRunObserver* observer : observers)
+        observer->runEnded();
+}
+
 void ScriptRunner::changed()
 {
     m_editor.changed();
@@ -199,62 +145,56 @@ void ScriptRunner::showBeatDisplayIfExists()
         m_beatDisplay->setShown(true);
 }
 
-void ScriptRunner::applyBeatFlag(const QString& text)
+void ScriptRunner::applyBeatFlag(int flag)
 {
     ScriptState& s = m_editor.state;
     // Bit 1 hides the display (and so also stops its moves), bit 2 only stops moves.
-    if (text == QLatin1String("&1")) {
+    if (flag == 1) {
         s.BeatDisplayFlags &= ~quint64(2);
         showBeatDisplayIfExists();
-    } else if (text == QLatin1String("&2")) {
+    } else if (flag == 2) {
         s.BeatDisplayFlags |= 2;
         if (m_beatDisplay->BeatDisplayForm())
             m_beatDisplay->setShown(false);
-    } else if (text == QLatin1String("&3")) {
+    } else if (flag == 3) {
         s.BeatDisplayFlags &= ~quint64(4);
-    } else if (text == QLatin1String("&4")) {
+    } else if (flag == 4) {
         s.BeatDisplayFlags |= 4;
     }
 }
 
-void ScriptRunner::handleCommentMarks(const QString& comment)
+void ScriptRunner::handleCommentMarks(const ParsedScriptLine& line)
 {
-    if (m_editor.settings().setup.CheckBox13 && comment.contains(QLatin1String("BEEP"), Qt::CaseInsensitive))
+    if (m_editor.settings().setup.CheckBox13 && line.commentBeep)
         m_host->beep();
     if (!m_beatDisplay->BeatDisplayForm())
         return;
-    static const std::pair<QLatin1String, QLatin1String> kMarks[] = {
-        {QLatin1String(";(+)"), QLatin1String("  ( + )")},
-        {QLatin1String(";(-)"), QLatin1String("  ( - )")},
-        {QLatin1String(";(*)"), QLatin1String("  ( * )")}};
-    for (const auto& [mark, shown] : kMarks) {
-        if (comment.contains(mark, Qt::CaseInsensitive))
-            m_beatDisplay->setCaption(signaturePart(m_beatDisplay->caption()) + shown);
-    }
+    for (const QString& shown : line.titleMarks)
+        m_beatDisplay->setCaption(signaturePart(m_beatDisplay->caption()) + shown);
 }
 
 void ScriptRunner::ApplyPassMarker(QString& Line, QChar Mode)
 {
-    if (!Line.contains(QLatin1Char('-')) || !Line.contains(QLatin1Char(':')) || !Line.contains(QLatin1Char(';')))
+    const PassMarker marker = readPassMarker(Line);
+    if (!marker.present)
         return;
-    const qsizetype dash = Line.indexOf(QLatin1Char('-'));
-    const QString pass = cutAt(Line.mid(dash + 1, 6).trimmed(), QLatin1Char(' '));
-    bool parsed = false;
-    const uint n = pass.toUInt(&parsed);
-    parsed = parsed && n <= 255;
-    if (parsed && int(n) != m_editor.state.NextJumpNumber && Mode == QLatin1Char('W')) {
+    if (marker.pass && *marker.pass != m_editor.state.NextJumpNumber && Mode == QLatin1Char('W')) {
         Line.clear();
         return;
     }
-    const qsizetype semicolon = Line.indexOf(QLatin1Char(';'));
-    QString code = Line.left(semicolon);
-    const QString comment = Line.mid(semicolon + 1);
-    code.remove(QLatin1Char('-') + pass);
-    code.replace(QStringLiteral("  ") + pass, QStringLiteral(" "));
-    Line = code.trimmed() + QLatin1Char(';') + comment;
-    if (m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible()
-        && comment.contains(QLatin1String("BEEP"), Qt::CaseInsensitive))
+    Line = marker.unmarked;
+    if (m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible() && marker.beep)
         m_host->beep();
+}
+
+bool ScriptRunner::skipsThisPass(const ParsedScriptLine& line, bool forRun)
+{
+    const PassMarker& marker = forRun ? line.runPass : line.stepPass;
+    if (marker.skips(m_editor.state.NextJumpNumber))
+        return true;
+    if (marker.present && m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible() && marker.beep)
+        m_host->beep();
+    return false;
 }
 
 void ScriptRunner::StartScriptWait()
@@ -262,20 +202,11 @@ void ScriptRunner::StartScriptWait()
     ScriptState& s = m_editor.state;
     const qint32 bars = s.WaitBarsRemaining;
     if (!m_editor.Memo1.isEmpty()) {
-        QString first = m_editor.Memo1.line(0);
-        first.remove(QLatin1Char('\t'));
-        const qsizetype slash = first.indexOf(QLatin1Char('/'));
-        if (slash >= 0) {
-            const QString head = first.left(slash);
-            const qsizetype blank = head.lastIndexOf(QLatin1Char(' '));
-            bool parsed = false;
-            const int beatsPerBar = blank < 0 ? 0 : head.mid(blank + 1).toInt(&parsed);
-            // The beat counter goes back by the waited bars, so later time
-            // marks keep their places.
-            if (parsed) {
-                m_counters->setBeatCounter(m_counters->BeatCounter() - beatsPerBar * bars);
-                s.WaitBarsRemaining = beatsPerBar * bars - 1;
-            }
+        // The beat counter goes back by the waited bars, so later time marks
+        // keep their places.
+        if (const std::optional<int> beatsPerBar = m_lines->line(0)->beatsPerBar) {
+            m_counters->setBeatCounter(m_counters->BeatCounter() - *beatsPerBar * bars);
+            s.WaitBarsRemaining = *beatsPerBar * bars - 1;
         }
     }
     if (!m_beatDisplay->BeatDisplayForm())
@@ -305,44 +236,18 @@ void ScriptRunner::pageTurn(bool forward)
     s.ScriptPageTurnActive = false;
 }
 
-// A jump's own page marks turn the viewer forward or back; the line itself
-// stays as it is.
-void ScriptRunner::turnJumpPages(const QString& jumpPagePart, const QString& line, bool visible)
+void ScriptRunner::turnPages(const PageTurn& turn, bool visible)
 {
-    QString pagePart = jumpPagePart;
-    QString unused = line;
-    if (pagePart.contains(QLatin1Char('>')))
-        turnPages(pagePart, unused, QLatin1Char('>'), visible);
-    else if (pagePart.contains(QLatin1Char('<')))
-        turnPages(pagePart, unused, QLatin1Char('<'), visible);
-}
-
-void ScriptRunner::turnPages(QString& pagePart, QString& lineText, QChar mark, bool visible)
-{
-    const bool forward = mark == QLatin1Char('>');
-    const qsizetype at = pagePart.indexOf(mark);
-    bool parsed = false;
-    int count = pagePart.mid(at + 1).trimmed().toInt(&parsed);
-    if (!parsed)
-        count = 1;
     // Back with count 0: the button flags take precedence over the request,
     // so the one turn that follows goes to the first page.
-    if (!forward && count == 0) {
+    if (!turn.forward && turn.count == 0) {
         m_pages->setPrevPageButtonDown(true);
         m_pages->setNextPageButtonDown(true);
         m_pages->setPagePrevRequest(false);
         m_pages->setPageNextRequest(false);
     }
-    for (int turn = 0; turn < qMax(count, 1); ++turn)
-        pageTurn(forward);
-    pagePart = pagePart.left(at).trimmed();
-    if (lineText.contains(QLatin1Char(','))) {
-        const qsizetype inText = lineText.indexOf(mark);
-        if (inText >= 0)
-            lineText.remove(inText, 1);
-    } else {
-        lineText.clear();
-    }
+    for (int n = 0; n < qMax(turn.count, 1); ++n)
+        pageTurn(turn.forward);
     if (visible)
         m_editor.view().repaint();
 }
@@ -357,26 +262,24 @@ void ScriptRunner::RewindViewer()
         pageTurn(false);
 }
 
-int ScriptRunner::followingHashLine(int i) const
+int ScriptRunner::followingHashLine(int i)
 {
-    const ScriptTable& table = m_editor.Memo1;
-    for (int k = i + 1; k < table.lineCount(); ++k) {
-        if (table.line(k).contains(QLatin1Char('#')))
+    const int count = m_editor.Memo1.lineCount();
+    for (int k = i + 1; k < count; ++k) {
+        if (m_lines->line(k)->hasHash)
             return k;
     }
     return kNoLine;
 }
 
-void ScriptRunner::moveAndHint(int i, const QString& body)
+void ScriptRunner::moveAndHint(int i, const QString& position)
 {
-    m_host->MoveBeatDisplay(body);
+    m_host->MoveBeatDisplay(position);
     const int next = followingHashLine(i);
     if (next == kNoLine)
         return;
-    QString rest = cutAt(QString(m_editor.Memo1.line(next)).remove(QLatin1Char('\t')), QLatin1Char(';'));
-    rest = afterFirst(rest, QLatin1Char('#'));
-    if (rest.contains(QLatin1String("!!")))
-        m_host->ShowHintOverlay(rest);
+    if (const std::optional<QString> hint = m_lines->line(next)->hint)
+        m_host->ShowHintOverlay(*hint);
 }
 
 void ScriptRunner::endAtStop()
@@ -384,6 +287,7 @@ void ScriptRunner::endAtStop()
     setCheckBox11(false);
     if (m_editor.view().isWindowVisible())
         changed();
+    tellRunEnded();
 }
 
 void ScriptRunner::RunScript()
@@ -411,7 +315,7 @@ void ScriptRunner::RunScript()
     if (s.SendTableActive) {
         int bar = c.SpinEdit14;
         int beat = c.SpinEdit15;
-        e.DecodeTimeMark(QStringLiteral("* ") + QString::number(s.ScriptWaitBeat), bar, beat);
+        e.DecodeTimeMarkNumber(s.ScriptWaitBeat, bar, beat);
         c.SpinEdit14 = bar;
         c.SpinEdit15 = beat;
         s.TimeMarkBeat = quint16((bar - 1) * m_beatDisplay->BeatSignatureCode() + beat);
@@ -426,102 +330,75 @@ void ScriptRunner::RunScript()
     while (i <= e.Memo1.lineCount() - 1 && !sendFailed) {
         if (i == 0)
             s.BeatDisplayFlags = 0;
-        QString raw = e.Memo1.line(i);
-        if (!raw.isEmpty()) {
-            // The comment marks read the line as it stands in the table.
-            const QString asRead = raw;
-            if (raw.contains(QLatin1Char('-')))
-                ApplyPassMarker(raw, QLatin1Char('W'));
+        // Held for the whole line, as an open message may let the table change.
+        const std::shared_ptr<const ParsedScriptLine> parsed = m_lines->line(i);
+        const ParsedScriptLine& line = *parsed;
+        bool skipped = false;
+        if (!line.source.isEmpty()) {
+            skipped = skipsThisPass(line, true);
             if (visible)
-                handleCommentMarks(commentFrom(asRead.trimmed()));
+                handleCommentMarks(line);
         }
-        raw = codeWithoutBlanks(raw);
 
-        if (!containsAnyOf(raw, QLatin1String("*#&$~"))) {
-            QStringView code(raw);
-            const qsizetype colon = code.indexOf(QLatin1Char(':'));
-            if (colon >= 0)
-                code = code.mid(colon + 1);
-            const qsizetype tab = code.indexOf(QLatin1Char('\t'));
-            if (tab >= 0)
-                code = code.left(tab);
-            QString text = code.trimmed().toString();
-
-            if (text.contains(QLatin1Char('%')) && text.size() < 4) {
-                const qsizetype percent = text.indexOf(QLatin1Char('%'));
-                bool parsed = false;
-                const int bars = QString(text.mid(percent + 1)).remove(QLatin1Char('\t')).trimmed().toInt(&parsed);
-                text = text.left(percent);
-                if (parsed && bars != 0) {
-                    s.WaitBarsRemaining = bars;
-                    s.ScriptWaitActive = false;
-                    s.NoteOnPending = false;
-                    StartScriptWait();
-                    s.ScriptResumeLine = i + 1;
-                    endAtStop();
-                    return;
-                }
-            }
-
-            if (c.CheckBox6.checked && text.startsWith(QLatin1String("F0"))) {
-                const qsizetype count = (text.size() - 2) / 2;
-                text.insert(2, QStringLiteral("%1").arg(count, 2, 16, QLatin1Char('0')).toUpper());
-            }
-            if (visible && !text.isEmpty()) {
-                e.SelectScriptLine(i);
+        if (skipped) {
+            // A line of another pass plays as an empty one.
+        } else if (const auto* midi = std::get_if<MidiLine>(&line.run)) {
+            const QString& text = c.CheckBox6.checked ? midi->hexWithSize : midi->hex;
+            if (visible) {
+                tellLineReached(i);
                 s.MarkedLineIndex = i;
                 c.Edit1 = text;
                 changed();
             }
-            if (!text.isEmpty()) {
-                if (s.NoteOnPending && IsChordNoteOff(text, chordChannel)) {
-                    if (visible) {
-                        WaitMs(kNoteOffHoldMs);
-                        s.NoteOnPending = false;
-                    } else {
-                        // Live, the chord is held until six more messages
-                        // have come in; this line is sent when the run resumes.
-                        s.NoteOnPending = false;
-                        s.ScriptResumeLine = i;
-                        s.ScriptWaitActive = true;
-                        m_counters->setClockTickCount(0);
-                        endAtStop();
-                        return;
-                    }
+            if (s.NoteOnPending && IsChordNoteOff(text, chordChannel)) {
+                if (visible) {
+                    WaitMs(kNoteOffHoldMs);
+                    s.NoteOnPending = false;
+                } else {
+                    // Live, the chord is held until six more messages have
+                    // come in; this line is sent when the run resumes.
+                    s.NoteOnPending = false;
+                    s.ScriptResumeLine = i;
+                    s.ScriptWaitActive = true;
+                    m_counters->setClockTickCount(0);
+                    endAtStop();
+                    return;
                 }
-                if (!s.NoteOnPending)
-                    s.NoteOnPending = IsChordNoteOn(text, chordChannel);
-                if (e.SendHexString(text, true))
-                    sendFailed = true;
-                else
-                    e.SendHexString(text, false);
             }
-        } else if (raw.contains(QLatin1Char('~'))) {
+            if (!s.NoteOnPending)
+                s.NoteOnPending = IsChordNoteOn(text, chordChannel);
+            if (e.SendHexString(text, true))
+                sendFailed = true;
+            else
+                e.SendHexString(text, false);
+        } else if (const auto* wait = std::get_if<BarWait>(&line.run)) {
+            s.WaitBarsRemaining = wait->bars;
+            s.ScriptWaitActive = false;
+            s.NoteOnPending = false;
+            StartScriptWait();
+            s.ScriptResumeLine = i + 1;
+            endAtStop();
+            return;
+        } else if (std::holds_alternative<BeatDisplayReset>(line.run)) {
             s.BeatDisplayFlags = 0;
             showBeatDisplayIfExists();
-        } else {
+        } else if (const auto* mark = std::get_if<MarkLine>(&line.run)) {
             s.NoteOnPending = false;
             s.ScriptResumeLine = i + 1;
-            QString text = QString(raw).remove(QLatin1Char('\t'));
-            if (text.contains(QLatin1Char(':')))
-                text = afterFirst(text, QLatin1Char(':'));
-            if (text.contains(QLatin1Char('*')))
-                text = afterFirst(text, QLatin1Char('*'));
-
-            if (visible && !text.isEmpty()) {
-                const bool previousIsPosition = i > 0 && lineCode(e.Memo1.line(i - 1)).contains(QLatin1Char('#'));
-                e.SelectScriptLine(previousIsPosition ? i - 1 : i);
+            if (visible && !mark->text.isEmpty()) {
+                const bool previousIsPosition = i > 0 && m_lines->line(i - 1)->isPosition;
+                tellLineReached(previousIsPosition ? i - 1 : i);
                 s.MarkedLineIndex = i;
-                c.Edit1 = QStringLiteral("* ") + text;
+                c.Edit1 = QStringLiteral("* ") + mark->text;
                 changed();
             }
 
             const bool recordAllowsJumps = !c.ToggleBox2.checked || c.CheckBox8.checked;
-            if (text.contains(QLatin1Char('$')) && recordAllowsJumps) {
-                const JumpFields jump = readJump(text);
-                const bool taken = jump.jParsed && (jump.J == 0 || jump.J == s.NextJumpNumber)
-                    && !(c.CheckBox18.checked && jump.J != 0);
-                if (taken && jump.J == 0) {
+            if (mark->jump && recordAllowsJumps) {
+                const JumpMark& jump = *mark->jump;
+                const bool taken = jump.passRead && (jump.pass == 0 || jump.pass == s.NextJumpNumber)
+                    && !(c.CheckBox18.checked && jump.pass != 0);
+                if (taken && jump.pass == 0) {
                     if (loopJumps.contains(i)) {
                         if (visible && !m_host->DisplayModeActive())
                             view.showMessage(foundation::UserMessage::alert(QStringLiteral("17290"), QString::number(i)));
@@ -531,79 +408,62 @@ void ScriptRunner::RunScript()
                     loopJumps.append(i);
                 }
                 if (taken) {
-                    turnJumpPages(jump.pagePart, text, visible);
+                    if (jump.turn)
+                        turnPages(*jump.turn, visible);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
-                    s.ScriptWaitBeat = quint16(jump.T);
-                    m_counters->setBeatCounter(jump.T);
-                    if (jump.L == s.BarResetLine)
+                    s.ScriptWaitBeat = quint16(jump.beat);
+                    m_counters->setBeatCounter(jump.beat);
+                    if (jump.line == s.BarResetLine)
                         m_counters->setBarCounter(1);
-                    i = jump.L;
-                    if (jump.J != 0)
+                    i = jump.line;
+                    if (jump.pass != 0)
                         ++s.NextJumpNumber;
                     c.SpinEdit16 = s.NextJumpNumber;
                     if (visible)
                         changed();
                 }
-                text.clear();
-            }
-
-            if (text.contains(QLatin1Char('#')) && text.contains(QLatin1Char('%'))) {
+            } else if (std::holds_alternative<PauseMark>(mark->action)) {
                 s.NoteOnPending = false;
                 s.ScriptWaitActive = true;
                 m_counters->setClockTickCount(0);
                 endAtStop();
                 return;
-            }
-
-            if (isBeatFlag(text)) {
-                applyBeatFlag(text);
-                text.clear();
-            }
-
-            if (text.contains(QLatin1Char('#'))
-                && (text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<'))
-                    || text.contains(QLatin1Char(',')))) {
-                QString number;
-                QString body;
-                QString comment;
-                e.SplitScriptLine(i, number, body, comment, QLatin1Char('>'));
-                if (body.contains(QLatin1Char('<')) && !c.CheckBox18.checked)
-                    turnPages(body, text, QLatin1Char('<'), visible);
-                if (body.contains(QLatin1Char('>')) && !c.CheckBox18.checked)
-                    turnPages(body, text, QLatin1Char('>'), visible);
-                if (text.contains(QLatin1Char(',')) && text.contains(QLatin1Char('#'))) {
+            } else if (const auto* flag = std::get_if<BeatFlagMark>(&mark->action)) {
+                applyBeatFlag(flag->flag);
+            } else if (const auto* position = std::get_if<BeatPosition>(&mark->action)) {
+                // "Set loop" holds the pages, and the marks stay in the position.
+                const bool turning = !c.CheckBox18.checked;
+                if (turning) {
+                    for (const PageTurn& turn : position->turns)
+                        turnPages(turn, visible);
+                }
+                if (position->moves) {
                     if (s.BeatDisplayFlags < 2)
-                        moveAndHint(i, body);
+                        moveAndHint(i, turning ? position->position : position->unturnedPosition);
                     if (visible) {
                         WaitMs(kBeatMoveSettleMs);
                         view.repaint();
                         view.focusTable();
                     }
                 }
-                text.clear();
-            }
-
-            if (!text.isEmpty()) {
-                bool parsed = false;
-                const quint16 beat = text.toUShort(&parsed);
-                if (parsed) {
-                    s.ScriptWaitActive = false;
-                    s.NoteOnPending = false;
-                    s.ScriptWaitBeat = beat;
-                    s.ScriptResumeLine = i + 1;
-                    s.TimeMarkBeat = beat;
-                    endAtStop();
-                    return;
-                }
+            } else if (const auto* time = std::get_if<TimeMark>(&mark->action)) {
+                s.ScriptWaitActive = false;
+                s.NoteOnPending = false;
+                s.ScriptWaitBeat = time->beat;
+                s.ScriptResumeLine = i + 1;
+                s.TimeMarkBeat = time->beat;
+                endAtStop();
+                return;
+            } else if (const auto* malformed = std::get_if<MalformedTimeMark>(&mark->action)) {
                 s.TimeMarkAlertShowing = true;
-                const bool stars = QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')).contains(QLatin1String("**"));
-                if (visible && !m_host->DisplayModeActive() && !stars)
-                    view.showMessage(foundation::UserMessage::alert(QStringLiteral("Notes bar position has no correct format. ")
-                                                             + e.Memo1.line(i).trimmed()
-                                                             + QStringLiteral(" (* 1200; documentation)")));
+                if (visible && !m_host->DisplayModeActive() && !malformed->stars) {
+                    view.showMessage(foundation::UserMessage::alert(
+                        QStringLiteral("Notes bar position has no correct format. ") + e.Memo1.line(i).trimmed()
+                        + QStringLiteral(" (* 1200; documentation)")));
+                }
                 s.TimeMarkAlertShowing = false;
-                if (stars) {
+                if (malformed->stars) {
                     endAtStop();
                     return;
                 }
@@ -625,13 +485,13 @@ void ScriptRunner::RunScript()
         c.CheckBox12.checked = false;
     setCheckBox11(false);
     changed();
+    tellRunEnded();
 }
 
-void ScriptRunner::recordTimeMark(const QString& line)
+void ScriptRunner::recordTimeMark(const QString& mark)
 {
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
-    const QString mark = QString(line).remove(QLatin1Char(' ')).left(10);
     qsizetype row = s.TimeMarkTable.indexOf(mark);
     if (row < 0) {
         s.TimeMarkTable.append(mark);
@@ -644,12 +504,11 @@ void ScriptRunner::recordTimeMark(const QString& line)
     QString jumps;
     const int last = qMin(s.CurrentTableLine + 20, e.Memo1.lineCount() - 1);
     for (int k = s.CurrentTableLine + 1; k <= last; ++k) {
-        const QString walked = e.Memo1.line(k);
-        if (walked.contains(QLatin1Char('*')))
+        const std::shared_ptr<const ParsedScriptLine> walked = m_lines->line(k);
+        if (walked->hasStar)
             break;
-        const qsizetype dollar = walked.indexOf(QLatin1Char('$'));
-        if (dollar >= 0)
-            jumps += QLatin1Char(',') + cutAt(walked.mid(dollar + 1, 3), QLatin1Char(',')).trimmed() + QLatin1Char(',');
+        if (walked->jumpPassText)
+            jumps += QLatin1Char(',') + *walked->jumpPassText + QLatin1Char(',');
     }
     const int pass = e.controls.SpinEdit16;
     const int entry = pass + (jumps.contains(QLatin1Char(',') + QString::number(pass) + QLatin1Char(',')) ? 128 : 0);
@@ -677,72 +536,62 @@ void ScriptRunner::StepScript(bool Quiet)
     if (s.CurrentTableLine >= e.Memo1.lineCount()) {
         s.CurrentTableLine = 0;
     } else {
-        const QString asRead = e.Memo1.line(s.CurrentTableLine);
-        if (!asRead.isEmpty()) {
+        const std::shared_ptr<const ParsedScriptLine> parsed = m_lines->line(s.CurrentTableLine);
+        if (!parsed->source.isEmpty()) {
             s.ScriptResumeLine = s.CurrentTableLine;
-            QString line = QString(asRead).remove(QLatin1Char('\t'));
+            bool skipped = false;
             if (!Quiet) {
-                if (line.contains(QLatin1Char('-')))
-                    ApplyPassMarker(line, QLatin1Char('W'));
+                skipped = skipsThisPass(*parsed, false);
                 if (e.settings().setup.CheckBox13 && visible)
-                    handleCommentMarks(commentFrom(asRead));
+                    handleCommentMarks(*parsed);
             }
-            line.remove(QLatin1Char(' '));
-            if (line.contains(QLatin1Char(':')))
-                line = afterFirst(line, QLatin1Char(':'));
-            line = cutAt(line, QLatin1Char(';')).trimmed();
+            // A line of another pass reads as an empty one.
+            static const StepLine kSkipped;
+            const StepLine& line = skipped ? kSkipped : Quiet ? parsed->quietStep : parsed->step;
             s.MarkedLineIndex = s.CurrentTableLine;
-            c.Edit1 = line;
+            c.Edit1 = line.code;
 
-            if (line.contains(QLatin1Char('*')) && !line.contains(QLatin1String("***"))) {
+            if (line.timeMark) {
                 int bar = c.SpinEdit14;
                 int beat = c.SpinEdit15;
-                e.DecodeTimeMark(line, bar, beat);
+                if (line.timeMarkNumber)
+                    e.DecodeTimeMarkNumber(*line.timeMarkNumber, bar, beat);
                 c.SpinEdit14 = bar;
                 c.SpinEdit15 = beat;
                 s.TimeMarkBeat = quint16((bar - 1) * m_beatDisplay->BeatSignatureCode() + beat);
                 if (!Quiet)
                     m_host->ShowTimeMarkPosition();
             }
-            if (line.contains(QLatin1Char('~'))) {
+            if (line.beatDisplayReset) {
                 s.BeatDisplayFlags = 0;
                 showBeatDisplayIfExists();
             }
-            if (isBeatFlag(line))
-                applyBeatFlag(line);
+            if (line.beatFlag != 0)
+                applyBeatFlag(line.beatFlag);
 
-            if (!containsAnyOf(line, QLatin1String("*#><,-~$&")) && !Quiet && !line.isEmpty()) {
-                if (!e.SendHexString(line, true))
-                    e.SendHexString(line, false);
+            if (line.sendable && !Quiet) {
+                if (!e.SendHexString(line.code, true))
+                    e.SendHexString(line.code, false);
             }
 
-            if (Quiet && line.contains(QLatin1Char('*')))
-                recordTimeMark(line);
-            if (!Quiet && line.contains(QLatin1Char('#'))
-                && (line.contains(QLatin1Char('>')) || line.contains(QLatin1Char('<'))
-                    || line.contains(QLatin1Char(',')))) {
-                QString number;
-                QString body;
-                QString comment;
-                e.SplitScriptLine(s.CurrentTableLine, number, body, comment, QLatin1Char('>'));
-                QString text = line;
-                if (body.contains(QLatin1Char('<')))
-                    turnPages(body, text, QLatin1Char('<'), visible);
-                if (body.contains(QLatin1Char('>')))
-                    turnPages(body, text, QLatin1Char('>'), visible);
-                if (text.contains(QLatin1Char(',')) && text.contains(QLatin1Char('#')) && s.BeatDisplayFlags < 2)
-                    moveAndHint(s.CurrentTableLine, body);
+            if (Quiet && line.timeMarkKey)
+                recordTimeMark(*line.timeMarkKey);
+            if (!Quiet && line.position) {
+                for (const PageTurn& turn : line.position->turns)
+                    turnPages(turn, visible);
+                if (line.position->moves && s.BeatDisplayFlags < 2)
+                    moveAndHint(s.CurrentTableLine, line.position->position);
             }
-            if (line.contains(QLatin1Char('$'))) {
-                const JumpFields jump = readJump(line);
-                if (jump.jParsed && (jump.J == 0 || jump.J == s.NextJumpNumber)) {
-                    if (!Quiet)
-                        turnJumpPages(jump.pagePart, line, visible);
+            if (line.jump) {
+                const JumpMark& jump = *line.jump;
+                if (jump.passRead && (jump.pass == 0 || jump.pass == s.NextJumpNumber)) {
+                    if (!Quiet && jump.turn)
+                        turnPages(*jump.turn, visible);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
-                    s.ScriptWaitBeat = quint16(jump.T);
-                    m_counters->setBeatCounter(jump.T);
-                    s.CurrentTableLine = Quiet ? jump.L - 1 : jump.L;
+                    s.ScriptWaitBeat = quint16(jump.beat);
+                    m_counters->setBeatCounter(jump.beat);
+                    s.CurrentTableLine = Quiet ? jump.line - 1 : jump.line;
                     ++s.NextJumpNumber;
                     c.SpinEdit16 = s.NextJumpNumber;
                 }
@@ -750,7 +599,7 @@ void ScriptRunner::StepScript(bool Quiet)
         }
         ++s.CurrentTableLine;
         if (!Quiet) {
-            e.SelectScriptLine(s.CurrentTableLine);
+            tellLineReached(s.CurrentTableLine);
             if (s.CurrentTableLine > 10)
                 view.scrollTableLineDown();
         }
@@ -803,22 +652,7 @@ void ScriptEditor::SplitScriptLine(int Index, QString& Number, QString& Body, QS
     Comment.clear();
     if (Index < 0 || Index >= Memo1.lineCount())
         return;
-    const QString line = QString(Memo1.line(Index)).remove(QLatin1Char('\t'));
-    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
-    const QString code = semicolon < 0 ? line : line.left(semicolon);
-    const QChar mark = Kind == QLatin1Char('>') ? QLatin1Char('#') : Kind;
-    const qsizetype at = code.indexOf(mark);
-    if (at < 0)
-        return;
-    if (Kind == QLatin1Char('#') && !code.contains(QLatin1Char(',')))
-        return;
-    if (Kind == QLatin1Char('>') && !code.contains(QLatin1Char(',')) && !code.contains(QLatin1Char('<'))
-        && !code.contains(QLatin1Char('>')))
-        return;
-    const qsizetype colon = code.indexOf(QLatin1Char(':'));
-    Number = colon < 0 ? QString() : code.left(colon + 1);
-    Body = code.mid(at + 1).trimmed();
-    Comment = semicolon < 0 ? QString() : line.mid(semicolon);
+    SplitScriptLineText(Memo1.line(Index), Number, Body, Comment, Kind);
 }
 
 } // namespace brenkolt::script

@@ -4,6 +4,7 @@
 // window. Everything it needs outside the editor comes through the small
 // interfaces below, so that it runs on the loopback with recording fakes.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -18,7 +19,10 @@ class Timer;
 
 namespace brenkolt::script {
 
+class ParsedScriptTable;
 class ScriptEditor;
+struct PageTurn;
+struct ParsedScriptLine;
 
 // The beat display of the live performance as the player moves and labels it
 // (BeatDisplayForm with its marks BeatMarks and its bar label). The defaults
@@ -225,6 +229,20 @@ public:
     QStringList calls;
 };
 
+// Follows the player through the table; the script window marks the line
+// being played. The defaults ignore everything.
+class ScriptRunObserver {
+public:
+    virtual ~ScriptRunObserver();
+    // The player reached a table line and shows it as the current one; a
+    // time mark right after its beat position is shown on the position. A
+    // run shows its lines only while the script window is shown.
+    virtual void lineReached(int /*line*/) {}
+    // A run stopped: at a stop point, at the end of the table, or on a line
+    // the sender refused.
+    virtual void runEnded() {}
+};
+
 // What the beat tick's run condition reads, gathered in one place.
 struct ScriptRunConditionInputs {
     int lineCount = 0;
@@ -267,6 +285,13 @@ public:
     void setClock(platform::Clock* clock);
     // The pointer and its side button, which Timer2 polls.
     void setDesktop(platform::Desktop* desktop);
+
+    // Observers are told in the order they were added; each stays until removed.
+    void addObserver(ScriptRunObserver* observer);
+    void removeObserver(ScriptRunObserver* observer);
+
+    // The table's lines as the player reads them, parsed once per text.
+    ParsedScriptTable& parsedLines() { return *m_lines; }
 
     ScriptRunnerHost& host() { return *m_host; }
     ScriptBeatDisplay& beatDisplay() { return *m_beatDisplay; }
@@ -321,15 +346,19 @@ public:
     int timer1Interval() const;
 
 private:
-    void turnPages(QString& pagePart, QString& lineText, QChar mark, bool visible);
-    void turnJumpPages(const QString& jumpPagePart, const QString& line, bool visible);
+    void turnPages(const PageTurn& turn, bool visible);
     void pageTurn(bool forward);
-    void handleCommentMarks(const QString& comment);
-    void applyBeatFlag(const QString& text);
+    void handleCommentMarks(const ParsedScriptLine& line);
+    void applyBeatFlag(int flag);
     void showBeatDisplayIfExists();
-    void moveAndHint(int i, const QString& body);
-    int followingHashLine(int i) const;
+    void moveAndHint(int i, const QString& position);
+    int followingHashLine(int i);
     void recordTimeMark(const QString& mark);
+    // Whether the line's pass marker keeps it from playing in this pass; a
+    // marker that lets it play beeps for the "BEEP" of its comment.
+    bool skipsThisPass(const ParsedScriptLine& line, bool forRun);
+    void tellLineReached(int line);
+    void tellRunEnded();
     void endAtStop();
     void WaitMs(int ms);
     void setTimer1Interval(int ms);
@@ -353,6 +382,8 @@ private:
     std::unique_ptr<platform::Timer> m_timer2;
     std::unique_ptr<platform::Timer> m_timer3;
     bool m_running = false;
+    std::unique_ptr<ParsedScriptTable> m_lines;
+    QList<ScriptRunObserver*> m_observers;
 };
 
 } // namespace brenkolt::script

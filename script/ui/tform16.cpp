@@ -80,8 +80,9 @@ void setTextIfChanged(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-// The window side of the editor: selection, progress, messages and dialogs.
-class TForm16::View : public ScriptView {
+// The window side of the editor: selection, progress, messages and dialogs;
+// it marks the line the player has reached.
+class TForm16::View : public ScriptView, public ScriptRunObserver {
 public:
     explicit View(TForm16& form) : m_form(form) {}
 
@@ -111,6 +112,7 @@ public:
         memo->setTextCursor(cursor);
         memo->ensureCursorVisible();
     }
+    void lineReached(int line) override { SelectScriptLine(line); }
     void moveCaretToTop() override { m_form.Memo1->moveCursor(QTextCursor::Start); }
     void focusTable() override { m_form.Memo1->setFocus(); }
     int caretLine() const override { return m_form.Memo1->textCursor().blockNumber(); }
@@ -182,6 +184,7 @@ TForm16::TForm16(QWidget* parent)
     setWindowTitle(QStringLiteral("Monitor / Create script"));
     build();
     m_editor.setView(m_view.get());
+    m_editor.runner().addObserver(m_view.get());
     connectHandlers();
     connectBeatControls();
     FormCreate();
@@ -189,6 +192,7 @@ TForm16::TForm16(QWidget* parent)
 
 TForm16::~TForm16()
 {
+    m_editor.runner().removeObserver(m_view.get());
     m_editor.setView(nullptr);
 }
 

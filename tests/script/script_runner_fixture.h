@@ -21,8 +21,9 @@
 
 namespace brenkolt::script::test {
 
-// The window as the player uses it, counting what it was asked.
-class RunnerView : public FakeScriptView {
+// The window as the player uses it, counting what it was asked; it marks
+// the lines the player reaches as the window does.
+class RunnerView : public FakeScriptView, public ScriptRunObserver {
 public:
     int fronts = 0;
     int repaints = 0;
@@ -32,6 +33,7 @@ public:
     QRect rect{100, 100, 400, 300};
     QStringList shown; // the messages with their first argument
 
+    void lineReached(int index) override { SelectScriptLine(index); }
     void bringToFront() override { ++fronts; }
     void repaint() override { ++repaints; }
     QRect windowRect() const override { return rect; }
@@ -86,6 +88,7 @@ protected:
         runner().setBeatCounters(&counters);
         runner().setClock(&clock);
         runner().setDesktop(&desktop);
+        runner().addObserver(&view);
         editor.state.BankScriptActive = true;
         editor.controls.CheckBox15.checked = true; // "Run script", checked in the form
         display.title = QStringLiteral("4/4 Takt 1,1");

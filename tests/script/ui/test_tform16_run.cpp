@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,18 @@ TEST_F(ScriptWindowRun, ButtonsReachThePlayer)
     form.Button16->click();
     form.Button16->click();
     EXPECT_EQ(sentCount(), 3);
+}
+
+TEST_F(ScriptWindowRun, TheWindowMarksTheLineThePlayerReached)
+{
+    form.show();
+    form.Button3->click();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 2);
+    EXPECT_EQ(form.Memo1->textCursor().selectedText(), "00002: * 5");
+    form.Button6->click();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 0);
+    form.Button16->click();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 1);
 }
 
 TEST_F(ScriptWindowRun, TheTimeStepLocksTheWindowAndRunsOnTheClock)

@@ -1,0 +1,52 @@
+// Per-line cache of parsed script lines.
+
+#include "script/parsed_script_table.h"
+
+#include "script/script_table.h"
+
+#include <QHash>
+
+namespace brenkolt::script {
+
+ParsedScriptTable::ParsedScriptTable(const ScriptTable& table)
+    : m_table(table), m_empty(std::make_shared<const ParsedScriptLine>(parseScriptLine(QString())))
+{
+    m_tableChanged = QObject::connect(&table, &ScriptTable::changed, [this] { m_stale = true; });
+}
+
+ParsedScriptTable::~ParsedScriptTable()
+{
+    QObject::disconnect(m_tableChanged);
+}
+
+std::shared_ptr<const ParsedScriptLine> ParsedScriptTable::line(int index)
+{
+    if (m_stale)
+        refresh();
+    if (index < 0 || index >= int(m_lines.size()))
+        return m_empty;
+    std::shared_ptr<const ParsedScriptLine>& slot = m_lines[std::size_t(index)];
+    if (!slot) {
+        slot = std::make_shared<const ParsedScriptLine>(parseScriptLine(m_table.line(index)));
+        ++m_parses;
+    }
+    return slot;
+}
+
+// A parse depends on the line's text only, so lines that moved or were
+// copied keep theirs; the rest are parsed again when next read.
+void ParsedScriptTable::refresh()
+{
+    m_stale = false;
+    QHash<QString, std::shared_ptr<const ParsedScriptLine>> kept;
+    for (const auto& parsed : m_lines) {
+        if (parsed)
+            kept.insert(parsed->source, parsed);
+    }
+    const QStringList& lines = m_table.lines();
+    m_lines.assign(std::size_t(lines.size()), nullptr);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        m_lines[std::size_t(i)] = kept.value(lines.at(i));
+}
+
+} // namespace brenkolt::script
