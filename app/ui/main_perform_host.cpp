@@ -513,7 +513,7 @@ void MainPerformHost::ShowInfoWindow(const QString& InfoFileName)
 void MainPerformHost::AnalyzeBankFile(const QString& BankFile, int Memory)
 {
     if (TForm2* main = d->main())
-        main->songList().gridServices().AnalyzeBankFile(BankFile, Memory);
+        main->songList().AnalyzeBankFile(BankFile, Memory);
 }
 
 void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)

@@ -65,9 +65,10 @@ private:
 } // namespace
 
 MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows)
-    : m_database(std::make_unique<songdb::SongDatabase>(context.settings))
+    : m_main(main),
+      m_database(std::make_unique<songdb::SongDatabase>(context.settings))
 {
-    m_gridServices = std::make_unique<MainGridServices>(context, main, windows);
+    m_gridServices = std::make_unique<MainGridServices>(context, main);
     m_infoEditor = std::make_unique<InfoEditorAdapter>(main, windows);
     m_infoPanel = std::make_unique<songdb::InfoPanel>(
         *m_infoEditor, m_infoState,
@@ -75,19 +76,13 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
             return context.messages.AskYesNo(&main, text, context.settings.colours.ColorQuestionBack, 0x000000);
         },
         [&context] { return context.text(QStringLiteral("2428")); });
-    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, *m_gridServices,
-                                                          *m_infoPanel, context.programDir);
+    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, m_gridServices->analyzer(),
+                                                          *m_gridServices, *m_infoPanel, context.programDir);
 
     songdb::ui::SongGrid* grid = main.songGrid();
     grid->setDatabase(*m_database);
     grid->setActions(m_actions.get(), &context.messages, &context.settings);
-    grid->cellClickContext = [&main] {
-        songdb::CellClickContext c;
-        c.CompactLayout = main.CompactLayout;
-        c.voiceButtonReadsShowVoice = main.Button2->text() == QLatin1String("Show Voice");
-        c.tagPanelVisible = main.GroupBox13->isVisible();
-        return c;
-    };
+    grid->cellClickContext = [&main] { return main.cellClickContext(); };
     grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
     grid->rebuildDatabaseOnExit = [&main] { return main.rebuildDatabaseOnExit(); };
     grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.ComboBox3->currentText()); };
@@ -137,11 +132,19 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
                      [this, &main](const songdb::CellClickOutcome& outcome) {
                          if (!outcome.done)
                              return;
+                         if (outcome.analysis)
+                             main.ShowBankAnalysis(m_actions->analysis(), outcome.analysis->run);
                          m_navigator->setVisibleButtons(outcome.navigatorButtons);
                          main.Edit17->setText(outcome.bankText);
                      });
 }
 
 MainSongList::~MainSongList() = default;
+
+void MainSongList::AnalyzeBankFile(const QString& BankFile, int Memory)
+{
+    const songdb::GridAnalysis analysis = m_actions->AnalyzeBankFile(BankFile, Memory, m_main.cellClickContext());
+    m_main.ShowBankAnalysis(m_actions->analysis(), analysis.run);
+}
 
 } // namespace brenkolt::app::ui

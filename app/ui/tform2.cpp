@@ -5,10 +5,14 @@
 
 #include "app/app_context.h"
 #include "app/exit_routine.h"
+#include "app/message_service.h"
 #include "app/tool_openers.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
+#include "bank/ui/analysis_view.h"
+#include "batch/ui/tform11.h"
+#include "songdb/song_grid_actions.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QAction>
@@ -294,6 +298,51 @@ void TForm2::buildControls()
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
     TrayIcon1->setToolTip(QStringLiteral("Brenkolt/BrenkoltUsb"));
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, &TForm2::TrayIcon1Click);
+}
+
+songdb::CellClickContext TForm2::cellClickContext() const
+{
+    songdb::CellClickContext c;
+    c.CompactLayout = CompactLayout;
+    c.voiceDataClosed = voiceDataClosed;
+    c.tagPanelVisible = GroupBox13->isVisible();
+    c.showsVoices = showsVoices;
+    return c;
+}
+
+void TForm2::ShowBankAnalysis(const bank::BankAnalysis& state, const bank::AnalysisRun& run)
+{
+    if (run.ColorStyleWindow)
+        m_context.settings.colours.ColorStyleWindow = *run.ColorStyleWindow;
+
+    bank::ui::AnalysisControls controls;
+    controls.GroupBox3 = GroupBox3;
+    controls.GroupBox4 = GroupBox4;
+    controls.GroupBox6 = GroupBox6;
+    controls.ListBox1 = ListBox1;
+    controls.ListBox3 = ListBox3;
+    controls.ListBox5 = ListBox5;
+    controls.ListBox7 = ListBox7;
+    controls.ListBox8 = ListBox8;
+    controls.ListBox9 = ListBox9;
+    controls.ListBox10 = ListBox10;
+    controls.ListBox11 = ListBox11;
+    controls.ListBox12 = ListBox12;
+    controls.ListBox13 = ListBox13;
+    controls.ListBox16 = ListBox16;
+    controls.ListBox17 = ListBox17;
+    controls.CheckBox13 = CheckBox13;
+    controls.StatusBar1 = StatusBar1;
+
+    bank::ui::ExistingMemoryControls changeEntries;
+    const batch::ui::TForm11* form11 = m_windows.Form11;
+    if (form11) {
+        changeEntries.Form11 = m_windows.Form11;
+        changeEntries.GroupBox5 = form11->GroupBox5;
+        changeEntries.CheckBox = form11->CheckBox;
+    }
+    bank::ui::ShowBankAnalysis(state, run, controls, form11 ? &changeEntries : nullptr);
+    bank::ui::ShowAnalysisMessage(m_context.messages, this, run);
 }
 
 int TForm2::clientHeight() const

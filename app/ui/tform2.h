@@ -39,6 +39,15 @@ class MenuLinks;
 enum class ToolOpener;
 }
 
+namespace brenkolt::bank {
+struct AnalysisRun;
+struct BankAnalysis;
+}
+
+namespace brenkolt::songdb {
+struct CellClickContext;
+}
+
 namespace brenkolt::songdb::ui {
 class SongGrid;
 }
@@ -118,6 +127,11 @@ public:
     songdb::ui::SongGrid* songGrid() const { return m_songGrid; }
     // "Change entries" will rebuild the database when it closes.
     bool rebuildDatabaseOnExit();
+    // What a click on the song grid needs to know of this window.
+    songdb::CellClickContext cellClickContext() const;
+    // Puts an analysis onto the file and voice lists, captions and colours (and
+    // the "Change entries" memory boxes), then shows its message.
+    void ShowBankAnalysis(const bank::BankAnalysis& state, const bank::AnalysisRun& run);
 
     // The client area's height (without menu bar), as the window's height counts.
     int clientHeight() const;
@@ -126,6 +140,11 @@ public:
     // --- state other parts read --------------------------------------------
     bool FirstActivation = false;
     bool CompactLayout = false;
+    // The analysis lists show the parts' voices instead of the linked files
+    // (main window: the "Voice"/"Style" button then reads "Style").
+    bool showsVoices = false;
+    // The voice data is closed and the "Voice"/"Style" button offers "Show Voice".
+    bool voiceDataClosed = false;
     bool HintsShown = true;
     bool ExitRequested = false;
     // The second screen resolution is in force.
