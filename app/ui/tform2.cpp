@@ -13,6 +13,7 @@
 #include "bank/ui/analysis_view.h"
 #include "batch/ui/tform11.h"
 #include "songdb/song_grid_actions.h"
+#include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QAction>
@@ -343,6 +344,64 @@ void TForm2::ShowBankAnalysis(const bank::BankAnalysis& state, const bank::Analy
     }
     bank::ui::ShowBankAnalysis(state, run, controls, form11 ? &changeEntries : nullptr);
     bank::ui::ShowAnalysisMessage(m_context.messages, this, run);
+}
+
+songdb::ui::SongFilterControls TForm2::songFilterControls() const
+{
+    songdb::ui::SongFilterControls c;
+    c.Edit1 = Edit1;
+    c.Edit2 = Edit2;
+    c.CheckBox9 = CheckBox9;
+    c.ToggleBox1 = ToggleBox1;
+    c.ToggleBox2 = ToggleBox2;
+    c.BitBtn7 = BitBtn7;
+    c.Button4 = Button4;
+    c.Button5 = Button5;
+    c.Button7 = Button7;
+    c.Button12 = Button12;
+    c.ListBox2 = ListBox2;
+    c.GroupBox14 = GroupBox14;
+    c.Edit4 = Edit4;
+    c.ComboBox2 = ComboBox2;
+    c.TabControl1 = TabControl1;
+    c.DBGrid1 = m_songGrid;
+    return c;
+}
+
+void TForm2::ClearLinkedFileLists()
+{
+    for (QListWidget* list :
+         {ListBox1, ListBox3, ListBox5, ListBox8, ListBox9, ListBox10, ListBox11, ListBox12, ListBox13})
+        list->clear();
+}
+
+void TForm2::ClearSongAndStyleLists()
+{
+    for (QListWidget* list : {ListBox5, ListBox3, ListBox1})
+        list->clear();
+}
+
+void TForm2::ClearFileListSelections()
+{
+    for (QListWidget* list : {ListBox1, ListBox3, ListBox5, ListBox8, ListBox9})
+        list->clearSelection();
+}
+
+void TForm2::ResetLinkModeButtons(bool enable)
+{
+    RadioButton1->setChecked(true);
+    for (QRadioButton* choice : {RadioButton1, RadioButton2, RadioButton3})
+        choice->setEnabled(enable);
+}
+
+bool TForm2::voiceListVisible() const
+{
+    return ListBox10->isVisible();
+}
+
+void TForm2::setPlaylistSearchText(const QString& text)
+{
+    Edit17->setText(text);
 }
 
 int TForm2::clientHeight() const
