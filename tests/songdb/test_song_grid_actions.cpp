@@ -322,7 +322,7 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
     EXPECT_EQ(actions->analysis().lists.ListBox1.size(), 2);
 }
 
-TEST_F(GridActionsTest, ClickOnABankThatIsGoneAnalysesNothingButSaysSo)
+TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
 {
     open();
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
