@@ -23,7 +23,7 @@ struct AnalyzerSettings {
     quint32 ColorStyleWindow = 0xFFD5AE; // 0x00BBGGRR
     // The main window's collapsed layout: the analyser does nothing then.
     bool CompactLayout = false;
-    // Button2 reads "Style": the voice lists are shown instead of the links.
+    // The main window shows the parts' voices instead of the links (its showsVoices).
     bool VoiceView = false;
 };
 

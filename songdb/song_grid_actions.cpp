@@ -4,6 +4,7 @@
 
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
+#include "bank/bank_analyzer.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 #include "songdb/bank_base_name.h"
@@ -112,9 +113,11 @@ UserMessage RenameCompanionFile(const QString& Old, const QString& New)
 }
 
 SongGridActions::SongGridActions(SongDatabase& database, const foundation::Settings& settings,
-                                 SongGridServices& services, InfoPanel& infoPanel, QString programDir)
+                                 bank::BankAnalyzer& analyzer, SongGridServices& services, InfoPanel& infoPanel,
+                                 QString programDir)
     : m_database(database),
       m_settings(settings),
+      m_analyzer(analyzer),
       m_services(services),
       m_infoPanel(infoPanel),
       m_programDir(std::move(programDir))
@@ -139,7 +142,7 @@ CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickCo
     if (!m_database.regsExists() || !regs->isOpen())
         return out;
 
-    if (!context.CompactLayout && !context.voiceButtonReadsShowVoice)
+    if (!context.CompactLayout && !context.voiceDataClosed)
         m_services.ShowVoiceData(0, 1);
 
     const QByteArray bankBytes = regs->value("BANK");
@@ -166,12 +169,12 @@ CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickCo
     // walking back through the grid, which a name filter may have thinned out.
     const QString ownBank = bankRow ? joinPath(m_database.bankFolder(), subDir, bank) : m_database.GetBankFilePath(false);
     if (bankRow && bank.contains(QLatin1String("RGT"))) {
-        m_services.AnalyzeBankFile(ownBank, 0);
+        out.analysis = AnalyzeBankFile(ownBank, 0, context);
     } else if (!bankRow) {
         bool whole = false;
         const int memory = mem.trimmed().toInt(&whole);
         if (whole && !ownBank.isEmpty())
-            m_services.AnalyzeBankFile(ownBank, memory);
+            out.analysis = AnalyzeBankFile(ownBank, memory, context);
     }
 
     out.navigatorButtons = navigatorButtonsForColumn(field);
@@ -185,6 +188,27 @@ CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickCo
     out.done = true;
     out.bankText = bank;
     return out;
+}
+
+GridAnalysis SongGridActions::AnalyzeBankFile(const QString& BankFile, int Memory, const CellClickContext& context)
+{
+    const foundation::SetupControls& setup = m_settings.setup;
+    bank::AnalyzerSettings settings;
+    settings.MidiFolder = setup.Edit6;
+    settings.AudioFolder = setup.Edit7;
+    settings.StyleFolder = setup.Edit8;
+    settings.MultiPadFolder = setup.Edit14;
+    settings.TextFolder = setup.Edit15;
+    settings.ProgramDir = m_programDir;
+    settings.ColorStyleWindow = m_settings.colours.ColorStyleWindow;
+    settings.CompactLayout = context.CompactLayout;
+    settings.VoiceView = context.showsVoices;
+    return {BankFile, Memory, m_analyzer.AnalyzeBankFile(BankFile, Memory, settings)};
+}
+
+const bank::BankAnalysis& SongGridActions::analysis() const
+{
+    return m_analyzer.state();
 }
 
 TimedMessage SongGridActions::RightClickBankName()

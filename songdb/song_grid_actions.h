@@ -1,17 +1,25 @@
 #pragma once
-// What a click on the song grid does: loading the clicked song's bank, info
-// text and tags, choosing the navigator's buttons, the middle click that sets
-// or removes a bank's time-signature marker, and the right click on a name.
+// What a click on the song grid does: analysing the clicked song's bank,
+// loading its info text and tags, choosing the navigator's buttons, the middle
+// click that sets or removes a bank's time-signature marker, and the right
+// click on a name.
 
 #include "foundation/user_message.h"
+#include "bank/analysis_result.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace brenkolt::foundation {
 struct Settings;
 } // namespace brenkolt::foundation
+
+namespace brenkolt::bank {
+class BankAnalyzer;
+}
 
 namespace brenkolt::platform::dbf {
 class Table;
@@ -62,14 +70,28 @@ struct SongGridState {
 // What the main window knows at the time of a click.
 struct CellClickContext {
     bool CompactLayout = false;
-    bool voiceButtonReadsShowVoice = false; // Button2 reads "Show Voice"
+    // The voice data is closed and offered again ("Show Voice"): a click leaves it alone.
+    bool voiceDataClosed = false;
     bool tagPanelVisible = false;
+    // The analysis lists show the parts' voices instead of the linked files
+    // (main window: "Voice"/"Style" button, then reading "Style").
+    bool showsVoices = false;
+};
+
+// One analysis of a bank: which bank and memory, and what the run changed
+// besides the analyser's published lists.
+struct GridAnalysis {
+    QString bankFile;
+    int memory = 0; // 0: every memory
+    bank::AnalysisRun run;
 };
 
 struct CellClickOutcome {
     bool done = false; // false: no table, or no regs.dbf in the Db folder
     QList<int> navigatorButtons;
     QString bankText; // BANK, for the playlist search edit (Edit17)
+    // Set when the click analysed its bank; the lists are in analysis().
+    std::optional<GridAnalysis> analysis;
 };
 
 struct TimedMessage {
@@ -79,8 +101,8 @@ struct TimedMessage {
 
 class SongGridActions {
 public:
-    SongGridActions(SongDatabase& database, const foundation::Settings& settings, SongGridServices& services,
-                    InfoPanel& infoPanel, QString programDir);
+    SongGridActions(SongDatabase& database, const foundation::Settings& settings, bank::BankAnalyzer& analyzer,
+                    SongGridServices& services, InfoPanel& infoPanel, QString programDir);
 
     SongGridState& state() { return m_state; }
     const SongGridState& state() const { return m_state; }
@@ -88,6 +110,12 @@ public:
     // The cell click after the main window's own preparations (steps that
     // touch its controls); column is the regs.dbf field index.
     CellClickOutcome DBGrid1CellClick(int column, const CellClickContext& context);
+
+    // Reads the bank with Setup's folders and the window's view; Memory 0
+    // analyses every memory. A missing file gives a timed note in the run.
+    GridAnalysis AnalyzeBankFile(const QString& BankFile, int Memory, const CellClickContext& context);
+    // What the analyser published about the bank analysed last.
+    const bank::BankAnalysis& analysis() const;
 
     // Middle button on a BANK cell: sets or removes the time-signature marker
     // in the bank file's name or the registration name, with companion files
@@ -110,6 +138,7 @@ private:
 
     SongDatabase& m_database;
     const foundation::Settings& m_settings;
+    bank::BankAnalyzer& m_analyzer;
     SongGridServices& m_services;
     InfoPanel& m_infoPanel;
     QString m_programDir;

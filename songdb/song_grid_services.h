@@ -1,7 +1,7 @@
 #pragma once
-// What the song grid's clicks call in subsystems built elsewhere (the bank
-// analyser, the tag panel, the playlists, the "Change entries" window), each
-// named as the calls are named, so those subsystems plug in unchanged.
+// What the song grid's clicks call in subsystems built elsewhere (the tag
+// panel, the playlists, the "Change entries" window), each named as the calls
+// are named, so those subsystems plug in unchanged.
 
 #include "bank/bank_writer.h"
 
@@ -14,9 +14,6 @@ class SongGridServices {
 public:
     virtual ~SongGridServices() = default;
 
-    // Reads the bank and fills the lists of linked files; Memory 0 analyses
-    // every memory. Nothing happens when the file is missing.
-    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
     virtual void ShowVoiceData(int Part, int Kind) = 0;
     // The tag panel's "Set Tag" choice and reading a bank's tags into it.
     virtual bool SetTagChoiceSelected() const = 0;

@@ -643,24 +643,24 @@ QRect MainDisplayHost::MainWindowBounds() const
 
 int MainDisplayHost::MainTimeSignatureIndex() const
 {
-    return m_windows.Form2 ? m_windows.Form2->ComboBox3->currentIndex() : 0;
+    return m_windows.Form2 ? m_windows.Form2->comboBox3()->currentIndex() : 0;
 }
 
 bool MainDisplayHost::ScriptControl() const
 {
-    return m_windows.Form2 && m_windows.Form2->CheckBox12->isChecked();
+    return m_windows.Form2 && m_windows.Form2->checkBox12()->isChecked();
 }
 
 void MainDisplayHost::SetScriptControl(bool checked)
 {
     if (m_windows.Form2)
-        m_windows.Form2->CheckBox12->setChecked(checked);
+        m_windows.Form2->checkBox12()->setChecked(checked);
 }
 
 void MainDisplayHost::SetStatusLabel(const QString& text)
 {
     if (m_windows.Form2)
-        m_windows.Form2->LabelConnected->setText(text);
+        m_windows.Form2->labelConnected()->setText(text);
 }
 
 void MainDisplayHost::StartTimer1()
@@ -877,17 +877,17 @@ void MainDisplayHost::SetMainWindowStayOnTop(bool onTop)
 void MainDisplayHost::setComboBox3Index(int index)
 {
     if (m_windows.Form2)
-        m_windows.Form2->ComboBox3->setCurrentIndex(index);
+        m_windows.Form2->comboBox3()->setCurrentIndex(index);
 }
 
 bool MainDisplayHost::MainIoChecked() const
 {
-    return m_windows.Form2 && m_windows.Form2->CheckBox11->isChecked();
+    return m_windows.Form2 && m_windows.Form2->checkBox11()->isChecked();
 }
 
 QString MainDisplayHost::JumpEditText() const
 {
-    return m_windows.Form2 ? m_windows.Form2->Edit4->text() : QString();
+    return m_windows.Form2 ? m_windows.Form2->edit4()->text() : QString();
 }
 
 void MainDisplayHost::GoToSongNumber(const QString& SongNumber)
@@ -899,7 +899,7 @@ void MainDisplayHost::GoToSongNumber(const QString& SongNumber)
 void MainDisplayHost::setNextSongButtonEnabled(bool enabled)
 {
     if (m_windows.Form2)
-        m_windows.Form2->BitBtn5->setEnabled(enabled);
+        m_windows.Form2->bitBtn5()->setEnabled(enabled);
 }
 
 void MainDisplayHost::BitBtn5Click()
@@ -912,20 +912,20 @@ void MainDisplayHost::PlaceNextSongButton(int top, int height)
 {
     if (!m_windows.Form2)
         return;
-    QPushButton* button = m_windows.Form2->BitBtn5;
+    QPushButton* button = m_windows.Form2->bitBtn5();
     button->setGeometry(button->x(), top, button->width(), height);
     button->raise();
 }
 
 bool MainDisplayHost::DisplayButtonVisible() const
 {
-    return m_windows.Form2 && m_windows.Form2->BitBtn4->isVisibleTo(m_windows.Form2);
+    return m_windows.Form2 && m_windows.Form2->bitBtn4()->isVisibleTo(m_windows.Form2);
 }
 
 void MainDisplayHost::HideDisplayButton()
 {
     if (m_windows.Form2)
-        m_windows.Form2->BitBtn4->hide();
+        m_windows.Form2->bitBtn4()->hide();
 }
 
 void MainDisplayHost::Button10Click()
@@ -938,7 +938,7 @@ void MainDisplayHost::EnableSongNavigation(bool enabled)
 {
     if (!m_windows.Form2)
         return;
-    ui::EnableSongNavigation(enabled, m_links.performance, m_windows.Form2->BitBtn5,
+    ui::EnableSongNavigation(enabled, m_links.performance, m_windows.Form2->bitBtn5(),
                              m_windows.Form4 ? m_windows.Form4->BitBtn3 : nullptr);
 }
 

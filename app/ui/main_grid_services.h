@@ -1,6 +1,7 @@
 #pragma once
-// The song grid's calls into the bank analyser, the registration namer and the
-// playlists, answered with the main window's lists and message service.
+// The song grid's calls into the registration namer and the playlists, answered
+// with the main window's message service; also home of the bank analyser that
+// the grid logic calls itself.
 
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
@@ -17,17 +18,15 @@ class AppContext;
 namespace brenkolt::app::ui {
 
 class TForm2;
-class WindowSet;
 
 // Owns the one set of built-in catalogues, the analyser and the namer; the
 // tag panel, the voice view and "Change entries" file select are not built
 // yet, so those calls do nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
-    MainGridServices(foundation::AppContext& context, TForm2& main, WindowSet& windows);
+    MainGridServices(foundation::AppContext& context, TForm2& main);
     ~MainGridServices() override;
 
-    void AnalyzeBankFile(const QString& BankFile, int Memory) override;
     void ShowVoiceData(int, int) override {}
     bool SetTagChoiceSelected() const override { return false; }
     void ReadBankTags(const QString&) override {}
@@ -46,7 +45,6 @@ private:
 
     foundation::AppContext& m_context;
     TForm2& m_main;
-    WindowSet& m_windows;
     bank::Catalogues m_catalogues;
     bank::BankAnalyzer m_analyzer;
     bank::RegistrationNamer m_namer;

@@ -12,12 +12,8 @@ namespace brenkolt::app::ui {
 
 void MainMenuLinks::ResetLinkModeButtons(bool Enable)
 {
-    TForm2* main = m_windows.Form2;
-    if (!main)
-        return;
-    main->RadioButton1->setChecked(true);
-    for (QRadioButton* choice : {main->RadioButton1, main->RadioButton2, main->RadioButton3})
-        choice->setEnabled(Enable);
+    if (TForm2* main = m_windows.Form2)
+        main->ResetLinkModeButtons(Enable);
 }
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)

@@ -48,13 +48,13 @@ bool MainMidiInputHost::SetupShown() const
 
 bool MainMidiInputHost::ScriptControlEnabled() const
 {
-    return m_windows.Form2 && ticked(m_windows.Form2->CheckBox12);
+    return m_windows.Form2 && ticked(m_windows.Form2->checkBox12());
 }
 
 void MainMidiInputHost::setActiveSensingIndicator(int position)
 {
-    if (m_windows.Form2 && m_windows.Form2->ProgressBar2)
-        m_windows.Form2->ProgressBar2->setValue(position);
+    if (m_windows.Form2 && m_windows.Form2->progressBar2())
+        m_windows.Form2->progressBar2()->setValue(position);
 }
 
 void MainMidiInputHost::Beep()

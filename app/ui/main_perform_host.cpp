@@ -165,7 +165,7 @@ struct MainPerformHost::Private {
         TForm2* m = main();
         if (!m)
             return nullptr;
-        return which == 1 ? m->ToggleBox1 : m->ToggleBox2;
+        return which == 1 ? m->toggleBox1() : m->toggleBox2();
     }
     QWidget* programWindow(perform::ProgramWindow window) const
     {
@@ -185,7 +185,7 @@ struct MainPerformHost::Private {
     {
         if (button == perform::StepButton::PlaylistNext)
             return windows.Form4 ? windows.Form4->BitBtn3 : nullptr;
-        return main() ? main()->BitBtn5 : nullptr;
+        return main() ? main()->bitBtn5() : nullptr;
     }
 
     foundation::AppContext& context;
@@ -231,14 +231,14 @@ void MainPerformHost::ProcessPendingEvents()
 void MainPerformHost::EnableSongNavigation(bool enabled)
 {
     if (TForm2* main = d->main())
-        ui::EnableSongNavigation(enabled, d->links.performance, main->BitBtn5,
+        ui::EnableSongNavigation(enabled, d->links.performance, main->bitBtn5(),
                                  d->windows.Form4 ? d->windows.Form4->BitBtn3 : nullptr);
 }
 
 void MainPerformHost::setGridEnabled(bool enabled)
 {
     if (TForm2* main = d->main())
-        main->DBGrid1->setEnabled(enabled);
+        main->dbGrid1()->setEnabled(enabled);
 }
 
 void MainPerformHost::setCurrentSongNo(const QString& number)
@@ -343,61 +343,59 @@ void MainPerformHost::ResetMainLayout()
 void MainPerformHost::FocusGrid()
 {
     if (TForm2* main = d->main())
-        main->DBGrid1->setFocus();
+        main->dbGrid1()->setFocus();
 }
 
 void MainPerformHost::SelectGridBankColumn()
 {
     TForm2* main = d->main();
-    QAbstractItemModel* model = main ? main->DBGrid1->model() : nullptr;
+    QAbstractItemModel* model = main ? main->dbGrid1()->model() : nullptr;
     if (!model || model->columnCount() <= 2)
         return;
-    const int row = main->DBGrid1->currentIndex().isValid() ? main->DBGrid1->currentIndex().row() : 0;
-    main->DBGrid1->setCurrentIndex(model->index(row, 2));
+    const int row = main->dbGrid1()->currentIndex().isValid() ? main->dbGrid1()->currentIndex().row() : 0;
+    main->dbGrid1()->setCurrentIndex(model->index(row, 2));
 }
 
 void MainPerformHost::ClearLinkedFileLists()
 {
-    if (TForm2* main = d->main()) {
-        for (QListWidget* list : {main->ListBox5, main->ListBox3, main->ListBox1})
-            list->clear();
-    }
+    if (TForm2* main = d->main())
+        main->ClearSongAndStyleLists();
 }
 
 void MainPerformHost::setJumpBoxText(const QString& text)
 {
     if (TForm2* main = d->main())
-        main->Edit4->setText(text);
+        main->edit4()->setText(text);
 }
 
 void MainPerformHost::HideTagSearch()
 {
     // The tag panels other than the group are not part of the window yet.
     if (TForm2* main = d->main())
-        main->GroupBox13->hide();
+        main->groupBox13()->hide();
 }
 
 int MainPerformHost::ComboBox3Index() const
 {
-    return d->main() ? d->main()->ComboBox3->currentIndex() : 0;
+    return d->main() ? d->main()->comboBox3()->currentIndex() : 0;
 }
 
 void MainPerformHost::setComboBox3Index(int index)
 {
     if (TForm2* main = d->main())
-        main->ComboBox3->setCurrentIndex(index);
+        main->comboBox3()->setCurrentIndex(index);
 }
 
 void MainPerformHost::setComboBox3Enabled(bool enabled)
 {
     if (TForm2* main = d->main())
-        main->ComboBox3->setEnabled(enabled);
+        main->comboBox3()->setEnabled(enabled);
 }
 
 void MainPerformHost::setConnectionLabel(const QString& text)
 {
     if (TForm2* main = d->main())
-        main->LabelConnected->setText(text);
+        main->labelConnected()->setText(text);
 }
 
 void MainPerformHost::StartTimer1()
@@ -427,13 +425,13 @@ QRect MainPerformHost::NextSongButtonRect() const
 void MainPerformHost::setNextSongButtonEnabled(bool enabled)
 {
     if (TForm2* main = d->main())
-        main->BitBtn5->setEnabled(enabled);
+        main->bitBtn5()->setEnabled(enabled);
 }
 
 void MainPerformHost::PlaceNextSongButton(int top, int height)
 {
     if (TForm2* main = d->main()) {
-        QPushButton* button = main->BitBtn5;
+        QPushButton* button = main->bitBtn5();
         button->setGeometry(button->x(), top, button->width(), height);
         button->raise();
     }
@@ -441,7 +439,7 @@ void MainPerformHost::PlaceNextSongButton(int top, int height)
 
 bool MainPerformHost::StopButtonVisible() const
 {
-    return d->main() && d->main()->BitBtn6->isVisibleTo(d->main());
+    return d->main() && d->main()->bitBtn6()->isVisibleTo(d->main());
 }
 
 bool MainPerformHost::PlaylistVisible() const
@@ -513,7 +511,7 @@ void MainPerformHost::ShowInfoWindow(const QString& InfoFileName)
 void MainPerformHost::AnalyzeBankFile(const QString& BankFile, int Memory)
 {
     if (TForm2* main = d->main())
-        main->songList().gridServices().AnalyzeBankFile(BankFile, Memory);
+        main->songList().AnalyzeBankFile(BankFile, Memory);
 }
 
 void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)
@@ -746,10 +744,8 @@ void MainPerformHost::setPlayingFileName(const QString& name)
 
 void MainPerformHost::ClearFileListSelections()
 {
-    if (TForm2* main = d->main()) {
-        for (QListWidget* list : {main->ListBox1, main->ListBox3, main->ListBox5, main->ListBox8, main->ListBox9})
-            list->clearSelection();
-    }
+    if (TForm2* main = d->main())
+        main->ClearFileListSelections();
 }
 
 bool MainPerformHost::AudioLinkVisible() const
@@ -769,7 +765,7 @@ void MainPerformHost::ReshowAudioLink()
 void MainPerformHost::setInternalPlaybackRunning(bool running)
 {
     if (TForm2* main = d->main())
-        main->BitBtn6->setVisible(running);
+        main->bitBtn6()->setVisible(running);
 }
 
 // ------------------------------------------------------------- MainTimersHost
@@ -806,12 +802,12 @@ QString MainPerformHost::ActiveFunctionName() const
 void MainPerformHost::EnableButton9()
 {
     if (TForm2* main = d->main())
-        main->Button9->setEnabled(true);
+        main->button9()->setEnabled(true);
 }
 
 bool MainPerformHost::TagSearchVisible() const
 {
-    return d->main() && d->main()->GroupBox13->isVisibleTo(d->main());
+    return d->main() && d->main()->groupBox13()->isVisibleTo(d->main());
 }
 
 // Called on every Timer3 tick: the cursor is only touched when it changes.
@@ -832,7 +828,7 @@ void MainPerformHost::setPointerShape(perform::PointerShape shape)
 void MainPerformHost::setProgressBar2Enabled(bool enabled)
 {
     if (TForm2* main = d->main())
-        main->ProgressBar2->setEnabled(enabled);
+        main->progressBar2()->setEnabled(enabled);
 }
 
 void MainPerformHost::setLabel23(const QString& text)
@@ -842,33 +838,33 @@ void MainPerformHost::setLabel23(const QString& text)
 
 bool MainPerformHost::Edit3Visible() const
 {
-    return d->main() && d->main()->Edit3->isVisibleTo(d->main());
+    return d->main() && d->main()->edit3()->isVisibleTo(d->main());
 }
 
 void MainPerformHost::RepaintGrid()
 {
     if (TForm2* main = d->main())
-        main->DBGrid1->viewport()->update();
+        main->dbGrid1()->viewport()->update();
 }
 
 QString MainPerformHost::ComboBox2SelectedText() const
 {
     const TForm2* main = d->main();
-    if (!main || main->ComboBox2->currentIndex() < 0)
+    if (!main || main->comboBox2()->currentIndex() < 0)
         return {};
-    return main->ComboBox2->itemText(main->ComboBox2->currentIndex());
+    return main->comboBox2()->itemText(main->comboBox2()->currentIndex());
 }
 
 QString MainPerformHost::ComboBox2Text() const
 {
-    return d->main() ? d->main()->ComboBox2->currentText() : QString();
+    return d->main() ? d->main()->comboBox2()->currentText() : QString();
 }
 
 void MainPerformHost::ResetComboBox2()
 {
     if (TForm2* main = d->main()) {
-        main->ComboBox2->setCurrentIndex(-1);
-        main->ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+        main->comboBox2()->setCurrentIndex(-1);
+        main->comboBox2()->setEditText(QStringLiteral("JumpToDir"));
     }
 }
 
@@ -895,13 +891,13 @@ void MainPerformHost::setToggleBox(int which, const perform::ToggleState& state)
 void MainPerformHost::setEdit1(const QString& text)
 {
     if (TForm2* main = d->main())
-        main->Edit1->setText(text);
+        main->edit1()->setText(text);
 }
 
 void MainPerformHost::setEdit2(const QString& text)
 {
     if (TForm2* main = d->main())
-        main->Edit2->setText(text);
+        main->edit2()->setText(text);
 }
 
 void MainPerformHost::setEdit4(const QString& text)
@@ -1198,14 +1194,14 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
 
     QObject::connect(main->songGrid(), &QAbstractItemView::doubleClicked, context,
                      [performer] { performer->DBGrid1DblClick(); });
-    QObject::connect(main->BitBtn5, &QPushButton::clicked, context, [performer] { performer->BitBtn5Click(); });
-    QObject::connect(main->BitBtn6, &QPushButton::clicked, context, [performer] { performer->BitBtn6Click(); });
-    QObject::connect(main->Button9, &QPushButton::clicked, context,
+    QObject::connect(main->bitBtn5(), &QPushButton::clicked, context, [performer] { performer->BitBtn5Click(); });
+    QObject::connect(main->bitBtn6(), &QPushButton::clicked, context, [performer] { performer->BitBtn6Click(); });
+    QObject::connect(main->button9(), &QPushButton::clicked, context,
                      [timers] { timers->restartPlaylistButtonCount(); });
     auto* hover = new NextSongHover(*performer, context);
     parts.performHost->d->nextSongHover = hover;
-    main->BitBtn5->setMouseTracking(true);
-    main->BitBtn5->installEventFilter(hover);
+    main->bitBtn5()->setMouseTracking(true);
+    main->bitBtn5()->installEventFilter(hover);
 
     if (playlistLink) {
         playlistLink->setPerformance(&parts);
@@ -1234,7 +1230,7 @@ void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlay
         timer->setCallback({});
     }
     if (parts.performHost && parts.performHost->d->nextSongHover)
-        main->BitBtn5->removeEventFilter(parts.performHost->d->nextSongHover);
+        main->bitBtn5()->removeEventFilter(parts.performHost->d->nextSongHover);
 }
 
 } // namespace brenkolt::app::ui

@@ -50,18 +50,18 @@ void MainPlaylistLink::setConditions(const playlist::MainFilterConditions& condi
 
 bool MainPlaylistLink::toggle1() const
 {
-    return m_main.ToggleBox1 && m_main.ToggleBox1->isChecked();
+    return m_main.toggleBox1() && m_main.toggleBox1()->isChecked();
 }
 
 bool MainPlaylistLink::toggle2() const
 {
-    return m_main.ToggleBox2 && m_main.ToggleBox2->isChecked();
+    return m_main.toggleBox2() && m_main.toggleBox2()->isChecked();
 }
 
 void MainPlaylistLink::setToggles(bool toggle1, bool toggle2)
 {
     // The caller runs the change handlers itself when it wants them.
-    for (auto [box, on] : {std::pair{m_main.ToggleBox1, toggle1}, std::pair{m_main.ToggleBox2, toggle2}}) {
+    for (auto [box, on] : {std::pair{m_main.toggleBox1(), toggle1}, std::pair{m_main.toggleBox2(), toggle2}}) {
         if (!box)
             continue;
         const QSignalBlocker block(box);
@@ -73,8 +73,8 @@ void MainPlaylistLink::saveToggles()
 {
     m_saved.toggle1 = toggle1();
     m_saved.toggle2 = toggle2();
-    m_saved.caption1 = m_main.ToggleBox1 ? m_main.ToggleBox1->text() : QString();
-    m_saved.caption2 = m_main.ToggleBox2 ? m_main.ToggleBox2->text() : QString();
+    m_saved.caption1 = m_main.toggleBox1() ? m_main.toggleBox1()->text() : QString();
+    m_saved.caption2 = m_main.toggleBox2() ? m_main.toggleBox2()->text() : QString();
 }
 
 void MainPlaylistLink::ToggleBox1Change()
@@ -89,34 +89,34 @@ void MainPlaylistLink::ToggleBox2Change()
 
 QString MainPlaylistLink::edit1() const
 {
-    return m_main.Edit1 ? m_main.Edit1->text() : QString();
+    return m_main.edit1() ? m_main.edit1()->text() : QString();
 }
 
 void MainPlaylistLink::setEdit1(const QString& text)
 {
     // The conditions are set directly; the filter box's handler must not
     // rebuild them from the text.
-    if (!m_main.Edit1)
+    if (!m_main.edit1())
         return;
-    const QSignalBlocker block(m_main.Edit1);
-    m_main.Edit1->setText(text);
+    const QSignalBlocker block(m_main.edit1());
+    m_main.edit1()->setText(text);
 }
 
 QString MainPlaylistLink::edit2() const
 {
-    return m_main.Edit2 ? m_main.Edit2->text() : QString();
+    return m_main.edit2() ? m_main.edit2()->text() : QString();
 }
 
 void MainPlaylistLink::setEdit2(const QString& text)
 {
-    if (m_main.Edit2)
-        m_main.Edit2->setText(text);
+    if (m_main.edit2())
+        m_main.edit2()->setText(text);
 }
 
 void MainPlaylistLink::setMainGridFrozen(bool frozen)
 {
-    if (m_main.DBGrid1)
-        m_main.DBGrid1->setUpdatesEnabled(!frozen);
+    if (m_main.dbGrid1())
+        m_main.dbGrid1()->setUpdatesEnabled(!frozen);
 }
 
 void MainPlaylistLink::EnableSongNavigation(bool enabled)
@@ -127,8 +127,8 @@ void MainPlaylistLink::EnableSongNavigation(bool enabled)
         m_parts->performHost->EnableSongNavigation(enabled);
         return;
     }
-    if (m_main.BitBtn5)
-        m_main.BitBtn5->setEnabled(enabled);
+    if (m_main.bitBtn5())
+        m_main.bitBtn5()->setEnabled(enabled);
 }
 
 QString MainPlaylistLink::GetBankFilePath()

@@ -65,7 +65,7 @@ void MainScriptHost::setMainWindowFormStyleNormal()
 void MainScriptHost::setMainTimeSignatureAuto()
 {
     if (m_windows.Form2)
-        m_windows.Form2->ComboBox3->setCurrentIndex(0); // "Auto"
+        m_windows.Form2->comboBox3()->setCurrentIndex(0); // "Auto"
 }
 
 bool MainScriptHost::MonitorOpenedFromDisplayMode() const

@@ -55,19 +55,19 @@ void MainScriptRunnerHost::CaptureBeatPosition(int X, int Y)
 
 bool MainScriptRunnerHost::RscChecked() const
 {
-    return m_windows.Form2 && m_windows.Form2->CheckBox12 && m_windows.Form2->CheckBox12->isChecked();
+    return m_windows.Form2 && m_windows.Form2->checkBox12() && m_windows.Form2->checkBox12()->isChecked();
 }
 
 void MainScriptRunnerHost::setRscChecked(bool checked)
 {
-    if (m_windows.Form2 && m_windows.Form2->CheckBox12)
-        m_windows.Form2->CheckBox12->setChecked(checked);
+    if (m_windows.Form2 && m_windows.Form2->checkBox12())
+        m_windows.Form2->checkBox12()->setChecked(checked);
 }
 
 void MainScriptRunnerHost::setRscEnabled(bool enabled)
 {
-    if (m_windows.Form2 && m_windows.Form2->CheckBox12)
-        m_windows.Form2->CheckBox12->setEnabled(enabled);
+    if (m_windows.Form2 && m_windows.Form2->checkBox12())
+        m_windows.Form2->checkBox12()->setEnabled(enabled);
 }
 
 void MainScriptRunnerHost::beep()

@@ -55,7 +55,7 @@ public:
             editor->hide();
         }
     }
-    void resetInfoButtonColour() override { m_main.BitBtn9->setStyleSheet(QString()); }
+    void resetInfoButtonColour() override { m_main.bitBtn9()->setStyleSheet(QString()); }
 
 private:
     TForm2& m_main;
@@ -65,9 +65,10 @@ private:
 } // namespace
 
 MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, WindowSet& windows)
-    : m_database(std::make_unique<songdb::SongDatabase>(context.settings))
+    : m_main(main),
+      m_database(std::make_unique<songdb::SongDatabase>(context.settings))
 {
-    m_gridServices = std::make_unique<MainGridServices>(context, main, windows);
+    m_gridServices = std::make_unique<MainGridServices>(context, main);
     m_infoEditor = std::make_unique<InfoEditorAdapter>(main, windows);
     m_infoPanel = std::make_unique<songdb::InfoPanel>(
         *m_infoEditor, m_infoState,
@@ -75,73 +76,54 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
             return context.messages.AskYesNo(&main, text, context.settings.colours.ColorQuestionBack, 0x000000);
         },
         [&context] { return context.text(QStringLiteral("2428")); });
-    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, *m_gridServices,
-                                                          *m_infoPanel, context.programDir);
+    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, m_gridServices->analyzer(),
+                                                          *m_gridServices, *m_infoPanel, context.programDir);
 
     songdb::ui::SongGrid* grid = main.songGrid();
     grid->setDatabase(*m_database);
     grid->setActions(m_actions.get(), &context.messages, &context.settings);
-    grid->cellClickContext = [&main] {
-        songdb::CellClickContext c;
-        c.CompactLayout = main.CompactLayout;
-        c.voiceButtonReadsShowVoice = main.Button2->text() == QLatin1String("Show Voice");
-        c.tagPanelVisible = main.GroupBox13->isVisible();
-        return c;
-    };
+    grid->cellClickContext = [&main] { return main.cellClickContext(); };
     grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
     grid->rebuildDatabaseOnExit = [&main] { return main.rebuildDatabaseOnExit(); };
-    grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.ComboBox3->currentText()); };
+    grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.comboBox3()->currentText()); };
 
     songdb::ui::SongDatabaseControls serviceControls;
     serviceControls.mainWindow = &main;
     serviceControls.DBGrid1 = grid;
-    serviceControls.ComboBox2 = main.ComboBox2;
-    serviceControls.Edit4 = main.Edit4;
+    serviceControls.ComboBox2 = main.comboBox2();
+    serviceControls.Edit4 = main.edit4();
     serviceControls.gridWidths = [&main] { return main.gridWidths; };
     m_service = std::make_unique<songdb::ui::SongDatabaseService>(*m_database, context.settings, context.messages,
                                                                   serviceControls);
 
-    songdb::ui::SongFilterControls c;
-    c.Edit1 = main.Edit1;
-    c.Edit2 = main.Edit2;
-    c.CheckBox9 = main.CheckBox9;
-    c.ToggleBox1 = main.ToggleBox1;
-    c.ToggleBox2 = main.ToggleBox2;
-    c.BitBtn7 = main.BitBtn7;
-    c.Button4 = main.Button4;
-    c.Button5 = main.Button5;
-    c.Button7 = main.Button7;
-    c.Button12 = main.Button12;
-    c.ListBox2 = main.ListBox2;
-    c.GroupBox14 = main.GroupBox14;
-    c.Edit4 = main.Edit4;
-    c.ComboBox2 = main.ComboBox2;
-    c.TabControl1 = main.TabControl1;
-    c.DBGrid1 = grid;
-    m_filter = new songdb::ui::SongFilterHandlers(*m_database, c, &main);
+    m_filter = new songdb::ui::SongFilterHandlers(*m_database, main.songFilterControls(), &main);
     m_filter->hideStatusHelp = [&main] { main.ShowStatusHelp(false); };
-    m_filter->clearLinkedFileLists = [&main] {
-        for (QListWidget* list : {main.ListBox1, main.ListBox3, main.ListBox5, main.ListBox8, main.ListBox9,
-                                  main.ListBox10, main.ListBox11, main.ListBox12, main.ListBox13})
-            list->clear();
-    };
+    m_filter->clearLinkedFileLists = [&main] { main.ClearLinkedFileLists(); };
     m_filter->showMessage = [&context, &main](const foundation::UserMessage& message) { context.messages.show(&main, message); };
     m_filter->connectHandlers();
 
     songdb::ui::NavigatorBinding::Buttons buttons{};
     for (int i = 0; i < DbNavigator::kButtonCount; ++i)
-        buttons[size_t(i)] = main.DBNavigator1->button(DbNavigator::Button(i));
+        buttons[size_t(i)] = main.dbNavigator1()->button(DbNavigator::Button(i));
     m_navigator = new songdb::ui::NavigatorBinding(*m_database, buttons, &main);
 
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
                      [this, &main](const songdb::CellClickOutcome& outcome) {
                          if (!outcome.done)
                              return;
+                         if (outcome.analysis)
+                             main.ShowBankAnalysis(m_actions->analysis(), outcome.analysis->run);
                          m_navigator->setVisibleButtons(outcome.navigatorButtons);
-                         main.Edit17->setText(outcome.bankText);
+                         main.setPlaylistSearchText(outcome.bankText);
                      });
 }
 
 MainSongList::~MainSongList() = default;
+
+void MainSongList::AnalyzeBankFile(const QString& BankFile, int Memory)
+{
+    const songdb::GridAnalysis analysis = m_actions->AnalyzeBankFile(BankFile, Memory, m_main.cellClickContext());
+    m_main.ShowBankAnalysis(m_actions->analysis(), analysis.run);
+}
 
 } // namespace brenkolt::app::ui

@@ -4,6 +4,8 @@
 
 #include "songdb/info_panel.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace brenkolt::songdb {
@@ -43,7 +45,11 @@ public:
     MainGridServices& gridServices() { return *m_gridServices; }
     songdb::InfoPanel& infoPanel() { return *m_infoPanel; }
 
+    // Analyses a bank as a grid click would and shows the result on the window.
+    void AnalyzeBankFile(const QString& BankFile, int Memory);
+
 private:
+    TForm2& m_main;
     std::unique_ptr<songdb::SongDatabase> m_database;
     std::unique_ptr<MainGridServices> m_gridServices;
     std::unique_ptr<songdb::InfoEditorWindow> m_infoEditor;

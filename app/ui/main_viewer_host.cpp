@@ -158,8 +158,8 @@ void MainViewerHost::RepaintMainWindow()
 
 void MainViewerHost::HideDisplayButton()
 {
-    if (m_windows.Form2 && m_windows.Form2->BitBtn4)
-        m_windows.Form2->BitBtn4->hide();
+    if (m_windows.Form2 && m_windows.Form2->bitBtn4())
+        m_windows.Form2->bitBtn4()->hide();
 }
 
 void MainViewerHost::ShowTimedNote(const foundation::UserMessage& message, int ms)

@@ -781,7 +781,7 @@ void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
     foundation::Settings& s = settings();
     TForm2* main = m_windows->Form2;
     if (effects.showMainIoBox && main)
-        main->CheckBox11->setVisible(s.setup.CheckBox11);
+        main->checkBox11()->setVisible(s.setup.CheckBox11);
     if (effects.sendShowSysFnr && m_services->portSelection) {
         m_services->portSelection->SendSysExToOutputs(QLatin1String(kShowSysFnrHex));
         edtSysExData->setText(m_services->portSelection->edtSysExData());
@@ -974,7 +974,7 @@ void TForm1::ComboBox1Change()
     button(QStringLiteral("Button23"))->setEnabled(true);
     update();
     if (m_windows->Form2)
-        m_windows->Form2->DBGrid1->viewport()->update();
+        m_windows->Form2->dbGrid1()->viewport()->update();
 }
 
 void TForm1::ComboBox1Click()
@@ -1158,7 +1158,7 @@ void TForm1::BitBtn1Click()
     const SetupExitCheck check = checkSetupOnExit(s, ports);
     syncControls();
     if (m_windows->Form2)
-        m_windows->Form2->CheckBox11->setVisible(s.setup.CheckBox11);
+        m_windows->Form2->checkBox11()->setVisible(s.setup.CheckBox11);
     if (!check.passed()) {
         for (const QString& name : check.redControls)
             paintRed(name);
@@ -1273,8 +1273,8 @@ void TForm1::Button20Click()
     }
     QFile::remove(m_context->programDir + foundation::shortConfigFileName(name));
     list->removeItem(index);
-    if (m_windows->Form2 && index < m_windows->Form2->ComboBox1->count())
-        m_windows->Form2->ComboBox1->removeItem(index);
+    if (m_windows->Form2 && index < m_windows->Form2->comboBox1()->count())
+        m_windows->Form2->comboBox1()->removeItem(index);
     m_context->messages.ShowNote(
         this, m_context->messages.messageText(foundation::UserMessage::note(QStringLiteral("1110"), target.folder)));
     if (list->count() == 0) {
@@ -1294,17 +1294,17 @@ void TForm1::ComboBox2Change()
     const int index = comboBox(2)->currentIndex();
     if (index < 0)
         return;
-    if (main && main->ListBox10->isVisible())
+    if (main && main->voiceListVisible())
         m_setupServices->LeaveVoiceView();
     m_setupServices->ClosePlaylistWindow();
 
     if (main)
-        main->ComboBox1->setCurrentIndex(index);
+        main->comboBox1()->setCurrentIndex(index);
     s.CurrentSongNo = QStringLiteral("0");
     if (main) {
         main->update();
         main->SubDirCondition = QStringLiteral("SubDirExt=\"*\"");
-        main->Edit2->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+        main->edit2()->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
     }
     QString savedFilter = QStringLiteral("REG=\"BF\"");
     foundation::SongDatabaseAccess& database = m_services->songDatabase;
@@ -1329,12 +1329,12 @@ void TForm1::ComboBox2Change()
     if (main) {
         main->update();
         m_setupServices->FillPlaylistNames();
-        main->ComboBox2->clear();
-        main->ComboBox2->setEditText(QStringLiteral("Search Subdir."));
+        main->comboBox2()->clear();
+        main->comboBox2()->setEditText(QStringLiteral("Search Subdir."));
         if (database.indexTableOpen())
             database.FillSubDirCombo();
         m_setupServices->ClearFilter();
-        main->ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+        main->comboBox2()->setEditText(QStringLiteral("JumpToDir"));
         m_setupServices->LoadTagList();
     }
     raise();

@@ -287,8 +287,8 @@ void TForm13::Button1Click()
     setupList->addItem(foundation::setupConfigItem(n));
     setupList->setCurrentIndex(setupList->count() - 1);
     if (main) {
-        main->ComboBox1->addItem(foundation::mainConfigItem(n));
-        main->ComboBox1->setCurrentIndex(main->ComboBox1->count() - 1);
+        main->comboBox1()->addItem(foundation::mainConfigItem(n));
+        main->comboBox1()->setCurrentIndex(main->comboBox1()->count() - 1);
     }
     s.ConfigFileName = foundation::configFileNameFor(n);
     setup->update();

@@ -5,10 +5,15 @@
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
+#include "foundation/message_service.h"
 #include "app/tool_openers.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
+#include "bank/ui/analysis_view.h"
+#include "batch/ui/tform11.h"
+#include "songdb/song_grid_actions.h"
+#include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QAction>
@@ -294,6 +299,109 @@ void TForm2::buildControls()
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
     TrayIcon1->setToolTip(QStringLiteral("Brenkolt/BrenkoltUsb"));
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, &TForm2::TrayIcon1Click);
+}
+
+songdb::CellClickContext TForm2::cellClickContext() const
+{
+    songdb::CellClickContext c;
+    c.CompactLayout = CompactLayout;
+    c.voiceDataClosed = voiceDataClosed;
+    c.tagPanelVisible = GroupBox13->isVisible();
+    c.showsVoices = showsVoices;
+    return c;
+}
+
+void TForm2::ShowBankAnalysis(const bank::BankAnalysis& state, const bank::AnalysisRun& run)
+{
+    if (run.ColorStyleWindow)
+        m_context.settings.colours.ColorStyleWindow = *run.ColorStyleWindow;
+
+    bank::ui::AnalysisControls controls;
+    controls.GroupBox3 = GroupBox3;
+    controls.GroupBox4 = GroupBox4;
+    controls.GroupBox6 = GroupBox6;
+    controls.ListBox1 = ListBox1;
+    controls.ListBox3 = ListBox3;
+    controls.ListBox5 = ListBox5;
+    controls.ListBox7 = ListBox7;
+    controls.ListBox8 = ListBox8;
+    controls.ListBox9 = ListBox9;
+    controls.ListBox10 = ListBox10;
+    controls.ListBox11 = ListBox11;
+    controls.ListBox12 = ListBox12;
+    controls.ListBox13 = ListBox13;
+    controls.ListBox16 = ListBox16;
+    controls.ListBox17 = ListBox17;
+    controls.CheckBox13 = CheckBox13;
+    controls.StatusBar1 = StatusBar1;
+
+    bank::ui::ExistingMemoryControls changeEntries;
+    const batch::ui::TForm11* form11 = m_windows.Form11;
+    if (form11) {
+        changeEntries.Form11 = m_windows.Form11;
+        changeEntries.GroupBox5 = form11->GroupBox5;
+        changeEntries.CheckBox = form11->CheckBox;
+    }
+    bank::ui::ShowBankAnalysis(state, run, controls, form11 ? &changeEntries : nullptr);
+    bank::ui::ShowAnalysisMessage(m_context.messages, this, run);
+}
+
+songdb::ui::SongFilterControls TForm2::songFilterControls() const
+{
+    songdb::ui::SongFilterControls c;
+    c.Edit1 = Edit1;
+    c.Edit2 = Edit2;
+    c.CheckBox9 = CheckBox9;
+    c.ToggleBox1 = ToggleBox1;
+    c.ToggleBox2 = ToggleBox2;
+    c.BitBtn7 = BitBtn7;
+    c.Button4 = Button4;
+    c.Button5 = Button5;
+    c.Button7 = Button7;
+    c.Button12 = Button12;
+    c.ListBox2 = ListBox2;
+    c.GroupBox14 = GroupBox14;
+    c.Edit4 = Edit4;
+    c.ComboBox2 = ComboBox2;
+    c.TabControl1 = TabControl1;
+    c.DBGrid1 = m_songGrid;
+    return c;
+}
+
+void TForm2::ClearLinkedFileLists()
+{
+    for (QListWidget* list :
+         {ListBox1, ListBox3, ListBox5, ListBox8, ListBox9, ListBox10, ListBox11, ListBox12, ListBox13})
+        list->clear();
+}
+
+void TForm2::ClearSongAndStyleLists()
+{
+    for (QListWidget* list : {ListBox5, ListBox3, ListBox1})
+        list->clear();
+}
+
+void TForm2::ClearFileListSelections()
+{
+    for (QListWidget* list : {ListBox1, ListBox3, ListBox5, ListBox8, ListBox9})
+        list->clearSelection();
+}
+
+void TForm2::ResetLinkModeButtons(bool enable)
+{
+    RadioButton1->setChecked(true);
+    for (QRadioButton* choice : {RadioButton1, RadioButton2, RadioButton3})
+        choice->setEnabled(enable);
+}
+
+bool TForm2::voiceListVisible() const
+{
+    return ListBox10->isVisible();
+}
+
+void TForm2::setPlaylistSearchText(const QString& text)
+{
+    Edit17->setText(text);
 }
 
 int TForm2::clientHeight() const

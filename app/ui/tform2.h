@@ -41,8 +41,18 @@ namespace brenkolt::foundation {
 class AppContext;
 } // namespace brenkolt::foundation
 
+namespace brenkolt::bank {
+struct AnalysisRun;
+struct BankAnalysis;
+}
+
+namespace brenkolt::songdb {
+struct CellClickContext;
+}
+
 namespace brenkolt::songdb::ui {
 class SongGrid;
+struct SongFilterControls;
 }
 
 namespace brenkolt::app::ui {
@@ -120,6 +130,11 @@ public:
     songdb::ui::SongGrid* songGrid() const { return m_songGrid; }
     // "Change entries" will rebuild the database when it closes.
     bool rebuildDatabaseOnExit();
+    // What a click on the song grid needs to know of this window.
+    songdb::CellClickContext cellClickContext() const;
+    // Puts an analysis onto the file and voice lists, captions and colours (and
+    // the "Change entries" memory boxes), then shows its message.
+    void ShowBankAnalysis(const bank::BankAnalysis& state, const bank::AnalysisRun& run);
 
     // The client area's height (without menu bar), as the window's height counts.
     int clientHeight() const;
@@ -128,6 +143,11 @@ public:
     // --- state other parts read --------------------------------------------
     bool FirstActivation = false;
     bool CompactLayout = false;
+    // The analysis lists show the parts' voices instead of the linked files
+    // (main window: the "Voice"/"Style" button then reads "Style").
+    bool showsVoices = false;
+    // The voice data is closed and the "Voice"/"Style" button offers "Show Voice".
+    bool voiceDataClosed = false;
     bool HintsShown = true;
     bool ExitRequested = false;
     // The second screen resolution is in force.
@@ -162,6 +182,55 @@ public:
     // is started, on its own.
     std::function<void()> startHousekeeping;
 
+    // --- controls that the wiring reaches ------------------------------------
+    // The filter, jump and sub-folder controls, for the song filter's handlers.
+    songdb::ui::SongFilterControls songFilterControls() const;
+    // Empties the lists of linked files and voices (a new filter leaves no bank chosen).
+    void ClearLinkedFileLists();
+    // Empties the MIDI, audio and style lists.
+    void ClearSongAndStyleLists();
+    void ClearFileListSelections();
+    // Ticks the first link mode ("Play") and enables or disables all three.
+    void ResetLinkModeButtons(bool enable);
+    // The voice list of the analysis is on screen.
+    bool voiceListVisible() const;
+    // The clicked bank's name in the playlist search edit.
+    void setPlaylistSearchText(const QString& text);
+    // The controls that other subsystems' handlers and hosts bind or read.
+    QPushButton* bitBtn4() const { return BitBtn4; }
+    QPushButton* bitBtn5() const { return BitBtn5; }
+    QPushButton* bitBtn6() const { return BitBtn6; }
+    QPushButton* bitBtn9() const { return BitBtn9; }
+    QPushButton* button9() const { return Button9; }
+    QCheckBox* checkBox11() const { return CheckBox11; }
+    QCheckBox* checkBox12() const { return CheckBox12; }
+    QComboBox* comboBox1() const { return ComboBox1; }
+    QComboBox* comboBox2() const { return ComboBox2; }
+    QComboBox* comboBox3() const { return ComboBox3; }
+    QTableView* dbGrid1() const { return DBGrid1; }
+    DbNavigator* dbNavigator1() const { return DBNavigator1; }
+    QLineEdit* edit1() const { return Edit1; }
+    QLineEdit* edit2() const { return Edit2; }
+    QLineEdit* edit3() const { return Edit3; }
+    QLineEdit* edit4() const { return Edit4; }
+    QGroupBox* groupBox13() const { return GroupBox13; }
+    QLabel* labelConnected() const { return LabelConnected; }
+    QListWidget* listBox7() const { return ListBox7; }
+    QAction* menuItem5() const { return MenuItem5; }
+    QAction* menuItem8() const { return MenuItem8; }
+    QProgressBar* progressBar2() const { return ProgressBar2; }
+    QToolButton* speedButton1() const { return SpeedButton1; }
+    QPushButton* toggleBox1() const { return ToggleBox1; }
+    QPushButton* toggleBox2() const { return ToggleBox2; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // --- controls, named as the window definition names them ----------------
     // A songdb::ui::SongGrid; songGrid() gives it with its own type.
     QTableView* DBGrid1 = nullptr;
@@ -263,14 +332,6 @@ public:
             *MenuItem25 = nullptr, *MenuItem26 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     void buildMenu();
     void setInitialValuesA();

@@ -86,6 +86,8 @@ void TForm2::ResetMainLayout()
     ToggleBox2->move(ToggleBox2->x(), 10);
     Button2->hide();
     Button2->setText(QStringLiteral("Voice"));
+    showsVoices = false;
+    voiceDataClosed = false;
     CompactLayout = true;
     BitBtn1->setText(BitBtn2->text());
     BitBtn1->setIcon(BitBtn2->icon());

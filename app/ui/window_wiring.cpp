@@ -211,10 +211,10 @@ void WindowWiring::wireScriptPlayer(foundation::AppContext& context, WindowSet& 
     }
     // Only the user's own clicks on "RSC" are the choice that enabling it
     // again brings back.
-    if (TForm2* main = windows.Form2; main && main->CheckBox12) {
+    if (TForm2* main = windows.Form2; main && main->checkBox12()) {
         MainScriptRunnerHost* host = m_scriptRunnerHost.get();
-        host->setScriptControlEnabled(main->CheckBox12->isChecked());
-        QObject::connect(main->CheckBox12, &QAbstractButton::clicked, main,
+        host->setScriptControlEnabled(main->checkBox12()->isChecked());
+        QObject::connect(main->checkBox12(), &QAbstractButton::clicked, main,
                          [host](bool checked) { host->setScriptControlEnabled(checked); });
     }
 }
@@ -331,11 +331,11 @@ void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& win
     if (TForm2* main = windows.Form2) {
         midi::ui::MainBeatControls controls;
         controls.Form2 = main;
-        controls.ComboBox3 = main->ComboBox3;
-        controls.SpeedButton1 = main->SpeedButton1;
-        controls.BitBtn9 = main->BitBtn9;
-        controls.DBNavigator1 = main->DBNavigator1;
-        controls.Edit3 = main->Edit3;
+        controls.ComboBox3 = main->comboBox3();
+        controls.SpeedButton1 = main->speedButton1();
+        controls.BitBtn9 = main->bitBtn9();
+        controls.DBNavigator1 = main->dbNavigator1();
+        controls.Edit3 = main->edit3();
         midi::ui::BeatDisplayLinks links{context.settings,
                                          context.MonitorRects,
                                          *m_playerLink,
@@ -353,12 +353,12 @@ void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& win
         m_beatRelay->target = m_beatDisplay.get();
         midi::ui::BeatDisplayForm* beat = m_beatDisplay.get();
         m_performanceLink->closeBeatDisplay = [beat] { beat->CloseBeatDisplay(); };
-        if (main->SpeedButton1)
-            QObject::connect(main->SpeedButton1, &QAbstractButton::clicked, beat,
+        if (main->speedButton1())
+            QObject::connect(main->speedButton1(), &QAbstractButton::clicked, beat,
                              [beat] { beat->SpeedButton1Click(); });
         // Only the user's choice counts, not the list being filled or set.
-        if (main->ComboBox3)
-            QObject::connect(main->ComboBox3, &QComboBox::activated, beat, [beat] { beat->ComboBox3Change(); });
+        if (main->comboBox3())
+            QObject::connect(main->comboBox3(), &QComboBox::activated, beat, [beat] { beat->ComboBox3Change(); });
     }
 
     m_midiPorts = midiPorts;
@@ -388,9 +388,9 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     // A missing picture only leaves the help window without it.
     perform::InstallCallPagesPicture(context.programDir);
 
-    if (main && main->BitBtn4) {
+    if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();
-        QObject::connect(main->BitBtn4, &QAbstractButton::clicked, main, [viewers] { viewers->BitBtn4Click(); });
+        QObject::connect(main->bitBtn4(), &QAbstractButton::clicked, main, [viewers] { viewers->BitBtn4Click(); });
     }
 }
 
@@ -422,7 +422,7 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     // The main window's playlist chooser opens the picked list.
     playlist::PlaylistController* controller = m_playlistController.get();
     playlist::ListenTable* listen = m_listenTable.get();
-    QObject::connect(main->ListBox7, &QListWidget::itemDoubleClicked, main,
+    QObject::connect(main->listBox7(), &QListWidget::itemDoubleClicked, main,
                      [controller, listen, playlistWindow](QListWidgetItem* item) {
                          QString name = item->text();
                          if (name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
@@ -445,19 +445,19 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         return;
     m_createDatabaseHost = std::make_unique<MainCreateDatabaseHost>(context, windows, settingsFile);
     MainCreateDatabaseHost* host = m_createDatabaseHost.get();
-    if (m_listenTable && main->MenuItem5) {
+    if (m_listenTable && main->menuItem5()) {
         m_buildPlaylists = std::make_unique<songdb::ui::ListenTablePlaylists>(*m_listenTable, *m_playlistContext);
         songdb::ui::ListenTablePlaylists* playlists = m_buildPlaylists.get();
-        QObject::connect(main->MenuItem5, &QAction::triggered, main, [&context, main, host, playlists] {
-            QWidget* grid = main->DBGrid1;
+        QObject::connect(main->menuItem5(), &QAction::triggered, main, [&context, main, host, playlists] {
+            QWidget* grid = main->dbGrid1();
             const QRect gridArea = grid ? QRect(grid->mapTo(main, QPoint(0, 0)), grid->size()) : QRect();
             songdb::CreateDatabaseFlags flags = host->flags();
             songdb::ui::runCreateDatabase(context, main, gridArea, *host, *playlists, flags);
             host->apply(flags);
         });
     }
-    if (main->MenuItem8) {
-        QObject::connect(main->MenuItem8, &QAction::triggered, main, [&context, main, host] {
+    if (main->menuItem8()) {
+        QObject::connect(main->menuItem8(), &QAction::triggered, main, [&context, main, host] {
             songdb::CreateDatabaseFlags flags = host->flags();
             songdb::ui::runCreateFnrMidiFiles(context, main, main->ActiveFunctionName, flags.LongJobRunning,
                                               [host] { host->writeSettings(); });

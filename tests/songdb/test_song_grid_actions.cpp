@@ -1,23 +1,30 @@
 // The grid's colour rules and what its clicks do to tables, files and panels.
 
 #include "foundation/colour_scheme.h"
+#include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
 #include "songdb/grid_colour_policy.h"
 #include "songdb/info_panel.h"
 #include "songdb/song_grid_actions.h"
 #include "songdb/song_grid_services.h"
 #include "songdb_fixture.h"
+#include "tests/support/bank_builder.h"
 
 #include <QFile>
 
 namespace brenkolt::songdb::test {
 namespace {
 
+// The bank and memory a click analysed, as "file#memory".
+QStringList analyzed(const CellClickOutcome& out)
+{
+    if (!out.analysis)
+        return {};
+    return {out.analysis->bankFile + QLatin1Char('#') + QString::number(out.analysis->memory)};
+}
+
 class FakeServices : public SongGridServices {
 public:
-    void AnalyzeBankFile(const QString& BankFile, int Memory) override
-    {
-        analyzed.append(BankFile + QLatin1Char('#') + QString::number(Memory));
-    }
     void ShowVoiceData(int, int) override { ++voiceData; }
     bool SetTagChoiceSelected() const override { return setTag; }
     void ReadBankTags(const QString& TagBankName) override { tagsRead.append(TagBankName); }
@@ -34,7 +41,7 @@ public:
         return nameResult;
     }
 
-    QStringList analyzed, tagsRead, playlists, renamed;
+    QStringList tagsRead, playlists, renamed;
     int voiceData = 0;
     int fileSelects = 0;
     bool setTag = false;
@@ -68,7 +75,7 @@ protected:
             questions.append(q);
             return answer;
         }, [] { return QStringLiteral("Save? "); });
-        actions = std::make_unique<SongGridActions>(*db, settings, services, *panel, programDir);
+        actions = std::make_unique<SongGridActions>(*db, settings, analyzer, services, *panel, programDir);
     }
 
     void showAll()
@@ -80,6 +87,8 @@ protected:
     static void touch(const QString& file) { QFile f(file); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
 
     QString programDir;
+    bank::Catalogues catalogues = bank::Catalogues::builtIn();
+    bank::BankAnalyzer analyzer{catalogues};
     FakeServices services;
     FakeEditor editor;
     InfoPanelState panelState;
@@ -213,7 +222,7 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
     ASSERT_TRUE(out.done);
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
-    EXPECT_EQ(services.analyzed, QStringList{bank + "#0"});
+    EXPECT_EQ(analyzed(out), QStringList{bank + "#0"});
     EXPECT_EQ(services.tagsRead, QStringList{bank});
     EXPECT_EQ(actions->state().TagBankName, bank);
     EXPECT_EQ(actions->state().CurrentBankName, QStringLiteral("Abba.S917.RGT"));
@@ -242,12 +251,89 @@ TEST_F(GridActionsTest, MemoryRowClickUsesItsOwnBankUnderANameFilter)
     db->filter().setRowView(true, true);
     ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Bohemian*"))));
     ASSERT_EQ(visibleSnrs(), (QByteArrayList{"9"}));
-    actions->DBGrid1CellClick(colMem, {});
+    const CellClickOutcome out = actions->DBGrid1CellClick(colMem, {});
     const QString bank = QDir::toNativeSeparators(path("Bank/Rock/Queen+3.S917.RGT"));
-    EXPECT_EQ(services.analyzed, QStringList{bank + "#1"});
+    EXPECT_EQ(analyzed(out), QStringList{bank + "#1"});
     EXPECT_EQ(actions->state().TagBankName, bank);
     EXPECT_EQ(services.tagsRead, QStringList{bank});
     EXPECT_EQ(actions->state().CurrentMemoryText, QStringLiteral("1"));
+}
+
+TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
+{
+    using brenkolt::test::bankNameItem;
+    using brenkolt::test::bankTextItem;
+    open();
+    showAll();
+    // Abba's memories 1 and 3 link MIDI files; only the first is in Setup's MIDI folder.
+    brenkolt::test::BankBuilder abba = brenkolt::test::BankBuilder::tyros();
+    abba.memory({bankNameItem("Dancing Queen"), bankTextItem(5, "D:/MIDI/Rock/abc.mid")})
+        .memory({bankNameItem("NewRegist")})
+        .memory({bankNameItem("Waterloo"), bankTextItem(5, "D:/MIDI/x.mid")});
+    const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
+    brenkolt::test::writeFileBytes(bank, abba.build());
+    settings.setup.Edit6 = path("Midi");
+    QDir().mkpath(path("Midi/rock"));
+    touch(path("Midi/rock/ABC.MID"));
+
+    goTo("1");
+    CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    ASSERT_TRUE(out.analysis);
+    EXPECT_EQ(out.analysis->bankFile, bank);
+    EXPECT_TRUE(out.analysis->run.ran);
+    EXPECT_TRUE(out.analysis->run.message.isEmpty());
+    EXPECT_EQ(actions->analysis().BankModelName, QStringLiteral("Tyros 1"));
+    EXPECT_EQ(actions->analysis().lists.ListBox1, (QStringList{"1 D:/MIDI/Rock/abc.mid", "3 D:/MIDI/x.mid"}));
+    EXPECT_TRUE(actions->analysis().LinkFileFound(1, 1));
+    EXPECT_FALSE(actions->analysis().LinkFileFound(1, 2));
+
+    // A memory row analyses the same bank with only its own memory's lines.
+    goTo("4");
+    out = actions->DBGrid1CellClick(colBank, {});
+    ASSERT_TRUE(out.analysis);
+    EXPECT_EQ(analyzed(out), QStringList{bank + "#3"});
+    EXPECT_EQ(actions->analysis().lists.ListBox1, QStringList{"3 D:/MIDI/x.mid"});
+
+    // The window's view state, never a caption, decides what the lists stand for.
+    struct Case {
+        bool showsVoices;
+        const char* leftCaption;
+        const char* rightCaption;
+    };
+    for (const Case& c : {Case{false, "External MIDI file", "External audio file"},
+                          Case{true, "Voice Left", "Voice right 1"}}) {
+        SCOPED_TRACE(c.showsVoices);
+        CellClickContext context;
+        context.showsVoices = c.showsVoices;
+        goTo("1");
+        out = actions->DBGrid1CellClick(colBank, context);
+        ASSERT_TRUE(out.analysis);
+        EXPECT_EQ(out.analysis->run.GroupBox4Caption, QString::fromLatin1(c.leftCaption));
+        EXPECT_EQ(out.analysis->run.GroupBox6Caption, QString::fromLatin1(c.rightCaption));
+    }
+
+    // The compact layout keeps the analyser from running: the last lists stay.
+    CellClickContext compact;
+    compact.CompactLayout = true;
+    goTo("4");
+    out = actions->DBGrid1CellClick(colBank, compact);
+    ASSERT_TRUE(out.analysis);
+    EXPECT_FALSE(out.analysis->run.ran);
+    EXPECT_EQ(actions->analysis().lists.ListBox1.size(), 2);
+}
+
+TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
+{
+    open();
+    const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
+    ASSERT_TRUE(QFile::remove(bank));
+    goTo("1");
+    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    ASSERT_TRUE(out.analysis);
+    EXPECT_TRUE(out.analysis->run.ran);
+    EXPECT_EQ(out.analysis->run.message.key, QStringLiteral("2382"));
+    EXPECT_EQ(out.analysis->run.message.p1, bank);
+    EXPECT_TRUE(out.done);
 }
 
 TEST_F(GridActionsTest, MiddleClickRenamesTheBankFileAndBack)
@@ -481,8 +567,7 @@ TEST_F(GridActionsTest, MemoryRowWithAStaleBsnrReachesNoOtherBank)
     open(afterADelete());
     showAll();
     goTo("7"); // Cool's memory; its old BSNR now names Dance's regsi row
-    actions->DBGrid1CellClick(colBank, {});
-    EXPECT_TRUE(services.analyzed.isEmpty());
+    EXPECT_TRUE(analyzed(actions->DBGrid1CellClick(colBank, {})).isEmpty());
     EXPECT_TRUE(actions->state().TagBankName.isEmpty());
     const auto messages = actions->TimeSignatureClick(3, {}, false);
     EXPECT_EQ(messages.value(0).key, QStringLiteral("2289"));

@@ -41,7 +41,7 @@ TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWin
 {
     messages.answerNext(true);  // build the database?
     messages.answerNext(false); // no default bank: choose one?
-    main().MenuItem5->trigger();
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
 
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
@@ -53,7 +53,7 @@ TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWin
 TEST_F(CreateDatabaseWiring, MenuItemWaitsForARunningTool)
 {
     main().ActiveFunctionName = QStringLiteral("Synchronize");
-    main().MenuItem5->trigger();
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
 
     EXPECT_EQ(messages.records().size(), 1u);
     EXPECT_TRUE(settingsFile.modes.isEmpty());

@@ -167,7 +167,7 @@ TEST_F(MainMenuTest, CleanerOpensAgainUnderItsOwnNameAndIsPreparedAnew)
 TEST_F(MainMenuTest, ChangePathEntriesResetsTheLinkModeBeforeTheNote)
 {
     f.database.open = true;
-    main().RadioButton3->setChecked(true);
+    main().findChild<QRadioButton*>(QStringLiteral("RadioButton3"))->setChecked(true);
     main().MenuItem11Click();
     batch::ui::TForm10& paths = *windows().Form10;
     ASSERT_TRUE(paths.isVisible());
@@ -175,7 +175,7 @@ TEST_F(MainMenuTest, ChangePathEntriesResetsTheLinkModeBeforeTheNote)
                                         QStringLiteral("EnableChangeDirControls")}));
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowNote")}));
     EXPECT_EQ(paths.windowTitle(), QStringLiteral("Change path entries"));
-    EXPECT_TRUE(main().RadioButton1->isChecked());
+    EXPECT_TRUE(main().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
     EXPECT_TRUE(paths.Edit4->isHidden());
     EXPECT_TRUE(paths.Edit1->isReadOnly());
     EXPECT_FALSE(paths.CheckBox6->isChecked());
@@ -189,7 +189,7 @@ TEST_F(MainMenuTest, SyncRefusesWithoutFoldersAndFreesTheBusyName)
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowNote")}));
     EXPECT_TRUE(f.messages.texts().first().startsWith(text("2224")));
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
-    EXPECT_TRUE(main().MenuItem4->isEnabled());
+    EXPECT_TRUE(main().findChild<QAction*>(QStringLiteral("MenuItem4"))->isEnabled());
 
     f.context.settings.setup.Edit1 = f.home.path() + QStringLiteral("Usb1/DB");
     f.context.settings.setup.Edit2 = f.home.path() + QStringLiteral("Usb1/Bank");
@@ -285,8 +285,8 @@ TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
 
 TEST_F(MainMenuTest, MenuItemsCarryTheirHints)
 {
-    EXPECT_EQ(main().MenuItem13->toolTip(), text("2093"));
-    EXPECT_EQ(main().MenuItem2->toolTip(), text("2079"));
+    EXPECT_EQ(main().findChild<QAction*>(QStringLiteral("MenuItem13"))->toolTip(), text("2093"));
+    EXPECT_EQ(main().findChild<QAction*>(QStringLiteral("MenuItem2"))->toolTip(), text("2079"));
     EXPECT_NE(text("2093"), QStringLiteral("2093"));
 }
 

@@ -40,22 +40,23 @@ TEST(MainWindowTest, StartsVisibleInTheCompactLayoutAndAnswersTheProbe)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.clientHeight(), 560);
     EXPECT_EQ(w.width(), 1096);
-    for (QWidget* hidden : {static_cast<QWidget*>(w.GroupBox1), static_cast<QWidget*>(w.GroupBox4),
-                            static_cast<QWidget*>(w.GroupBox5), static_cast<QWidget*>(w.GroupBox6),
-                            static_cast<QWidget*>(w.GroupBox7), static_cast<QWidget*>(w.GroupBox8),
-                            static_cast<QWidget*>(w.GroupBox11), static_cast<QWidget*>(w.Button1)})
-        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    for (const char* name :
+         {"GroupBox1", "GroupBox4", "GroupBox5", "GroupBox6", "GroupBox7", "GroupBox8", "GroupBox11", "Button1"}) {
+        const QWidget* hidden = w.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(hidden) << name;
+        EXPECT_TRUE(hidden->isHidden()) << name;
+    }
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R")}));
     EXPECT_EQ(f.performance.calls, QStringList({QStringLiteral("ApplyBeatDisplayLayout"), QStringLiteral("SortScriptFiles")}));
     EXPECT_TRUE(w.FirstActivation);
     EXPECT_TRUE(w.Timer2->isActive());
     EXPECT_EQ(w.Timer2->interval(), 500);
-    EXPECT_EQ(w.ComboBox2->currentText(), QStringLiteral("JumpToDir"));
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->currentText(), QStringLiteral("JumpToDir"));
     EXPECT_TRUE(w.appMutex.isHeld());
     EXPECT_TRUE(QDir(f.home.file(QStringLiteral("NPS/Scripts"))).exists());
 
-    EXPECT_EQ(w.ComboBox1->count(), 2);
-    EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(), 2);
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(), QStringLiteral("12"));
     EXPECT_EQ(f.context.settings.ConfigFileName, QStringLiteral("12_DirectoryV13.ini"));
 
     EXPECT_TRUE(app::SendToRunningInstance(f.context.instanceNames.serverName, QStringLiteral("anyMsg")));
@@ -105,7 +106,7 @@ TEST(MainWindowTest, ExitWhileBusySaysSoAndEndsAnyway)
     f.main().ActiveFunctionName = QStringLiteral("Change entries");
     f.main().MenuItem2Click();
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowTimedNote")}));
-    EXPECT_FALSE(f.main().MenuItem2->isEnabled());
+    EXPECT_FALSE(f.main().findChild<QAction*>(QStringLiteral("MenuItem2"))->isEnabled());
     EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
 }
 
@@ -115,12 +116,12 @@ TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
     f.home.write(QStringLiteral("BrenkoltEn.txt"), {});
     f.start();
     app::ui::TForm2& w = f.main();
-    ASSERT_EQ(w.ToggleBox3->text(), QStringLiteral("German"));
+    ASSERT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox3"))->text(), QStringLiteral("German"));
 
-    w.ToggleBox3->click();
+    w.findChild<QPushButton*>(QStringLiteral("ToggleBox3"))->click();
     EXPECT_TRUE(QFile::exists(f.home.file(QStringLiteral("BrenkoltDe.txt"))));
     EXPECT_FALSE(QFile::exists(f.home.file(QStringLiteral("BrenkoltEn.txt"))));
-    EXPECT_EQ(w.ToggleBox3->text(), QStringLiteral("Englisch"));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox3"))->text(), QStringLiteral("Englisch"));
     EXPECT_EQ(f.windows->Form26->Button6->text(), QStringLiteral("Englisch"));
     EXPECT_EQ(f.context.settings.LanguageToggleCaption, QStringLiteral("Englisch"));
     EXPECT_EQ(f.settingsFile.modes.last(), QStringLiteral("W"));
@@ -202,25 +203,25 @@ TEST(MainWindowTest, LockAndUnlock)
     f.start();
     app::ui::TForm2& w = f.main();
     w.LockMainWindow();
-    EXPECT_FALSE(w.DBGrid1->isEnabled());
-    EXPECT_FALSE(w.MenuItem2->isEnabled());
-    EXPECT_FALSE(w.BitBtn8->isEnabled());
-    EXPECT_TRUE(w.Label9->isHidden());
+    EXPECT_FALSE(w.findChild<QTableView*>(QStringLiteral("DBGrid1"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("MenuItem2"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Label9"))->isHidden());
 
     w.UnlockMainWindow();
-    EXPECT_TRUE(w.DBGrid1->isEnabled());
-    EXPECT_TRUE(w.MenuItem2->isEnabled());
-    EXPECT_TRUE(w.BitBtn8->isEnabled());
-    EXPECT_FALSE(w.SpeedButton1->isEnabled());
-    EXPECT_FALSE(w.ComboBox3->isEnabled());
-    EXPECT_FALSE(w.Label9->isHidden());
-    EXPECT_FALSE(w.StatusBar1->isHidden());
+    EXPECT_TRUE(w.findChild<QTableView*>(QStringLiteral("DBGrid1"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("MenuItem2"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QComboBox*>(QStringLiteral("ComboBox3"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Label9"))->isHidden());
+    EXPECT_FALSE(w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
 
     w.ResetMainLayout();
     EXPECT_TRUE(w.CompactLayout);
-    EXPECT_TRUE(w.StatusBar1->isHidden());
-    EXPECT_TRUE(w.ListBox1->isHidden());
-    EXPECT_EQ(w.ToggleBox1->y(), 10);
+    EXPECT_TRUE(w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
+    EXPECT_TRUE(w.findChild<QListWidget*>(QStringLiteral("ListBox1"))->isHidden());
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"))->y(), 10);
 }
 
 TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
@@ -228,20 +229,25 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     MainWindowFixture f;
     f.start();
     app::ui::TForm2& w = f.main();
-    const int navigatorTop = w.DBNavigator1->y();
+    const auto* keyboardButton = w.findChild<QPushButton*>(QStringLiteral("Button11"));
+    const auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+    const auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const auto* chooser = w.findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    ASSERT_TRUE(keyboardButton && tabs && grid && chooser);
+    const int navigatorTop = w.findChild<app::ui::DbNavigator*>(QStringLiteral("DBNavigator1"))->y();
 
     w.Button11Click();
-    EXPECT_EQ(w.Button11->text(), QStringLiteral("KeyOff"));
-    EXPECT_FALSE(w.TabControl1->isHidden());
-    EXPECT_EQ(w.DBGrid1->geometry().bottom() + 1, w.TabControl1->y());
+    EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOff"));
+    EXPECT_FALSE(tabs->isHidden());
+    EXPECT_EQ(grid->geometry().bottom() + 1, tabs->y());
     EXPECT_EQ(f.database.calls.first(), QStringLiteral("BuildOnScreenKeyboard S 1"));
-    EXPECT_EQ(w.ListBox7->y(), 13);
+    EXPECT_EQ(chooser->y(), 13);
 
     w.Button11Click();
-    EXPECT_EQ(w.Button11->text(), QStringLiteral("KeyOn"));
-    EXPECT_TRUE(w.TabControl1->isHidden());
-    EXPECT_EQ(w.DBGrid1->geometry().bottom() + 1, navigatorTop);
-    EXPECT_EQ(w.ListBox7->y(), 43);
+    EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOn"));
+    EXPECT_TRUE(tabs->isHidden());
+    EXPECT_EQ(grid->geometry().bottom() + 1, navigatorTop);
+    EXPECT_EQ(chooser->y(), 43);
 }
 
 TEST(MainWindowTest, HintsFollowHelpOff)
@@ -249,13 +255,15 @@ TEST(MainWindowTest, HintsFollowHelpOff)
     MainWindowFixture f;
     f.start();
     app::ui::TForm2& w = f.main();
-    w.DBGrid1->setToolTip(QStringLiteral("2003"));
+    QTableView* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_TRUE(grid);
+    grid->setToolTip(QStringLiteral("2003"));
     w.SetHintsEnabled(true); // already on: nothing changes
-    EXPECT_EQ(w.DBGrid1->toolTip(), QStringLiteral("2003"));
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("2003"));
     w.SetHintsEnabled(false);
-    EXPECT_TRUE(w.DBGrid1->toolTip().isEmpty());
+    EXPECT_TRUE(grid->toolTip().isEmpty());
     w.SetHintsEnabled(true);
-    EXPECT_EQ(w.DBGrid1->toolTip(), QStringLiteral("2003"));
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("2003"));
 }
 
 } // namespace

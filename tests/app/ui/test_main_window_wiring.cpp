@@ -124,8 +124,8 @@ TEST_F(WiredMainWindow, FirstActivationShowsTheBankRowsInTheSongGrid)
               (QStringList{QStringLiteral("Abba.S917.RGT"), QStringLiteral("Beatles.S917.RGT"),
                            QStringLiteral("Queen.S917.RGT")}));
     QStringList folders;
-    for (int i = 0; i < main().ComboBox2->count(); ++i)
-        folders << main().ComboBox2->itemText(i);
+    for (int i = 0; i < main().findChild<QComboBox*>(QStringLiteral("ComboBox2"))->count(); ++i)
+        folders << main().findChild<QComboBox*>(QStringLiteral("ComboBox2"))->itemText(i);
     EXPECT_TRUE(folders.contains(QStringLiteral("Pop")) && folders.contains(QStringLiteral("Rock"))) << folders.join(',').toStdString();
 }
 
@@ -136,15 +136,15 @@ TEST_F(WiredMainWindow, FilterBoxAndMemoryToggleNarrowAndWidenTheGrid)
     main().FirstActivation = true;
     main().FormActivate();
 
-    main().Edit1->setText(QStringLiteral("eatl")); // matched with case
+    main().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("eatl")); // matched with case
     EXPECT_EQ(gridColumn("BANK"), QStringList{QStringLiteral("Beatles.S917.RGT")});
 
-    main().Button5->click(); // "Clear filter"
-    EXPECT_EQ(main().Edit1->text(), QStringLiteral("*"));
+    main().findChild<QPushButton*>(QStringLiteral("Button5"))->click(); // "Clear filter"
+    EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("*"));
     EXPECT_EQ(gridColumn("BANK").size(), 3);
 
-    ASSERT_TRUE(main().ToggleBox2->isCheckable());
-    main().ToggleBox2->click(); // "Memory on": the memory rows join
+    ASSERT_TRUE(main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->isCheckable());
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // "Memory on": the memory rows join
     EXPECT_TRUE(gridColumn("BANK").contains(QStringLiteral("Dancing Queen")));
 }
 
@@ -178,14 +178,47 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     const QAbstractItemModel* model = grid().model();
     grid().DBGrid1CellClick(model->index(0, 1));
 
-    EXPECT_EQ(main().GroupBox3->title(), QStringLiteral("Memory Tyros 1"));
-    ASSERT_EQ(main().ListBox1->count(), 1);
-    EXPECT_EQ(main().ListBox1->item(0)->text(), QStringLiteral("1 D:/MIDI/a.mid"));
-    EXPECT_EQ(main().Edit17->text(), QStringLiteral("Abba.S917.RGT"));
+    EXPECT_EQ(main().findChild<QGroupBox*>(QStringLiteral("GroupBox3"))->title(), QStringLiteral("Memory Tyros 1"));
+    const QListWidget* midiFiles = main().findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_EQ(midiFiles->count(), 1);
+    EXPECT_EQ(midiFiles->item(0)->text(), QStringLiteral("1 D:/MIDI/a.mid"));
+    EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit17"))->text(), QStringLiteral("Abba.S917.RGT"));
     // The "Change entries" window, open, ticks the memories the bank holds.
     EXPECT_TRUE(windows->Form11->CheckBox[0]->isChecked());
     EXPECT_TRUE(windows->Form11->CheckBox[1]->isChecked());
     EXPECT_FALSE(windows->Form11->CheckBox[2]->isChecked());
+}
+
+TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsShow)
+{
+    writeSongs(twoFolders());
+    const QByteArray bank =
+        BankBuilder::tyros().memory({bankNameItem("Dancing Queen"), bankTextItem(5, "D:/MIDI/a.mid")}).build();
+    writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+    auto* voiceButton = main().findChild<QPushButton*>(QStringLiteral("Button2"));
+    auto* left = main().findChild<QGroupBox*>(QStringLiteral("GroupBox4"));
+    ASSERT_TRUE(voiceButton && left);
+
+    struct Case {
+        bool showsVoices;
+        const char* caption; // set against the state: the caption must not count
+        const char* title;
+    };
+    for (const Case& c : {Case{true, "Voice", "Voice Left"}, Case{false, "Style", "External MIDI file"}}) {
+        SCOPED_TRACE(c.title);
+        main().showsVoices = c.showsVoices;
+        voiceButton->setText(QLatin1String(c.caption));
+        grid().DBGrid1CellClick(grid().model()->index(0, 1));
+        EXPECT_EQ(left->title(), QLatin1String(c.title));
+    }
+
+    main().showsVoices = true;
+    main().ResetMainLayout();
+    EXPECT_FALSE(main().showsVoices);
+    EXPECT_EQ(voiceButton->text(), QStringLiteral("Voice"));
 }
 
 TEST_F(WiredMainWindow, ClickOnAMissingBankFileTellsTheUser)

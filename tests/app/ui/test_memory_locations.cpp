@@ -29,8 +29,8 @@ protected:
     QStringList mainItems()
     {
         QStringList items;
-        for (int i = 0; i < main().ComboBox1->count(); ++i)
-            items << main().ComboBox1->itemText(i);
+        for (int i = 0; i < main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(); ++i)
+            items << main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->itemText(i);
         return items;
     }
     void fillTemplates(const QStringList& names)
@@ -57,7 +57,7 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
     EXPECT_EQ(setupItems().last(), QStringLiteral("02_DirectoryV13.ini"));
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 3);
     EXPECT_EQ(mainItems().last(), QStringLiteral("02"));
-    EXPECT_EQ(main().ComboBox1->currentIndex(), 3);
+    EXPECT_EQ(main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), 3);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().ConfigFileName, QStringLiteral("2_DirectoryV13.ini"));
     const QByteArray file = home.read(QStringLiteral("2_DirectoryV13.ini"));
@@ -146,7 +146,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     setup().comboBox(2)->setCurrentIndex(1);
     setup().ComboBox2Change();
 
-    EXPECT_EQ(main().ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().ConfigFileName, QStringLiteral("2_DirectoryV13.ini"));
     EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
@@ -167,7 +167,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     start();
     windows->Form3->show();
     setupCalls.calls.clear();
-    main().ComboBox1->setCurrentIndex(1);
+    main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     main().ComboBox1Change();
 
     ASSERT_FALSE(setupCalls.calls.isEmpty());

@@ -63,7 +63,7 @@ TEST_F(MidiInputWiring, WithoutABeatDisplayTheClockStillCountsAndSensingShowsOnT
 
     // Active sensing lights the main window's indicator from the sixth message on.
     play("fe", 6);
-    EXPECT_EQ(fixture.main().ProgressBar2->value(), 10);
+    EXPECT_EQ(fixture.main().findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 10);
 }
 
 TEST_F(MidiInputWiring, NothingReachesTheHandlersOnceTheWiringIsGone)

@@ -157,7 +157,7 @@ TEST_F(PerformWiring, DoubleClickOnARowSendsItsRegistrationAndStartsTheViewer)
     EXPECT_TRUE(parts().display.DisplayModeActive);
     // Display mode hid the main window over the viewer; its "Next song" is on again.
     EXPECT_FALSE(fixture.main().isVisible());
-    EXPECT_TRUE(fixture.main().BitBtn5->isEnabled());
+    EXPECT_TRUE(fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->isEnabled());
 }
 
 TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
@@ -165,7 +165,7 @@ TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
     songdb::SongDatabase& database = fixture.main().songList().database();
     ASSERT_EQ(database.value("SNR").trimmed(), "1");
 
-    fixture.main().BitBtn5->click();
+    fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
 
     EXPECT_EQ(database.value("SNR").trimmed(), "3");
     EXPECT_EQ(fixture.context.settings.CurrentSongNo, QStringLiteral("3"));
@@ -174,9 +174,9 @@ TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
 
     // At the end of the list nothing is performed and navigation stays on.
     fixture.main().show();
-    fixture.main().BitBtn5->click();
+    fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
     EXPECT_EQ(started().size(), 1);
-    EXPECT_TRUE(fixture.main().BitBtn5->isEnabled());
+    EXPECT_TRUE(fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->isEnabled());
     EXPECT_TRUE(fixture.messages.anyTextContains(fixture.context.text(QStringLiteral("2410"))));
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
     playlist::ui::TForm4& playlistWindow = *windows->Form4;
     ASSERT_FALSE(playlistWindow.isVisible());
 
-    QListWidget& chooser = *windows->Form2->ListBox7;
+    QListWidget& chooser = *windows->Form2->findChild<QListWidget*>(QStringLiteral("ListBox7"));
     chooser.addItem(QStringLiteral("Live"));
     chooser.setCurrentRow(0);
     emit chooser.itemDoubleClicked(chooser.item(0));

@@ -41,7 +41,7 @@ TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
     TForm2* main = fixture.windows->Form2;
     script::ui::TForm16* scriptWindow = fixture.windows->Form16;
     ASSERT_NE(scriptWindow, nullptr);
-    main->CheckBox12->setChecked(true); // "RSC"
+    main->findChild<QCheckBox*>(QStringLiteral("CheckBox12"))->setChecked(true); // "RSC"
     script::ScriptEditor& editor = scriptWindow->editor();
     editor.Memo1.setLines({"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: 90 3C 64", "00003: * 2",
                            "00004: 90 3E 64"});
@@ -57,7 +57,7 @@ TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
     EXPECT_EQ(backend.sent(output).size(), 2);
 
     // With "RSC" off no beat resumes the script.
-    main->CheckBox12->setChecked(false);
+    main->findChild<QCheckBox*>(QStringLiteral("CheckBox12"))->setChecked(false);
     editor.state.ScriptResumeLine = 2;
     editor.state.ScriptWaitBeat = 0;
     play("f8", 24);

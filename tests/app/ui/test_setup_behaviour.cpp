@@ -163,7 +163,7 @@ TEST_F(SetupWindowTest, OptionInterlocks)
     EXPECT_FALSE(setup().checkBox(16)->isChecked());
 
     setup().checkBox(11)->setChecked(true);
-    EXPECT_TRUE(main().CheckBox11->isVisibleTo(&main()));
+    EXPECT_TRUE(main().findChild<QCheckBox*>(QStringLiteral("CheckBox11"))->isVisibleTo(&main()));
 }
 
 TEST_F(SetupWindowTest, PickersGoThroughTheGuardAndTheDialogService)

@@ -43,9 +43,9 @@ TEST(ViewerWiring, DisplayButtonEndsBothViewersAndKeepsThePlaylistOnTop)
     state.PdfTitle = QStringLiteral("A.PDF - PDFSHOW");
     state.DocumentTitle = QStringLiteral("A.TXT - DOCSHOW");
     TForm2& main = fixture.main();
-    main.BitBtn4->show();
+    main.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->show();
 
-    main.BitBtn4->click();
+    main.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
 
     EXPECT_FALSE(fixture.desktop.isRunning(pdf));
     EXPECT_FALSE(fixture.desktop.isRunning(doc));
@@ -54,7 +54,7 @@ TEST(ViewerWiring, DisplayButtonEndsBothViewersAndKeepsThePlaylistOnTop)
     EXPECT_FALSE(flags.WordViewerStarted);
     EXPECT_EQ(state.PdfTitle, QStringLiteral("*"));
     EXPECT_EQ(state.DocumentTitle, QStringLiteral("*"));
-    EXPECT_TRUE(main.BitBtn4->isHidden());
+    EXPECT_TRUE(main.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->isHidden());
     ASSERT_NE(fixture.windows->Form4, nullptr);
     EXPECT_TRUE(fixture.windows->Form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/colour_scheme.h"
 #include "foundation/startup_steps.h"
+#include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
 #include "songdb/info_panel.h"
 #include "songdb/song_grid_actions.h"
 #include "songdb/song_grid_services.h"
@@ -45,10 +47,6 @@ void type(QLineEdit* edit, const QString& text)
 
 class NoServices : public SongGridServices {
 public:
-    void AnalyzeBankFile(const QString& BankFile, int Memory) override
-    {
-        analyzed.append(BankFile + QLatin1Char('#') + QString::number(Memory));
-    }
     void ShowVoiceData(int, int) override {}
     bool SetTagChoiceSelected() const override { return false; }
     void ReadBankTags(const QString&) override {}
@@ -61,7 +59,6 @@ public:
     {
         return bank::BankEdit::Written;
     }
-    QStringList analyzed;
 };
 
 class NoEditor : public InfoEditorWindow {
@@ -90,7 +87,7 @@ protected:
         grid->setGeometry(4, 5, 1081, 438);
         grid->setDatabase(*db);
         panel = std::make_unique<InfoPanel>(editor, panelState, nullptr, nullptr);
-        actions = std::make_unique<SongGridActions>(*db, settings, services, *panel, path("Program/"));
+        actions = std::make_unique<SongGridActions>(*db, settings, analyzer, services, *panel, path("Program/"));
         grid->setActions(actions.get(), &messages, &settings);
         foundation::GridWidths widths;
         widths.GridWidthReg = widths.GridWidthMem = 40;
@@ -108,7 +105,12 @@ protected:
         }
         navigator = std::make_unique<ui::NavigatorBinding>(*db, buttons);
         QObject::connect(grid, &ui::SongGrid::cellClickFinished, navigator.get(),
-                         [this](const CellClickOutcome& o) { navigator->setVisibleButtons(o.navigatorButtons); });
+                         [this](const CellClickOutcome& o) {
+                             navigator->setVisibleButtons(o.navigatorButtons);
+                             if (o.analysis)
+                                 analyzed.append(o.analysis->bankFile + QLatin1Char('#')
+                                                 + QString::number(o.analysis->memory));
+                         });
 
         filterControls.Edit1 = new QLineEdit(QStringLiteral("*"), &window);
         filterControls.Edit2 = new QLineEdit(&window);
@@ -139,7 +141,10 @@ protected:
 
     QWidget window;
     ui::SongGrid* grid = nullptr;
+    bank::Catalogues catalogues = bank::Catalogues::builtIn();
+    bank::BankAnalyzer analyzer{catalogues};
     NoServices services;
+    QStringList analyzed; // "file#memory" of each click's analysis
     NoEditor editor;
     InfoPanelState panelState;
     brenkolt::test::ScriptedMessages messages;
@@ -197,7 +202,7 @@ TEST_F(SongGridUiTest, CellClickChoosesNavigatorButtonsAndAnalysesTheBank)
     EXPECT_EQ(current("SNR"), QByteArray("5"));
     EXPECT_TRUE(navButtons[nbInsert]->isVisibleTo(&window));
     EXPECT_FALSE(navButtons[nbEdit]->isVisibleTo(&window));
-    EXPECT_EQ(services.analyzed.value(0), QDir::toNativeSeparators(path("Bank/Pop/Beatles.S917.RGT")) + "#0");
+    EXPECT_EQ(analyzed.value(0), QDir::toNativeSeparators(path("Bank/Pop/Beatles.S917.RGT")) + "#0");
 
     mouseClick(grid->viewport(), Qt::LeftButton, grid->visualRect(cell("8", colBank)).center());
     EXPECT_FALSE(navButtons[nbInsert]->isVisibleTo(&window));
