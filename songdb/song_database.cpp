@@ -85,6 +85,14 @@ std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteA
     return table;
 }
 
+void SongDatabase::CloseSongTables()
+{
+    emit tablesAboutToChange();
+    m_dbf1.reset();
+    m_dbf2.reset();
+    emit tablesChanged();
+}
+
 app::UserMessage SongDatabase::OpenSongDatabase()
 {
     emit tablesAboutToChange();

@@ -15,12 +15,12 @@
 
 namespace brenkolt::app::ui {
 
-MainGridServices::MainGridServices(AppContext& context, TForm2& main, WindowSet& windows)
+MainGridServices::MainGridServices(AppContext& context, bank::BankAnalyzer& analyzer, TForm2& main,
+                                   WindowSet& windows)
     : m_context(context),
       m_main(main),
       m_windows(windows),
-      m_catalogues(bank::Catalogues::builtIn()),
-      m_analyzer(m_catalogues),
+      m_analyzer(analyzer),
       m_namer([this](const UserMessage& question) { return tell(question); }),
       m_playlistFile(std::make_unique<playlist::PlaylistFile>(
           [this](const UserMessage& message) { return tell(message); }))

@@ -19,12 +19,12 @@ namespace brenkolt::app::ui {
 class TForm2;
 class WindowSet;
 
-// Owns the one set of built-in catalogues, the analyser and the namer; the
+// Owns the namer and analyses with the session's analyser; the
 // tag panel, the voice view and "Change entries" file select are not built
 // yet, so those calls do nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
-    MainGridServices(AppContext& context, TForm2& main, WindowSet& windows);
+    MainGridServices(AppContext& context, bank::BankAnalyzer& analyzer, TForm2& main, WindowSet& windows);
     ~MainGridServices() override;
 
     void AnalyzeBankFile(const QString& BankFile, int Memory) override;
@@ -47,8 +47,7 @@ private:
     AppContext& m_context;
     TForm2& m_main;
     WindowSet& m_windows;
-    bank::Catalogues m_catalogues;
-    bank::BankAnalyzer m_analyzer;
+    bank::BankAnalyzer& m_analyzer;
     bank::RegistrationNamer m_namer;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
 };

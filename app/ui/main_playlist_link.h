@@ -2,7 +2,6 @@
 // The Playlist window plays its entries through the main window's song list;
 // this gives it that list in the shape it asks for.
 
-#include "playlist/memory_song_types.h"
 #include "playlist/playlist_main_link.h"
 
 #include <QString>
@@ -66,16 +65,6 @@ private:
     TForm2& m_main;
     PerformanceParts* m_parts = nullptr;
     SavedToggles m_saved;
-};
-
-// Until the bank side answers the viewer-link question, every memory counts as
-// linking what its viewer needs: the viewer choice is left as it is.
-class AllLinksPresent final : public playlist::MemorySongTypes {
-public:
-    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
-    {
-        return {};
-    }
 };
 
 } // namespace brenkolt::app::ui

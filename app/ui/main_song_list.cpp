@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/message_service.h"
+#include "app/session.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/tform2.h"
@@ -65,9 +66,9 @@ private:
 } // namespace
 
 MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows)
-    : m_database(std::make_unique<songdb::SongDatabase>(context.settings))
+    : m_database(windows.session().songDatabase())
 {
-    m_gridServices = std::make_unique<MainGridServices>(context, main, windows);
+    m_gridServices = std::make_unique<MainGridServices>(context, windows.session().analyzer(), main, windows);
     m_infoEditor = std::make_unique<InfoEditorAdapter>(main, windows);
     m_infoPanel = std::make_unique<songdb::InfoPanel>(
         *m_infoEditor, m_infoState,
@@ -75,11 +76,11 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
             return context.messages.AskYesNo(&main, text, context.settings.colours.ColorQuestionBack, 0x000000);
         },
         [&context] { return context.text(QStringLiteral("2428")); });
-    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, *m_gridServices,
+    m_actions = std::make_unique<songdb::SongGridActions>(m_database, context.settings, *m_gridServices,
                                                           *m_infoPanel, context.programDir);
 
     songdb::ui::SongGrid* grid = main.songGrid();
-    grid->setDatabase(*m_database);
+    grid->setDatabase(m_database);
     grid->setActions(m_actions.get(), &context.messages, &context.settings);
     grid->cellClickContext = [&main] {
         songdb::CellClickContext c;
@@ -98,7 +99,7 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
     serviceControls.ComboBox2 = main.ComboBox2;
     serviceControls.Edit4 = main.Edit4;
     serviceControls.gridWidths = [&main] { return main.gridWidths; };
-    m_service = std::make_unique<songdb::ui::SongDatabaseService>(*m_database, context.settings, context.messages,
+    m_service = std::make_unique<songdb::ui::SongDatabaseService>(m_database, context.settings, context.messages,
                                                                   serviceControls);
 
     songdb::ui::SongFilterControls c;
@@ -118,7 +119,7 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
     c.ComboBox2 = main.ComboBox2;
     c.TabControl1 = main.TabControl1;
     c.DBGrid1 = grid;
-    m_filter = new songdb::ui::SongFilterHandlers(*m_database, c, &main);
+    m_filter = new songdb::ui::SongFilterHandlers(m_database, c, &main);
     m_filter->hideStatusHelp = [&main] { main.ShowStatusHelp(false); };
     m_filter->clearLinkedFileLists = [&main] {
         for (QListWidget* list : {main.ListBox1, main.ListBox3, main.ListBox5, main.ListBox8, main.ListBox9,
@@ -131,7 +132,7 @@ MainSongList::MainSongList(AppContext& context, TForm2& main, WindowSet& windows
     songdb::ui::NavigatorBinding::Buttons buttons{};
     for (int i = 0; i < DbNavigator::kButtonCount; ++i)
         buttons[size_t(i)] = main.DBNavigator1->button(DbNavigator::Button(i));
-    m_navigator = new songdb::ui::NavigatorBinding(*m_database, buttons, &main);
+    m_navigator = new songdb::ui::NavigatorBinding(m_database, buttons, &main);
 
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
                      [this, &main](const songdb::CellClickOutcome& outcome) {
