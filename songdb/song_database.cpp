@@ -88,8 +88,10 @@ std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteA
 void SongDatabase::CloseSongTables()
 {
     emit tablesAboutToChange();
-    m_dbf1.reset();
-    m_dbf2.reset();
+    if (m_dbf1)
+        m_dbf1->close();
+    if (m_dbf2)
+        m_dbf2->close();
     emit tablesChanged();
 }
 

@@ -192,6 +192,9 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     m_editor.setView(m_view.get());
     connectHandlers();
     connectBeatControls();
+    // A window made anew over a script that outlived the last one shows it.
+    if (!m_editor.Memo1.isEmpty())
+        showTable();
     FormCreate();
 }
 
