@@ -3,8 +3,8 @@
 #include "app/ui/main_display_host.h"
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/message_service.h"
+#include "app/session.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
@@ -679,8 +679,7 @@ QString MainDisplayHost::CurrentBankFilePath() const
 
 void MainDisplayHost::ShowRegistrationSequence(const QString& Path)
 {
-    if (m_windows.Form2)
-        m_windows.Form2->songList().gridServices().analyzer().state().sequence = bank::ShowRegistrationSequence(Path);
+    m_windows.session().analyzer().state().sequence = bank::ShowRegistrationSequence(Path);
 }
 
 // --- Playlists ---
@@ -1003,10 +1002,7 @@ bool MainDisplayHost::ScriptOnlyDisplayMode() const
 
 const bank::RegistrationSequenceInfo& MainDisplayHost::RegistrationSequence() const
 {
-    static const bank::RegistrationSequenceInfo none;
-    if (!m_windows.Form2)
-        return none;
-    return m_windows.Form2->songList().gridServices().analyzer().state().sequence;
+    return m_windows.session().analyzer().state().sequence;
 }
 
 int MainDisplayHost::SequencePosition() const

@@ -3,9 +3,9 @@
 #include "app/ui/main_perform_host.h"
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/message_service.h"
 #include "app/performance_link.h"
+#include "app/session.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_playlist_link.h"

@@ -410,7 +410,7 @@ void WindowWiring::wirePlaylist(AppContext& context, WindowSet& windows)
     session.setPlaylistMessages(sink);
     m_playlistContext = &session.playlistContext();
     m_listenTable = &session.listenTable();
-    m_playlistLink = std::make_unique<MainPlaylistLink>(*main);
+    m_playlistLink = std::make_unique<MainPlaylistLink>(*main, session.songDatabase());
     m_playlistController = std::make_unique<playlist::PlaylistController>(*m_playlistContext, *m_listenTable,
                                                                           *m_playlistLink, session.songTypes());
     playlistWindow->attach(*m_playlistController, context.messages, context.settings, &context.desktop,

@@ -3,8 +3,8 @@
 // temporary, the single-instance names are private, and nothing blocks.
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/midi_port_control.h"
+#include "app/session.h"
 #include "app/startup_services.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"

@@ -2,8 +2,8 @@
 // main window: its grid, filter box, jump list and file lists.
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/midi_port_control.h"
+#include "app/session.h"
 #include "app/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/song_database_link.h"

@@ -2,8 +2,8 @@
 // main menu's links, the script window's host and the Set Style window.
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/midi_port_control.h"
+#include "app/session.h"
 #include "app/startup_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"

@@ -6,8 +6,8 @@
 // its page; Esc typed through XTest ends display mode and the viewer.
 
 #include "app/app_context.h"
-#include "app/session.h"
 #include "app/midi_port_control.h"
+#include "app/session.h"
 #include "app/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
