@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of a performance the main window's wiring owns: the shared state,
-// display mode with its ways out and the shortcut bar's texts, the song
+// The pieces of a performance the main window's wiring owns over the session's
+// shared state: display mode with its ways out and the shortcut bar's texts, the song
 // performer and the main window's timers, and the two adapters over the
 // windows. They call each other in every direction, so the adapters reach the
 // others through this one value, which lives as long as the windows.
@@ -30,13 +30,14 @@ class MainDisplayHost;
 class MainPerformHost;
 
 struct PerformanceParts {
-    PerformanceParts();
+    PerformanceParts(midi::PerformanceState& performance, midi::DisplayModeState& display);
     ~PerformanceParts();
     PerformanceParts(const PerformanceParts&) = delete;
     PerformanceParts& operator=(const PerformanceParts&) = delete;
 
-    midi::PerformanceState performance;
-    midi::DisplayModeState display;
+    // The session's; they outlive the parts.
+    midi::PerformanceState& performance;
+    midi::DisplayModeState& display;
 
     // The windows' side: display mode, its exits and the shortcut bar
     // (MainDisplayHost), performing and the timers (MainPerformHost).

@@ -39,7 +39,6 @@ class BeatDisplayFormLink;
 namespace brenkolt::playlist {
 class ListenTable;
 class PlaylistController;
-class PlaylistFile;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
 namespace brenkolt::songdb::ui {
@@ -48,7 +47,6 @@ class ListenTablePlaylists;
 
 namespace brenkolt::app::ui {
 
-class AllLinksPresent;
 class BeatDisplayRelay;
 class MainMidiInputHost;
 class MainPerformanceLink;
@@ -85,7 +83,7 @@ public:
     MainScriptHost& scriptHost() { return *m_scriptHost; }
     // Null when the program has no Playlist window.
     playlist::PlaylistController* playlistController() { return m_playlistController.get(); }
-    playlist::ListenTable* listenTable() { return m_listenTable.get(); }
+    playlist::ListenTable* listenTable() { return m_listenTable; }
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
@@ -111,10 +109,9 @@ private:
                          midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                          platform::DesktopWindows* desktopWindows);
 
-    std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
-    std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
-    std::unique_ptr<AllLinksPresent> m_songTypes;
-    std::unique_ptr<playlist::ListenTable> m_listenTable;
+    // The session's, once the Playlist window is wired.
+    playlist::PlaylistContext* m_playlistContext = nullptr;
+    playlist::ListenTable* m_listenTable = nullptr;
     std::unique_ptr<MainPlaylistLink> m_playlistLink;
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
