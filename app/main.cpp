@@ -3,14 +3,15 @@
 #include "foundation/app_context.h"
 #include "app/language_choice.h"
 #include "foundation/message_service.h"
-#include "app/setup_services.h"
 #include "foundation/program_dir.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "foundation/startup_services.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/message_windows.h"
+#include "app/ui/session_services.h"
 #include "app/ui/song_database_link.h"
 #include "app/ui/standard_boxes.h"
 #include "app/ui/tform1.h"
@@ -77,12 +78,13 @@ int main(int argc, char* argv[])
     });
     application.setMessageService(&messages);
 
-    midi::RtMidiBackend midiBackend(midi::RtMidiBackend::defaultApi());
-    midi::MidiPorts midiPorts(midiBackend);
-    midi::MidiPortSelection portSelection(midiPorts);
-    midi::MidiPortControlAdapter midi(midiPorts, portSelection,
-                                      [&context] { return context.settings.setup.ComboBox1; });
+    // The models live before and after every window.
     app::ui::WindowSet* windowSet = nullptr;
+    midi::RtMidiBackend midiBackend(midi::RtMidiBackend::defaultApi());
+    app::Session session(context.settings, programDir, &midiBackend);
+    midi::MidiPorts& midiPorts = *session.midiPorts();
+    midi::MidiPortSelection& portSelection = *session.portSelection();
+    midi::MidiPortControlAdapter& midi = *session.portControl();
     portSelection.setMessageHandler([&messages, &windowSet](const foundation::UserMessage& message) {
         QWidget* owner = windowSet ? static_cast<QWidget*>(windowSet->Form1) : nullptr;
         if (message.kind == foundation::UserMessage::Kind::TimedNote)
@@ -100,26 +102,27 @@ int main(int argc, char* argv[])
             windowSet->Form1->refreshPortLists();
     });
 
-    // The song database belongs to the main window; until it exists the
-    // calls reach nothing. The performance is not wired in yet.
+    // The song database's calls need the main window's controls; until the
+    // window exists they reach nothing. Setup's and Exit's calls into the
+    // other subsystems reach the windows once the wiring is attached.
     app::ui::SongDatabaseLink songDatabase;
-    foundation::UnwiredPerformanceShell performance;
-    app::SetupServices setupServices;
+    app::ui::SessionServices sessionServices(session);
     app::ui::QtDialogService dialogs;
     foundation::SettingsFileOnDisk settingsFile(context, &midi);
     app::ui::StandardBoxes prompts;
-    app::ui::MainWindowServices services{settingsFile, songDatabase, performance, midi, prompts};
+    app::ui::MainWindowServices services{settingsFile, songDatabase, sessionServices, midi, prompts};
     services.portSelection = &portSelection;
     services.dialogs = &dialogs;
-    services.setup = &setupServices;
+    services.setup = &sessionServices;
 
-    app::ui::WindowSet windows(context, services, [&windowSet, &windows, &songDatabase](QWidget* window) {
+    app::ui::WindowSet windows(context, session, services, [&windowSet, &windows, &songDatabase](QWidget* window) {
         windowSet = &windows;
         if (window == windows.Form2)
             songDatabase.setTarget(&windows.Form2->songList().service());
     });
     app::ui::WindowWiring wiring(context, windows, settingsFile, &portSelection, &midiPorts,
                                       &desktopWindows);
+    sessionServices.attach(&windows, &wiring);
     prompts.setParent(windows.Form2);
     messages.setMainWindow(windows.Form2);
     return QApplication::exec();

@@ -1,8 +1,9 @@
 #pragma once
 // What the Setup window, Memory locations and the configuration switch call in
 // subsystems built elsewhere (song table, playlists, tags, Sync window, beat
-// display, info panel), as one interface so that they plug in later and tests
-// can record the order of the calls. Every call does nothing by default.
+// display, info panel), as one interface so that tests can record the order of
+// the calls. Every call does nothing by default; the program answers them with
+// app::ui::SessionServices.
 
 #include <QString>
 

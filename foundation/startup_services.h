@@ -54,8 +54,7 @@ public:
     virtual void CloseDocumentViewers(bool ClosePdf, bool CloseDoc) = 0;
 };
 
-// Stand-ins until the subsystems are wired: a database that is never open and a
-// performance that does nothing.
+// A database that is never open, for a program part that runs without one.
 class UnwiredSongDatabase final : public SongDatabaseAccess {
 public:
     void OpenSongDatabase() override {}
@@ -66,13 +65,6 @@ public:
     void GoToSongNumber(const QString&) override {}
     void SaveRestoreCurrentRecord(bool) override {}
     void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
-class UnwiredPerformanceShell final : public PerformanceShell {
-public:
-    void ApplyBeatDisplayLayout() override {}
-    void SortScriptFiles() override {}
-    void CloseDocumentViewers(bool, bool) override {}
 };
 
 } // namespace brenkolt::foundation

@@ -85,6 +85,16 @@ std::unique_ptr<Table> SongDatabase::openTable(const QString& path, const QByteA
     return table;
 }
 
+void SongDatabase::CloseSongTables()
+{
+    emit tablesAboutToChange();
+    if (m_dbf1)
+        m_dbf1->close();
+    if (m_dbf2)
+        m_dbf2->close();
+    emit tablesChanged();
+}
+
 foundation::UserMessage SongDatabase::OpenSongDatabase()
 {
     emit tablesAboutToChange();

@@ -50,6 +50,9 @@ public:
     // alert 2293 when the file is not a song table of this format, 2288 with
     // the path and the engine's reason when it cannot be opened.
     foundation::UserMessage OpenSongDatabase();
+    // Closes both tables, so that their files can go (a device folder being
+    // deleted); OpenSongDatabase opens them again, with the bank rows only.
+    void CloseSongTables();
 
     // Path of the bank file of the current regs.dbf row, found through its
     // BSNR in regsi.dbf; from the replaced names with UseExt. Empty when no

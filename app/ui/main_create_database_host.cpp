@@ -3,6 +3,7 @@
 #include "app/ui/main_create_database_host.h"
 
 #include "foundation/app_context.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform2.h"
@@ -65,7 +66,7 @@ void MainCreateDatabaseHost::writeSettings()
 
 void MainCreateDatabaseHost::releaseSongTables()
 {
-    songdb::SongDatabase& database = main().songList().database();
+    songdb::SongDatabase& database = m_windows.session().songDatabase();
     // The grid lets go of the table objects before their files are replaced.
     emit database.tablesAboutToChange();
     for (platform::dbf::Table* table : {database.Dbf1(), database.Dbf2()})

@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "app/session.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
@@ -102,16 +103,11 @@ int monitorCount(const foundation::MonitorRectTable& monitors)
 
 MainDisplayHost::MainDisplayHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
                                  MainDisplayLinks links)
-    : m_context(context), m_windows(windows), m_parts(parts), m_links(links)
+    : m_context(context), m_windows(windows), m_script(windows.session().script()), m_parts(parts), m_links(links)
 {
 }
 
 MainDisplayHost::~MainDisplayHost() = default;
-
-script::ScriptEditor* MainDisplayHost::editor() const
-{
-    return m_windows.Form16 ? &m_windows.Form16->editor() : nullptr;
-}
 
 void MainDisplayHost::showScriptControls()
 {
@@ -306,30 +302,24 @@ QSize MainDisplayHost::ScriptButton1Size() const
 
 void MainDisplayHost::SetScriptButton19Enabled(bool enabled)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.Button19Enabled = enabled;
-        showScriptControls();
-    }
+    m_script.controls.Button19Enabled = enabled;
+    showScriptControls();
 }
 
 QString MainDisplayHost::ScriptExitCaption() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->controls.BitBtn1Caption : QStringLiteral("Exit");
+    return m_script.controls.BitBtn1Caption;
 }
 
 void MainDisplayHost::SetScriptExitCaption(const QString& caption)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.BitBtn1Caption = caption;
-        showScriptControls();
-    }
+    m_script.controls.BitBtn1Caption = caption;
+    showScriptControls();
 }
 
 bool MainDisplayHost::RecordOn() const
 {
-    const script::ScriptEditor* e = editor();
-    return e && e->controls.ToggleBox2.checked;
+    return m_script.controls.ToggleBox2.checked;
 }
 
 void MainDisplayHost::SetRecordOn(bool down)
@@ -341,8 +331,7 @@ void MainDisplayHost::SetRecordOn(bool down)
 
 bool MainDisplayHost::RunScript() const
 {
-    const script::ScriptEditor* e = editor();
-    return e && e->controls.CheckBox15.checked;
+    return m_script.controls.CheckBox15.checked;
 }
 
 void MainDisplayHost::SetRunScript(bool checked)
@@ -353,8 +342,7 @@ void MainDisplayHost::SetRunScript(bool checked)
 
 bool MainDisplayHost::TimeMarker() const
 {
-    const script::ScriptEditor* e = editor();
-    return e && e->controls.CheckBox16.checked;
+    return m_script.controls.CheckBox16.checked;
 }
 
 void MainDisplayHost::SetTimeMarker(bool checked)
@@ -365,70 +353,56 @@ void MainDisplayHost::SetTimeMarker(bool checked)
 
 int MainDisplayHost::ScriptTimeSignatureIndex() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->controls.ComboBox1.itemIndex : -1;
+    return m_script.controls.ComboBox1.itemIndex;
 }
 
 void MainDisplayHost::SetScriptTimeSignatureIndex(int index)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.ComboBox1.itemIndex = index;
-        showScriptControls();
-    }
+    m_script.controls.ComboBox1.itemIndex = index;
+    showScriptControls();
 }
 
 void MainDisplayHost::SetScriptBarField(int bar)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.SpinEdit14 = bar;
-        showScriptControls();
-    }
+    m_script.controls.SpinEdit14 = bar;
+    showScriptControls();
 }
 
 void MainDisplayHost::SetScriptBeatField(int beat)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.SpinEdit15 = beat;
-        showScriptControls();
-    }
+    m_script.controls.SpinEdit15 = beat;
+    showScriptControls();
 }
 
 int MainDisplayHost::ScriptTableLineCount() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->Memo1.lineCount() : 0;
+    return m_script.Memo1.lineCount();
 }
 
 QString MainDisplayHost::ScriptTableLine(int index) const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->Memo1.line(index) : QString();
+    return m_script.Memo1.line(index);
 }
 
 void MainDisplayHost::SetScriptTableLine(int index, const QString& line)
 {
-    if (script::ScriptEditor* e = editor())
-        e->Memo1.setLine(index, line);
+    m_script.Memo1.setLine(index, line);
 }
 
 void MainDisplayHost::DeleteScriptTableLine(int index)
 {
-    if (script::ScriptEditor* e = editor())
-        e->Memo1.deleteLine(index);
+    m_script.Memo1.deleteLine(index);
 }
 
 void MainDisplayHost::ClearScriptTable()
 {
-    if (script::ScriptEditor* e = editor())
-        e->Memo1.clear();
+    m_script.Memo1.clear();
 }
 
 void MainDisplayHost::SetScriptTableEditable(bool editable)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.Memo1ReadOnly = !editable;
-        showScriptControls();
-    }
+    m_script.controls.Memo1ReadOnly = !editable;
+    showScriptControls();
 }
 
 void MainDisplayHost::SetScriptTableEnabled(bool enabled)
@@ -439,40 +413,33 @@ void MainDisplayHost::SetScriptTableEnabled(bool enabled)
 
 void MainDisplayHost::ClearScriptModified()
 {
-    if (script::ScriptEditor* e = editor())
-        e->state.ScriptModified = false;
+    m_script.state.ScriptModified = false;
 }
 
 void MainDisplayHost::SetScriptSortEnabled(bool enabled)
 {
-    if (script::ScriptEditor* e = editor()) {
-        e->controls.Button29Enabled = enabled;
-        showScriptControls();
-    }
+    m_script.controls.Button29Enabled = enabled;
+    showScriptControls();
 }
 
 void MainDisplayHost::SaveScriptAs(const QString& FileName)
 {
-    script::ScriptEditor* e = editor();
-    if (!e)
-        return;
     // "Save *.yms" proposes the script file name in its dialog.
-    e->state.ScriptFileName = FileName;
-    m_windows.Form16->Button2Click();
+    m_script.state.ScriptFileName = FileName;
+    if (m_windows.Form16)
+        m_windows.Form16->Button2Click();
 }
 
 // --- The script player ---
 
 void MainDisplayHost::ResetScriptToStart()
 {
-    if (script::ScriptEditor* e = editor())
-        e->runner().ResetScriptToStart();
+    m_script.runner().ResetScriptToStart();
 }
 
 void MainDisplayHost::SelectScriptLine(int LineIndex)
 {
-    if (script::ScriptEditor* e = editor())
-        e->SelectScriptLine(LineIndex);
+    m_script.SelectScriptLine(LineIndex);
 }
 
 void MainDisplayHost::InsertTimeMark(QChar)
@@ -483,38 +450,32 @@ void MainDisplayHost::InsertTimeMark(QChar)
 
 void MainDisplayHost::UpdateBeatSizeLine(QChar Mode)
 {
-    if (script::ScriptEditor* e = editor())
-        e->beat().UpdateBeatSizeLine(Mode);
+    m_script.beat().UpdateBeatSizeLine(Mode);
 }
 
 bool MainDisplayHost::ApplyAutoBeatDisplay()
 {
-    script::ScriptEditor* e = editor();
-    return e && e->beat().ApplyAutoBeatDisplay();
+    return m_script.beat().ApplyAutoBeatDisplay();
 }
 
 void MainDisplayHost::MoveBeatDisplay(const QString& XY)
 {
-    if (script::ScriptEditor* e = editor())
-        e->MoveBeatDisplay(XY);
+    m_script.MoveBeatDisplay(XY);
 }
 
 int MainDisplayHost::GetBeatsPerBar() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->GetBeatsPerBar() : 0;
+    return m_script.GetBeatsPerBar();
 }
 
 void MainDisplayHost::CloseOverlayText()
 {
-    if (script::ScriptEditor* e = editor())
-        e->CloseOverlayText();
+    m_script.CloseOverlayText();
 }
 
 int MainDisplayHost::CurrentTableLine() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->state.CurrentTableLine : script::kNoLine;
+    return m_script.state.CurrentTableLine;
 }
 
 int MainDisplayHost::FirstTimeMarkBar() const
@@ -524,8 +485,7 @@ int MainDisplayHost::FirstTimeMarkBar() const
 
 int MainDisplayHost::BeatDisplayWidth() const
 {
-    const script::ScriptEditor* e = editor();
-    return e ? e->state.BeatDisplayWidth : 0;
+    return m_script.state.BeatDisplayWidth;
 }
 
 void MainDisplayHost::SetBeatDisplayHead(bool on)
@@ -540,8 +500,7 @@ void MainDisplayHost::SetTimeLineResetRequest(bool on)
 
 void MainDisplayHost::SetScriptBeatSize(int size)
 {
-    if (script::ScriptEditor* e = editor())
-        e->state.ScriptBeatSize = size;
+    m_script.state.ScriptBeatSize = size;
 }
 
 void MainDisplayHost::SetScriptTargetBeat(int beat)
@@ -552,20 +511,17 @@ void MainDisplayHost::SetScriptTargetBeat(int beat)
 
 void MainDisplayHost::ClearBankScriptActive()
 {
-    if (script::ScriptEditor* e = editor())
-        e->state.BankScriptActive = false;
+    m_script.state.BankScriptActive = false;
 }
 
 void MainDisplayHost::MarkScriptRunStarted()
 {
-    if (script::ScriptEditor* e = editor())
-        e->state.ScriptRunStarted = true;
+    m_script.state.ScriptRunStarted = true;
 }
 
 bool MainDisplayHost::ScriptPageTurnActive() const
 {
-    const script::ScriptEditor* e = editor();
-    return e && e->state.ScriptPageTurnActive;
+    return m_script.state.ScriptPageTurnActive;
 }
 
 // --- The beat display and the keyboard's clock ---
@@ -723,8 +679,7 @@ QString MainDisplayHost::CurrentBankFilePath() const
 
 void MainDisplayHost::ShowRegistrationSequence(const QString& Path)
 {
-    if (m_windows.Form2)
-        m_windows.Form2->songList().gridServices().analyzer().state().sequence = bank::ShowRegistrationSequence(Path);
+    m_windows.session().analyzer().state().sequence = bank::ShowRegistrationSequence(Path);
 }
 
 // --- Playlists ---
@@ -1047,10 +1002,7 @@ bool MainDisplayHost::ScriptOnlyDisplayMode() const
 
 const bank::RegistrationSequenceInfo& MainDisplayHost::RegistrationSequence() const
 {
-    static const bank::RegistrationSequenceInfo none;
-    if (!m_windows.Form2)
-        return none;
-    return m_windows.Form2->songList().gridServices().analyzer().state().sequence;
+    return m_windows.session().analyzer().state().sequence;
 }
 
 int MainDisplayHost::SequencePosition() const

@@ -236,11 +236,11 @@ public:
     int SequencePosition() const override;
 
 private:
-    script::ScriptEditor* editor() const;
     void showScriptControls();
 
     foundation::AppContext& m_context;
     WindowSet& m_windows;
+    script::ScriptEditor& m_script; // the session's
     PerformanceParts& m_parts;
     MainDisplayLinks m_links;
     // "Add to playlist" has no list yet; the names it would show live here.

@@ -13,8 +13,6 @@ namespace brenkolt::app::ui {
 MainGridServices::MainGridServices(foundation::AppContext& context, TForm2& main)
     : m_context(context),
       m_main(main),
-      m_catalogues(bank::Catalogues::builtIn()),
-      m_analyzer(m_catalogues),
       m_namer([this](const foundation::UserMessage& question) { return tell(question); }),
       m_playlistFile(std::make_unique<playlist::PlaylistFile>(
           [this](const foundation::UserMessage& message) { return tell(message); }))

@@ -19,9 +19,8 @@ namespace brenkolt::app::ui {
 
 class TForm2;
 
-// Owns the one set of built-in catalogues, the analyser and the namer; the
-// tag panel, the voice view and "Change entries" file select are not built
-// yet, so those calls do nothing.
+// Owns the registration namer; the tag panel, the voice view and "Change
+// entries" file select are not built yet, so those calls do nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
     MainGridServices(foundation::AppContext& context, TForm2& main);
@@ -37,7 +36,6 @@ public:
     bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
                                        const QByteArray& NewName) override;
 
-    bank::BankAnalyzer& analyzer() { return m_analyzer; }
     bank::RegistrationNamer& namer() { return m_namer; }
 
 private:
@@ -45,8 +43,6 @@ private:
 
     foundation::AppContext& m_context;
     TForm2& m_main;
-    bank::Catalogues m_catalogues;
-    bank::BankAnalyzer m_analyzer;
     bank::RegistrationNamer m_namer;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
 };

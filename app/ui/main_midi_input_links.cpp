@@ -2,12 +2,14 @@
 
 #include "app/ui/main_midi_input_links.h"
 
+#include "app/session.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "midi/midi_port_selection.h"
 #include "platform/desktop/desktop.h"
 #include "script/beat_display_control.h"
+#include "script/script_editor.h"
 #include "script/script_runner.h"
 #include "script/ui/tform16.h"
 
@@ -131,20 +133,18 @@ int MainScriptMonitorLink::ScriptTableLineCount() const
 
 bool MainScriptMonitorLink::CheckBox11() const
 {
-    return m_windows.Form16 && m_windows.Form16->editor().controls.CheckBox11.checked;
+    return m_windows.session().script().controls.CheckBox11.checked;
 }
 
 // The hidden trigger is the player's: ticking it runs CheckBox11Change.
 void MainScriptMonitorLink::setCheckBox11(bool on)
 {
-    if (m_windows.Form16)
-        m_windows.Form16->editor().runner().setCheckBox11(on);
+    m_windows.session().script().runner().setCheckBox11(on);
 }
 
 void MainScriptMonitorLink::ScriptBeatTick()
 {
-    if (m_windows.Form16)
-        m_windows.Form16->editor().runner().ScriptBeatTick();
+    m_windows.session().script().runner().ScriptBeatTick();
 }
 
 void MainScriptMonitorLink::appendTimeLine(const QString& line)
@@ -170,23 +170,17 @@ void MainScriptMonitorLink::Button31MouseUp(int, int, int, int) {}
 
 void MainScriptMonitorLink::CloseOverlayText()
 {
-    if (m_windows.Form16)
-        m_windows.Form16->editor().runner().host().CloseOverlayText();
+    m_windows.session().script().runner().host().CloseOverlayText();
 }
 
 MainScriptPlayerLink::MainScriptPlayerLink(WindowSet& windows)
-    : ScriptPlayerState(stateOf(windows, m_ownState)), m_windows(windows)
+    : ScriptPlayerState(windows.session().script().state), m_windows(windows)
 {
 }
 
 bool MainScriptPlayerLink::BeatDisplayHalf() const
 {
-    return m_windows.Form16 ? m_windows.Form16->editor().beat().BeatDisplayHalf() : false;
-}
-
-script::ScriptState& MainScriptPlayerLink::stateOf(WindowSet& windows, script::ScriptState& own)
-{
-    return windows.Form16 ? windows.Form16->editor().state : own;
+    return m_windows.session().script().beat().BeatDisplayHalf();
 }
 
 } // namespace brenkolt::app::ui

@@ -65,18 +65,15 @@ private:
     WindowSet& m_windows;
 };
 
-// The script player's variables: the script window's run state, or a state
-// of its own in a program without that window.
+// The script player's variables: the run state of the session's script.
 class MainScriptPlayerLink final : public script::ScriptPlayerState {
 public:
     explicit MainScriptPlayerLink(WindowSet& windows);
-    // The script window's "50%" option.
+    // The script's "50%" option.
     bool BeatDisplayHalf() const override;
 
 private:
-    static script::ScriptState& stateOf(WindowSet& windows, script::ScriptState& own);
     WindowSet& m_windows;
-    script::ScriptState m_ownState;
 };
 
 // The monitor's recorder of incoming MIDI belongs to a later part of the

@@ -5,6 +5,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "foundation/performance_link.h"
+#include "app/session.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_playlist_link.h"
@@ -136,12 +137,12 @@ Qt::CursorShape cursorOf(perform::PointerShape shape)
 
 struct MainPerformHost::Private {
     Private(foundation::AppContext& c, WindowSet& w, PerformanceParts& p, MainPerformLinks l)
-        : context(c), windows(w), parts(p), links(std::move(l))
+        : context(c), windows(w), script(w.session().script()), database(w.session().songDatabase()), parts(p),
+          links(std::move(l))
     {
     }
 
     TForm2* main() const { return windows.Form2; }
-    script::ScriptEditor* editor() const { return windows.Form16 ? &windows.Form16->editor() : nullptr; }
     QWidget* notesOwner(perform::SongSourceWindow over) const
     {
         if (over == perform::SongSourceWindow::Playlist && windows.Form4)
@@ -151,14 +152,6 @@ struct MainPerformHost::Private {
     int monitorOf(const QWidget* window) const
     {
         return window ? monitorOfPoint(context.MonitorRects, window->frameGeometry().center()) : 0;
-    }
-    songdb::SongDatabase& database()
-    {
-        if (TForm2* m = main())
-            return m->songList().database();
-        if (!noDatabase)
-            noDatabase = std::make_unique<songdb::SongDatabase>(context.settings);
-        return *noDatabase;
     }
     QPushButton* toggle(int which) const
     {
@@ -190,9 +183,11 @@ struct MainPerformHost::Private {
 
     foundation::AppContext& context;
     WindowSet& windows;
+    // The session's.
+    script::ScriptEditor& script;
+    songdb::SongDatabase& database;
     PerformanceParts& parts;
     MainPerformLinks links;
-    std::unique_ptr<songdb::SongDatabase> noDatabase;
     std::unique_ptr<perform::SongTableRows> ownRows;
     std::optional<perform::PointerShape> pointerShape;
     bool performScriptLoading = false;
@@ -527,8 +522,7 @@ bool MainPerformHost::MonitorVisible() const
 
 void MainPerformHost::setBankScriptActive(bool active)
 {
-    if (script::ScriptEditor* editor = d->editor())
-        editor->state.BankScriptActive = active;
+    d->script.state.BankScriptActive = active;
 }
 
 // Nothing reads the flag but the performance itself; it is kept for it.
@@ -539,78 +533,63 @@ void MainPerformHost::setPerformScriptLoading(bool loading)
 
 void MainPerformHost::setScriptModified(bool modified)
 {
-    if (script::ScriptEditor* editor = d->editor())
-        editor->state.ScriptModified = modified;
+    d->script.state.ScriptModified = modified;
 }
 
 void MainPerformHost::setScriptFileName(const QString& name)
 {
-    if (script::ScriptEditor* editor = d->editor())
-        editor->state.ScriptFileName = name;
+    d->script.state.ScriptFileName = name;
 }
 
 void MainPerformHost::ClearBeatDisplayOptions()
 {
-    script::ScriptEditor* editor = d->editor();
-    if (!editor)
-        return;
-    editor->state.BeatDisplayHead = false;
-    editor->state.BeatDisplayEighths = false;
+    d->script.state.BeatDisplayHead = false;
+    d->script.state.BeatDisplayEighths = false;
     // "50%" is the one switch of the half clock.
-    editor->controls.CheckBox30.checked = false;
-    editor->view().controlsChanged();
+    d->script.controls.CheckBox30.checked = false;
+    d->script.view().controlsChanged();
 }
 
 void MainPerformHost::UntickLoopBoxes()
 {
-    script::ScriptEditor* editor = d->editor();
-    if (!editor)
-        return;
-    editor->controls.CheckBox19.checked = false;
-    editor->controls.CheckBox18.checked = false;
+    d->script.controls.CheckBox19.checked = false;
+    d->script.controls.CheckBox18.checked = false;
     script::ui::TForm16* monitor = d->windows.Form16;
-    const bool wasShown = monitor->isVisible();
-    monitor->hide();
-    editor->controls.CheckBox30.checked = false;
-    editor->view().controlsChanged();
+    const bool wasShown = monitor && monitor->isVisible();
+    if (monitor)
+        monitor->hide();
+    d->script.controls.CheckBox30.checked = false;
+    d->script.view().controlsChanged();
     if (wasShown)
         monitor->show();
 }
 
 QString MainPerformHost::LoadScriptText(const QString& FileName)
 {
-    script::ScriptEditor* editor = d->editor();
-    if (!editor)
-        return {};
     QString fullName;
-    editor->LoadScriptText(FileName, fullName);
+    d->script.LoadScriptText(FileName, fullName);
     return fullName;
 }
 
 int MainPerformHost::ScriptBeatSize() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor ? editor->state.ScriptBeatSize : script::kBeatSizeNotGiven;
+    return d->script.state.ScriptBeatSize;
 }
 
 int MainPerformHost::BeatDisplayWidth() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor ? editor->state.BeatDisplayWidth : 0;
+    return d->script.state.BeatDisplayWidth;
 }
 
 int MainPerformHost::MonitorBeatBoxIndex() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor ? editor->controls.ComboBox1.itemIndex : -1;
+    return d->script.controls.ComboBox1.itemIndex;
 }
 
 void MainPerformHost::setMonitorBeatBoxIndex(int index)
 {
-    if (script::ScriptEditor* editor = d->editor()) {
-        editor->controls.ComboBox1.itemIndex = index;
-        editor->view().controlsChanged();
-    }
+    d->script.controls.ComboBox1.itemIndex = index;
+    d->script.view().controlsChanged();
 }
 
 void MainPerformHost::ResetBeatCounter()
@@ -775,7 +754,7 @@ perform::SongRows& MainPerformHost::songRows()
     if (d->parts.songRows)
         return *d->parts.songRows;
     if (!d->ownRows)
-        d->ownRows = std::make_unique<perform::SongTableRows>(d->database());
+        d->ownRows = std::make_unique<perform::SongTableRows>(d->database);
     return *d->ownRows;
 }
 
@@ -1051,8 +1030,7 @@ void MainPerformHost::ShortcutBarButton1Click()
 
 bool MainPerformHost::ScriptPageTurnActive() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor && editor->state.ScriptPageTurnActive;
+    return d->script.state.ScriptPageTurnActive;
 }
 
 bool MainPerformHost::ScriptMonitorExists() const
@@ -1062,8 +1040,7 @@ bool MainPerformHost::ScriptMonitorExists() const
 
 bool MainPerformHost::MonitorClockTicked() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor && editor->controls.CheckBox12.checked;
+    return d->script.controls.CheckBox12.checked;
 }
 
 void MainPerformHost::setRecordIndicator(bool ticked)
@@ -1076,8 +1053,7 @@ void MainPerformHost::setRecordIndicator(bool ticked)
 // "Record On" of the monitor; the recorder itself is not part of the program yet.
 bool MainPerformHost::MonitorRecording() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor && editor->controls.ToggleBox2.checked;
+    return d->script.controls.ToggleBox2.checked;
 }
 
 bool MainPerformHost::ApplyPartSettingsPending() const
@@ -1095,8 +1071,7 @@ void MainPerformHost::ApplyPartSettings() {}
 
 qint32 MainPerformHost::ScriptLineCounter() const
 {
-    const script::ScriptEditor* editor = d->editor();
-    return editor ? editor->ScriptLineCounter : 0;
+    return d->script.ScriptLineCounter;
 }
 
 QString MainPerformHost::RegistrationSequenceText() const

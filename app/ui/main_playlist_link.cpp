@@ -21,12 +21,12 @@ namespace brenkolt::app::ui {
 
 platform::dbf::Table* MainPlaylistLink::Dbf1()
 {
-    return m_main.songList().database().Dbf1();
+    return m_database.Dbf1();
 }
 
 platform::dbf::Table* MainPlaylistLink::Dbf2()
 {
-    return m_main.songList().database().Dbf2();
+    return m_database.Dbf2();
 }
 
 void MainPlaylistLink::ResetExtFilter()
@@ -36,13 +36,13 @@ void MainPlaylistLink::ResetExtFilter()
 
 playlist::MainFilterConditions MainPlaylistLink::conditions() const
 {
-    const songdb::SongFilter& f = m_main.songList().database().filter();
+    const songdb::SongFilter& f = m_database.filter();
     return {f.BankCondition, f.SubDirCondition, f.RegCondition};
 }
 
 void MainPlaylistLink::setConditions(const playlist::MainFilterConditions& conditions)
 {
-    songdb::SongFilter& f = m_main.songList().database().filter();
+    songdb::SongFilter& f = m_database.filter();
     f.BankCondition = conditions.BankCondition;
     f.SubDirCondition = conditions.SubDirCondition;
     f.RegCondition = conditions.RegCondition;
@@ -133,7 +133,7 @@ void MainPlaylistLink::EnableSongNavigation(bool enabled)
 
 QString MainPlaylistLink::GetBankFilePath()
 {
-    return m_main.songList().database().GetBankFilePath(false);
+    return m_database.GetBankFilePath(false);
 }
 
 void MainPlaylistLink::restoreCurrentSong()

@@ -2,22 +2,25 @@
 // The Playlist window plays its entries through the main window's song list;
 // this gives it that list in the shape it asks for.
 
-#include "playlist/memory_song_types.h"
 #include "playlist/playlist_main_link.h"
 
 #include <QString>
+
+namespace brenkolt::songdb {
+class SongDatabase;
+}
 
 namespace brenkolt::app::ui {
 
 class TForm2;
 struct PerformanceParts;
 
-// PlaylistMainLink over the main window's song database, filter handlers and
-// filter controls; with the performance's parts also over the performer and
-// the performance's state.
+// PlaylistMainLink over the session's song database and the main window's
+// filter handlers and filter controls; with the performance's parts also over
+// the performer and the performance's state.
 class MainPlaylistLink final : public playlist::PlaylistMainLink {
 public:
-    explicit MainPlaylistLink(TForm2& main) : m_main(main) {}
+    MainPlaylistLink(TForm2& main, songdb::SongDatabase& database) : m_main(main), m_database(database) {}
 
     // The performance the playlist performs through; null: only the record
     // is made current, and the performance's values are not kept.
@@ -64,18 +67,9 @@ public:
 
 private:
     TForm2& m_main;
+    songdb::SongDatabase& m_database; // the session's
     PerformanceParts* m_parts = nullptr;
     SavedToggles m_saved;
-};
-
-// Until the bank side answers the viewer-link question, every memory counts as
-// linking what its viewer needs: the viewer choice is left as it is.
-class AllLinksPresent final : public playlist::MemorySongTypes {
-public:
-    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
-    {
-        return {};
-    }
 };
 
 } // namespace brenkolt::app::ui

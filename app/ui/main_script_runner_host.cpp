@@ -2,55 +2,47 @@
 
 #include "app/ui/main_script_runner_host.h"
 
+#include "app/session.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "perform/external_viewers.h"
 #include "platform/desktop/desktop.h"
 #include "script/beat_display_control.h"
-#include "script/ui/tform16.h"
+#include "script/script_editor.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 namespace brenkolt::app::ui {
 
-namespace {
-
-script::BeatDisplayControl* beatControl(WindowSet& windows)
+MainScriptRunnerHost::MainScriptRunnerHost(WindowSet& windows, platform::Desktop& desktop)
+    : m_windows(windows), m_beat(windows.session().script().beat()), m_desktop(desktop)
 {
-    return windows.Form16 ? &windows.Form16->editor().beat() : nullptr;
 }
-
-} // namespace
 
 void MainScriptRunnerHost::CloseOverlayText()
 {
-    if (script::BeatDisplayControl* beat = beatControl(m_windows))
-        beat->CloseOverlayText();
+    m_beat.CloseOverlayText();
 }
 
 void MainScriptRunnerHost::MoveBeatDisplay(const QString& Text)
 {
-    if (script::BeatDisplayControl* beat = beatControl(m_windows))
-        beat->MoveBeatDisplay(Text);
+    m_beat.MoveBeatDisplay(Text);
 }
 
 void MainScriptRunnerHost::ShowHintOverlay(const QString& Text)
 {
-    if (script::BeatDisplayControl* beat = beatControl(m_windows))
-        beat->ShowHintOverlay(Text);
+    m_beat.ShowHintOverlay(Text);
 }
 
 void MainScriptRunnerHost::ShowTimeMarkPosition()
 {
-    if (script::BeatDisplayControl* beat = beatControl(m_windows))
-        beat->ShowTimeMarkPosition();
+    m_beat.ShowTimeMarkPosition();
 }
 
 void MainScriptRunnerHost::CaptureBeatPosition(int X, int Y)
 {
-    if (script::BeatDisplayControl* beat = beatControl(m_windows))
-        beat->CaptureBeatPosition(X, Y);
+    m_beat.CaptureBeatPosition(X, Y);
 }
 
 bool MainScriptRunnerHost::RscChecked() const

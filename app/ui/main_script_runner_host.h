@@ -13,16 +13,19 @@ class Desktop;
 namespace brenkolt::perform {
 class ExternalViewers;
 } // namespace brenkolt::perform
+namespace brenkolt::script {
+class BeatDisplayControl;
+}
 
 namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// The main window's "RSC" box and the script window's beat control, read
-// while the windows exist.
+// The main window's "RSC" box, read while the window exists, and the beat
+// control of the session's script.
 class MainScriptRunnerHost final : public script::ScriptRunnerHost {
 public:
-    MainScriptRunnerHost(WindowSet& windows, platform::Desktop& desktop) : m_windows(windows), m_desktop(desktop) {}
+    MainScriptRunnerHost(WindowSet& windows, platform::Desktop& desktop);
 
     void CloseOverlayText() override;
     void MoveBeatDisplay(const QString& Text) override;
@@ -39,6 +42,7 @@ public:
 
 private:
     WindowSet& m_windows;
+    script::BeatDisplayControl& m_beat; // of the session's script
     platform::Desktop& m_desktop;
     bool m_scriptControlEnabled = true;
 };

@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "app/session.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/tform2.h"
@@ -66,7 +67,7 @@ private:
 
 MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, WindowSet& windows)
     : m_main(main),
-      m_database(std::make_unique<songdb::SongDatabase>(context.settings))
+      m_database(windows.session().songDatabase())
 {
     m_gridServices = std::make_unique<MainGridServices>(context, main);
     m_infoEditor = std::make_unique<InfoEditorAdapter>(main, windows);
@@ -76,11 +77,11 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
             return context.messages.AskYesNo(&main, text, context.settings.colours.ColorQuestionBack, 0x000000);
         },
         [&context] { return context.text(QStringLiteral("2428")); });
-    m_actions = std::make_unique<songdb::SongGridActions>(*m_database, context.settings, m_gridServices->analyzer(),
+    m_actions = std::make_unique<songdb::SongGridActions>(m_database, context.settings, windows.session().analyzer(),
                                                           *m_gridServices, *m_infoPanel, context.programDir);
 
     songdb::ui::SongGrid* grid = main.songGrid();
-    grid->setDatabase(*m_database);
+    grid->setDatabase(m_database);
     grid->setActions(m_actions.get(), &context.messages, &context.settings);
     grid->cellClickContext = [&main] { return main.cellClickContext(); };
     grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
@@ -93,10 +94,10 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     serviceControls.ComboBox2 = main.comboBox2();
     serviceControls.Edit4 = main.edit4();
     serviceControls.gridWidths = [&main] { return main.gridWidths; };
-    m_service = std::make_unique<songdb::ui::SongDatabaseService>(*m_database, context.settings, context.messages,
+    m_service = std::make_unique<songdb::ui::SongDatabaseService>(m_database, context.settings, context.messages,
                                                                   serviceControls);
 
-    m_filter = new songdb::ui::SongFilterHandlers(*m_database, main.songFilterControls(), &main);
+    m_filter = new songdb::ui::SongFilterHandlers(m_database, main.songFilterControls(), &main);
     m_filter->hideStatusHelp = [&main] { main.ShowStatusHelp(false); };
     m_filter->clearLinkedFileLists = [&main] { main.ClearLinkedFileLists(); };
     m_filter->showMessage = [&context, &main](const foundation::UserMessage& message) { context.messages.show(&main, message); };
@@ -105,7 +106,7 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     songdb::ui::NavigatorBinding::Buttons buttons{};
     for (int i = 0; i < DbNavigator::kButtonCount; ++i)
         buttons[size_t(i)] = main.dbNavigator1()->button(DbNavigator::Button(i));
-    m_navigator = new songdb::ui::NavigatorBinding(*m_database, buttons, &main);
+    m_navigator = new songdb::ui::NavigatorBinding(m_database, buttons, &main);
 
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
                      [this, &main](const songdb::CellClickOutcome& outcome) {

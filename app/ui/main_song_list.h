@@ -28,8 +28,8 @@ class MainGridServices;
 class TForm2;
 class WindowSet;
 
-// Owns the song database of the main window and everything that binds it to
-// the window's controls.
+// Binds the session's song database to the main window's controls and owns
+// what does that.
 class MainSongList {
 public:
     MainSongList(foundation::AppContext& context, TForm2& main, WindowSet& windows);
@@ -37,7 +37,7 @@ public:
     MainSongList(const MainSongList&) = delete;
     MainSongList& operator=(const MainSongList&) = delete;
 
-    songdb::SongDatabase& database() { return *m_database; }
+    songdb::SongDatabase& database() { return m_database; }
     songdb::ui::SongDatabaseService& service() { return *m_service; }
     songdb::ui::SongFilterHandlers& filterHandlers() { return *m_filter; }
     songdb::ui::NavigatorBinding& navigator() { return *m_navigator; }
@@ -50,7 +50,7 @@ public:
 
 private:
     TForm2& m_main;
-    std::unique_ptr<songdb::SongDatabase> m_database;
+    songdb::SongDatabase& m_database; // the session's
     std::unique_ptr<MainGridServices> m_gridServices;
     std::unique_ptr<songdb::InfoEditorWindow> m_infoEditor;
     songdb::InfoPanelState m_infoState;

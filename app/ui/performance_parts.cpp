@@ -17,7 +17,10 @@
 
 namespace brenkolt::app::ui {
 
-PerformanceParts::PerformanceParts() = default;
+PerformanceParts::PerformanceParts(perform::PerformanceState& performanceState, perform::DisplayModeState& displayState)
+    : performance(performanceState), display(displayState)
+{
+}
 
 // The members go in reverse order: the timers and the performer first, the
 // hooks (display mode) before the hosts and the bar they call.

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of a performance the main window's wiring owns: the shared state,
-// display mode with its ways out and the shortcut bar's texts, the song
+// The pieces of a performance the main window's wiring owns over the session's
+// shared state: display mode with its ways out and the shortcut bar's texts, the song
 // performer and the main window's timers, and the two adapters over the
 // windows. They call each other in every direction, so the adapters reach the
 // others through this one value, which lives as long as the windows.
@@ -32,13 +32,14 @@ class MainDisplayHost;
 class MainPerformHost;
 
 struct PerformanceParts {
-    PerformanceParts();
+    PerformanceParts(perform::PerformanceState& performance, perform::DisplayModeState& display);
     ~PerformanceParts();
     PerformanceParts(const PerformanceParts&) = delete;
     PerformanceParts& operator=(const PerformanceParts&) = delete;
 
-    perform::PerformanceState performance;
-    perform::DisplayModeState display;
+    // The session's; they outlive the parts.
+    perform::PerformanceState& performance;
+    perform::DisplayModeState& display;
 
     // The windows' side: display mode, its exits and the shortcut bar
     // (MainDisplayHost), performing and the timers (MainPerformHost).

@@ -3,6 +3,7 @@
 #include "app/ui/window_set.h"
 
 #include "foundation/app_context.h"
+#include "app/session.h"
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
 
@@ -67,7 +68,9 @@ T* WindowSet::create(const std::function<void(QWidget*)>& created)
     return raw;
 }
 
-WindowSet::WindowSet(foundation::AppContext& context, MainWindowServices& services, const std::function<void(QWidget*)>& created)
+WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWindowServices& services,
+                     const std::function<void(QWidget*)>& created)
+    : m_session(session)
 {
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, Form1);
     if (!services.setup)
@@ -111,7 +114,12 @@ WindowSet::WindowSet(foundation::AppContext& context, MainWindowServices& servic
     Form12 = create<batch::ui::TForm12>(created);
     Form14 = create<sync::ui::TForm14>(created);
     Form15 = create<playlist::ui::TForm15>(created);
-    Form16 = create<script::ui::TForm16>(created);
+    // The script window shows the session's script, which outlives it.
+    auto script = std::make_unique<script::ui::TForm16>(session.script());
+    Form16 = script.get();
+    m_windows.push_back(std::move(script));
+    if (created)
+        created(Form16);
     Form18 = create<playlist::ui::TForm18>(created);
     Form19 = create<bank::ui::TForm19>(created);
     Form20 = create<TForm20>(created);

@@ -13,6 +13,7 @@
 class QWidget;
 
 namespace brenkolt::app {
+class Session;
 class SetupServices;
 } // namespace brenkolt::app
 namespace brenkolt::foundation {
@@ -93,13 +94,16 @@ struct MainWindowServices {
 
 // Creates the windows in the fixed order, each running its creation handler
 // where it has one. `created` is told of each window right after its creation.
+// The windows show the session's models, and the session outlives them.
 class WindowSet {
 public:
-    WindowSet(foundation::AppContext& context, MainWindowServices& services,
+    WindowSet(foundation::AppContext& context, Session& session, MainWindowServices& services,
               const std::function<void(QWidget*)>& created = {});
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
+
+    Session& session() { return m_session; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -131,6 +135,8 @@ public:
 private:
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
+
+    Session& m_session;
 
     // In creation order; destroyed in reverse.
     std::vector<std::unique_ptr<QWidget>> m_windows;

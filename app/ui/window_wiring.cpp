@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
@@ -198,16 +199,17 @@ void WindowWiring::wireScriptPlayer(foundation::AppContext& context, WindowSet& 
     m_scriptRunnerHost = std::make_unique<MainScriptRunnerHost>(windows, context.desktop);
     m_scriptCounters = std::make_unique<script::BeatClockCounters>(m_inputHandlers->clock);
     m_scriptPages = std::make_unique<MainViewerPages>(*m_viewers);
-    script::ScriptRunner& runner = scriptWindow->editor().runner();
+    script::ScriptEditor& script = windows.session().script();
+    script::ScriptRunner& runner = script.runner();
     runner.setHost(m_scriptRunnerHost.get());
     runner.setBeatCounters(m_scriptCounters.get());
     runner.setViewerPages(m_scriptPages.get());
-    scriptWindow->editor().beat().setViewerPages(m_scriptPages.get());
+    script.beat().setViewerPages(m_scriptPages.get());
     if (m_beatDisplay) {
         m_scriptBeatDisplay = std::make_unique<script::ui::BeatDisplayFormLink>(
             *m_beatDisplay, m_inputHandlers->clock.BeatSignatureCode);
         runner.setBeatDisplay(m_scriptBeatDisplay.get());
-        scriptWindow->editor().beat().setBeatDisplay(m_scriptBeatDisplay.get());
+        script.beat().setBeatDisplay(m_scriptBeatDisplay.get());
     }
     // Only the user's own clicks on "RSC" are the choice that enabling it
     // again brings back.
@@ -253,14 +255,15 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     bar->setPlacement({&context.settings, &context.MonitorRects,
                        [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); }});
 
-    m_performance = std::make_unique<PerformanceParts>();
+    Session& session = windows.session();
+    m_performance = std::make_unique<PerformanceParts>(session.performance(), session.display());
     PerformanceParts& parts = *m_performance;
-    songdb::SongDatabase& database = main->songList().database();
+    songdb::SongDatabase& database = session.songDatabase();
 
     parts.displayHost = std::make_unique<MainDisplayHost>(
         context, windows, parts,
         MainDisplayLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, gates, *m_callPages, *m_playerLink,
-                         m_beatDisplay.get(), m_playlistContext.get()});
+                         m_beatDisplay.get(), m_playlistContext});
     parts.shortcutBar = std::make_unique<script::ui::Form17ShortcutBar>(*bar);
     parts.legends = std::make_unique<perform::ShortcutBarLegends>(*parts.shortcutBar, *parts.displayHost,
                                                               context.settings, context.programDir);
@@ -403,14 +406,13 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     const playlist::MessageSink sink = [playlistWindow](const foundation::UserMessage& message) {
         return playlistWindow->showMessage(message);
     };
-    m_playlistFile = std::make_unique<playlist::PlaylistFile>(sink);
-    m_playlistContext = std::make_unique<playlist::PlaylistContext>(
-        playlist::PlaylistContext{context.settings, *m_playlistFile, sink, context.programDir});
-    m_songTypes = std::make_unique<AllLinksPresent>();
-    m_listenTable = std::make_unique<playlist::ListenTable>(*m_playlistContext, *m_songTypes);
-    m_playlistLink = std::make_unique<MainPlaylistLink>(*main);
+    Session& session = windows.session();
+    session.setPlaylistMessages(sink);
+    m_playlistContext = &session.playlistContext();
+    m_listenTable = &session.listenTable();
+    m_playlistLink = std::make_unique<MainPlaylistLink>(*main, session.songDatabase());
     m_playlistController = std::make_unique<playlist::PlaylistController>(*m_playlistContext, *m_listenTable,
-                                                                          *m_playlistLink, *m_songTypes);
+                                                                          *m_playlistLink, session.songTypes());
     playlistWindow->attach(*m_playlistController, context.messages, context.settings, &context.desktop,
                            [&context](const QString& key) { return context.text(key); });
     playlistWindow->mainWindowToFront = [main] {
@@ -421,7 +423,7 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
 
     // The main window's playlist chooser opens the picked list.
     playlist::PlaylistController* controller = m_playlistController.get();
-    playlist::ListenTable* listen = m_listenTable.get();
+    playlist::ListenTable* listen = m_listenTable;
     QObject::connect(main->listBox7(), &QListWidget::itemDoubleClicked, main,
                      [controller, listen, playlistWindow](QListWidgetItem* item) {
                          QString name = item->text();
@@ -480,16 +482,24 @@ WindowWiring::~WindowWiring()
             m_windows.Form17->setPlacement({});
         m_performance.reset();
     }
-    // The script window outlives us; its player must not reach our links.
-    if (m_scriptRunnerHost && m_windows.Form16) {
-        script::ScriptRunner& runner = m_windows.Form16->editor().runner();
+    // The session's script outlives us; neither it nor its player may reach our links.
+    script::ScriptEditor& script = m_windows.session().script();
+    if (m_scriptRunnerHost) {
+        script::ScriptRunner& runner = script.runner();
         runner.setHost(nullptr);
         runner.setBeatCounters(nullptr);
         runner.setViewerPages(nullptr);
         runner.setBeatDisplay(nullptr);
-        m_windows.Form16->editor().beat().setViewerPages(nullptr);
-        m_windows.Form16->editor().beat().setBeatDisplay(nullptr);
+        script.beat().setViewerPages(nullptr);
+        script.beat().setBeatDisplay(nullptr);
     }
+    if (m_windows.Form16) {
+        script.setHost(nullptr);
+        script.setRecordSettings(nullptr);
+    }
+    // Nor may the session's playlist tables reach the Playlist window.
+    if (m_playlistController)
+        m_windows.session().setPlaylistMessages({});
     // The ports outlive us; nothing may reach the handlers once they are gone.
     if (m_midiPorts) {
         m_midiPorts->MidiInput1().OnMidiData = {};

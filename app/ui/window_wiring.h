@@ -41,7 +41,6 @@ class BeatDisplayFormLink;
 namespace brenkolt::playlist {
 class ListenTable;
 class PlaylistController;
-class PlaylistFile;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
 namespace brenkolt::songdb::ui {
@@ -50,7 +49,6 @@ class ListenTablePlaylists;
 
 namespace brenkolt::app::ui {
 
-class AllLinksPresent;
 class BeatDisplayRelay;
 class MainMidiInputHost;
 class MainPerformanceLink;
@@ -87,7 +85,7 @@ public:
     MainScriptHost& scriptHost() { return *m_scriptHost; }
     // Null when the program has no Playlist window.
     playlist::PlaylistController* playlistController() { return m_playlistController.get(); }
-    playlist::ListenTable* listenTable() { return m_listenTable.get(); }
+    playlist::ListenTable* listenTable() { return m_listenTable; }
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
@@ -113,10 +111,9 @@ private:
                          midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                          platform::DesktopWindows* desktopWindows);
 
-    std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
-    std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
-    std::unique_ptr<AllLinksPresent> m_songTypes;
-    std::unique_ptr<playlist::ListenTable> m_listenTable;
+    // The session's, once the Playlist window is wired.
+    playlist::PlaylistContext* m_playlistContext = nullptr;
+    playlist::ListenTable* m_listenTable = nullptr;
     std::unique_ptr<MainPlaylistLink> m_playlistLink;
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;

@@ -177,8 +177,16 @@ private:
     TForm16& m_form;
 };
 
-TForm16::TForm16(QWidget* parent)
-    : QWidget(parent), m_view(std::make_unique<View>(*this)), m_ownDialogs(std::make_unique<ScriptDialogs>())
+TForm16::TForm16(QWidget* parent) : TForm16(nullptr, parent) {}
+
+TForm16::TForm16(ScriptEditor& editor, QWidget* parent) : TForm16(&editor, parent) {}
+
+TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
+    : QWidget(parent),
+      m_ownEditor(editor ? nullptr : std::make_unique<ScriptEditor>()),
+      m_editor(editor ? *editor : *m_ownEditor),
+      m_view(std::make_unique<View>(*this)),
+      m_ownDialogs(std::make_unique<ScriptDialogs>())
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("Monitor / Create script"));
@@ -187,6 +195,9 @@ TForm16::TForm16(QWidget* parent)
     m_editor.runner().addObserver(m_view.get());
     connectHandlers();
     connectBeatControls();
+    // A window made anew over a script that outlived the last one shows it.
+    if (!m_editor.Memo1.isEmpty())
+        showTable();
     FormCreate();
 }
 

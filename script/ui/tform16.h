@@ -65,7 +65,10 @@ struct ScriptWindowServices {
 class TForm16 : public QWidget {
     Q_OBJECT
 public:
+    // A window over a script of its own, for showing it on its own.
     explicit TForm16(QWidget* parent = nullptr);
+    // A window over the program's script, which outlives the window.
+    explicit TForm16(ScriptEditor& editor, QWidget* parent = nullptr);
     ~TForm16() override;
 
     void setServices(const ScriptWindowServices& services);
@@ -231,12 +234,15 @@ protected:
 
 private:
     class View;
+    // Null: the window makes a script of its own.
+    TForm16(ScriptEditor* editor, QWidget* parent);
     void build();
     void connectHandlers();
     void showTable();
     void readControls();
 
-    ScriptEditor m_editor;
+    std::unique_ptr<ScriptEditor> m_ownEditor;
+    ScriptEditor& m_editor;
     std::unique_ptr<View> m_view;
     std::unique_ptr<ScriptDialogs> m_ownDialogs;
     ScriptWindowServices m_services;

@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -127,7 +128,8 @@ public:
 
     void start(const std::function<void(QWidget*)>& created = {})
     {
-        windows = std::make_unique<app::ui::WindowSet>(context, services, created);
+        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        windows = std::make_unique<app::ui::WindowSet>(context, *session, services, created);
     }
     app::ui::TForm2& main() { return *windows->Form2; }
 
@@ -144,6 +146,8 @@ public:
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     QStringList events;
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
 };
 
@@ -160,7 +164,8 @@ protected:
 
     void start()
     {
-        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        windows = std::make_unique<app::ui::WindowSet>(context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
     }
     app::ui::TForm2& main() { return *windows->Form2; }
@@ -177,6 +182,8 @@ protected:
     foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;
 };

@@ -3,6 +3,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/song_database_link.h"
@@ -55,7 +56,8 @@ protected:
 
     void start()
     {
-        windows = std::make_unique<app::ui::WindowSet>(context, services, [this](QWidget* window) {
+        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        windows = std::make_unique<app::ui::WindowSet>(context, *session, services, [this](QWidget* window) {
             if (windows == nullptr && window->objectName() == QLatin1String("Form2"))
                 link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
         });
@@ -97,6 +99,8 @@ protected:
     RecordingPrompts prompts;
     app::ui::SongDatabaseLink link;
     app::ui::MainWindowServices services{settingsFile, link, performance, midi, prompts};
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
 };
 

@@ -117,7 +117,8 @@ public:
             QDir().mkpath(home.path() + QStringLiteral("Usb%1/").arg(n) + QLatin1String(f));
     }
 
-    void start() { windows = std::make_unique<app::ui::WindowSet>(context, services); }
+    void start() { session = std::make_unique<app::Session>(context.settings, context.programDir);
+ windows = std::make_unique<app::ui::WindowSet>(context, *session, services); }
     app::ui::TForm1& setup() { return *windows->Form1; }
     app::ui::TForm13& locations() { return *windows->Form13; }
     app::ui::TForm2& main() { return *windows->Form2; }
@@ -158,6 +159,8 @@ public:
     ScriptedDialogs dialogs;
     app::ui::MainWindowServices services{settingsFile, database, performance, midiControl, prompts};
     bool terminated = false;
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
 };
 

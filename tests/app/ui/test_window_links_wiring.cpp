@@ -3,6 +3,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
@@ -36,7 +37,8 @@ protected:
         prepareTestContext(context, desktop, messages, home, runtime);
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [] {};
-        windows = std::make_unique<app::ui::WindowSet>(context, services);
+        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        windows = std::make_unique<app::ui::WindowSet>(context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, files, nullptr);
     }
 
@@ -54,6 +56,8 @@ protected:
     foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{files, database, performance, midi, prompts};
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;
 };

@@ -7,6 +7,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
+#include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
@@ -115,7 +116,8 @@ protected:
         ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
 
-        windows = std::make_unique<app::ui::WindowSet>(*context, services);
+        session = std::make_unique<app::Session>(context->settings, context->programDir);
+        windows = std::make_unique<app::ui::WindowSet>(*context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, settingsFile, selection.get(),
                                                          ports.get(), desktop.get());
         ASSERT_NE(wiring->performance(), nullptr) << "the performance is not wired";
@@ -185,6 +187,8 @@ protected:
     midi::RtMidiBackend backend{midi::MidiApi::Jack};
     std::unique_ptr<midi::MidiPorts> ports;
     std::unique_ptr<midi::MidiPortSelection> selection;
+    // Made before the windows, as main() makes it, and ended after them.
+    std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;
     QStringList portMessages;

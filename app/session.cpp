@@ -1,0 +1,65 @@
+// The program's long-lived models, made once before the windows.
+
+#include "app/session.h"
+
+#include "foundation/settings.h"
+#include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
+#include "midi/midi_port_control_adapter.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "playlist/listen_table.h"
+#include "playlist/memory_song_types.h"
+#include "playlist/playlist_context.h"
+#include "playlist/playlist_file.h"
+#include "script/script_editor.h"
+#include "songdb/song_database.h"
+
+namespace brenkolt::app {
+
+namespace {
+
+// Until the bank side answers the viewer-link question, every memory counts as
+// linking what its viewer needs: the viewer choice is left as it is.
+class AllLinksPresent final : public playlist::MemorySongTypes {
+public:
+    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
+    {
+        return {};
+    }
+};
+
+} // namespace
+
+Session::Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend)
+    : m_songDatabase(std::make_unique<songdb::SongDatabase>(settings)),
+      m_script(std::make_unique<script::ScriptEditor>()),
+      m_catalogues(std::make_unique<bank::Catalogues>(bank::Catalogues::builtIn())),
+      m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),
+      m_performance(std::make_unique<perform::PerformanceState>()),
+      m_display(std::make_unique<perform::DisplayModeState>())
+{
+    m_script->setSettings(&settings);
+
+    if (midiBackend) {
+        m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);
+        m_portSelection = std::make_unique<midi::MidiPortSelection>(*m_midiPorts);
+        m_portControl = std::make_unique<midi::MidiPortControlAdapter>(
+            *m_midiPorts, *m_portSelection, [&settings] { return settings.setup.ComboBox1; });
+    }
+
+    const playlist::MessageSink sink = [this](const foundation::UserMessage& message) {
+        return m_playlistMessages ? m_playlistMessages(message) : false;
+    };
+    m_playlistFile = std::make_unique<playlist::PlaylistFile>(sink);
+    m_playlistContext = std::make_unique<playlist::PlaylistContext>(
+        playlist::PlaylistContext{settings, *m_playlistFile, sink, programDir});
+    m_songTypes = std::make_unique<AllLinksPresent>();
+    m_listenTable = std::make_unique<playlist::ListenTable>(*m_playlistContext, *m_songTypes);
+}
+
+Session::~Session() = default;
+
+} // namespace brenkolt::app

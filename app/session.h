@@ -1,0 +1,101 @@
+#pragma once
+// The models that live as long as the program does, apart from any window:
+// main() makes the session before the first window and ends it after the
+// last, so closing a window never loses a song filter, a script or a playlist.
+
+#include "foundation/user_message.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace brenkolt::foundation {
+struct Settings;
+} // namespace brenkolt::foundation
+namespace brenkolt::bank {
+class BankAnalyzer;
+class Catalogues;
+} // namespace brenkolt::bank
+namespace brenkolt::midi {
+class MidiBackend;
+class MidiPortControlAdapter;
+class MidiPortSelection;
+class MidiPorts;
+} // namespace brenkolt::midi
+namespace brenkolt::perform {
+struct DisplayModeState;
+struct PerformanceState;
+} // namespace brenkolt::perform
+namespace brenkolt::playlist {
+class ListenTable;
+class MemorySongTypes;
+class PlaylistFile;
+struct PlaylistContext;
+} // namespace brenkolt::playlist
+namespace brenkolt::script {
+class ScriptEditor;
+}
+namespace brenkolt::songdb {
+class SongDatabase;
+}
+
+namespace brenkolt::app {
+
+// Owns the song tables, the script, the bank analyser with its last result,
+// the MIDI ports, the playlist tables and the performance and display-mode
+// state; windows and their adapters hold references to these.
+class Session {
+public:
+    // Without a MIDI backend the session has no ports of its own (tests that
+    // bring theirs); programDir ends with "/".
+    Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend = nullptr);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The song tables regs and regsi with their filter.
+    songdb::SongDatabase& songDatabase() { return *m_songDatabase; }
+    // The script table, its time marks, the chord list and the run state.
+    script::ScriptEditor& script() { return *m_script; }
+    bank::BankAnalyzer& analyzer() { return *m_analyzer; }
+
+    // Null without a MIDI backend.
+    midi::MidiPorts* midiPorts() { return m_midiPorts.get(); }
+    midi::MidiPortSelection* portSelection() { return m_portSelection.get(); }
+    midi::MidiPortControlAdapter* portControl() { return m_portControl.get(); }
+
+    // The playlist file channel, its folders and the listen table.
+    playlist::PlaylistFile& playlistFile() { return *m_playlistFile; }
+    playlist::PlaylistContext& playlistContext() { return *m_playlistContext; }
+    playlist::ListenTable& listenTable() { return *m_listenTable; }
+    playlist::MemorySongTypes& songTypes() { return *m_songTypes; }
+    // Where the playlist's messages are shown; until set they are dropped
+    // (answered No).
+    void setPlaylistMessages(std::function<bool(const foundation::UserMessage&)> show) { m_playlistMessages = std::move(show); }
+
+    perform::PerformanceState& performance() { return *m_performance; }
+    perform::DisplayModeState& display() { return *m_display; }
+
+private:
+    // First, so that the script's player, which sends through them, goes before them.
+    std::unique_ptr<midi::MidiPorts> m_midiPorts;
+    std::unique_ptr<midi::MidiPortSelection> m_portSelection;
+    std::unique_ptr<midi::MidiPortControlAdapter> m_portControl;
+
+    std::unique_ptr<songdb::SongDatabase> m_songDatabase;
+    std::unique_ptr<script::ScriptEditor> m_script;
+    std::unique_ptr<bank::Catalogues> m_catalogues;
+    std::unique_ptr<bank::BankAnalyzer> m_analyzer;
+
+    std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
+    std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
+    std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
+    std::unique_ptr<playlist::MemorySongTypes> m_songTypes;
+    std::unique_ptr<playlist::ListenTable> m_listenTable;
+
+    std::unique_ptr<perform::PerformanceState> m_performance;
+    std::unique_ptr<perform::DisplayModeState> m_display;
+};
+
+} // namespace brenkolt::app

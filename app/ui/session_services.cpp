@@ -1,0 +1,127 @@
+// Setup's and Exit's calls into the song tables, the playlists, the beat
+// display and the viewers.
+
+#include "app/ui/session_services.h"
+
+#include "app/session.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/main_viewer_host.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "midi/midi_in_handlers.h"
+#include "perform/external_viewers.h"
+#include "midi/ui/beat_display_form.h"
+#include "platform/dbf/table.h"
+#include "playlist/listen_table.h"
+#include "playlist/playlist_lists.h"
+#include "playlist/ui/tform4.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_filter_handlers.h"
+
+#include <QListWidget>
+
+namespace brenkolt::app::ui {
+
+void SessionServices::attach(WindowSet* windows, WindowWiring* wiring)
+{
+    m_windows = windows;
+    m_wiring = wiring;
+    if (m_layoutPending && m_wiring && m_wiring->beatDisplay()) {
+        m_layoutPending = false;
+        m_wiring->beatDisplay()->ApplyBeatDisplayLayout();
+    }
+}
+
+void SessionServices::ClosePlaylistWindow()
+{
+    playlist::ui::TForm4* playlistWindow = m_windows ? m_windows->Form4 : nullptr;
+    // Closing runs the window's Exit, which writes the playlist and closes listen.
+    if (playlistWindow && playlistWindow->isVisible())
+        playlistWindow->close();
+}
+
+void SessionServices::FillPlaylistNames()
+{
+    QStringList names;
+    playlist::FillPlaylistNames(names, m_session.playlistContext());
+    TForm2* main = m_windows ? m_windows->Form2 : nullptr;
+    if (!main || !main->ListBox7)
+        return;
+    main->ListBox7->clear();
+    main->ListBox7->addItems(names);
+}
+
+void SessionServices::ClearFilter()
+{
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->songList().filterHandlers().Button5Click();
+}
+
+void SessionServices::RebuildBankFilter()
+{
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->songList().filterHandlers().Edit1Change();
+}
+
+QString SessionServices::songTableFilter() const
+{
+    const platform::dbf::Table* table = m_session.songDatabase().Dbf1();
+    return table ? QString::fromUtf8(table->filterText()) : QString();
+}
+
+bool SessionServices::songTableActive() const
+{
+    return m_session.songDatabase().songTableOpen();
+}
+
+void SessionServices::ReleaseSongTables()
+{
+    m_session.songDatabase().CloseSongTables();
+    m_session.listenTable().Dbf3().close();
+}
+
+void SessionServices::SetBeatSignatureCode(int code)
+{
+    if (m_wiring)
+        m_wiring->inputHandlers().clock.BeatSignatureCode = quint8(code);
+}
+
+void SessionServices::SetBeatDisplayShown(bool shown)
+{
+    if (m_wiring)
+        m_wiring->performanceLink().flags().BeatDisplayShown = shown;
+}
+
+bool SessionServices::beatDisplayPosition(int& left, int& top) const
+{
+    const midi::ui::BeatDisplayForm* beat = m_wiring ? m_wiring->beatDisplay() : nullptr;
+    const QWidget* window = beat ? beat->window() : nullptr;
+    if (!window)
+        return false;
+    left = window->x();
+    top = window->y();
+    return true;
+}
+
+void SessionServices::CloseBeatDisplay()
+{
+    if (midi::ui::BeatDisplayForm* beat = m_wiring ? m_wiring->beatDisplay() : nullptr)
+        beat->CloseBeatDisplay();
+}
+
+void SessionServices::ApplyBeatDisplayLayout()
+{
+    if (midi::ui::BeatDisplayForm* beat = m_wiring ? m_wiring->beatDisplay() : nullptr)
+        beat->ApplyBeatDisplayLayout();
+    else
+        m_layoutPending = true;
+}
+
+void SessionServices::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)
+{
+    if (m_wiring)
+        m_wiring->viewers().CloseDocumentViewers(ClosePdf, CloseDoc);
+}
+
+} // namespace brenkolt::app::ui

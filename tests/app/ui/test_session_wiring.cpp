@@ -1,0 +1,265 @@
+// The program's calls from Setup and Exit into the other subsystems, wired as
+// main() wires them over the session, reach those subsystems; and the session's
+// models outlive the windows that show them.
+
+#include "foundation/last_config.h"
+#include "app/session.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/main_viewer_host.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/session_services.h"
+#include "app/ui/song_database_link.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "midi/midi_in_handlers.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "perform/performance_state.h"
+#include "midi/ui/beat_display_form.h"
+#include "platform/dbf/table.h"
+#include "playlist/playlist_format.h"
+#include "playlist/ui/tform4.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_database_service.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/app/ui/test_setup_fixture.h"
+#include "tests/app/ui/wired_keyboard_fixture.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+// Setup's configurations over real settings files, with the windows, the
+// wiring and the session services made in the order main() makes them.
+class ProgramWiring : public ::testing::Test, public SetupFixture {
+protected:
+    ~ProgramWiring() override
+    {
+        wiring.reset();
+        windows.reset();
+    }
+
+    // Configuration n with a song table of three banks in its Db folder.
+    void writeConfigurationWithSongs(int n)
+    {
+        writeConfiguration(n);
+        createConfigurationFolders(n);
+        SongTableBuilder songs;
+        songs.bank("Pop", "Abba.S917.RGT", {"Dancing Queen"});
+        songs.bank("Pop", "Beatles.S917.RGT", {"Yesterday"});
+        songs.bank("Rock", "Queen.S917.RGT", {"Bohemian"});
+        const QString folder = home.path() + QStringLiteral("Usb%1/").arg(n);
+        QString error;
+        ASSERT_TRUE(songs.write(folder + QStringLiteral("DB"), &error)) << qPrintable(error);
+        ASSERT_TRUE(songs.createBankFiles(folder + QStringLiteral("Bank")));
+    }
+
+    void startProgram()
+    {
+        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        sessionServices = std::make_unique<app::ui::SessionServices>(*session);
+        program = std::make_unique<app::ui::MainWindowServices>(
+            app::ui::MainWindowServices{settingsFile, link, *sessionServices, midiControl, prompts});
+        program->restart = services.restart;
+        program->portSelection = &selection;
+        program->dialogs = &dialogs;
+        program->setup = sessionServices.get();
+        windows = std::make_unique<app::ui::WindowSet>(context, *session, *program, [this](QWidget* window) {
+            if (!windows && window->objectName() == QLatin1String("Form2"))
+                link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
+        });
+        wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, &selection, &ports,
+                                                         &desktopWindows);
+        sessionServices->attach(windows.get(), wiring.get());
+    }
+
+    void openSongTable()
+    {
+        main().FirstActivation = true;
+        main().FormActivate();
+        ASSERT_TRUE(session->songDatabase().songTableOpen());
+    }
+
+    int gridRows() { return main().songGrid()->model()->rowCount(); }
+
+    app::ui::SongDatabaseLink link;
+    perform::FakeDesktopWindows desktopWindows;
+    std::unique_ptr<app::ui::SessionServices> sessionServices;
+    std::unique_ptr<app::ui::MainWindowServices> program;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST_F(ProgramWiring, SwitchingTheConfigurationInSetupClearsTheSongFilterAndListsItsPlaylists)
+{
+    writeConfigurationWithSongs(1);
+    writeConfigurationWithSongs(2);
+    home.write(QStringLiteral("Usb2/PlayList/Gig.tsv"), {});
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    main().Edit1->setText(QStringLiteral("eatl"));
+    ASSERT_EQ(gridRows(), 1);
+    windows->Form4->show();
+
+    setup().comboBox(2)->setCurrentIndex(1);
+    setup().ComboBox2Change();
+
+    EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
+    EXPECT_EQ(main().Edit1->text(), QStringLiteral("*"));
+    EXPECT_FALSE(session->songDatabase().Dbf1()->filterText().contains("eatl"));
+    EXPECT_EQ(gridRows(), 3);
+    QStringList names;
+    for (int i = 0; i < main().ListBox7->count(); ++i)
+        names << main().ListBox7->item(i)->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Gig"), QLatin1String(playlist::kNewListItem)}));
+    EXPECT_FALSE(windows->Form4->isVisible());
+}
+
+TEST_F(ProgramWiring, ReleasedSongTablesStayClosedUntilTheDatabaseOpensAgain)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    app::SetupServices& setupCalls = *sessionServices;
+    EXPECT_TRUE(setupCalls.songTableActive());
+
+    setupCalls.ReleaseSongTables();
+
+    EXPECT_FALSE(setupCalls.songTableActive());
+    EXPECT_EQ(gridRows(), 0);
+    link.OpenSongDatabase();
+    EXPECT_TRUE(setupCalls.songTableActive());
+    EXPECT_EQ(gridRows(), 3);
+}
+
+TEST_F(ProgramWiring, ExitEndsTheViewersTheProgramStartedAndNoOthers)
+{
+    writeConfiguration(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    settings().ShowPdfFile = QLatin1Char('1');
+    settings().ShowWordFile = QLatin1Char('1');
+    settings().setup.Edit4 = QStringLiteral("/usr/bin/pdfshow");
+    settings().setup.Edit11 = QStringLiteral("/usr/bin/docshow");
+    const qint64 pdf = desktop.startProcess(settings().setup.Edit4, {QStringLiteral("/songs/a.pdf")});
+    const qint64 doc = desktop.startProcess(settings().setup.Edit11, {QStringLiteral("/songs/a.txt")});
+    const qint64 foreign = desktop.addForeignProcess(settings().setup.Edit4);
+    foundation::PerformanceFlags& flags = wiring->performanceLink().flags();
+    flags.PdfViewerStarted = true;
+    flags.WordViewerStarted = true;
+
+    main().BitBtn8Click(); // "Exit"
+
+    EXPECT_TRUE(terminated);
+    EXPECT_FALSE(desktop.isRunning(pdf));
+    EXPECT_FALSE(desktop.isRunning(doc));
+    EXPECT_TRUE(desktop.isRunning(foreign));
+    EXPECT_FALSE(flags.PdfViewerStarted);
+    EXPECT_FALSE(flags.WordViewerStarted);
+}
+
+TEST_F(ProgramWiring, SetupFindsAndClosesTheBeatDisplay)
+{
+    writeConfiguration(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    app::SetupServices& setupCalls = *sessionServices;
+    int left = -1;
+    int top = -1;
+    EXPECT_FALSE(setupCalls.beatDisplayPosition(left, top));
+
+    setupCalls.SetBeatSignatureCode(3);
+    wiring->beatDisplay()->ShowBeatDisplay(120, 240, 3, 0);
+    ASSERT_TRUE(wiring->beatDisplay()->BeatDisplayExists());
+    ASSERT_TRUE(setupCalls.beatDisplayPosition(left, top));
+    const QWidget* beat = wiring->beatDisplay()->window();
+    EXPECT_EQ(QPoint(left, top), beat->pos());
+    EXPECT_EQ(wiring->inputHandlers().clock.BeatSignatureCode, 3);
+
+    setupCalls.CloseBeatDisplay();
+    EXPECT_FALSE(wiring->beatDisplay()->BeatDisplayExists());
+    EXPECT_FALSE(setupCalls.beatDisplayPosition(left, top));
+}
+
+// The script is the session's: a script put into the script window is still
+// there, and runs on the keyboard's clock, once every window has gone and the
+// windows have been made anew over the same session.
+class SessionOutlivesWindows : public WiredKeyboardTest {
+protected:
+    void SetUp() override
+    {
+        WiredKeyboardTest::SetUp();
+        selection.checkOutputDevice(output, true);
+        backend.clearSent();
+    }
+
+    void remakeWindows()
+    {
+        wiring.reset();
+        fixture.windows.reset();
+        fixture.windows = std::make_unique<app::ui::WindowSet>(fixture.context, *fixture.session, fixture.services);
+        wiring = std::make_unique<app::ui::WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile,
+                                                         &selection, &ports);
+    }
+};
+
+TEST_F(SessionOutlivesWindows, AScriptPutIntoItsWindowRunsFromTheNextMainWindow)
+{
+    const QStringList script = {"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: 90 3C 64", "00003: * 2",
+                                "00004: 90 3E 64"};
+    script::ui::TForm16* scriptWindow = fixture.windows->Form16;
+    scriptWindow->show();
+    scriptWindow->Memo1->setPlainText(script.join(QLatin1Char('\n')));
+    script::ScriptEditor& model = fixture.session->script();
+    ASSERT_EQ(model.Memo1.lines(), script);
+    model.state.BankScriptActive = true; // as performing the bank leaves it
+    scriptWindow->hide();
+
+    remakeWindows();
+
+    EXPECT_EQ(model.Memo1.lines(), script);
+    EXPECT_EQ(fixture.windows->Form16->Memo1->toPlainText(), script.join(QLatin1Char('\n')));
+    wiring->inputHandlers().clock.BeatSignatureCode = 4;
+    wiring->beatDisplay()->ShowBeatDisplay(0, 0, 4, 0);
+    fixture.windows->Form2->CheckBox12->setChecked(true); // "RSC"
+    play("fa");
+    play("f8", 24);
+    EXPECT_EQ(backend.sent(output), QList<QByteArray>{QByteArray::fromHex("903C64")});
+    play("f8", 24);
+    EXPECT_EQ(backend.sent(output).size(), 2);
+}
+
+TEST_F(SessionOutlivesWindows, TheSongFilterAndPerformanceStateOutliveTheWindows)
+{
+    songdb::SongDatabase& database = fixture.session->songDatabase();
+    database.filter().BankCondition = "BankExt=\"Beatles*\"";
+    fixture.session->performance().SongSource = perform::kSourcePlaylist;
+    fixture.session->display().DisplayModeActive = true;
+
+    remakeWindows();
+
+    EXPECT_EQ(&fixture.windows->Form2->songList().database(), &database);
+    EXPECT_EQ(database.filter().BankCondition, QByteArray("BankExt=\"Beatles*\""));
+    ASSERT_NE(wiring->performance(), nullptr);
+    EXPECT_EQ(wiring->performance()->performance.SongSource, perform::kSourcePlaylist);
+    EXPECT_TRUE(wiring->performance()->display.DisplayModeActive);
+}
+
+} // namespace
+} // namespace brenkolt::test
