@@ -45,11 +45,8 @@ void SessionServices::FillPlaylistNames()
 {
     QStringList names;
     playlist::FillPlaylistNames(names, m_session.playlistContext());
-    TForm2* main = m_windows ? m_windows->Form2 : nullptr;
-    if (!main || !main->ListBox7)
-        return;
-    main->ListBox7->clear();
-    main->ListBox7->addItems(names);
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->showPlaylistNames(names);
 }
 
 void SessionServices::ClearFilter()

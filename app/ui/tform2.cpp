@@ -399,6 +399,12 @@ bool TForm2::voiceListVisible() const
     return ListBox10->isVisible();
 }
 
+void TForm2::showPlaylistNames(const QStringList& names)
+{
+    ListBox7->clear();
+    ListBox7->addItems(names);
+}
+
 void TForm2::setPlaylistSearchText(const QString& text)
 {
     Edit17->setText(text);

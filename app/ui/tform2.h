@@ -196,6 +196,8 @@ public:
     bool voiceListVisible() const;
     // The clicked bank's name in the playlist search edit.
     void setPlaylistSearchText(const QString& text);
+    // The playlist chooser's list of playlist files.
+    void showPlaylistNames(const QStringList& names);
     // The controls that other subsystems' handlers and hosts bind or read.
     QPushButton* bitBtn4() const { return BitBtn4; }
     QPushButton* bitBtn5() const { return BitBtn5; }

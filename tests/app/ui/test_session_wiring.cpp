@@ -112,7 +112,7 @@ TEST_F(ProgramWiring, SwitchingTheConfigurationInSetupClearsTheSongFilterAndList
     foundation::writeLastConfig(home.path(), 1);
     startProgram();
     openSongTable();
-    main().Edit1->setText(QStringLiteral("eatl"));
+    main().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("eatl"));
     ASSERT_EQ(gridRows(), 1);
     windows->Form4->show();
 
@@ -120,12 +120,13 @@ TEST_F(ProgramWiring, SwitchingTheConfigurationInSetupClearsTheSongFilterAndList
     setup().ComboBox2Change();
 
     EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
-    EXPECT_EQ(main().Edit1->text(), QStringLiteral("*"));
+    EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("*"));
     EXPECT_FALSE(session->songDatabase().Dbf1()->filterText().contains("eatl"));
     EXPECT_EQ(gridRows(), 3);
     QStringList names;
-    for (int i = 0; i < main().ListBox7->count(); ++i)
-        names << main().ListBox7->item(i)->text();
+    const auto* playlists = main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    for (int i = 0; i < playlists->count(); ++i)
+        names << playlists->item(i)->text();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Gig"), QLatin1String(playlist::kNewListItem)}));
     EXPECT_FALSE(windows->Form4->isVisible());
 }
@@ -237,7 +238,7 @@ TEST_F(SessionOutlivesWindows, AScriptPutIntoItsWindowRunsFromTheNextMainWindow)
     EXPECT_EQ(fixture.windows->Form16->Memo1->toPlainText(), script.join(QLatin1Char('\n')));
     wiring->inputHandlers().clock.BeatSignatureCode = 4;
     wiring->beatDisplay()->ShowBeatDisplay(0, 0, 4, 0);
-    fixture.windows->Form2->CheckBox12->setChecked(true); // "RSC"
+    fixture.windows->Form2->findChild<QCheckBox*>(QStringLiteral("CheckBox12"))->setChecked(true); // "RSC"
     play("fa");
     play("f8", 24);
     EXPECT_EQ(backend.sent(output), QList<QByteArray>{QByteArray::fromHex("903C64")});
