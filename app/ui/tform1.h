@@ -79,6 +79,7 @@ public:
     void Button18Click(); // "Add USB"
     void Button20Click(); // "Delete USB"
     void Button21Click(); // "Create Dir"
+    void Button22Click(); // "Ok" of "Set Color": carries out the chosen colour-list item
     void ComboBox1Change();
     void ComboBox1Click();
     void ComboBox2Change(); // switches the configuration

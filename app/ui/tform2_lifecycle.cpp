@@ -228,13 +228,8 @@ void TForm2::setNavigatorHints()
 
 void TForm2::applyColours()
 {
-    const WindowSet& w = m_windows;
-    const ColourWindows windows{
-        {1, w.Form1},   {2, this},      {3, w.Form3},   {4, w.Form4},   {5, w.Form5},   {6, w.Form6},
-        {7, w.Form7},   {8, w.Form8},   {9, w.Form9},   {10, w.Form10}, {11, w.Form11}, {12, w.Form12},
-        {13, w.Form13}, {14, w.Form14}, {15, w.Form15}, {16, w.Form16}, {17, w.Form17}, {18, w.Form18},
-        {19, w.Form19}, {20, w.Form20}, {21, w.Form21}, {22, w.Form22}, {23, w.Form23}, {24, w.Form24},
-        {25, w.Form25}, {26, w.Form26}};
+    ColourWindows windows = m_windows.colourWindows();
+    windows[2] = this;
     ApplyColorScheme(2, windows, m_context.settings.colours);
 }
 
