@@ -122,9 +122,12 @@ void TForm2::FormCreate()
     if (!read.standardBoxText.isEmpty())
         m_services.prompts.ShowMessage(read.standardBoxText);
     if (read.endProgram) {
+        // The quit is only queued: going on would create the program folders
+        // and show the window of a program that is already ending.
         m_exitDone = true;
         if (m_services.restart.terminate)
             m_services.restart.terminate();
+        return;
     }
     ToggleBox3->setText(settings.LanguageToggleCaption);
     if (m_windows.Form26)

@@ -7,6 +7,7 @@
 #include "foundation/last_config.h"
 #include "app/setup_options.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -421,6 +422,40 @@ TEST_F(SetupColourTest, ColourItemOpensTheDialogAndCancelChangesNothing)
     setup().comboBox(3)->setCurrentIndex(-1);
     setup().button(QStringLiteral("Button22"))->click();
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("colour list first")));
+}
+
+// --- a defective configuration file ---------------------------------------------------
+
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next().mid(folder.size());
+    entries.sort();
+    return entries;
+}
+
+TEST(StartupWithDefectiveConfiguration, EndsBeforeWritingAnything)
+{
+    SetupFixture f;
+    foundation::writeLastConfig(f.home.path(), 1);
+    f.settingsFile.SetupFile(QLatin1Char('W')); // a BrenkoltV13.ini from an earlier run
+    f.writeConfiguration(1);
+    QByteArray nineLines;
+    for (const QByteArray& line : f.home.read(foundation::configFileNameFor(1)).split('\n').mid(0, 9))
+        nineLines += line + '\n';
+    f.home.write(foundation::configFileNameFor(1), nineLines);
+    const QStringList before = treeOf(f.home.path());
+    const QByteArray mainFile = f.home.read(QStringLiteral("BrenkoltV13.ini"));
+
+    f.start();
+
+    EXPECT_TRUE(f.terminated);
+    ASSERT_EQ(f.prompts.boxes.size(), 1) << f.prompts.boxes.join('\n').toStdString();
+    EXPECT_TRUE(f.prompts.boxes.front().endsWith(QStringLiteral("  Defect!")));
+    EXPECT_EQ(treeOf(f.home.path()), before);
+    EXPECT_EQ(f.home.read(QStringLiteral("BrenkoltV13.ini")), mainFile);
 }
 
 } // namespace
