@@ -778,13 +778,14 @@ void TForm1::writeSettings()
     m_services->settingsFile.SetupFile(QLatin1Char('W'));
 }
 
-void TForm1::readSettings()
+bool TForm1::readSettings()
 {
     const foundation::SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
     if (!result.standardBoxText.isEmpty())
         m_services->prompts.ShowMessage(result.standardBoxText);
     if (result.endProgram && m_services->restart.terminate)
         m_services->restart.terminate();
+    return !result.endProgram;
 }
 
 // --- options --------------------------------------------------------------------
@@ -1376,7 +1377,9 @@ void TForm1::ComboBox2Change()
     foundation::writeLastConfig(m_context->programDir, number);
     s.ConfigFileName = foundation::configFileNameFor(number);
 
-    readSettings();
+    // A defective configuration file ends the program: nothing more is opened or created.
+    if (!readSettings())
+        return;
     database.OpenSongDatabase();
     if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && m_setupServices->songTableActive())

@@ -143,7 +143,8 @@ private:
     int currentMonitor() const;
     void applyFit(const SetupFit& fit);
     void writeSettings();
-    void readSettings();
+    // False when a defective configuration file ends the program.
+    bool readSettings();
 
     foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;

@@ -458,4 +458,30 @@ TEST(StartupWithDefectiveConfiguration, EndsBeforeWritingAnything)
     EXPECT_EQ(f.home.read(QStringLiteral("BrenkoltV13.ini")), mainFile);
 }
 
+// Switching to a defective configuration in Setup ends the program the same
+// way: the previous configuration's folders are not made on the way out.
+TEST(StartupWithDefectiveConfiguration, SwitchingToItEndsBeforeWritingAnything)
+{
+    SetupFixture f;
+    foundation::writeLastConfig(f.home.path(), 1);
+    f.writeConfiguration(1);
+    f.writeConfiguration(2);
+    QByteArray nineLines;
+    for (const QByteArray& line : f.home.read(foundation::configFileNameFor(2)).split('\n').mid(0, 9))
+        nineLines += line + '\n';
+    f.home.write(foundation::configFileNameFor(2), nineLines);
+    f.start();
+    ASSERT_FALSE(f.terminated);
+    const QStringList before = treeOf(f.home.path());
+
+    QComboBox* configurations = f.setup().comboBox(2);
+    configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
+    ASSERT_GE(configurations->currentIndex(), 0);
+    f.setup().ComboBox2Change();
+
+    EXPECT_TRUE(f.terminated);
+    EXPECT_TRUE(f.prompts.boxes.join('\n').contains(QStringLiteral("  Defect!")));
+    EXPECT_EQ(treeOf(f.home.path()), before);
+}
+
 } // namespace
