@@ -8,7 +8,10 @@
 #include "tests/support/qt_print.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QInputDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,27 @@ TEST_F(InputGatesWiring, CreateDatabaseIgnoresTheKeyboardFromItsConfirmationOn)
 
     EXPECT_EQ(seen, QStringList({"open AskYesNo", "blocked AskYesNo", "blocked ShowAlert"}));
     EXPECT_FALSE(ports.gates().LongJobRunning()) << "the refused build gives the keyboard back";
+    EXPECT_TRUE(fixture.main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(InputGatesWiring, FnrFileCreationIgnoresTheKeyboardWhileItRuns)
+{
+    // The count is typed into the input box once it is open; "x" is no number,
+    // so the command ends with its note, given while the job still runs.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->setTextValue(QStringLiteral("x"));
+        box->accept();
+    });
+    QStringList seen;
+    fixture.messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        seen << (ports.gates().LongJobRunning() ? QStringLiteral("blocked ") : QStringLiteral("open ")) + r.routine;
+    };
+    fixture.main().findChild<QAction*>(QStringLiteral("MenuItem8"))->trigger();
+
+    EXPECT_EQ(seen, QStringList{"blocked ShowTimedNote"});
+    EXPECT_FALSE(ports.gates().LongJobRunning());
     EXPECT_TRUE(fixture.main().ActiveFunctionName.isEmpty());
 }
 
