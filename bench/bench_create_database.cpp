@@ -59,6 +59,7 @@ public:
 
 class NoHost : public CreateDatabaseHost {
 public:
+    void setLongJobRunning(bool) override {}
     void clearFilterAndTags() override {}
     void prepareMainWindow(const CreateDatabaseFlags&) override {}
     void unlockMainWindow(const CreateDatabaseFlags&) override {}

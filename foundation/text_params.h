@@ -6,8 +6,9 @@
 
 namespace brenkolt::foundation {
 
-// Replaces "%%%" by p1, "$$$" by p2 and "###" by p3 (each only when its
-// argument is not empty, in that order) and appends three blanks.
+// Replaces "%%%" by p1, "$$$" by p2 and "###" by p3, in that order, and
+// appends three blanks. An empty argument removes its placeholder and the
+// blank before it, so no placeholder ever reaches the user.
 QString InsertTextParams(const QString& text, const QString& p1 = {}, const QString& p2 = {},
                          const QString& p3 = {});
 

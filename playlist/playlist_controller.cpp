@@ -4,6 +4,7 @@
 #include "playlist/playlist_controller.h"
 
 #include "playlist/playlist_export.h"
+#include "playlist/playlist_work_folder.h"
 
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
@@ -465,9 +466,13 @@ bool PlaylistController::insertEntry()
     const QByteArray bf = reg == "BF" ? "*" : " ";
     QString view = ViewerIndex >= 0 && ViewerIndex < 4 ? kViewers.at(ViewerIndex) : QStringLiteral("OFF");
     const QChar drive = DriveIndex >= 0 && DriveIndex < 5 ? kDrives.at(DriveIndex) : QLatin1Char('I');
-    const QString& wsDir = m_context.settings.WorkstationBankDir;
-    QString workDir = wsDir.contains(QLatin1Char(':')) ? wsDir : QString(drive) + QStringLiteral(":/");
-    workDir[0] = drive;
+    const PlaylistWorkFolder work = playlistWorkFolder(m_context.settings.WorkstationBankDir, drive);
+    if (work.status == PlaylistWorkFolder::Status::NotMounted) {
+        tell(work.problem());
+        return false;
+    }
+    // Without a workstation folder the entry points at the drive's root.
+    const QString workDir = work.ok() ? work.folder : QString(drive) + QStringLiteral(":/");
     QByteArray title = bankName;
     if (title.toUpper().contains(".RGT"))
         title.chop(4);

@@ -110,7 +110,9 @@ FilePathParts splitFilePath(QByteArrayView filePath)
     parts.SubDir = folder.sliced(folderSlash + 1).toByteArray();
     // The folder without its last element, so that WORKDIR + "/" + SubDir gives
     // the folder back even when the workstation folder and the category share
-    // a name (I:/Pop/Pop/Song.RGT).
+    // a name: I:/Pop/Pop/Song.RGT keeps I:/Pop. Cutting at the first "/Pop"
+    // instead would leave I: and export the entry as I:/Pop/Song.RGT, a bank
+    // that is not the one the list named, so the entry would be lost.
     parts.WORKDIR = folderSlash < 0 ? QByteArray() : folder.first(folderSlash).toByteArray();
     return parts;
 }

@@ -7,6 +7,7 @@
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_work_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,9 +114,10 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
 
 QStringList ConvertListFiles(const PlaylistContext& context)
 {
-    const QString workstationDir = context.settings.WorkstationBankDir;
-    if (!workstationDir.contains(QLatin1String(":\\")) && !workstationDir.contains(QLatin1String(":/"))) {
-        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2356")));
+    const PlaylistWorkFolder work =
+        playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
+    if (work.status == PlaylistWorkFolder::Status::NotSet) {
+        tell(context.messages, work.problem());
         return {};
     }
     const QString playlistFolder = context.playlistFolder();
@@ -125,12 +127,15 @@ QStringList ConvertListFiles(const PlaylistContext& context)
     const QStringList found =
         platform::isFolderSet(db) ? platform::listFilesRecursive(db, QStringLiteral("*.lst"), true) : QStringList();
 
-    QString workstationFolder = workstationDir;
-    workstationFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    workstationFolder[0] = context.settings.WorkstationDriveLetter;
+    const QString& workstationFolder = work.folder;
 
     if (found.isEmpty())
         return found;
+    // An unplugged stick matters only when there is something to convert.
+    if (!work.ok()) {
+        tell(context.messages, work.problem());
+        return found;
+    }
     if (!tell(context.messages, question(QStringLiteral("2413"), db)))
         return found;
     QHash<QString, bank::BankMemoryPresent> scans;

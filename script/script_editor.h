@@ -165,7 +165,9 @@ private:
 // chord list after the marker "* * * CHORD" when it is not empty.
 QByteArray scriptFileBytes(const QStringList& table, const QStringList& chordList);
 // The bank script's path: the letter folder of the name, found ignoring case;
-// a name starting with a digit is looked for in "0-9", then in the digit's folder.
+// a name starting with a digit is looked for in "0-9", then in the digit's
+// folder; a script not sorted yet is found in the given folder itself. A
+// script found nowhere gets the path of its first letter folder.
 QString bankScriptPath(const QString& FileName);
 
 } // namespace brenkolt::script

@@ -95,6 +95,10 @@ QString bankScriptPath(const QString& FileName)
         if (!file.isEmpty())
             return file;
     }
+    // Not sorted yet: the script still lies in the bank script folder itself.
+    const QString unsorted = platform::resolveCaseInsensitive(folder + name);
+    if (!unsorted.isEmpty())
+        return unsorted;
     return folder + letterFolders.constFirst() + QLatin1Char('/') + name;
 }
 

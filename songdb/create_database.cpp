@@ -225,7 +225,7 @@ CreateDatabase::Outcome CreateDatabase::refuse(const foundation::UserMessage& me
         m_ui.show(message);
     m_host.unlockMainWindow(m_flags);
     m_flags.ActiveFunctionName.clear();
-    m_flags.LongJobRunning = false;
+    m_host.setLongJobRunning(false);
     m_flags.SyncOrCreateActive = false;
     return Outcome::Refused;
 }
@@ -352,7 +352,7 @@ bool CreateDatabase::swapTables()
 
 CreateDatabase::Outcome CreateDatabase::run()
 {
-    m_flags.LongJobRunning = false;
+    m_host.setLongJobRunning(false);
     if (!m_flags.ActiveFunctionName.isEmpty() && !m_flags.RebuildDatabaseOnExit) {
         m_ui.show(foundation::busyAlert(m_flags.ActiveFunctionName));
         return Outcome::Refused;
@@ -366,7 +366,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     if (!quiet && !m_ui.askYesNo(question("2425")))
         return refuse({});
 
-    m_flags.LongJobRunning = true;
+    m_host.setLongJobRunning(true);
     m_flags.Form9Visible = false;
     m_flags.Form11Visible = false;
     m_host.prepareMainWindow(m_flags);

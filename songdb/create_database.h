@@ -32,7 +32,6 @@ struct CreateDatabaseFlags {
     bool RenamedFilesPending = false;
     bool Form9Visible = false;  // "Import FNR / MIDI / MP3"
     bool Form11Visible = false; // "Change entries"
-    bool LongJobRunning = false;
     bool SyncOrCreateActive = false;
 };
 
@@ -42,7 +41,10 @@ public:
     virtual ~CreateDatabaseHost() = default;
     // Clears the song filter, empties and hides the tag list and tag panel.
     virtual void clearFilterAndTags() = 0;
-    // After confirmation (LongJobRunning is set by now): hides "Import FNR"
+    // Keyboard input is ignored while set: from the confirmation until the
+    // build is refused or gives up.
+    virtual void setLongJobRunning(bool on) = 0;
+    // After confirmation (the long job is marked by now): hides "Import FNR"
     // and "Change entries", resets the layout, closes the on-screen keyboard
     // and the detail view, locks the main window.
     virtual void prepareMainWindow(const CreateDatabaseFlags& flags) = 0;

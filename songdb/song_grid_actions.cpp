@@ -13,6 +13,7 @@
 #include "songdb/song_grid_services.h"
 #include "songdb/song_tables.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brenkolt::songdb {
@@ -47,6 +48,39 @@ QString withExtension(const QString& bankFile, const QString& extension)
     if (at >= 0)
         name.replace(at, 4, extension);
     return name;
+}
+
+// The letter folders below YMS/Bank that the script sorting fills and the
+// script loader searches, in the loader's order: a name starting with a digit
+// in "0-9", then in the digit's own folder; any other name in its upper-case
+// first letter.
+QStringList sortedScriptFolders(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QChar first = name.at(0).toUpper();
+    if (first.isDigit())
+        return {QStringLiteral("0-9"), QString(first)};
+    return {QString(first)};
+}
+
+// Renames the copy of a bank script that was sorted into a letter folder, to
+// the folder the loader looks in first for the new name. None is not an error.
+UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName, const QString& newName)
+{
+    QString from;
+    for (const QString& letter : sortedScriptFolders(oldName)) {
+        from = platform::resolveCaseInsensitive(scriptFolder + letter + QLatin1Char('/') + oldName);
+        if (!from.isEmpty())
+            break;
+    }
+    if (from.isEmpty() || newName.isEmpty())
+        return {};
+    const QString letter = sortedScriptFolders(newName).constFirst();
+    const QString targetFolder = existingOr(scriptFolder + letter);
+    if (!QDir().mkpath(targetFolder))
+        return UserMessage::alert(QStringLiteral("2312"), targetFolder + QLatin1Char('/') + newName, from);
+    return RenameCompanionFile(from, targetFolder + QLatin1Char('/') + newName);
 }
 
 } // namespace
@@ -361,6 +395,12 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
         if (!m.isEmpty())
             messages.append(m);
     }
+    // The script loader looks in the letter folders before YMS/Bank itself.
+    const UserMessage sorted = renameSortedScript(m_programDir + QStringLiteral("YMS/Bank/"),
+                                                  withExtension(oldText, QStringLiteral(".YMS")),
+                                                  withExtension(newText, QStringLiteral(".YMS")));
+    if (!sorted.isEmpty())
+        messages.append(sorted);
     return messages;
 }
 

@@ -1,7 +1,8 @@
-// The real pickers: the class library's file and folder dialogs.
+// The real pickers: the class library's file, folder and colour dialogs.
 
 #include "app/ui/dialog_service.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace brenkolt::app::ui {
@@ -14,6 +15,11 @@ QString QtDialogService::chooseFolder(QWidget* owner, const QString& startFolder
 QString QtDialogService::chooseFile(QWidget* owner, const QString& startFolder)
 {
     return QFileDialog::getOpenFileName(owner, QString(), startFolder);
+}
+
+QColor QtDialogService::chooseColour(QWidget* owner, const QColor& start)
+{
+    return QColorDialog::getColor(start, owner);
 }
 
 } // namespace brenkolt::app::ui

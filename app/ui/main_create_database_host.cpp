@@ -10,6 +10,7 @@
 #include "app/ui/window_set.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform9.h"
+#include "midi/midi_input_gates.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
@@ -28,6 +29,12 @@ MainCreateDatabaseHost::MainCreateDatabaseHost(foundation::AppContext& context, 
 TForm2& MainCreateDatabaseHost::main() const
 {
     return *m_windows.Form2;
+}
+
+void MainCreateDatabaseHost::setLongJobRunning(bool on)
+{
+    if (m_gates)
+        m_gates->setLongJobRunning(on);
 }
 
 void MainCreateDatabaseHost::clearFilterAndTags()

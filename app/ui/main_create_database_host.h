@@ -9,6 +9,10 @@ class AppContext;
 class SettingsFileAccess;
 } // namespace brenkolt::foundation
 
+namespace brenkolt::midi {
+class MidiInputGates;
+} // namespace brenkolt::midi
+
 namespace brenkolt::app::ui {
 
 class TForm2;
@@ -19,6 +23,7 @@ class MainCreateDatabaseHost final : public songdb::CreateDatabaseHost {
 public:
     MainCreateDatabaseHost(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile);
 
+    void setLongJobRunning(bool on) override;
     void clearFilterAndTags() override;
     void prepareMainWindow(const songdb::CreateDatabaseFlags& flags) override;
     void unlockMainWindow(const songdb::CreateDatabaseFlags& flags) override;
@@ -33,6 +38,8 @@ public:
     // The flags a build reads, taken from the windows; written back by apply.
     songdb::CreateDatabaseFlags flags() const;
     void apply(const songdb::CreateDatabaseFlags& flags);
+    // The keyboard input's gates; without them a long job blocks nothing.
+    void setInputGates(midi::MidiInputGates* gates) { m_gates = gates; }
 
 private:
     TForm2& main() const;
@@ -42,6 +49,7 @@ private:
     foundation::SettingsFileAccess& m_settingsFile;
     // The flags no window keeps yet live here between builds.
     songdb::CreateDatabaseFlags m_kept;
+    midi::MidiInputGates* m_gates = nullptr;
 };
 
 } // namespace brenkolt::app::ui

@@ -8,6 +8,7 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "midi/midi_input_gates.h"
 #include "perform/display_mode.h"
 #include "perform/main_timers.h"
 #include "perform/shortcut_bar_texts.h"
@@ -16,6 +17,12 @@
 #include <QComboBox>
 
 namespace brenkolt::app::ui {
+
+void MainScriptHost::setMidiInputBlocked(bool on)
+{
+    if (m_gates)
+        m_gates->setMidiInputBlocked(on);
+}
 
 void MainScriptHost::clearActiveFunctionName()
 {

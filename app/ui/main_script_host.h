@@ -8,6 +8,10 @@ namespace brenkolt::foundation {
 class SettingsFileAccess;
 } // namespace brenkolt::foundation
 
+namespace brenkolt::midi {
+class MidiInputGates;
+} // namespace brenkolt::midi
+
 namespace brenkolt::app::ui {
 
 class MainMenuLinks;
@@ -33,6 +37,10 @@ public:
     void setMainWindowFormStyleNormal() override;
     void setMainTimeSignatureAuto() override;
 
+    // The keyboard input's gates; until set, a block reaches nothing.
+    void setInputGates(midi::MidiInputGates* gates) { m_gates = gates; }
+    void setMidiInputBlocked(bool on) override;
+
     // Null until the performance exists, and again before it goes away.
     void setPerformance(PerformanceParts* parts) { m_performance = parts; }
     bool MonitorOpenedFromDisplayMode() const override;
@@ -48,6 +56,7 @@ private:
     MainMenuLinks& m_links;
     foundation::SettingsFileAccess& m_settingsFile;
     PerformanceParts* m_performance = nullptr;
+    midi::MidiInputGates* m_gates = nullptr;
 };
 
 } // namespace brenkolt::app::ui

@@ -14,6 +14,7 @@
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
 #include "foundation/startup_steps.h"
+#include "foundation/text_params.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform13.h"
@@ -623,6 +624,7 @@ void TForm1::connectHandlers()
     connect(button(QStringLiteral("Button18")), &QPushButton::clicked, this, &TForm1::Button18Click);
     connect(button(QStringLiteral("Button20")), &QPushButton::clicked, this, &TForm1::Button20Click);
     connect(button(QStringLiteral("Button21")), &QPushButton::clicked, this, &TForm1::Button21Click);
+    connect(button(QStringLiteral("Button22")), &QPushButton::clicked, this, &TForm1::Button22Click);
     connect(btnSendSysEx, &QPushButton::clicked, this, [this] {
         if (m_services->portSelection)
             m_services->portSelection->sendSysExDataAgain();
@@ -707,6 +709,65 @@ void TForm1::paintRed(const QString& controlName)
         paintControl(control, toQColor(kRed));
 }
 
+namespace {
+
+quint32 toSettingsColour(const QColor& colour)
+{
+    return static_cast<quint32>(colour.red()) | static_cast<quint32>(colour.green()) << 8
+         | static_cast<quint32>(colour.blue()) << 16;
+}
+
+} // namespace
+
+void TForm1::Button22Click()
+{
+    if (!attached())
+        return;
+    foundation::ColourScheme& scheme = settings().colours;
+    const int item = comboBox(3)->currentIndex();
+    if (item < 0) {
+        m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1112")));
+        writeSettings();
+        return;
+    }
+    if (item == foundation::kColourListResetAllColor) {
+        // A reset stays in memory only; the next save of the settings keeps it.
+        foundation::DefaultColors(scheme);
+        scheme.ColorSchemeDirty = true;
+        ApplyColorScheme(0, m_windows->colourWindows(), scheme);
+        m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1111")));
+        return;
+    }
+    if (item >= foundation::kColourListColSetting1 && item <= foundation::kColourListColSetting3) {
+        const int set = item - foundation::kColourListColSetting1 + 1;
+        scheme.ColorSchemeDirty = true;
+        foundation::markColourSetActive(scheme, set);
+        const bool save = m_context->messages.AskYesNo(
+            this, foundation::InsertTextParams(m_context->text(QStringLiteral("1134")), QString::number(set)),
+            scheme.ColorQuestionBack, foundation::kColourBlack);
+        const foundation::ColourSetResult result = foundation::ColorSetFile(m_context->programDir, set, save, scheme);
+        if (result.status == foundation::ColourSetStatus::BadNumber)
+            m_context->messages.ShowAlert(this, foundation::colourSetErrorText(result));
+        ApplyColorScheme(0, m_windows->colourWindows(), scheme);
+        writeSettings();
+        return;
+    }
+    const foundation::ColourItemInfo& info = foundation::colourItems()[static_cast<size_t>(item)];
+    const QColor chosen = m_services->dialogs ? m_services->dialogs->chooseColour(this, toQColor(scheme.item(item)))
+                                              : QColor();
+    if (!chosen.isValid()) {
+        writeSettings();
+        return;
+    }
+    scheme.ColorSchemeDirty = true;
+    scheme.setItem(item, toSettingsColour(chosen));
+    if (info.group != foundation::kNoColourGroup)
+        ApplyColorScheme(info.group, m_windows->colourWindows(), scheme);
+    else
+        scheme.ColorSchemeDirty = false;
+    writeSettings();
+}
+
 bool TForm1::configurationChosen() const
 {
     return comboBox(2)->currentIndex() >= 0;
@@ -717,13 +778,14 @@ void TForm1::writeSettings()
     m_services->settingsFile.SetupFile(QLatin1Char('W'));
 }
 
-void TForm1::readSettings()
+bool TForm1::readSettings()
 {
     const foundation::SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
     if (!result.standardBoxText.isEmpty())
         m_services->prompts.ShowMessage(result.standardBoxText);
     if (result.endProgram && m_services->restart.terminate)
         m_services->restart.terminate();
+    return !result.endProgram;
 }
 
 // --- options --------------------------------------------------------------------
@@ -1315,7 +1377,9 @@ void TForm1::ComboBox2Change()
     foundation::writeLastConfig(m_context->programDir, number);
     s.ConfigFileName = foundation::configFileNameFor(number);
 
-    readSettings();
+    // A defective configuration file ends the program: nothing more is opened or created.
+    if (!readSettings())
+        return;
     database.OpenSongDatabase();
     if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && m_setupServices->songTableActive())

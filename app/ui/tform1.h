@@ -79,6 +79,7 @@ public:
     void Button18Click(); // "Add USB"
     void Button20Click(); // "Delete USB"
     void Button21Click(); // "Create Dir"
+    void Button22Click(); // "Ok" of "Set Color": carries out the chosen colour-list item
     void ComboBox1Change();
     void ComboBox1Click();
     void ComboBox2Change(); // switches the configuration
@@ -142,7 +143,8 @@ private:
     int currentMonitor() const;
     void applyFit(const SetupFit& fit);
     void writeSettings();
-    void readSettings();
+    // False when a defective configuration file ends the program.
+    bool readSettings();
 
     foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;

@@ -85,8 +85,13 @@ void TForm2::ComboBox1Change()
     const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
     if (!read.standardBoxText.isEmpty())
         m_services.prompts.ShowMessage(read.standardBoxText);
-    if (read.endProgram && m_services.restart.terminate)
-        m_services.restart.terminate();
+    if (read.endProgram) {
+        // A defective configuration file: nothing more is opened or created.
+        m_exitDone = true;
+        if (m_services.restart.terminate)
+            m_services.restart.terminate();
+        return;
+    }
     database.OpenSongDatabase();
 
     if (sync::ui::TForm3* syncWindow = m_windows.Form3) {

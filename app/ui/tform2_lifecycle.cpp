@@ -122,9 +122,12 @@ void TForm2::FormCreate()
     if (!read.standardBoxText.isEmpty())
         m_services.prompts.ShowMessage(read.standardBoxText);
     if (read.endProgram) {
+        // The quit is only queued: going on would create the program folders
+        // and show the window of a program that is already ending.
         m_exitDone = true;
         if (m_services.restart.terminate)
             m_services.restart.terminate();
+        return;
     }
     ToggleBox3->setText(settings.LanguageToggleCaption);
     if (m_windows.Form26)
@@ -228,13 +231,8 @@ void TForm2::setNavigatorHints()
 
 void TForm2::applyColours()
 {
-    const WindowSet& w = m_windows;
-    const ColourWindows windows{
-        {1, w.Form1},   {2, this},      {3, w.Form3},   {4, w.Form4},   {5, w.Form5},   {6, w.Form6},
-        {7, w.Form7},   {8, w.Form8},   {9, w.Form9},   {10, w.Form10}, {11, w.Form11}, {12, w.Form12},
-        {13, w.Form13}, {14, w.Form14}, {15, w.Form15}, {16, w.Form16}, {17, w.Form17}, {18, w.Form18},
-        {19, w.Form19}, {20, w.Form20}, {21, w.Form21}, {22, w.Form22}, {23, w.Form23}, {24, w.Form24},
-        {25, w.Form25}, {26, w.Form26}};
+    ColourWindows windows = m_windows.colourWindows();
+    windows[2] = this;
     ApplyColorScheme(2, windows, m_context.settings.colours);
 }
 

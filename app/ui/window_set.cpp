@@ -57,6 +57,14 @@ private:
 
 } // namespace
 
+ColourWindows WindowSet::colourWindows() const
+{
+    return {{1, Form1},   {2, Form2},   {3, Form3},   {4, Form4},   {5, Form5},   {6, Form6},   {7, Form7},
+            {8, Form8},   {9, Form9},   {10, Form10}, {11, Form11}, {12, Form12}, {13, Form13}, {14, Form14},
+            {15, Form15}, {16, Form16}, {17, Form17}, {18, Form18}, {19, Form19}, {20, Form20}, {21, Form21},
+            {22, Form22}, {23, Form23}, {24, Form24}, {25, Form25}, {26, Form26}};
+}
+
 template <class T>
 T* WindowSet::create(const std::function<void(QWidget*)>& created)
 {

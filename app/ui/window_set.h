@@ -3,6 +3,7 @@
 // until the program ends; windows reach each other through this set.
 
 #include "app/restart.h"
+#include "app/ui/colour_apply.h"
 
 #include <QString>
 
@@ -104,6 +105,8 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     Session& session() { return m_session; }
+    // Every window by its number, for colouring a group or all of them.
+    ColourWindows colourWindows() const;
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

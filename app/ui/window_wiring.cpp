@@ -245,6 +245,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         ports = m_noPortSelection.get();
     }
     midi::MidiInputGates& gates = midiPorts ? midiPorts->gates() : m_noMidiPorts->gates();
+    // The long jobs and the script window's edits pause keyboard input here.
+    if (m_createDatabaseHost)
+        m_createDatabaseHost->setInputGates(&gates);
+    m_scriptHost->setInputGates(&gates);
     platform::DesktopWindows& otherWindows = desktopWindows ? *desktopWindows : *m_noDesktopWindows;
     // Display mode's handlers run from the event loop, not inside the
     // desktop layer's reading of its connection.
@@ -461,8 +465,9 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
     if (main->menuItem8()) {
         QObject::connect(main->menuItem8(), &QAction::triggered, main, [&context, main, host] {
             songdb::CreateDatabaseFlags flags = host->flags();
-            songdb::ui::runCreateFnrMidiFiles(context, main, main->ActiveFunctionName, flags.LongJobRunning,
-                                              [host] { host->writeSettings(); });
+            songdb::ui::runCreateFnrMidiFiles(
+                context, main, main->ActiveFunctionName, [host](bool on) { host->setLongJobRunning(on); },
+                [host] { host->writeSettings(); });
             flags.ActiveFunctionName = main->ActiveFunctionName;
             host->apply(flags);
         });

@@ -91,7 +91,8 @@ CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidg
 }
 
 void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
-                           bool& LongJobRunning, const std::function<void()>& writeSettings)
+                           const std::function<void(bool)>& setLongJobRunning,
+                           const std::function<void()>& writeSettings)
 {
     if (!ActiveFunctionName.isEmpty()) {
         context.messages.show(mainWindow, foundation::busyAlert(ActiveFunctionName));
@@ -104,14 +105,16 @@ void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow,
                                            QLineEdit::Normal, QStringLiteral("0"), &ok);
     if (!ok)
         answer = QStringLiteral("0");
-    LongJobRunning = true;
+    if (setLongJobRunning)
+        setLongJobRunning(true);
     const FnrPoolOutcome out = createFnrPoolFiles(answer, channel, context.settings.FnrCounter, context.programDir);
     if (out.filesMade && writeSettings)
         writeSettings();
     if (!out.message.isEmpty())
         context.messages.show(mainWindow, out.message, out.timedMs);
     ActiveFunctionName.clear();
-    LongJobRunning = false;
+    if (setLongJobRunning)
+        setLongJobRunning(false);
 }
 
 } // namespace brenkolt::songdb::ui

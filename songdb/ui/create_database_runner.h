@@ -28,8 +28,10 @@ CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidg
                                           CreateDatabaseFlags& flags);
 
 // TForm2.MenuItem8Click: the busy guard, the input box and the numbered pool
-// files; writeSettings runs when the counter changed.
+// files; writeSettings runs when the counter changed. setLongJobRunning marks
+// the time the files are written, when keyboard input is ignored.
 void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow, QString& ActiveFunctionName,
-                           bool& LongJobRunning, const std::function<void()>& writeSettings);
+                           const std::function<void(bool)>& setLongJobRunning,
+                           const std::function<void()>& writeSettings);
 
 } // namespace brenkolt::songdb::ui

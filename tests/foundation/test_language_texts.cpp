@@ -78,4 +78,25 @@ TEST(LanguageTexts, MessageTextFillsArgumentsOfKeyOrFixedText)
     EXPECT_TRUE(texts.hasText(key, "en"));
 }
 
+// A message whose argument came out empty (a model without a name, a file
+// name not known yet) must still read as a sentence, in every catalogue text.
+TEST(LanguageTexts, NoPlaceholderRemainsWhenArgumentsAreEmpty)
+{
+    for (const char* language : {"EN", "DE"}) {
+        LanguageTexts texts;
+        ASSERT_TRUE(texts.load(QLatin1String(language)));
+        const TextCatalogue catalogue = LanguageTexts::embeddedCatalogue(QLatin1String(language));
+        ASSERT_FALSE(catalogue.texts.isEmpty());
+        for (auto it = catalogue.texts.cbegin(); it != catalogue.texts.cend(); ++it) {
+            const QString shown = texts.messageText(UserMessage::alert(it.key()));
+            for (const char* placeholder : {"%%%", "$$$", "###"})
+                EXPECT_FALSE(shown.contains(QLatin1String(placeholder)))
+                    << language << " " << it.key().toStdString() << ": " << shown.toStdString();
+        }
+    }
+    LanguageTexts english;
+    english.load("EN");
+    EXPECT_EQ(english.messageText(UserMessage::alert("2281")), QStringLiteral("This keyboard model is not supported:   "));
+}
+
 } // namespace

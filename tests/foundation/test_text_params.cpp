@@ -31,14 +31,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InsertTextParamsTest,
     ::testing::Values(
         ParamCase{"File %%% not found", "/home/u/Bänke/A.RGT", "", "", "File /home/u/Bänke/A.RGT not found   "},
-        ParamCase{"File %%% not found", "", "", "", "File %%% not found   "},
+        // An empty argument takes its placeholder and the blank before it away.
+        ParamCase{"File %%% not found", "", "", "", "File not found   "},
+        ParamCase{"not supported: %%%", "", "", "", "not supported:   "},
+        ParamCase{"%%%: no file", "", "", "", ": no file   "},
         ParamCase{"%%% and %%%", "x", "", "", "x and x   "},
         ParamCase{"%%% $$$ ###", "a", "b", "c", "a b c   "},
-        ParamCase{"%%% $$$ ###", "a", "", "c", "a $$$ c   "},
+        ParamCase{"%%% $$$ ###", "a", "", "c", "a c   "},
+        ParamCase{"%%% $$$ ###", "", "", "", "   "},
         // An argument carrying a later placeholder is filled by the later step.
         ParamCase{"%%%", "1 $$$", "2 ###", "3", "1 2 3   "},
         // A later argument is not searched for earlier placeholders.
         ParamCase{"$$$", "x", "%%%", "", "%%%   "},
+        ParamCase{"###%%%", "", "", "", "   "},
         ParamCase{"%%%%", "X", "", "", "X%   "},
         ParamCase{"", "", "", "", "   "}));
 

@@ -24,7 +24,7 @@ TEST_F(Fixture, InsertPlacesTheMainGridSongAfterTheCurrentEntry)
     EXPECT_EQ(t().value("BANK"), "Alpha.RGT");
     EXPECT_EQ(t().value("MEM"), "2");
     EXPECT_EQ(t().value("BF"), "");
-    EXPECT_EQ(t().value("WORKDIR"), "E:\\Bank");
+    EXPECT_EQ(t().value("WORKDIR"), "E:/Bank");
     EXPECT_EQ(t().value("SHOW"), "*");
     EXPECT_EQ(c->caption(), QStringLiteral("Playlist \"Live\" sorted by SNR"));
     EXPECT_EQ(c->liveEntryCount(), 6);

@@ -170,6 +170,31 @@ TEST_F(ScriptFiles, BankScriptsAreFoundInTheirLetterFolders)
     EXPECT_EQ(full, yms("Bank/b/beta.yms"));
 }
 
+// Every folder a script can lie in is searched, in order, not only the first
+// candidate; a script found nowhere is named in its first letter folder.
+TEST_F(ScriptFiles, BankScriptPathSearchesEveryFolderInOrder)
+{
+    home.write("YMS/Bank/0-9/1a.yms", "x");
+    home.write("YMS/Bank/1/1a.yms", "x");
+    home.write("YMS/Bank/2/2b.yms", "x");
+    home.write("YMS/Bank/3c.yms", "x");
+    home.write("YMS/Bank/Delta.yms", "x");
+    home.write("YMS/Bank/E/Echo.yms", "x");
+    home.write("YMS/Bank/Echo.yms", "x");
+    struct Case {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"1a.yms", "Bank/0-9/1a.yms"}, {"2b.yms", "Bank/2/2b.yms"},    {"3c.yms", "Bank/3c.yms"},
+        {"delta.yms", "Bank/Delta.yms"}, {"Echo.yms", "Bank/E/Echo.yms"}, {"9z.yms", "Bank/0-9/9z.yms"},
+        {"Zulu.yms", "Bank/Z/Zulu.yms"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(brenkolt::script::bankScriptPath(yms(QStringLiteral("Bank/") + QLatin1String(c.name))),
+                  yms(QLatin1String(c.found)))
+            << c.name;
+}
+
 TEST_F(ScriptFiles, BeatSizeLineReadings)
 {
     struct Case {

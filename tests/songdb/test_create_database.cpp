@@ -34,7 +34,7 @@ protected:
         EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.new")));
         EXPECT_FALSE(QFile::exists(path("Db/regsi.dbf.new")));
         EXPECT_EQ(flags.ActiveFunctionName, busyName);
-        EXPECT_FALSE(flags.LongJobRunning);
+        EXPECT_FALSE(host.longJobRunning);
         EXPECT_FALSE(flags.SyncOrCreateActive);
         EXPECT_FALSE(host.calls.contains(QStringLiteral("exit")));
         EXPECT_FALSE(host.calls.contains(QStringLiteral("release")));

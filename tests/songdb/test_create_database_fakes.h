@@ -77,11 +77,13 @@ public:
     QStringList savedTags;
     bool restartMarkerAtExit = false;
     QString programDir;
+    bool longJobRunning = false;
 
+    void setLongJobRunning(bool on) override { longJobRunning = on; }
     void clearFilterAndTags() override { calls << QStringLiteral("clearFilterAndTags"); }
-    void prepareMainWindow(const CreateDatabaseFlags& f) override
+    void prepareMainWindow(const CreateDatabaseFlags&) override
     {
-        EXPECT_TRUE(f.LongJobRunning);
+        EXPECT_TRUE(longJobRunning);
         calls << QStringLiteral("prepare");
     }
     void unlockMainWindow(const CreateDatabaseFlags&) override { calls << QStringLiteral("unlock"); }

@@ -364,6 +364,35 @@ TEST_F(GridActionsTest, MiddleClickRenamesTheBankFileAndBack)
     EXPECT_EQ(current("BANK"), QByteArray("Queen+3.S917.RGT"));
 }
 
+// The script loader looks in the letter folders first, so a script sorted
+// there must follow its bank; an existing file of the new name is kept.
+TEST_F(GridActionsTest, RenamingABankRenamesItsSortedScript)
+{
+    open();
+    showAll();
+    QDir().mkpath(programDir + "YMS/Bank/q");
+    touch(programDir + "YMS/Bank/q/Queen+3.S917.YMS");
+    goTo("8");
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/q/Queen.S917.YMS"));
+    EXPECT_FALSE(QFile::exists(programDir + "YMS/Bank/q/Queen+3.S917.YMS"));
+
+    // Back again, with a script of the old name already in the way.
+    QFile blocker(programDir + "YMS/Bank/q/Queen+3.S917.YMS");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("keep");
+    blocker.close();
+    goTo("8");
+    const auto messages = actions->TimeSignatureClick(3, {}, false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).key, QStringLiteral("2311"));
+    EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT"))) << "the bank itself is renamed";
+    EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/q/Queen.S917.YMS"));
+    QFile kept(programDir + "YMS/Bank/q/Queen+3.S917.YMS");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+}
+
 TEST_F(GridActionsTest, MiddleClickOnAMemoryRowRenamesTheRegistrationInItsOwnBank)
 {
     open();

@@ -7,6 +7,7 @@
 #include "foundation/last_config.h"
 #include "app/setup_options.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace brenkolt;
+
+QColor toQColorForTest(quint32 bbggrr) { return app::ui::toQColor(bbggrr); }
 using brenkolt::test::SetupFixture;
 using midi::MidiDirection;
 
@@ -328,6 +331,157 @@ TEST_F(SetupWindowTest, ActivationFillsDefaultFoldersAndForeignFolders)
     EXPECT_EQ(settings().setup.Edit3, home.path() + QStringLiteral("MfD"));
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb1/Bank/_FOREIGN_"))).isDir());
     EXPECT_FALSE(setup().lbxOutputDevices->isEnabled()) << "no model yet";
+}
+
+// --- "Set Color" -------------------------------------------------------------------
+
+class SetupColourTest : public SetupWindowTest {
+protected:
+    void SetUp() override
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        startWithConfiguration();
+    }
+    void chooseColourEntry(const QString& text)
+    {
+        QComboBox* list = setup().comboBox(3);
+        list->setCurrentIndex(list->findText(text));
+        ASSERT_GE(list->currentIndex(), 0) << text.toStdString();
+        setup().button(QStringLiteral("Button22"))->click();
+    }
+    static int itemOf(const char* listText) { return foundation::colourListTexts().indexOf(QLatin1String(listText)); }
+    QColor windowColour(QWidget* w) const { return w->palette().color(QPalette::Window); }
+};
+
+TEST_F(SetupColourTest, ColourSetSavesOnYesAndLoadsOnNoAndPersistsTheFlags)
+{
+    foundation::ColourScheme& scheme = settings().colours;
+    const int setupItem = itemOf("Setup");
+    scheme.setItem(setupItem, 0x123456);
+    scheme.ColorSet1Active = true;
+
+    messages.answerNext(true, QStringLiteral("2"));
+    chooseColourEntry(QStringLiteral("ColSetting2"));
+    ASSERT_TRUE(QFileInfo::exists(home.file(QStringLiteral("ColSetting2.ini"))));
+    EXPECT_EQ(home.read(QStringLiteral("ColSetting2.ini")).count("\r\n"), foundation::kColourCount);
+    EXPECT_TRUE(scheme.ColorSet2Active);
+    EXPECT_FALSE(scheme.ColorSet1Active);
+
+    scheme.setItem(setupItem, 0x654321);
+    messages.answerNext(false, QStringLiteral("2"));
+    chooseColourEntry(QStringLiteral("ColSetting2"));
+    EXPECT_EQ(scheme.item(setupItem), 0x123456u);
+    EXPECT_EQ(windowColour(&setup()), toQColorForTest(0x123456)) << "the loaded set shows at once";
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+
+    // The choice outlives the run: the settings file carries the set flag.
+    foundation::Settings reread = foundation::Settings::initial([](const QString& key) { return key; });
+    std::swap(reread, settings());
+    settingsFile.SetupFile(QLatin1Char('R'));
+    EXPECT_TRUE(settings().colours.ColorSet2Active);
+    EXPECT_EQ(settings().colours.item(setupItem), 0x123456u);
+}
+
+TEST_F(SetupColourTest, ResetAllColorRestoresDefaultsInEveryOpenWindowWithoutWriting)
+{
+    foundation::ColourScheme& scheme = settings().colours;
+    scheme.setItem(itemOf("Brenkolt"), 0x0000FF);
+    scheme.ColorSet3Active = true;
+    scheme.ColorSchemeDirty = true;
+    app::ui::ApplyColorScheme(0, windows->colourWindows(), scheme);
+    ASSERT_EQ(windowColour(&main()), QColor(255, 0, 0));
+    const QByteArray before = home.read(QStringLiteral("BrenkoltV13.ini"));
+
+    chooseColourEntry(QStringLiteral("ResetAllColor"));
+    foundation::ColourScheme defaults;
+    foundation::DefaultColors(defaults);
+    for (int i = 0; i < foundation::kColourCount; ++i)
+        EXPECT_EQ(scheme.item(i), defaults.item(i)) << i;
+    EXPECT_FALSE(scheme.ColorSet3Active);
+    EXPECT_NE(windowColour(&main()), QColor(255, 0, 0));
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("reset")));
+    EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini")), before);
+}
+
+TEST_F(SetupColourTest, ColourItemOpensTheDialogAndCancelChangesNothing)
+{
+    foundation::ColourScheme& scheme = settings().colours;
+    const int setupItem = itemOf("Setup");
+    const quint32 was = scheme.item(setupItem);
+    chooseColourEntry(QStringLiteral("Setup"));
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("colour")});
+    EXPECT_EQ(scheme.item(setupItem), was) << "cancelled";
+
+    dialogs.colours.push_back(QColor(0x11, 0x22, 0x33));
+    chooseColourEntry(QStringLiteral("Setup"));
+    EXPECT_EQ(dialogs.colourOffered, toQColorForTest(was));
+    EXPECT_EQ(scheme.item(setupItem), 0x332211u);
+    EXPECT_EQ(windowColour(&setup()), QColor(0x11, 0x22, 0x33));
+
+    setup().comboBox(3)->setCurrentIndex(-1);
+    setup().button(QStringLiteral("Button22"))->click();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("colour list first")));
+}
+
+// --- a defective configuration file ---------------------------------------------------
+
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next().mid(folder.size());
+    entries.sort();
+    return entries;
+}
+
+TEST(StartupWithDefectiveConfiguration, EndsBeforeWritingAnything)
+{
+    SetupFixture f;
+    foundation::writeLastConfig(f.home.path(), 1);
+    f.settingsFile.SetupFile(QLatin1Char('W')); // a BrenkoltV13.ini from an earlier run
+    f.writeConfiguration(1);
+    QByteArray nineLines;
+    for (const QByteArray& line : f.home.read(foundation::configFileNameFor(1)).split('\n').mid(0, 9))
+        nineLines += line + '\n';
+    f.home.write(foundation::configFileNameFor(1), nineLines);
+    const QStringList before = treeOf(f.home.path());
+    const QByteArray mainFile = f.home.read(QStringLiteral("BrenkoltV13.ini"));
+
+    f.start();
+
+    EXPECT_TRUE(f.terminated);
+    ASSERT_EQ(f.prompts.boxes.size(), 1) << f.prompts.boxes.join('\n').toStdString();
+    EXPECT_TRUE(f.prompts.boxes.front().endsWith(QStringLiteral("  Defect!")));
+    EXPECT_EQ(treeOf(f.home.path()), before);
+    EXPECT_EQ(f.home.read(QStringLiteral("BrenkoltV13.ini")), mainFile);
+}
+
+// Switching to a defective configuration in Setup ends the program the same
+// way: the previous configuration's folders are not made on the way out.
+TEST(StartupWithDefectiveConfiguration, SwitchingToItEndsBeforeWritingAnything)
+{
+    SetupFixture f;
+    foundation::writeLastConfig(f.home.path(), 1);
+    f.writeConfiguration(1);
+    f.writeConfiguration(2);
+    QByteArray nineLines;
+    for (const QByteArray& line : f.home.read(foundation::configFileNameFor(2)).split('\n').mid(0, 9))
+        nineLines += line + '\n';
+    f.home.write(foundation::configFileNameFor(2), nineLines);
+    f.start();
+    ASSERT_FALSE(f.terminated);
+    const QStringList before = treeOf(f.home.path());
+
+    QComboBox* configurations = f.setup().comboBox(2);
+    configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
+    ASSERT_GE(configurations->currentIndex(), 0);
+    f.setup().ComboBox2Change();
+
+    EXPECT_TRUE(f.terminated);
+    EXPECT_TRUE(f.prompts.boxes.join('\n').contains(QStringLiteral("  Defect!")));
+    EXPECT_EQ(treeOf(f.home.path()), before);
 }
 
 } // namespace

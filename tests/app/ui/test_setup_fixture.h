@@ -54,8 +54,20 @@ class ScriptedDialogs final : public app::ui::DialogService {
 public:
     QString chooseFolder(QWidget*, const QString&) override { return next(QStringLiteral("folder")); }
     QString chooseFile(QWidget*, const QString&) override { return next(QStringLiteral("file")); }
+    QColor chooseColour(QWidget*, const QColor& start) override
+    {
+        asked << QStringLiteral("colour");
+        colourOffered = start;
+        if (colours.empty())
+            return {};
+        const QColor c = colours.front();
+        colours.pop_front();
+        return c;
+    }
 
     std::deque<QString> answers;
+    std::deque<QColor> colours;
+    QColor colourOffered;
     QStringList asked;
 
 private:
