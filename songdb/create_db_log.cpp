@@ -15,8 +15,10 @@ QString shown(const QString& subDir, const QString& bankFile)
 bool CreateDbLog::open(const QString& path)
 {
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+        m_error = file->errorString();
         return false;
+    }
     m_file = std::move(file);
     m_count = 0;
     return true;
@@ -30,11 +32,15 @@ void CreateDbLog::line(const QString& text)
     ++m_count;
 }
 
-void CreateDbLog::close()
+bool CreateDbLog::close()
 {
-    if (m_file)
-        m_file->commit();
+    bool done = true;
+    if (m_file && !m_file->commit()) {
+        m_error = m_file->errorString();
+        done = false;
+    }
     m_file.reset();
+    return done;
 }
 
 QString CreateDbLog::wrongIconLine(const QString& subDir, const QString& bankFile)

@@ -141,7 +141,7 @@ private:
     bool configurationChosen() const;
     int currentMonitor() const;
     void applyFit(const SetupFit& fit);
-    void writeSettings();
+    bool writeSettings(); // false when the files could not be written
     void readSettings();
 
     foundation::AppContext* m_context = nullptr;

@@ -104,6 +104,9 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     Session& session() { return m_session; }
+    // The settings files as the windows use them; the wiring writes through
+    // them too, so that a failed write is reported wherever it was asked for.
+    foundation::SettingsFileAccess& settingsFile() { return *m_settingsFile; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

@@ -298,6 +298,39 @@ TEST_F(CreateDatabaseTest, AMissingLogFileRefusesWithTheWarningNote)
     expectOldTablesKept();
 }
 
+TEST_F(CreateDatabaseTest, ADeviceThatIsNotThereIsNamedAndNothingIsCreatedOnItsMountPoint)
+{
+    // The stick's mount point is there, bare; the device folder on it is not.
+    QDir().mkpath(path("media/stick"));
+    const QString device = path("media/stick/Keyboard");
+    settings.setup.Edit1 = device + QStringLiteral("/DB");
+    settings.setup.Edit2 = device + QStringLiteral("/Bank");
+    settings.setup.Edit6 = device + QStringLiteral("/Midi");
+    settings.setup.Edit18 = device + QStringLiteral("/PlayList");
+    settings.setup.Edit23 = device + QStringLiteral("/InfoFile");
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages.first().key, QStringLiteral("1154"));
+    EXPECT_EQ(ui.messages.first().p1, device);
+    EXPECT_TRUE(QDir(path("media/stick")).isEmpty()) << "nothing created on the bare mount point";
+    EXPECT_TRUE(ui.asked.isEmpty()) << "refused before the first question";
+}
+
+TEST_F(CreateDatabaseTest, ALogThatCannotBeWrittenNamesThePathAndTheReason)
+{
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    QDir().mkpath(path("Db/CreateDbLog.txt"));
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    ASSERT_EQ(ui.warnings.size(), 1);
+    const QString prefix = QStringLiteral("Error open log file ") + path("Db/CreateDbLog.txt") + QStringLiteral(": ");
+    EXPECT_TRUE(ui.warnings.first().startsWith(prefix)) << ui.warnings.first().toStdString();
+    EXPECT_GT(ui.warnings.first().size(), prefix.size()) << "the system's reason follows the path";
+}
+
 TEST_F(CreateDatabaseTest, DefaultBankIsBuiltOnlyFromABankOfTheSetupModel)
 {
     putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
