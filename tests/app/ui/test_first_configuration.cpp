@@ -167,6 +167,23 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("Usb0/DB/regs.dbf"))));
 }
 
+TEST_F(FirstConfigurationTest, TheStartNamesADeviceThatIsNotThereAndCreatesNothingOnIt)
+{
+    QDir().mkpath(home.file(QStringLiteral("media/stick"))); // the bare mount point
+    writeConfiguration(1, QStringLiteral("media/stick/Keyboard"));
+    foundation::writeLastConfig(home.path(), 1);
+    start();
+    const QString device = home.path() + QStringLiteral("media/stick/Keyboard");
+    EXPECT_TRUE(shown().contains(text("1154", device))) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty()) << "nothing created on the mount point";
+
+    // Switching to it from Setup says the same and creates nothing either.
+    messages.clear();
+    setup().ComboBox2Change();
+    EXPECT_TRUE(shown().contains(text("1154", device)));
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty());
+}
+
 // Makes the program folder unwritable for as long as it lives: read-only, and
 // since root writes there all the same, with a file-size limit that stops any
 // new file's content for root too. Both are undone at the end.
