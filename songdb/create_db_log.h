@@ -34,6 +34,7 @@ public:
 private:
     std::unique_ptr<QSaveFile> m_file;
     int m_count = 0;
+    bool m_failed = false; // a line could not be written whole
     QString m_error;
 };
 

@@ -1,9 +1,13 @@
 // Create Database on bank trees built in code: the rows, the log, the
 // questions and refusals, and that a refused build leaves the old tables.
 
+#include "songdb/create_db_log.h"
 #include "songdb/fnr_midi_file.h"
 #include "tests/songdb/test_create_database_fakes.h"
 #include "tests/support/song_table_builder.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -329,6 +333,27 @@ TEST_F(CreateDatabaseTest, ALogThatCannotBeWrittenNamesThePathAndTheReason)
     const QString prefix = QStringLiteral("Error open log file ") + path("Db/CreateDbLog.txt") + QStringLiteral(": ");
     EXPECT_TRUE(ui.warnings.first().startsWith(prefix)) << ui.warnings.first().toStdString();
     EXPECT_GT(ui.warnings.first().size(), prefix.size()) << "the system's reason follows the path";
+}
+
+TEST_F(CreateDatabaseTest, ALogThatRunsOutOfSpaceIsNotReportedAsWritten)
+{
+    put(QStringLiteral("Db/CreateDbLog.txt"), "old log\n");
+    CreateDbLog log;
+    ASSERT_TRUE(log.open(path("Db/CreateDbLog.txt")));
+    // A file-size limit stands in for a full disk; it stops root too.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    log.line(CreateDbLog::noMemoryLine(QStringLiteral("Pop"), QStringLiteral("A.S917.RGT")));
+    const bool closed = log.close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(log.errorString().isEmpty());
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/CreateDbLog.txt")), QByteArray("old log\n"));
 }
 
 TEST_F(CreateDatabaseTest, DefaultBankIsBuiltOnlyFromABankOfTheSetupModel)
