@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
         if (window == windows.Form2)
             songDatabase.setTarget(&windows.Form2->songList().service());
     });
-    app::ui::WindowWiring wiring(context, windows, settingsFile, &portSelection, &midiPorts,
+    app::ui::WindowWiring wiring(context, windows, windows.settingsFile(), &portSelection, &midiPorts,
                                       &desktopWindows);
     sessionServices.attach(&windows, &wiring);
     prompts.setParent(windows.Form2);

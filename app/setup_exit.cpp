@@ -42,28 +42,41 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
     s.MidiIn2PortName = kNoPort;
     s.PlayerChoice = QLatin1Char(' ');
 
+    // Every unset field is named at once, so that one alert tells the whole
+    // list instead of one field per press of "Exit".
     struct PathCheck {
         const char* name;
+        const char* label;
         QString foundation::SetupControls::*edit;
         bool checked;
     };
     const PathCheck paths[] = {
-        {"Edit1", &foundation::SetupControls::Edit1, true},        {"Edit2", &foundation::SetupControls::Edit2, true},
-        {"Edit3", &foundation::SetupControls::Edit3, true},        {"Edit4", &foundation::SetupControls::Edit4, c.CheckBox3},
-        {"Edit5", &foundation::SetupControls::Edit5, true},        {"Edit12", &foundation::SetupControls::Edit12, true},
-        {"Edit18", &foundation::SetupControls::Edit18, true},      {"Edit11", &foundation::SetupControls::Edit11, c.CheckBox4},
+        {"Edit1", "Db folder", &foundation::SetupControls::Edit1, true},
+        {"Edit2", "Bank folder", &foundation::SetupControls::Edit2, true},
+        {"Edit3", "MFD folder", &foundation::SetupControls::Edit3, true},
+        {"Edit4", "PDF viewer", &foundation::SetupControls::Edit4, c.CheckBox3},
+        {"Edit5", "PDF folder", &foundation::SetupControls::Edit5, true},
+        {"Edit12", "Doc folder", &foundation::SetupControls::Edit12, true},
+        {"Edit18", "PList folder", &foundation::SetupControls::Edit18, true},
+        {"Edit11", "Doc viewer", &foundation::SetupControls::Edit11, c.CheckBox4},
     };
+    QStringList unsetControls;
+    QStringList unsetLabels;
     for (const PathCheck& p : paths) {
-        if (p.checked && foundation::isUnsetText(c.*p.edit))
-            return fail("1121", {QLatin1String(p.name)});
+        if (p.checked && foundation::isUnsetText(c.*p.edit)) {
+            unsetControls << QLatin1String(p.name);
+            unsetLabels << QLatin1String(p.label);
+        }
     }
-
     c.Edit13 = documentExtensionText(c.Edit13);
-    if (foundation::isUnsetText(c.Edit13) || c.Edit13.trimmed().isEmpty())
-        return fail("1121", {QStringLiteral("Edit13")});
+    if (foundation::isUnsetText(c.Edit13) || c.Edit13.trimmed().isEmpty()) {
+        unsetControls << QStringLiteral("Edit13");
+        unsetLabels << QStringLiteral("Word.ext?");
+    }
+    if (!unsetControls.isEmpty())
+        return {foundation::UserMessage::alert(QStringLiteral("1121"), unsetLabels.join(QStringLiteral(", "))),
+                unsetControls};
     s.DocumentExtension = c.Edit13;
-    if (foundation::isUnsetText(c.Edit12))
-        return fail("1121", {QStringLiteral("Edit12")});
 
     if (c.CheckBox1)
         s.PlayerChoice = QLatin1Char('0');

@@ -23,7 +23,9 @@ BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 leng
         return BankEdit::Exists;
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) is seen here: buffered, it
+    // would only surface in a commit that reports success for a truncated bank.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return BankEdit::WriteFailed;
     if (file.write(data.constData(), length) != length) {
         file.cancelWriting();

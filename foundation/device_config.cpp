@@ -143,6 +143,22 @@ bool anyConfigFolderAbsent(const Settings& settings)
                        [&](auto member) { return !QFileInfo(settings.setup.*member).isDir(); });
 }
 
+QString deviceRootFolder(const Settings& settings)
+{
+    const SetupControls& c = settings.setup;
+    for (const QString* folder : {&c.Edit2, &c.Edit1}) {
+        if (creatable(*folder))
+            return parentOf(NormalizeFolderEdit(*folder));
+    }
+    return {};
+}
+
+QString missingDeviceFolder(const Settings& settings)
+{
+    const QString root = deviceRootFolder(settings);
+    return root.isEmpty() || QFileInfo(root).isDir() ? QString() : root;
+}
+
 QString OldTagFolderPath(const Settings& settings)
 {
     const QString bank = settings.setup.Edit2;
@@ -154,7 +170,7 @@ QString OldTagFolderPath(const Settings& settings)
 void CreateOldTagDirs(const Settings& settings)
 {
     const QString oldTag = OldTagFolderPath(settings);
-    if (oldTag.isEmpty())
+    if (oldTag.isEmpty() || !missingDeviceFolder(settings).isEmpty())
         return;
     makePath(oldTag);
     makePath(oldTag + QLatin1Char('/') + kForeign);
@@ -256,7 +272,7 @@ void followBankWithInfoFolder(Settings& settings)
         return;
     if (isUnsetText(c.Edit23))
         c.Edit23 = infoFolderForBank(c.Edit2);
-    if (!creatable(c.Edit23))
+    if (!creatable(c.Edit23) || !missingDeviceFolder(settings).isEmpty())
         return;
     makePath(c.Edit23);
     makePath(c.Edit23 + QLatin1Char('/') + kForeign);

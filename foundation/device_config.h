@@ -48,10 +48,20 @@ bool AnyFolderMissing(const Settings& settings);
 // True when any of the eight configuration folders does not exist.
 bool anyConfigFolderAbsent(const Settings& settings);
 
+// The folder that holds a configuration's folders, the device's root as this
+// computer sees it: the bank folder's parent, or the Db folder's while the
+// bank folder is unset; empty when neither is set.
+QString deviceRootFolder(const Settings& settings);
+// The device root when it is set but not there (its stick or disk is not
+// connected, or the configuration's folders were never created). Nothing is
+// created under it then: that stays the job of "Create Dir". Empty otherwise.
+QString missingDeviceFolder(const Settings& settings);
+
 // The bank folder's parent + "OldTag"; empty when the bank folder is unset or
 // has no drive.
 QString OldTagFolderPath(const Settings& settings);
-// Creates the OldTag folder and its "_FOREIGN_" when missing.
+// Creates the OldTag folder and its "_FOREIGN_" when missing, unless the
+// device root is missing.
 void CreateOldTagDirs(const Settings& settings);
 
 // "Create Dir": every folder edit that has a drive and is not an instruction
@@ -87,7 +97,7 @@ QString infoFolderForBank(const QString& bankFolder);
 
 // After a change of configuration, while the bank folder is set: an unset
 // info folder follows the bank folder, and it and its "_FOREIGN_" are created
-// when missing.
+// when missing, unless the device root is missing.
 void followBankWithInfoFolder(Settings& settings);
 
 } // namespace brenkolt::foundation

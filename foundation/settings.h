@@ -170,6 +170,8 @@ struct Settings {
 
     QString ConfigFileName;
     bool SettingsFileLocked = false;
+    // The failure that locked the settings files, repeated by every later write.
+    QString SettingsFileLockText;
 
     // Derived from the controls whenever the settings are read or written.
     bool KeyboardIsGenosOrSX = false;

@@ -2,6 +2,7 @@
 
 #include "foundation/settings_files.h"
 
+#include "foundation/device_config.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/settings_lines.h"
 #include "platform/codepage/codepage.h"
@@ -13,6 +14,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace brenkolt::foundation {
 
@@ -494,15 +497,28 @@ QString infoFolderFor(const QString& bankFolder)
     return parent + QDir::separator() + QStringLiteral("InfoFile");
 }
 
-bool writeFile(const QString& path, const QStringList& lines)
+// The system's reason when the file could not be written, empty on success.
+// The old file stays as it was until the new one is complete. Unbuffered, so
+// that a short write (a full disk, a file-size limit) is seen here: a buffered
+// one can end in a commit that reports success for a truncated file.
+QString writeFile(const QString& path, const QStringList& lines)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
     const QByteArray bytes = encodeSettingsLines(lines);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int code = errno;
+        const QString qtReason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+        file.cancelWriting();
+        if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
+            return QString::fromLocal8Bit(std::strerror(code));
+        return qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 bool programDirIsVolumeRoot(const QString& programDir)
@@ -660,38 +676,47 @@ void readDirSettingsLines(const QStringList& lines, Settings& s)
 SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnvironment& env)
 {
     SetupFileResult result;
-    if (settings.SettingsFileLocked)
-        return result;
     const QString P = env.programDir;
     const QString mainPath = P + QLatin1String(kMainSettingsFileName);
     const bool writing = Mode == QLatin1Char('W');
 
+    // Every failure names the whole path and the system's reason. Once locked,
+    // a later write says again that it did not happen, so that no change is
+    // lost in silence; reads stay quiet.
     auto fail = [&](const QString& text) {
         result.standardBoxText = text;
         settings.SettingsFileLocked = true;
+        settings.SettingsFileLockText = text;
         return result;
     };
-    auto mainWriteFailure = [&]() {
+    auto mainWriteFailure = [&](const QString& reason) {
+        const QString where = mainPath + QLatin1Char('\n') + reason;
         return fail(programDirIsVolumeRoot(P)
-                        ? QStringLiteral("Brenkolt.exe must be installed in a subdirectory with write access.")
-                        : QStringLiteral("Directory or file no write access: BrenkoltV13.ini"));
+                        ? QStringLiteral("Brenkolt.exe must be installed in a subdirectory with write access.\n") + where
+                        : QStringLiteral("Directory or file no write access: ") + where);
     };
 
+    if (settings.SettingsFileLocked) {
+        if (writing)
+            result.standardBoxText = settings.SettingsFileLockText;
+        return result;
+    }
+
     if (!QFileInfo::exists(mainPath)) {
-        if (!writeFile(mainPath, newMainSettingsLines(settings)))
-            return mainWriteFailure();
+        if (const QString reason = writeFile(mainPath, newMainSettingsLines(settings)); !reason.isEmpty())
+            return mainWriteFailure(reason);
     }
 
     if (writing) {
-        if (!writeFile(mainPath, mainSettingsLines(settings)))
-            return mainWriteFailure();
+        if (const QString reason = writeFile(mainPath, mainSettingsLines(settings)); !reason.isEmpty())
+            return mainWriteFailure(reason);
     } else {
         if (env.midi)
             env.midi->CloseAllMidiPorts();
         QFile file(mainPath);
         if (!file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("File no read access: ") + QStringLiteral("\n\r") + P
-                        + QLatin1String(kMainSettingsFileName));
+                        + QLatin1String(kMainSettingsFileName) + QLatin1Char('\n') + file.errorString());
         const QStringList lines = decodeSettingsLines(file.readAll());
         file.close();
         if (!readMainSettingsLines(lines, settings, env.monitorCount))
@@ -716,12 +741,13 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
     const QString dirPath = P + settings.ConfigFileName;
 
     if (!QFileInfo::exists(dirPath) || writing) {
-        if (!writeFile(dirPath, dirSettingsLines(settings)))
-            return fail(QStringLiteral("File no write access: ") + QStringLiteral("\n\r") + dirPath);
+        if (const QString reason = writeFile(dirPath, dirSettingsLines(settings)); !reason.isEmpty())
+            return fail(QStringLiteral("File no write access: ") + QStringLiteral("\n\r") + dirPath
+                        + QLatin1Char('\n') + reason);
     } else {
         QFile file(dirPath);
         if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("File no read access: ") + dirPath);
+            return fail(QStringLiteral("File no read access: ") + dirPath + QLatin1Char('\n') + file.errorString());
         const QStringList lines = decodeSettingsLines(file.readAll());
         file.close();
         if (lines.size() < kDirMinLineCount) {
@@ -736,8 +762,13 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
         readDirSettingsLines(lines, settings);
     }
 
+    // A device that is not there is never re-created here: the folders would
+    // land on a bare mount point, and a later check would find them empty.
+    const QString missingDevice = missingDeviceFolder(settings);
+    if (!missingDevice.isEmpty() && !writing)
+        result.deviceMissing = UserMessage::note(QStringLiteral("1154"), missingDevice);
     const QString info = settings.setup.Edit23;
-    if (creatablePath(info) && !QFileInfo(info).isDir()) {
+    if (missingDevice.isEmpty() && creatablePath(info) && !QFileInfo(info).isDir()) {
         QDir().mkpath(info);
         QDir().mkpath(QDir(info).filePath(QStringLiteral("_FOREIGN_")));
     }
@@ -747,7 +778,7 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
     deriveFromControls(settings);
 
     const QString playlist = settings.setup.Edit18;
-    if (creatablePath(playlist) && !QFileInfo(playlist).isDir())
+    if (missingDevice.isEmpty() && creatablePath(playlist) && !QFileInfo(playlist).isDir())
         QDir().mkpath(playlist);
     return result;
 }

@@ -37,6 +37,9 @@ struct SetupFileResult {
     bool endProgram = false;
     // Alert 1143 on the Setup window: the stored model is unknown.
     UserMessage modelAlert;
+    // Note 1154 after a read: the configuration's device root is not there, and
+    // nothing was created under it.
+    UserMessage deviceMissing;
     // Mode 'R' read BrenkoltV13.ini: apply the colour scheme to the Setup
     // window (group 1), set its keyboard-dependent controls, and restore the
     // info panel from InfoWindowSetting.

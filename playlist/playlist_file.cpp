@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace brenkolt::playlist {
 
 namespace {
@@ -63,7 +66,10 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
     m_writeFailed = false;
     if (Mode == QLatin1Char('W') || Mode == QLatin1Char('w')) {
         auto out = std::make_unique<QSaveFile>(existingOrSelf(FileName));
-        if (!out->open(QIODevice::WriteOnly))
+        // Unbuffered, so that a short write (a full disk) fails the line that
+        // met it: a buffered one can end in a commit that reports success for
+        // a truncated playlist.
+        if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return failOpen(FileName, fileErrorKind(out->error()), out->errorString());
         m_out = std::move(out);
     } else {
@@ -124,10 +130,14 @@ bool PlaylistFile::writeLine(QByteArrayView text, LineEnd end)
     if (!m_out || m_writeFailed)
         return false;
     const QByteArrayView ending = lineEndBytes(end);
+    errno = 0;
     if (m_out->write(text.data(), text.size()) != text.size()
         || m_out->write(ending.data(), ending.size()) != ending.size()) {
         m_writeFailed = true;
-        m_error = m_out->errorString();
+        // A short write leaves Qt without a reason of its own; the system's is in errno.
+        const bool qtKnows = m_out->error() != QFileDevice::NoError
+            && m_out->errorString() != QLatin1String("Unknown error");
+        m_error = qtKnows || errno == 0 ? m_out->errorString() : QString::fromLocal8Bit(std::strerror(errno));
     }
     return !m_writeFailed;
 }

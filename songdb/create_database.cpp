@@ -27,7 +27,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace brenkolt::songdb {
@@ -336,7 +338,7 @@ void CreateDatabase::removeBuildFiles()
         QFile::remove(m_dbFolder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(kBuildSuffix));
 }
 
-bool CreateDatabase::swapTables()
+bool CreateDatabase::swapTables(QString* reason)
 {
     m_host.releaseSongTables();
     for (const char* name : {kRegsiFileName, kRegsFileName}) {
@@ -344,8 +346,10 @@ bool CreateDatabase::swapTables()
         const QString built = target + QLatin1String(kBuildSuffix);
         // rename() replaces the old table in one step: there is never a moment
         // without a complete regs.dbf.
-        if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
+        if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0) {
+            *reason = target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
             return false;
+        }
     }
     return true;
 }
@@ -355,6 +359,12 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_host.setLongJobRunning(false);
     if (!m_flags.ActiveFunctionName.isEmpty() && !m_flags.RebuildDatabaseOnExit) {
         m_ui.show(foundation::busyAlert(m_flags.ActiveFunctionName));
+        return Outcome::Refused;
+    }
+    // A device that is not connected is not rebuilt on its bare mount point,
+    // and its absence is not mistaken for a bank folder without banks.
+    if (const QString missing = foundation::missingDeviceFolder(m_settings); !missing.isEmpty()) {
+        m_ui.show(foundation::UserMessage::alert(QStringLiteral("1154"), missing));
         return Outcome::Refused;
     }
     createFolders();
@@ -383,7 +393,8 @@ CreateDatabase::Outcome CreateDatabase::run()
 
     const QString logPath = clean(m_settings.setup.Edit1) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
     if (isUnset(m_settings.setup.Edit1) || !m_log.open(logPath)) {
-        m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath);
+        m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath
+                             + (m_log.errorString().isEmpty() ? QString() : QStringLiteral(": ") + m_log.errorString()));
         return refuse({});
     }
     const foundation::SetupControls& c = m_settings.setup;
@@ -423,9 +434,11 @@ CreateDatabase::Outcome CreateDatabase::run()
     if (!buildTables())
         return Outcome::Failed;
     m_errorCount = m_log.ErrorCount();
-    m_log.close();
-    if (!swapTables())
-        return fail(QStringLiteral("regs.dbf"));
+    if (!m_log.close())
+        m_ui.showWarningNote(QStringLiteral("Error writing log file ") + logPath + QStringLiteral(": ")
+                             + m_log.errorString());
+    if (QString reason; !swapTables(&reason))
+        return fail(reason);
     m_settings.FnrCounter = m_fnrCounter;
 
     m_ui.setCurrentText({});

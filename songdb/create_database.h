@@ -120,7 +120,8 @@ private:
     bool listBanks(QString* directFile);
     bool buildTables();
     void checkFolderLimit(const QString& subDir, int count, const QString& modelName);
-    bool swapTables();
+    // False with the table and the system's reason when a rename failed.
+    bool swapTables(QString* reason);
     void removeBuildFiles();
 
     foundation::Settings& m_settings;

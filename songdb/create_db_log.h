@@ -20,7 +20,10 @@ public:
     void line(const QString& text);
     // The lines written so far: the build's ErrorCount.
     int ErrorCount() const { return m_count; }
-    void close();
+    // False when the new log could not be completed; the old one then stays.
+    bool close();
+    // The system's reason for the last failed open or close.
+    QString errorString() const { return m_error; }
 
     static QString wrongIconLine(const QString& subDir, const QString& bankFile);
     static QString subDirTooLongLine(const QString& subDir);
@@ -31,6 +34,8 @@ public:
 private:
     std::unique_ptr<QSaveFile> m_file;
     int m_count = 0;
+    bool m_failed = false; // a line could not be written whole
+    QString m_error;
 };
 
 } // namespace brenkolt::songdb

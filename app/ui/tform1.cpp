@@ -685,6 +685,7 @@ void TForm1::afterSettingsRead(const foundation::SetupFileResult& result)
         applyHandCursor(result.handCursor);
     }
     showMessage(result.modelAlert);
+    showMessage(result.deviceMissing);
 }
 
 void TForm1::refreshPortLists()
@@ -773,9 +774,9 @@ bool TForm1::configurationChosen() const
     return comboBox(2)->currentIndex() >= 0;
 }
 
-void TForm1::writeSettings()
+bool TForm1::writeSettings()
 {
-    m_services->settingsFile.SetupFile(QLatin1Char('W'));
+    return m_services->settingsFile.SetupFile(QLatin1Char('W')).standardBoxText.isEmpty();
 }
 
 bool TForm1::readSettings()
@@ -941,21 +942,36 @@ bool TForm1::TemplatesReady()
     TForm13* locations = m_windows->Form13;
     if (locations)
         locations->EditTemplatesMode = true;
+    // Before the first configuration there is nothing to choose: the folder
+    // button leads to adding one, which then fills in the folders.
+    if (comboBox(2)->count() == 0) {
+        m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1151")));
+        m_setupServices->ClosePlaylistWindow();
+        if (locations) {
+            locations->show();
+            locations->raise();
+        }
+        hide();
+        return false;
+    }
     if (!configurationChosen()) {
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1119!")));
         return false;
     }
     const foundation::Settings& s = settings();
     const bool withPlaylist = comboBox(4)->isVisibleTo(this);
-    bool missing = false;
+    bool mainMissing = false;
     for (const QString* t : {&s.TemplateBankDir, &s.TemplateStyleDir, &s.TemplateMidiDir, &s.TemplateAudioDir,
                              &s.TemplateMpadDir, &s.TemplateTextDir})
-        missing |= t->trimmed() == QLatin1String(foundation::kUnselected);
-    if (withPlaylist)
-        missing |= s.TemplatePlaylistDir.trimmed() == QLatin1String(foundation::kUnselected);
-    if (!missing)
+        mainMissing |= t->trimmed() == QLatin1String(foundation::kUnselected);
+    const bool playlistMissing =
+        withPlaylist && s.TemplatePlaylistDir.trimmed() == QLatin1String(foundation::kUnselected);
+    if (!mainMissing && !playlistMissing)
         return true;
-    m_context->messages.ShowNote(m_windows->Form2, m_context->text(QStringLiteral("1109")));
+    // A changed keyboard type asks for the playlist folder alone; the other
+    // names are complete then and must not be called incomplete.
+    m_context->messages.ShowNote(m_windows->Form2,
+                                 m_context->text(QLatin1String(mainMissing ? "1109" : "1152")));
     m_setupServices->ClosePlaylistWindow();
     if (locations) {
         locations->show();
@@ -1029,8 +1045,10 @@ void TForm1::ComboBox1Change()
     EnablePortListsForModel();
     ShowSysExControlsForModel();
     if (isVisible()) {
-        QFile::remove(m_context->programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
-        m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1147")));
+        // The note speaks of the default bank only when there was one to delete.
+        const bool bankDeleted =
+            QFile::remove(m_context->programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
+        m_context->messages.ShowNote(this, m_context->text(QLatin1String(bankDeleted ? "1147" : "1153")));
     }
     edit(18)->setEnabled(true);
     button(QStringLiteral("Button23"))->setEnabled(true);
@@ -1233,7 +1251,10 @@ void TForm1::BitBtn1Click()
     quint64 bits = quint64(s.FormMonitorBits);
     foundation::SetFormMonitor(bits, 1, currentMonitor());
     s.FormMonitorBits = qint64(bits);
-    writeSettings();
+    // The failure has been reported by the write; the window stays open so
+    // that nothing looks saved that was not.
+    if (!writeSettings())
+        return;
     if (foundation::AnyFolderMissing(s))
         Button21Click();
     if (m_windows->Form2)

@@ -142,7 +142,7 @@ private:
     bool configurationChosen() const;
     int currentMonitor() const;
     void applyFit(const SetupFit& fit);
-    void writeSettings();
+    bool writeSettings(); // false when the files could not be written
     // False when a defective configuration file ends the program.
     bool readSettings();
 

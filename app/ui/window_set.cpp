@@ -38,20 +38,30 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-// Every read of the settings files puts the values into Setup's controls.
+// Every read of the settings files puts the values into Setup's controls, and
+// every failed write is said out loud here, whoever asked for it; the readers
+// show their own failures, since some of them end the program after the box.
 class SetupBoundSettingsFile final : public foundation::SettingsFileAccess {
 public:
-    SetupBoundSettingsFile(foundation::SettingsFileAccess& files, TForm1*& setup) : m_files(files), m_setup(setup) {}
+    SetupBoundSettingsFile(foundation::SettingsFileAccess& files, foundation::StartupPrompts& prompts, TForm1*& setup)
+        : m_files(files), m_prompts(prompts), m_setup(setup)
+    {
+    }
     foundation::SetupFileResult SetupFile(QChar Mode) override
     {
         const foundation::SetupFileResult result = m_files.SetupFile(Mode);
-        if (Mode != QLatin1Char('W') && m_setup)
+        if (Mode == QLatin1Char('W')) {
+            if (!result.standardBoxText.isEmpty())
+                m_prompts.ShowMessage(result.standardBoxText);
+        } else if (m_setup) {
             m_setup->afterSettingsRead(result);
+        }
         return result;
     }
 
 private:
     foundation::SettingsFileAccess& m_files;
+    foundation::StartupPrompts& m_prompts;
     TForm1*& m_setup;
 };
 
@@ -80,7 +90,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
                      const std::function<void(QWidget*)>& created)
     : m_session(session)
 {
-    m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, Form1);
+    m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();
     m_services = std::make_unique<MainWindowServices>(MainWindowServices{

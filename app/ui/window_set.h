@@ -107,6 +107,9 @@ public:
     Session& session() { return m_session; }
     // Every window by its number, for colouring a group or all of them.
     ColourWindows colourWindows() const;
+    // The settings files as the windows use them; the wiring writes through
+    // them too, so that a failed write is reported wherever it was asked for.
+    foundation::SettingsFileAccess& settingsFile() { return *m_settingsFile; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -19,6 +20,20 @@
 namespace brenkolt::platform::dbf {
 
 namespace {
+
+// Writes the whole of bytes to an unbuffered save file; the system's reason
+// when a short write (a full disk) stopped it. Buffered, the short write would
+// only surface in a commit that reports success for a truncated table.
+bool writeWhole(QSaveFile& out, const QByteArray& bytes, QString* reason)
+{
+    errno = 0;
+    if (out.write(bytes) == bytes.size())
+        return true;
+    const bool qtKnows = out.error() != QFileDevice::NoError && out.errorString() != QLatin1String("Unknown error");
+    *reason = qtKnows || errno == 0 ? out.errorString() : QString::fromLocal8Bit(std::strerror(errno));
+    out.cancelWriting();
+    return false;
+}
 
 // Advisory locks keep a second exclusive user away, across processes and
 // between two table objects of this one (flock locks belong to the open file).
@@ -141,11 +156,13 @@ bool Table::createTable(const QString& filePath, const QList<FieldDef>& fields, 
     if (!isFree(filePath))
         return failed(QStringLiteral("the table is open in another window or program"));
     QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
     QByteArray bytes = DbfHeader::build(fields, date.isValid() ? date : QDate::currentDate());
     bytes.append(DbfHeader::kEndOfFile);
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    if (QString reason; !writeWhole(out, bytes, &reason))
+        return failed(QStringLiteral("cannot be written (%1)").arg(reason));
+    if (!out.commit())
         return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
     return true;
 }
@@ -985,11 +1002,12 @@ bool Table::pack()
             header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
     }
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
-    out.write(header);
-    out.write(kept);
-    out.write(QByteArray(1, DbfHeader::kEndOfFile));
+    for (const QByteArray& part : {header, kept, QByteArray(1, DbfHeader::kEndOfFile)}) {
+        if (QString reason; !writeWhole(out, part, &reason))
+            return failFile(QStringLiteral("cannot be rewritten (%1)").arg(reason));
+    }
     if (!out.commit())
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
 

@@ -94,6 +94,20 @@ TEST(SetupExit, CheckTableInOrder)
     }
 }
 
+TEST(SetupExit, EveryUnsetFieldIsNamedInOneAlert)
+{
+    Settings s = passingSetup();
+    s.setup.Edit2 = prompt(QStringLiteral("2"));
+    s.setup.Edit5 = prompt(QStringLiteral("5"));
+    s.setup.CheckBox4 = true;
+    s.setup.Edit11 = prompt(QStringLiteral("viewer"));
+    s.setup.Edit13 = QStringLiteral(" ");
+    const SetupExitCheck check = checkSetupOnExit(s, ports());
+    EXPECT_EQ(check.alert.key, QStringLiteral("1121"));
+    EXPECT_EQ(check.alert.p1, QStringLiteral("Bank folder, PDF folder, Doc viewer, Word.ext?"));
+    EXPECT_EQ(check.redControls, (QStringList{"Edit2", "Edit5", "Edit11", "Edit13"}));
+}
+
 TEST(SetupExit, PassingSetupStoresItsValues)
 {
     Settings s = passingSetup();

@@ -4,6 +4,9 @@
 #include "bank/bank_writer.h"
 #include "tests/bank/bank_test_files.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace brenkolt::bank {
 namespace {
 
@@ -93,6 +96,20 @@ TEST_F(BankImageTest, WriterRefusals)
     EXPECT_EQ(WriteBankBytes(path("sub/none/x.rgt"), bank, bank.size()), BankEdit::WriteFailed);
     EXPECT_EQ(WriteBankBytes(path("new.rgt"), bank, bank.size(), BankWriteMode::CreateNew), BankEdit::Written);
     EXPECT_EQ(test::readFileBytes(path("new.rgt")), bank);
+    // A file-size limit stands in for a full disk (it stops root too): the
+    // bank on disk stays whole.
+    const QByteArray bigger = BankBuilder::tyros().memory({bankNameItem("A")}).memory({bankNameItem("B")}).build();
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const BankEdit full = WriteBankBytes(file, bigger, bigger.size());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(full, BankEdit::WriteFailed);
+    EXPECT_EQ(test::readFileBytes(file), bank);
     EXPECT_EQ(bankEditMessage(BankEdit::TooLarge, file).key, QStringLiteral("2491"));
     EXPECT_TRUE(bankEditMessage(BankEdit::Unchanged, file).isEmpty());
 }

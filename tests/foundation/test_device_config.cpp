@@ -98,6 +98,7 @@ TEST(DeviceConfig, CreateDirMakesTheTreeAndSkipsPrompts)
 TEST(DeviceConfig, OldTagAndInfoFoldersFollowTheBankFolder)
 {
     TempHome home;
+    QDir().mkpath(home.path() + QStringLiteral("Usb1")); // the device is there
     Settings s;
     s.setup.Edit2 = home.path() + QStringLiteral("Usb1/Bank");
     s.setup.Edit23 = QStringLiteral("Info folder  >> follows the bank folder");

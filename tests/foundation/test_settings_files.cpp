@@ -4,6 +4,7 @@
 #include "foundation/last_config.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/settings.h"
+#include "foundation/device_config.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_lines.h"
 #include "tests/support/qt_print.h"
@@ -188,6 +189,7 @@ TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
     settings.WorkstationBankDir = QStringLiteral("/media/stick/REGIST");
     settings.WorkstationPlaylistDir = QStringLiteral("/media/stick/PLAYLIST");
 
+    QDir().mkpath(home.file(QStringLiteral("Usb3"))); // the device is there
     ASSERT_TRUE(write().standardBoxText.isEmpty());
     const QStringList written = fileLines(home, QStringLiteral("BrenkoltV13.ini"));
     const QStringList writtenDir = fileLines(home, QStringLiteral("3_DirectoryV13.ini"));
@@ -447,6 +449,36 @@ TEST_F(SettingsConfigFile, MissingFileIsCreatedFromTheCurrentValuesNotRead)
     EXPECT_EQ(fileLines(home, QStringLiteral("9_DirectoryV13.ini"))[0], QStringLiteral("kept/DB"));
 }
 
+TEST_F(SettingsConfigFile, ADeviceThatIsNotThereIsNamedAndNotRecreated)
+{
+    // A configuration on a stick that is not mounted: its mount point is bare.
+    QDir().mkpath(home.file(QStringLiteral("media/stick")));
+    const QString device = home.file(QStringLiteral("media/stick/Keyboard"));
+    QStringList lines;
+    for (const char* folder : {"DB", "Bank", "Midi", "Audio", "Style", "MPad", "Text", "PlayList"})
+        lines << device + QLatin1Char('/') + QLatin1String(folder);
+    for (int i = 0; i < 7; ++i)
+        lines << QStringLiteral("unselected");
+    home.write(QStringLiteral("1_DirectoryV13.ini"), encodeSettingsLines(lines));
+    settings.ConfigFileName = QStringLiteral("1_DirectoryV13.ini");
+    settings.setup.ComboBox1 = 15; // with a keyboard type the playlist folder is due too
+
+    const SetupFileResult result = read();
+    EXPECT_EQ(result.deviceMissing.key, QStringLiteral("1154"));
+    EXPECT_EQ(result.deviceMissing.p1, device);
+    EXPECT_EQ(settings.setup.Edit23, device + QStringLiteral("/InfoFile"));
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty()) << "nothing on the bare mount point";
+    CreateOldTagDirs(settings);
+    followBankWithInfoFolder(settings);
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty());
+
+    // Once the device is there, the same read completes its tree as before.
+    QDir().mkpath(device);
+    EXPECT_TRUE(read().deviceMissing.isEmpty());
+    EXPECT_TRUE(QFileInfo(device + QStringLiteral("/InfoFile/_FOREIGN_")).isDir());
+    EXPECT_TRUE(QFileInfo(device + QStringLiteral("/PlayList")).isDir());
+}
+
 using SettingsFailures = SettingsFixture;
 
 TEST_F(SettingsFailures, UnwritableFolderLocksTheSettings)
@@ -454,18 +486,25 @@ TEST_F(SettingsFailures, UnwritableFolderLocksTheSettings)
     home.write(QStringLiteral("plainfile"), "x");
     env.programDir = home.file(QStringLiteral("plainfile/"));
     const SetupFileResult result = write();
-    EXPECT_EQ(result.standardBoxText, QStringLiteral("Directory or file no write access: BrenkoltV13.ini"));
+    // The whole path and the system's reason on the next line.
+    const QStringList text = result.standardBoxText.split(QLatin1Char('\n'));
+    ASSERT_EQ(text.size(), 2) << result.standardBoxText.toStdString();
+    EXPECT_EQ(text[0], QStringLiteral("Directory or file no write access: ") + home.file(QStringLiteral("plainfile/BrenkoltV13.ini")));
+    EXPECT_FALSE(text[1].trimmed().isEmpty());
     EXPECT_TRUE(settings.SettingsFileLocked);
     EXPECT_TRUE(read().standardBoxText.isEmpty());
     EXPECT_TRUE(midi.calls.isEmpty());
+    EXPECT_EQ(write().standardBoxText, result.standardBoxText) << "a later write says again that it failed";
+    EXPECT_EQ(home.read(QStringLiteral("plainfile")), QByteArray("x"));
 }
 
 TEST_F(SettingsFailures, UnreadableFileGivesReadAccessBox)
 {
     QDir().mkpath(home.file(QStringLiteral("BrenkoltV13.ini")));
     const SetupFileResult result = read();
-    EXPECT_EQ(result.standardBoxText,
-              QStringLiteral("File no read access: \n\r") + home.path() + QStringLiteral("BrenkoltV13.ini"));
+    EXPECT_TRUE(result.standardBoxText.startsWith(QStringLiteral("File no read access: \n\r") + home.path()
+                                                  + QStringLiteral("BrenkoltV13.ini\n")))
+        << result.standardBoxText.toStdString();
     EXPECT_TRUE(settings.SettingsFileLocked);
 }
 
@@ -474,7 +513,9 @@ TEST_F(SettingsFailures, UnwritableConfigFileGivesWriteAccessBox)
     settings.ConfigFileName = QStringLiteral("1_DirectoryV13.ini");
     QDir().mkpath(home.file(QStringLiteral("1_DirectoryV13.ini")));
     const SetupFileResult result = write();
-    EXPECT_EQ(result.standardBoxText, QStringLiteral("File no write access: \n\r") + home.file(QStringLiteral("1_DirectoryV13.ini")));
+    EXPECT_TRUE(result.standardBoxText.startsWith(QStringLiteral("File no write access: \n\r")
+                                                  + home.file(QStringLiteral("1_DirectoryV13.ini")) + QLatin1Char('\n')))
+        << result.standardBoxText.toStdString();
     EXPECT_TRUE(settings.SettingsFileLocked);
 }
 

@@ -5,6 +5,9 @@
 
 #include "tests/playlist/playlist_fixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace brenkolt;
 using namespace brenkolt::playlist;
 
@@ -69,6 +72,27 @@ TEST(PlaylistFile, WritingReplacesTheFileOnlyWhenClosed)
     EXPECT_TRUE(f.file.ClosePlaylistFile());
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("one\ntwo\r\n"));
     EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST(PlaylistFile, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile)
+{
+    test::PlaylistFolders f;
+    f.write(QStringLiteral("Playlist/Live.tsv"), "old\n");
+    ASSERT_TRUE(f.file.OpenPlaylistFile(f.path("Playlist/Live.tsv"), QLatin1Char('W')));
+    // A file-size limit stands in for a full disk; it stops root too.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool first = f.file.writeLine("a line longer than the limit", LineEnd::CrLf);
+    const bool closed = f.file.ClosePlaylistFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(closed) << "a truncated playlist is never reported as written";
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("old\n"));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // Create Database on bank trees built in code: the rows, the log, the
 // questions and refusals, and that a refused build leaves the old tables.
 
+#include "songdb/create_db_log.h"
 #include "songdb/fnr_midi_file.h"
 #include "tests/songdb/test_create_database_fakes.h"
 #include "tests/support/song_table_builder.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -296,6 +300,60 @@ TEST_F(CreateDatabaseTest, AMissingLogFileRefusesWithTheWarningNote)
     ASSERT_EQ(ui.warnings.size(), 1);
     EXPECT_TRUE(ui.warnings.first().startsWith(QStringLiteral("Error open log file ")));
     expectOldTablesKept();
+}
+
+TEST_F(CreateDatabaseTest, ADeviceThatIsNotThereIsNamedAndNothingIsCreatedOnItsMountPoint)
+{
+    // The stick's mount point is there, bare; the device folder on it is not.
+    QDir().mkpath(path("media/stick"));
+    const QString device = path("media/stick/Keyboard");
+    settings.setup.Edit1 = device + QStringLiteral("/DB");
+    settings.setup.Edit2 = device + QStringLiteral("/Bank");
+    settings.setup.Edit6 = device + QStringLiteral("/Midi");
+    settings.setup.Edit18 = device + QStringLiteral("/PlayList");
+    settings.setup.Edit23 = device + QStringLiteral("/InfoFile");
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages.first().key, QStringLiteral("1154"));
+    EXPECT_EQ(ui.messages.first().p1, device);
+    EXPECT_TRUE(QDir(path("media/stick")).isEmpty()) << "nothing created on the bare mount point";
+    EXPECT_TRUE(ui.asked.isEmpty()) << "refused before the first question";
+}
+
+TEST_F(CreateDatabaseTest, ALogThatCannotBeWrittenNamesThePathAndTheReason)
+{
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+    QDir().mkpath(path("Db/CreateDbLog.txt"));
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);
+    ASSERT_EQ(ui.warnings.size(), 1);
+    const QString prefix = QStringLiteral("Error open log file ") + path("Db/CreateDbLog.txt") + QStringLiteral(": ");
+    EXPECT_TRUE(ui.warnings.first().startsWith(prefix)) << ui.warnings.first().toStdString();
+    EXPECT_GT(ui.warnings.first().size(), prefix.size()) << "the system's reason follows the path";
+}
+
+TEST_F(CreateDatabaseTest, ALogThatRunsOutOfSpaceIsNotReportedAsWritten)
+{
+    put(QStringLiteral("Db/CreateDbLog.txt"), "old log\n");
+    CreateDbLog log;
+    ASSERT_TRUE(log.open(path("Db/CreateDbLog.txt")));
+    // A file-size limit stands in for a full disk; it stops root too.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    log.line(CreateDbLog::noMemoryLine(QStringLiteral("Pop"), QStringLiteral("A.S917.RGT")));
+    const bool closed = log.close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(log.errorString().isEmpty());
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/CreateDbLog.txt")), QByteArray("old log\n"));
 }
 
 TEST_F(CreateDatabaseTest, DefaultBankIsBuiltOnlyFromABankOfTheSetupModel)

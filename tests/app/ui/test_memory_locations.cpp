@@ -143,6 +143,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     ASSERT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb1/DB"));
     setupCalls.calls.clear();
     database.calls.clear();
+    QDir().mkpath(home.file(QStringLiteral("Usb2"))); // its device is there, so its folders are completed
     setup().comboBox(2)->setCurrentIndex(1);
     setup().ComboBox2Change();
 

@@ -174,9 +174,20 @@ TEST_F(SetupWindowTest, PickersGoThroughTheGuardAndTheDialogService)
     start();
     setup().show();
     messages.clear();
+    // With no configuration at all the device folders lead to adding one.
+    setup().pickerClick(QStringLiteral("Button3"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1151")});
+    EXPECT_TRUE(locations().isVisible());
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "no dialog after a refusal";
+    // With configurations but none chosen, one must be chosen first.
+    locations().hide();
+    setup().show();
+    setup().comboBox(2)->addItem(QStringLiteral("00_DirectoryV13.ini"));
+    setup().comboBox(2)->setCurrentIndex(-1);
+    messages.clear();
     setup().pickerClick(QStringLiteral("Button3"));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1119!")});
-    EXPECT_TRUE(dialogs.asked.isEmpty()) << "no dialog after a refusal";
+    EXPECT_TRUE(dialogs.asked.isEmpty());
 
     // Program-wide folders and programs have no guard; a cancelled dialog changes nothing.
     const QString before = setup().edit(4)->text();

@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace brenkolt::platform::dbf;
 using namespace brenkolt::platform::dbf::test;
 
@@ -111,6 +114,31 @@ TEST_F(TableTest, RecordNumbersStayWhenRowsAreDeletedUntilPack)
     const QByteArray bytes = readFile(m_path);
     EXPECT_EQ(bytes[4], '\3');
     EXPECT_EQ(bytes.size(), 68 + 3 * 48 + 1 + 3 * 32 + 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(TableTest, APackThatRunsOutOfSpaceKeepsTheWholeTable)
+{
+    Table& t = m_table;
+    t.close();
+    ASSERT_TRUE(t.open(OpenMode::Exclusive));
+    ASSERT_TRUE(t.setRecNo(2));
+    ASSERT_TRUE(t.deleteRecord());
+    const QByteArray before = readFile(m_path);
+    // A file-size limit stands in for a full disk; it stops root too.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool packed = t.pack();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(packed);
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("cannot be rewritten"))) << t.errorString().toStdString();
+    t.close();
+    EXPECT_EQ(readFile(m_path), before) << "the table on disk is whole";
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
 }
 
