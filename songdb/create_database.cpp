@@ -18,6 +18,7 @@
 #include "songdb/cleanup_passes.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
+#include "songdb/ordered_work.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -468,6 +469,12 @@ bool CreateDatabase::buildTables()
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
+    // The tables are new files beside the old ones that nobody else reads
+    // yet: they need no row-by-row write-through.
+    if (m_tuning.bulkWrites && (!regs.beginBulkAppend() || !regsi.beginBulkAppend())) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
     const RegsFields r(regs);
     const int iREG = regsi.fieldIndex("REG"), iBANK = regsi.fieldIndex("BANK"),
               iBANKEXT = regsi.fieldIndex("BANKEXT"), iSUBDIR = regsi.fieldIndex("SUBDIR"),
@@ -485,12 +492,40 @@ bool CreateDatabase::buildTables()
     const int channel = c.SpinEdit6;
 
     const OldTagFiles oldTags(m_bankFolder, oldTagFolder(m_settings));
-    bank::NamesAndTagsContext context;
-    context.workstationModelName = modelName;
-    context.tagList = &m_tagList;
-    context.oldTags = &oldTags;
 
     const QString base = m_bankFolder + QLatin1Char('/');
+
+    // What a bank gives without touching the build's state: its names, its
+    // tag words and its FNR link numbers. Read on worker threads; everything
+    // that depends on the banks before it (tag numbers, the FNR counter, log,
+    // progress, rows) stays in bank order below.
+    struct ReadBank {
+        bank::BankNamesScan names;
+        int bankFnr = kNoFnrNumber;
+        QList<int> memoryFnr;
+    };
+    const QStringList banks = m_banks;
+    const QString bankFolder = m_bankFolder;
+    const auto readBank = [&banks, &base, &bankFolder, &modelName, &oldTags, channel](qsizetype index) {
+        ReadBank read;
+        const QString& path = banks.at(index);
+        const QString relative = QDir::cleanPath(path).mid(base.size());
+        const QString bankFile = QFileInfo(relative).fileName();
+        const QString subDir = QFileInfo(relative).path();
+        read.names = bank::ScanBankNamesAndTags(path, true, modelName, &oldTags);
+        int highest = 0;
+        read.bankFnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, 0, channel, highest);
+        for (const bank::MemoryNameEntry& entry : read.names.result.ListBox4)
+            read.memoryFnr << ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
+        return read;
+    };
+    const int threads = m_tuning.threads > 0 ? m_tuning.threads : OrderedWork<ReadBank>::defaultThreads();
+    OrderedWork<ReadBank> reader(banks.size(), threads, readBank);
+    const auto countFnr = [this](int number) {
+        if (number != kNoFnrNumber && number > m_fnrCounter)
+            m_fnrCounter = number;
+    };
+
     int SongCounter = 0;
     int FolderCount = 0;
     QString PreviousSubDir;
@@ -522,13 +557,15 @@ bool CreateDatabase::buildTables()
                 m_warnBankName = bankFile;
         }
 
-        const bank::BankNamesAndTags names = bank::ReadBankNamesAndTags(path, true, false, context);
+        ReadBank read = reader.take(index);
+        const bank::BankNamesAndTags names = bank::NumberScannedTags(std::move(read.names), &m_tagList, false);
         const QByteArray bsnr = sixDigits(bankSnr);
         const QByteArray subDirBytes = utf8(subDir);
         const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
         const QByteArray bankBytes = utf8(bankFile);
         const QByteArray nr = QByteArray::number(FolderCount);
-        const int bankFnr = ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, 0, channel, m_fnrCounter);
+        const int bankFnr = read.bankFnr;
+        countFnr(bankFnr);
         bool BankHasFnr = bankFnr != kNoFnrNumber;
 
         QString pdf = QStringLiteral("Not set");
@@ -596,7 +633,8 @@ bool CreateDatabase::buildTables()
         PreviousSubDir = subDir;
         m_ui.setProgressPosition(int(index));
 
-        for (const bank::MemoryNameEntry& entry : names.ListBox4) {
+        for (qsizetype m = 0; m < names.ListBox4.size(); ++m) {
+            const bank::MemoryNameEntry& entry = names.ListBox4.at(m);
             m_ui.processEvents();
             QByteArray name = entry.name;
             while (name.startsWith(' '))
@@ -609,8 +647,8 @@ bool CreateDatabase::buildTables()
                 name.truncate(dot);
 
             QByteArray fnr;
-            const int memFnr =
-                ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, m_fnrCounter);
+            const int memFnr = read.memoryFnr.at(m);
+            countFnr(memFnr);
             if (memFnr != kNoFnrNumber)
                 fnr = QByteArray::number(memFnr);
             if (BankHasFnr) {
@@ -649,6 +687,10 @@ bool CreateDatabase::buildTables()
         }
     }
     if (tableError) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
+    if (!regs.finishBulkAppend() || !regsi.finishBulkAppend()) {
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
