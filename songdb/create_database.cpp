@@ -499,14 +499,49 @@ bool CreateDatabase::buildTables()
     // tag words and its FNR link numbers. Read on worker threads; everything
     // that depends on the banks before it (tag numbers, the FNR counter, log,
     // progress, rows) stays in bank order below.
+    struct MemoryRow {
+        QByteArray name; // up to its first dot
+        bool special = false;
+        QString pdf, txt;
+        int fnr = kNoFnrNumber;
+    };
     struct ReadBank {
         bank::BankNamesScan names;
         int bankFnr = kNoFnrNumber;
-        QList<int> memoryFnr;
+        QList<MemoryRow> memories;
+    };
+    const bool newFormatModel = m_newFormatModel;
+    // A memory's row values that depend on nothing but its name and the
+    // folders' files.
+    const auto memoryRow = [&](const bank::MemoryNameEntry& entry) {
+        MemoryRow row;
+        QByteArray name = entry.name;
+        while (name.startsWith(' '))
+            name.remove(0, 1);
+        if (!newFormatModel && !platform::HasUtf8Umlaut(name))
+            name = bank::ConvertNameEncoding(name, true);
+        row.special = name.contains("NewRegist") || name.contains("CallPages");
+        const qsizetype dot = name.indexOf('.');
+        if (dot >= 0)
+            name.truncate(dot);
+        row.pdf = QStringLiteral("Not set");
+        row.txt = QStringLiteral("Not set");
+        if (name != "NewRegist") {
+            QString n = platform::fromUtf8OrCp1252(name).trimmed();
+            n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
+            if (inPdf(n + QStringLiteral(".pdf")))
+                row.pdf = n + QStringLiteral(".pdf");
+            else if (inPdf(n + QStringLiteral(".bok")))
+                row.pdf = n + QStringLiteral(".bok");
+            if (inDoc(n + QLatin1Char('.') + docExt))
+                row.txt = n + QLatin1Char('.') + docExt;
+        }
+        row.name = name;
+        return row;
     };
     const QStringList banks = m_banks;
     const QString bankFolder = m_bankFolder;
-    const auto readBank = [&banks, &base, &bankFolder, &modelName, &oldTags, channel](qsizetype index) {
+    const auto readBank = [&banks, &base, &bankFolder, &modelName, &oldTags, &memoryRow, channel](qsizetype index) {
         ReadBank read;
         const QString& path = banks.at(index);
         const QString relative = QDir::cleanPath(path).mid(base.size());
@@ -515,8 +550,11 @@ bool CreateDatabase::buildTables()
         read.names = bank::ScanBankNamesAndTags(path, true, modelName, &oldTags);
         int highest = 0;
         read.bankFnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, 0, channel, highest);
-        for (const bank::MemoryNameEntry& entry : read.names.result.ListBox4)
-            read.memoryFnr << ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
+        for (const bank::MemoryNameEntry& entry : read.names.result.ListBox4) {
+            MemoryRow row = memoryRow(entry);
+            row.fnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
+            read.memories << row;
+        }
         return read;
     };
     const int threads = m_tuning.threads > 0 ? m_tuning.threads : OrderedWork<ReadBank>::defaultThreads();
@@ -635,19 +673,12 @@ bool CreateDatabase::buildTables()
 
         for (qsizetype m = 0; m < names.ListBox4.size(); ++m) {
             const bank::MemoryNameEntry& entry = names.ListBox4.at(m);
+            const MemoryRow& row = read.memories.at(m);
             m_ui.processEvents();
-            QByteArray name = entry.name;
-            while (name.startsWith(' '))
-                name.remove(0, 1);
-            if (!m_newFormatModel && !platform::HasUtf8Umlaut(name))
-                name = bank::ConvertNameEncoding(name, true);
-            const QByteArray fullName = name;
-            const qsizetype dot = name.indexOf('.');
-            if (dot >= 0)
-                name.truncate(dot);
+            const QByteArray& name = row.name;
 
             QByteArray fnr;
-            const int memFnr = read.memoryFnr.at(m);
+            const int memFnr = row.fnr;
             countFnr(memFnr);
             if (memFnr != kNoFnrNumber)
                 fnr = QByteArray::number(memFnr);
@@ -656,27 +687,13 @@ bool CreateDatabase::buildTables()
                 BankHasFnr = false;
             }
 
-            QString memPdf = QStringLiteral("Not set");
-            QString memTxt = QStringLiteral("Not set");
-            if (name != "NewRegist") {
-                QString n = platform::fromUtf8OrCp1252(name).trimmed();
-                n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
-                if (inPdf(n + QStringLiteral(".pdf")))
-                    memPdf = n + QStringLiteral(".pdf");
-                else if (inPdf(n + QStringLiteral(".bok")))
-                    memPdf = n + QStringLiteral(".bok");
-                if (inDoc(n + QLatin1Char('.') + docExt))
-                    memTxt = n + QLatin1Char('.') + docExt;
-            }
-            const bool special = fullName.contains("NewRegist") || fullName.contains("CallPages");
-
             regs.append();
-            regs.setValue(r.REG, special ? kRegNewRegist : kRegMemory);
+            regs.setValue(r.REG, row.special ? kRegNewRegist : kRegMemory);
             regs.setValue(r.MEM, QByteArray::number(entry.number));
             regs.setValue(r.BANK, name);
             regs.setValue(r.SUBDIR, subDirBytes);
-            regs.setValue(r.PDF, utf8(memPdf));
-            regs.setValue(r.TXT, utf8(memTxt));
+            regs.setValue(r.PDF, utf8(row.pdf));
+            regs.setValue(r.TXT, utf8(row.txt));
             regs.setValue(r.FNR, fnr);
             regs.setValue(r.SNR, QByteArray::number(++SongCounter));
             regs.setValue(r.NR, nr);

@@ -57,7 +57,8 @@ public:
         m_results[size_t(index)].reset();
         m_taken = index + 1;
         lock.unlock();
-        m_room.notify_all();
+        // One more item may be started now; one worker is enough to wake.
+        m_room.notify_one();
         return result;
     }
 
@@ -77,7 +78,7 @@ private:
             Result result = m_work(index);
             lock.lock();
             m_results[size_t(index)] = std::move(result);
-            m_ready.notify_all();
+            m_ready.notify_one(); // only the taking thread waits for results
         }
     }
 
