@@ -2,12 +2,15 @@
 
 #include "bank/bank_names_tags.h"
 
-#include "bank/bank_image.h"
+#include "bank/bank_format.h"
 #include "bank/keyboard_models.h"
 #include "bank/old_tag_file_source.h"
 #include "platform/codepage/codepage.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <string_view>
 
 namespace brenkolt::bank {
 
@@ -18,21 +21,22 @@ constexpr int kMaxTagSlots = 5;
 constexpr int kMaxNameLength = 100;
 constexpr int kMaxTagEntries = 1000;
 
-// Fills the first free slot; false when all five are taken.
-bool fillTagSlot(BankNamesAndTags& result, QStringList* tagList, const QString& word, bool numberTags)
+// The bank's bytes up to the largest image a reader keeps, in a buffer of
+// the file's own size.
+bool readBankBytes(const QString& path, QByteArray& data)
 {
-    for (QString& slot : result.TagText) {
-        if (slot == QLatin1String(" ")) {
-            const int number = tagList ? AddTagToList(*tagList, word, numberTags) : -1;
-            slot = QString::number(number);
-            return true;
-        }
-    }
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data.resize(qsizetype(std::clamp<qint64>(file.size(), 0, kNamesImageSize)));
+    const qint64 got = file.read(data.data(), data.size());
+    data.truncate(qsizetype(std::max<qint64>(got, 0)));
+    return got >= 0;
 }
 
-void readTagBlock(const QByteArray& data, qint64 block, BankNamesAndTags& result,
-                  const NamesAndTagsContext& context, bool numberTags)
+// Words of a tag block up to the first zero, until five slots are filled;
+// positions past the bank read as zero.
+void readTagBlock(const QByteArray& data, qint64 block, QStringList& words)
 {
     QByteArray word;
     for (qint64 j = block + 6; j <= block + 512; ++j) {
@@ -42,8 +46,9 @@ void readTagBlock(const QByteArray& data, qint64 block, BankNamesAndTags& result
             continue;
         }
         if (!word.isEmpty()) {
-            if (!fillTagSlot(result, context.tagList, platform::fromUtf8(word), numberTags))
+            if (words.size() >= kMaxTagSlots)
                 return;
+            words << platform::fromUtf8(word);
             word.clear();
         }
         if (b == 0)
@@ -51,22 +56,18 @@ void readTagBlock(const QByteArray& data, qint64 block, BankNamesAndTags& result
     }
 }
 
-void readOldTagFile(const QString& bankFile, BankNamesAndTags& result,
-                    const NamesAndTagsContext& context, bool numberTags)
+void readOldTagFile(const QString& bankFile, QStringList& words, const OldTagFileSource* oldTags)
 {
-    if (!context.oldTags)
+    if (!oldTags)
         return;
-    QFile file(context.oldTags->GetOldTagFileName(bankFile));
+    QFile file(oldTags->GetOldTagFileName(bankFile));
     if (!file.open(QIODevice::ReadOnly))
         return;
     for (int slot = 0; slot < kMaxTagSlots && !file.atEnd(); ++slot) {
         QByteArray line = file.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        const int number = context.tagList
-                               ? AddTagToList(*context.tagList, platform::fromUtf8OrCp1252(line), numberTags)
-                               : -1;
-        result.TagText[size_t(slot)] = QString::number(number);
+        words << platform::fromUtf8OrCp1252(line);
     }
 }
 
@@ -88,19 +89,27 @@ QStringList BankNamesAndTags::listBox4Lines() const
 BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bool NumberTags,
                                       const NamesAndTagsContext& context)
 {
-    BankNamesAndTags result;
+    return NumberScannedTags(
+        ScanBankNamesAndTags(BankFile, ReadTags, context.workstationModelName, context.oldTags), context.tagList,
+        NumberTags);
+}
+
+BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const QString& workstationModelName,
+                                   const OldTagFileSource* oldTags)
+{
+    BankNamesScan scan;
+    BankNamesAndTags& result = scan.result;
     bool genos = false;
 
-    BankImage image(kNamesImageSize, 0);
-    if (!image.read(BankFile))
+    QByteArray data;
+    if (!readBankBytes(BankFile, data))
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
+    const qint64 count = data.size();
 
     if (count > 7) {
-        genos = IsNewFormatModel(image.variant(), image.model());
-        if (context.workstationModelName == QLatin1String("unknown!"))
-            return result;
+        genos = IsNewFormatModel(byteAt(data, kVariantPos), byteAt(data, kModelPos));
+        if (workstationModelName == QLatin1String("unknown!"))
+            return scan;
 
         int blocks = 0;
         bool inMemory = false;
@@ -119,13 +128,36 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
             result.ListBox4.append({genos ? blocks - 2 : blocks - 1, name});
         };
 
-        for (qint64 i = 7; i <= count - 4; ++i) {
+        // Outside a name item only the markers change anything, so the scan
+        // jumps from marker to marker and walks byte by byte through names.
+        const std::string_view bytes(data.constData(), size_t(count));
+        const qint64 lastPos = count - 4;
+        const auto find = [&](const char* marker, qint64 from) {
+            const size_t at = bytes.find(marker, size_t(from), 3);
+            return at == std::string_view::npos ? count : qint64(at);
+        };
+        qint64 nextBlock = find(kBlockMarker, 7);
+        qint64 nextItem = find(kItemMarker, 7);
+        for (qint64 i = 7; i <= lastPos; ++i) {
+            if (itemId != 1) {
+                if (nextBlock < i)
+                    nextBlock = find(kBlockMarker, i);
+                qint64 target = nextBlock;
+                if (inMemory) {
+                    if (nextItem < i)
+                        nextItem = find(kItemMarker, i);
+                    target = std::min(target, nextItem);
+                }
+                if (target > lastPos)
+                    break;
+                i = target;
+            }
             if (isAnyBlockAt(data, i, count)) {
                 inMemory = true;
                 ++blocks;
             }
             if (ReadTags && genos && isBlockAt(data, i, kTagBlock, count))
-                readTagBlock(data, i, result, context, NumberTags);
+                readTagBlock(data, i, scan.tagWords);
             if (!inMemory)
                 continue;
             if (isItemAt(data, i, count)) {
@@ -153,7 +185,17 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
 
     result.BankIsNewFormat = IsNewFormatBank(data, quint32(count));
     if (ReadTags && !genos)
-        readOldTagFile(BankFile, result, context, NumberTags);
+        readOldTagFile(BankFile, scan.tagWords, oldTags);
+    return scan;
+}
+
+BankNamesAndTags NumberScannedTags(BankNamesScan scan, QStringList* tagList, bool NumberTags)
+{
+    BankNamesAndTags result = std::move(scan.result);
+    for (qsizetype slot = 0; slot < scan.tagWords.size() && slot < kMaxTagSlots; ++slot) {
+        const int number = tagList ? AddTagToList(*tagList, scan.tagWords.at(slot), NumberTags) : -1;
+        result.TagText[size_t(slot)] = QString::number(number);
+    }
     return result;
 }
 

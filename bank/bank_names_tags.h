@@ -49,6 +49,18 @@ struct NamesAndTagsContext {
 BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bool NumberTags,
                                       const NamesAndTagsContext& context);
 
+// ReadBankNamesAndTags in two halves, so that many banks can be read on worker
+// threads while their tags are numbered in bank order on one: the first half
+// touches only the bank and its tag file (TagText stays blank, the words wait
+// in tagWords, one per slot), the second adds the words to the tag list.
+struct BankNamesScan {
+    BankNamesAndTags result;
+    QStringList tagWords;
+};
+BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const QString& workstationModelName,
+                                   const OldTagFileSource* oldTags);
+BankNamesAndTags NumberScannedTags(BankNamesScan scan, QStringList* tagList, bool NumberTags);
+
 // Index of the tag in the list, appending it when missing; -1 when the list
 // already holds 1000 entries.
 int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags);

@@ -1,5 +1,6 @@
 // How long Create Database takes over 5,000 banks of 8 to 10 memories in 50
-// folders (without the restart), against reading those banks' bytes once.
+// folders, and over 50,000 in 500 (without the restart), against its floor:
+// reading those banks' bytes once on one thread, measured in the same run.
 
 #include "foundation/settings.h"
 #include "platform/dbf/table.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <map>
 #include <memory>
 
 using namespace brenkolt;
@@ -23,8 +26,8 @@ using namespace brenkolt::songdb;
 
 namespace {
 
-constexpr int kBanks = 5000;
-constexpr int kFolders = 50;
+// A hundred banks per folder, as in the smaller tree.
+constexpr int kBanksPerFolder = 100;
 
 // An old-format bank of 8 to 10 memories of about 3 KB each.
 QByteArray makeBank(int n)
@@ -80,14 +83,15 @@ public:
 };
 
 struct Device {
-    Device()
+    explicit Device(int banks)
     {
         for (const char* f : {"Db", "Bank", "PDF", "Doc", "InfoFile"})
             QDir().mkpath(dir.filePath(QLatin1String(f)));
-        for (int i = 0; i < kBanks; ++i) {
-            const QString folder = dir.filePath(QStringLiteral("Bank/Folder%1").arg(i % kFolders, 2, 10, QLatin1Char('0')));
+        const int folders = banks / kBanksPerFolder;
+        for (int i = 0; i < banks; ++i) {
+            const QString folder = dir.filePath(QStringLiteral("Bank/Folder%1").arg(i % folders, 3, 10, QLatin1Char('0')));
             QDir().mkpath(folder);
-            QFile f(folder + QStringLiteral("/Song%1.S917.RGT").arg(i, 4, 10, QLatin1Char('0')));
+            QFile f(folder + QStringLiteral("/Song%1.S917.RGT").arg(i, 5, 10, QLatin1Char('0')));
             if (f.open(QIODevice::WriteOnly))
                 f.write(makeBank(i));
         }
@@ -106,46 +110,72 @@ struct Device {
     foundation::Settings settings;
 };
 
-Device& device()
+Device& device(int banks)
 {
-    static Device d;
-    return d;
+    static std::map<int, std::unique_ptr<Device>> devices;
+    auto& d = devices[banks];
+    if (!d)
+        d = std::make_unique<Device>(banks);
+    return *d;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The floor: every bank file's bytes read once, on one thread.
+qint64 readBanksOnce(const Device& d)
+{
+    qint64 total = 0;
+    QDirIterator it(d.dir.filePath(QStringLiteral("Bank")), {QStringLiteral("*.RGT")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            total += f.readAll().size();
+    }
+    return total;
+}
+
+// Reports the floor measured between the builds and the build's ratio to it.
 void BM_CreateDatabase(benchmark::State& state)
 {
-    Device& d = device();
+    Device& d = device(int(state.range(0)));
     QuietUi ui;
     NoHost host;
     NoPlaylists playlists;
     const QString home = d.dir.filePath(QStringLiteral("Home")) + QLatin1Char('/');
+    double buildMs = 0, floorMs = 0;
     for (auto _ : state) {
+        const auto started = Clock::now();
         CreateDatabaseFlags flags;
         flags.ImportRebuildDatabase = true; // no questions
         CreateDatabase run(d.settings, home, flags, host, ui, playlists);
         if (run.run() != CreateDatabase::Outcome::Completed)
             state.SkipWithError("build failed");
+        buildMs += millisecondsSince(started);
+        state.PauseTiming();
+        const auto floorStarted = Clock::now();
+        benchmark::DoNotOptimize(readBanksOnce(d));
+        floorMs += millisecondsSince(floorStarted);
+        state.ResumeTiming();
     }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floorMs / n;
+    state.counters["x_floor"] = buildMs / floorMs;
 }
-BENCHMARK(BM_CreateDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CreateDatabase)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The floor: every bank file's bytes read once.
 void BM_ReadBanksOnce(benchmark::State& state)
 {
-    Device& d = device();
-    for (auto _ : state) {
-        qint64 total = 0;
-        QDirIterator it(d.dir.filePath(QStringLiteral("Bank")), {QStringLiteral("*.RGT")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly))
-                total += f.readAll().size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    Device& d = device(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBanksOnce(d));
 }
-BENCHMARK(BM_ReadBanksOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadBanksOnce)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

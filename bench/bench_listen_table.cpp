@@ -1,5 +1,6 @@
 // How long loading a 2,500-entry playlist into listen.dbf over 500 banks takes
-// against reading those banks once, and how long renaming a bank in 100 such
+// against its floor (reading those banks and the playlist's lines once,
+// measured in the same run), and how long renaming a bank in 100 such
 // playlists takes against reading the playlists once.
 
 #include "playlist/listen_table.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 using namespace brenkolt;
@@ -121,18 +123,35 @@ Fixture& fixture()
     return f;
 }
 
+qint64 readBanksOnce(const Fixture& f)
+{
+    qint64 total = 0;
+    for (const QString& path : f.bankPaths) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        total += file.readAll().size();
+    }
+    return total;
+}
+
+qint64 readPlaylistLines(const QString& path)
+{
+    qint64 lines = 0;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    while (reader.next(line))
+        lines += line.size() > 0;
+    return lines;
+}
+
 void BM_ReadBanksOnce(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        qint64 total = 0;
-        for (const QString& path : f.bankPaths) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            total += file.readAll().size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBanksOnce(f));
 }
 BENCHMARK(BM_ReadBanksOnce)->Unit(benchmark::kMillisecond);
 
@@ -155,10 +174,24 @@ void BM_BuildListenTable(benchmark::State& state)
     Fixture& f = fixture();
     NoLinksMissing songTypes;
     ListenTable listen(f.context, songTypes);
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double buildMs = 0, floorMs = 0;
     for (auto _ : state) {
+        const auto started = Clock::now();
         if (!listen.BuildListenTable(QStringLiteral("List001")) || listen.PlaylistEntryCount() != kEntries)
             state.SkipWithError("build failed");
+        buildMs += since(started);
+        state.PauseTiming();
+        const auto floorStarted = Clock::now();
+        benchmark::DoNotOptimize(readBanksOnce(f) + readPlaylistLines(f.playlistPaths.at(1)));
+        floorMs += since(floorStarted);
+        state.ResumeTiming();
     }
+    state.counters["floor_ms"] = floorMs / double(state.iterations());
+    state.counters["x_floor"] = buildMs / floorMs;
 }
 BENCHMARK(BM_BuildListenTable)->Unit(benchmark::kMillisecond);
 

@@ -166,7 +166,9 @@ bool ListenTable::createTable()
     }
     m_table->setFilePath(path);
     m_loader = std::make_unique<Table>(path);
-    if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive)) {
+    // The rows are written once at the end: nobody reads the table while it
+    // is being filled.
+    if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive) || !m_loader->beginBulkAppend()) {
         tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
         return false;
     }
@@ -226,6 +228,7 @@ bool ListenTable::BuildListenTable(const QString& Name)
             ok = appendRow(*m_loader, computeRow(splitPlaylistLine(line), count));
         }
         channel.ClosePlaylistFile();
+        ok = ok && m_loader->finishBulkAppend();
         if (!ok) {
             tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
             m_loader.reset();

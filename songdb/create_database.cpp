@@ -18,6 +18,7 @@
 #include "songdb/cleanup_passes.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
+#include "songdb/ordered_work.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -481,6 +482,12 @@ bool CreateDatabase::buildTables()
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
+    // The tables are new files beside the old ones that nobody else reads
+    // yet: they need no row-by-row write-through.
+    if (m_tuning.bulkWrites && (!regs.beginBulkAppend() || !regsi.beginBulkAppend())) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
     const RegsFields r(regs);
     const int iREG = regsi.fieldIndex("REG"), iBANK = regsi.fieldIndex("BANK"),
               iBANKEXT = regsi.fieldIndex("BANKEXT"), iSUBDIR = regsi.fieldIndex("SUBDIR"),
@@ -498,12 +505,78 @@ bool CreateDatabase::buildTables()
     const int channel = c.SpinEdit6;
 
     const OldTagFiles oldTags(m_bankFolder, oldTagFolder(m_settings));
-    bank::NamesAndTagsContext context;
-    context.workstationModelName = modelName;
-    context.tagList = &m_tagList;
-    context.oldTags = &oldTags;
 
     const QString base = m_bankFolder + QLatin1Char('/');
+
+    // What a bank gives without touching the build's state: its names, its
+    // tag words and its FNR link numbers. Read on worker threads; everything
+    // that depends on the banks before it (tag numbers, the FNR counter, log,
+    // progress, rows) stays in bank order below.
+    struct MemoryRow {
+        QByteArray name; // up to its first dot
+        bool special = false;
+        QString pdf, txt;
+        int fnr = kNoFnrNumber;
+    };
+    struct ReadBank {
+        bank::BankNamesScan names;
+        int bankFnr = kNoFnrNumber;
+        QList<MemoryRow> memories;
+    };
+    const bool newFormatModel = m_newFormatModel;
+    // A memory's row values that depend on nothing but its name and the
+    // folders' files.
+    const auto memoryRow = [&](const bank::MemoryNameEntry& entry) {
+        MemoryRow row;
+        QByteArray name = entry.name;
+        while (name.startsWith(' '))
+            name.remove(0, 1);
+        if (!newFormatModel && !platform::HasUtf8Umlaut(name))
+            name = bank::ConvertNameEncoding(name, true);
+        row.special = name.contains("NewRegist") || name.contains("CallPages");
+        const qsizetype dot = name.indexOf('.');
+        if (dot >= 0)
+            name.truncate(dot);
+        row.pdf = QStringLiteral("Not set");
+        row.txt = QStringLiteral("Not set");
+        if (name != "NewRegist") {
+            QString n = platform::fromUtf8OrCp1252(name).trimmed();
+            n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
+            if (inPdf(n + QStringLiteral(".pdf")))
+                row.pdf = n + QStringLiteral(".pdf");
+            else if (inPdf(n + QStringLiteral(".bok")))
+                row.pdf = n + QStringLiteral(".bok");
+            if (inDoc(n + QLatin1Char('.') + docExt))
+                row.txt = n + QLatin1Char('.') + docExt;
+        }
+        row.name = name;
+        return row;
+    };
+    const QStringList banks = m_banks;
+    const QString bankFolder = m_bankFolder;
+    const auto readBank = [&banks, &base, &bankFolder, &modelName, &oldTags, &memoryRow, channel](qsizetype index) {
+        ReadBank read;
+        const QString& path = banks.at(index);
+        const QString relative = QDir::cleanPath(path).mid(base.size());
+        const QString bankFile = QFileInfo(relative).fileName();
+        const QString subDir = QFileInfo(relative).path();
+        read.names = bank::ScanBankNamesAndTags(path, true, modelName, &oldTags);
+        int highest = 0;
+        read.bankFnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, 0, channel, highest);
+        for (const bank::MemoryNameEntry& entry : read.names.result.ListBox4) {
+            MemoryRow row = memoryRow(entry);
+            row.fnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
+            read.memories << row;
+        }
+        return read;
+    };
+    const int threads = m_tuning.threads > 0 ? m_tuning.threads : OrderedWork<ReadBank>::defaultThreads();
+    OrderedWork<ReadBank> reader(banks.size(), threads, readBank);
+    const auto countFnr = [this](int number) {
+        if (number != kNoFnrNumber && number > m_fnrCounter)
+            m_fnrCounter = number;
+    };
+
     int SongCounter = 0;
     int FolderCount = 0;
     QString PreviousSubDir;
@@ -535,13 +608,15 @@ bool CreateDatabase::buildTables()
                 m_warnBankName = bankFile;
         }
 
-        const bank::BankNamesAndTags names = bank::ReadBankNamesAndTags(path, true, false, context);
+        ReadBank read = reader.take(index);
+        const bank::BankNamesAndTags names = bank::NumberScannedTags(std::move(read.names), &m_tagList, false);
         const QByteArray bsnr = sixDigits(bankSnr);
         const QByteArray subDirBytes = utf8(subDir);
         const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
         const QByteArray bankBytes = utf8(bankFile);
         const QByteArray nr = QByteArray::number(FolderCount);
-        const int bankFnr = ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, 0, channel, m_fnrCounter);
+        const int bankFnr = read.bankFnr;
+        countFnr(bankFnr);
         bool BankHasFnr = bankFnr != kNoFnrNumber;
 
         QString pdf = QStringLiteral("Not set");
@@ -609,21 +684,15 @@ bool CreateDatabase::buildTables()
         PreviousSubDir = subDir;
         m_ui.setProgressPosition(int(index));
 
-        for (const bank::MemoryNameEntry& entry : names.ListBox4) {
+        for (qsizetype m = 0; m < names.ListBox4.size(); ++m) {
+            const bank::MemoryNameEntry& entry = names.ListBox4.at(m);
+            const MemoryRow& row = read.memories.at(m);
             m_ui.processEvents();
-            QByteArray name = entry.name;
-            while (name.startsWith(' '))
-                name.remove(0, 1);
-            if (!m_newFormatModel && !platform::HasUtf8Umlaut(name))
-                name = bank::ConvertNameEncoding(name, true);
-            const QByteArray fullName = name;
-            const qsizetype dot = name.indexOf('.');
-            if (dot >= 0)
-                name.truncate(dot);
+            const QByteArray& name = row.name;
 
             QByteArray fnr;
-            const int memFnr =
-                ReadFnrMidiNumber(m_bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, m_fnrCounter);
+            const int memFnr = row.fnr;
+            countFnr(memFnr);
             if (memFnr != kNoFnrNumber)
                 fnr = QByteArray::number(memFnr);
             if (BankHasFnr) {
@@ -631,27 +700,13 @@ bool CreateDatabase::buildTables()
                 BankHasFnr = false;
             }
 
-            QString memPdf = QStringLiteral("Not set");
-            QString memTxt = QStringLiteral("Not set");
-            if (name != "NewRegist") {
-                QString n = platform::fromUtf8OrCp1252(name).trimmed();
-                n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
-                if (inPdf(n + QStringLiteral(".pdf")))
-                    memPdf = n + QStringLiteral(".pdf");
-                else if (inPdf(n + QStringLiteral(".bok")))
-                    memPdf = n + QStringLiteral(".bok");
-                if (inDoc(n + QLatin1Char('.') + docExt))
-                    memTxt = n + QLatin1Char('.') + docExt;
-            }
-            const bool special = fullName.contains("NewRegist") || fullName.contains("CallPages");
-
             regs.append();
-            regs.setValue(r.REG, special ? kRegNewRegist : kRegMemory);
+            regs.setValue(r.REG, row.special ? kRegNewRegist : kRegMemory);
             regs.setValue(r.MEM, QByteArray::number(entry.number));
             regs.setValue(r.BANK, name);
             regs.setValue(r.SUBDIR, subDirBytes);
-            regs.setValue(r.PDF, utf8(memPdf));
-            regs.setValue(r.TXT, utf8(memTxt));
+            regs.setValue(r.PDF, utf8(row.pdf));
+            regs.setValue(r.TXT, utf8(row.txt));
             regs.setValue(r.FNR, fnr);
             regs.setValue(r.SNR, QByteArray::number(++SongCounter));
             regs.setValue(r.NR, nr);
@@ -662,6 +717,10 @@ bool CreateDatabase::buildTables()
         }
     }
     if (tableError) {
+        fail(regs.errorString() + regsi.errorString());
+        return false;
+    }
+    if (!regs.finishBulkAppend() || !regsi.finishBulkAppend()) {
         fail(regs.errorString() + regsi.errorString());
         return false;
     }

@@ -103,6 +103,16 @@ public:
 
     Outcome run();
 
+    // How the build runs; the tables, the log and the progress come out the
+    // same either way. `threads` read the banks ahead (0: one per core, up
+    // to eight; 1: none); `bulkWrites` writes each table once at the end
+    // instead of row by row.
+    struct Tuning {
+        int threads = 0;
+        bool bulkWrites = true;
+    };
+    void setTuning(Tuning tuning) { m_tuning = tuning; }
+
     // What the build saw, for the caller and tests.
     const QStringList& bankPaths() const { return m_banks; }
     const QStringList& tagList() const { return m_tagList; }
@@ -141,6 +151,7 @@ private:
     QString m_warnBankName;
     bool m_newFormatModel = false;
     int m_fnrCounter = 0;
+    Tuning m_tuning;
 };
 
 } // namespace brenkolt::songdb

@@ -313,6 +313,8 @@ void Table::close()
         if (!post())
             cancel();
     }
+    finishBulkAppend();
+    m_bulk = false;
     m_file.reset(); // closing the descriptor releases the lock
     m_state = TableState::Inactive;
     m_data.clear();
@@ -332,7 +334,7 @@ void Table::close()
 
 bool Table::refresh()
 {
-    if (!ensureBrowse())
+    if (!ensureBrowse() || !finishBulkAppend())
         return false;
     DbfHeader header;
     QByteArray data;
@@ -760,6 +762,8 @@ bool Table::edit()
         return false;
     if (m_current == 0)
         return failFile(QStringLiteral("there is no current record to edit"));
+    if (!finishBulkAppend())
+        return false;
     m_original = QByteArray(recordPtr(m_current), m_header.recordLength);
     m_buffer = m_original;
     setState(TableState::Edit);
@@ -817,6 +821,73 @@ bool Table::writeHeaderUpdate()
         m_headerCleaned = true;
     }
     return writeAt(DbfHeader::kDateOffset, DbfHeader::dateBytes(today()) + u32Bytes(m_header.recordCount));
+}
+
+// The header as it stands in the file with a new date and count, then the
+// records: the whole file in one go through a temporary file and a rename.
+bool Table::rewriteFile(const QByteArray& records, quint32 count)
+{
+    m_file->seek(0);
+    QByteArray header = m_file->read(m_header.headerLength);
+    if (header.size() != m_header.headerLength)
+        return failFile(QStringLiteral("cannot be read (%1)").arg(m_file->errorString()));
+    header.replace(DbfHeader::kDateOffset, 3, DbfHeader::dateBytes(today()));
+    header.replace(DbfHeader::kRecordCountOffset, 4, u32Bytes(count));
+    if (m_header.productionMdx) {
+        header[DbfHeader::kMdxFlagOffset] = '\0';
+        for (int i = 0; i < fieldCount(); ++i)
+            header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
+    }
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
+    for (const QByteArray& part : {header, records, QByteArray(1, DbfHeader::kEndOfFile)}) {
+        if (QString reason; !writeWhole(out, part, &reason))
+            return failFile(QStringLiteral("cannot be rewritten (%1)").arg(reason));
+    }
+    if (!out.commit())
+        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
+
+    // The old descriptor still holds the lock on the replaced file; take it on
+    // the new one.
+    auto file = std::make_unique<QFile>(m_path);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !lockFile(*file, true)) {
+        close();
+        return failFile(QStringLiteral("was rewritten but cannot be opened again exclusively"));
+    }
+    m_file = std::move(file);
+    m_header.productionMdx = false;
+    m_headerCleaned = true;
+    return true;
+}
+
+bool Table::beginBulkAppend()
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (!m_exclusive)
+        return failFile(QStringLiteral("the table must be opened exclusively to append in bulk"));
+    if (!m_bulk) {
+        m_bulk = true;
+        m_bulkFrom = m_header.recordCount;
+    }
+    return true;
+}
+
+bool Table::finishBulkAppend()
+{
+    if (!m_bulk)
+        return true;
+    if (m_state == TableState::Append && !post())
+        return false;
+    m_bulk = false;
+    if (m_header.recordCount == m_bulkFrom)
+        return true;
+    if (!rewriteFile(m_data, m_header.recordCount)) {
+        m_bulk = isOpen();
+        return false;
+    }
+    return true;
 }
 
 bool Table::post()
@@ -908,14 +979,18 @@ bool Table::post()
         }
     }
     const quint32 rec = m_header.recordCount + 1;
-    QByteArray bytes = m_buffer;
-    bytes.append(DbfHeader::kEndOfFile);
-    if (!writeAt(m_header.recordOffset(rec), bytes))
-        return false;
-    m_header.recordCount = rec;
-    if (!writeHeaderUpdate()) {
-        m_header.recordCount = rec - 1;
-        return false;
+    if (m_bulk) {
+        m_header.recordCount = rec;
+    } else {
+        QByteArray bytes = m_buffer;
+        bytes.append(DbfHeader::kEndOfFile);
+        if (!writeAt(m_header.recordOffset(rec), bytes))
+            return false;
+        m_header.recordCount = rec;
+        if (!writeHeaderUpdate()) {
+            m_header.recordCount = rec - 1;
+            return false;
+        }
     }
     m_data.append(m_buffer);
     for (Tag& tag : m_tags) {
@@ -956,6 +1031,8 @@ bool Table::deleteRecord()
         return false;
     if (m_current == 0)
         return failFile(QStringLiteral("there is no current record to delete"));
+    if (!finishBulkAppend())
+        return false;
     const quint32 rec = m_current;
     if (!writeAt(m_header.recordOffset(rec), QByteArray(1, DbfHeader::kDeleted)) || !writeHeaderUpdate())
         return false;
@@ -980,10 +1057,8 @@ bool Table::pack()
         return false;
     if (!m_exclusive)
         return failFile(QStringLiteral("the table must be opened exclusively to pack it"));
-    m_file->seek(0);
-    QByteArray header = m_file->read(m_header.headerLength);
-    if (header.size() != m_header.headerLength)
-        return failFile(QStringLiteral("cannot be read (%1)").arg(m_file->errorString()));
+    if (!finishBulkAppend())
+        return false;
     QByteArray kept;
     kept.reserve(m_data.size());
     quint32 count = 0;
@@ -994,34 +1069,10 @@ bool Table::pack()
         kept.append(r, m_header.recordLength);
         ++count;
     }
-    header.replace(DbfHeader::kDateOffset, 3, DbfHeader::dateBytes(today()));
-    header.replace(DbfHeader::kRecordCountOffset, 4, u32Bytes(count));
-    if (m_header.productionMdx) {
-        header[DbfHeader::kMdxFlagOffset] = '\0';
-        for (int i = 0; i < fieldCount(); ++i)
-            header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
-    }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
-    for (const QByteArray& part : {header, kept, QByteArray(1, DbfHeader::kEndOfFile)}) {
-        if (QString reason; !writeWhole(out, part, &reason))
-            return failFile(QStringLiteral("cannot be rewritten (%1)").arg(reason));
-    }
-    if (!out.commit())
-        return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
-
-    // The old descriptor still holds the lock on the replaced file; take it on
-    // the new one.
-    auto file = std::make_unique<QFile>(m_path);
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !lockFile(*file, true)) {
-        close();
-        return failFile(QStringLiteral("was packed but cannot be opened again exclusively"));
-    }
-    m_file = std::move(file);
+    if (!rewriteFile(kept, count))
+        return false;
     m_data = std::move(kept);
     m_header.recordCount = count;
-    m_header.productionMdx = false;
     for (Tag& t : m_tags)
         sortTag(t);
     rebuildView();

@@ -148,6 +148,16 @@ public:
     // renumbered and the cursor goes to the first row.
     bool pack();
 
+    // Appending many rows at once (exclusive tables only): posted appends stay
+    // in memory, and finishBulkAppend() writes the whole table once through a
+    // temporary file and a rename, with the header's count and date written
+    // once. The file gets the same bytes as appending row by row. Any other
+    // change, close() and refresh() finish a pending bulk first, so single-row
+    // edits keep writing through.
+    bool beginBulkAppend();
+    bool finishBulkAppend();
+    bool isBulkAppending() const { return m_bulk; }
+
     // Filter: the text form, a structured one, and the switch.
     bool setFilterText(const QByteArray& text);
     QByteArray filterText() const { return m_filter.text(); }
@@ -224,6 +234,7 @@ private:
 
     bool writeAt(qint64 offset, const QByteArray& bytes);
     bool writeHeaderUpdate();
+    bool rewriteFile(const QByteArray& records, quint32 count);
     QDate today() const;
 
     void setState(TableState state);
@@ -264,6 +275,8 @@ private:
     mutable QDate m_cachedDate;
     mutable qint64 m_cachedDateAt = 0;
     bool m_headerCleaned = false;
+    bool m_bulk = false;
+    quint32 m_bulkFrom = 0; // records up to this number are already in the file
 };
 
 } // namespace brenkolt::platform::dbf

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace brenkolt::songdb::test {
@@ -35,6 +36,8 @@ public:
     QString chosenDefaultBank;
     QStringList stepLabels;
     QStringList currentTexts;
+    QList<int> progress;
+    std::function<void(int)> onProgress;
     int beeps = 0;
 
     void answer(const QString& key, bool yes) { answers.emplace_back(key, yes); }
@@ -62,7 +65,12 @@ public:
     void setCurrentText(const QString& t) override { currentTexts << t; }
     void setProgressVisible(bool) override {}
     void setProgressMaximum(int) override {}
-    void setProgressPosition(int) override {}
+    void setProgressPosition(int position) override
+    {
+        progress << position;
+        if (onProgress)
+            onProgress(position);
+    }
     void setBusyCursor(bool) override {}
     void addLimitLine(const QString& line) override { limitLines << line; }
     void beep() override { ++beeps; }
