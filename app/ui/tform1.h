@@ -140,7 +140,7 @@ private:
     void applyPortListEnable(bool output, bool input1, bool footSwitch, bool touchFootSwitch);
     bool configurationChosen() const;
     int currentMonitor() const;
-    void applyFit(const SetupFit& fit);
+    void applyFit(const SetupFit& fit, const QRect& workArea);
     void writeSettings();
     void readSettings();
 
@@ -151,6 +151,10 @@ private:
     bool m_syncing = false;
     bool m_activating = false;
     bool m_askedSmall = false;
+    // Set once the window was sized for this showing; a size the user gives it
+    // afterwards outlives later activations.
+    bool m_sizedWhileShown = false;
+    bool m_keepSizeOnFit = false;
 };
 
 } // namespace brenkolt::app::ui

@@ -1,0 +1,74 @@
+// Every window at the size the program gives it, in English and in German:
+// each shown control lies inside the window, no two overlap, no caption is cut
+// off, and a window taller than a small screen scrolls.
+
+#include "tests/app/ui/layout_faults.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform24.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QList<QWidget*> allWindows() const
+    {
+        const app::ui::WindowSet& w = *windows;
+        return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
+                w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
+                w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
+    }
+};
+
+TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    // The smallest screen the windows are made for: one that does not hold a
+    // window at its default size must let it scroll.
+    desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
+                         QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+    start();
+    for (QWidget* window : allWindows()) {
+        window->show();
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " (" << GetParam() << "):\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        window->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest, ::testing::Values("EN", "DE"));
+
+} // namespace
+} // namespace brenkolt::test
