@@ -169,13 +169,13 @@ void TForm2::buildControls()
     GroupBox3 = make<QGroupBox>(c, "GroupBox3", 470, 0, 194, 62, QStringLiteral("Memory"));
     ToggleBox2 = makeToggle(GroupBox3, "ToggleBox2", 4, kMemoryTogglesTop, 88, 23, QStringLiteral("Memory on"));
     ToggleBox1 = makeToggle(GroupBox3, "ToggleBox1", 94, kMemoryTogglesTop, 96, 23, QStringLiteral("NewRegist on"));
-    RadioButton1 = make<QRadioButton>(GroupBox3, "RadioButton1", 6, 40, 56, 18, QStringLiteral("Play"));
-    RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", 62, 40, 62, 18, QStringLiteral("Delete"));
-    RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", 126, 40, 56, 18, QStringLiteral("Path"));
+    RadioButton1 = make<QRadioButton>(GroupBox3, "RadioButton1", 4, 40, 64, 18, QStringLiteral("Play"));
+    RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", 68, 40, 72, 18, QStringLiteral("Delete"));
+    RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", 140, 40, 52, 18, QStringLiteral("Path"));
 
     // Jump and configuration.
-    Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 70, 22);
-    Button12 = make<QPushButton>(c, "Button12", 742, 7, 50, 24, QStringLiteral("Jump"));
+    Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 62, 22);
+    Button12 = make<QPushButton>(c, "Button12", 734, 7, 58, 24, QStringLiteral("Jump"));
     ComboBox2 = make<QComboBox>(c, "ComboBox2", 668, 34, 124, 22);
     ComboBox2->setEditable(true);
     make<QLabel>(c, "LabelUsb", 800, 10, 60, 20, QStringLiteral("USB"));

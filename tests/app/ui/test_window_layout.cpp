@@ -31,7 +31,16 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include "app/language_choice.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +62,8 @@ TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
 {
     context.LanguageCode = QLatin1String(GetParam());
     context.texts.load(context.LanguageCode);
+    QTranslator captions;
+    app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
     // The smallest screen the windows are made for: one that does not hold a
     // window at its default size must let it scroll.
     desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
@@ -66,6 +77,48 @@ TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         window->hide();
     }
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// German mode shows German captions from the project's catalogue; English mode
+// keeps the windows' own captions.
+TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    QTranslator captions;
+    const bool installed =
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
+    start();
+    const bool german = context.LanguageCode == QLatin1String("DE");
+    EXPECT_EQ(installed, german);
+    auto* setupExit = windows->Form1->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* pcFolders = windows->Form1->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    EXPECT_EQ(setupExit->text(), german ? QStringLiteral("Beenden") : QStringLiteral("Exit"));
+    EXPECT_EQ(pcFolders->title(), german ? QStringLiteral("PC-Verzeichnisse") : QStringLiteral("PC Directories"));
+    EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
+    // Captions the program compares stay as the windows set them; the start
+    // sets the language toggle's caption later.
+    auto* language = main().findChild<QPushButton*>(QStringLiteral("ToggleBox3"));
+    EXPECT_EQ(language->text(), QStringLiteral("German"));
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The standard boxes' buttons speak German through Qt's own catalogue, where
+// the system has it; English keeps Qt's texts.
+TEST(QtTranslationTest, StandardButtonsFollowTheLanguage)
+{
+    const bool catalogue =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+    QTranslator english;
+    EXPECT_FALSE(app::installQtTranslator(*QCoreApplication::instance(), english, QStringLiteral("EN")));
+    QTranslator german;
+    EXPECT_EQ(app::installQtTranslator(*QCoreApplication::instance(), german, QStringLiteral("DE")), catalogue);
+    if (catalogue) {
+        const QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest, ::testing::Values("EN", "DE"));
