@@ -501,5 +501,194 @@
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
+    <!-- Setup's Help Steps, one message a line. -->
+    <message>
+        <source>Help Steps:</source>
+        <translation>Hilfe Schritte:</translation>
+    </message>
+    <message>
+        <source> 1. Choose the keyboard type of your workstation.</source>
+        <translation> 1. Den Keyboard-Typ Ihrer Workstation wählen.</translation>
+    </message>
+    <message>
+        <source> 2. Choose the drive letter of the workstation's paths.</source>
+        <translation> 2. Den Laufwerksbuchstaben der Workstation-Pfade wählen.</translation>
+    </message>
+    <message>
+        <source> 3. Genos and PSR-SX: tick "Use SysEx" and choose the SysEx drive.</source>
+        <translation> 3. Genos und PSR-SX: "SysEx nutzen" ankreuzen und das SysEx-Laufwerk wählen.</translation>
+    </message>
+    <message>
+        <source> 4. Or tick "Set FNR" to select registrations by FNR MIDI files.</source>
+        <translation> 4. Oder "FNR setzen" ankreuzen: Registrierungen per FNR-MIDI-Dateien wählen.</translation>
+    </message>
+    <message>
+        <source> 5. Set the Key/FNR channel of your workstation.</source>
+        <translation> 5. Den Key/FNR-Kanal Ihrer Workstation einstellen.</translation>
+    </message>
+    <message>
+        <source> 6. Set the voice channels R1, R2, R3, Left and Chord for scripts.</source>
+        <translation> 6. Die Stimmen-Kanäle R1, R2, R3, Links und Akkord für Skripte einstellen.</translation>
+    </message>
+    <message>
+        <source> 7. Tick the MIDI output device of the workstation.</source>
+        <translation> 7. Das MIDI-Ausgabegerät der Workstation ankreuzen.</translation>
+    </message>
+    <message>
+        <source> 8. Tick the MIDI input device of the workstation.</source>
+        <translation> 8. Das MIDI-Eingabegerät der Workstation ankreuzen.</translation>
+    </message>
+    <message>
+        <source> 9. Tick a MIDI foot switch device, if you use one.</source>
+        <translation> 9. Einen MIDI-Fußschalter ankreuzen, falls Sie einen nutzen.</translation>
+    </message>
+    <message>
+        <source>10. Press "Add USB" to add a device configuration.</source>
+        <translation>10. "USB dazu" drücken, um eine Gerätekonfiguration anzulegen.</translation>
+    </message>
+    <message>
+        <source>11. Enter the names of the workstation's main folders.</source>
+        <translation>11. Die Namen der Hauptordner der Workstation eingeben.</translation>
+    </message>
+    <message>
+        <source>12. Press "Execute" to store the configuration.</source>
+        <translation>12. "Ausführen" drücken, um die Konfiguration zu speichern.</translation>
+    </message>
+    <message>
+        <source>13. Press "Create Dir" to create the device folders.</source>
+        <translation>13. "Ordner anlegen" drücken, um die Geräteordner anzulegen.</translation>
+    </message>
+    <message>
+        <source>14. Device folders: &lt;Program&gt;\Usb&lt;N&gt;\DB for the database,</source>
+        <translation>14. Geräteordner: &lt;Programm&gt;\Usb&lt;N&gt;\DB für die Datenbank,</translation>
+    </message>
+    <message>
+        <source>15.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Bank&gt; for the registration banks,</source>
+        <translation>15.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Bank&gt; für die Registrierungsbänke,</translation>
+    </message>
+    <message>
+        <source>16.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</source>
+        <translation>16.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</translation>
+    </message>
+    <message>
+        <source>17.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; for the playlists,</source>
+        <translation>17.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; für die Playlists,</translation>
+    </message>
+    <message>
+        <source>18.   &lt;Program&gt;\Usb&lt;N&gt;\InfoFile for the info texts.</source>
+        <translation>18.   &lt;Programm&gt;\Usb&lt;N&gt;\InfoFile für die Info-Texte.</translation>
+    </message>
+    <message>
+        <source>19. Choose the PDF folder of your scores.</source>
+        <translation>19. Den PDF-Ordner Ihrer Noten wählen.</translation>
+    </message>
+    <message>
+        <source>20. Choose the Doc folder of your text documents.</source>
+        <translation>20. Den Doc-Ordner Ihrer Textdokumente wählen.</translation>
+    </message>
+    <message>
+        <source>21. Choose the MFD folder of the Music Finder files.</source>
+        <translation>21. Den MFD-Ordner der Music-Finder-Dateien wählen.</translation>
+    </message>
+    <message>
+        <source>22. Choose a PDF viewer, for example a light PDF reader.</source>
+        <translation>22. Eine PDF-Anzeige wählen, zum Beispiel einen schlanken PDF-Leser.</translation>
+    </message>
+    <message>
+        <source>23. Choose a document viewer, for example a text editor.</source>
+        <translation>23. Eine Dokument-Anzeige wählen, zum Beispiel einen Texteditor.</translation>
+    </message>
+    <message>
+        <source>24. Choose a MIDI player and an audio player, if you use them.</source>
+        <translation>24. Einen MIDI-Player und einen Audio-Player wählen, falls Sie sie nutzen.</translation>
+    </message>
+    <message>
+        <source>25. Choose a style player and a multipad player, if you use them.</source>
+        <translation>25. Einen Style-Player und einen Multipad-Player wählen, falls Sie sie nutzen.</translation>
+    </message>
+    <message>
+        <source>26. Internal player: song files are played by Brenkolt.</source>
+        <translation>26. Interner Player: Brenkolt spielt die Song-Dateien.</translation>
+    </message>
+    <message>
+        <source>27. External player: song files are played by your programs.</source>
+        <translation>27. Externer Player: Ihre Programme spielen die Song-Dateien.</translation>
+    </message>
+    <message>
+        <source>28. Show PDF file: a song opens its score.</source>
+        <translation>28. PDF-Datei zeigen: ein Song öffnet seine Noten.</translation>
+    </message>
+    <message>
+        <source>29. Show Word file: a song opens its text document.</source>
+        <translation>29. Word-Datei zeigen: ein Song öffnet sein Textdokument.</translation>
+    </message>
+    <message>
+        <source>30. Show everyone: Next song stops at every song.</source>
+        <translation>30. Jeden zeigen: "Nächster Song" hält bei jedem Song.</translation>
+    </message>
+    <message>
+        <source>31. No file display: no page turning by keys and mouse.</source>
+        <translation>31. Keine Dateianzeige: kein Umblättern per Tasten und Maus.</translation>
+    </message>
+    <message>
+        <source>32. Word.ext?: the extension of your text documents.</source>
+        <translation>32. Word.ext?: die Endung Ihrer Textdokumente.</translation>
+    </message>
+    <message>
+        <source>33. Pdf/Word setup: arrange the viewer windows; the mouse</source>
+        <translation>33. Pdf/Word einrichten: die Anzeigefenster anordnen; die Maus</translation>
+    </message>
+    <message>
+        <source>    does not turn pages meanwhile.</source>
+        <translation>    blättert währenddessen nicht um.</translation>
+    </message>
+    <message>
+        <source>34. Help off: no hints on the controls.</source>
+        <translation>34. Hilfe aus: keine Hinweise an den Bedienelementen.</translation>
+    </message>
+    <message>
+        <source>35. Foreign: include banks of other users (_FOREIGN_).</source>
+        <translation>35. Fremde: Bänke anderer Benutzer einbeziehen (_FOREIGN_).</translation>
+    </message>
+    <message>
+        <source>36. Output: send MIDI to the workstation.</source>
+        <translation>36. Ausgang: MIDI an die Workstation senden.</translation>
+    </message>
+    <message>
+        <source>37. Input: receive MIDI from the workstation.</source>
+        <translation>37. Eingang: MIDI von der Workstation empfangen.</translation>
+    </message>
+    <message>
+        <source>38. Mfd: call the Music Finder with the mouse wheel.</source>
+        <translation>38. Mfd: den Music Finder mit dem Mausrad aufrufen.</translation>
+    </message>
+    <message>
+        <source>39. Script: allow scripts and the MIDI monitor.</source>
+        <translation>39. Script: Skripte und den MIDI-Monitor erlauben.</translation>
+    </message>
+    <message>
+        <source>40. Beat On: show the beat display while a song plays.</source>
+        <translation>40. Takt an: die Taktanzeige zeigen, während ein Song spielt.</translation>
+    </message>
+    <message>
+        <source>41. Learn the trigger messages for the pages and songs.</source>
+        <translation>41. Die Auslöser-Meldungen für Seiten und Songs lernen.</translation>
+    </message>
+    <message>
+        <source>42. Choose the colours in "Set Color".</source>
+        <translation>42. Die Farben in "Farbe setzen" wählen.</translation>
+    </message>
+    <message>
+        <source>43. Press "Save + Exit" to store the setup.</source>
+        <translation>43. "Beenden" drücken, um das Setup zu speichern.</translation>
+    </message>
+    <message>
+        <source>44. Synchronise the folders with the workstation (Sync).</source>
+        <translation>44. Die Ordner mit der Workstation abgleichen (Sync).</translation>
+    </message>
+    <message>
+        <source>45. Create the database (Create Database).</source>
+        <translation>45. Die Datenbank erstellen (Datenbank erstellen).</translation>
+    </message>
 </context>
 </TS>

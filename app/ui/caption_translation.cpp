@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace brenkolt::app::ui {
@@ -33,6 +34,21 @@ void translateActions(QWidget* owner)
     }
 }
 
+// A read-only memo holds a fixed text at creation (Setup's Help Steps); it is
+// translated a line at a time, so that a catalogue line is one step.
+void translateLines(QPlainTextEdit* memo)
+{
+    const QString text = memo->toPlainText();
+    if (text.isEmpty())
+        return;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = translated(line);
+    const QString joined = lines.join(QLatin1Char('\n'));
+    if (joined != text)
+        memo->setPlainText(joined);
+}
+
 } // namespace
 
 void translateCaptions(QWidget* window)
@@ -47,6 +63,8 @@ void translateCaptions(QWidget* window)
             button->setText(translated(button->text()));
         else if (auto* group = qobject_cast<QGroupBox*>(w))
             group->setTitle(translated(group->title()));
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
+            translateLines(memo);
         translateActions(w);
     }
 }

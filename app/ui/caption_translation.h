@@ -11,8 +11,9 @@ namespace brenkolt::app::ui {
 inline constexpr const char* kCaptionContext = "Captions";
 
 // Replaces the window's title and the captions of its labels, buttons, group
-// boxes and menus by their catalogue texts; a caption the catalogue lacks
-// stays as it is. Without an installed catalogue nothing changes.
+// boxes and menus, and the lines of its read-only memos, by their catalogue
+// texts; a caption the catalogue lacks stays as it is. Without an installed
+// catalogue nothing changes.
 void translateCaptions(QWidget* window);
 
 } // namespace brenkolt::app::ui

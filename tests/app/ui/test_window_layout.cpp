@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
@@ -96,6 +97,11 @@ TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
     auto* pcFolders = windows->Form1->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     EXPECT_EQ(setupExit->text(), german ? QStringLiteral("Beenden") : QStringLiteral("Exit"));
     EXPECT_EQ(pcFolders->title(), german ? QStringLiteral("PC-Verzeichnisse") : QStringLiteral("PC Directories"));
+    const QStringList help =
+        windows->Form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(help.first(), german ? QStringLiteral("Hilfe Schritte:") : QStringLiteral("Help Steps:"));
+    EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
+                                 : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
     EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
     // Captions the program compares stay as the windows set them; the start
     // sets the language toggle's caption later.
