@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace brenkolt::app {
@@ -82,6 +83,15 @@ bool installCaptionTranslator(QCoreApplication& application, QTranslator& transl
     const bool loaded = translator.load(name, QStringLiteral(":/translations"))
                         || translator.load(name, programDir + QStringLiteral("translations"));
     if (!loaded)
+        return false;
+    return application.installTranslator(&translator);
+}
+
+bool installQtTranslator(QCoreApplication& application, QTranslator& translator, const QString& languageCode)
+{
+    if (languageCode != QLatin1String("DE"))
+        return false;
+    if (!translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     return application.installTranslator(&translator);
 }

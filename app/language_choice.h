@@ -37,4 +37,8 @@ QString switchLanguageMarkers(const QString& programDir, bool runningInGerman);
 bool installCaptionTranslator(QCoreApplication& application, QTranslator& translator,
                               const QString& languageCode, const QString& programDir);
 
+// Qt's own German texts (Yes, No, OK, Cancel on the standard boxes), where the
+// system has them installed; false in English or when they are missing.
+bool installQtTranslator(QCoreApplication& application, QTranslator& translator, const QString& languageCode);
+
 } // namespace brenkolt::app

@@ -45,6 +45,8 @@ int main(int argc, char* argv[])
 
     QTranslator captions;
     app::installCaptionTranslator(application, captions, decision.languageCode, programDir);
+    QTranslator qtTexts;
+    app::installQtTranslator(application, qtTexts, decision.languageCode);
 
     // Display mode and the viewers need X11; elsewhere (a Wayland session, say)
     // the program still runs with what Qt offers and says so once.

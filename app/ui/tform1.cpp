@@ -51,6 +51,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -1136,7 +1137,9 @@ void TForm1::FormActivate()
     applyPortListEnable(enable.output, enable.input1, enable.footSwitch, true);
     defaultProgramFolders(s, m_context->programDir);
     syncControls();
+    m_keepSizeOnFit = m_sizedWhileShown;
     FitSetupToMonitor(true);
+    m_keepSizeOnFit = false;
 
     TForm13* locations = m_windows->Form13;
     if (locations && locations->TemplatesChanged && s.TemplatePlaylistDir.trimmed() != QLatin1String(foundation::kUnselected)) {
@@ -1166,7 +1169,7 @@ void TForm1::FitSetupToMonitor(bool AskIfSmall)
     const int m = currentMonitor();
     const platform::ScreenInfo& screen = screens.at(m);
     const SetupFit fit = app::FitSetupToMonitor(screen.workArea, screen.geometry, y(), AskIfSmall);
-    applyFit(fit);
+    applyFit(fit, screen.workArea);
     // A question answered once per showing: the activation that follows the
     // closed question must not ask again.
     if (fit.askSmall && !m_askedSmall) {
@@ -1185,11 +1188,19 @@ void TForm1::FitSetupToMonitor(bool AskIfSmall)
     }
 }
 
-void TForm1::applyFit(const SetupFit& fit)
+void TForm1::applyFit(const SetupFit& fit, const QRect& workArea)
 {
-    ScrollBox->setVerticalScrollBarPolicy(fit.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Captions are as wide as the font and the language make them: whatever the
+    // window cannot show stays reachable by scrolling.
+    ScrollBox->setVerticalScrollBarPolicy(fit.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->verticalScrollBar()->setValue(0);
-    resize(fit.width, fit.height);
+    if (!m_keepSizeOnFit) {
+        const int scrollBarWidth = ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
+        const int needed = ScrollBox->widget()->sizeHint().width() + scrollBarWidth;
+        resize(qMin(qMax(fit.width, needed), workArea.width()), qMin(fit.height, workArea.height()));
+        m_sizedWhileShown = isVisible();
+    }
     if (fit.top != y())
         move(x(), fit.top);
 }
@@ -1219,6 +1230,7 @@ void TForm1::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_askedSmall = false;
+    m_sizedWhileShown = false;
 }
 
 // --- Exit, Cancel, Add USB ------------------------------------------------------------

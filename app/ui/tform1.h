@@ -141,7 +141,7 @@ private:
     void applyPortListEnable(bool output, bool input1, bool footSwitch, bool touchFootSwitch);
     bool configurationChosen() const;
     int currentMonitor() const;
-    void applyFit(const SetupFit& fit);
+    void applyFit(const SetupFit& fit, const QRect& workArea);
     bool writeSettings(); // false when the files could not be written
     // False when a defective configuration file ends the program.
     bool readSettings();
@@ -153,6 +153,10 @@ private:
     bool m_syncing = false;
     bool m_activating = false;
     bool m_askedSmall = false;
+    // Set once the window was sized for this showing; a size the user gives it
+    // afterwards outlives later activations.
+    bool m_sizedWhileShown = false;
+    bool m_keepSizeOnFit = false;
 };
 
 } // namespace brenkolt::app::ui

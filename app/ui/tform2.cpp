@@ -144,7 +144,8 @@ void TForm2::buildControls()
     // Filter.
     GroupBoxFilter = make<QGroupBox>(c, "GroupBox2", 5, 0, 460, 62, QStringLiteral("Filter"));
     QWidget* f = GroupBoxFilter;
-    Edit1 = make<QLineEdit>(f, "Edit1", 8, 16, 120, 21);
+    // Below the "Filter" title.
+    Edit1 = make<QLineEdit>(f, "Edit1", 8, 17, 120, 21);
     Button17 = make<QPushButton>(f, "Button17", 172, 15, 40, 23, QStringLiteral("Tag"));
     Button17->hide();
     Button5 = make<QPushButton>(f, "Button5", 216, 15, 80, 23, QStringLiteral("Clear filter"));
@@ -155,7 +156,7 @@ void TForm2::buildControls()
     Edit2->setReadOnly(true);
     Edit3 = make<QLineEdit>(f, "Edit3", 8, 38, 120, 20);
     Edit3->hide();
-    BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 37, 90, 23, QStringLiteral("CallPageOff"));
+    BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
     CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
     CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
     CheckBox11->setChecked(true);
@@ -165,16 +166,16 @@ void TForm2::buildControls()
     CheckBox12->setChecked(true);
 
     // Memory.
-    GroupBox3 = make<QGroupBox>(c, "GroupBox3", 470, 0, 190, 62, QStringLiteral("Memory"));
-    ToggleBox2 = makeToggle(GroupBox3, "ToggleBox2", 6, 16, 88, 23, QStringLiteral("Memory on"));
-    ToggleBox1 = makeToggle(GroupBox3, "ToggleBox1", 96, 16, 88, 23, QStringLiteral("NewRegist on"));
-    RadioButton1 = make<QRadioButton>(GroupBox3, "RadioButton1", 6, 40, 56, 18, QStringLiteral("Play"));
-    RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", 62, 40, 62, 18, QStringLiteral("Delete"));
-    RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", 126, 40, 56, 18, QStringLiteral("Path"));
+    GroupBox3 = make<QGroupBox>(c, "GroupBox3", 470, 0, 194, 62, QStringLiteral("Memory"));
+    ToggleBox2 = makeToggle(GroupBox3, "ToggleBox2", 4, kMemoryTogglesTop, 88, 23, QStringLiteral("Memory on"));
+    ToggleBox1 = makeToggle(GroupBox3, "ToggleBox1", 94, kMemoryTogglesTop, 96, 23, QStringLiteral("NewRegist on"));
+    RadioButton1 = make<QRadioButton>(GroupBox3, "RadioButton1", 4, 40, 64, 18, QStringLiteral("Play"));
+    RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", 68, 40, 72, 18, QStringLiteral("Delete"));
+    RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", 140, 40, 52, 18, QStringLiteral("Path"));
 
     // Jump and configuration.
-    Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 70, 22);
-    Button12 = make<QPushButton>(c, "Button12", 742, 7, 50, 24, QStringLiteral("Jump"));
+    Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 62, 22);
+    Button12 = make<QPushButton>(c, "Button12", 734, 7, 58, 24, QStringLiteral("Jump"));
     ComboBox2 = make<QComboBox>(c, "ComboBox2", 668, 34, 124, 22);
     ComboBox2->setEditable(true);
     make<QLabel>(c, "LabelUsb", 800, 10, 60, 20, QStringLiteral("USB"));

@@ -69,6 +69,8 @@ class TForm2 : public QMainWindow {
 public:
     static constexpr int kMainWidth = 1096;
     static constexpr int kMainHeight = 560;
+    // The Memory toggles' top inside their group box, under its title.
+    static constexpr int kMemoryTogglesTop = 17;
 
     TForm2(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows);
     ~TForm2() override;

@@ -82,8 +82,9 @@ void TForm2::ResetMainLayout()
     BitBtn6->hide();
     ShowStatusHelp(false);
     hideAll({ListBox1, ListBox9, ListBox5, ListBox8, RadioButton1, RadioButton2, RadioButton3});
-    ToggleBox1->move(ToggleBox1->x(), 10);
-    ToggleBox2->move(ToggleBox2->x(), 10);
+    // Below the "Memory" title, which they would otherwise cover.
+    ToggleBox1->move(ToggleBox1->x(), kMemoryTogglesTop);
+    ToggleBox2->move(ToggleBox2->x(), kMemoryTogglesTop);
     Button2->hide();
     Button2->setText(QStringLiteral("Voice"));
     showsVoices = false;

@@ -7,6 +7,7 @@
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
 
+#include "app/ui/caption_translation.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
@@ -151,6 +152,8 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (created)
         created(Form24);
     Form25 = create<songdb::ui::TForm25>(created);
+    for (const std::unique_ptr<QWidget>& window : m_windows)
+        translateCaptions(window.get());
 }
 
 WindowSet::~WindowSet()

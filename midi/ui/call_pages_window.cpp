@@ -9,13 +9,15 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace brenkolt::midi::ui {
 
 namespace {
 
 constexpr int kLineFontSize = 20;
 constexpr int kHeadFontSize = 40;
-constexpr int kLineTops[] = {10, 28, 46, 64, 82, 100, 118, 136};
+constexpr int kFirstLineTop = 10;
 
 // Sized to the text, as the window's labels always were: the lines are wider
 // than their nominal 190 pixels at this font size.
@@ -62,8 +64,10 @@ void CallPages::build()
     m_window->setObjectName(QStringLiteral("CallPagesWindow"));
 
     const bool namedBank = inputs.bankName != QLatin1String("NewRegist") && inputs.bankName != QLatin1String("CallPages");
-    m_window->setWindowTitle(
-        m_texts.messageText(foundation::UserMessage::note(QStringLiteral("2446"), namedBank ? inputs.bankName : QString())));
+    // Without a bank name of its own the title has no place holder left in it.
+    QString title = m_texts.text(QStringLiteral("2446"));
+    title.replace(QLatin1String("%%%"), namedBank ? inputs.bankName : QString());
+    m_window->setWindowTitle(title.trimmed());
 
     QRect mainRect = inputs.mainWindow ? inputs.mainWindow->frameGeometry() : QRect(0, 0, 900, 600);
     const QSize size(static_cast<int>(mainRect.width() / 1.5), static_cast<int>(mainRect.height() / 1.5));
@@ -97,9 +101,18 @@ void CallPages::build()
         QStringLiteral("6. Assigned number pad functions 0-9"),
         QStringLiteral("7. Also note the function display"),
     };
-    for (int i = 0; i < 8; ++i)
-        makeLabel(m_window.get(), lines[i], 20, pictureHeight + kLineTops[i], kLineFontSize);
-    makeLabel(m_window.get(), QStringLiteral("Choose a function"), 110, pictureHeight + 155, kHeadFontSize);
+    // Each line below the one before, as high as the font makes it; the window
+    // grows to hold them all.
+    int top = pictureHeight + kFirstLineTop;
+    int right = 0;
+    for (const QString& line : lines) {
+        const QLabel* label = makeLabel(m_window.get(), line, 20, top, kLineFontSize);
+        top += label->height();
+        right = std::max(right, label->geometry().right());
+    }
+    const QLabel* head = makeLabel(m_window.get(), QStringLiteral("Choose a function"), 110, top + 10, kHeadFontSize);
+    right = std::max(right, head->geometry().right());
+    m_window->resize(m_window->size().expandedTo(QSize(right + 20, head->geometry().bottom() + 10)));
 
     picture->show();
     if (inputs.beatOn || (inputs.mainWindow && inputs.mainWindow->isVisible())) {

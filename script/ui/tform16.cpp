@@ -24,7 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -234,7 +236,17 @@ void TForm16::setServices(const ScriptWindowServices& services)
 
 void TForm16::build()
 {
-    auto* grid = new QGridLayout(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScriptContent"));
+    m_scroll->setWidget(content);
+    frame->addWidget(m_scroll);
+    auto* grid = new QGridLayout(content);
     auto* left = new QVBoxLayout;
     grid->addLayout(left, 0, 0);
     Memo1 = make<QPlainTextEdit>(this, "Memo1");
@@ -649,7 +661,9 @@ void TForm16::showControls()
 
 void TForm16::FormCreate()
 {
-    resize(width(), 608);
+    // As wide as the controls need, as high as the window was designed.
+    const int scrollBarWidth = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    resize(m_scroll->widget()->sizeHint().width() + scrollBarWidth, 608);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const foundation::Settings& settings = m_editor.settings();
     int monitor = foundation::GetFormMonitor(quint64(settings.FormMonitorBits), 2);

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QScrollArea;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -238,6 +239,8 @@ private:
     TForm16(ScriptEditor* editor, QWidget* parent);
     void build();
     void connectHandlers();
+    // The controls; they scroll inside the window on a screen too low for them.
+    QScrollArea* m_scroll = nullptr;
     void showTable();
     void readControls();
 

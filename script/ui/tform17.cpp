@@ -95,7 +95,8 @@ TForm17::TForm17(QWidget* parent) : QWidget(parent)
     Label2 = make<QLabel>(this, "Label2");
     Label2->hide();
 
-    resize(kSectionWidth * kSectionCount, kHeightBeforeLayout);
+    // No section has a text yet; the first activation sizes the bar to its sections.
+    resize(kSectionWidth, kHeightBeforeLayout);
 }
 
 void TForm17::setPlacement(ShortcutBarPlacement placement)

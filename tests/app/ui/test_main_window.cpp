@@ -221,7 +221,8 @@ TEST(MainWindowTest, LockAndUnlock)
     EXPECT_TRUE(w.CompactLayout);
     EXPECT_TRUE(w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     EXPECT_TRUE(w.findChild<QListWidget*>(QStringLiteral("ListBox1"))->isHidden());
-    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"))->y(), 10);
+    // The toggles leave the "Memory" title free.
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"))->y(), app::ui::TForm2::kMemoryTogglesTop);
 }
 
 TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)

@@ -306,14 +306,25 @@ TEST_F(SetupWindowTest, FitsTheMonitorAndAsksOnASmallOne)
 {
     startWithConfiguration();
     setup().FormActivate();
-    EXPECT_EQ(setup().size(), QSize(810, 823));
-    EXPECT_EQ(setup().ScrollBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(setup().height(), 823);
+    const int needed = setup().ScrollBox->widget()->sizeHint().width();
+    EXPECT_GE(setup().width(), std::max(810, needed)) << "as wide as its captions need";
+    EXPECT_EQ(setup().ScrollBox->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(messages.records().empty());
 
+    // A size the user gives the window outlives its later activations.
+    setup().resize(900, 700);
+    setup().FormActivate();
+    EXPECT_EQ(setup().size(), QSize(900, 700));
+
     desktop.setScreens({{QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 700)}});
+    setup().hide();
+    setup().show();
     messages.answerNext(false, QStringLiteral("1135"));
     setup().FormActivate();
-    EXPECT_EQ(setup().size(), QSize(823, 650));
+    EXPECT_EQ(setup().height(), 650);
+    EXPECT_LE(setup().width(), 1024);
+    EXPECT_EQ(setup().ScrollBox->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(setup().ScrollBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(setup().isVisible());
     setup().FormActivate();

@@ -49,13 +49,18 @@ TEST_F(CallPagesTest, BuiltWithPictureAndNineLinesThenFreed)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("My Song")));
-    EXPECT_EQ(window->size(), QSize(picture.width(), picture.height() + 200));
+    EXPECT_GE(window->width(), picture.width());
+    EXPECT_GE(window->height(), picture.height() + 200);
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 10); // the picture and nine lines
     EXPECT_EQ(labels.at(1)->text(), QStringLiteral("1. Previous page (disabled)"));
     EXPECT_EQ(labels.at(1)->pos(), QPoint(20, picture.height() + 10));
     EXPECT_EQ(labels.at(9)->text(), QStringLiteral("Choose a function"));
-    EXPECT_EQ(labels.at(9)->pos(), QPoint(110, picture.height() + 155));
+    // Every line is inside the window, below the one before and clear of it.
+    for (int i = 1; i < labels.size(); ++i) {
+        EXPECT_TRUE(window->rect().contains(labels.at(i)->geometry())) << labels.at(i)->text().toStdString();
+        EXPECT_GE(labels.at(i)->y(), labels.at(i - 1)->geometry().bottom() + 1) << labels.at(i)->text().toStdString();
+    }
     EXPECT_TRUE(messages.records().empty());
 
     pages.ShowCallPages(true); // shown again, not rebuilt
@@ -73,7 +78,11 @@ TEST_F(CallPagesTest, MissingPictureAlertsAndBuildsWithoutIt)
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("NewRegist")));
-    EXPECT_EQ(window->size(), QSize(600, 400));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Call pages"));
+    EXPECT_GE(window->width(), 600);
+    EXPECT_GE(window->height(), 400);
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     ASSERT_EQ(messages.count(QStringLiteral("ShowAlert")), 1);
     EXPECT_TRUE(messages.records().at(0).text.endsWith(perform::callPagesPicturePath(home.path())));
     EXPECT_TRUE(messages.records().at(0).text.startsWith(texts.text(QStringLiteral("2310")).trimmed()));

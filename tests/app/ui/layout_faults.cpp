@@ -1,0 +1,246 @@
+// Walks a shown window the way the eye does: only controls that are visible,
+// only into containers the window itself fills (never into the parts Qt builds
+// inside a combo box or a list).
+
+#include "tests/app/ui/layout_faults.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace brenkolt::test {
+
+namespace {
+
+QString nameOf(const QWidget* w)
+{
+    const QString name = w->objectName();
+    return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name;
+}
+
+QString pathOf(const QWidget* w, const QWidget* window)
+{
+    QStringList parts;
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        parts.prepend(nameOf(p));
+    parts.prepend(nameOf(window));
+    return parts.join(QLatin1Char('/'));
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Controls whose inside is Qt's business.
+bool isLeaf(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)
+           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w)
+           || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QStatusBar*>(w)
+           || qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSlider*>(w)
+           || qobject_cast<const QToolBar*>(w)
+           || (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w));
+}
+
+// The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
+QString drawnText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// Room a push button leaves around its caption before the bevel cuts it.
+constexpr int kButtonPadding = 8;
+
+void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    int needed = 0;
+    int available = w->width();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->wordWrap())
+            return;
+        QString text = label->text();
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        needed = widestLine(fm, text) + 2 * label->margin() + qMax(0, label->indent());
+        available = label->contentsRect().width();
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+        if (box->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        needed = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box)
+                 + box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box)
+                 + widestLine(fm, drawnText(box->text()));
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
+        if (radio->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        needed = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio)
+                 + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio)
+                 + widestLine(fm, drawnText(radio->text()));
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return;
+        needed = widestLine(fm, drawnText(button->text())) + kButtonPadding;
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+        if (group->title().isEmpty())
+            return;
+        needed = fm.horizontalAdvance(drawnText(group->title())) + 2 * kButtonPadding;
+    } else {
+        return;
+    }
+    if (needed > available)
+        faults << QStringLiteral("%1: text \"%2\" needs %3 px, has %4")
+                      .arg(pathOf(w, window),
+                           qobject_cast<const QGroupBox*>(w) ? static_cast<const QGroupBox*>(w)->title()
+                           : qobject_cast<const QLabel*>(w) ? static_cast<const QLabel*>(w)->text()
+                                                             : static_cast<const QAbstractButton*>(w)->text())
+                      .arg(needed)
+                      .arg(available);
+}
+
+// A label without text or picture draws nothing: a place held for a picture.
+bool drawsNothing(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && label->text().isEmpty() && label->pixmap().isNull() && !label->movie()
+           && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground();
+}
+
+QList<QWidget*> visibleChildren(const QWidget* parent)
+{
+    QList<QWidget*> result;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && !w->isHidden() && !drawsNothing(w))
+            result << w;
+    }
+    return result;
+}
+
+// Where a group box draws its title; its controls must leave it free.
+QRect groupTitleRect(const QGroupBox* group)
+{
+    if (group->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    if (group->isCheckable())
+        title |= group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+    return title;
+}
+
+void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
+{
+    const QList<QWidget*> children = visibleChildren(parent);
+    const auto* group = qobject_cast<const QGroupBox*>(parent);
+    const QRect title = group ? groupTitleRect(group) : QRect();
+    for (QWidget* child : children) {
+        if (!title.isEmpty() && child->geometry().intersects(title))
+            faults << QStringLiteral("%1: %2 covers the title of %3")
+                          .arg(pathOf(child, window), rectText(child->geometry()), nameOf(parent));
+        if (!parent->rect().contains(child->geometry()))
+            faults << QStringLiteral("%1: %2 lies outside its parent %3")
+                          .arg(pathOf(child, window), rectText(child->geometry()), rectText(parent->rect()));
+        checkText(child, window, faults);
+    }
+    for (int i = 0; i < children.size(); ++i) {
+        for (int j = i + 1; j < children.size(); ++j) {
+            const QRect overlap = children[i]->geometry() & children[j]->geometry();
+            if (!overlap.isEmpty())
+                faults << QStringLiteral("%1 overlaps %2 at %3")
+                              .arg(pathOf(children[i], window), nameOf(children[j]), rectText(overlap));
+        }
+    }
+    for (QWidget* child : children) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(child)) {
+            QWidget* content = scroll->widget();
+            if (!content)
+                continue;
+            const QSize shown = scroll->viewport()->size();
+            if (content->height() > shown.height() && scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                faults << QStringLiteral("%1: content %2 px high, shown %3, and it cannot scroll")
+                              .arg(pathOf(scroll, window))
+                              .arg(content->height())
+                              .arg(shown.height());
+            if (content->width() > shown.width() && scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                faults << QStringLiteral("%1: content %2 px wide, shown %3, and it cannot scroll")
+                              .arg(pathOf(scroll, window))
+                              .arg(content->width())
+                              .arg(shown.width());
+            checkText(content, window, faults);
+            walk(content, window, faults);
+        } else if (!isLeaf(child)) {
+            walk(child, window, faults);
+        }
+    }
+}
+
+} // namespace
+
+QStringList layoutFaults(QWidget* window)
+{
+    QStringList faults;
+    const QSize size = window->frameGeometry().size();
+    if (size.width() > kSmallScreenWidth || size.height() > kSmallScreenHeight)
+        faults << QStringLiteral("%1: %2x%3 does not fit a %4x%5 screen")
+                      .arg(nameOf(window))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(kSmallScreenWidth)
+                      .arg(kSmallScreenHeight);
+    walk(window, window, faults);
+    return faults;
+}
+
+} // namespace brenkolt::test

@@ -1,0 +1,19 @@
+#pragma once
+// Finds what a user would see as a broken window: a control outside the area it
+// is shown in, two controls on top of each other, a caption cut off by its
+// control, or content that cannot be reached because nothing scrolls.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace brenkolt::test {
+
+// The largest window the program may open without scrolling.
+inline constexpr int kSmallScreenWidth = 1366;
+inline constexpr int kSmallScreenHeight = 768;
+
+// One line per fault, naming the controls by their object names.
+QStringList layoutFaults(QWidget* window);
+
+} // namespace brenkolt::test

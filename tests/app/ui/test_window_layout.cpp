@@ -1,0 +1,133 @@
+// Every window at the size the program gives it, in English and in German:
+// each shown control lies inside the window, no two overlap, no caption is cut
+// off, and a window taller than a small screen scrolls.
+
+#include "tests/app/ui/layout_faults.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform24.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include "app/language_choice.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QList<QWidget*> allWindows() const
+    {
+        const app::ui::WindowSet& w = *windows;
+        return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
+                w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
+                w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
+    }
+};
+
+TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    QTranslator captions;
+    app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
+    // The smallest screen the windows are made for: one that does not hold a
+    // window at its default size must let it scroll.
+    desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
+                         QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+    start();
+    for (QWidget* window : allWindows()) {
+        window->show();
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " (" << GetParam() << "):\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        window->hide();
+    }
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// German mode shows German captions from the project's catalogue; English mode
+// keeps the windows' own captions.
+TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    QTranslator captions;
+    const bool installed =
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
+    start();
+    const bool german = context.LanguageCode == QLatin1String("DE");
+    EXPECT_EQ(installed, german);
+    auto* setupExit = windows->Form1->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* pcFolders = windows->Form1->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    EXPECT_EQ(setupExit->text(), german ? QStringLiteral("Beenden") : QStringLiteral("Exit"));
+    EXPECT_EQ(pcFolders->title(), german ? QStringLiteral("PC-Verzeichnisse") : QStringLiteral("PC Directories"));
+    const QStringList help =
+        windows->Form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(help.first(), german ? QStringLiteral("Hilfe Schritte:") : QStringLiteral("Help Steps:"));
+    EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
+                                 : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
+    EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
+    // Captions the program compares stay as the windows set them; the start
+    // sets the language toggle's caption later.
+    auto* language = main().findChild<QPushButton*>(QStringLiteral("ToggleBox3"));
+    EXPECT_EQ(language->text(), QStringLiteral("German"));
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The standard boxes' buttons speak German through Qt's own catalogue, where
+// the system has it; English keeps Qt's texts.
+TEST(QtTranslationTest, StandardButtonsFollowTheLanguage)
+{
+    const bool catalogue =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+    QTranslator english;
+    EXPECT_FALSE(app::installQtTranslator(*QCoreApplication::instance(), english, QStringLiteral("EN")));
+    QTranslator german;
+    EXPECT_EQ(app::installQtTranslator(*QCoreApplication::instance(), german, QStringLiteral("DE")), catalogue);
+    if (catalogue) {
+        const QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    }
+    QCoreApplication::removeTranslator(&german);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest, ::testing::Values("EN", "DE"));
+
+} // namespace
+} // namespace brenkolt::test
