@@ -54,19 +54,6 @@ public:
     virtual void CloseDocumentViewers(bool ClosePdf, bool CloseDoc) = 0;
 };
 
-// A database that is never open, for a program part that runs without one.
-class UnwiredSongDatabase final : public SongDatabaseAccess {
-public:
-    void OpenSongDatabase() override {}
-    bool songTableOpen() const override { return false; }
-    bool indexTableOpen() const override { return false; }
-    void FillSubDirCombo() override {}
-    void setSongTableFilter(const QString&) override {}
-    void GoToSongNumber(const QString&) override {}
-    void SaveRestoreCurrentRecord(bool) override {}
-    void BuildOnScreenKeyboard(QChar, bool) override {}
-};
-
 } // namespace brenkolt::foundation
 
 namespace brenkolt::foundation {

@@ -67,34 +67,36 @@ constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kRed = 0x0000FF;
 constexpr int kDesignedHeight = 820;
 
+using foundation::SetupControls;
+
 // Edit number -> member of SetupControls, for the copy in both directions.
-const std::pair<int, QString foundation::SetupControls::*> kEdits[] = {
-    {1, &foundation::SetupControls::Edit1},   {2, &foundation::SetupControls::Edit2},   {3, &foundation::SetupControls::Edit3},
-    {4, &foundation::SetupControls::Edit4},   {5, &foundation::SetupControls::Edit5},   {6, &foundation::SetupControls::Edit6},
-    {7, &foundation::SetupControls::Edit7},   {8, &foundation::SetupControls::Edit8},   {9, &foundation::SetupControls::Edit9},
-    {10, &foundation::SetupControls::Edit10}, {11, &foundation::SetupControls::Edit11}, {12, &foundation::SetupControls::Edit12},
-    {13, &foundation::SetupControls::Edit13}, {14, &foundation::SetupControls::Edit14}, {15, &foundation::SetupControls::Edit15},
-    {16, &foundation::SetupControls::Edit16}, {17, &foundation::SetupControls::Edit17}, {18, &foundation::SetupControls::Edit18},
-    {19, &foundation::SetupControls::Edit19}, {20, &foundation::SetupControls::Edit20}, {21, &foundation::SetupControls::Edit21},
-    {22, &foundation::SetupControls::Edit22}, {23, &foundation::SetupControls::Edit23}, {24, &foundation::SetupControls::Edit24},
+const std::pair<int, QString SetupControls::*> kEdits[] = {
+    {1, &SetupControls::Edit1},   {2, &SetupControls::Edit2},   {3, &SetupControls::Edit3},
+    {4, &SetupControls::Edit4},   {5, &SetupControls::Edit5},   {6, &SetupControls::Edit6},
+    {7, &SetupControls::Edit7},   {8, &SetupControls::Edit8},   {9, &SetupControls::Edit9},
+    {10, &SetupControls::Edit10}, {11, &SetupControls::Edit11}, {12, &SetupControls::Edit12},
+    {13, &SetupControls::Edit13}, {14, &SetupControls::Edit14}, {15, &SetupControls::Edit15},
+    {16, &SetupControls::Edit16}, {17, &SetupControls::Edit17}, {18, &SetupControls::Edit18},
+    {19, &SetupControls::Edit19}, {20, &SetupControls::Edit20}, {21, &SetupControls::Edit21},
+    {22, &SetupControls::Edit22}, {23, &SetupControls::Edit23}, {24, &SetupControls::Edit24},
 };
 
-const std::pair<int, bool foundation::SetupControls::*> kChecks[] = {
-    {1, &foundation::SetupControls::CheckBox1},   {2, &foundation::SetupControls::CheckBox2},   {3, &foundation::SetupControls::CheckBox3},
-    {4, &foundation::SetupControls::CheckBox4},   {5, &foundation::SetupControls::CheckBox5},   {6, &foundation::SetupControls::CheckBox6},
-    {7, &foundation::SetupControls::CheckBox7},   {8, &foundation::SetupControls::CheckBox8},   {9, &foundation::SetupControls::CheckBox9},
-    {10, &foundation::SetupControls::CheckBox10}, {11, &foundation::SetupControls::CheckBox11}, {12, &foundation::SetupControls::CheckBox12},
-    {13, &foundation::SetupControls::CheckBox13}, {14, &foundation::SetupControls::CheckBox14}, {15, &foundation::SetupControls::CheckBox15},
-    {16, &foundation::SetupControls::CheckBox16}, {17, &foundation::SetupControls::CheckBox17}, {18, &foundation::SetupControls::CheckBox18},
-    {19, &foundation::SetupControls::CheckBox19}, {20, &foundation::SetupControls::CheckBox20}, {21, &foundation::SetupControls::CheckBox21},
-    {22, &foundation::SetupControls::CheckBox22}, {23, &foundation::SetupControls::CheckBox23}, {24, &foundation::SetupControls::CheckBox24},
-    {25, &foundation::SetupControls::CheckBox25},
+const std::pair<int, bool SetupControls::*> kChecks[] = {
+    {1, &SetupControls::CheckBox1},   {2, &SetupControls::CheckBox2},   {3, &SetupControls::CheckBox3},
+    {4, &SetupControls::CheckBox4},   {5, &SetupControls::CheckBox5},   {6, &SetupControls::CheckBox6},
+    {7, &SetupControls::CheckBox7},   {8, &SetupControls::CheckBox8},   {9, &SetupControls::CheckBox9},
+    {10, &SetupControls::CheckBox10}, {11, &SetupControls::CheckBox11}, {12, &SetupControls::CheckBox12},
+    {13, &SetupControls::CheckBox13}, {14, &SetupControls::CheckBox14}, {15, &SetupControls::CheckBox15},
+    {16, &SetupControls::CheckBox16}, {17, &SetupControls::CheckBox17}, {18, &SetupControls::CheckBox18},
+    {19, &SetupControls::CheckBox19}, {20, &SetupControls::CheckBox20}, {21, &SetupControls::CheckBox21},
+    {22, &SetupControls::CheckBox22}, {23, &SetupControls::CheckBox23}, {24, &SetupControls::CheckBox24},
+    {25, &SetupControls::CheckBox25},
 };
 
-const std::pair<int, int foundation::SetupControls::*> kSpins[] = {
-    {1, &foundation::SetupControls::SpinEdit1}, {2, &foundation::SetupControls::SpinEdit2}, {3, &foundation::SetupControls::SpinEdit3},
-    {4, &foundation::SetupControls::SpinEdit4}, {5, &foundation::SetupControls::SpinEdit5}, {6, &foundation::SetupControls::SpinEdit6},
-    {7, &foundation::SetupControls::SpinEdit7}, {8, &foundation::SetupControls::SpinEdit8}, {9, &foundation::SetupControls::SpinEdit9},
+const std::pair<int, int SetupControls::*> kSpins[] = {
+    {1, &SetupControls::SpinEdit1}, {2, &SetupControls::SpinEdit2}, {3, &SetupControls::SpinEdit3},
+    {4, &SetupControls::SpinEdit4}, {5, &SetupControls::SpinEdit5}, {6, &SetupControls::SpinEdit6},
+    {7, &SetupControls::SpinEdit7}, {8, &SetupControls::SpinEdit8}, {9, &SetupControls::SpinEdit9},
 };
 
 const char* const kHelpSteps[] = {
@@ -468,8 +470,8 @@ void TForm1::loadFromSettings(const foundation::Settings& settings)
         const QSignalBlocker block(spin);
         spin->setValue(c.*member);
     }
-    const std::pair<int, int foundation::SetupControls::*> combos[] = {
-        {1, &foundation::SetupControls::ComboBox1}, {4, &foundation::SetupControls::ComboBox4}, {5, &foundation::SetupControls::ComboBox5}};
+    const std::pair<int, int SetupControls::*> combos[] = {
+        {1, &SetupControls::ComboBox1}, {4, &SetupControls::ComboBox4}, {5, &SetupControls::ComboBox5}};
     for (const auto& [number, member] : combos) {
         QComboBox* combo = comboBox(number);
         const QSignalBlocker block(combo);
