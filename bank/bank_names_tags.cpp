@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace brenkolt::bank {
 
 namespace {
@@ -119,10 +121,13 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
             result.ListBox4.append({genos ? blocks - 2 : blocks - 1, name});
         };
 
+        QList<int> filledMemories;
         for (qint64 i = 7; i <= count - 4; ++i) {
             if (isAnyBlockAt(data, i, count)) {
                 inMemory = true;
                 ++blocks;
+                if (isBlockAt(data, i, kMemoryBlock, count) && readU16(data, i + 4) != 0)
+                    filledMemories.append(genos ? blocks - 2 : blocks - 1);
             }
             if (ReadTags && genos && isBlockAt(data, i, kTagBlock, count))
                 readTagBlock(data, i, result, context, NumberTags);
@@ -148,6 +153,12 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
                 // A name item of length 0 is listed like a blank name.
                 finishName();
             }
+        }
+        for (int memory : filledMemories) {
+            const bool named = std::any_of(result.ListBox4.cbegin(), result.ListBox4.cend(),
+                                           [memory](const MemoryNameEntry& e) { return e.number == memory; });
+            if (!named)
+                result.unreadMemories.append(memory);
         }
     }
 

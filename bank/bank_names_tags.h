@@ -27,6 +27,9 @@ struct MemoryNameEntry {
 
 struct BankNamesAndTags {
     QList<MemoryNameEntry> ListBox4;
+    // Memories that hold bytes but gave no name (a damaged name item, a name
+    // length running past the memory): numbered as in ListBox4.
+    QList<int> unreadMemories;
     // The tag numbers as decimal text; " " marks an empty slot.
     std::array<QString, 5> TagText{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                                    QStringLiteral(" "), QStringLiteral(" ")};

@@ -120,6 +120,7 @@ private:
     void checkFolderLimit(const QString& subDir, int count, const QString& modelName);
     bool swapTables();
     void removeBuildFiles();
+    bool replaceWithDefaultBank(const QString& path, const QString& subDir, const QString& bankFile);
 
     foundation::Settings& m_settings;
     QString m_programDir;
