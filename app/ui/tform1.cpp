@@ -683,6 +683,7 @@ void TForm1::afterSettingsRead(const foundation::SetupFileResult& result)
         applyHandCursor(result.handCursor);
     }
     showMessage(result.modelAlert);
+    showMessage(result.shortFileAlert);
 }
 
 void TForm1::refreshPortLists()
