@@ -98,6 +98,8 @@ BankNamesAndTags ReadBankNamesAndTags(const QString& BankFile, bool ReadTags, bo
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const QByteArray& data = image.data();
     const qint64 count = image.count();
+    result.complete = image.complete()
+                      && QByteArrayView(data).first(qsizetype(count)).contains(QByteArrayView("FEnd\0", 5));
 
     if (count > 7) {
         genos = IsNewFormatModel(image.variant(), image.model());

@@ -565,6 +565,8 @@ bool CreateDatabase::buildTables()
         if (nameLength >= 39)
             m_log.line(CreateDbLog::bankNameTooLongLine(nameLength, subDir, bankFile));
 
+        if (!names.complete)
+            m_log.line(CreateDbLog::incompleteBankLine(subDir, bankFile));
         for (int memory : names.unreadMemories)
             m_log.line(CreateDbLog::unreadMemoryLine(memory, subDir, bankFile));
         QByteArray mk = " ";

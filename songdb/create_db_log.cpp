@@ -69,6 +69,12 @@ QString CreateDbLog::unreadMemoryLine(int memory, const QString& subDir, const Q
            + shown(subDir, bankFile);
 }
 
+QString CreateDbLog::incompleteBankLine(const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("The bank is cut or damaged (no end marker \"FEnd\", or larger than 400,000 bytes): ")
+           + shown(subDir, bankFile);
+}
+
 QString CreateDbLog::noMemoryLine(const QString& subDir, const QString& bankFile)
 {
     return QStringLiteral("No memory in the bank: ") + shown(subDir, bankFile);

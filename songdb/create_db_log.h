@@ -28,6 +28,7 @@ public:
     static QString emptyBankReplacedLine(const QString& subDir, const QString& bankFile, const QString& backup);
     static QString noMemoryLine(const QString& subDir, const QString& bankFile);
     static QString unreadMemoryLine(int memory, const QString& subDir, const QString& bankFile);
+    static QString incompleteBankLine(const QString& subDir, const QString& bankFile);
 
 private:
     std::unique_ptr<QSaveFile> m_file;

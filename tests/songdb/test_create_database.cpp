@@ -170,7 +170,7 @@ TEST_F(CreateDatabaseTest, LogsNameProblemsAndMarksBanksLeftEmpty)
 
 // A memory with a flipped marker byte or a lying name length is damaged,
 // not empty: its bank keeps every byte and the log names the memory.
-TEST_F(CreateDatabaseTest, DamagedBanksAreKeptAndTheirUnreadMemoriesLogged)
+TEST_F(CreateDatabaseTest, DamagedBanksAreKeptAndLogged)
 {
     QByteArray flipped = BankBuilder::tyros()
                              .memory({brenkolt::test::bankNameItem("Ballad"),
@@ -186,6 +186,8 @@ TEST_F(CreateDatabaseTest, DamagedBanksAreKeptAndTheirUnreadMemoriesLogged)
     lying[first + 5] = char(0xFF);
     put(QStringLiteral("Bank/Pop/Flipped.S917.RGT"), flipped);
     put(QStringLiteral("Bank/Pop/Lying.S917.RGT"), lying);
+    const QByteArray cut = BankBuilder::tyros().memory({brenkolt::test::bankNameItem("Cut")}).withoutEnd().build();
+    put(QStringLiteral("Bank/Pop/NoEnd.S917.RGT"), cut);
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     ui.answer(QStringLiteral("2435"), false);
@@ -198,9 +200,14 @@ TEST_F(CreateDatabaseTest, DamagedBanksAreKeptAndTheirUnreadMemoriesLogged)
     EXPECT_FALSE(QFile::exists(path("Db/ReplacedBanks")));
     const QString unread = QStringLiteral(" could not be read (damaged name item or wrong length) and has no row: ");
     EXPECT_EQ(logLines(), QStringList({QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\Flipped.S917.RGT"),
-                                       QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\Lying.S917.RGT")}));
+                                       QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\Lying.S917.RGT"),
+                                       QStringLiteral("The bank is cut or damaged (no end marker \"FEnd\", or larger "
+                                                      "than 400,000 bytes): \\Pop\\NoEnd.S917.RGT"),
+                                       // The reader stops short of a cut bank's last bytes.
+                                       QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\NoEnd.S917.RGT")}));
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Bank/Pop/NoEnd.S917.RGT")), cut);
     const auto regs = rows(QStringLiteral("regs.dbf"));
-    ASSERT_EQ(regs.size(), 3);
+    ASSERT_EQ(regs.size(), 4);
     EXPECT_EQ(field(regs[0], "MK"), "*");
     EXPECT_EQ(field(regs[2], "MEM"), "2");
     EXPECT_EQ(field(regs[2], "BANK"), "Second");
