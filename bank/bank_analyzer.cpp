@@ -810,6 +810,11 @@ AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, c
         run.timedMs = 2000;
         return run;
     }
+    // No bank is larger; a bigger file is not read whole only to be refused.
+    if (QFileInfo(BankFile).size() > kMaxBankSize) {
+        run.message = foundation::UserMessage::alert(QStringLiteral("2491"), BankFile);
+        return run;
+    }
     m_state.sequence = ShowRegistrationSequence(BankFile);
 
     QFile file(BankFile);
@@ -827,6 +832,10 @@ AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, c
     }
     Scan scan(m_catalogues, m_state, run, settings, BankFile, Memory, styleColour);
     run.scanCompleted = scan.run(data);
+    // An empty, cut or foreign file would otherwise leave the lists blank
+    // without a word, or be named an unknown model.
+    if (!data.contains(QByteArrayView("FEnd\0", 5)))
+        run.message = foundation::UserMessage::alert(QStringLiteral("2383"), BankFile, QString::number(data.size()));
     return run;
 }
 

@@ -23,14 +23,18 @@ constexpr int kMaxTagEntries = 1000;
 
 // The bank's bytes up to the largest image a reader keeps, in a buffer of
 // the file's own size.
-bool readBankBytes(const QString& path, QByteArray& data)
+// whole: the file was read to its end and is no larger than any bank can be.
+bool readBankBytes(const QString& path, QByteArray& data, bool& whole)
 {
+    whole = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data.resize(qsizetype(std::clamp<qint64>(file.size(), 0, kNamesImageSize)));
+    const qint64 size = file.size();
+    data.resize(qsizetype(std::clamp<qint64>(size, 0, kNamesImageSize)));
     const qint64 got = file.read(data.data(), data.size());
     data.truncate(qsizetype(std::max<qint64>(got, 0)));
+    whole = got == size && size <= kMaxBankSize;
     return got >= 0;
 }
 
@@ -102,9 +106,11 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
     bool genos = false;
 
     QByteArray data;
-    if (!readBankBytes(BankFile, data))
+    bool whole = false;
+    if (!readBankBytes(BankFile, data, whole))
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const qint64 count = data.size();
+    result.complete = whole && QByteArrayView(data).contains(QByteArrayView("FEnd\0", 5));
 
     if (count > 7) {
         genos = IsNewFormatModel(byteAt(data, kVariantPos), byteAt(data, kModelPos));
@@ -136,6 +142,7 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
             const size_t at = bytes.find(marker, size_t(from), 3);
             return at == std::string_view::npos ? count : qint64(at);
         };
+        QList<int> filledMemories;
         qint64 nextBlock = find(kBlockMarker, 7);
         qint64 nextItem = find(kItemMarker, 7);
         for (qint64 i = 7; i <= lastPos; ++i) {
@@ -155,6 +162,8 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
             if (isAnyBlockAt(data, i, count)) {
                 inMemory = true;
                 ++blocks;
+                if (isBlockAt(data, i, kMemoryBlock, count) && readU16(data, i + 4) != 0)
+                    filledMemories.append(genos ? blocks - 2 : blocks - 1);
             }
             if (ReadTags && genos && isBlockAt(data, i, kTagBlock, count))
                 readTagBlock(data, i, scan.tagWords);
@@ -180,6 +189,12 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
                 // A name item of length 0 is listed like a blank name.
                 finishName();
             }
+        }
+        for (int memory : filledMemories) {
+            const bool named = std::any_of(result.ListBox4.cbegin(), result.ListBox4.cend(),
+                                           [memory](const MemoryNameEntry& e) { return e.number == memory; });
+            if (!named)
+                result.unreadMemories.append(memory);
         }
     }
 

@@ -27,6 +27,11 @@ struct MemoryNameEntry {
 
 struct BankNamesAndTags {
     QList<MemoryNameEntry> ListBox4;
+    // Memories that hold bytes but gave no name (a damaged name item, a name
+    // length running past the memory): numbered as in ListBox4.
+    QList<int> unreadMemories;
+    // The whole file was read and holds the end marker "FEnd".
+    bool complete = false;
     // The tag numbers as decimal text; " " marks an empty slot.
     std::array<QString, 5> TagText{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                                    QStringLiteral(" "), QStringLiteral(" ")};

@@ -44,6 +44,12 @@ bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure)
         failure = BankEdit::TooLarge;
         return false;
     }
+    // An empty, cut or foreign file has no memory to change; saying so beats
+    // a change that silently does nothing.
+    if (!QByteArrayView(image.data()).first(qsizetype(image.count())).contains(QByteArrayView("FEnd\0", 5))) {
+        failure = BankEdit::NoEndMarker;
+        return false;
+    }
     return true;
 }
 

@@ -33,7 +33,7 @@ BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 leng
                         BankWriteMode mode = BankWriteMode::Replace);
 
 // Reads a bank that is to be rewritten; false, with the reason in failure, when
-// it does not open or is larger than a bank may be.
+// it does not open, is larger than a bank may be or holds no end marker.
 bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure);
 
 // Writes `Count` bytes of the image back over the file it was read from;

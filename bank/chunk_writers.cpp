@@ -251,6 +251,24 @@ BankMemoryPresent ScanBankMemories(const QString& BankFile)
     return present;
 }
 
+bool BankHoldsNoMemory(const QString& BankFile)
+{
+    BankImage image;
+    if (!image.read(BankFile) || !image.complete())
+        return false;
+    const QByteArray& data = image.data();
+    const qint64 count = image.count();
+    bool hasEnd = false;
+    for (qint64 i = 0; i < count; ++i) {
+        // Marker bytes inside a payload count as a memory: that errs on the
+        // side of keeping the bank.
+        if (isBlockAt(data, i, kMemoryBlock, count) && readU16(data, i + 4) != 0)
+            return false;
+        hasEnd = hasEnd || isEndAt(data, i, count);
+    }
+    return hasEnd;
+}
+
 QString GetMemoryChunkSummary(const QString& BankFile, int Memory)
 {
     QString result;

@@ -39,6 +39,10 @@ BankEdit FixBankLength(const QString& BankFile);
 
 // Which of the first ten memories begin with their name item.
 BankMemoryPresent ScanBankMemories(const QString& BankFile);
+// A whole bank (with its end marker) none of whose memory blocks holds a
+// byte: the only kind of bank that may be replaced by the default bank. A
+// memory with a damaged name item still holds bytes and keeps its bank.
+bool BankHoldsNoMemory(const QString& BankFile);
 // Eleven characters, "*" or blank: the ids of SummaryItemIds, then whether the
 // memory is still named "NewRegist"; "ERROR" first when the bank did not open.
 QString GetMemoryChunkSummary(const QString& BankFile, int Memory);

@@ -86,22 +86,6 @@ QByteArray copiedItems(const BankImage& image, qint64 header)
     return items;
 }
 
-// A whole, well-formed bank file whose memory blocks hold nothing.
-bool isEmptyBank(const QString& path)
-{
-    BankImage image;
-    if (!image.read(path) || !image.complete())
-        return false;
-    const QByteArray& data = image.data();
-    bool hasEnd = false;
-    for (qint64 i = 0; i < image.count() && !hasEnd; ++i)
-        hasEnd = isEndAt(data, i, image.count());
-    if (!hasEnd)
-        return false;
-    const bank::BankMemoryPresent present = bank::ScanBankMemories(path);
-    return std::none_of(present.begin(), present.end(), [](bool p) { return p; });
-}
-
 } // namespace
 
 bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBankFileName,
@@ -120,7 +104,7 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
     }
     // Create Database replaces banks that hold no memory; any other existing
     // file, a real bank or something foreign, is never overwritten.
-    const bool replaceEmpty = QFileInfo::exists(TargetPath) && isEmptyBank(TargetPath);
+    const bool replaceEmpty = QFileInfo::exists(TargetPath) && bank::BankHoldsNoMemory(TargetPath);
     edit = bank::WriteBankBytes(TargetPath, image.data(), image.count(),
                                 replaceEmpty ? bank::BankWriteMode::Replace : bank::BankWriteMode::CreateNew);
     report(why, edit, edit == BankEdit::NoEndMarker ? source : TargetPath);

@@ -717,8 +717,18 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
         if (!file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("File no read access: ") + QStringLiteral("\n\r") + P
                         + QLatin1String(kMainSettingsFileName) + QLatin1Char('\n') + file.errorString());
+        if (file.size() > kMaxSettingsFileBytes)
+            return fail(QStringLiteral("File :") + mainPath + QStringLiteral("  Defect! (")
+                        + QString::number(file.size()) + QStringLiteral(" bytes)"));
         const QStringList lines = decodeSettingsLines(file.readAll());
         file.close();
+        if (lines.size() < kMainLineCount) {
+            const QString backup = mainPath + QStringLiteral(".bak");
+            QFile::remove(backup);
+            QFile::copy(mainPath, backup);
+            result.shortFileAlert = UserMessage::alert(QStringLiteral("1145"), mainPath,
+                                                       QString::number(lines.size()), backup);
+        }
         if (!readMainSettingsLines(lines, settings, env.monitorCount))
             result.modelAlert = UserMessage::alert(QStringLiteral("1143"));
         afterMainRead(settings);
@@ -748,7 +758,8 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
         QFile file(dirPath);
         if (!file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("File no read access: ") + dirPath + QLatin1Char('\n') + file.errorString());
-        const QStringList lines = decodeSettingsLines(file.readAll());
+        const bool oversized = file.size() > kMaxSettingsFileBytes;
+        const QStringList lines = oversized ? QStringList() : decodeSettingsLines(file.readAll());
         file.close();
         if (lines.size() < kDirMinLineCount) {
             // Nothing more may be read or written: the program ends after the box.

@@ -19,6 +19,10 @@ class MidiPortControl;
 inline constexpr const char* kMainSettingsFileName = "BrenkoltV13.ini";
 inline constexpr const char* kDirSettingsSuffix = "_DirectoryV13.ini";
 
+// A settings file is a few kilobytes; a far larger one is damaged and is not
+// read (nor rewritten over).
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
 // What SetupFile needs from outside the settings.
 struct SetupFileEnvironment {
     QString programDir; // ends in a separator
@@ -40,6 +44,10 @@ struct SetupFileResult {
     // Note 1154 after a read: the configuration's device root is not there, and
     // nothing was created under it.
     UserMessage deviceMissing;
+    // BrenkoltV13.ini had fewer lines than the program writes: the missing
+    // ones take their defaults and the next write replaces them, so the
+    // original was copied beside it first and the user is told.
+    UserMessage shortFileAlert;
     // Mode 'R' read BrenkoltV13.ini: apply the colour scheme to the Setup
     // window (group 1), set its keyboard-dependent controls, and restore the
     // info panel from InfoWindowSetting.

@@ -217,18 +217,40 @@ bool ListenTable::BuildListenTable(const QString& Name)
     if (channel.OpenPlaylistFile(file, QLatin1Char('R'))) {
         QByteArray line;
         bool ok = true;
+        int lineNumber = 0;
+        QStringList unreadable;
         while (ok) {
             if (processEvents)
                 processEvents();
             if (!channel.readLine(line))
                 break;
+            ++lineNumber;
+            if (isUnreadablePlaylistLine(line))
+                unreadable << QString::number(lineNumber);
             if (isSkippedPlaylistLine(line))
                 continue;
+            if (count == kMaxPlaylistEntries) {
+                // The rest is not shown, so the file must not be saved from here.
+                channel.refuseRewrite(file);
+                tell(m_context.messages, foundation::UserMessage::alert(
+                                             QStringLiteral("4233"), file, QString::number(kMaxPlaylistEntries)));
+                break;
+            }
             ++count;
             ok = appendRow(*m_loader, computeRow(splitPlaylistLine(line), count));
         }
         channel.ClosePlaylistFile();
         ok = ok && m_loader->finishBulkAppend();
+        if (!unreadable.isEmpty()) {
+            channel.keepOriginalOnRewrite(file);
+            constexpr int kShownLines = 10;
+            QString lines = QStringList(unreadable.mid(0, kShownLines)).join(QStringLiteral(", "));
+            if (unreadable.size() > kShownLines)
+                lines += QStringLiteral(", …");
+            tell(m_context.messages,
+                 foundation::UserMessage::alert(QStringLiteral("4231"), file, lines,
+                                                QFileInfo(file).fileName() + QStringLiteral(".bak")));
+        }
         if (!ok) {
             tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
             m_loader.reset();

@@ -43,6 +43,16 @@ PlaylistFile::PlaylistFile(MessageSink messages) : m_messages(std::move(messages
 
 PlaylistFile::~PlaylistFile() = default;
 
+void PlaylistFile::keepOriginalOnRewrite(const QString& FileName)
+{
+    m_keepOriginal.insert(existingOrSelf(FileName));
+}
+
+void PlaylistFile::refuseRewrite(const QString& FileName)
+{
+    m_partlyRead.insert(existingOrSelf(FileName));
+}
+
 bool PlaylistFile::failOpen(const QString& name, const QString& kind, const QString& text)
 {
     m_error = text;
@@ -65,7 +75,20 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
     m_error.clear();
     m_writeFailed = false;
     if (Mode == QLatin1Char('W') || Mode == QLatin1Char('w')) {
-        auto out = std::make_unique<QSaveFile>(existingOrSelf(FileName));
+        const QString target = existingOrSelf(FileName);
+        if (m_partlyRead.contains(target))
+            return failOpen(FileName, QStringLiteral("WriteError"),
+                            QStringLiteral("the playlist was read only in part; saving it would lose the rest"));
+        if (m_keepOriginal.contains(target)) {
+            const QString backup = target + QStringLiteral(".bak");
+            // The rewrite would drop the lines the loader reported; without
+            // their copy beside it the file is not rewritten.
+            if (QFile::exists(target) && !QFile::exists(backup) && !QFile::copy(target, backup))
+                return failOpen(backup, QStringLiteral("WriteError"),
+                                QStringLiteral("the original could not be kept as %1").arg(backup));
+            m_keepOriginal.remove(target);
+        }
+        auto out = std::make_unique<QSaveFile>(target);
         // Unbuffered, so that a short write (a full disk) fails the line that
         // met it: a buffered one can end in a commit that reports success for
         // a truncated playlist.
@@ -76,6 +99,15 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
         QFile in(existingOrSelf(FileName));
         if (!in.open(QIODevice::ReadOnly))
             return failOpen(FileName, fileErrorKind(in.error()), in.errorString());
+        // Even the longest playlist is far smaller; a bigger file is not
+        // read whole into memory.
+        if (in.size() > kMaxPlaylistFileBytes) {
+            m_error = QStringLiteral("file too large");
+            tell(m_messages, foundation::UserMessage::alert(QStringLiteral("4232"), FileName,
+                                                            QString::number(in.size())));
+            return false;
+        }
+        m_partlyRead.remove(in.fileName());
         m_content = in.readAll();
         if (in.error() != QFileDevice::NoError)
             return failOpen(FileName, fileErrorKind(in.error()), in.errorString());

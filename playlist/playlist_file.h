@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,13 @@ public:
     // Writing: the text followed by the line end; false once a write failed.
     bool writeLine(QByteArrayView text, LineEnd end);
 
+    // The file held lines the loader could not read: its next rewrite first
+    // keeps the original as "<file>.bak" (an older backup stays untouched).
+    void keepOriginalOnRewrite(const QString& FileName);
+    // The file was read only in part (more entries than a playlist may hold):
+    // it is not rewritten until it is read whole again.
+    void refuseRewrite(const QString& FileName);
+
 private:
     bool failOpen(const QString& name, const QString& kind, const QString& text);
 
@@ -61,6 +69,8 @@ private:
     std::unique_ptr<PlaylistLineReader> m_reader;
     std::unique_ptr<QSaveFile> m_out;
     bool m_writeFailed = false;
+    QSet<QString> m_keepOriginal;
+    QSet<QString> m_partlyRead;
 };
 
 } // namespace brenkolt::playlist

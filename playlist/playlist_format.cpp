@@ -117,4 +117,14 @@ FilePathParts splitFilePath(QByteArrayView filePath)
     return parts;
 }
 
+bool isUnreadablePlaylistLine(QByteArrayView line)
+{
+    if (isPlaylistHeaderLine(line) || line.trimmed().isEmpty())
+        return false;
+    const PlaylistEntry entry = splitPlaylistLine(line);
+    const FilePathParts parts = splitFilePath(entry.FILEPATH);
+    return !entry.FILEPATH.contains(':') || parts.Bank.isEmpty() || parts.SubDir.isEmpty()
+           || parts.WORKDIR.isEmpty();
+}
+
 } // namespace brenkolt::playlist

@@ -10,6 +10,8 @@
 namespace brenkolt::playlist {
 
 inline constexpr int kMaxPlaylistEntries = 2500;
+// Far above 2,500 entries of the longest lines the keyboard writes.
+inline constexpr qint64 kMaxPlaylistFileBytes = 4 * 1024 * 1024;
 inline constexpr const char* kPlaylistExtension = ".tsv";
 // The last item of every list of playlists, and the choice that stops a walk.
 inline constexpr const char* kNewListItem = "+ New list";
@@ -78,5 +80,10 @@ struct FilePathParts {
     QByteArray WORKDIR;
 };
 FilePathParts splitFilePath(QByteArrayView filePath);
+
+// A line the readers do not pass over but that names no bank file (blanks in
+// place of TABs, a title alone, a drive in the wrong column): it cannot be
+// saved back as it was, so the loader reports it.
+bool isUnreadablePlaylistLine(QByteArrayView line);
 
 } // namespace brenkolt::playlist

@@ -138,6 +138,7 @@ private:
     QString scriptBaseDir() const;
     QString folderBelowBase(const QString& relative) const;
     void readScriptFile(const QString& path, bool keptTable);
+    void reportOversize(const QString& path, qint64 size);
     void afterLoad();
     void readBeatSizeLine(const QString& line);
     void stopAndRun(void (*work)(ScriptTable&));

@@ -25,12 +25,22 @@ QString cutAt(const QString& text, QChar mark)
     return at < 0 ? text : text.left(at);
 }
 
-// Lines of a text file, CR LF or LF, as the window holds text (UTF-8).
-bool readTextLines(const QString& path, QStringList& lines)
+// Far more lines than any song's script has; a larger file is damaged or
+// foreign and would hold the window for minutes.
+constexpr qint64 kMaxScriptFileBytes = 8 * 1024 * 1024;
+
+// Lines of a text file, CR LF or LF, as the window holds text (UTF-8). A file
+// above the size limit is not read; oversize then holds its size.
+bool readTextLines(const QString& path, QStringList& lines, qint64& oversize)
 {
+    oversize = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    if (file.size() > kMaxScriptFileBytes) {
+        oversize = file.size();
+        return false;
+    }
     QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return true;
@@ -231,11 +241,20 @@ void ScriptEditor::Button1Click()
     afterLoad();
 }
 
+void ScriptEditor::reportOversize(const QString& path, qint64 size)
+{
+    if (size > 0)
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17293"), path, QString::number(size)));
+}
+
 void ScriptEditor::readScriptFile(const QString& path, bool keptTable)
 {
     QStringList lines;
-    if (!readTextLines(path, lines))
+    qint64 oversize = 0;
+    if (!readTextLines(path, lines, oversize)) {
+        reportOversize(path, oversize);
         return;
+    }
     state.ScriptSourceMode = QLatin1Char('V');
     state.ScriptLoadBusy = true;
     state.OpenedScriptFile = path;
@@ -362,8 +381,11 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     state.ScriptBeatSize = kBeatSizeNotGiven;
     Memo1.clear();
     QStringList lines;
-    if (!readTextLines(path, lines))
+    qint64 oversize = 0;
+    if (!readTextLines(path, lines, oversize)) {
+        reportOversize(path, oversize);
         return;
+    }
     // A script always replaces the chord list too; the previous song's chords
     // must not run with this one.
     Memo2.clear();

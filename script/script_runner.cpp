@@ -30,6 +30,9 @@ constexpr int kNoteOffHoldMs = 50;
 constexpr int kBeatMoveSettleMs = 10;
 // A rewind is one turn that goes to the first page, then ten pages back.
 constexpr int kRewindTurns = 11;
+// Page counts come from the script text; no score has more pages than this,
+// and a count from a damaged line must not hold the player in one loop.
+constexpr int kMaxPageTurns = 999;
 
 // The title up to and including the character after its first "/": the time
 // signature of a beat-display title ("4/4 Takt 3,1" gives "4/4").
@@ -236,8 +239,15 @@ void ScriptRunner::pageTurn(bool forward)
     s.ScriptPageTurnActive = false;
 }
 
-void ScriptRunner::turnPages(const PageTurn& turn, bool visible)
+void ScriptRunner::turnPages(const PageTurn& turn, bool visible, int line)
 {
+    int count = qMax(turn.count, 1);
+    if (count > kMaxPageTurns) {
+        count = kMaxPageTurns;
+        if (visible && !m_host->DisplayModeActive())
+            m_editor.view().showMessage(foundation::UserMessage::alert(
+                QStringLiteral("17291"), QString::number(line), QString::number(kMaxPageTurns)));
+    }
     // Back with count 0: the button flags take precedence over the request,
     // so the one turn that follows goes to the first page.
     if (!turn.forward && turn.count == 0) {
@@ -246,7 +256,7 @@ void ScriptRunner::turnPages(const PageTurn& turn, bool visible)
         m_pages->setPagePrevRequest(false);
         m_pages->setPageNextRequest(false);
     }
-    for (int n = 0; n < qMax(turn.count, 1); ++n)
+    for (int n = 0; n < count; ++n)
         pageTurn(turn.forward);
     if (visible)
         m_editor.view().repaint();
@@ -409,7 +419,7 @@ void ScriptRunner::RunScript()
                 }
                 if (taken) {
                     if (jump.turn)
-                        turnPages(*jump.turn, visible);
+                        turnPages(*jump.turn, visible, i);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
                     s.ScriptWaitBeat = quint16(jump.beat);
@@ -436,7 +446,7 @@ void ScriptRunner::RunScript()
                 const bool turning = !c.CheckBox18.checked;
                 if (turning) {
                     for (const PageTurn& turn : position->turns)
-                        turnPages(turn, visible);
+                        turnPages(turn, visible, i);
                 }
                 if (position->moves) {
                     if (s.BeatDisplayFlags < 2)
@@ -578,7 +588,7 @@ void ScriptRunner::StepScript(bool Quiet)
                 recordTimeMark(*line.timeMarkKey);
             if (!Quiet && line.position) {
                 for (const PageTurn& turn : line.position->turns)
-                    turnPages(turn, visible);
+                    turnPages(turn, visible, s.CurrentTableLine);
                 if (line.position->moves && s.BeatDisplayFlags < 2)
                     moveAndHint(s.CurrentTableLine, line.position->position);
             }
@@ -586,7 +596,7 @@ void ScriptRunner::StepScript(bool Quiet)
                 const JumpMark& jump = *line.jump;
                 if (jump.passRead && (jump.pass == 0 || jump.pass == s.NextJumpNumber)) {
                     if (!Quiet && jump.turn)
-                        turnPages(*jump.turn, visible);
+                        turnPages(*jump.turn, visible, s.CurrentTableLine);
                     s.ScriptWaitActive = false;
                     s.NoteOnPending = false;
                     s.ScriptWaitBeat = quint16(jump.beat);

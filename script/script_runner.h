@@ -346,7 +346,7 @@ public:
     int timer1Interval() const;
 
 private:
-    void turnPages(const PageTurn& turn, bool visible);
+    void turnPages(const PageTurn& turn, bool visible, int line);
     void pageTurn(bool forward);
     void handleCommentMarks(const ParsedScriptLine& line);
     void applyBeatFlag(int flag);

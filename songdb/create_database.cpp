@@ -28,9 +28,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace brenkolt::songdb {
@@ -339,20 +336,30 @@ void CreateDatabase::removeBuildFiles()
         QFile::remove(m_dbFolder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(kBuildSuffix));
 }
 
+bool CreateDatabase::replaceWithDefaultBank(const QString& path, const QString& subDir, const QString& bankFile)
+{
+    if (!bank::BankHoldsNoMemory(path))
+        return false;
+    // The bank steps aside into a folder beside the log, keeping its
+    // sub-folder; an earlier backup of the same name is never overwritten.
+    const QString folder = QDir::cleanPath(m_dbFolder + QStringLiteral("/ReplacedBanks/") + subDir);
+    QString backup = folder + QLatin1Char('/') + bankFile;
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = folder + QLatin1Char('/') + QString::number(n) + QLatin1Char('_') + bankFile;
+    if (!QDir().mkpath(folder) || !QFile::rename(path, backup))
+        return false;
+    if (!m_host.CreateBankFromDefault(path)) {
+        QFile::rename(backup, path);
+        return false;
+    }
+    m_log.line(CreateDbLog::emptyBankReplacedLine(subDir, bankFile, backup));
+    return true;
+}
+
 bool CreateDatabase::swapTables(QString* reason)
 {
     m_host.releaseSongTables();
-    for (const char* name : {kRegsiFileName, kRegsFileName}) {
-        const QString target = m_dbFolder + QLatin1Char('/') + QLatin1String(name);
-        const QString built = target + QLatin1String(kBuildSuffix);
-        // rename() replaces the old table in one step: there is never a moment
-        // without a complete regs.dbf.
-        if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0) {
-            *reason = target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-    }
-    return true;
+    return ReplaceSongTables(m_dbFolder, reason);
 }
 
 CreateDatabase::Outcome CreateDatabase::run()
@@ -642,13 +649,19 @@ bool CreateDatabase::buildTables()
         if (nameLength >= 39)
             m_log.line(CreateDbLog::bankNameTooLongLine(nameLength, subDir, bankFile));
 
+        if (!names.complete)
+            m_log.line(CreateDbLog::incompleteBankLine(subDir, bankFile));
+        for (int memory : names.unreadMemories)
+            m_log.line(CreateDbLog::unreadMemoryLine(memory, subDir, bankFile));
         QByteArray mk = " ";
         if (names.ListBox4.isEmpty()) {
-            if (m_host.CreateBankFromDefault(path)) {
-                m_log.line(CreateDbLog::emptyBankReplacedLine(subDir, bankFile));
-            } else {
+            // Memories that could not be read are still the user's work: only
+            // a bank without any memory makes way for the default bank.
+            const bool unread = !names.unreadMemories.isEmpty();
+            if (unread || !replaceWithDefaultBank(path, subDir, bankFile)) {
                 mk = "*";
-                m_log.line(CreateDbLog::noMemoryLine(subDir, bankFile));
+                if (!unread)
+                    m_log.line(CreateDbLog::noMemoryLine(subDir, bankFile));
             }
         }
 

@@ -133,6 +133,7 @@ private:
     // False with the table and the system's reason when a rename failed.
     bool swapTables(QString* reason);
     void removeBuildFiles();
+    bool replaceWithDefaultBank(const QString& path, const QString& subDir, const QString& bankFile);
 
     foundation::Settings& m_settings;
     QString m_programDir;

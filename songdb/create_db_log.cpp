@@ -2,6 +2,8 @@
 
 #include "songdb/create_db_log.h"
 
+#include <QDir>
+
 #include <cerrno>
 #include <cstring>
 
@@ -74,9 +76,23 @@ QString CreateDbLog::bankNameTooLongLine(int length, const QString& subDir, cons
            + QStringLiteral(") . Maximum 38 characters. \"") + shown(subDir, bankFile) + QLatin1Char('"');
 }
 
-QString CreateDbLog::emptyBankReplacedLine(const QString& subDir, const QString& bankFile)
+QString CreateDbLog::emptyBankReplacedLine(const QString& subDir, const QString& bankFile, const QString& backup)
 {
-    return QStringLiteral("The empty bank was replaced with the default bank. ") + shown(subDir, bankFile);
+    return QStringLiteral("The empty bank was replaced with the default bank. ") + shown(subDir, bankFile)
+           + QStringLiteral(" The old file was moved to: ") + QDir::toNativeSeparators(backup);
+}
+
+QString CreateDbLog::unreadMemoryLine(int memory, const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("Memory ") + QString::number(memory)
+           + QStringLiteral(" could not be read (damaged name item or wrong length) and has no row: ")
+           + shown(subDir, bankFile);
+}
+
+QString CreateDbLog::incompleteBankLine(const QString& subDir, const QString& bankFile)
+{
+    return QStringLiteral("The bank is cut or damaged (no end marker \"FEnd\", or larger than 400,000 bytes): ")
+           + shown(subDir, bankFile);
 }
 
 QString CreateDbLog::noMemoryLine(const QString& subDir, const QString& bankFile)

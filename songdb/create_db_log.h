@@ -28,8 +28,10 @@ public:
     static QString wrongIconLine(const QString& subDir, const QString& bankFile);
     static QString subDirTooLongLine(const QString& subDir);
     static QString bankNameTooLongLine(int length, const QString& subDir, const QString& bankFile);
-    static QString emptyBankReplacedLine(const QString& subDir, const QString& bankFile);
+    static QString emptyBankReplacedLine(const QString& subDir, const QString& bankFile, const QString& backup);
     static QString noMemoryLine(const QString& subDir, const QString& bankFile);
+    static QString unreadMemoryLine(int memory, const QString& subDir, const QString& bankFile);
+    static QString incompleteBankLine(const QString& subDir, const QString& bankFile);
 
 private:
     std::unique_ptr<QSaveFile> m_file;

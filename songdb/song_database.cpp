@@ -112,6 +112,10 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
     }
     m_dbf2.reset();
 
+    // A stop in the middle of Create Database's swap must not leave a pair of
+    // tables from two builds.
+    if (!dbFolder().trimmed().isEmpty())
+        RepairSongTableSwap(QDir::cleanPath(dbFolder().trimmed()));
     foundation::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace brenkolt::songdb {
 
 using platform::dbf::FieldDef;
@@ -109,6 +113,67 @@ QByteArray columnField(int column)
     if (column < 0 || column >= fields.size())
         return {};
     return fields.at(column).name.toUpper();
+}
+
+namespace {
+
+QString tablePath(const QString& dbFolder, const char* name, const char* suffix = "")
+{
+    return dbFolder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(suffix);
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    // rename() replaces an existing target in one step.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+QList<std::pair<QString, QString>> songTableSwapSteps(const QString& dbFolder)
+{
+    QList<std::pair<QString, QString>> steps;
+    for (const char* name : {kRegsiFileName, kRegsFileName})
+        steps.append({tablePath(dbFolder, name), tablePath(dbFolder, name, kSongTableOldSuffix)});
+    for (const char* name : {kRegsiFileName, kRegsFileName})
+        steps.append({tablePath(dbFolder, name, kSongTableBuildSuffix), tablePath(dbFolder, name)});
+    return steps;
+}
+
+bool ReplaceSongTables(const QString& dbFolder, QString* reason)
+{
+    for (const auto& [from, to] : songTableSwapSteps(dbFolder)) {
+        // A first build has no old table to move aside.
+        if (to.endsWith(QLatin1String(kSongTableOldSuffix)) && !QFile::exists(from))
+            continue;
+        if (!renameOver(from, to)) {
+            if (reason)
+                *reason = to + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    for (const char* name : {kRegsiFileName, kRegsFileName})
+        QFile::remove(tablePath(dbFolder, name, kSongTableOldSuffix));
+    return true;
+}
+
+bool RepairSongTableSwap(const QString& dbFolder)
+{
+    if (dbFolder.isEmpty())
+        return false;
+    bool begun = false;
+    for (const char* name : {kRegsiFileName, kRegsFileName})
+        begun = begun || QFile::exists(tablePath(dbFolder, name, kSongTableOldSuffix));
+    if (!begun)
+        return false;
+    for (const char* name : {kRegsiFileName, kRegsFileName}) {
+        const QString built = tablePath(dbFolder, name, kSongTableBuildSuffix);
+        if (QFile::exists(built) && !renameOver(built, tablePath(dbFolder, name)))
+            return false;
+    }
+    for (const char* name : {kRegsiFileName, kRegsFileName})
+        QFile::remove(tablePath(dbFolder, name, kSongTableOldSuffix));
+    return true;
 }
 
 } // namespace brenkolt::songdb

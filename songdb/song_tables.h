@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace brenkolt::foundation {
 struct GridWidths;
@@ -68,5 +69,23 @@ std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths&
 
 // The upper-case field name of a grid column ("BANK"), empty when out of range.
 QByteArray columnField(int column);
+
+// Create Database builds the tables under this suffix beside the old ones;
+// during the swap the old pair waits under the second.
+inline constexpr const char* kSongTableBuildSuffix = ".new";
+inline constexpr const char* kSongTableOldSuffix = ".old";
+
+// The renames that put a built pair in place of the old one, in order: the
+// old pair steps aside first, so that both tables always come from one build
+// or can be completed from the built files.
+QList<std::pair<QString, QString>> songTableSwapSteps(const QString& dbFolder);
+// Puts the built pair in place; false, with the failed rename's target and
+// the system's reason, when a rename failed, which leaves a state that
+// RepairSongTableSwap completes.
+bool ReplaceSongTables(const QString& dbFolder, QString* reason = nullptr);
+// Completes a swap a stop interrupted: once the old pair has begun to step
+// aside, both built files are whole, so every built file still waiting is put
+// in place and the old pair removed. Answers whether anything was repaired.
+bool RepairSongTableSwap(const QString& dbFolder);
 
 } // namespace brenkolt::songdb

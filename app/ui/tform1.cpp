@@ -689,6 +689,7 @@ void TForm1::afterSettingsRead(const foundation::SetupFileResult& result)
     }
     showMessage(result.modelAlert);
     showMessage(result.deviceMissing);
+    showMessage(result.shortFileAlert);
 }
 
 void TForm1::refreshPortLists()

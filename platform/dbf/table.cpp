@@ -779,7 +779,9 @@ bool Table::setValue(int field, QByteArrayView value)
     const int width = m_header.fields[field].length;
     char* at = m_buffer.data() + m_header.offsets[field];
     const qsizetype n = std::min<qsizetype>(value.size(), width);
-    std::memcpy(at, value.data(), size_t(n));
+    // An empty view may carry a null pointer, which memcpy must never see.
+    if (n > 0)
+        std::memcpy(at, value.data(), size_t(n));
     std::memset(at + n, ' ', size_t(width - n));
     return true;
 }

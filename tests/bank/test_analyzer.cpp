@@ -415,6 +415,31 @@ TEST_F(Analyzer, ViewAndColourSettings)
     EXPECT_EQ(state().SavedMidiListColor, 0xC0C0BFu);
 }
 
+// Files that are no whole bank get a message instead of blank lists, and a
+// file above the largest bank is not read at all.
+TEST_F(Analyzer, TooSmallCutOrOversizedFilesAreReported)
+{
+    struct Case {
+        QByteArray bytes;
+        QString key;
+        QString p2;
+    };
+    const Case cases[] = {
+        {QByteArray(), QStringLiteral("2383"), QStringLiteral("0")},
+        {QByteArray(10, 'x'), QStringLiteral("2383"), QStringLiteral("10")},
+        {tyrosBank().chopped(6), QStringLiteral("2383"), QString::number(tyrosBank().size() - 6)},
+        {tyrosBank() + QByteArray(400001 - tyrosBank().size(), char(0xFF)), QStringLiteral("2491"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        const AnalysisRun run = analyze(c.bytes);
+        EXPECT_EQ(run.message.key, c.key);
+        EXPECT_EQ(run.message.p2, c.p2);
+        EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Alert);
+    }
+    EXPECT_TRUE(analyze(tyrosBank()).message.isEmpty());
+}
+
 TEST_F(Analyzer, ItemEdgeCases)
 {
     const QByteArray pad8 = bankItem(36, hex("0000500000000000"));

@@ -190,7 +190,8 @@ TEST_F(ChunkWriters, DamagedOrForeignFilesAreNeverWritten)
     };
     for (const QByteArray& bytes : files) {
         const QString file = put(bytes);
-        WriteTextChunk(file, "D:/Other.mid", 1, 5);
+        // Renaming in such a file is refused with a reason, never a silent no-op.
+        EXPECT_EQ(WriteTextChunk(file, "D:/Other.mid", 1, 5), BankEdit::NoEndMarker);
         WriteTypedChunk(file, 1, 41);
         WriteTypedChunk(file, 9, 41);
         DeleteMemoryItem(file, 1, 5);

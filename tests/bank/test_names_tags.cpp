@@ -54,6 +54,39 @@ TEST_F(NamesAndTags, ListsNamesWithMemoryNumbersAndReadsTheTagBlock)
     EXPECT_EQ(r.BankIsNewFormat, std::optional<bool>(true));
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_TRUE(m_oldTags.asked.isEmpty());
+    EXPECT_TRUE(r.unreadMemories.isEmpty());
+}
+
+// A memory that holds bytes but yields no name is reported by number, so
+// that nobody drops it without a word.
+TEST_F(NamesAndTags, MemoriesWithoutAReadableNameAreListedAsUnread)
+{
+    QByteArray lying = BankBuilder::genos()
+                           .withTagBlock("Rock")
+                           .memory({bankNameItem("First"), bankItem(7, "abc")})
+                           .memory({bankNameItem("Second")})
+                           .build();
+    const qsizetype first = lying.indexOf(bankNameItem("First"));
+    lying[first + 4] = char(0xFF);
+    lying[first + 5] = char(0xFF);
+    QByteArray flipped = BankBuilder::genos().withTagBlock("Rock").memory({bankNameItem("Only")}).build();
+    flipped[flipped.indexOf(bankNameItem("Only"))] = 'g';
+    const QByteArray unnamed = BankBuilder::tyros().memory({bankItem(7, "abc")}).memory().build();
+    struct Case {
+        QByteArray bank;
+        QStringList names;
+        QList<int> unread;
+    };
+    const Case cases[] = {
+        {lying, {QStringLiteral("2 Second")}, {1}},
+        {flipped, {}, {1}},
+        {unnamed, {}, {1}},
+    };
+    for (const Case& c : cases) {
+        const BankNamesAndTags r = ReadBankNamesAndTags(put(c.bank), true, false, context());
+        EXPECT_EQ(r.listBox4Lines(), c.names);
+        EXPECT_EQ(r.unreadMemories, c.unread);
+    }
 }
 
 TEST_F(NamesAndTags, AtMostFiveTagsAreTaken)

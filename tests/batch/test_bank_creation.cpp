@@ -57,6 +57,29 @@ TEST(CreateBankFromDefault, WritesNewFilesAndReplacesOnlyBanksWithoutMemories)
     EXPECT_EQ(readFileBytes(target), bank);
 }
 
+// A memory whose name item is damaged, or which has items but no name, is
+// still a memory: such a bank is somebody's work and is never replaced.
+TEST(CreateBankFromDefault, BanksWithUnnamedOrDamagedMemoriesAreKept)
+{
+    test::TempHome home;
+    home.write(QStringLiteral("WorkSt/DefaultBank/") + kDefaultName,
+               BankBuilder::genos().memory({bankNameItem("NewRegist")}).build());
+    const QString target = home.file(QStringLiteral("Bank/Damaged.RGT"));
+    home.write(QStringLiteral("Bank/keep"), "");
+    QByteArray flipped = BankBuilder::genos()
+                             .memory({bankNameItem("Ballad"), bankTextItem(5, "Style.sty"), bankTextItem(9, "a.mid")})
+                             .build();
+    const qsizetype name = flipped.indexOf(bankNameItem("Ballad"));
+    ASSERT_GE(name, 0);
+    flipped[name] = 'g'; // "gPm"
+    const QByteArray unnamed = BankBuilder::genos().memory({bankTextItem(5, "Style.sty")}).memory().build();
+    for (const QByteArray& existing : {flipped, unnamed}) {
+        test::writeFileBytes(target, existing);
+        EXPECT_FALSE(CreateBankFromDefault(target, kDefaultName));
+        EXPECT_EQ(readFileBytes(target), existing);
+    }
+}
+
 TEST(CreateBankFromDefault, MissingOrDamagedDefaultWritesNothing)
 {
     test::TempHome home;

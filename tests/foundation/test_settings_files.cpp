@@ -90,6 +90,7 @@ TEST_F(SettingsFirstStart, ReadInEmptyFolderCreatesBothFilesWithExactLines)
     // Then the new file is read back.
     EXPECT_TRUE(result.settingsRead);
     EXPECT_EQ(result.modelAlert.key, QString());
+    EXPECT_TRUE(result.shortFileAlert.isEmpty());
     EXPECT_EQ(settings.setup.ComboBox1, 0);
     EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
     EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
@@ -252,7 +253,13 @@ TEST_F(SettingsReader, ShortFileRepeatsTheLastTrimmedLine)
         lines << QStringLiteral("unselected");
     lines << QStringLiteral("  1  "); // line 20, the MFD folder
     home.write(QStringLiteral("BrenkoltV13.ini"), encodeSettingsLines(lines));
-    read();
+    const SetupFileResult result = read();
+    // The next write fills in 107 lines: the user hears of it, and the
+    // original stays beside the file.
+    EXPECT_EQ(result.shortFileAlert.key, QStringLiteral("1145"));
+    EXPECT_EQ(result.shortFileAlert.p1, home.file(QStringLiteral("BrenkoltV13.ini")));
+    EXPECT_EQ(result.shortFileAlert.p2, QStringLiteral("20"));
+    EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini.bak")), encodeSettingsLines(lines));
     EXPECT_EQ(settings.setup.Edit3, QStringLiteral("1"));
     EXPECT_EQ(settings.MidiOutputOn, QLatin1Char('1'));
     EXPECT_EQ(settings.SyncPlaylist, QLatin1Char('1'));
@@ -496,6 +503,19 @@ TEST_F(SettingsFailures, UnwritableFolderLocksTheSettings)
     EXPECT_TRUE(midi.calls.isEmpty());
     EXPECT_EQ(write().standardBoxText, result.standardBoxText) << "a later write says again that it failed";
     EXPECT_EQ(home.read(QStringLiteral("plainfile")), QByteArray("x"));
+}
+
+// A settings file far beyond any real one is damaged: it is not read, and
+// the locked settings keep Exit from writing over it.
+TEST_F(SettingsFailures, OversizedFileIsNeitherReadNorRewritten)
+{
+    const QByteArray huge = mainFileWith({}) + QByteArray(kMaxSettingsFileBytes, 'x');
+    home.write(QStringLiteral("BrenkoltV13.ini"), huge);
+    const SetupFileResult result = read();
+    EXPECT_TRUE(result.standardBoxText.startsWith(QStringLiteral("File :") + home.file(QStringLiteral("BrenkoltV13.ini"))));
+    EXPECT_TRUE(settings.SettingsFileLocked);
+    write();
+    EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini")), huge);
 }
 
 TEST_F(SettingsFailures, UnreadableFileGivesReadAccessBox)

@@ -45,8 +45,12 @@ int main(int argc, char** argv)
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
-    if (argc > 1 && std::strcmp(argv[1], "--probe-wm") == 0)
-        return windowManagerRuns(display) ? 0 : 1;
+    if (argc > 1 && std::strcmp(argv[1], "--probe-wm") == 0) {
+        const bool runs = windowManagerRuns(display);
+        // The leak checker of the sanitizer build counts an open display.
+        XCloseDisplay(display);
+        return runs ? 0 : 1;
+    }
 
     if (const char* path = std::getenv("BRK_FAKE_VIEWER_LOG"))
         g_log = std::fopen(path, "a");

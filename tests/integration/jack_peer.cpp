@@ -84,7 +84,12 @@ void printReceived()
 {
     while (jack_ringbuffer_read_space(g_received) >= sizeof(uint32_t)) {
         uint32_t size = 0;
-        jack_ringbuffer_read(g_received, reinterpret_cast<char*>(&size), sizeof size);
+        jack_ringbuffer_peek(g_received, reinterpret_cast<char*>(&size), sizeof size);
+        // The JACK thread writes the length before the bytes: a message is
+        // read only once all of it is there.
+        if (jack_ringbuffer_read_space(g_received) < sizeof size + size)
+            break;
+        jack_ringbuffer_read_advance(g_received, sizeof size);
         std::vector<unsigned char> bytes(size);
         jack_ringbuffer_read(g_received, reinterpret_cast<char*>(bytes.data()), size);
         std::printf("recv");

@@ -2,6 +2,7 @@
 // copies, fields and tags through the engine, and the odd files.
 
 #include "playlist/listen_table.h"
+#include "playlist/playlist_export.h"
 
 #include "tests/playlist/playlist_fixture.h"
 
@@ -148,6 +149,60 @@ TEST_F(ListenTableTest, HeaderOnlyAndExtensionInAnyCase)
     EXPECT_EQ(listen.PlaylistEntryCount(), 1);
     EXPECT_EQ(listen.Dbf3().recordCount(), 1);
     EXPECT_TRUE(f.sink.messages.empty());
+}
+
+// Lines that name no bank file would vanish at the next save: the loader
+// names them once, and the first rewrite keeps the original beside the file.
+TEST_F(ListenTableTest, UnreadableLinesAreReportedAndTheOriginalKeptOnRewrite)
+{
+    const QByteArray original = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                "Good\tI:/Bank/Pop/Song.RGT\t2\tOFF\n"
+                                "Blanks I:/Bank/Pop/Song.RGT 2 OFF\n"
+                                "Only a title\n"
+                                "\n"
+                                "Drive in regist\tSong.RGT\tI:/Bank/Pop\tOFF\n";
+    f.write(QStringLiteral("Playlist/Live.tsv"), original);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("4231")});
+    EXPECT_EQ(f.sink.messages.front().p1, f.path("Playlist/Live.tsv"));
+    EXPECT_EQ(f.sink.messages.front().p2, QStringLiteral("3, 4, 6"));
+    EXPECT_FALSE(QFile::exists(f.path("Playlist/Live.tsv.bak")));
+
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Live"), listen.Dbf3(), f.context));
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv.bak")), original);
+    }
+    EXPECT_TRUE(f.read(QStringLiteral("Playlist/Live.tsv")).contains("Good\tI:/Bank/Pop/Song.RGT\t2\tOFF"));
+
+    // A clean playlist gets no message and no backup.
+    f.sink.messages.clear();
+    writePlaylist(QStringLiteral("Gig.tsv"), "Good\tI:/Bank/Pop/Song.RGT\t2\tOFF\n");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Gig")));
+    ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Gig"), listen.Dbf3(), f.context));
+    EXPECT_TRUE(f.sink.messages.empty());
+    EXPECT_FALSE(QFile::exists(f.path("Playlist/Gig.tsv.bak")));
+}
+
+// A playlist longer than any the program supports shows its first entries
+// and is never saved back cut; a file far too large is not read at all.
+TEST_F(ListenTableTest, OverlongPlaylistsAreCutForShowingAndNeverSavedCut)
+{
+    QByteArray lines;
+    for (int i = 0; i <= kMaxPlaylistEntries; ++i)
+        lines += "S" + QByteArray::number(i) + "\tI:/Bank/Pop/Song.RGT\t2\tOFF\n";
+    writePlaylist(QStringLiteral("Long.tsv"), lines);
+    const QByteArray before = f.read(QStringLiteral("Playlist/Long.tsv"));
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Long")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), kMaxPlaylistEntries);
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4233")});
+    EXPECT_FALSE(ExportPlaylistToTsv(QStringLiteral("Long"), listen.Dbf3(), f.context));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Long.tsv")), before);
+
+    f.sink.messages.clear();
+    f.write(QStringLiteral("Playlist/Huge.tsv"), QByteArray(kMaxPlaylistFileBytes + 1, 'x'));
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Huge")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), 0);
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4232")});
 }
 
 TEST_F(ListenTableTest, UnopenablePlaylistGivesAnEmptyTableAndTheAlert)

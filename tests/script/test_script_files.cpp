@@ -122,6 +122,23 @@ TEST_F(ScriptFiles, LoadNumbersLinesFromZeroOrFromHundredThousand)
     EXPECT_TRUE(editor.Memo2.isEmpty());
 }
 
+// A file far above any script is not read into the table line by line.
+TEST_F(ScriptFiles, OversizedScriptsAreReportedAndNotLoaded)
+{
+    const QByteArray huge = "00000: 90 3C 7F\r\n" + QByteArray(8 * 1024 * 1024, 'x');
+    home.write("YMS/huge.yms", huge);
+    view.openChoice = yms("huge.yms");
+    editor.Button1Click();
+    EXPECT_EQ(view.messages, QStringList{"17293"});
+    EXPECT_TRUE(editor.Memo1.isEmpty());
+
+    home.write("YMS/Bank/H/Huge.yms", huge);
+    QString full;
+    editor.LoadScriptText(yms("Bank/Huge.yms"), full);
+    EXPECT_EQ(view.messages, QStringList({"17293", "17293"}));
+    EXPECT_TRUE(editor.Memo1.isEmpty());
+}
+
 TEST_F(ScriptFiles, LoadReadsKindTagsAndTheOtsCaption)
 {
     home.write("YMS/ots.yms", "00000: ~ 0 4/4 (O)\r\n00001: ;*** OTS1 Pop.STY  (O) ***\r\n");

@@ -271,6 +271,23 @@ TEST_F(Interpreter, PageMarksTurnTheViewerAndHintsFollowTheNextPosition)
     }
 }
 
+// Page counts come from the file: a damaged one must not keep the player
+// turning for hours, and the line is named in the script window.
+TEST_F(Interpreter, HugePageCountsAreCappedAndTheLineReported)
+{
+    for (const char* line : {"00001: $ 1, 8, 2 >2000000000", "00001: # 100,200 <2000000000"}) {
+        SCOPED_TRACE(line);
+        load({kBeatLine, line, "00002: 90 3C 7F"});
+        editor.state.NextJumpNumber = 1;
+        pages.turns.clear();
+        view.visible = true;
+        view.shown.clear();
+        runFrom(1);
+        EXPECT_EQ(pages.turns.size(), 999);
+        EXPECT_EQ(view.shown.filter("1729"), QStringList{"17291 1"});
+    }
+}
+
 TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
 {
     settings.setup.CheckBox13 = true; // "Beep"

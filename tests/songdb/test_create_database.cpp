@@ -99,10 +99,14 @@ TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
     EXPECT_EQ(field(regsi[2], "BANKEXT"), "Ueber.T105.rgt");
     EXPECT_EQ(field(regsi[1], "PDF"), "Song.pdf");
 
-    // The empty bank went to the default-bank copy and was logged.
+    // The empty bank went to the default-bank copy and was logged; the old
+    // file was moved beside the log first.
     EXPECT_EQ(host.replaced, QStringList{path("Bank/Pop/Empty.S917.RGT")});
+    const QString backup = path("Db/ReplacedBanks/Pop/Empty.S917.RGT");
     EXPECT_EQ(logLines(), QStringList{QStringLiteral(
-                              "The empty bank was replaced with the default bank. \\Pop\\Empty.S917.RGT")});
+                              "The empty bank was replaced with the default bank. \\Pop\\Empty.S917.RGT"
+                              " The old file was moved to: ") + QDir::toNativeSeparators(backup)});
+    EXPECT_EQ(brenkolt::test::readFileBytes(backup), BankBuilder::tyros().build());
     EXPECT_EQ(ui.shown, QStringList{QStringLiteral("2283")});
     EXPECT_EQ(ui.messages.last().p1, path("Db/CreateDbLog.txt"));
 
@@ -166,6 +170,51 @@ TEST_F(CreateDatabaseTest, LogsNameProblemsAndMarksBanksLeftEmpty)
         }
     }
     EXPECT_TRUE(found);
+}
+
+// A memory with a flipped marker byte or a lying name length is damaged,
+// not empty: its bank keeps every byte and the log names the memory.
+TEST_F(CreateDatabaseTest, DamagedBanksAreKeptAndLogged)
+{
+    QByteArray flipped = BankBuilder::tyros()
+                             .memory({brenkolt::test::bankNameItem("Ballad"),
+                                      brenkolt::test::bankTextItem(5, "Style.sty")})
+                             .build();
+    flipped[flipped.indexOf("GPm")] = 'g';
+    QByteArray lying = BankBuilder::tyros()
+                           .memory({brenkolt::test::bankNameItem("First")})
+                           .memory({brenkolt::test::bankNameItem("Second")})
+                           .build();
+    const qsizetype first = lying.indexOf(brenkolt::test::bankNameItem("First"));
+    lying[first + 4] = char(0xFF);
+    lying[first + 5] = char(0xFF);
+    put(QStringLiteral("Bank/Pop/Flipped.S917.RGT"), flipped);
+    put(QStringLiteral("Bank/Pop/Lying.S917.RGT"), lying);
+    const QByteArray cut = BankBuilder::tyros().memory({brenkolt::test::bankNameItem("Cut")}).withoutEnd().build();
+    put(QStringLiteral("Bank/Pop/NoEnd.S917.RGT"), cut);
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_TRUE(host.replaced.isEmpty());
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Bank/Pop/Flipped.S917.RGT")), flipped);
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Bank/Pop/Lying.S917.RGT")), lying);
+    EXPECT_FALSE(QFile::exists(path("Db/ReplacedBanks")));
+    const QString unread = QStringLiteral(" could not be read (damaged name item or wrong length) and has no row: ");
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\Flipped.S917.RGT"),
+                                       QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\Lying.S917.RGT"),
+                                       QStringLiteral("The bank is cut or damaged (no end marker \"FEnd\", or larger "
+                                                      "than 400,000 bytes): \\Pop\\NoEnd.S917.RGT"),
+                                       // The reader stops short of a cut bank's last bytes.
+                                       QStringLiteral("Memory 1") + unread + QStringLiteral("\\Pop\\NoEnd.S917.RGT")}));
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Bank/Pop/NoEnd.S917.RGT")), cut);
+    const auto regs = rows(QStringLiteral("regs.dbf"));
+    ASSERT_EQ(regs.size(), 4);
+    EXPECT_EQ(field(regs[0], "MK"), "*");
+    EXPECT_EQ(field(regs[2], "MEM"), "2");
+    EXPECT_EQ(field(regs[2], "BANK"), "Second");
 }
 
 TEST_F(CreateDatabaseTest, WarnsOnceForAFolderOverTheModelLimitAlsoWhenItIsLast)

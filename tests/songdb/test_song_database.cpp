@@ -2,6 +2,8 @@
 // and the way from any row to its bank file.
 
 #include "songdb_fixture.h"
+#include "songdb/song_tables.h"
+#include "tests/support/bank_builder.h"
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -299,6 +301,42 @@ TEST_F(SongDbTest, BankPathIsEmptyWithoutRegsi)
     EXPECT_EQ(db->Dbf2(), nullptr);
     EXPECT_TRUE(db->GetBankFilePath(false).isEmpty());
     EXPECT_FALSE(db->JumpToDir(QStringLiteral("Pop")));
+}
+
+// Create Database's swap stopped after any of its renames: the next opening
+// finds both tables from one build and nothing left over.
+TEST_F(SongDbTest, AnInterruptedTableSwapIsCompletedBeforeOpening)
+{
+    const QString dbFolder = path("Db");
+    QString error;
+    brenkolt::test::SongTableBuilder built;
+    built.bank("New", "New.S917.RGT", {"New memory"});
+    ASSERT_TRUE(built.write(path("Built"), &error)) << error.toStdString();
+    const QByteArray newRegs = brenkolt::test::readFileBytes(path("Built/regs.dbf"));
+    const QByteArray newRegsi = brenkolt::test::readFileBytes(path("Built/regsi.dbf"));
+    const auto steps = songTableSwapSteps(dbFolder);
+    ASSERT_EQ(steps.size(), 4);
+
+    for (int done = 0; done <= steps.size(); ++done) {
+        SCOPED_TRACE(done);
+        db->CloseSongTables();
+        QDir(dbFolder).removeRecursively();
+        build();
+        const QByteArray oldRegs = brenkolt::test::readFileBytes(path("Db/regs.dbf"));
+        const QByteArray oldRegsi = brenkolt::test::readFileBytes(path("Db/regsi.dbf"));
+        ASSERT_TRUE(QFile::copy(path("Built/regs.dbf"), path("Db/regs.dbf.new")));
+        ASSERT_TRUE(QFile::copy(path("Built/regsi.dbf"), path("Db/regsi.dbf.new")));
+        for (int k = 0; k < done; ++k)
+            ASSERT_TRUE(QFile::rename(steps[k].first, steps[k].second)) << k;
+
+        ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+        const bool begun = done > 0;
+        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regs.dbf")), begun ? newRegs : oldRegs);
+        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regsi.dbf")), begun ? newRegsi : oldRegsi);
+        EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.old")));
+        EXPECT_FALSE(QFile::exists(path("Db/regsi.dbf.old")));
+        EXPECT_EQ(QFile::exists(path("Db/regs.dbf.new")), !begun);
+    }
 }
 
 } // namespace

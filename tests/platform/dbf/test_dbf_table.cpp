@@ -229,6 +229,20 @@ TEST_F(TableTest, EditingPostCancelAndTheRequiredField)
     EXPECT_FALSE(other.setValue("Bank", "not editing"));
 }
 
+// Empty values arrive as null views (a default QByteArray), which the
+// sanitizer build catches if they reach memcpy.
+TEST_F(TableTest, NullEmptyValuesBlankTheField)
+{
+    ASSERT_TRUE(m_table.setRecNo(1));
+    ASSERT_TRUE(m_table.edit());
+    EXPECT_TRUE(m_table.setValue("SNR", QByteArray()));
+    EXPECT_TRUE(m_table.setValue("REG", QByteArrayView()));
+    ASSERT_TRUE(m_table.post());
+    EXPECT_EQ(m_table.value("SNR"), QByteArray());
+    EXPECT_EQ(m_table.value("REG"), QByteArray());
+    EXPECT_EQ(m_table.value("Bank"), QByteArray("Song.S917.RGT"));
+}
+
 TEST_F(TableTest, ExclusiveOpenIsRefusedWhileAnotherHoldsTheTable)
 {
     Table second(m_path);

@@ -1,0 +1,21 @@
+// The bank readers on arbitrary files: names and tags, the memory scans and a
+// text edit, which must refuse or write a bank that still reads.
+
+#include "bank/bank_names_tags.h"
+#include "bank/chunk_writers.h"
+#include "tests/fuzz/fuzz_input_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace brenkolt;
+    const QString file = fuzz::inputFile(data, size, QStringLiteral("BANK.RGT"));
+    QStringList tags;
+    bank::NamesAndTagsContext context{QStringLiteral("Genos 1"), &tags, nullptr};
+    bank::ReadBankNamesAndTags(file, true, true, context);
+    bank::BankHoldsNoMemory(file);
+    bank::ScanBankMemories(file);
+    bank::GetMemoryChunkSummary(file, 1);
+    bank::WriteTextChunk(file, "Renamed", 1, 1);
+    bank::ReadBankNamesAndTags(file, true, false, context);
+    return 0;
+}

@@ -1,0 +1,65 @@
+// Writes the starting inputs of every fuzz target, built in code like the
+// test fixtures: brk_fuzz_seeds DIR fills DIR/<target>/.
+
+#include "foundation/settings.h"
+#include "foundation/settings_files.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void put(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace brenkolt::test;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString bank = dir + QStringLiteral("/bank");
+    put(bank, QStringLiteral("genos"),
+        BankBuilder::genos().withTagBlock("Rock Ballad")
+            .memory({bankNameItem("Intro"), bankTextItem(5, "D:/STYLE/a.sty"), bankItem(7, "abc")})
+            .memory()
+            .memory({bankNameItem("NewRegist")})
+            .build());
+    put(bank, QStringLiteral("tyros"), BankBuilder::tyros().memory({bankNameItem("Song")}).memory().build());
+
+    SongTableBuilder songs;
+    songs.bank("Pop", "Song.S917.RGT", {"Intro", "Verse"});
+    songs.write(dir + QStringLiteral("/build-tables"));
+    QFile::remove(dir + QStringLiteral("/dbf/regs"));
+    QDir().mkpath(dir + QStringLiteral("/dbf"));
+    QFile::copy(dir + QStringLiteral("/build-tables/regs.dbf"), dir + QStringLiteral("/dbf/regs"));
+    QFile::copy(dir + QStringLiteral("/build-tables/regsi.dbf"), dir + QStringLiteral("/dbf/regsi"));
+    QDir(dir + QStringLiteral("/build-tables")).removeRecursively();
+
+    brenkolt::foundation::Settings settings;
+    put(dir + QStringLiteral("/settings"), QStringLiteral("main"),
+        brenkolt::foundation::encodeSettingsLines(brenkolt::foundation::mainSettingsLines(settings)));
+    put(dir + QStringLiteral("/playlist"), QStringLiteral("live"),
+        "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong\tI:/Bank/Pop/Song.RGT\t2\tOFF\r\nWhole\tI:\\Bank\\Pop\\B.RGT\tOFF\tTEXT\n");
+    put(dir + QStringLiteral("/script"), QStringLiteral("song"),
+        "00000: ~ 156 + 3/4\t;Beat size\n00001: $ 1, 8, 2 >2\n00002: # 100,200 <1 !! Chorus\n"
+        "00003: -2 90 3C 7F\t;pass\n00004: &3\n00005: * 5 ;mark\n");
+    put(dir + QStringLiteral("/midi"), QStringLiteral("sysex"),
+        "F0 43 73 01 52 26 03 01 00 F7 90 3C 7F 80 3C 00 B0 00 00");
+    put(dir + QStringLiteral("/midi"), QStringLiteral("raw"),
+        QByteArray::fromHex("f04373015226030100f7903c7fb00000fa"));
+    return 0;
+}
