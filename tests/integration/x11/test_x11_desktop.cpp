@@ -120,7 +120,9 @@ TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)
 {
     desktop->setPointerPos(QPoint(100, 100));
     QList<HookMouseEvent> seen;
-    ASSERT_TRUE(desktop->startMouseHook([&](const HookMouseEvent& e) { seen.append(e); }));
+    // A window manager's menu left open by an earlier client holds the pointer
+    // until it closes, which on a busy machine can take longer than one try.
+    ASSERT_TRUE(waitFor([&] { return desktop->startMouseHook([&](const HookMouseEvent& e) { seen.append(e); }); }));
     EXPECT_TRUE(desktop->mouseHookActive());
 
     user->moveTo(500, 400);
