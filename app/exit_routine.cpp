@@ -25,7 +25,7 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, foundation::Settings
     windows.beginExit();
     s.midi.SetIgnoreMidiInput();
 
-    if (settings.setup.CheckBox14 && UpdateCheckPending) {
+    if (settings.setup.checkUpdate && UpdateCheckPending) {
         UpdateCheckPending = false;
         s.links.CheckForUpdate();
     }
@@ -38,7 +38,7 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, foundation::Settings
     windows.closeToolWindows();
     windows.hideToolWindows();
 
-    const QString& pdfViewer = settings.setup.Edit4;
+    const QString& pdfViewer = settings.setup.pdfViewer;
     if (!windows.setupVisible() && !pdfViewer.contains(QLatin1String("SubDirSelect"))
         && !pdfViewer.contains(QLatin1String(foundation::kUnselected)) && s.songDatabase.songTableOpen())
         s.songDatabase.SaveRestoreCurrentRecord(true);

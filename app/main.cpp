@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         m.ColorInfoBackgr = c.ColorInfoBackgr;
         m.ColorWarningBackgr = c.ColorWarningBackgr;
         m.ColorWarningFont = c.ColorWarningFont;
-        m.beep = context.settings.setup.CheckBox13;
+        m.beep = context.settings.setup.beep;
         return m;
     });
     application.setMessageService(&messages);
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     });
     portSelection.setReadinessProvider([&context, &messages, &windowSet] {
         const bool setupShown = windowSet && windowSet->Form1 && windowSet->Form1->isVisible();
-        return midi::MidiReadinessInputs{context.settings.setup.CheckBox5, setupShown, messages.TimedNoteShowing()};
+        return midi::MidiReadinessInputs{context.settings.setup.midiOutput, setupShown, messages.TimedNoteShowing()};
     });
     midi.setListsChanged([&windowSet] {
         if (windowSet && windowSet->Form1)

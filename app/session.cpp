@@ -47,7 +47,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, midi
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);
         m_portSelection = std::make_unique<midi::MidiPortSelection>(*m_midiPorts);
         m_portControl = std::make_unique<midi::MidiPortControlAdapter>(
-            *m_midiPorts, *m_portSelection, [&settings] { return settings.setup.ComboBox1; });
+            *m_midiPorts, *m_portSelection, [&settings] { return settings.setup.keyboardType; });
     }
 
     const playlist::MessageSink sink = [this](const foundation::UserMessage& message) {

@@ -36,7 +36,7 @@ bool anyTicked(const SetupPortListState& list) { return list.ticked.contains(tru
 
 SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& ports)
 {
-    foundation::SetupControls& c = s.setup;
+    foundation::SetupValues& c = s.setup;
     s.MidiOutPortName = kNoPort;
     s.MidiIn1PortName = kNoPort;
     s.MidiIn2PortName = kNoPort;
@@ -47,18 +47,18 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
     struct PathCheck {
         const char* name;
         const char* label;
-        QString foundation::SetupControls::*edit;
+        QString foundation::SetupValues::*edit;
         bool checked;
     };
     const PathCheck paths[] = {
-        {"Edit1", "Db folder", &foundation::SetupControls::Edit1, true},
-        {"Edit2", "Bank folder", &foundation::SetupControls::Edit2, true},
-        {"Edit3", "MFD folder", &foundation::SetupControls::Edit3, true},
-        {"Edit4", "PDF viewer", &foundation::SetupControls::Edit4, c.CheckBox3},
-        {"Edit5", "PDF folder", &foundation::SetupControls::Edit5, true},
-        {"Edit12", "Doc folder", &foundation::SetupControls::Edit12, true},
-        {"Edit18", "PList folder", &foundation::SetupControls::Edit18, true},
-        {"Edit11", "Doc viewer", &foundation::SetupControls::Edit11, c.CheckBox4},
+        {"Edit1", "Db folder", &foundation::SetupValues::dbFolder, true},
+        {"Edit2", "Bank folder", &foundation::SetupValues::bankFolder, true},
+        {"Edit3", "MFD folder", &foundation::SetupValues::musicFinderFolder, true},
+        {"Edit4", "PDF viewer", &foundation::SetupValues::pdfViewer, c.showPdfFile},
+        {"Edit5", "PDF folder", &foundation::SetupValues::pdfFolder, true},
+        {"Edit12", "Doc folder", &foundation::SetupValues::docFolder, true},
+        {"Edit18", "PList folder", &foundation::SetupValues::playlistFolder, true},
+        {"Edit11", "Doc viewer", &foundation::SetupValues::docViewer, c.showWordFile},
     };
     QStringList unsetControls;
     QStringList unsetLabels;
@@ -68,73 +68,73 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
             unsetLabels << QLatin1String(p.label);
         }
     }
-    c.Edit13 = documentExtensionText(c.Edit13);
-    if (foundation::isUnsetText(c.Edit13) || c.Edit13.trimmed().isEmpty()) {
+    c.documentExtension = documentExtensionText(c.documentExtension);
+    if (foundation::isUnsetText(c.documentExtension) || c.documentExtension.trimmed().isEmpty()) {
         unsetControls << QStringLiteral("Edit13");
         unsetLabels << QStringLiteral("Word.ext?");
     }
     if (!unsetControls.isEmpty())
         return {foundation::UserMessage::alert(QStringLiteral("1121"), unsetLabels.join(QStringLiteral(", "))),
                 unsetControls};
-    s.DocumentExtension = c.Edit13;
+    s.DocumentExtension = c.documentExtension;
 
-    if (c.CheckBox1)
+    if (c.internalPlayer)
         s.PlayerChoice = QLatin1Char('0');
-    if (c.CheckBox2)
+    if (c.externalPlayer)
         s.PlayerChoice = QLatin1Char('1');
     if (s.PlayerChoice == QLatin1Char(' '))
         return fail("1122", {QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2")});
 
-    if (c.CheckBox15 && ports.useSysExEnabled && c.ComboBox5 < 0)
+    if (c.useSysEx && ports.useSysExEnabled && c.sysExDrive < 0)
         return fail("1123", {QStringLiteral("ComboBox5"), QStringLiteral("CheckBox15")});
 
-    s.ShowPdfFile = flag(c.CheckBox3);
-    s.ShowEveryone = flag(c.CheckBox7);
-    s.ShowWordFile = flag(c.CheckBox4);
+    s.ShowPdfFile = flag(c.showPdfFile);
+    s.ShowEveryone = flag(c.showEveryone);
+    s.ShowWordFile = flag(c.showWordFile);
 
     if (!anyTicked(ports.output))
-        c.CheckBox5 = false;
+        c.midiOutput = false;
     if (!anyTicked(ports.input1))
-        c.CheckBox11 = false;
+        c.midiInput = false;
 
-    s.MidiOutputOn = flag(c.CheckBox5);
-    s.MidiInputOn = flag(c.CheckBox11);
-    s.HelpOff = flag(c.CheckBox8);
-    s.ForeignOn = flag(c.CheckBox9);
-    s.SetFnrOn = flag(c.CheckBox10);
+    s.MidiOutputOn = flag(c.midiOutput);
+    s.MidiInputOn = flag(c.midiInput);
+    s.HelpOff = flag(c.helpOff);
+    s.ForeignOn = flag(c.foreign);
+    s.SetFnrOn = flag(c.setFnr);
 
     storeTickedName(ports.output, s.MidiOutPortName);
     storeTickedName(ports.input1, s.MidiIn1PortName);
     storeTickedName(ports.footSwitch, s.MidiIn2PortName);
 
-    if (c.CheckBox5 || c.CheckBox11) {
-        if (c.ComboBox1 < 0)
+    if (c.midiOutput || c.midiInput) {
+        if (c.keyboardType < 0)
             return fail("1124", {QStringLiteral("ComboBox1")});
-        const PortListEnable enabled = portListsForModel(c.ComboBox1);
-        if (enabled.output && c.CheckBox5 && s.MidiOutPortName == kNoPort)
+        const PortListEnable enabled = portListsForModel(c.keyboardType);
+        if (enabled.output && c.midiOutput && s.MidiOutPortName == kNoPort)
             return fail("1125", {QStringLiteral("lbxOutputDevices")});
-        if (enabled.input1 && c.CheckBox11 && s.MidiIn1PortName == kNoPort)
+        if (enabled.input1 && c.midiInput && s.MidiIn1PortName == kNoPort)
             return fail("1126", {QStringLiteral("lbxInputDevices1")});
     }
 
-    for (QString* edit : {&c.Edit1, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit14, &c.Edit15, &c.Edit18,
-                          &c.Edit12, &c.Edit5, &c.Edit3})
+    for (QString* edit : {&c.dbFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.mpadFolder, &c.textFolder, &c.playlistFolder,
+                          &c.docFolder, &c.pdfFolder, &c.musicFinderFolder})
         *edit = foundation::NormalizeFolderEdit(*edit);
     return {};
 }
 
 QString deriveChannelValues(foundation::Settings& s)
 {
-    const foundation::SetupControls& c = s.setup;
-    s.KeyChannelCcStatus = c.SpinEdit6 + 0xAF;
-    s.KeyChannelPcStatus = c.SpinEdit6 + 0xBF;
+    const foundation::SetupValues& c = s.setup;
+    s.KeyChannelCcStatus = c.fnrChannel + 0xAF;
+    s.KeyChannelPcStatus = c.fnrChannel + 0xBF;
     QString chordCaption;
-    if (c.SpinEdit7 > 0) {
-        s.ChordChannelHex = QString::number(c.SpinEdit7 - 1, 16).toUpper();
-        chordCaption = QStringLiteral("No Chord Ch ") + QString::number(c.SpinEdit7);
+    if (c.chordChannel > 0) {
+        s.ChordChannelHex = QString::number(c.chordChannel - 1, 16).toUpper();
+        chordCaption = QStringLiteral("No Chord Ch ") + QString::number(c.chordChannel);
     }
-    if (c.SpinEdit8 > 0)
-        s.Mfc10ChannelHex = QString::number(c.SpinEdit8 - 1, 16).toUpper();
+    if (c.mfc10Channel > 0)
+        s.Mfc10ChannelHex = QString::number(c.mfc10Channel - 1, 16).toUpper();
     return chordCaption;
 }
 

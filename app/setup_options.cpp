@@ -6,50 +6,50 @@ namespace brenkolt::app {
 
 namespace {
 
-bool foundation::SetupControls::* checkMember(int number)
+bool foundation::SetupValues::* checkMember(int number)
 {
     switch (number) {
-    case 1: return &foundation::SetupControls::CheckBox1;
-    case 2: return &foundation::SetupControls::CheckBox2;
-    case 3: return &foundation::SetupControls::CheckBox3;
-    case 4: return &foundation::SetupControls::CheckBox4;
-    case 5: return &foundation::SetupControls::CheckBox5;
-    case 6: return &foundation::SetupControls::CheckBox6;
-    case 7: return &foundation::SetupControls::CheckBox7;
-    case 8: return &foundation::SetupControls::CheckBox8;
-    case 9: return &foundation::SetupControls::CheckBox9;
-    case 10: return &foundation::SetupControls::CheckBox10;
-    case 11: return &foundation::SetupControls::CheckBox11;
-    case 12: return &foundation::SetupControls::CheckBox12;
-    case 13: return &foundation::SetupControls::CheckBox13;
-    case 14: return &foundation::SetupControls::CheckBox14;
-    case 15: return &foundation::SetupControls::CheckBox15;
-    case 16: return &foundation::SetupControls::CheckBox16;
-    case 17: return &foundation::SetupControls::CheckBox17;
-    case 18: return &foundation::SetupControls::CheckBox18;
-    case 19: return &foundation::SetupControls::CheckBox19;
-    case 20: return &foundation::SetupControls::CheckBox20;
-    case 21: return &foundation::SetupControls::CheckBox21;
-    case 22: return &foundation::SetupControls::CheckBox22;
-    case 23: return &foundation::SetupControls::CheckBox23;
-    case 24: return &foundation::SetupControls::CheckBox24;
-    case 25: return &foundation::SetupControls::CheckBox25;
+    case 1: return &foundation::SetupValues::internalPlayer;
+    case 2: return &foundation::SetupValues::externalPlayer;
+    case 3: return &foundation::SetupValues::showPdfFile;
+    case 4: return &foundation::SetupValues::showWordFile;
+    case 5: return &foundation::SetupValues::midiOutput;
+    case 6: return &foundation::SetupValues::pdfWordSetup;
+    case 7: return &foundation::SetupValues::showEveryone;
+    case 8: return &foundation::SetupValues::helpOff;
+    case 9: return &foundation::SetupValues::foreign;
+    case 10: return &foundation::SetupValues::setFnr;
+    case 11: return &foundation::SetupValues::midiInput;
+    case 12: return &foundation::SetupValues::musicFinder;
+    case 13: return &foundation::SetupValues::beep;
+    case 14: return &foundation::SetupValues::checkUpdate;
+    case 15: return &foundation::SetupValues::useSysEx;
+    case 16: return &foundation::SetupValues::script;
+    case 17: return &foundation::SetupValues::showSysExFnr;
+    case 18: return &foundation::SetupValues::beatOn;
+    case 19: return &foundation::SetupValues::shortcutBarOnTop;
+    case 20: return &foundation::SetupValues::checkPedal;
+    case 21: return &foundation::SetupValues::showInfo;
+    case 22: return &foundation::SetupValues::noFileDisplay;
+    case 23: return &foundation::SetupValues::handCursor;
+    case 24: return &foundation::SetupValues::flashing;
+    case 25: return &foundation::SetupValues::regSequence;
     default: return nullptr;
     }
 }
 
-int foundation::SetupControls::* spinMember(int number)
+int foundation::SetupValues::* spinMember(int number)
 {
     switch (number) {
-    case 1: return &foundation::SetupControls::SpinEdit1;
-    case 2: return &foundation::SetupControls::SpinEdit2;
-    case 3: return &foundation::SetupControls::SpinEdit3;
-    case 4: return &foundation::SetupControls::SpinEdit4;
-    case 5: return &foundation::SetupControls::SpinEdit5;
-    case 6: return &foundation::SetupControls::SpinEdit6;
-    case 7: return &foundation::SetupControls::SpinEdit7;
-    case 8: return &foundation::SetupControls::SpinEdit8;
-    case 9: return &foundation::SetupControls::SpinEdit9;
+    case 1: return &foundation::SetupValues::hintDelay;
+    case 2: return &foundation::SetupValues::r1Channel;
+    case 3: return &foundation::SetupValues::r2Channel;
+    case 4: return &foundation::SetupValues::r3Channel;
+    case 5: return &foundation::SetupValues::leftChannel;
+    case 6: return &foundation::SetupValues::fnrChannel;
+    case 7: return &foundation::SetupValues::chordChannel;
+    case 8: return &foundation::SetupValues::mfc10Channel;
+    case 9: return &foundation::SetupValues::defaultMemory;
     default: return nullptr;
     }
 }
@@ -76,11 +76,11 @@ bool unsetEdit(const QString& text)
 SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ticked)
 {
     SetupOptionEffects effects;
-    bool foundation::SetupControls::*box = checkMember(number);
+    bool foundation::SetupValues::*box = checkMember(number);
     if (!box || s.setup.*box == ticked)
         return effects;
     s.setup.*box = ticked;
-    foundation::SetupControls& c = s.setup;
+    foundation::SetupValues& c = s.setup;
 
     switch (number) {
     case 3:
@@ -101,7 +101,7 @@ SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ti
     case 10:
         if (ticked) {
             merge(effects, setSetupCheckBox(s, 15, false));
-            c.ComboBox5 = -1;
+            c.sysExDrive = -1;
             s.UseSysEx = QLatin1Char('0');
             s.SysExDriveIndex = -1;
         }
@@ -111,7 +111,7 @@ SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ti
             merge(effects, setSetupCheckBox(s, 10, false));
             s.UseSysEx = QLatin1Char('1');
         } else {
-            c.ComboBox5 = -1;
+            c.sysExDrive = -1;
             s.UseSysEx = QLatin1Char('0');
         }
         break;
@@ -146,7 +146,7 @@ SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ti
 SetupOptionEffects setSetupSpinEdit(foundation::Settings& s, int number, int value)
 {
     SetupOptionEffects effects;
-    int foundation::SetupControls::*spin = spinMember(number);
+    int foundation::SetupValues::*spin = spinMember(number);
     if (!spin || s.setup.*spin == value)
         return effects;
     s.setup.*spin = value;
@@ -170,10 +170,10 @@ SetupOptionEffects setSetupSpinEdit(foundation::Settings& s, int number, int val
 
 SetupOptionEffects confirmScriptBox(foundation::Settings& s, foundation::UserMessage& alert)
 {
-    const foundation::SetupControls& c = s.setup;
-    if (!c.CheckBox16)
+    const foundation::SetupValues& c = s.setup;
+    if (!c.script)
         return {};
-    for (int v : {c.SpinEdit2, c.SpinEdit3, c.SpinEdit4, c.SpinEdit5, c.SpinEdit6, c.SpinEdit7}) {
+    for (int v : {c.r1Channel, c.r2Channel, c.r3Channel, c.leftChannel, c.fnrChannel, c.chordChannel}) {
         if (v == 0) {
             alert = foundation::UserMessage::alert(QStringLiteral("1129"));
             return setSetupCheckBox(s, 16, false);
@@ -184,28 +184,28 @@ SetupOptionEffects confirmScriptBox(foundation::Settings& s, foundation::UserMes
 
 void clickInternalPlayer(foundation::Settings& s)
 {
-    s.setup.CheckBox2 = false;
-    s.setup.CheckBox1 = true;
+    s.setup.externalPlayer = false;
+    s.setup.internalPlayer = true;
 }
 
 foundation::UserMessage clickExternalPlayer(foundation::Settings& s)
 {
     foundation::UserMessage alert;
-    if (unsetEdit(s.setup.Edit9)) {
-        if (s.setup.CheckBox2)
+    if (unsetEdit(s.setup.midiPlayer)) {
+        if (s.setup.externalPlayer)
             alert = foundation::UserMessage::alert(QStringLiteral("1130"));
-        s.setup.CheckBox2 = false;
-        s.setup.CheckBox1 = true;
+        s.setup.externalPlayer = false;
+        s.setup.internalPlayer = true;
     } else {
-        s.setup.CheckBox2 = true;
-        s.setup.CheckBox1 = false;
+        s.setup.externalPlayer = true;
+        s.setup.internalPlayer = false;
     }
     return alert;
 }
 
 foundation::UserMessage clickShowPdf(foundation::Settings& s)
 {
-    if (!s.setup.CheckBox3 || (!unsetEdit(s.setup.Edit5) && !unsetEdit(s.setup.Edit4)))
+    if (!s.setup.showPdfFile || (!unsetEdit(s.setup.pdfFolder) && !unsetEdit(s.setup.pdfViewer)))
         return {};
     setSetupCheckBox(s, 3, false);
     return foundation::UserMessage::alert(QStringLiteral("1131"));
@@ -213,9 +213,9 @@ foundation::UserMessage clickShowPdf(foundation::Settings& s)
 
 foundation::UserMessage clickShowWord(foundation::Settings& s)
 {
-    if (!unsetEdit(s.setup.Edit12) && !unsetEdit(s.setup.Edit11))
+    if (!unsetEdit(s.setup.docFolder) && !unsetEdit(s.setup.docViewer))
         return {};
-    const bool wasTicked = s.setup.CheckBox4;
+    const bool wasTicked = s.setup.showWordFile;
     setSetupCheckBox(s, 4, false);
     return wasTicked ? foundation::UserMessage::alert(QStringLiteral("1132")) : foundation::UserMessage{};
 }
@@ -237,12 +237,12 @@ SysExControls sysExControlsForModel(int i)
 
 void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurationChosen)
 {
-    s.setup.ComboBox1 = index;
-    s.setup.ComboBox1Colour = 0xFFFFFF;
+    s.setup.keyboardType = index;
+    s.setup.keyboardTypeColour = 0xFFFFFF;
     s.KeyboardIsNotPsrS = index > 9;
     s.KeyboardIsGenosOrSX = index > 14;
     if (sysExControlsForModel(index).known && !sysExControlsForModel(index).shown)
-        s.setup.ComboBox5 = -1;
+        s.setup.sysExDrive = -1;
     const foundation::KeyboardTypeInfo info = foundation::keyboardTypeInfo(index);
     s.PartAddressingMode = info.PartAddressingMode;
     s.InsertionBlockCount = info.InsertionBlockCount;
@@ -255,7 +255,7 @@ void SetPlaylistFolder(foundation::Settings& s, bool configurationChosen)
     if (!configurationChosen)
         return;
     s.TemplatePlaylistDir = QLatin1String(foundation::kUnselected);
-    s.setup.Edit18 = QLatin1String(foundation::kPlaylistFolderPrompt);
+    s.setup.playlistFolder = QLatin1String(foundation::kPlaylistFolderPrompt);
 }
 
 void applyDriveLetter(foundation::Settings& s, int index)
@@ -263,25 +263,25 @@ void applyDriveLetter(foundation::Settings& s, int index)
     const QStringList& letters = foundation::setupDriveLetters();
     if (index < 0 || index >= letters.size())
         return;
-    s.setup.ComboBox4 = index;
+    s.setup.driveLetter = index;
     s.WorkstationDriveLetter = letters.at(index).at(0);
 }
 
 void applySysExDrive(foundation::Settings& s, int index)
 {
-    s.setup.ComboBox5 = index;
+    s.setup.sysExDrive = index;
     s.SysExDriveIndex = index;
 }
 
 void defaultProgramFolders(foundation::Settings& s, const QString& programDir)
 {
-    foundation::SetupControls& c = s.setup;
-    if (foundation::isUnsetText(c.Edit12))
-        c.Edit12 = programDir + QStringLiteral("DOC");
-    if (foundation::isUnsetText(c.Edit5))
-        c.Edit5 = programDir + QStringLiteral("PDF");
-    if (foundation::isUnsetText(c.Edit3))
-        c.Edit3 = programDir + QStringLiteral("MfD");
+    foundation::SetupValues& c = s.setup;
+    if (foundation::isUnsetText(c.docFolder))
+        c.docFolder = programDir + QStringLiteral("DOC");
+    if (foundation::isUnsetText(c.pdfFolder))
+        c.pdfFolder = programDir + QStringLiteral("PDF");
+    if (foundation::isUnsetText(c.musicFinderFolder))
+        c.musicFinderFolder = programDir + QStringLiteral("MfD");
 }
 
 QString documentExtensionText(const QString& text)

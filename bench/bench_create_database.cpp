@@ -99,12 +99,12 @@ struct Device {
         QFile def(dir.filePath(QStringLiteral("Home/WorkSt/DefaultBank/Default.S917.RGT")));
         if (def.open(QIODevice::WriteOnly))
             def.write(makeBank(1));
-        settings.setup.Edit1 = dir.filePath(QStringLiteral("Db"));
-        settings.setup.Edit2 = dir.filePath(QStringLiteral("Bank"));
-        settings.setup.Edit5 = dir.filePath(QStringLiteral("PDF"));
-        settings.setup.Edit12 = dir.filePath(QStringLiteral("Doc"));
-        settings.setup.Edit23 = dir.filePath(QStringLiteral("InfoFile"));
-        settings.setup.ComboBox1 = 13; // Tyros 4: no folder limit below 500
+        settings.setup.dbFolder = dir.filePath(QStringLiteral("Db"));
+        settings.setup.bankFolder = dir.filePath(QStringLiteral("Bank"));
+        settings.setup.pdfFolder = dir.filePath(QStringLiteral("PDF"));
+        settings.setup.docFolder = dir.filePath(QStringLiteral("Doc"));
+        settings.setup.infoFolder = dir.filePath(QStringLiteral("InfoFile"));
+        settings.setup.keyboardType = 13; // Tyros 4: no folder limit below 500
     }
     QTemporaryDir dir;
     foundation::Settings settings;

@@ -99,9 +99,9 @@ struct World {
             regsi->setValue("SNR", QByteArray::number(bankSnr).rightJustified(6, '0'));
             regsi->post();
         }
-        settings.setup.Edit1 = db;
-        settings.setup.Edit2 = db;
-        settings.setup.Edit18 = db;
+        settings.setup.dbFolder = db;
+        settings.setup.bankFolder = db;
+        settings.setup.playlistFolder = db;
         main = std::make_unique<PlainMainLink>(regs.get(), regsi.get());
         PlaylistContext context{settings, file, {}, db + "/"};
         listen = std::make_unique<ListenTable>(context, songTypes);

@@ -101,17 +101,17 @@ struct Fixture {
 
     Fixture()
     {
-        settings.setup.Edit1 = dir.path() + QStringLiteral("/DB");
-        settings.setup.Edit2 = dir.path() + QStringLiteral("/Bank");
-        settings.setup.Edit18 = dir.path() + QStringLiteral("/Playlist");
+        settings.setup.dbFolder = dir.path() + QStringLiteral("/DB");
+        settings.setup.bankFolder = dir.path() + QStringLiteral("/Bank");
+        settings.setup.playlistFolder = dir.path() + QStringLiteral("/Playlist");
         settings.WorkstationBankDir = QStringLiteral("I:/Bank");
-        QDir().mkpath(settings.setup.Edit1);
+        QDir().mkpath(settings.setup.dbFolder);
         for (int b = 0; b < kBanks; ++b) {
-            bankPaths << settings.setup.Edit2 + QLatin1Char('/') + category(b) + QLatin1Char('/') + bankName(b);
+            bankPaths << settings.setup.bankFolder + QLatin1Char('/') + category(b) + QLatin1Char('/') + bankName(b);
             writeFile(bankPaths.last(), makeBank(b));
         }
         for (int p = 0; p < kPlaylists; ++p) {
-            playlistPaths << settings.setup.Edit18 + QStringLiteral("/List%1.tsv").arg(p, 3, 10, QLatin1Char('0'));
+            playlistPaths << settings.setup.playlistFolder + QStringLiteral("/List%1.tsv").arg(p, 3, 10, QLatin1Char('0'));
             writeFile(playlistPaths.last(), makePlaylist(p * 25));
         }
     }

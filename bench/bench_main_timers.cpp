@@ -38,8 +38,8 @@ void IdleTimer3Tick(benchmark::State& state)
     foundation::RecordingPerformanceLink performance;
     foundation::Settings settings;
     // Following the instrument is on, with nothing reported.
-    settings.setup.CheckBox11 = true;
-    settings.setup.CheckBox15 = true;
+    settings.setup.midiInput = true;
+    settings.setup.useSysEx = true;
     settings.MainWindowIoBox = true;
     midi::MidiLoopbackBackend backend;
     midi::MidiPorts ports(backend);

@@ -48,9 +48,9 @@ struct Rig {
     Rig()
     {
         backend.addDevice(MidiDirection::Input, QStringLiteral("Keyboard"));
-        settings.setup.CheckBox11 = true;
-        settings.setup.CheckBox18 = true;
-        settings.setup.CheckBox16 = true;
+        settings.setup.midiInput = true;
+        settings.setup.beatOn = true;
+        settings.setup.script = true;
         settings.KeyChannelCcStatus = 0xB0;
         settings.KeyChannelPcStatus = 0xC0;
         settings.colours.ColorBeatOne = 0x0000FF;

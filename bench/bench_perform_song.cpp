@@ -109,20 +109,20 @@ struct Rig {
         if (!tables.write(root + QStringLiteral("db"), &error))
             std::fprintf(stderr, "tables: %s\n", qPrintable(error));
 
-        foundation::SetupControls& s = settings.setup;
-        s.Edit1 = root + QStringLiteral("db");
-        s.Edit2 = root + QStringLiteral("banks");
-        s.Edit5 = root + QStringLiteral("pdf");
-        s.Edit12 = root + QStringLiteral("doc");
-        s.Edit23 = root + QStringLiteral("info");
-        s.Edit4 = QStringLiteral("/usr/bin/true");
-        s.Edit11 = QStringLiteral("/usr/bin/true");
-        s.CheckBox3 = true;
-        s.CheckBox4 = true;
-        s.CheckBox5 = true;
-        s.CheckBox11 = true;
-        s.CheckBox22 = false;
-        s.ComboBox5 = 2;
+        foundation::SetupValues& s = settings.setup;
+        s.dbFolder = root + QStringLiteral("db");
+        s.bankFolder = root + QStringLiteral("banks");
+        s.pdfFolder = root + QStringLiteral("pdf");
+        s.docFolder = root + QStringLiteral("doc");
+        s.infoFolder = root + QStringLiteral("info");
+        s.pdfViewer = QStringLiteral("/usr/bin/true");
+        s.docViewer = QStringLiteral("/usr/bin/true");
+        s.showPdfFile = true;
+        s.showWordFile = true;
+        s.midiOutput = true;
+        s.midiInput = true;
+        s.noFileDisplay = false;
+        s.sysExDrive = 2;
         settings.WorkstationBankDir = root + QStringLiteral("stick/Regist");
         database.OpenSongDatabase();
         database.setFilter(songdb::kAllSongRows);
@@ -199,13 +199,13 @@ void toFirstByte(benchmark::State& state, Work work)
 
 void BM_DoubleClickToFirstByte_SysEx(benchmark::State& state)
 {
-    rig().settings.setup.CheckBox15 = true;
+    rig().settings.setup.useSysEx = true;
     toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
 }
 
 void BM_DoubleClickToFirstByte_Fnr(benchmark::State& state)
 {
-    rig().settings.setup.CheckBox15 = false;
+    rig().settings.setup.useSysEx = false;
     toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
 }
 

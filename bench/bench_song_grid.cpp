@@ -90,8 +90,8 @@ struct GridFixture {
     GridFixture()
     {
         fillSongTables(dir.path());
-        settings.setup.Edit1 = dir.path();
-        settings.setup.Edit2 = dir.path();
+        settings.setup.dbFolder = dir.path();
+        settings.setup.bankFolder = dir.path();
         database = std::make_unique<songdb::SongDatabase>(settings);
         database->OpenSongDatabase();
         database->filter().setRowView(true, true);

@@ -47,9 +47,9 @@ void makePath(const QString& path)
         QDir().mkpath(path);
 }
 
-const QString SetupControls::* const kConfigFolders[] = {
-    &SetupControls::Edit1, &SetupControls::Edit2,  &SetupControls::Edit6,  &SetupControls::Edit7,
-    &SetupControls::Edit8, &SetupControls::Edit14, &SetupControls::Edit15, &SetupControls::Edit18,
+const QString SetupValues::* const kConfigFolders[] = {
+    &SetupValues::dbFolder, &SetupValues::bankFolder,  &SetupValues::midiFolder,  &SetupValues::audioFolder,
+    &SetupValues::styleFolder, &SetupValues::mpadFolder, &SetupValues::textFolder, &SetupValues::playlistFolder,
 };
 
 } // namespace
@@ -114,16 +114,16 @@ QString deviceFolderFor(const QString& programDir, int number)
 void assignNewConfigFolders(Settings& s, const QString& programDir, int number)
 {
     const QString D = deviceFolderFor(programDir, number) + QLatin1Char('/');
-    SetupControls& c = s.setup;
-    c.Edit1 = D + QStringLiteral("DB");
-    c.Edit2 = D + s.TemplateBankDir;
-    c.Edit6 = D + s.TemplateMidiDir;
-    c.Edit7 = D + s.TemplateAudioDir;
-    c.Edit8 = D + s.TemplateStyleDir;
-    c.Edit14 = D + s.TemplateMpadDir;
-    c.Edit15 = D + s.TemplateTextDir;
-    c.Edit18 = D + s.TemplatePlaylistDir;
-    c.Edit23 = D + QStringLiteral("InfoFile");
+    SetupValues& c = s.setup;
+    c.dbFolder = D + QStringLiteral("DB");
+    c.bankFolder = D + s.TemplateBankDir;
+    c.midiFolder = D + s.TemplateMidiDir;
+    c.audioFolder = D + s.TemplateAudioDir;
+    c.styleFolder = D + s.TemplateStyleDir;
+    c.mpadFolder = D + s.TemplateMpadDir;
+    c.textFolder = D + s.TemplateTextDir;
+    c.playlistFolder = D + s.TemplatePlaylistDir;
+    c.infoFolder = D + QStringLiteral("InfoFile");
 }
 
 bool DirMissing(const QString& Path)
@@ -145,8 +145,8 @@ bool anyConfigFolderAbsent(const Settings& settings)
 
 QString deviceRootFolder(const Settings& settings)
 {
-    const SetupControls& c = settings.setup;
-    for (const QString* folder : {&c.Edit2, &c.Edit1}) {
+    const SetupValues& c = settings.setup;
+    for (const QString* folder : {&c.bankFolder, &c.dbFolder}) {
         if (creatable(*folder))
             return parentOf(NormalizeFolderEdit(*folder));
     }
@@ -161,7 +161,7 @@ QString missingDeviceFolder(const Settings& settings)
 
 QString OldTagFolderPath(const Settings& settings)
 {
-    const QString bank = settings.setup.Edit2;
+    const QString bank = settings.setup.bankFolder;
     if (!creatable(bank))
         return {};
     return parentOf(bank) + QStringLiteral("/OldTag");
@@ -178,18 +178,18 @@ void CreateOldTagDirs(const Settings& settings)
 
 void createConfigurationDirs(const Settings& settings)
 {
-    const SetupControls& c = settings.setup;
-    for (const QString* edit : {&c.Edit1, &c.Edit5, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit12, &c.Edit14,
-                                &c.Edit15, &c.Edit18, &c.Edit23}) {
+    const SetupValues& c = settings.setup;
+    for (const QString* edit : {&c.dbFolder, &c.pdfFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.docFolder, &c.mpadFolder,
+                                &c.textFolder, &c.playlistFolder, &c.infoFolder}) {
         if (!creatable(*edit))
             continue;
         const QString folder = NormalizeFolderEdit(*edit);
         makePath(folder);
-        if (edit == &c.Edit23)
+        if (edit == &c.infoFolder)
             makePath(folder + QLatin1Char('/') + kForeign);
     }
-    if (creatable(c.Edit2)) {
-        const QString bank = NormalizeFolderEdit(c.Edit2);
+    if (creatable(c.bankFolder)) {
+        const QString bank = NormalizeFolderEdit(c.bankFolder);
         makePath(bank + QLatin1Char('/') + kForeign);
         makePath(bank + QStringLiteral("/DELETED"));
     }
@@ -197,8 +197,8 @@ void createConfigurationDirs(const Settings& settings)
 
 void createProgramWideFolders(const Settings& settings, const QString& programDir)
 {
-    const SetupControls& c = settings.setup;
-    for (const QString* edit : {&c.Edit3, &c.Edit12, &c.Edit5}) {
+    const SetupValues& c = settings.setup;
+    for (const QString* edit : {&c.musicFinderFolder, &c.docFolder, &c.pdfFolder}) {
         if (creatable(*edit))
             makePath(NormalizeFolderEdit(*edit));
     }
@@ -267,15 +267,15 @@ QString infoFolderForBank(const QString& bankFolder)
 
 void followBankWithInfoFolder(Settings& settings)
 {
-    SetupControls& c = settings.setup;
-    if (isUnsetText(c.Edit2))
+    SetupValues& c = settings.setup;
+    if (isUnsetText(c.bankFolder))
         return;
-    if (isUnsetText(c.Edit23))
-        c.Edit23 = infoFolderForBank(c.Edit2);
-    if (!creatable(c.Edit23) || !missingDeviceFolder(settings).isEmpty())
+    if (isUnsetText(c.infoFolder))
+        c.infoFolder = infoFolderForBank(c.bankFolder);
+    if (!creatable(c.infoFolder) || !missingDeviceFolder(settings).isEmpty())
         return;
-    makePath(c.Edit23);
-    makePath(c.Edit23 + QLatin1Char('/') + kForeign);
+    makePath(c.infoFolder);
+    makePath(c.infoFolder + QLatin1Char('/') + kForeign);
 }
 
 } // namespace brenkolt::foundation

@@ -43,20 +43,20 @@ const QStringList& setupSysExDrives()
 Settings Settings::initial(const std::function<QString(const QString& key)>& text)
 {
     Settings settings;
-    SetupControls& c = settings.setup;
+    SetupValues& c = settings.setup;
     const struct {
-        QString SetupControls::*edit;
+        QString SetupValues::*edit;
         const char* key;
     } prompts[] = {
-        {&SetupControls::Edit1, "1008"},  {&SetupControls::Edit2, "1011"},
-        {&SetupControls::Edit6, "1018"},  {&SetupControls::Edit7, "1023"},
-        {&SetupControls::Edit8, "1020"},  {&SetupControls::Edit14, "1026"},
-        {&SetupControls::Edit15, "1028"}, {&SetupControls::Edit18, "1035"},
-        {&SetupControls::Edit23, "1037"}, {&SetupControls::Edit5, "1005"},
-        {&SetupControls::Edit3, "1033"},  {&SetupControls::Edit12, "1014"},
-        {&SetupControls::Edit11, "1046"}, {&SetupControls::Edit4, "1040"},
-        {&SetupControls::Edit9, "1042"},  {&SetupControls::Edit10, "1044"},
-        {&SetupControls::Edit16, "1052"}, {&SetupControls::Edit17, "1054"},
+        {&SetupValues::dbFolder, "1008"},  {&SetupValues::bankFolder, "1011"},
+        {&SetupValues::midiFolder, "1018"},  {&SetupValues::audioFolder, "1023"},
+        {&SetupValues::styleFolder, "1020"},  {&SetupValues::mpadFolder, "1026"},
+        {&SetupValues::textFolder, "1028"}, {&SetupValues::playlistFolder, "1035"},
+        {&SetupValues::infoFolder, "1037"}, {&SetupValues::pdfFolder, "1005"},
+        {&SetupValues::musicFinderFolder, "1033"},  {&SetupValues::docFolder, "1014"},
+        {&SetupValues::docViewer, "1046"}, {&SetupValues::pdfViewer, "1040"},
+        {&SetupValues::midiPlayer, "1042"},  {&SetupValues::audioPlayer, "1044"},
+        {&SetupValues::stylePlayer, "1052"}, {&SetupValues::mpadPlayer, "1054"},
     };
     for (const auto& prompt : prompts) {
         QString shown = text ? text(QLatin1String(prompt.key)) : QString();
@@ -93,17 +93,17 @@ KeyboardTypeInfo keyboardTypeInfo(int index)
 
 bool SelectKeyboardType(Settings& settings, const QString& name)
 {
-    SetupControls& c = settings.setup;
+    SetupValues& c = settings.setup;
     const QStringList& types = setupKeyboardTypes();
     for (int i = 0; i < types.size(); ++i) {
         if (types[i] == name)
-            c.ComboBox1 = i;
+            c.keyboardType = i;
     }
-    const bool known = c.ComboBox1 >= 0 && c.ComboBox1 < kSetupModelCount;
+    const bool known = c.keyboardType >= 0 && c.keyboardType < kSetupModelCount;
     if (!known)
-        c.ComboBox1 = 0;
-    c.ComboBox1Colour = known ? 0xFFFFFF : 0x0000FF;
-    const KeyboardTypeInfo info = keyboardTypeInfo(c.ComboBox1);
+        c.keyboardType = 0;
+    c.keyboardTypeColour = known ? 0xFFFFFF : 0x0000FF;
+    const KeyboardTypeInfo info = keyboardTypeInfo(c.keyboardType);
     settings.PartAddressingMode = info.PartAddressingMode;
     settings.InsertionBlockCount = info.InsertionBlockCount;
     settings.ModelSupportsPartChange = info.ModelSupportsPartChange;

@@ -37,57 +37,57 @@ const QStringList& setupSysExDrives();
 // State of the Setup window's controls (Form1), named as the window names them.
 // Defaults are the window's state at creation; the instruction texts of the
 // unset edits come from the language texts (Settings::initial).
-struct SetupControls {
+struct SetupValues {
     // "PC Directories"
-    QString Edit1, Edit2, Edit6, Edit7, Edit8, Edit14, Edit15, Edit18, Edit23, Edit5, Edit3, Edit12;
+    QString dbFolder, bankFolder, midiFolder, audioFolder, styleFolder, mpadFolder, textFolder, playlistFolder, infoFolder, pdfFolder, musicFinderFolder, docFolder;
     // "External PC tools"
-    QString Edit11, Edit4, Edit9, Edit10, Edit16, Edit17;
-    QString Edit13 = QStringLiteral("txt"); // document extension
-    QString Edit19 = QStringLiteral("XXX,YYY"); // second screen resolution
+    QString docViewer, pdfViewer, midiPlayer, audioPlayer, stylePlayer, mpadPlayer;
+    QString documentExtension = QStringLiteral("txt"); // document extension
+    QString secondScreen = QStringLiteral("XXX,YYY"); // second screen resolution
     // Trigger messages: Previous page, End Song, Next page, Next Song.
-    QString Edit20, Edit21, Edit22;
-    QString Edit24 = QStringLiteral("F0...");
+    QString triggerPrevPage, triggerEndSong, triggerNextPage;
+    QString triggerNextSong = QStringLiteral("F0...");
 
-    bool CheckBox1 = false; // Internal player
-    bool CheckBox2 = false; // External player
-    bool CheckBox3 = false; // Show PDF file
-    bool CheckBox4 = false; // Show Word file
-    bool CheckBox5 = false; // Output
-    bool CheckBox6 = false; // Pdf/Word setup
-    bool CheckBox7 = false; // Show everyone
-    bool CheckBox8 = false; // Help off
-    bool CheckBox9 = false; // Foreign
-    bool CheckBox10 = false; // Set FNR
-    bool CheckBox11 = false; // Input
-    bool CheckBox12 = false; // Mfd
-    bool CheckBox13 = false; // Beep
-    bool CheckBox14 = true; // Check update
-    bool CheckBox15 = false; // Use SysEx
-    bool CheckBox16 = false; // Script
-    bool CheckBox17 = false; // Show Sys/FNR
-    bool CheckBox18 = false; // Beat On
-    bool CheckBox19 = false; // Shortcut top
-    bool CheckBox20 = false; // Check pedal
-    bool CheckBox21 = false; // Show info
-    bool CheckBox22 = true; // No file display
-    bool CheckBox23 = true; // Hand cursor
-    bool CheckBox24 = true; // Flashing
-    bool CheckBox25 = false; // Reg. sequence
+    bool internalPlayer = false; // Internal player
+    bool externalPlayer = false; // External player
+    bool showPdfFile = false; // Show PDF file
+    bool showWordFile = false; // Show Word file
+    bool midiOutput = false; // Output
+    bool pdfWordSetup = false; // Pdf/Word setup
+    bool showEveryone = false; // Show everyone
+    bool helpOff = false; // Help off
+    bool foreign = false; // Foreign
+    bool setFnr = false; // Set FNR
+    bool midiInput = false; // Input
+    bool musicFinder = false; // Mfd
+    bool beep = false; // Beep
+    bool checkUpdate = true; // Check update
+    bool useSysEx = false; // Use SysEx
+    bool script = false; // Script
+    bool showSysExFnr = false; // Show Sys/FNR
+    bool beatOn = false; // Beat On
+    bool shortcutBarOnTop = false; // Shortcut top
+    bool checkPedal = false; // Check pedal
+    bool showInfo = false; // Show info
+    bool noFileDisplay = true; // No file display
+    bool handCursor = true; // Hand cursor
+    bool flashing = true; // Flashing
+    bool regSequence = false; // Reg. sequence
 
-    int SpinEdit1 = 3; // hint delay, 0 to 99
-    int SpinEdit2 = 0; // R1, 0 to 16
-    int SpinEdit3 = 0; // R2
-    int SpinEdit4 = 0; // R3
-    int SpinEdit5 = 0; // Left
-    int SpinEdit6 = 1; // Key/FNR, 1 to 16
-    int SpinEdit7 = 0; // Chord
-    int SpinEdit8 = 0; // MFC10
-    int SpinEdit9 = 0; // default memory, 0 to 10
+    int hintDelay = 3; // hint delay, 0 to 99
+    int r1Channel = 0; // R1, 0 to 16
+    int r2Channel = 0; // R2
+    int r3Channel = 0; // R3
+    int leftChannel = 0; // Left
+    int fnrChannel = 1; // Key/FNR, 1 to 16
+    int chordChannel = 0; // Chord
+    int mfc10Channel = 0; // MFC10
+    int defaultMemory = 0; // default memory, 0 to 10
 
-    int ComboBox1 = -1; // keyboard type, -1 none
-    quint32 ComboBox1Colour = 0xFFFFFF; // red (0x0000FF) after an unknown model
-    int ComboBox4 = -1; // drive letter
-    int ComboBox5 = -1; // SysEx drive
+    int keyboardType = -1; // keyboard type, -1 none
+    quint32 keyboardTypeColour = 0xFFFFFF; // red (0x0000FF) after an unknown model
+    int driveLetter = -1; // drive letter
+    int sysExDrive = -1; // SysEx drive
 };
 
 struct Settings {
@@ -96,7 +96,7 @@ struct Settings {
     // their language key (text("1008") and so on).
     static Settings initial(const std::function<QString(const QString& key)>& text);
 
-    SetupControls setup;
+    SetupValues setup;
 
     QString TemplateBankDir = QLatin1String(kUnselected);
     QString TemplateStyleDir = QLatin1String(kUnselected);

@@ -56,23 +56,23 @@ QString editForFile(const QString& text) { return isUnsetText(text) ? kUnselecte
 
 // The Setup window's immediate change effects that alter other settings; the
 // reader sets the boxes like the window would, so their effects follow too.
-void setShowBox(Settings& s, bool SetupControls::*box, bool on)
+void setShowBox(Settings& s, bool SetupValues::*box, bool on)
 {
     const bool wasOn = s.setup.*box;
     s.setup.*box = on;
     if (on && !wasOn)
-        s.setup.CheckBox22 = false;
+        s.setup.noFileDisplay = false;
 }
 
 void setUseSysExBox(Settings& s, bool on);
 
 void setSetFnrBox(Settings& s, bool on)
 {
-    const bool wasOn = s.setup.CheckBox10;
-    s.setup.CheckBox10 = on;
+    const bool wasOn = s.setup.setFnr;
+    s.setup.setFnr = on;
     if (on && !wasOn) {
         setUseSysExBox(s, false);
-        s.setup.ComboBox5 = -1;
+        s.setup.sysExDrive = -1;
         s.UseSysEx = QLatin1Char('0');
         s.SysExDriveIndex = -1;
     }
@@ -80,38 +80,38 @@ void setSetFnrBox(Settings& s, bool on)
 
 void setUseSysExBox(Settings& s, bool on)
 {
-    const bool wasOn = s.setup.CheckBox15;
+    const bool wasOn = s.setup.useSysEx;
     if (on == wasOn)
         return;
-    s.setup.CheckBox15 = on;
+    s.setup.useSysEx = on;
     if (on) {
         setSetFnrBox(s, false);
         s.UseSysEx = QLatin1Char('1');
     } else {
-        s.setup.ComboBox5 = -1;
+        s.setup.sysExDrive = -1;
         s.UseSysEx = QLatin1Char('0');
     }
 }
 
-void setChannelSpin(Settings& s, int SetupControls::*spin, int value, bool scriptFollows)
+void setChannelSpin(Settings& s, int SetupValues::*spin, int value, bool scriptFollows)
 {
     const int old = s.setup.*spin;
     s.setup.*spin = value;
     if (scriptFollows && old != 0 && value == 0)
-        s.setup.CheckBox16 = false;
+        s.setup.script = false;
 }
 
 void setBeatOnBox(Settings& s, bool on)
 {
-    const bool wasOn = s.setup.CheckBox18;
-    s.setup.CheckBox18 = on;
+    const bool wasOn = s.setup.beatOn;
+    s.setup.beatOn = on;
     if (wasOn && !on)
-        s.setup.CheckBox16 = false;
+        s.setup.script = false;
 }
 
 void setShortcutTopBox(Settings& s, bool on)
 {
-    s.setup.CheckBox19 = on;
+    s.setup.shortcutBarOnTop = on;
     s.ShortcutBarOnTop = on;
 }
 
@@ -145,7 +145,7 @@ const ColourLine kColourLines[] = {
 
 QString modelText(const Settings& s)
 {
-    const int index = s.setup.ComboBox1;
+    const int index = s.setup.keyboardType;
     if (index < 0 || index >= kSetupModelCount)
         return QStringLiteral("*");
     return setupKeyboardTypes().at(index);
@@ -159,7 +159,7 @@ QStringList writtenLines(const Settings& s)
     auto put = [&lines](MainLine line, const QString& text) {
         lines[lineNumber(line) - 1] = text;
     };
-    const SetupControls& c = s.setup;
+    const SetupValues& c = s.setup;
     put(MainLine::TemplateBankDir, s.TemplateBankDir);
     put(MainLine::TemplateStyleDir, s.TemplateStyleDir);
     put(MainLine::TemplateMidiDir, s.TemplateMidiDir);
@@ -169,17 +169,17 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::TemplatePlaylistDir, s.TemplatePlaylistDir);
     put(MainLine::MidiOutPortName, s.MidiOutPortName);
     put(MainLine::MidiIn1PortName, s.MidiIn1PortName);
-    put(MainLine::PdfViewer, editForFile(c.Edit4));
-    put(MainLine::MidiPlayer, editForFile(c.Edit9));
+    put(MainLine::PdfViewer, editForFile(c.pdfViewer));
+    put(MainLine::MidiPlayer, editForFile(c.midiPlayer));
     put(MainLine::PlayerChoice, QString(s.PlayerChoice));
-    put(MainLine::AudioPlayer, editForFile(c.Edit10));
-    put(MainLine::DocViewer, editForFile(c.Edit11));
+    put(MainLine::AudioPlayer, editForFile(c.audioPlayer));
+    put(MainLine::DocViewer, editForFile(c.docViewer));
     put(MainLine::ShowPdfFile, QString(s.ShowPdfFile));
     put(MainLine::ShowEveryone, QString(s.ShowEveryone));
     put(MainLine::ShowWordFile, QString(s.ShowWordFile));
-    put(MainLine::DocFolder, editForFile(c.Edit12));
-    put(MainLine::PdfFolder, editForFile(c.Edit5));
-    put(MainLine::MfdFolder, editForFile(c.Edit3));
+    put(MainLine::DocFolder, editForFile(c.docFolder));
+    put(MainLine::PdfFolder, editForFile(c.pdfFolder));
+    put(MainLine::MfdFolder, editForFile(c.musicFinderFolder));
     put(MainLine::MidiOutputOn, QString(s.MidiOutputOn));
     put(MainLine::SyncBank, QString(s.SyncBank));
     put(MainLine::SyncMidi, QString(s.SyncMidi));
@@ -189,19 +189,19 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::SyncMpad, QString(s.SyncMpad));
     put(MainLine::SyncText, QString(s.SyncText));
     put(MainLine::SyncPlaylist, QString(s.SyncPlaylist));
-    put(MainLine::DocumentExtension, c.Edit13);
+    put(MainLine::DocumentExtension, c.documentExtension);
     put(MainLine::CurrentSongNo, s.CurrentSongNo);
     put(MainLine::FormMonitorBits, number(qint64(s.FormMonitorBits)));
-    put(MainLine::StylePlayer, editForFile(c.Edit16));
-    put(MainLine::MpadPlayer, editForFile(c.Edit17));
+    put(MainLine::StylePlayer, editForFile(c.stylePlayer));
+    put(MainLine::MpadPlayer, editForFile(c.mpadPlayer));
     put(MainLine::HelpOff, QString(s.HelpOff));
     put(MainLine::KeyboardModel, modelText(s));
     put(MainLine::ForeignOn, QString(s.ForeignOn));
     put(MainLine::FnrCounter, number(s.FnrCounter));
     put(MainLine::SetFnrOn, QString(s.SetFnrOn));
-    put(MainLine::PdfWordSetup, flag(c.CheckBox6));
-    put(MainLine::MidiInputOn, flag(c.CheckBox11));
-    put(MainLine::MusicFinderOn, flag(c.CheckBox12));
+    put(MainLine::PdfWordSetup, flag(c.pdfWordSetup));
+    put(MainLine::MidiInputOn, flag(c.midiInput));
+    put(MainLine::MusicFinderOn, flag(c.musicFinder));
     put(MainLine::Separator, QStringLiteral("-"));
     const auto& block = settingsFileColourBlock();
     for (size_t i = 0; i < block.size(); ++i)
@@ -210,26 +210,26 @@ QStringList writtenLines(const Settings& s)
     for (const ColourLine& cl : kColourLines)
         put(cl.line, colour(s.colours.*cl.member));
     put(MainLine::HintSeconds, number(s.HintSeconds));
-    put(MainLine::Beep, flag(c.CheckBox13));
-    put(MainLine::CheckUpdate, flag(c.CheckBox14));
-    put(MainLine::Script, flag(c.CheckBox16));
+    put(MainLine::Beep, flag(c.beep));
+    put(MainLine::CheckUpdate, flag(c.checkUpdate));
+    put(MainLine::Script, flag(c.script));
     put(MainLine::BeatDisplayLeft, number(s.BeatDisplayLeft));
     put(MainLine::BeatDisplayTop, number(s.BeatDisplayTop));
     put(MainLine::MainWindowIo, flag(s.MainWindowIoBox));
     put(MainLine::WorkstationDriveLetter, number(s.WorkstationDriveLetter.unicode() & 0xFF));
-    put(MainLine::ChannelR1, number(c.SpinEdit2));
-    put(MainLine::ChannelR2, number(c.SpinEdit3));
-    put(MainLine::ChannelR3, number(c.SpinEdit4));
-    put(MainLine::ChannelLeft, number(c.SpinEdit5));
-    put(MainLine::ChannelKeyFnr, number(c.SpinEdit6));
-    put(MainLine::ChannelChord, number(c.SpinEdit7));
+    put(MainLine::ChannelR1, number(c.r1Channel));
+    put(MainLine::ChannelR2, number(c.r2Channel));
+    put(MainLine::ChannelR3, number(c.r3Channel));
+    put(MainLine::ChannelLeft, number(c.leftChannel));
+    put(MainLine::ChannelKeyFnr, number(c.fnrChannel));
+    put(MainLine::ChannelChord, number(c.chordChannel));
     put(MainLine::ShortcutBarMonitor, number(s.ShortcutBarMonitor));
-    put(MainLine::SecondScreen, c.Edit19);
+    put(MainLine::SecondScreen, c.secondScreen);
     put(MainLine::UseSysEx, QString(s.UseSysEx));
     put(MainLine::SysExDriveIndex, number(s.SysExDriveIndex));
-    put(MainLine::ChannelMfc10, number(c.SpinEdit8));
-    put(MainLine::BeatOn, flag(c.CheckBox18));
-    put(MainLine::ShortcutTop, flag(c.CheckBox19));
+    put(MainLine::ChannelMfc10, number(c.mfc10Channel));
+    put(MainLine::BeatOn, flag(c.beatOn));
+    put(MainLine::ShortcutTop, flag(c.shortcutBarOnTop));
     put(MainLine::TriggerPrevPage, s.TriggerPrevPage);
     put(MainLine::TriggerNextPage, s.TriggerNextPage);
     put(MainLine::TriggerEndSong, s.TriggerEndSong);
@@ -243,19 +243,19 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::LanguageToggleCaption, s.LanguageToggleCaption);
     put(MainLine::FirstTimeMarkBar, number(s.FirstTimeMarkBar));
     put(MainLine::TriggerNextSong, s.TriggerNextSong);
-    put(MainLine::DefaultMemory, number(c.SpinEdit9));
+    put(MainLine::DefaultMemory, number(c.defaultMemory));
     put(MainLine::NoGmXgReset, flag(s.NoGmXgReset));
     put(MainLine::MusicFinderEffect, s.MusicFinderEffect);
     put(MainLine::FlashingAndHandCursor,
-        number(2 * (c.CheckBox24 ? 1 : 0) + (c.CheckBox23 ? 1 : 0)));
-    put(MainLine::RegSequence, flag(c.CheckBox25));
+        number(2 * (c.flashing ? 1 : 0) + (c.handCursor ? 1 : 0)));
+    put(MainLine::RegSequence, flag(c.regSequence));
     return lines;
 }
 
 // Lines 1 to 42 of BrenkoltV13.ini; returns false for an unknown model.
 bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount)
 {
-    SetupControls& c = s.setup;
+    SetupValues& c = s.setup;
     const bool unselected = line == kUnselectedText;
     auto portName = [&](QString& name) {
         name = unselected ? QStringLiteral(" ") : line.trimmed().left(kPortNameMaxLength);
@@ -283,26 +283,26 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     case MainLine::TemplatePlaylistDir: s.TemplatePlaylistDir = line; break;
     case MainLine::MidiOutPortName: portName(s.MidiOutPortName); break;
     case MainLine::MidiIn1PortName: portName(s.MidiIn1PortName); break;
-    case MainLine::PdfViewer: edit(c.Edit4); break;
-    case MainLine::MidiPlayer: edit(c.Edit9); break;
+    case MainLine::PdfViewer: edit(c.pdfViewer); break;
+    case MainLine::MidiPlayer: edit(c.midiPlayer); break;
     case MainLine::PlayerChoice: {
         const QString text = line.isEmpty() ? QStringLiteral("0") : line;
         if (text != kUnselectedText)
             s.PlayerChoice = text.at(0);
         if (s.PlayerChoice == QLatin1Char('0'))
-            c.CheckBox1 = true;
+            c.internalPlayer = true;
         else if (s.PlayerChoice == QLatin1Char('1'))
-            c.CheckBox2 = true;
+            c.externalPlayer = true;
         break;
     }
-    case MainLine::AudioPlayer: edit(c.Edit10); break;
-    case MainLine::DocViewer: edit(c.Edit11); break;
+    case MainLine::AudioPlayer: edit(c.audioPlayer); break;
+    case MainLine::DocViewer: edit(c.docViewer); break;
     case MainLine::ShowPdfFile: flagChar(s.ShowPdfFile); break;
     case MainLine::ShowEveryone: flagChar(s.ShowEveryone); break;
     case MainLine::ShowWordFile: flagChar(s.ShowWordFile); break;
-    case MainLine::DocFolder: edit(c.Edit12); break;
-    case MainLine::PdfFolder: edit(c.Edit5); break;
-    case MainLine::MfdFolder: edit(c.Edit3); break;
+    case MainLine::DocFolder: edit(c.docFolder); break;
+    case MainLine::PdfFolder: edit(c.pdfFolder); break;
+    case MainLine::MfdFolder: edit(c.musicFinderFolder); break;
     case MainLine::MidiOutputOn: flagChar(s.MidiOutputOn); break;
     case MainLine::SyncBank: flagChar(s.SyncBank); break;
     case MainLine::SyncMidi: flagChar(s.SyncMidi); break;
@@ -314,7 +314,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     case MainLine::SyncPlaylist: flagChar(s.SyncPlaylist); break;
     case MainLine::DocumentExtension:
         if (!unselected) {
-            c.Edit13 = line;
+            c.documentExtension = line;
             s.DocumentExtension = line;
         }
         break;
@@ -326,11 +326,11 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
         if (monitorCount <= 1)
             s.FormMonitorBits = 0;
         break;
-    case MainLine::StylePlayer: edit(c.Edit16); break;
-    case MainLine::MpadPlayer: edit(c.Edit17); break;
+    case MainLine::StylePlayer: edit(c.stylePlayer); break;
+    case MainLine::MpadPlayer: edit(c.mpadPlayer); break;
     case MainLine::HelpOff:
         if (line == QLatin1String("1")) {
-            c.CheckBox8 = true;
+            c.helpOff = true;
             s.HelpOff = QLatin1Char('1');
         } else {
             s.HelpOff = QLatin1Char('0');
@@ -344,7 +344,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
         return SelectKeyboardType(s, line);
     case MainLine::ForeignOn:
         if (line == QLatin1String("1")) {
-            c.CheckBox9 = true;
+            c.foreign = true;
             s.ForeignOn = QLatin1Char('1');
         } else {
             s.ForeignOn = QLatin1Char('0');
@@ -356,7 +356,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     case MainLine::SetFnrOn: onUnlessZero(s.SetFnrOn); break;
     case MainLine::PdfWordSetup: {
         const bool on = !(unselected || line == QLatin1String("0"));
-        c.CheckBox6 = on;
+        c.pdfWordSetup = on;
         s.PdfWordSetup = on;
         break;
     }
@@ -370,9 +370,9 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
 // Lines 44 to 127: text rows first, then the number rows.
 void readTailLine(int lineNo, const QString& line, Settings& s)
 {
-    SetupControls& c = s.setup;
+    SetupValues& c = s.setup;
     switch (static_cast<MainLine>(lineNo)) {
-    case MainLine::SecondScreen: c.Edit19 = line; return;
+    case MainLine::SecondScreen: c.secondScreen = line; return;
     case MainLine::TriggerPrevPage: s.TriggerPrevPage = line; return;
     case MainLine::TriggerNextPage: s.TriggerNextPage = line; return;
     case MainLine::TriggerEndSong: s.TriggerEndSong = line; return;
@@ -384,7 +384,7 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
     case MainLine::InfoWindowSetting: s.InfoWindowSetting = line.left(kInfoWindowSettingMaxLength); return;
     case MainLine::TriggerNextSong: s.TriggerNextSong = line; return;
     case MainLine::MusicFinderEffect: s.MusicFinderEffect = line; return;
-    case MainLine::RegSequence: c.CheckBox25 = line == QLatin1String("1"); return;
+    case MainLine::RegSequence: c.regSequence = line == QLatin1String("1"); return;
     default: break;
     }
 
@@ -401,9 +401,9 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
     }
     switch (static_cast<MainLine>(lineNo)) {
     case MainLine::HintSeconds: s.HintSeconds = value; break;
-    case MainLine::Beep: c.CheckBox13 = value == 1; break;
-    case MainLine::CheckUpdate: c.CheckBox14 = value == 1; break;
-    case MainLine::Script: c.CheckBox16 = value == 1; break;
+    case MainLine::Beep: c.beep = value == 1; break;
+    case MainLine::CheckUpdate: c.checkUpdate = value == 1; break;
+    case MainLine::Script: c.script = value == 1; break;
     case MainLine::BeatDisplayLeft: s.BeatDisplayLeft = value; break;
     case MainLine::BeatDisplayTop: s.BeatDisplayTop = value; break;
     // Only a 1 changes the box: the design checks it and a 0 leaves it so.
@@ -412,16 +412,16 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
             s.MainWindowIoBox = true;
         break;
     case MainLine::WorkstationDriveLetter: s.WorkstationDriveLetter = QChar(value & 0xFF); break;
-    case MainLine::ChannelR1: setChannelSpin(s, &SetupControls::SpinEdit2, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelR2: setChannelSpin(s, &SetupControls::SpinEdit3, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelR3: setChannelSpin(s, &SetupControls::SpinEdit4, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelLeft: setChannelSpin(s, &SetupControls::SpinEdit5, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelKeyFnr: setChannelSpin(s, &SetupControls::SpinEdit6, clampSpin(value, 1, 16), false); break;
-    case MainLine::ChannelChord: setChannelSpin(s, &SetupControls::SpinEdit7, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR1: setChannelSpin(s, &SetupValues::r1Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR2: setChannelSpin(s, &SetupValues::r2Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR3: setChannelSpin(s, &SetupValues::r3Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelLeft: setChannelSpin(s, &SetupValues::leftChannel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelKeyFnr: setChannelSpin(s, &SetupValues::fnrChannel, clampSpin(value, 1, 16), false); break;
+    case MainLine::ChannelChord: setChannelSpin(s, &SetupValues::chordChannel, clampSpin(value, 0, 16), true); break;
     case MainLine::ShortcutBarMonitor: s.ShortcutBarMonitor = value; break;
     case MainLine::UseSysEx: s.UseSysEx = value == 1 ? QLatin1Char('1') : QLatin1Char('0'); break;
     case MainLine::SysExDriveIndex: s.SysExDriveIndex = value; break;
-    case MainLine::ChannelMfc10: c.SpinEdit8 = clampSpin(value, 0, 16); break;
+    case MainLine::ChannelMfc10: c.mfc10Channel = clampSpin(value, 0, 16); break;
     case MainLine::BeatOn: setBeatOnBox(s, value == 1); break;
     case MainLine::ShortcutTop: setShortcutTopBox(s, value == 1); break;
     case MainLine::ColorSet1Active: s.colours.ColorSet1Active = value == 1; break;
@@ -429,11 +429,11 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
     case MainLine::ColorSet3Active: s.colours.ColorSet3Active = value == 1; break;
     case MainLine::VoiceVolumeAdjust: s.VoiceVolumeAdjust = value; break;
     case MainLine::FirstTimeMarkBar: s.FirstTimeMarkBar = value; break;
-    case MainLine::DefaultMemory: c.SpinEdit9 = clampSpin(value, 0, 10); break;
+    case MainLine::DefaultMemory: c.defaultMemory = clampSpin(value, 0, 10); break;
     case MainLine::NoGmXgReset: s.NoGmXgReset = value == 1; break;
     case MainLine::FlashingAndHandCursor:
-        c.CheckBox24 = value > 1;
-        c.CheckBox23 = value == 1 || value == 3;
+        c.flashing = value > 1;
+        c.handCursor = value == 1 || value == 3;
         break;
     default: break;
     }
@@ -442,47 +442,47 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
 // The steps that follow reading BrenkoltV13.ini.
 void afterMainRead(Settings& s)
 {
-    SetupControls& c = s.setup;
-    c.Edit21 = s.TriggerEndSong;
-    c.Edit22 = s.TriggerNextPage;
-    c.Edit20 = s.TriggerPrevPage;
-    c.Edit24 = s.TriggerNextSong;
+    SetupValues& c = s.setup;
+    c.triggerEndSong = s.TriggerEndSong;
+    c.triggerNextPage = s.TriggerNextPage;
+    c.triggerPrevPage = s.TriggerPrevPage;
+    c.triggerNextSong = s.TriggerNextSong;
 
-    c.ComboBox5 = (s.SysExDriveIndex >= 0 && s.SysExDriveIndex <= kSysExDriveMaxIndex)
+    c.sysExDrive = (s.SysExDriveIndex >= 0 && s.SysExDriveIndex <= kSysExDriveMaxIndex)
                       ? s.SysExDriveIndex
                       : -1;
     setUseSysExBox(s, s.UseSysEx == QLatin1Char('1'));
 
     const int drive = setupDriveLetters().indexOf(QString(s.WorkstationDriveLetter));
-    c.ComboBox4 = drive >= 0 ? drive : 2;
+    c.driveLetter = drive >= 0 ? drive : 2;
 
     const QChar zero = QLatin1Char('0');
-    setShowBox(s, &SetupControls::CheckBox3, s.ShowPdfFile != zero);
-    setShowBox(s, &SetupControls::CheckBox7, s.ShowEveryone != zero);
-    setShowBox(s, &SetupControls::CheckBox4, s.ShowWordFile != zero);
-    c.CheckBox5 = s.MidiOutputOn != zero;
+    setShowBox(s, &SetupValues::showPdfFile, s.ShowPdfFile != zero);
+    setShowBox(s, &SetupValues::showEveryone, s.ShowEveryone != zero);
+    setShowBox(s, &SetupValues::showWordFile, s.ShowWordFile != zero);
+    c.midiOutput = s.MidiOutputOn != zero;
     setSetFnrBox(s, s.SetFnrOn != zero);
-    c.CheckBox11 = s.MidiInputOn != zero;
-    c.CheckBox12 = s.MusicFinderOn != zero;
+    c.midiInput = s.MidiInputOn != zero;
+    c.musicFinder = s.MusicFinderOn != zero;
 
-    s.ScriptOn = c.CheckBox16 ? QLatin1Char('1') : zero;
-    s.BeatOn = c.CheckBox18 ? QLatin1Char('1') : zero;
-    s.ShortcutBarOnTop = c.CheckBox19;
-    c.SpinEdit1 = s.HintSeconds;
+    s.ScriptOn = c.script ? QLatin1Char('1') : zero;
+    s.BeatOn = c.beatOn ? QLatin1Char('1') : zero;
+    s.ShortcutBarOnTop = c.shortcutBarOnTop;
+    c.hintDelay = s.HintSeconds;
 }
 
 void deriveFromControls(Settings& s)
 {
-    const SetupControls& c = s.setup;
-    const int i = c.ComboBox1;
+    const SetupValues& c = s.setup;
+    const int i = c.keyboardType;
     s.KeyboardIsGenosOrSX = i > 14;
     s.KeyboardIsNotPsrS = i > 9;
-    s.KeyChannelCcStatus = c.SpinEdit6 + 0xAF;
-    s.KeyChannelPcStatus = c.SpinEdit6 + 0xBF;
-    if (c.SpinEdit7 > 0)
-        s.ChordChannelHex = QString::number(c.SpinEdit7 - 1, 16).toUpper();
-    if (c.SpinEdit8 > 0)
-        s.Mfc10ChannelHex = QString::number(c.SpinEdit8 - 1, 16).toUpper();
+    s.KeyChannelCcStatus = c.fnrChannel + 0xAF;
+    s.KeyChannelPcStatus = c.fnrChannel + 0xBF;
+    if (c.chordChannel > 0)
+        s.ChordChannelHex = QString::number(c.chordChannel - 1, 16).toUpper();
+    if (c.mfc10Channel > 0)
+        s.Mfc10ChannelHex = QString::number(c.mfc10Channel - 1, 16).toUpper();
 }
 
 // The bank folder's parent followed by "InfoFile": one trailing separator and
@@ -617,15 +617,15 @@ bool readMainSettingsLines(const QStringList& lines, Settings& settings, int mon
 
 QStringList dirSettingsLines(const Settings& s)
 {
-    const SetupControls& c = s.setup;
-    return {c.Edit1,
-            c.Edit2,
-            c.Edit6,
-            c.Edit7,
-            c.Edit8,
-            c.Edit14,
-            c.Edit15,
-            c.Edit18,
+    const SetupValues& c = s.setup;
+    return {c.dbFolder,
+            c.bankFolder,
+            c.midiFolder,
+            c.audioFolder,
+            c.styleFolder,
+            c.mpadFolder,
+            c.textFolder,
+            c.playlistFolder,
             s.WorkstationBankDir,
             s.WorkstationMidiDir,
             s.WorkstationStyleDir,
@@ -637,7 +637,7 @@ QStringList dirSettingsLines(const Settings& s)
 
 void readDirSettingsLines(const QStringList& lines, Settings& s)
 {
-    SetupControls& c = s.setup;
+    SetupValues& c = s.setup;
     const bool fullForm = lines.size() > kOldDirMaxLineCount;
     int next = 0;
     // A file shorter than its form reads empty lines, as a text-file read does.
@@ -647,19 +647,19 @@ void readDirSettingsLines(const QStringList& lines, Settings& s)
         if (text != kUnselectedText)
             folder = text;
     };
-    c.Edit1 = take();
-    c.Edit2 = take();
-    if (c.Edit2.size() > 3)
-        c.Edit23 = infoFolderFor(c.Edit2);
-    c.Edit6 = take();
-    c.Edit7 = take();
-    c.Edit8 = take();
-    c.Edit14 = take();
-    c.Edit15 = take();
+    c.dbFolder = take();
+    c.bankFolder = take();
+    if (c.bankFolder.size() > 3)
+        c.infoFolder = infoFolderFor(c.bankFolder);
+    c.midiFolder = take();
+    c.audioFolder = take();
+    c.styleFolder = take();
+    c.mpadFolder = take();
+    c.textFolder = take();
     if (fullForm) {
-        c.Edit18 = take();
+        c.playlistFolder = take();
     } else {
-        c.Edit18 = QLatin1String(kPlaylistFolderPrompt);
+        c.playlistFolder = QLatin1String(kPlaylistFolderPrompt);
         s.TemplatePlaylistDir = kUnselectedText;
         s.WorkstationPlaylistDir = kUnselectedText;
     }
@@ -740,7 +740,7 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
         result.settingsRead = true;
     }
 
-    result.handCursor = settings.setup.CheckBox23;
+    result.handCursor = settings.setup.handCursor;
     settings.LanguageToggleCaption = env.LanguageCode == QLatin1String("EN")
                                          ? QStringLiteral("German")
                                          : QStringLiteral("Englisch");
@@ -778,17 +778,17 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
     const QString missingDevice = missingDeviceFolder(settings);
     if (!missingDevice.isEmpty() && !writing)
         result.deviceMissing = UserMessage::note(QStringLiteral("1154"), missingDevice);
-    const QString info = settings.setup.Edit23;
+    const QString info = settings.setup.infoFolder;
     if (missingDevice.isEmpty() && creatablePath(info) && !QFileInfo(info).isDir()) {
         QDir().mkpath(info);
         QDir().mkpath(QDir(info).filePath(QStringLiteral("_FOREIGN_")));
     }
 
-    if (settings.setup.ComboBox1 < 0)
+    if (settings.setup.keyboardType < 0)
         return result;
     deriveFromControls(settings);
 
-    const QString playlist = settings.setup.Edit18;
+    const QString playlist = settings.setup.playlistFolder;
     if (missingDevice.isEmpty() && creatablePath(playlist) && !QFileInfo(playlist).isDir())
         QDir().mkpath(playlist);
     return result;

@@ -193,7 +193,7 @@ bool BeatClock::showStep()
     if (ClockTickInBeat > 12)
         ClockTickInBeat = 0;
 
-    if (!m_links.beatDisplay.BeatDisplayExists() || !m_links.settings.setup.CheckBox16
+    if (!m_links.beatDisplay.BeatDisplayExists() || !m_links.settings.setup.script
         || !player.BeatDisplayReady())
         return false;
 

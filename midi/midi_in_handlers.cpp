@@ -48,7 +48,7 @@ void MidiInputHandlers::recordInputMessage(quint8 status, quint8 data1, quint8 d
     if (!m_links.player.BeatDisplayReady())
         return;
     const ScriptMonitorLink& monitor = m_links.monitor;
-    const int chord = m_links.settings.setup.SpinEdit7;
+    const int chord = m_links.settings.setup.chordChannel;
     const bool onChordChannel = chord > 0 && (status & 0x0F) == chord - 1;
     const quint8 kind = status & 0xF0;
     const bool noteEvent = (kind == 0x90 && data2 > 0) || ((kind == 0x90 || kind == 0x80) && data2 == 0);
@@ -63,13 +63,13 @@ void MidiInputHandlers::recordInputMessage(quint8 status, quint8 data1, quint8 d
 void MidiInputHandlers::feedRecorder(quint8 status, quint8 data1, quint8 data2)
 {
     const ScriptMonitorLink& monitor = m_links.monitor;
-    if (!monitor.exists() || !monitor.RecordOn() || !m_links.settings.setup.CheckBox16)
+    if (!monitor.exists() || !monitor.RecordOn() || !m_links.settings.setup.script)
         return;
     if (monitor.AllOn() && status != kClockTick)
         recordInputMessage(status, data1, data2);
     if (!isNote(status) || !monitor.RecordChords())
         return;
-    const int chord = m_links.settings.setup.SpinEdit7;
+    const int chord = m_links.settings.setup.chordChannel;
     const bool onChordChannel = chord > 0 && (status & 0x0F) == chord - 1;
     if (monitor.PartChange())
         recordInputMessage(status, data1, data2);
@@ -100,13 +100,13 @@ void MidiInputHandlers::MidiIn1Data(const MidiShortEvent& e)
     }
 
     const foundation::Settings& settings = m_links.settings;
-    if (settings.setup.CheckBox6)
+    if (settings.setup.pdfWordSetup)
         return;
 
     if (m_links.host.MidiIn2Port() == kClosedPort && e.Status != kClockTick)
         MatchShortTrigger(ShortTriggerText(e.Status, e.Data1, e.Data2), settings, triggers);
 
-    if (!settings.setup.CheckBox11 || !settings.setup.CheckBox18)
+    if (!settings.setup.midiInput || !settings.setup.beatOn)
         return;
 
     feedRecorder(e.Status, e.Data1, e.Data2);
@@ -137,12 +137,12 @@ void MidiInputHandlers::MidiIn1SysEx(const MidiSysExEvent& e)
     // Keyboard input is ignored completely while the program closes, a
     // settings file is defective or a long job runs, SysEx included.
     if (flags.RegistrationSendActive || flags.MidiInputBlocked || flags.IgnoreMidiInput
-        || flags.LongJobRunning || !settings.setup.CheckBox11 || settings.setup.CheckBox6)
+        || flags.LongJobRunning || !settings.setup.midiInput || settings.setup.pdfWordSetup)
         return;
 
     QString workingName = received.ReceivedBankName;
     ScriptMonitorLink& monitor = m_links.monitor;
-    const bool useSysEx = settings.setup.CheckBox15;
+    const bool useSysEx = settings.setup.useSysEx;
     if (!monitor.RecordOn() && !useSysEx)
         return;
 
@@ -172,23 +172,23 @@ void MidiInputHandlers::MidiIn1SysEx(const MidiSysExEvent& e)
             bare.remove(QLatin1Char(' '));
             if (bare.size() >= 3)
                 received.RegMemoryText = bare.at(bare.size() - 3);
-            if (settings.setup.CheckBox17 && settings.setup.CheckBox13)
+            if (settings.setup.showSysExFnr && settings.setup.beep)
                 m_links.host.Beep();
             received.FollowInstrumentBusy = false;
         } else if (text.contains(loadBank)) {
             workingName = DecodeSysExName(text);
             received.RegMemoryText = QStringLiteral("-1");
-            if (settings.setup.CheckBox17)
+            if (settings.setup.showSysExFnr)
                 received.ReceivedBankPath = workingName;
             received.FollowInstrumentBusy = false;
         }
     }
 
-    if (m_links.host.SetupShown() && useSysEx && settings.setup.ComboBox5 < 0) {
+    if (m_links.host.SetupShown() && useSysEx && settings.setup.sysExDrive < 0) {
         const int index = SysExDriveIndexOf(workingName);
         if (index >= 0)
             settings.SysExDriveIndex = index;
-        settings.setup.ComboBox5 = settings.SysExDriveIndex;
+        settings.setup.sysExDrive = settings.SysExDriveIndex;
         m_links.host.selectSysExDrive(settings.SysExDriveIndex);
     }
 

@@ -119,7 +119,7 @@ RegistrationSelect::RegistrationSelect(const foundation::Settings& settings, Rec
 QString RegistrationSelect::drivePrefix() const
 {
     const QStringList& drives = foundation::setupSysExDrives();
-    const int index = m_settings.setup.ComboBox5;
+    const int index = m_settings.setup.sysExDrive;
     return index >= 0 && index < drives.size() ? drives.at(index) : QString();
 }
 
@@ -133,7 +133,7 @@ void RegistrationSelect::SendFnrProgramChange(const QString& NR, const QString& 
     // would read it as the start of another message.
     if (number < 1 || number > kMaxFnrNumber || memory < 1 || memory > kMaxProgram)
         return;
-    const QString text = FnrSelectionText(m_settings.setup.SpinEdit6, number, memory);
+    const QString text = FnrSelectionText(m_settings.setup.fnrChannel, number, memory);
     // The readiness check comes first, so its alert shows also for a song
     // that came from the keyboard.
     if (m_sender.MidiOutputReady() && !m_received.SongFromInstrument)
@@ -157,7 +157,7 @@ foundation::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& B
     } else {
         m_received.RegMemoryText = QStringLiteral("-1");
     }
-    const int defaultMemory = m_settings.setup.SpinEdit9;
+    const int defaultMemory = m_settings.setup.defaultMemory;
     if (m_received.RegMemoryText == QLatin1String("-1") && defaultMemory >= 1 && defaultMemory <= kMaxMemory)
         m_received.RegMemoryText = QString::number(defaultMemory - 1);
 
@@ -170,7 +170,7 @@ foundation::UserMessage RegistrationSelect::SendBankSelectSysEx(const QString& B
         return foundation::UserMessage::note(QStringLiteral("2205"), m_settings.WorkstationBankDir);
     const QString& path = keyboardPath.path;
 
-    if (m_settings.setup.CheckBox17) {
+    if (m_settings.setup.showSysExFnr) {
         const QString bothPaths = path + QStringLiteral("\"\r\n") + m_received.ReceivedBankPath + QLatin1Char('"');
         return foundation::UserMessage::note(QStringLiteral("2206"), bothPaths);
     }

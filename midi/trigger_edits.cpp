@@ -26,22 +26,22 @@ void storeTrigger(QString& edit, QString& trigger)
 
 void Edit20Exit(foundation::Settings& settings)
 {
-    storeTrigger(settings.setup.Edit20, settings.TriggerPrevPage);
+    storeTrigger(settings.setup.triggerPrevPage, settings.TriggerPrevPage);
 }
 
 void Edit21Exit(foundation::Settings& settings)
 {
-    storeTrigger(settings.setup.Edit21, settings.TriggerEndSong);
+    storeTrigger(settings.setup.triggerEndSong, settings.TriggerEndSong);
 }
 
 void Edit22Exit(foundation::Settings& settings)
 {
-    storeTrigger(settings.setup.Edit22, settings.TriggerNextPage);
+    storeTrigger(settings.setup.triggerNextPage, settings.TriggerNextPage);
 }
 
 void Edit24Exit(foundation::Settings& settings)
 {
-    storeTrigger(settings.setup.Edit24, settings.TriggerNextSong);
+    storeTrigger(settings.setup.triggerNextSong, settings.TriggerNextSong);
 }
 
 } // namespace brenkolt::midi

@@ -96,8 +96,8 @@ void DisplayModeExits::terminateViewer(const QString& viewerPath)
     // A path without folder gives no name: nothing of ours can be told apart.
     if (name.isEmpty())
         return;
-    foundation::TerminateProcessByName(name, m_parts.desktop, m_parts.performanceLink, m_parts.settings.setup.Edit4,
-                                m_parts.settings.setup.Edit11);
+    foundation::TerminateProcessByName(name, m_parts.desktop, m_parts.performanceLink, m_parts.settings.setup.pdfViewer,
+                                m_parts.settings.setup.docViewer);
 }
 
 void DisplayModeExits::LeaveDisplayModeByKey()
@@ -352,10 +352,10 @@ void DisplayModeExits::EndDisplayMode()
     m_parts.displayMode.StopDisplayHooks();
 
     // Only a configured viewer is ended; an unset path names no program.
-    if (viewerProgramSet(m_parts.settings.setup.Edit4))
-        terminateViewer(m_parts.settings.setup.Edit4);
-    if (viewerProgramSet(m_parts.settings.setup.Edit11))
-        terminateViewer(m_parts.settings.setup.Edit11);
+    if (viewerProgramSet(m_parts.settings.setup.pdfViewer))
+        terminateViewer(m_parts.settings.setup.pdfViewer);
+    if (viewerProgramSet(m_parts.settings.setup.docViewer))
+        terminateViewer(m_parts.settings.setup.docViewer);
 
     viewer.ViewerWindowHandle = 0;
     if (d.ShowMainWindowOnExit)
@@ -413,8 +413,8 @@ void DisplayModeExits::LeaveDisplayMode(bool Restore)
     exit.SetMainWindowStayOnTop(false);
     viewer.PdfTitle = QStringLiteral("*");
     viewer.DocumentTitle = QStringLiteral("*");
-    terminateViewer(m_parts.settings.setup.Edit4);
-    terminateViewer(m_parts.settings.setup.Edit11);
+    terminateViewer(m_parts.settings.setup.pdfViewer);
+    terminateViewer(m_parts.settings.setup.docViewer);
     exit.HideDisplayButton();
     viewer.ViewerWindowHandle = 0;
     viewer.ExitDisplayRequest = false;

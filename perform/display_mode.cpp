@@ -246,12 +246,12 @@ void DisplayMode::dispatch(std::variant<HookKeyEvent, HookMouseEvent> event)
 
 bool DisplayMode::scriptOn() const
 {
-    return m_settings.setup.CheckBox16;
+    return m_settings.setup.script;
 }
 
 bool DisplayMode::beatOn() const
 {
-    return m_settings.setup.CheckBox18;
+    return m_settings.setup.beatOn;
 }
 
 bool DisplayMode::openedByS() const
@@ -631,7 +631,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
             m_exits->LeaveDisplayModeByMouse();
         return;
     case mouse_msg::kMouseWheel:
-        if (!m_host.ScriptWindowVisible() && m_settings.setup.CheckBox12
+        if (!m_host.ScriptWindowVisible() && m_settings.setup.musicFinder
             && (m_performance.WordViewerRunning || m_host.CallPagesWindowExists()) && !m_state.MouseModeOn) {
             m_state.ShowMainWindowOnExit = true;
             ++m_state.WheelNotchCount;
@@ -734,7 +734,7 @@ void DisplayMode::SetInputStopped(bool Stopped)
     m_gates.setMidiTriggersBlocked(Stopped);
     // Only a stop starts the pause: Timer4's end of the pause enables
     // navigation again, and starting it on that too would never end.
-    if (Stopped && !m_settings.setup.CheckBox11) {
+    if (Stopped && !m_settings.setup.midiInput) {
         m_host.SetStatusLabel(QStringLiteral("Input Stop"));
         m_host.StartTimer4(kInputPauseMs);
     }

@@ -138,7 +138,7 @@ QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
 
 void ExternalViewers::ActivateWindowByTitle(const QString& Title)
 {
-    if (m_settings.setup.CheckBox6 || m_host.MouseModeOn() || m_host.ViewerActivationBlocked())
+    if (m_settings.setup.pdfWordSetup || m_host.MouseModeOn() || m_host.ViewerActivationBlocked())
         return;
     if (Title == QLatin1String("*") || Title.trimmed().isEmpty())
         return;
@@ -161,16 +161,16 @@ int ExternalViewers::terminateViewer(const QString& viewerPath)
     // A path without folder gives no name: nothing of ours can be told apart.
     if (name.isEmpty())
         return 0;
-    return foundation::TerminateProcessByName(name, m_desktop, m_performance, m_settings.setup.Edit4,
-                                       m_settings.setup.Edit11);
+    return foundation::TerminateProcessByName(name, m_desktop, m_performance, m_settings.setup.pdfViewer,
+                                       m_settings.setup.docViewer);
 }
 
 void ExternalViewers::endViewerProcesses()
 {
-    if (viewerProgramSet(m_settings.setup.Edit4))
-        terminateViewer(m_settings.setup.Edit4);
-    if (viewerProgramSet(m_settings.setup.Edit11))
-        terminateViewer(m_settings.setup.Edit11);
+    if (viewerProgramSet(m_settings.setup.pdfViewer))
+        terminateViewer(m_settings.setup.pdfViewer);
+    if (viewerProgramSet(m_settings.setup.docViewer))
+        terminateViewer(m_settings.setup.docViewer);
 }
 
 void ExternalViewers::postPageKey(int qtKey)
@@ -260,8 +260,8 @@ void ExternalViewers::TurnViewerPage()
             m_host.BringPlaylistToFront();
         m_state.PdfTitle = QStringLiteral("*");
         m_state.DocumentTitle = QStringLiteral("*");
-        terminateViewer(m_settings.setup.Edit4);
-        terminateViewer(m_settings.setup.Edit11);
+        terminateViewer(m_settings.setup.pdfViewer);
+        terminateViewer(m_settings.setup.docViewer);
         m_state.ViewerWindowHandle = 0;
         m_host.HideDisplayButton();
         if (!m_host.PlaylistVisible())
@@ -284,12 +284,12 @@ void ExternalViewers::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)
 {
     foundation::PerformanceFlags& flags = m_performance.flags();
     if (flags.PdfViewerStarted && m_settings.ShowPdfFile == QLatin1Char('1') && ClosePdf) {
-        terminateViewer(m_settings.setup.Edit4);
+        terminateViewer(m_settings.setup.pdfViewer);
         flags.PdfViewerStarted = false;
         m_host.HideDisplayButton();
     }
     if (flags.WordViewerStarted && m_settings.ShowWordFile == QLatin1Char('1') && CloseDoc) {
-        terminateViewer(m_settings.setup.Edit11);
+        terminateViewer(m_settings.setup.docViewer);
         flags.WordViewerStarted = false;
         m_host.HideDisplayButton();
     }

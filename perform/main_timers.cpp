@@ -185,7 +185,7 @@ void MainTimers::Timer1Timer()
 
 void MainTimers::Timer2Timer()
 {
-    const foundation::SetupControls& setup = m_settings.setup;
+    const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
     m_host.ProcessPendingEvents();
 
@@ -241,7 +241,7 @@ void MainTimers::Timer2Timer()
         return;
     }
 
-    if (m_host.windowVisible(ProgramWindow::MusicFinder) && !setup.CheckBox6 && setup.CheckBox12
+    if (m_host.windowVisible(ProgramWindow::MusicFinder) && !setup.pdfWordSetup && setup.musicFinder
         && m_host.MusicFinderAutoHide() && m_host.MusicFinderFromDisplayMode()
         && m_host.IsCursorOutsideMusicFinder())
         m_host.HideFormsAndHookInput();
@@ -249,7 +249,7 @@ void MainTimers::Timer2Timer()
     const foundation::PerformanceFlags& flags = m_performance.flags();
     if ((flags.PdfViewerStarted || flags.WordViewerStarted) && !m_settings.PdfWordSetup
         && !m_host.windowVisible(ProgramWindow::MusicFinder) && !m_host.AddToPlaylistVisible()
-        && !setup.CheckBox6)
+        && !setup.pdfWordSetup)
         m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
     if (!m_host.Edit3Visible())
@@ -258,7 +258,7 @@ void MainTimers::Timer2Timer()
 
 void MainTimers::Timer3Timer()
 {
-    const foundation::SetupControls& setup = m_settings.setup;
+    const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
 
     if (perf.Timer3StartCount < 3) {
@@ -272,8 +272,8 @@ void MainTimers::Timer3Timer()
     if (m_host.SpecialCharJobRunning() && m_host.CleanerWindowVisible() && tick % 5 == 4)
         m_host.ToggleBusyMark();
 
-    const PointerShape usual = setup.CheckBox23 ? PointerShape::Hand : PointerShape::Default;
-    m_host.setPointerShape(setup.CheckBox24 && tick % 8 == 4 ? PointerShape::None : usual);
+    const PointerShape usual = setup.handCursor ? PointerShape::Hand : PointerShape::Default;
+    m_host.setPointerShape(setup.flashing && tick % 8 == 4 ? PointerShape::None : usual);
 
     const midi::ReceivedRegistration& received = m_state.received;
     if (!received.ReceivedSequenceStep.isEmpty() && !m_host.RegistrationSequenceText().isEmpty())
@@ -285,7 +285,7 @@ void MainTimers::Timer3Timer()
     for (int i = 0; i < 4; ++i) {
         if (!*triggers[i])
             continue;
-        if (setup.CheckBox20 && setup.CheckBox13)
+        if (setup.checkPedal && setup.beep)
             m_desktop.beep();
         *triggers[i] = false;
         // While the script monitor is open a pedal only records: the trigger
@@ -311,7 +311,7 @@ void MainTimers::Timer3Timer()
     }
 
     DisplayModeState& display = m_state.display;
-    const bool following = setup.CheckBox11 && m_settings.MainWindowIoBox;
+    const bool following = setup.midiInput && m_settings.MainWindowIoBox;
     if (!(following || display.NextTitleRequest) || m_state.received.FollowInstrumentBusy)
         return;
     // Steps below let pending events run, so a later tick may begin inside them.
@@ -391,12 +391,12 @@ MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
 void MainTimers::followReportedBank()
 {
     midi::ReceivedRegistration& received = m_state.received;
-    const foundation::SetupControls& setup = m_settings.setup;
-    if (received.ReceivedBankName.isEmpty() || !setup.CheckBox15)
+    const foundation::SetupValues& setup = m_settings.setup;
+    if (received.ReceivedBankName.isEmpty() || !setup.useSysEx)
         return;
     if (m_host.MusicFinderFromDisplayMode())
         m_host.HideFormsAndHookInput();
-    if (setup.CheckBox17 && !m_host.MessageWindowOpen())
+    if (setup.showSysExFnr && !m_host.MessageWindowOpen())
         m_host.ShowTimedNote(timedNote(QStringLiteral("2232"), received.ReceivedBankName), kFollowNoteMs);
     received.FnrNumberReceived = false;
 
@@ -409,15 +409,15 @@ void MainTimers::followReportedBank()
     m_performance.flags().RestoreFormsPending = false;
 
     // With "Show Sys/FNR" the reported bank is only shown, not performed.
-    if (!setup.CheckBox17) {
+    if (!setup.showSysExFnr) {
         m_host.StopDisplayHooks();
-        for (const QString& viewer : {setup.Edit4, setup.Edit11}) {
+        for (const QString& viewer : {setup.pdfViewer, setup.docViewer}) {
             const QString exe = ExtractNameFromPath(viewer);
             if (viewerProgramSet(viewer) && !exe.isEmpty())
-                foundation::TerminateProcessByName(exe, m_desktop, m_performance, setup.Edit4, setup.Edit11);
+                foundation::TerminateProcessByName(exe, m_desktop, m_performance, setup.pdfViewer, setup.docViewer);
         }
         m_state.viewers.ViewerWindowHandle = 0;
-        if (!setup.CheckBox22)
+        if (!setup.noFileDisplay)
             m_host.ShowCallPages(false);
         rows.DisableControls();
         SelectReceivedSong(QLatin1Char('S'));
@@ -437,8 +437,8 @@ void MainTimers::followReportedBank()
 void MainTimers::followReportedFnr()
 {
     midi::ReceivedRegistration& received = m_state.received;
-    const foundation::SetupControls& setup = m_settings.setup;
-    if (!received.FnrNumberReceived || setup.CheckBox15 || (m_state.gates.MidiTriggersBlocked() && setup.CheckBox5))
+    const foundation::SetupValues& setup = m_settings.setup;
+    if (!received.FnrNumberReceived || setup.useSysEx || (m_state.gates.MidiTriggersBlocked() && setup.midiOutput))
         return;
     received.FnrNumberReceived = false;
     m_host.ProcessPendingEvents();
@@ -624,7 +624,7 @@ void MainTimers::showProgramWindowsAfterMiss()
     DisplayModeState& display = m_state.display;
     if (display.DisplayModeActive)
         m_host.LeaveDisplayMode(true);
-    if (!m_settings.setup.CheckBox11)
+    if (!m_settings.setup.midiInput)
         m_host.EnableSongNavigation(false);
     m_host.setWindowVisible(ProgramWindow::MainWindow, true);
     display.PlaylistWasVisible = display.PlaylistWasVisible || m_host.windowVisible(ProgramWindow::Playlist);
@@ -743,7 +743,7 @@ QString MainTimers::TakeReceivedFnrNumber()
     rows.first();
     midi::ReceivedRegistration& received = m_state.received;
     const qint32 number = received.ReceivedFnrNumber();
-    if (m_settings.setup.CheckBox17)
+    if (m_settings.setup.showSysExFnr)
         m_host.ShowTimedNote(timedNote(QStringLiteral("2231"), QString::number(number)), kFollowNoteMs);
     received.ReceivedFnrBytes = {};
     const foundation::PerformanceFlags& flags = m_performance.flags();

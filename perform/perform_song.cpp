@@ -142,7 +142,7 @@ bool SongPerformer::songFromPlaylist() const
 
 QString SongPerformer::bankFilePath(const QString& SubDir, const QString& Bank) const
 {
-    const QString path = songdb::joinPath(m_l.settings.setup.Edit2, SubDir, Bank);
+    const QString path = songdb::joinPath(m_l.settings.setup.bankFolder, SubDir, Bank);
     const QString found = platform::resolveCaseInsensitive(path);
     return found.isEmpty() ? path : found;
 }
@@ -150,7 +150,7 @@ QString SongPerformer::bankFilePath(const QString& SubDir, const QString& Bank) 
 void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                                 const QString& PDF, const QString& TXT, QChar Mode)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     PerformHost& host = m_l.host;
 
     if (host.ToolWindowVisible()) {
@@ -182,9 +182,9 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
                 txt = bank.TXT;
         }
     }
-    if (!setup.CheckBox3)
+    if (!setup.showPdfFile)
         pdf = QLatin1String(kNotSet);
-    if (!setup.CheckBox4)
+    if (!setup.showWordFile)
         txt = QLatin1String(kNotSet);
 
     host.setPerformScriptLoading(true);
@@ -219,19 +219,19 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     if (txt == QLatin1String(kNotSet))
         textFile = kNewRegistTxt;
 
-    if (!setup.CheckBox22)
+    if (!setup.noFileDisplay)
         host.ResetMainLayout();
     if (songFromPlaylist())
         host.ShowPlaylistInFront();
 
     // Nothing may be sent or opened without an output the user chose.
-    if (setup.CheckBox5 && !m_l.ports.MidiOutputReady()) {
+    if (setup.midiOutput && !m_l.ports.MidiOutputReady()) {
         restoreAndReturn(true);
         return;
     }
 
-    if (song.SubDir != m_l.state.LastSongBank && !setup.CheckBox15) {
-        if (setup.CheckBox5 && m_l.ports.MidiOutputReady()) {
+    if (song.SubDir != m_l.state.LastSongBank && !setup.useSysEx) {
+        if (setup.midiOutput && m_l.ports.MidiOutputReady()) {
             host.ShowMainWindow();
             host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2211"), song.SubDir), m_l.state.SongSourceForm);
             m_l.state.LastSongBank = song.SubDir;
@@ -247,13 +247,13 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     if (song.Bank.toUpper().contains(QLatin1String(".RGT"))) {
         host.SetInfoWindowStayOnTop();
         m_l.state.InfoFileName =
-            existingFile(songdb::joinPath(setup.Edit23, song.SubDir, QString()),
+            existingFile(songdb::joinPath(setup.infoFolder, song.SubDir, QString()),
                          songdb::BankBaseName(song.Bank) + QStringLiteral(".rtf"));
-        if (setup.CheckBox21 && !m_l.state.InfoFileName.isEmpty())
+        if (setup.showInfo && !m_l.state.InfoFileName.isEmpty())
             host.ShowInfoWindow(m_l.state.InfoFileName);
     }
 
-    if (setup.CheckBox5 && Mode != QLatin1Char('S'))
+    if (setup.midiOutput && Mode != QLatin1Char('S'))
         sendRegistration(song);
 
     m_l.state.GridRedrawAfterPerform = true;
@@ -300,7 +300,7 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     inputs.Bank = Bank;
     inputs.ScriptBeatSize = host.ScriptBeatSize();
     inputs.ComboBox3Index = host.ComboBox3Index();
-    inputs.BeatOn = m_l.settings.setup.CheckBox18;
+    inputs.BeatOn = m_l.settings.setup.beatOn;
     inputs.BeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
     const TimeSignatureChoice choice = ChooseTimeSignature(inputs);
 
@@ -331,8 +331,8 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
 
 bool SongPerformer::setupComplete()
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
-    if (!unselected(setup.Edit5) && !unselected(setup.Edit4) && !unselected(setup.Edit12))
+    const foundation::SetupValues& setup = m_l.settings.setup;
+    if (!unselected(setup.pdfFolder) && !unselected(setup.pdfViewer) && !unselected(setup.docFolder))
         return true;
     m_l.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2305")), SongSourceWindow::MainWindow);
     restoreAndReturn(true);
@@ -341,14 +341,14 @@ bool SongPerformer::setupComplete()
 
 void SongPerformer::endViewers()
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
-    for (const QString& program : {setup.Edit4, setup.Edit11}) {
+    const foundation::SetupValues& setup = m_l.settings.setup;
+    for (const QString& program : {setup.pdfViewer, setup.docViewer}) {
         if (!programExists(program))
             continue;
         // A program without folder gives no name: nothing of ours can be told apart.
         const QString name = ExtractNameFromPath(program);
         if (!name.isEmpty())
-            foundation::TerminateProcessByName(name, m_l.desktop, m_l.performance, setup.Edit4, setup.Edit11);
+            foundation::TerminateProcessByName(name, m_l.desktop, m_l.performance, setup.pdfViewer, setup.docViewer);
     }
     ViewerState& viewer = m_l.viewers.state();
     viewer.ViewerWindowHandle = 0;
@@ -359,12 +359,12 @@ void SongPerformer::endViewers()
 
 void SongPerformer::sendRegistration(const Song& song)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     PerformHost& host = m_l.host;
-    if (setup.CheckBox11)
+    if (setup.midiInput)
         host.EnableSongNavigation(false);
     m_l.gates.setRegistrationSendActive(true);
-    if (setup.CheckBox15 && !m_l.received.SongFromInstrument) {
+    if (setup.useSysEx && !m_l.received.SongFromInstrument) {
         host.EnableSongNavigation(false);
         const foundation::UserMessage message = m_l.select.SendBankSelectSysEx(song.Bank, song.SubDir, song.Mem);
         if (!message.isEmpty())
@@ -375,7 +375,7 @@ void SongPerformer::sendRegistration(const Song& song)
         m_l.select.state().LastBankSelectKey = song.SubDir.toUpper() + QLatin1Char(';') + song.NR
             + QLatin1Char(';') + song.Mem + QLatin1Char(';');
     }
-    if (setup.CheckBox11) {
+    if (setup.midiInput) {
         host.setConnectionLabel(QStringLiteral("Input Stop"));
         host.StopTimer4();
         foundation::WaitMs(kSendPauseMs, m_l.clock);
@@ -402,7 +402,7 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
 {
     const foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
-    const QString& docViewer = m_l.settings.setup.Edit11;
+    const QString& docViewer = m_l.settings.setup.docViewer;
     const bool midiText = !pdf
         && (titleKey.toUpper().endsWith(QLatin1String(".MID")) || titleKey.toUpper().endsWith(QLatin1String(".KAR")));
     for (int attempt = 0; attempt < kViewerWaitTries; ++attempt) {
@@ -429,7 +429,7 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
 
 bool SongPerformer::showTextDocument(const QString& textFile)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
     PerformHost& host = m_l.host;
@@ -438,15 +438,15 @@ bool SongPerformer::showTextDocument(const QString& textFile)
         viewer.DocumentTitle = QStringLiteral("*");
         return true;
     }
-    const QString document = existingFile(setup.Edit12, textFile);
+    const QString document = existingFile(setup.docFolder, textFile);
     if (document.isEmpty()) {
-        host.ShowTimedNote(timedNote("2386", setup.Edit12, textFile), kNoteMs, false);
+        host.ShowTimedNote(timedNote("2386", setup.docFolder, textFile), kNoteMs, false);
         return true;
     }
     m_documentTitleKey = textFile;
     host.SetPlaylistFormStyleNormal();
-    const QString commandLine = quoted(setup.Edit11) + QLatin1Char(' ') + quoted(document);
-    if (!programExists(setup.Edit11)) {
+    const QString commandLine = quoted(setup.docViewer) + QLatin1Char(' ') + quoted(document);
+    if (!programExists(setup.docViewer)) {
         host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2307")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
@@ -466,7 +466,7 @@ bool SongPerformer::showTextDocument(const QString& textFile)
 
 bool SongPerformer::showScore(QString scoreFile)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
     PerformHost& host = m_l.host;
@@ -475,11 +475,11 @@ bool SongPerformer::showScore(QString scoreFile)
         viewer.PdfTitle = QStringLiteral("*");
         return true;
     }
-    const QString score = existingFile(setup.Edit5, scoreFile);
+    const QString score = existingFile(setup.pdfFolder, scoreFile);
     if (score.isEmpty()) {
         m_l.state.WordViewerRunning = false;
         host.ShowMainWindow();
-        host.ShowTimedNote(timedNote("2386", setup.Edit5, scoreFile), kNoteMs, false);
+        host.ShowTimedNote(timedNote("2386", setup.pdfFolder, scoreFile), kNoteMs, false);
         return true;
     }
     host.SetPlaylistFormStyleNormal();
@@ -502,8 +502,8 @@ bool SongPerformer::showScore(QString scoreFile)
         }
     }
     m_pdfTitleKey = scoreFile;
-    const QString commandLine = quoted(setup.Edit4) + QLatin1Char(' ') + documentPart;
-    if (!programExists(setup.Edit4)) {
+    const QString commandLine = quoted(setup.pdfViewer) + QLatin1Char(' ') + documentPart;
+    if (!programExists(setup.pdfViewer)) {
         host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2308")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
@@ -523,7 +523,7 @@ bool SongPerformer::showScore(QString scoreFile)
 
 void SongPerformer::arrangeWindows(const Song& song)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
     PerformHost& host = m_l.host;
@@ -531,8 +531,8 @@ void SongPerformer::arrangeWindows(const Song& song)
 
     const int playlistMonitor = host.PlaylistVisible() ? host.PlaylistMonitor() : kHiddenMonitor;
     const int mainMonitor = host.MainWindowMonitor();
-    const int foregroundMonitor = viewerStarted && !setup.CheckBox22 ? host.ForegroundMonitor() : kNoViewerMonitor;
-    if (!setup.CheckBox6) {
+    const int foregroundMonitor = viewerStarted && !setup.noFileDisplay ? host.ForegroundMonitor() : kNoViewerMonitor;
+    if (!setup.pdfWordSetup) {
         if (mainMonitor == foregroundMonitor)
             host.HideMainWindow();
         if (playlistMonitor == foregroundMonitor)
@@ -545,7 +545,7 @@ void SongPerformer::arrangeWindows(const Song& song)
         host.LoadShortcutBarCaptions(song.Bank);
     }
 
-    if (viewerStarted && setup.CheckBox6) {
+    if (viewerStarted && setup.pdfWordSetup) {
         // Arranging the viewers: they stay in front for the user to place.
         if (!flags.BeatDisplayShown) {
             host.CloseBeatDisplay();
@@ -578,7 +578,7 @@ void SongPerformer::arrangeWindows(const Song& song)
 
 void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
 {
-    const foundation::SetupControls& setup = m_l.settings.setup;
+    const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     DisplayModeState& display = m_l.display;
     PerformHost& host = m_l.host;
@@ -591,7 +591,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         if (!flags.BeatDisplayShown)
             host.CloseBeatDisplay();
         display.ScriptOnlyDisplayMode = true;
-        if (!setup.CheckBox22)
+        if (!setup.noFileDisplay)
             host.ShowCallPages(true);
     }
 
@@ -599,7 +599,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     display.PerformMouseX = display.SavedMouseX;
     display.PerformMouseY = display.SavedMouseY;
 
-    if (!setup.CheckBox22 && !display.MouseHookInstalled && !display.DisplayModeActive)
+    if (!setup.noFileDisplay && !display.MouseHookInstalled && !display.DisplayModeActive)
         host.InstallDisplayHooks();
     if (display.KeyboardHookInstalled) {
         host.PlaceShortcutBar(host.CallPagesExists() ? host.CallPagesMonitor() : foregroundMonitor);
@@ -622,7 +622,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         if (host.PlaylistMonitor() == display.OverlayMonitor)
             host.HidePlaylist();
         display.MusicFinderKeepVisible = host.MusicFinderVisible();
-        if (host.MusicFinderMonitor() == display.OverlayMonitor && !setup.CheckBox22) {
+        if (host.MusicFinderMonitor() == display.OverlayMonitor && !setup.noFileDisplay) {
             display.MusicFinderKeepVisible = false;
             host.HideMusicFinderWindows();
         }
@@ -681,11 +681,11 @@ bool SongPerformer::nextSongTakes(const QString& SubDir, const QString& PDF, con
     // Registrations of other keyboards are never sent to this one.
     if (SubDir == QLatin1String(kForeignSubDir))
         return false;
-    const foundation::SetupControls& setup = m_l.settings.setup;
-    if (setup.CheckBox7)
+    const foundation::SetupValues& setup = m_l.settings.setup;
+    if (setup.showEveryone)
         return true;
-    return (PDF != QLatin1String(kNotSet) && setup.CheckBox3) || (TXT != QLatin1String(kNotSet) && setup.CheckBox4)
-        || setup.CheckBox22;
+    return (PDF != QLatin1String(kNotSet) && setup.showPdfFile) || (TXT != QLatin1String(kNotSet) && setup.showWordFile)
+        || setup.noFileDisplay;
 }
 
 void SongPerformer::endOfList()
@@ -721,7 +721,7 @@ void SongPerformer::BitBtn5Click()
         rows.next();
         row = rows.current();
     }
-    if (!m_l.settings.setup.CheckBox22)
+    if (!m_l.settings.setup.noFileDisplay)
         host.setNextSongButtonEnabled(false);
     if (rows.eof()) {
         endOfList();

@@ -143,7 +143,7 @@ ShortcutBarLegends::ShortcutBarLegends(ShortcutBar& bar, const ShortcutBarSource
 QString ShortcutBarLegends::sequenceSection() const
 {
     const bank::RegistrationSequenceInfo& sequence = m_sources.RegistrationSequence();
-    if (!m_settings.setup.CheckBox25 || !sequence.RegSequenceActive)
+    if (!m_settings.setup.regSequence || !sequence.RegSequenceActive)
         return {};
     return registrationSequenceSection(sequence.RegistrationSequence, m_sources.SequencePosition());
 }
@@ -199,7 +199,7 @@ void ShortcutBarLegends::ShowMonitorFunctions()
     LegendConditions conditions;
     conditions.monitorVisible = m_sources.MonitorVisible();
     conditions.timeMarkerChecked = m_sources.TimeMarkerChecked();
-    conditions.scriptOn = m_settings.setup.CheckBox16;
+    conditions.scriptOn = m_settings.setup.script;
     conditions.scriptOnlyDisplayMode = m_sources.ScriptOnlyDisplayMode();
     conditions.sequenceSection = sequenceSection();
     m_bar.setBarHeight(kShortcutBarHeight);

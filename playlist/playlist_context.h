@@ -30,9 +30,9 @@ struct PlaylistContext {
     MessageSink messages;
     QString programDir; // ends with "/"
 
-    QString dbFolder() const { return settings.setup.Edit1; }
-    QString bankFolder() const { return settings.setup.Edit2.trimmed(); }
-    QString playlistFolder() const { return settings.setup.Edit18; }
+    QString dbFolder() const { return settings.setup.dbFolder; }
+    QString bankFolder() const { return settings.setup.bankFolder.trimmed(); }
+    QString playlistFolder() const { return settings.setup.playlistFolder; }
 };
 
 // folder + "/" + name, with "\" taken as "/" and doubled separators removed.

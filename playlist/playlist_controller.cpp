@@ -201,10 +201,10 @@ QByteArray PlaylistController::findCurrentEntry()
 bool PlaylistController::documentTest(const QByteArray& result)
 {
     const auto& s = m_context.settings.setup;
-    if (result == "-1" || !(s.CheckBox3 || s.CheckBox4))
+    if (result == "-1" || !(s.showPdfFile || s.showWordFile))
         return result != "-1";
     const Table* regs = m_main.Dbf1();
-    return (s.CheckBox3 && regs->value("PDF") != kNotSet) || (s.CheckBox4 && regs->value("TXT") != kNotSet);
+    return (s.showPdfFile && regs->value("PDF") != kNotSet) || (s.showWordFile && regs->value("TXT") != kNotSet);
 }
 
 bool PlaylistController::DBGrid1DblClick()
@@ -232,11 +232,11 @@ bool PlaylistController::DBGrid1DblClick()
 
     QByteArray result = findCurrentEntry();
     const auto& s = m_context.settings.setup;
-    if (NextEntryRequested && !s.CheckBox22) {
+    if (NextEntryRequested && !s.noFileDisplay) {
         bool playable = documentTest(result);
         if (!playable)
             result = "-1";
-        if ((s.CheckBox3 || s.CheckBox4) && result == "-1") {
+        if ((s.showPdfFile || s.showWordFile) && result == "-1") {
             for (;;) {
                 Dbf3().next();
                 if (PlaylistExitRequested || !tableActive()) {

@@ -267,7 +267,7 @@ void BeatDisplayControl::takeOptionsFromLine0()
 
 int BeatDisplayControl::RecreateBeatDisplay(int Beats)
 {
-    if (!m_editor.settings().setup.CheckBox18 || !m_display->BeatDisplayForm())
+    if (!m_editor.settings().setup.beatOn || !m_display->BeatDisplayForm())
         return 0;
     const QRect noted = m_display->bounds();
     if (Beats != 0) {
@@ -352,7 +352,7 @@ void BeatDisplayControl::ComboBox1Change()
         m_host->ShowChordPositionBoxes();
 
     // No MIDI input reaches the display while it is rebuilt.
-    bool& input = m_editor.settings().setup.CheckBox11;
+    bool& input = m_editor.settings().setup.midiInput;
     const bool inputWas = input;
     input = false;
     const QString signature = c.ComboBox1.text();
@@ -641,7 +641,7 @@ void BeatDisplayControl::ShowOverlayText(int Left, int Top, int Width, int Heigh
     shape.Text = Text;
     shape.LabelLeft = Width / 2 - m_overlay->textWidth(Text) / 2;
     shape.LabelTop = int(Height * 0.25);
-    shape.shown = m_editor.settings().setup.CheckBox18 || m_editor.view().isWindowVisible();
+    shape.shown = m_editor.settings().setup.beatOn || m_editor.view().isWindowVisible();
     m_overlay->showOverlay(shape);
     state.OverlayForm = true;
     m_editor.view().processEvents();

@@ -124,7 +124,7 @@ void ScriptEditor::updateFirstTimeMarkBar()
 
 void ScriptEditor::FormCreate()
 {
-    controls.CheckBox10Caption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.SpinEdit7);
+    controls.CheckBox10Caption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.chordChannel);
     controls.Image1Visible = true;
     controls.Memo2Visible = false;
     Memo2.clear();
@@ -154,17 +154,17 @@ void ScriptEditor::stopWindow()
 
 bool ScriptEditor::FormActivate()
 {
-    foundation::SetupControls& setup = m_settings->setup;
-    setup.CheckBox6 = false;
+    foundation::SetupValues& setup = m_settings->setup;
+    setup.pdfWordSetup = false;
     m_settings->PdfWordSetup = false;
-    if (!setup.CheckBox16) {
+    if (!setup.script) {
         controls.Button29Enabled = false;
         controls.ToggleBox2.enabled = false;
     }
     controls.Timer2Enabled = true;
 
     bool refused = false;
-    const int parts[] = {setup.SpinEdit2, setup.SpinEdit3, setup.SpinEdit4, setup.SpinEdit5};
+    const int parts[] = {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel};
     if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts)) {
         m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17223")));
         stopWindow();
@@ -172,7 +172,7 @@ bool ScriptEditor::FormActivate()
     } else {
         bool used[17] = {};
         bool repeated = false;
-        for (int channel : {setup.SpinEdit2, setup.SpinEdit3, setup.SpinEdit4, setup.SpinEdit5, setup.SpinEdit6}) {
+        for (int channel : {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel, setup.fnrChannel}) {
             if (channel < 1 || channel > 16)
                 continue;
             repeated = repeated || used[channel];
@@ -183,7 +183,7 @@ bool ScriptEditor::FormActivate()
             stopWindow();
             refused = true;
         }
-        SetEditorHints(!setup.CheckBox8);
+        SetEditorHints(!setup.helpOff);
     }
 
     m_host->setMainWindowFormStyleNormal();

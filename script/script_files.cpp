@@ -190,7 +190,7 @@ void ScriptEditor::Button1Click()
     state.ScriptRunStarted = false;
     state.PassList.clear();
     state.JumpPassList.clear();
-    if (m_settings->setup.CheckBox16)
+    if (m_settings->setup.script)
         controls.Button29Enabled = true;
     controls.CheckBox2 = {false, false};
     state.TimeMarkBeat = 1;
@@ -315,14 +315,14 @@ void ScriptEditor::afterLoad()
         m_record->ReadPartSettingsFromScript();
         controls.CheckBox5.checked = m_record->GetHarmonyState() == 1;
 
-        const foundation::SetupControls& setup = m_settings->setup;
+        const foundation::SetupValues& setup = m_settings->setup;
         const auto sustainCode = [](int channel) {
             return channel > 0 ? QLatin1Char('B') + QString::number(channel - 1, 16).toUpper() + QStringLiteral(" 48 40")
                                : QString();
         };
-        const QString r1 = sustainCode(setup.SpinEdit2);
-        const QString r2 = sustainCode(setup.SpinEdit3);
-        const QString r3 = sustainCode(setup.SpinEdit4);
+        const QString r1 = sustainCode(setup.r1Channel);
+        const QString r2 = sustainCode(setup.r2Channel);
+        const QString r3 = sustainCode(setup.r3Channel);
         const QString partHead = QStringLiteral("F0 43 73 01 50 08");
         const QString insertionHead = QStringLiteral("F0 43 10 4C 03");
         for (const QString& line : Memo1.lines()) {

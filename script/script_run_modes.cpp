@@ -281,7 +281,7 @@ void ScriptRunner::Button9Click()
     c.CheckBox29.enabled = false;
     c.CheckBox5.enabled = false;
     c.Button20Enabled = false;
-    if (e.settings().setup.CheckBox16)
+    if (e.settings().setup.script)
         c.Button29Enabled = true;
     c.CheckBox2 = CheckState{false, true};
     e.view().setTableSelectionLength(0);
@@ -317,7 +317,7 @@ void ScriptRunner::SetRunMode(bool Enable)
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
     const bool recordOn = c.ToggleBox2.checked;
-    const bool scriptOption = e.settings().setup.CheckBox16;
+    const bool scriptOption = e.settings().setup.script;
     if (!recordOn && c.CheckBox15.checked)
         SetRscEnabled(!Enable);
 

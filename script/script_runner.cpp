@@ -168,7 +168,7 @@ void ScriptRunner::applyBeatFlag(int flag)
 
 void ScriptRunner::handleCommentMarks(const ParsedScriptLine& line)
 {
-    if (m_editor.settings().setup.CheckBox13 && line.commentBeep)
+    if (m_editor.settings().setup.beep && line.commentBeep)
         m_host->beep();
     if (!m_beatDisplay->BeatDisplayForm())
         return;
@@ -186,7 +186,7 @@ void ScriptRunner::ApplyPassMarker(QString& Line, QChar Mode)
         return;
     }
     Line = marker.unmarked;
-    if (m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible() && marker.beep)
+    if (m_editor.settings().setup.beep && m_editor.view().isWindowVisible() && marker.beep)
         m_host->beep();
 }
 
@@ -195,7 +195,7 @@ bool ScriptRunner::skipsThisPass(const ParsedScriptLine& line, bool forRun)
     const PassMarker& marker = forRun ? line.runPass : line.stepPass;
     if (marker.skips(m_editor.state.NextJumpNumber))
         return true;
-    if (marker.present && m_editor.settings().setup.CheckBox13 && m_editor.view().isWindowVisible() && marker.beep)
+    if (marker.present && m_editor.settings().setup.beep && m_editor.view().isWindowVisible() && marker.beep)
         m_host->beep();
     return false;
 }
@@ -552,7 +552,7 @@ void ScriptRunner::StepScript(bool Quiet)
             bool skipped = false;
             if (!Quiet) {
                 skipped = skipsThisPass(*parsed, false);
-                if (e.settings().setup.CheckBox13 && visible)
+                if (e.settings().setup.beep && visible)
                     handleCommentMarks(*parsed);
             }
             // A line of another pass reads as an empty one.

@@ -49,7 +49,7 @@ QString key(const QString& path)
 
 QString oldTagFolder(const foundation::Settings& settings)
 {
-    QString folder = settings.setup.Edit23;
+    QString folder = settings.setup.infoFolder;
     folder.replace(QStringLiteral("InfoFile"), QStringLiteral("OldTag"));
     return folder;
 }

@@ -238,9 +238,9 @@ CreateDatabase::Outcome CreateDatabase::fail(const QString& reason)
 
 void CreateDatabase::createFolders()
 {
-    const foundation::SetupControls& c = m_settings.setup;
-    for (const QString* folder : {&c.Edit1, &c.Edit2, &c.Edit6, &c.Edit7, &c.Edit8, &c.Edit14, &c.Edit15, &c.Edit5,
-                                  &c.Edit3, &c.Edit12, &c.Edit18}) {
+    const foundation::SetupValues& c = m_settings.setup;
+    for (const QString* folder : {&c.dbFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.mpadFolder, &c.textFolder, &c.pdfFolder,
+                                  &c.musicFinderFolder, &c.docFolder, &c.playlistFolder}) {
         if (platform::isFolderSet(*folder))
             QDir().mkpath(folder->trimmed());
     }
@@ -256,7 +256,7 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
         return true;
     if (!m_ui.askYesNo(question("2434")))
         return true;
-    const int type = m_settings.setup.ComboBox1;
+    const int type = m_settings.setup.keyboardType;
     m_ui.show(foundation::UserMessage::note(QStringLiteral("2227"), modelName));
     const QString source = m_ui.chooseDefaultBankSource(m_bankFolder);
     if (source.isEmpty() || !QFileInfo::exists(source))
@@ -294,7 +294,7 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
 
 bool CreateDatabase::listBanks(QString* directFile)
 {
-    const bool foreign = m_settings.setup.CheckBox9;
+    const bool foreign = m_settings.setup.foreign;
     const QString base = clean(m_bankFolder) + QLatin1Char('/');
     m_banks = platform::listFilesRecursive(m_bankFolder, QStringLiteral("*.rgt"), true);
     for (qsizetype i = m_banks.size() - 1; i >= 0; --i) {
@@ -392,30 +392,30 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.setCurrentText(QStringLiteral(" "));
     m_host.reloadSettings();
 
-    const QString modelName = bank::GetWorkstationModelName(m_settings.setup.ComboBox1);
+    const QString modelName = bank::GetWorkstationModelName(m_settings.setup.keyboardType);
     if (modelName == QLatin1String("unknown!") || modelName == QLatin1String("Set in setup!"))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2268")));
 
-    m_bankFolder = clean(m_settings.setup.Edit2);
+    m_bankFolder = clean(m_settings.setup.bankFolder);
     chooseDefaultBank(modelName);
 
-    const QString logPath = clean(m_settings.setup.Edit1) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
-    if (isUnset(m_settings.setup.Edit1) || !m_log.open(logPath)) {
+    const QString logPath = clean(m_settings.setup.dbFolder) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
+    if (isUnset(m_settings.setup.dbFolder) || !m_log.open(logPath)) {
         m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath
                              + (m_log.errorString().isEmpty() ? QString() : QStringLiteral(": ") + m_log.errorString()));
         return refuse({});
     }
-    const foundation::SetupControls& c = m_settings.setup;
-    if (isUnset(c.Edit2))
+    const foundation::SetupValues& c = m_settings.setup;
+    if (isUnset(c.bankFolder))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2271")));
-    if (isUnset(c.Edit1))
+    if (isUnset(c.dbFolder))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2272")));
-    if (isUnset(c.Edit12))
+    if (isUnset(c.docFolder))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2273")));
-    if (isUnset(c.Edit5))
+    if (isUnset(c.pdfFolder))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2274")));
-    if (!HasBanksInSubFolders(m_bankFolder, c.CheckBox9))
-        return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.Edit2));
+    if (!HasBanksInSubFolders(m_bankFolder, c.foreign))
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.bankFolder));
     QString nested;
     if (!FindNestedBankFolder(nested, m_bankFolder)) {
         m_flags.CreateDbFromBankCheck = false;
@@ -424,15 +424,15 @@ CreateDatabase::Outcome CreateDatabase::run()
     }
 
     foundation::CreateOldTagDirs(m_settings);
-    m_settings.setup.Edit1 = m_settings.setup.Edit1.trimmed();
-    m_dbFolder = clean(m_settings.setup.Edit1);
+    m_settings.setup.dbFolder = m_settings.setup.dbFolder.trimmed();
+    m_dbFolder = clean(m_settings.setup.dbFolder);
     m_flags.SyncOrCreateActive = true;
 
     m_ui.setCurrentText(QStringLiteral("Create the database"));
     m_ui.processEvents();
     QString directFile;
     if (!listBanks(&directFile))
-        return refuse(foundation::UserMessage::alert(QStringLiteral("2278"), directFile, c.Edit2));
+        return refuse(foundation::UserMessage::alert(QStringLiteral("2278"), directFile, c.bankFolder));
     m_ui.setProgressVisible(true);
     m_ui.setStepLabel(QStringLiteral("Read file: "));
     m_ui.setProgressMaximum(int(m_banks.size()) - 1);
@@ -455,7 +455,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (!asked && m_ui.askYesNo(question("2426"))) {
-        if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui) && m_settings.setup.CheckBox13)
+        if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui) && m_settings.setup.beep)
             m_ui.beep();
     }
     m_flags.CreateDbFromBankCheck = false;
@@ -475,7 +475,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 
 bool CreateDatabase::buildTables()
 {
-    const foundation::SetupControls& c = m_settings.setup;
+    const foundation::SetupValues& c = m_settings.setup;
     const QString regsPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsFileName) + QLatin1String(kBuildSuffix);
     const QString regsiPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsiFileName) + QLatin1String(kBuildSuffix);
     QString error;
@@ -501,15 +501,15 @@ bool CreateDatabase::buildTables()
               iNR = regsi.fieldIndex("NR"), iPDF = regsi.fieldIndex("PDF"), iTXT = regsi.fieldIndex("TXT"),
               iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT");
 
-    const QString modelName = bank::GetWorkstationModelName(c.ComboBox1);
-    const QString pdfFolder = clean(c.Edit5);
+    const QString modelName = bank::GetWorkstationModelName(c.keyboardType);
+    const QString pdfFolder = clean(c.pdfFolder);
     const QSet<QString> pdfFiles = folderFileNames(pdfFolder);
-    const QSet<QString> docFiles = folderFileNames(clean(c.Edit12));
+    const QSet<QString> docFiles = folderFileNames(clean(c.docFolder));
     const auto inPdf = [&](const QString& name) { return pdfFiles.contains(name.toCaseFolded()); };
     const auto inDoc = [&](const QString& name) { return docFiles.contains(name.toCaseFolded()); };
     const QString docExt = m_settings.DocumentExtension;
     const bool simplyFileMode = QFileInfo::exists(m_programDir + QStringLiteral("SimplyFile.txt"));
-    const int channel = c.SpinEdit6;
+    const int channel = c.fnrChannel;
 
     const OldTagFiles oldTags(m_bankFolder, oldTagFolder(m_settings));
 
@@ -743,8 +743,8 @@ bool CreateDatabase::buildTables()
     const bool newFormat = isNewFormatSetupModel(modelName);
     const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (newFormat || (!quiet && m_ui.askYesNo(question("2435"))))
-        runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.CheckBox9);
-    runFnrLinkCheck(regs, m_bankFolder, c.CheckBox9, m_settings.LanguageToggleCaption == QLatin1String("German"),
+        runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
+    runFnrLinkCheck(regs, m_bankFolder, c.foreign, m_settings.LanguageToggleCaption == QLatin1String("German"),
                     m_ui);
     regs.close();
     regsi.close();

@@ -51,12 +51,12 @@ bool SongDatabase::indexTableOpen() const
 
 QString SongDatabase::dbFolder() const
 {
-    return m_settings.setup.Edit1;
+    return m_settings.setup.dbFolder;
 }
 
 QString SongDatabase::bankFolder() const
 {
-    return m_settings.setup.Edit2;
+    return m_settings.setup.bankFolder;
 }
 
 QString SongDatabase::regsPath() const

@@ -188,11 +188,11 @@ CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickCo
 
     const bool bankFile = bank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
     if (bankFile) {
-        QString info = joinPath(m_settings.setup.Edit23, subDir, BankBaseName(bank) + QStringLiteral(".rtf"));
+        QString info = joinPath(m_settings.setup.infoFolder, subDir, BankBaseName(bank) + QStringLiteral(".rtf"));
         if (!exists(info))
             info += QLatin1Char('*');
         m_infoPanel.state().InfoFileName = info;
-        if (m_settings.setup.CheckBox21 && !info.endsWith(QLatin1Char('*')) && !context.tagPanelVisible)
+        if (m_settings.setup.showInfo && !info.endsWith(QLatin1Char('*')) && !context.tagPanelVisible)
             m_infoPanel.ShowInfoPanel(m_settings.InfoWindowSetting);
     }
 
@@ -226,13 +226,13 @@ CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickCo
 
 GridAnalysis SongGridActions::AnalyzeBankFile(const QString& BankFile, int Memory, const CellClickContext& context)
 {
-    const foundation::SetupControls& setup = m_settings.setup;
+    const foundation::SetupValues& setup = m_settings.setup;
     bank::AnalyzerSettings settings;
-    settings.MidiFolder = setup.Edit6;
-    settings.AudioFolder = setup.Edit7;
-    settings.StyleFolder = setup.Edit8;
-    settings.MultiPadFolder = setup.Edit14;
-    settings.TextFolder = setup.Edit15;
+    settings.MidiFolder = setup.midiFolder;
+    settings.AudioFolder = setup.audioFolder;
+    settings.StyleFolder = setup.styleFolder;
+    settings.MultiPadFolder = setup.mpadFolder;
+    settings.TextFolder = setup.textFolder;
     settings.ProgramDir = m_programDir;
     settings.ColorStyleWindow = m_settings.colours.ColorStyleWindow;
     settings.CompactLayout = context.CompactLayout;

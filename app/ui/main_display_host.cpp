@@ -672,7 +672,7 @@ QString MainDisplayHost::CurrentBankFilePath() const
     QString subDir;
     if (m_parts.songRows && m_parts.songRows->isOpen())
         subDir = QString::fromLatin1(m_parts.songRows->value("SUBDIR")).trimmed();
-    const QString path = songdb::joinPath(m_context.settings.setup.Edit2, subDir, m_parts.performance.SongScriptName);
+    const QString path = songdb::joinPath(m_context.settings.setup.bankFolder, subDir, m_parts.performance.SongScriptName);
     const QString found = platform::resolveCaseInsensitive(path);
     return found.isEmpty() ? path : found;
 }

@@ -67,36 +67,36 @@ constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kRed = 0x0000FF;
 constexpr int kDesignedHeight = 820;
 
-using foundation::SetupControls;
+using foundation::SetupValues;
 
-// Edit number -> member of SetupControls, for the copy in both directions.
-const std::pair<int, QString SetupControls::*> kEdits[] = {
-    {1, &SetupControls::Edit1},   {2, &SetupControls::Edit2},   {3, &SetupControls::Edit3},
-    {4, &SetupControls::Edit4},   {5, &SetupControls::Edit5},   {6, &SetupControls::Edit6},
-    {7, &SetupControls::Edit7},   {8, &SetupControls::Edit8},   {9, &SetupControls::Edit9},
-    {10, &SetupControls::Edit10}, {11, &SetupControls::Edit11}, {12, &SetupControls::Edit12},
-    {13, &SetupControls::Edit13}, {14, &SetupControls::Edit14}, {15, &SetupControls::Edit15},
-    {16, &SetupControls::Edit16}, {17, &SetupControls::Edit17}, {18, &SetupControls::Edit18},
-    {19, &SetupControls::Edit19}, {20, &SetupControls::Edit20}, {21, &SetupControls::Edit21},
-    {22, &SetupControls::Edit22}, {23, &SetupControls::Edit23}, {24, &SetupControls::Edit24},
+// Edit number -> member of SetupValues, for the copy in both directions.
+const std::pair<int, QString SetupValues::*> kEdits[] = {
+    {1, &SetupValues::dbFolder},   {2, &SetupValues::bankFolder},   {3, &SetupValues::musicFinderFolder},
+    {4, &SetupValues::pdfViewer},   {5, &SetupValues::pdfFolder},   {6, &SetupValues::midiFolder},
+    {7, &SetupValues::audioFolder},   {8, &SetupValues::styleFolder},   {9, &SetupValues::midiPlayer},
+    {10, &SetupValues::audioPlayer}, {11, &SetupValues::docViewer}, {12, &SetupValues::docFolder},
+    {13, &SetupValues::documentExtension}, {14, &SetupValues::mpadFolder}, {15, &SetupValues::textFolder},
+    {16, &SetupValues::stylePlayer}, {17, &SetupValues::mpadPlayer}, {18, &SetupValues::playlistFolder},
+    {19, &SetupValues::secondScreen}, {20, &SetupValues::triggerPrevPage}, {21, &SetupValues::triggerEndSong},
+    {22, &SetupValues::triggerNextPage}, {23, &SetupValues::infoFolder}, {24, &SetupValues::triggerNextSong},
 };
 
-const std::pair<int, bool SetupControls::*> kChecks[] = {
-    {1, &SetupControls::CheckBox1},   {2, &SetupControls::CheckBox2},   {3, &SetupControls::CheckBox3},
-    {4, &SetupControls::CheckBox4},   {5, &SetupControls::CheckBox5},   {6, &SetupControls::CheckBox6},
-    {7, &SetupControls::CheckBox7},   {8, &SetupControls::CheckBox8},   {9, &SetupControls::CheckBox9},
-    {10, &SetupControls::CheckBox10}, {11, &SetupControls::CheckBox11}, {12, &SetupControls::CheckBox12},
-    {13, &SetupControls::CheckBox13}, {14, &SetupControls::CheckBox14}, {15, &SetupControls::CheckBox15},
-    {16, &SetupControls::CheckBox16}, {17, &SetupControls::CheckBox17}, {18, &SetupControls::CheckBox18},
-    {19, &SetupControls::CheckBox19}, {20, &SetupControls::CheckBox20}, {21, &SetupControls::CheckBox21},
-    {22, &SetupControls::CheckBox22}, {23, &SetupControls::CheckBox23}, {24, &SetupControls::CheckBox24},
-    {25, &SetupControls::CheckBox25},
+const std::pair<int, bool SetupValues::*> kChecks[] = {
+    {1, &SetupValues::internalPlayer},   {2, &SetupValues::externalPlayer},   {3, &SetupValues::showPdfFile},
+    {4, &SetupValues::showWordFile},   {5, &SetupValues::midiOutput},   {6, &SetupValues::pdfWordSetup},
+    {7, &SetupValues::showEveryone},   {8, &SetupValues::helpOff},   {9, &SetupValues::foreign},
+    {10, &SetupValues::setFnr}, {11, &SetupValues::midiInput}, {12, &SetupValues::musicFinder},
+    {13, &SetupValues::beep}, {14, &SetupValues::checkUpdate}, {15, &SetupValues::useSysEx},
+    {16, &SetupValues::script}, {17, &SetupValues::showSysExFnr}, {18, &SetupValues::beatOn},
+    {19, &SetupValues::shortcutBarOnTop}, {20, &SetupValues::checkPedal}, {21, &SetupValues::showInfo},
+    {22, &SetupValues::noFileDisplay}, {23, &SetupValues::handCursor}, {24, &SetupValues::flashing},
+    {25, &SetupValues::regSequence},
 };
 
-const std::pair<int, int SetupControls::*> kSpins[] = {
-    {1, &SetupControls::SpinEdit1}, {2, &SetupControls::SpinEdit2}, {3, &SetupControls::SpinEdit3},
-    {4, &SetupControls::SpinEdit4}, {5, &SetupControls::SpinEdit5}, {6, &SetupControls::SpinEdit6},
-    {7, &SetupControls::SpinEdit7}, {8, &SetupControls::SpinEdit8}, {9, &SetupControls::SpinEdit9},
+const std::pair<int, int SetupValues::*> kSpins[] = {
+    {1, &SetupValues::hintDelay}, {2, &SetupValues::r1Channel}, {3, &SetupValues::r2Channel},
+    {4, &SetupValues::r3Channel}, {5, &SetupValues::leftChannel}, {6, &SetupValues::fnrChannel},
+    {7, &SetupValues::chordChannel}, {8, &SetupValues::mfc10Channel}, {9, &SetupValues::defaultMemory},
 };
 
 const char* const kHelpSteps[] = {
@@ -229,7 +229,7 @@ TForm1::TForm1(QWidget* parent, const TextLookup& text) : QWidget(parent)
 
 void TForm1::buildControls(const foundation::Settings& initial)
 {
-    const foundation::SetupControls& c = initial.setup;
+    const foundation::SetupValues& c = initial.setup;
     // The controls sit in a scroll box so that a low monitor can scroll them.
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
@@ -419,7 +419,7 @@ void TForm1::buildControls(const foundation::Settings& initial)
     btnSendSysEx->setVisible(false);
 
     loadFromSettings(initial);
-    Label16->setText(docFolderCaption(documentExtensionText(c.Edit13)));
+    Label16->setText(docFolderCaption(documentExtensionText(c.documentExtension)));
 }
 
 void TForm1::fillPortList(QListWidget* list, const QStringList& deviceNames)
@@ -454,7 +454,7 @@ QComboBox* TForm1::comboBox(int number) const
 
 void TForm1::loadFromSettings(const foundation::Settings& settings)
 {
-    const foundation::SetupControls& c = settings.setup;
+    const foundation::SetupValues& c = settings.setup;
     for (const auto& [number, member] : kEdits) {
         QLineEdit* e = edit(number);
         const QSignalBlocker block(e);
@@ -470,29 +470,29 @@ void TForm1::loadFromSettings(const foundation::Settings& settings)
         const QSignalBlocker block(spin);
         spin->setValue(c.*member);
     }
-    const std::pair<int, int SetupControls::*> combos[] = {
-        {1, &SetupControls::ComboBox1}, {4, &SetupControls::ComboBox4}, {5, &SetupControls::ComboBox5}};
+    const std::pair<int, int SetupValues::*> combos[] = {
+        {1, &SetupValues::keyboardType}, {4, &SetupValues::driveLetter}, {5, &SetupValues::sysExDrive}};
     for (const auto& [number, member] : combos) {
         QComboBox* combo = comboBox(number);
         const QSignalBlocker block(combo);
         const int value = c.*member;
         combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
     }
-    paintControl(comboBox(1), toQColor(c.ComboBox1Colour));
+    paintControl(comboBox(1), toQColor(c.keyboardTypeColour));
 }
 
 void TForm1::storeToSettings(foundation::Settings& settings) const
 {
-    foundation::SetupControls& c = settings.setup;
+    foundation::SetupValues& c = settings.setup;
     for (const auto& [number, member] : kEdits)
         c.*member = edit(number)->text();
     for (const auto& [number, member] : kChecks)
         c.*member = checkBox(number)->isChecked();
     for (const auto& [number, member] : kSpins)
         c.*member = spinEdit(number)->value();
-    c.ComboBox1 = comboBox(1)->currentIndex();
-    c.ComboBox4 = comboBox(4)->currentIndex();
-    c.ComboBox5 = comboBox(5)->currentIndex();
+    c.keyboardType = comboBox(1)->currentIndex();
+    c.driveLetter = comboBox(4)->currentIndex();
+    c.sysExDrive = comboBox(5)->currentIndex();
 }
 
 
@@ -662,13 +662,13 @@ void TForm1::syncControls()
     if (!attached())
         return;
     m_syncing = true;
-    const foundation::SetupControls& c = settings().setup;
+    const foundation::SetupValues& c = settings().setup;
     loadFromSettings(settings());
-    Label16->setText(docFolderCaption(documentExtensionText(c.Edit13)));
-    const SysExControls sysEx = sysExControlsForModel(c.ComboBox1);
+    Label16->setText(docFolderCaption(documentExtensionText(c.documentExtension)));
+    const SysExControls sysEx = sysExControlsForModel(c.keyboardType);
     const bool sysExOffered = !sysEx.known || sysEx.shown;
-    comboBox(5)->setEnabled(sysExOffered && c.CheckBox15);
-    const bool memoryShown = sysEx.shown && c.CheckBox15;
+    comboBox(5)->setEnabled(sysExOffered && c.useSysEx);
+    const bool memoryShown = sysEx.shown && c.useSysEx;
     spinEdit(9)->setEnabled(memoryShown);
     spinEdit(9)->setVisible(memoryShown);
     findChild<QLabel*>(QStringLiteral("SpinEdit9Label"))->setVisible(memoryShown);
@@ -820,7 +820,7 @@ void TForm1::onCheckClicked(int number)
     foundation::Settings& s = settings();
     foundation::UserMessage alert;
     if (number == 6) {
-        s.PdfWordSetup = s.setup.CheckBox6;
+        s.PdfWordSetup = s.setup.pdfWordSetup;
     } else if (isVisible()) {
         switch (number) {
         case 1: clickInternalPlayer(s); break;
@@ -848,7 +848,7 @@ void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
     foundation::Settings& s = settings();
     TForm2* main = m_windows->Form2;
     if (effects.showMainIoBox && main)
-        main->checkBox11()->setVisible(s.setup.CheckBox11);
+        main->checkBox11()->setVisible(s.setup.midiInput);
     if (effects.sendShowSysFnr && m_services->portSelection) {
         m_services->portSelection->SendSysExToOutputs(QLatin1String(kShowSysFnrHex));
         edtSysExData->setText(m_services->portSelection->edtSysExData());
@@ -874,7 +874,7 @@ void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
         raise();
     }
     if (effects.handCursorChanged)
-        applyHandCursor(s.setup.CheckBox23);
+        applyHandCursor(s.setup.handCursor);
     if (effects.infoSettingChanged)
         m_setupServices->InfoWindowState(QString(), true, false);
 }
@@ -1004,13 +1004,13 @@ void TForm1::applyPortListEnable(bool output, bool input1, bool footSwitch, bool
 
 void TForm1::EnablePortListsForModel()
 {
-    const PortListEnable enable = portListsForModel(settings().setup.ComboBox1);
+    const PortListEnable enable = portListsForModel(settings().setup.keyboardType);
     applyPortListEnable(enable.output, enable.input1, enable.footSwitch, false);
 }
 
 void TForm1::ShowSysExControlsForModel()
 {
-    const SysExControls sysEx = sysExControlsForModel(settings().setup.ComboBox1);
+    const SysExControls sysEx = sysExControlsForModel(settings().setup.keyboardType);
     if (!sysEx.known)
         return;
     comboBox(1)->setFixedWidth(83);
@@ -1032,7 +1032,7 @@ void TForm1::ComboBox1Change()
     foundation::Settings& s = settings();
     const int i = comboBox(1)->currentIndex();
     if (!configurationChosen()) {
-        s.setup.ComboBox1 = i;
+        s.setup.keyboardType = i;
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1133")));
         return;
     }
@@ -1125,18 +1125,18 @@ void TForm1::FormActivate()
         return;
     m_activating = true;
     foundation::Settings& s = settings();
-    foundation::SetupControls& c = s.setup;
+    foundation::SetupValues& c = s.setup;
     if (m_windows->Form26)
         m_windows->Form26->Button4->hide();
     // One level only, and only below a real folder: a prompt text is no place.
-    for (const QString* folder : {&c.Edit2, &c.Edit23}) {
+    for (const QString* folder : {&c.bankFolder, &c.infoFolder}) {
         if (!foundation::isUnsetText(*folder) && platform::hasDrive(*folder)) {
             const QString foreign = *folder + QStringLiteral("/_FOREIGN_");
             if (!QFileInfo(foreign).isDir())
                 QDir().mkdir(foreign);
         }
     }
-    const PortListEnable enable = portListsForModel(c.ComboBox1);
+    const PortListEnable enable = portListsForModel(c.keyboardType);
     applyPortListEnable(enable.output, enable.input1, enable.footSwitch, true);
     defaultProgramFolders(s, m_context->programDir);
     syncControls();
@@ -1146,7 +1146,7 @@ void TForm1::FormActivate()
 
     TForm13* locations = m_windows->Form13;
     if (locations && locations->TemplatesChanged && s.TemplatePlaylistDir.trimmed() != QLatin1String(foundation::kUnselected)) {
-        c.Edit18 = foundation::derivedPlaylistFolder(m_context->programDir, comboBox(2)->currentText(), c.Edit1,
+        c.playlistFolder = foundation::derivedPlaylistFolder(m_context->programDir, comboBox(2)->currentText(), c.dbFolder,
                                          s.TemplatePlaylistDir);
         syncControls();
         paintControl(edit(18), toQColor(kLime));
@@ -1253,14 +1253,14 @@ void TForm1::BitBtn1Click()
     const SetupExitCheck check = checkSetupOnExit(s, ports);
     syncControls();
     if (m_windows->Form2)
-        m_windows->Form2->checkBox11()->setVisible(s.setup.CheckBox11);
+        m_windows->Form2->checkBox11()->setVisible(s.setup.midiInput);
     if (!check.passed()) {
         for (const QString& name : check.redControls)
             paintRed(name);
         showMessage(check.alert);
         return;
     }
-    if (s.setup.CheckBox5 || s.setup.CheckBox11)
+    if (s.setup.midiOutput || s.setup.midiInput)
         EnablePortListsForModel();
 
     quint64 bits = quint64(s.FormMonitorBits);
@@ -1284,15 +1284,15 @@ void TForm1::BitBtn1Click()
     const QString chordCaption = deriveChannelValues(s);
     if (!chordCaption.isEmpty() && m_windows->Form16)
         m_windows->Form16->CheckBox10->setText(chordCaption);
-    const int channelAtOpen = m_windows->Form2 ? m_windows->Form2->SpinEdit6AtSetupOpen : s.setup.SpinEdit6;
-    for (const foundation::UserMessage& note : fnrChannelNotes(s.setup.SpinEdit6, channelAtOpen))
+    const int channelAtOpen = m_windows->Form2 ? m_windows->Form2->SpinEdit6AtSetupOpen : s.setup.fnrChannel;
+    for (const foundation::UserMessage& note : fnrChannelNotes(s.setup.fnrChannel, channelAtOpen))
         m_context->messages.ShowNote(this, m_context->messages.messageText(note));
 
     hide();
     songdb::ui::TForm26* guide = m_windows->Form26;
     if (guide)
         guide->Button4->show();
-    if (!foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName))) {
+    if (!foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName))) {
         m_services->prompts.ShowBox(QStringLiteral("Message"),
                                     QStringLiteral("No database found, edit the setup and create a database."));
         if (guide) {
@@ -1344,7 +1344,7 @@ void TForm1::Button20Click()
     if (!attached())
         return;
     foundation::Settings& s = settings();
-    const QString db = s.setup.Edit1.trimmed();
+    const QString db = s.setup.dbFolder.trimmed();
     QComboBox* list = comboBox(2);
     const int index = list->currentIndex();
     if (foundation::isUnsetText(db) || !platform::hasDrive(db) || index < 0)
@@ -1406,7 +1406,7 @@ void TForm1::ComboBox2Change()
     }
     QString savedFilter = QStringLiteral("REG=\"BF\"");
     foundation::SongDatabaseAccess& database = m_services->songDatabase;
-    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
+    if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = m_setupServices->songTableFilter();
 
     const int number = foundation::configNumberOfItem(comboBox(2)->currentText());
@@ -1417,11 +1417,11 @@ void TForm1::ComboBox2Change()
     if (!readSettings())
         return;
     database.OpenSongDatabase();
-    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
+    if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && m_setupServices->songTableActive())
         database.setSongTableFilter(savedFilter);
 
-    if (!foundation::isUnsetText(s.setup.Edit2)) {
+    if (!foundation::isUnsetText(s.setup.bankFolder)) {
         foundation::CreateOldTagDirs(s);
         foundation::followBankWithInfoFolder(s);
         syncControls();

@@ -67,7 +67,7 @@ void TForm2::ComboBox1Change()
     QString savedFilter = QStringLiteral("REG=\"BF\"");
     SubDirCondition = QStringLiteral("SubDir=\"*\"");
     outside.RebuildBankFilter();
-    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
+    if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = outside.songTableFilter();
 
     if (ListBox10->isVisible())
@@ -110,7 +110,7 @@ void TForm2::ComboBox1Change()
             syncWindow->checkBox(box)->setChecked(flag == QLatin1Char('1'));
     }
 
-    if (foundation::folderHoldsFile(s.setup.Edit1, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
+    if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && outside.songTableActive())
         database.setSongTableFilter(savedFilter);
 

@@ -290,7 +290,7 @@ void TForm2::paintEvent(QPaintEvent* event)
 
 void TForm2::FormPaint()
 {
-    SetHintsEnabled(!m_context.settings.setup.CheckBox8);
+    SetHintsEnabled(!m_context.settings.setup.helpOff);
     LastMainFormTop = y();
     LastMainFormLeft = x();
     centreImportGuide();

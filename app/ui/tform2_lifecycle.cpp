@@ -134,13 +134,13 @@ void TForm2::FormCreate()
         m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
 
     if (driveChanged)
-        moveBookLinks(settings.setup.Edit5, newDrive, [](const QString& path) { return platform::driveRoot(path); });
+        moveBookLinks(settings.setup.pdfFolder, newDrive, [](const QString& path) { return platform::driveRoot(path); });
 
     setInitialValuesB();
 
     runHousekeeping();
     FirstActivation = true;
-    SetHintsEnabled(!settings.setup.CheckBox8);
+    SetHintsEnabled(!settings.setup.helpOff);
 
     gridWidths = foundation::computeGridWidths(DBGrid1->width());
     show();
@@ -169,7 +169,7 @@ void TForm2::FormCreate()
     if (m_windows.Form1)
         m_windows.Form1->hide();
     LastMainFormTop = y();
-    CheckBox11->setVisible(settings.setup.CheckBox11);
+    CheckBox11->setVisible(settings.setup.midiInput);
 
     foundation::createProgramFolders(dir);
     m_services.performance.SortScriptFiles();
@@ -285,8 +285,8 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
 
 void TForm2::FormActivate()
 {
-    const foundation::SetupControls& setup = m_context.settings.setup;
-    ComboBox3->setEnabled(setup.CheckBox18);
+    const foundation::SetupValues& setup = m_context.settings.setup;
+    ComboBox3->setEnabled(setup.beatOn);
     applyColours();
     if (TreeView1->isHidden())
         Button11->setEnabled(true);
@@ -294,7 +294,7 @@ void TForm2::FormActivate()
     if (!FirstActivation && BitBtn4->isHidden()) {
         show();
         raise();
-        const QString extension = setup.Edit13.trimmed();
+        const QString extension = setup.documentExtension.trimmed();
         QAbstractItemModel* model = DBGrid1->model();
         if (!extension.isEmpty() && model && model->columnCount() > 2)
             model->setHeaderData(5, Qt::Horizontal, extension.toUpper());
@@ -342,7 +342,7 @@ void TForm2::runHousekeeping()
 
 void TForm2::firstActivationDatabase()
 {
-    const QString folder = m_context.settings.setup.Edit1;
+    const QString folder = m_context.settings.setup.dbFolder;
     if (folder.contains(QLatin1String(foundation::kUnsetMark)))
         return;
     foundation::SongDatabaseAccess& database = m_services.songDatabase;

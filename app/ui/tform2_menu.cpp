@@ -262,7 +262,7 @@ void TForm2::MenuItem3Click()
         runFitSetupToMonitor(*setup);
         SetupMonitorIndex = monitor;
     }
-    SpinEdit6AtSetupOpen = m_context.settings.setup.SpinEdit6;
+    SpinEdit6AtSetupOpen = m_context.settings.setup.fnrChannel;
     setup->show();
     if (m_windows.Form6)
         m_windows.Form6->update();
@@ -276,8 +276,8 @@ void TForm2::MenuItem4Click()
         return;
     if (!CompactLayout)
         ResetMainLayout();
-    const foundation::SetupControls& setup = m_context.settings.setup;
-    if (syncFoldersSet(setup.Edit1, setup.Edit2)) {
+    const foundation::SetupValues& setup = m_context.settings.setup;
+    if (syncFoldersSet(setup.dbFolder, setup.bankFolder)) {
         m_context.settings.colours.ColorSchemeDirty = true;
         ApplyColorScheme(3, {{3, syncWindow}}, m_context.settings.colours);
         showInFront(syncWindow);
@@ -359,7 +359,7 @@ void TForm2::MenuItem13Click()
     batch::ui::TForm11* entries = m_windows.Form11;
     if (!openTool(ToolOpener::ChangeEntries, entries))
         return;
-    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.ComboBox1);
+    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     const int memories = workstationMemoryCount(model);
     entries->SpinEdit1->setMaximum(memories);
     entries->SpinEdit2->setMaximum(memories);
@@ -372,9 +372,9 @@ void TForm2::MenuItem23Click()
     bank::ui::TForm19* content = m_windows.Form19;
     if (!openTool(ToolOpener::DeleteImportContent, content))
         return;
-    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.ComboBox1);
+    const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     content->SpinEdit1->setMaximum(workstationMemoryCount(model));
-    content->Edit1->setText(m_context.settings.setup.Edit2);
+    content->Edit1->setText(m_context.settings.setup.bankFolder);
     setStayOnTop(this, false);
     showInFront(content);
     setStayOnTop(content, true);
@@ -433,7 +433,7 @@ void TForm2::MenuItem19Click()
 {
     ShowStatusHelp(false);
     const foundation::UserMessage message =
-        SwitchScreenResolution(m_context.settings.setup.Edit19, ScreenModeChanged, m_context.desktop);
+        SwitchScreenResolution(m_context.settings.setup.secondScreen, ScreenModeChanged, m_context.desktop);
     m_context.messages.show(this, message);
 }
 

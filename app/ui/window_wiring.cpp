@@ -161,13 +161,13 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
     if (TForm1* setup = windows.Form1) {
         struct TriggerEdit {
             int number;
-            QString foundation::SetupControls::*text;
+            QString foundation::SetupValues::*text;
             void (*exit)(foundation::Settings&);
         };
-        const TriggerEdit edits[] = {{20, &foundation::SetupControls::Edit20, &midi::Edit20Exit},
-                                     {21, &foundation::SetupControls::Edit21, &midi::Edit21Exit},
-                                     {22, &foundation::SetupControls::Edit22, &midi::Edit22Exit},
-                                     {24, &foundation::SetupControls::Edit24, &midi::Edit24Exit}};
+        const TriggerEdit edits[] = {{20, &foundation::SetupValues::triggerPrevPage, &midi::Edit20Exit},
+                                     {21, &foundation::SetupValues::triggerEndSong, &midi::Edit21Exit},
+                                     {22, &foundation::SetupValues::triggerNextPage, &midi::Edit22Exit},
+                                     {24, &foundation::SetupValues::triggerNextSong, &midi::Edit24Exit}};
         for (const TriggerEdit& e : edits) {
             QLineEdit* edit = setup->edit(e.number);
             if (!edit)
@@ -389,7 +389,7 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
         // The current record's bank comes with the performance, which the
         // program does not have yet.
         inputs.picturePath = perform::callPagesPicturePath(context.programDir);
-        inputs.beatOn = context.settings.setup.CheckBox18;
+        inputs.beatOn = context.settings.setup.beatOn;
         return inputs;
     });
     // A missing picture only leaves the help window without it.

@@ -108,7 +108,7 @@ bool BeatDisplayForm::onSomeMonitor(int left, int top) const
 void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
 {
     foundation::Settings& settings = m_links.settings;
-    if (Code == 0 || !settings.setup.CheckBox18 || m_window)
+    if (Code == 0 || !settings.setup.beatOn || m_window)
         return;
 
     const bool head = m_links.player.BeatDisplayHead();
@@ -119,7 +119,7 @@ void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
     }
 
     Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
-    if (head && !settings.setup.CheckBox6)
+    if (head && !settings.setup.pdfWordSetup)
         flags |= Qt::FramelessWindowHint;
     auto* window = new BeatDisplayWindow(*this, flags);
     m_window = window;
@@ -168,7 +168,7 @@ void BeatDisplayForm::CloseBeatDisplay()
     m_window->hide();
     m_links.player.setBeatDisplayHead(false);
     m_links.player.setBeatDisplayEighths(false);
-    if (settings.setup.CheckBox6) {
+    if (settings.setup.pdfWordSetup) {
         settings.BeatDisplayLeft = m_window->x();
         settings.BeatDisplayTop = m_window->y();
         if (m_links.writeSettings)
@@ -202,7 +202,7 @@ int BeatDisplayForm::TimeSignatureIndex() const
 
 void BeatDisplayForm::ApplyBeatDisplayLayout()
 {
-    const bool on = m_links.settings.setup.CheckBox18;
+    const bool on = m_links.settings.setup.beatOn;
     MainBeatControls& c = m_controls;
     if (on) {
         if (c.BitBtn9)
@@ -359,7 +359,7 @@ void BeatDisplayForm::BeatMessageButton()
 bool BeatDisplayForm::CanClose1()
 {
     m_links.player.setCancelWait(true);
-    return m_links.settings.setup.CheckBox6;
+    return m_links.settings.setup.pdfWordSetup;
 }
 
 void BeatDisplayForm::lightBeatMark(int mark)

@@ -290,7 +290,7 @@ void TForm4::FormActivate()
         m_c->takeMainFilterSnapshot();
         PlaylistOpenedByButton = false;
         m_c->PlaylistEntryChanged = false;
-        SetPlaylistHints(!m_settings->setup.CheckBox8);
+        SetPlaylistHints(!m_settings->setup.helpOff);
     }
     if (m_firstActivate) {
         m_firstActivate = false;
@@ -307,7 +307,7 @@ void TForm4::FormActivate()
     }
     keepBottomAboveEdge();
     rebindGrid();
-    const bool driveShown = m_settings->setup.ComboBox1 >= 15;
+    const bool driveShown = m_settings->setup.keyboardType >= 15;
     for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         w->setVisible(driveShown);

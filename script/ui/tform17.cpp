@@ -159,7 +159,7 @@ int TForm17::placedTop(const foundation::TMonitorRect& monitor) const
 
 void TForm17::FormActivate()
 {
-    const bool pdfWordSetup = m_placement.settings && m_placement.settings->setup.CheckBox6;
+    const bool pdfWordSetup = m_placement.settings && m_placement.settings->setup.pdfWordSetup;
     if (pdfWordSetup)
         hide();
 

@@ -99,7 +99,7 @@ void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow,
         return;
     }
     ActiveFunctionName = QStringLiteral("Create FNR MIDI");
-    const int channel = context.settings.setup.SpinEdit6;
+    const int channel = context.settings.setup.fnrChannel;
     bool ok = false;
     QString answer = QInputDialog::getText(mainWindow, fnrInputCaption(channel), QLatin1String(kFnrInputPrompt),
                                            QLineEdit::Normal, QStringLiteral("0"), &ok);

@@ -29,7 +29,7 @@ void SongDatabaseService::OpenSongDatabase()
     }
     if (m_controls.DBGrid1 && m_database.songTableOpen()) {
         const foundation::GridWidths widths = m_controls.gridWidths ? m_controls.gridWidths() : foundation::GridWidths{};
-        m_controls.DBGrid1->applyColumnWidths(gridColumnWidths(widths, m_settings.setup.ComboBox1));
+        m_controls.DBGrid1->applyColumnWidths(gridColumnWidths(widths, m_settings.setup.keyboardType));
     }
     if (m_controls.mainWindow)
         m_controls.mainWindow->update();

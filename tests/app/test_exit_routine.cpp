@@ -134,8 +134,8 @@ protected:
     {
         desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                             {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1000)}});
-        settings.setup.CheckBox14 = false;
-        settings.setup.Edit4 = QStringLiteral("/usr/bin/okular");
+        settings.setup.checkUpdate = false;
+        settings.setup.pdfViewer = QStringLiteral("/usr/bin/okular");
         hooks.launchDetached = [this](const QString& exe) {
             log << QStringLiteral("launch ") + exe;
             return true;
@@ -170,7 +170,7 @@ protected:
 
 TEST_F(ExitRoutineTest, RunsEveryStepInOrderAndTerminates)
 {
-    settings.setup.CheckBox14 = true;
+    settings.setup.checkUpdate = true;
     windows.setupOpen = true; // its Cancel closes it before the record is kept
     windows.frame = QRect(2000, 50, 1096, 600);
     ScreenModeChanged = true;
@@ -215,7 +215,7 @@ TEST_F(ExitRoutineTest, RestartsWhenTheMarkerExists)
 
 TEST_F(ExitRoutineTest, SecondCallDoesNothingWhileRunningOrAfterwards)
 {
-    settings.setup.CheckBox14 = true;
+    settings.setup.checkUpdate = true;
     ExitRoutine routine = makeRoutine();
     ExitRoutine::Outcome nested = ExitRoutine::Outcome::Terminated;
     // The update check is where the user may get a chance to ask again.
@@ -249,7 +249,7 @@ TEST_F(ExitRoutineTest, CurrentRecordIsKeptOnlyWithViewerTableAndSetupClosed)
     };
     for (const Case& c : cases) {
         log.clear();
-        settings.setup.Edit4 = QLatin1String(c.pdfViewer);
+        settings.setup.pdfViewer = QLatin1String(c.pdfViewer);
         database.open = c.tableOpen;
         windows.setupStaysOpen = c.setupStaysOpen;
         ExitRoutine routine = makeRoutine();

@@ -21,13 +21,13 @@ QString prompt(const QString& key) { return QStringLiteral("Folder  >> Select ")
 Settings passingSetup()
 {
     Settings s = Settings::initial(prompt);
-    SetupControls& c = s.setup;
-    for (QString* e : {&c.Edit1, &c.Edit2, &c.Edit3, &c.Edit5, &c.Edit12, &c.Edit18})
+    SetupValues& c = s.setup;
+    for (QString* e : {&c.dbFolder, &c.bankFolder, &c.musicFinderFolder, &c.pdfFolder, &c.docFolder, &c.playlistFolder})
         *e = QStringLiteral("/data/x/");
-    c.CheckBox1 = true;
-    c.CheckBox5 = true;
-    c.CheckBox11 = true;
-    c.ComboBox1 = 15;
+    c.internalPlayer = true;
+    c.midiOutput = true;
+    c.midiInput = true;
+    c.keyboardType = 15;
     return s;
 }
 
@@ -49,36 +49,36 @@ TEST(SetupExit, CheckTableInOrder)
         const char* alert;
         QStringList red;
     };
-    const auto unset = [](QString SetupControls::*e) {
+    const auto unset = [](QString SetupValues::*e) {
         return [e](Settings& s, SetupExitPorts&) { s.setup.*e = prompt(QStringLiteral("x")); };
     };
     const Case cases[] = {
-        {"Db folder unset", unset(&SetupControls::Edit1), "1121", {"Edit1"}},
-        {"MFD folder unset", unset(&SetupControls::Edit3), "1121", {"Edit3"}},
-        {"PList folder unset", unset(&SetupControls::Edit18), "1121", {"Edit18"}},
+        {"Db folder unset", unset(&SetupValues::dbFolder), "1121", {"Edit1"}},
+        {"MFD folder unset", unset(&SetupValues::musicFinderFolder), "1121", {"Edit3"}},
+        {"PList folder unset", unset(&SetupValues::playlistFolder), "1121", {"Edit18"}},
         {"PDF viewer unset with Show PDF",
          [](Settings& s, SetupExitPorts&) {
-             s.setup.CheckBox3 = true;
-             s.setup.Edit4 = prompt(QStringLiteral("viewer"));
+             s.setup.showPdfFile = true;
+             s.setup.pdfViewer = prompt(QStringLiteral("viewer"));
          },
          "1121", {"Edit4"}},
         {"doc viewer unset with Show Word",
          [](Settings& s, SetupExitPorts&) {
-             s.setup.CheckBox4 = true;
-             s.setup.Edit11 = prompt(QStringLiteral("viewer"));
+             s.setup.showWordFile = true;
+             s.setup.docViewer = prompt(QStringLiteral("viewer"));
          },
          "1121", {"Edit11"}},
-        {"extension a dot alone", [](Settings& s, SetupExitPorts&) { s.setup.Edit13 = QStringLiteral("."); }, "1121",
+        {"extension a dot alone", [](Settings& s, SetupExitPorts&) { s.setup.documentExtension = QStringLiteral("."); }, "1121",
          {"Edit13"}},
         {"no player",
-         [](Settings& s, SetupExitPorts&) { s.setup.CheckBox1 = false; }, "1122", {"CheckBox1", "CheckBox2"}},
+         [](Settings& s, SetupExitPorts&) { s.setup.internalPlayer = false; }, "1122", {"CheckBox1", "CheckBox2"}},
         {"SysEx without drive",
          [](Settings& s, SetupExitPorts&) {
-             s.setup.CheckBox15 = true;
-             s.setup.ComboBox5 = -1;
+             s.setup.useSysEx = true;
+             s.setup.sysExDrive = -1;
          },
          "1123", {"ComboBox5", "CheckBox15"}},
-        {"Output without type", [](Settings& s, SetupExitPorts&) { s.setup.ComboBox1 = -1; }, "1124", {"ComboBox1"}},
+        {"Output without type", [](Settings& s, SetupExitPorts&) { s.setup.keyboardType = -1; }, "1124", {"ComboBox1"}},
         {"Output with a disabled list",
          [](Settings&, SetupExitPorts& p) { p.output.enabled = false; }, "1125", {"lbxOutputDevices"}},
         {"Input with a disabled list",
@@ -97,11 +97,11 @@ TEST(SetupExit, CheckTableInOrder)
 TEST(SetupExit, EveryUnsetFieldIsNamedInOneAlert)
 {
     Settings s = passingSetup();
-    s.setup.Edit2 = prompt(QStringLiteral("2"));
-    s.setup.Edit5 = prompt(QStringLiteral("5"));
-    s.setup.CheckBox4 = true;
-    s.setup.Edit11 = prompt(QStringLiteral("viewer"));
-    s.setup.Edit13 = QStringLiteral(" ");
+    s.setup.bankFolder = prompt(QStringLiteral("2"));
+    s.setup.pdfFolder = prompt(QStringLiteral("5"));
+    s.setup.showWordFile = true;
+    s.setup.docViewer = prompt(QStringLiteral("viewer"));
+    s.setup.documentExtension = QStringLiteral(" ");
     const SetupExitCheck check = checkSetupOnExit(s, ports());
     EXPECT_EQ(check.alert.key, QStringLiteral("1121"));
     EXPECT_EQ(check.alert.p1, QStringLiteral("Bank folder, PDF folder, Doc viewer, Word.ext?"));
@@ -111,43 +111,43 @@ TEST(SetupExit, EveryUnsetFieldIsNamedInOneAlert)
 TEST(SetupExit, PassingSetupStoresItsValues)
 {
     Settings s = passingSetup();
-    s.setup.Edit13 = QStringLiteral(".doc");
-    s.setup.CheckBox3 = true; // an unset PDF viewer only matters with this
-    s.setup.Edit4 = QStringLiteral("/usr/bin/viewer");
+    s.setup.documentExtension = QStringLiteral(".doc");
+    s.setup.showPdfFile = true; // an unset PDF viewer only matters with this
+    s.setup.pdfViewer = QStringLiteral("/usr/bin/viewer");
     SetupExitPorts p = ports({false, true, true});
     p.output.items[1] = QString(60, QLatin1Char('B'));
     const SetupExitCheck check = checkSetupOnExit(s, p);
     ASSERT_TRUE(check.passed()) << check.alert.key.toStdString();
     EXPECT_EQ(s.DocumentExtension, QStringLiteral("doc"));
-    EXPECT_EQ(s.setup.Edit13, QStringLiteral("doc"));
+    EXPECT_EQ(s.setup.documentExtension, QStringLiteral("doc"));
     EXPECT_EQ(s.MidiOutPortName, QString(50, QLatin1Char('B'))); // the upper one, cut to 50
     EXPECT_EQ(s.MidiIn1PortName, QStringLiteral("Keyboard"));
     EXPECT_EQ(s.MidiIn2PortName, QStringLiteral(" "));
     EXPECT_EQ(s.PlayerChoice, QLatin1Char('0'));
     EXPECT_EQ(s.ShowPdfFile, QLatin1Char('1'));
     EXPECT_EQ(s.MidiOutputOn, QLatin1Char('1'));
-    EXPECT_EQ(s.setup.Edit1, QStringLiteral("/data/x"));
+    EXPECT_EQ(s.setup.dbFolder, QStringLiteral("/data/x"));
 
     Settings unticked = passingSetup();
-    unticked.setup.Edit4 = prompt(QStringLiteral("viewer"));
+    unticked.setup.pdfViewer = prompt(QStringLiteral("viewer"));
     EXPECT_TRUE(checkSetupOnExit(unticked, ports({false, false, false}, {false})).passed());
-    EXPECT_FALSE(unticked.setup.CheckBox5) << "Output without a ticked port";
-    EXPECT_FALSE(unticked.setup.CheckBox11);
+    EXPECT_FALSE(unticked.setup.midiOutput) << "Output without a ticked port";
+    EXPECT_FALSE(unticked.setup.midiInput);
     EXPECT_EQ(unticked.MidiOutputOn, QLatin1Char('0'));
 }
 
 TEST(SetupExit, DerivedChannelValuesAndNotes)
 {
     Settings s;
-    s.setup.SpinEdit6 = 5;
-    s.setup.SpinEdit7 = 12;
-    s.setup.SpinEdit8 = 16;
+    s.setup.fnrChannel = 5;
+    s.setup.chordChannel = 12;
+    s.setup.mfc10Channel = 16;
     EXPECT_EQ(deriveChannelValues(s), QStringLiteral("No Chord Ch 12"));
     EXPECT_EQ(s.KeyChannelCcStatus, 0xB4);
     EXPECT_EQ(s.KeyChannelPcStatus, 0xC4);
     EXPECT_EQ(s.ChordChannelHex, QStringLiteral("B"));
     EXPECT_EQ(s.Mfc10ChannelHex, QStringLiteral("F"));
-    s.setup.SpinEdit7 = 0;
+    s.setup.chordChannel = 0;
     EXPECT_TRUE(deriveChannelValues(s).isEmpty());
 
     EXPECT_TRUE(fnrChannelNotes(1, 1).isEmpty());
@@ -162,38 +162,38 @@ TEST(SetupExit, DerivedChannelValuesAndNotes)
 TEST(SetupOptions, Interlocks)
 {
     Settings s;
-    s.setup.CheckBox22 = true;
+    s.setup.noFileDisplay = true;
     setSetupCheckBox(s, 3, true);
-    EXPECT_FALSE(s.setup.CheckBox22) << "a show option unticks No file display";
+    EXPECT_FALSE(s.setup.noFileDisplay) << "a show option unticks No file display";
     setSetupCheckBox(s, 7, true);
     setSetupCheckBox(s, 22, true);
-    EXPECT_FALSE(s.setup.CheckBox3);
-    EXPECT_FALSE(s.setup.CheckBox7);
+    EXPECT_FALSE(s.setup.showPdfFile);
+    EXPECT_FALSE(s.setup.showEveryone);
 
     setSetupCheckBox(s, 15, true);
     EXPECT_EQ(s.UseSysEx, QLatin1Char('1'));
-    s.setup.ComboBox5 = 2;
+    s.setup.sysExDrive = 2;
     s.SysExDriveIndex = 2;
     setSetupCheckBox(s, 10, true);
-    EXPECT_FALSE(s.setup.CheckBox15);
-    EXPECT_EQ(s.setup.ComboBox5, -1);
+    EXPECT_FALSE(s.setup.useSysEx);
+    EXPECT_EQ(s.setup.sysExDrive, -1);
     EXPECT_EQ(s.SysExDriveIndex, -1);
     EXPECT_EQ(s.UseSysEx, QLatin1Char('0'));
     setSetupCheckBox(s, 15, true);
-    EXPECT_FALSE(s.setup.CheckBox10);
+    EXPECT_FALSE(s.setup.setFnr);
 
-    s.setup.CheckBox16 = true;
-    s.setup.CheckBox18 = true;
+    s.setup.script = true;
+    s.setup.beatOn = true;
     const SetupOptionEffects off = setSetupCheckBox(s, 18, false);
-    EXPECT_FALSE(s.setup.CheckBox16);
+    EXPECT_FALSE(s.setup.script);
     EXPECT_TRUE(off.closeBeatDisplay);
     EXPECT_TRUE(setSetupCheckBox(s, 17, true).sendShowSysFnr);
     EXPECT_FALSE(setSetupCheckBox(s, 17, true).sendShowSysFnr) << "no change, no effect";
 
-    s.setup.CheckBox16 = true;
-    s.setup.SpinEdit3 = 4;
+    s.setup.script = true;
+    s.setup.r2Channel = 4;
     setSetupSpinEdit(s, 3, 0);
-    EXPECT_FALSE(s.setup.CheckBox16);
+    EXPECT_FALSE(s.setup.script);
     setSetupSpinEdit(s, 1, 0);
     EXPECT_EQ(s.HintSeconds, 0);
 }
@@ -202,32 +202,32 @@ TEST(SetupOptions, ScriptAndPlayerClicks)
 {
     Settings s = Settings::initial(prompt);
     UserMessage alert;
-    s.setup.CheckBox16 = true;
+    s.setup.script = true;
     confirmScriptBox(s, alert);
     EXPECT_EQ(alert.key, QStringLiteral("1129"));
-    EXPECT_FALSE(s.setup.CheckBox16);
-    for (int* spin : {&s.setup.SpinEdit2, &s.setup.SpinEdit3, &s.setup.SpinEdit4, &s.setup.SpinEdit5,
-                      &s.setup.SpinEdit7})
+    EXPECT_FALSE(s.setup.script);
+    for (int* spin : {&s.setup.r1Channel, &s.setup.r2Channel, &s.setup.r3Channel, &s.setup.leftChannel,
+                      &s.setup.chordChannel})
         *spin = 3;
     alert = {};
-    s.setup.CheckBox16 = true;
+    s.setup.script = true;
     confirmScriptBox(s, alert);
     EXPECT_TRUE(alert.isEmpty());
-    EXPECT_TRUE(s.setup.CheckBox18);
+    EXPECT_TRUE(s.setup.beatOn);
 
-    s.setup.CheckBox2 = true;
+    s.setup.externalPlayer = true;
     EXPECT_EQ(clickExternalPlayer(s).key, QStringLiteral("1130"));
-    EXPECT_TRUE(s.setup.CheckBox1);
-    EXPECT_FALSE(s.setup.CheckBox2);
-    s.setup.Edit9 = QStringLiteral("/usr/bin/player");
+    EXPECT_TRUE(s.setup.internalPlayer);
+    EXPECT_FALSE(s.setup.externalPlayer);
+    s.setup.midiPlayer = QStringLiteral("/usr/bin/player");
     EXPECT_TRUE(clickExternalPlayer(s).isEmpty());
-    EXPECT_TRUE(s.setup.CheckBox2);
-    EXPECT_FALSE(s.setup.CheckBox1);
+    EXPECT_TRUE(s.setup.externalPlayer);
+    EXPECT_FALSE(s.setup.internalPlayer);
 
-    s.setup.CheckBox3 = true;
+    s.setup.showPdfFile = true;
     EXPECT_EQ(clickShowPdf(s).key, QStringLiteral("1131"));
-    EXPECT_FALSE(s.setup.CheckBox3);
-    s.setup.CheckBox4 = false;
+    EXPECT_FALSE(s.setup.showPdfFile);
+    s.setup.showWordFile = false;
     EXPECT_TRUE(clickShowWord(s).isEmpty()) << "unticked: no alert";
 }
 
@@ -247,15 +247,15 @@ TEST(SetupOptions, ModelsDecideListsAndSysEx)
 
     Settings s;
     s.TemplatePlaylistDir = QStringLiteral("PlayList");
-    s.setup.Edit18 = QStringLiteral("/p/Usb1/PlayList");
-    s.setup.ComboBox5 = 3;
+    s.setup.playlistFolder = QStringLiteral("/p/Usb1/PlayList");
+    s.setup.sysExDrive = 3;
     applyKeyboardTypeChange(s, 12, true);
     EXPECT_TRUE(s.KeyboardIsNotPsrS);
     EXPECT_FALSE(s.KeyboardIsGenosOrSX);
-    EXPECT_EQ(s.setup.ComboBox5, -1);
+    EXPECT_EQ(s.setup.sysExDrive, -1);
     EXPECT_EQ(s.InsertionBlockCount, keyboardTypeInfo(12).InsertionBlockCount);
     EXPECT_EQ(s.TemplatePlaylistDir, QLatin1String(kUnselected));
-    EXPECT_EQ(s.setup.Edit18, QLatin1String(kPlaylistFolderPrompt));
+    EXPECT_EQ(s.setup.playlistFolder, QLatin1String(kPlaylistFolderPrompt));
 }
 
 TEST(SetupOptions, FitRule)

@@ -63,12 +63,12 @@ TEST(DeviceConfig, NewConfigurationPointsIntoItsDeviceFolder)
     s.TemplateTextDir = QStringLiteral("Text");
     s.TemplatePlaylistDir = QStringLiteral("PlayList");
     assignNewConfigFolders(s, QStringLiteral("/p/"), 2);
-    EXPECT_EQ(s.setup.Edit1, QStringLiteral("/p/Usb2/DB"));
-    EXPECT_EQ(s.setup.Edit2, QStringLiteral("/p/Usb2/Bank"));
-    EXPECT_EQ(s.setup.Edit6, QStringLiteral("/p/Usb2/Midi"));
-    EXPECT_EQ(s.setup.Edit14, QStringLiteral("/p/Usb2/MPad"));
-    EXPECT_EQ(s.setup.Edit18, QStringLiteral("/p/Usb2/PlayList"));
-    EXPECT_EQ(s.setup.Edit23, QStringLiteral("/p/Usb2/InfoFile"));
+    EXPECT_EQ(s.setup.dbFolder, QStringLiteral("/p/Usb2/DB"));
+    EXPECT_EQ(s.setup.bankFolder, QStringLiteral("/p/Usb2/Bank"));
+    EXPECT_EQ(s.setup.midiFolder, QStringLiteral("/p/Usb2/Midi"));
+    EXPECT_EQ(s.setup.mpadFolder, QStringLiteral("/p/Usb2/MPad"));
+    EXPECT_EQ(s.setup.playlistFolder, QStringLiteral("/p/Usb2/PlayList"));
+    EXPECT_EQ(s.setup.infoFolder, QStringLiteral("/p/Usb2/InfoFile"));
 }
 
 TEST(DeviceConfig, CreateDirMakesTheTreeAndSkipsPrompts)
@@ -76,14 +76,14 @@ TEST(DeviceConfig, CreateDirMakesTheTreeAndSkipsPrompts)
     TempHome home;
     Settings s;
     const QString D = home.path() + QStringLiteral("Usb1/");
-    s.setup.Edit1 = D + QStringLiteral("DB");
-    s.setup.Edit2 = D + QStringLiteral("Bank/");
-    s.setup.Edit6 = D + QStringLiteral("Midi");
-    s.setup.Edit7 = QStringLiteral("Audio folder  >> Select folder 4");
+    s.setup.dbFolder = D + QStringLiteral("DB");
+    s.setup.bankFolder = D + QStringLiteral("Bank/");
+    s.setup.midiFolder = D + QStringLiteral("Midi");
+    s.setup.audioFolder = QStringLiteral("Audio folder  >> Select folder 4");
     // A prompt that happens to hold an absolute path is still a prompt.
-    s.setup.Edit8 = QStringLiteral(">> ") + D + QStringLiteral("Style");
-    s.setup.Edit23 = D + QStringLiteral("InfoFile");
-    s.setup.Edit5 = QString();
+    s.setup.styleFolder = QStringLiteral(">> ") + D + QStringLiteral("Style");
+    s.setup.infoFolder = D + QStringLiteral("InfoFile");
+    s.setup.pdfFolder = QString();
     createConfigurationDirs(s);
     for (const char* folder : {"DB", "Bank", "Bank/_FOREIGN_", "Bank/DELETED", "Midi", "InfoFile/_FOREIGN_"})
         EXPECT_TRUE(isDir(D + QLatin1String(folder))) << folder;
@@ -100,16 +100,16 @@ TEST(DeviceConfig, OldTagAndInfoFoldersFollowTheBankFolder)
     TempHome home;
     QDir().mkpath(home.path() + QStringLiteral("Usb1")); // the device is there
     Settings s;
-    s.setup.Edit2 = home.path() + QStringLiteral("Usb1/Bank");
-    s.setup.Edit23 = QStringLiteral("Info folder  >> follows the bank folder");
+    s.setup.bankFolder = home.path() + QStringLiteral("Usb1/Bank");
+    s.setup.infoFolder = QStringLiteral("Info folder  >> follows the bank folder");
     EXPECT_EQ(OldTagFolderPath(s), home.path() + QStringLiteral("Usb1/OldTag"));
     CreateOldTagDirs(s);
     EXPECT_TRUE(isDir(home.path() + QStringLiteral("Usb1/OldTag/_FOREIGN_")));
     followBankWithInfoFolder(s);
-    EXPECT_EQ(s.setup.Edit23, home.path() + QStringLiteral("Usb1/InfoFile"));
+    EXPECT_EQ(s.setup.infoFolder, home.path() + QStringLiteral("Usb1/InfoFile"));
     EXPECT_TRUE(isDir(home.path() + QStringLiteral("Usb1/InfoFile/_FOREIGN_")));
 
-    s.setup.Edit2 = QStringLiteral("Bank folder  >> Select folder 2");
+    s.setup.bankFolder = QStringLiteral("Bank folder  >> Select folder 2");
     EXPECT_TRUE(OldTagFolderPath(s).isEmpty());
 }
 
@@ -120,12 +120,12 @@ TEST(DeviceConfig, MissingFolders)
     EXPECT_FALSE(DirMissing(home.path()));
     EXPECT_TRUE(DirMissing(home.path() + QStringLiteral("nothing")));
     Settings s;
-    for (QString* e : {&s.setup.Edit1, &s.setup.Edit2, &s.setup.Edit6, &s.setup.Edit7, &s.setup.Edit8,
-                       &s.setup.Edit14, &s.setup.Edit15, &s.setup.Edit18})
+    for (QString* e : {&s.setup.dbFolder, &s.setup.bankFolder, &s.setup.midiFolder, &s.setup.audioFolder, &s.setup.styleFolder,
+                       &s.setup.mpadFolder, &s.setup.textFolder, &s.setup.playlistFolder})
         *e = home.path();
     EXPECT_FALSE(AnyFolderMissing(s));
     EXPECT_FALSE(anyConfigFolderAbsent(s));
-    s.setup.Edit15 = QStringLiteral("/no/such/drive/Text");
+    s.setup.textFolder = QStringLiteral("/no/such/drive/Text");
     EXPECT_TRUE(AnyFolderMissing(s));
     EXPECT_TRUE(anyConfigFolderAbsent(s));
 }

@@ -91,14 +91,14 @@ TEST_F(SettingsFirstStart, ReadInEmptyFolderCreatesBothFilesWithExactLines)
     EXPECT_TRUE(result.settingsRead);
     EXPECT_EQ(result.modelAlert.key, QString());
     EXPECT_TRUE(result.shortFileAlert.isEmpty());
-    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.setup.keyboardType, 0);
     EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
     EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
     EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
-    EXPECT_TRUE(settings.setup.CheckBox10);
-    EXPECT_TRUE(settings.setup.CheckBox3); // ShowPdfFile keeps its initial '1'
-    EXPECT_FALSE(settings.setup.CheckBox22); // so "No file display" goes off
-    EXPECT_EQ(settings.setup.ComboBox4, 2);
+    EXPECT_TRUE(settings.setup.setFnr);
+    EXPECT_TRUE(settings.setup.showPdfFile); // ShowPdfFile keeps its initial '1'
+    EXPECT_FALSE(settings.setup.noFileDisplay); // so "No file display" goes off
+    EXPECT_EQ(settings.setup.driveLetter, 2);
     EXPECT_EQ(settings.LanguageToggleCaption, QStringLiteral("German"));
     EXPECT_EQ(midi.calls, (QStringList{QStringLiteral("CloseAllMidiPorts"),
                                        QStringLiteral("ReinitMidiInput2"),
@@ -108,7 +108,7 @@ TEST_F(SettingsFirstStart, ReadInEmptyFolderCreatesBothFilesWithExactLines)
 TEST_F(SettingsFirstStart, WriteInEmptyFolderStoresCurrentValues)
 {
     settings.TemplateBankDir = QStringLiteral("Bank");
-    settings.setup.Edit4 = QStringLiteral("/usr/bin/viewer");
+    settings.setup.pdfViewer = QStringLiteral("/usr/bin/viewer");
     write();
     const QStringList lines = fileLines(home, QStringLiteral("BrenkoltV13.ini"));
     ASSERT_EQ(lines.size(), kMainLineCount);
@@ -123,51 +123,51 @@ using SettingsRoundTrip = SettingsFixture;
 
 TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
 {
-    SetupControls& c = settings.setup;
+    SetupValues& c = settings.setup;
     settings.TemplateBankDir = QStringLiteral("REGIST");
     settings.TemplatePlaylistDir = QStringLiteral("PLAYLIST");
     settings.MidiOutPortName = QStringLiteral("Digital Piano");
     settings.MidiIn1PortName = QStringLiteral("Digital Piano In");
     settings.MidiIn2PortName = QStringLiteral("Foot");
-    c.Edit4 = QStringLiteral("/opt/pdf/viewer");
-    c.Edit12 = QStringLiteral("/home/me/Brenkolt/DOC");
-    c.Edit13 = QStringLiteral("doc");
+    c.pdfViewer = QStringLiteral("/opt/pdf/viewer");
+    c.docFolder = QStringLiteral("/home/me/Brenkolt/DOC");
+    c.documentExtension = QStringLiteral("doc");
     settings.PlayerChoice = QLatin1Char('1');
-    c.CheckBox2 = true;
+    c.externalPlayer = true;
     settings.ShowPdfFile = QLatin1Char('1');
     settings.ShowWordFile = QLatin1Char('0');
     settings.SyncStyle = QLatin1Char('1');
     settings.CurrentSongNo = QStringLiteral("1234");
     settings.FormMonitorBits = 0x1234567890LL;
     settings.HelpOff = QLatin1Char('1');
-    c.CheckBox8 = true;
-    c.ComboBox1 = 19; // Genos 2
+    c.helpOff = true;
+    c.keyboardType = 19; // Genos 2
     settings.FnrCounter = 77;
     settings.SetFnrOn = QLatin1Char('0');
-    c.CheckBox6 = true;
-    c.CheckBox11 = true;
-    c.CheckBox12 = false;
+    c.pdfWordSetup = true;
+    c.midiInput = true;
+    c.musicFinder = false;
     DefaultColors(settings.colours);
     settings.colours.ColorSetup = 0x123456;
     settings.colours.ColorInfoEditBackgr = 0x00ABCD;
     settings.colours.ColorSet2Active = true;
     settings.HintSeconds = 4;
-    c.CheckBox13 = true;
-    c.CheckBox16 = true;
-    c.CheckBox18 = true;
+    c.beep = true;
+    c.script = true;
+    c.beatOn = true;
     settings.BeatDisplayLeft = -20;
     settings.BeatDisplayTop = 300;
     settings.WorkstationDriveLetter = QLatin1Char('K');
-    c.SpinEdit2 = 1;
-    c.SpinEdit3 = 2;
-    c.SpinEdit4 = 3;
-    c.SpinEdit5 = 4;
-    c.SpinEdit6 = 5;
-    c.SpinEdit7 = 6;
-    c.SpinEdit8 = 16;
-    c.SpinEdit9 = 7;
+    c.r1Channel = 1;
+    c.r2Channel = 2;
+    c.r3Channel = 3;
+    c.leftChannel = 4;
+    c.fnrChannel = 5;
+    c.chordChannel = 6;
+    c.mfc10Channel = 16;
+    c.defaultMemory = 7;
     settings.ShortcutBarMonitor = 1;
-    c.Edit19 = QStringLiteral("1920,1080");
+    c.secondScreen = QStringLiteral("1920,1080");
     settings.UseSysEx = QLatin1Char('1');
     settings.SysExDriveIndex = 3;
     settings.TriggerPrevPage = QStringLiteral("B04001");
@@ -180,13 +180,13 @@ TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
     settings.FirstTimeMarkBar = 5;
     settings.NoGmXgReset = false;
     settings.MusicFinderEffect = QStringLiteral("Hall 2");
-    c.CheckBox23 = true;
-    c.CheckBox24 = false;
-    c.CheckBox25 = true;
+    c.handCursor = true;
+    c.flashing = false;
+    c.regSequence = true;
     settings.ConfigFileName = QStringLiteral("3_DirectoryV13.ini");
-    c.Edit1 = home.file(QStringLiteral("Usb3/DB"));
-    c.Edit2 = home.file(QStringLiteral("Usb3/REGIST"));
-    c.Edit18 = home.file(QStringLiteral("Usb3/PLAYLIST"));
+    c.dbFolder = home.file(QStringLiteral("Usb3/DB"));
+    c.bankFolder = home.file(QStringLiteral("Usb3/REGIST"));
+    c.playlistFolder = home.file(QStringLiteral("Usb3/PLAYLIST"));
     settings.WorkstationBankDir = QStringLiteral("/media/stick/REGIST");
     settings.WorkstationPlaylistDir = QStringLiteral("/media/stick/PLAYLIST");
 
@@ -200,11 +200,11 @@ TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
     SetupFile(QLatin1Char('R'), back, env);
     EXPECT_EQ(mainSettingsLines(back), written);
     EXPECT_EQ(dirSettingsLines(back), writtenDir);
-    EXPECT_EQ(back.setup.ComboBox5, 3);
-    EXPECT_TRUE(back.setup.CheckBox15);
-    EXPECT_EQ(back.setup.ComboBox4, 4);
-    EXPECT_EQ(back.setup.Edit23, home.file(QStringLiteral("Usb3/InfoFile")));
-    EXPECT_EQ(back.setup.Edit24, QStringLiteral("B04004"));
+    EXPECT_EQ(back.setup.sysExDrive, 3);
+    EXPECT_TRUE(back.setup.useSysEx);
+    EXPECT_EQ(back.setup.driveLetter, 4);
+    EXPECT_EQ(back.setup.infoFolder, home.file(QStringLiteral("Usb3/InfoFile")));
+    EXPECT_EQ(back.setup.triggerNextSong, QStringLiteral("B04004"));
     EXPECT_TRUE(back.KeyboardIsGenosOrSX);
     EXPECT_EQ(back.KeyChannelCcStatus, 0xB4);
     EXPECT_EQ(back.KeyChannelPcStatus, 0xC4);
@@ -218,13 +218,13 @@ TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
 
 TEST_F(SettingsRoundTrip, TextIsWrittenInWindows1252)
 {
-    settings.setup.Edit12 = QStringLiteral("/home/jürgen/Dokumente");
+    settings.setup.docFolder = QStringLiteral("/home/jürgen/Dokumente");
     write();
     const QByteArray bytes = home.read(QStringLiteral("BrenkoltV13.ini"));
     EXPECT_TRUE(bytes.contains(QByteArray("/home/j\xFCrgen/Dokumente\r\n")));
     Settings back = freshSettings();
     SetupFile(QLatin1Char('R'), back, env);
-    EXPECT_EQ(back.setup.Edit12, QStringLiteral("/home/jürgen/Dokumente"));
+    EXPECT_EQ(back.setup.docFolder, QStringLiteral("/home/jürgen/Dokumente"));
 }
 
 using SettingsReader = SettingsFixture;
@@ -237,7 +237,7 @@ TEST_F(SettingsReader, EmptyFileLeavesTemplatesUnselectedAndPicksFallbacks)
     EXPECT_EQ(settings.TemplateBankDir, QStringLiteral("unselected"));
     EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
     EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
-    EXPECT_EQ(settings.setup.ComboBox1, 0);
+    EXPECT_EQ(settings.setup.keyboardType, 0);
     EXPECT_EQ(settings.ForeignOn, QLatin1Char('0'));
     EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
     EXPECT_EQ(settings.MidiInputOn, QLatin1Char('1'));
@@ -260,20 +260,20 @@ TEST_F(SettingsReader, ShortFileRepeatsTheLastTrimmedLine)
     EXPECT_EQ(result.shortFileAlert.p1, home.file(QStringLiteral("BrenkoltV13.ini")));
     EXPECT_EQ(result.shortFileAlert.p2, QStringLiteral("20"));
     EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini.bak")), encodeSettingsLines(lines));
-    EXPECT_EQ(settings.setup.Edit3, QStringLiteral("1"));
+    EXPECT_EQ(settings.setup.musicFinderFolder, QStringLiteral("1"));
     EXPECT_EQ(settings.MidiOutputOn, QLatin1Char('1'));
     EXPECT_EQ(settings.SyncPlaylist, QLatin1Char('1'));
-    EXPECT_EQ(settings.setup.Edit13, QStringLiteral("1"));
+    EXPECT_EQ(settings.setup.documentExtension, QStringLiteral("1"));
     EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("1"));
     EXPECT_EQ(settings.FormMonitorBits, 1);
     EXPECT_EQ(settings.HelpOff, QLatin1Char('1'));
-    EXPECT_TRUE(settings.setup.CheckBox8);
+    EXPECT_TRUE(settings.setup.helpOff);
     EXPECT_EQ(settings.FnrCounter, 1);
     EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
     EXPECT_TRUE(settings.PdfWordSetup);
     // Line 36 reads "1", which names no model.
-    EXPECT_EQ(settings.setup.ComboBox1, 0);
-    EXPECT_EQ(settings.setup.ComboBox1Colour, 0x0000FFu);
+    EXPECT_EQ(settings.setup.keyboardType, 0);
+    EXPECT_EQ(settings.setup.keyboardTypeColour, 0x0000FFu);
 }
 
 struct LineCase {
@@ -287,50 +287,50 @@ TEST_F(SettingsReader, SingleLineQuirks)
     const LineCase cases[] = {
         {MainLine::FirstColour, "abc", [](const Settings& s) { EXPECT_EQ(s.colours.ColorTableFrame, 255u); }},
         {MainLine::ColorWarningFont, "", [](const Settings& s) { EXPECT_EQ(s.colours.ColorWarningFont, 0u); }},
-        {MainLine::Beep, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.CheckBox13); }},
-        {MainLine::CheckUpdate, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.CheckBox14); }},
+        {MainLine::Beep, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.beep); }},
+        {MainLine::CheckUpdate, "abc", [](const Settings& s) { EXPECT_FALSE(s.setup.checkUpdate); }},
         {MainLine::WorkstationDriveLetter, "75", [](const Settings& s) {
              EXPECT_EQ(s.WorkstationDriveLetter, QLatin1Char('K'));
-             EXPECT_EQ(s.setup.ComboBox4, 4);
+             EXPECT_EQ(s.setup.driveLetter, 4);
          }},
         {MainLine::WorkstationDriveLetter, "66", [](const Settings& s) {
              EXPECT_EQ(s.WorkstationDriveLetter, QLatin1Char('B'));
-             EXPECT_EQ(s.setup.ComboBox4, 2);
+             EXPECT_EQ(s.setup.driveLetter, 2);
          }},
-        {MainLine::SysExDriveIndex, "10", [](const Settings& s) { EXPECT_EQ(s.setup.ComboBox5, -1); }},
+        {MainLine::SysExDriveIndex, "10", [](const Settings& s) { EXPECT_EQ(s.setup.sysExDrive, -1); }},
         {MainLine::KeyboardModel, "Genos", [](const Settings& s) {
-             EXPECT_EQ(s.setup.ComboBox1, 15);
-             EXPECT_EQ(s.setup.ComboBox1Colour, 0xFFFFFFu);
+             EXPECT_EQ(s.setup.keyboardType, 15);
+             EXPECT_EQ(s.setup.keyboardTypeColour, 0xFFFFFFu);
          }},
-        {MainLine::KeyboardModel, "*", [](const Settings& s) { EXPECT_EQ(s.setup.ComboBox1, 0); }},
+        {MainLine::KeyboardModel, "*", [](const Settings& s) { EXPECT_EQ(s.setup.keyboardType, 0); }},
         {MainLine::KeyboardModel, "PSR-SX920", [](const Settings& s) {
-             EXPECT_EQ(s.setup.ComboBox1, 21);
+             EXPECT_EQ(s.setup.keyboardType, 21);
              EXPECT_EQ(s.InsertionBlockCount, 13);
          }},
         {MainLine::FlashingAndHandCursor, "1", [](const Settings& s) {
-             EXPECT_FALSE(s.setup.CheckBox24);
-             EXPECT_TRUE(s.setup.CheckBox23);
+             EXPECT_FALSE(s.setup.flashing);
+             EXPECT_TRUE(s.setup.handCursor);
          }},
         {MainLine::FlashingAndHandCursor, "3", [](const Settings& s) {
-             EXPECT_TRUE(s.setup.CheckBox24);
-             EXPECT_TRUE(s.setup.CheckBox23);
+             EXPECT_TRUE(s.setup.flashing);
+             EXPECT_TRUE(s.setup.handCursor);
          }},
         {MainLine::MidiIn2PortName, " ", [](const Settings& s) { EXPECT_EQ(s.MidiIn2PortName, QString()); }},
         {MainLine::MidiOutPortName, "123456789012345678901234567890123456789012345678901234567890", [](const Settings& s) {
              EXPECT_EQ(s.MidiOutPortName.size(), 50);
          }},
         {MainLine::PdfViewer, "unselected", [](const Settings& s) {
-             EXPECT_EQ(s.setup.Edit4, promptFor(QStringLiteral("1040")));
+             EXPECT_EQ(s.setup.pdfViewer, promptFor(QStringLiteral("1040")));
          }},
         {MainLine::PlayerChoice, "", [](const Settings& s) {
              EXPECT_EQ(s.PlayerChoice, QLatin1Char('0'));
-             EXPECT_TRUE(s.setup.CheckBox1);
+             EXPECT_TRUE(s.setup.internalPlayer);
          }},
         {MainLine::ShowPdfFile, "", [](const Settings& s) {
              EXPECT_EQ(s.ShowPdfFile, QLatin1Char('0'));
-             EXPECT_FALSE(s.setup.CheckBox3);
+             EXPECT_FALSE(s.setup.showPdfFile);
          }},
-        {MainLine::ChannelKeyFnr, "40", [](const Settings& s) { EXPECT_EQ(s.setup.SpinEdit6, 16); }},
+        {MainLine::ChannelKeyFnr, "40", [](const Settings& s) { EXPECT_EQ(s.setup.fnrChannel, 16); }},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(std::string("line ") + std::to_string(lineNumber(c.line)) + " \"" + c.text + "\"");
@@ -347,8 +347,8 @@ TEST_F(SettingsReader, UnknownModelTurnsTheListRedAndAsksForAlert1143)
     home.write(QStringLiteral("BrenkoltV13.ini"), mainFileWith({{MainLine::KeyboardModel, QStringLiteral("PSR-9000")}}));
     const SetupFileResult result = read();
     EXPECT_EQ(result.modelAlert.key, QStringLiteral("1143"));
-    EXPECT_EQ(settings.setup.ComboBox1, 0);
-    EXPECT_EQ(settings.setup.ComboBox1Colour, 0x0000FFu);
+    EXPECT_EQ(settings.setup.keyboardType, 0);
+    EXPECT_EQ(settings.setup.keyboardTypeColour, 0x0000FFu);
     EXPECT_EQ(settings.PartAddressingMode, 2);
 }
 
@@ -369,7 +369,7 @@ TEST_F(SettingsReader, LastSysExDriveIsSelectedWithoutSetFnr)
                mainFileWith({{MainLine::SysExDriveIndex, QStringLiteral("9")},
                              {MainLine::SetFnrOn, QStringLiteral("0")}}));
     read();
-    EXPECT_EQ(settings.setup.ComboBox5, 9);
+    EXPECT_EQ(settings.setup.sysExDrive, 9);
 }
 
 TEST_F(SettingsReader, SetFnrWinsOverUseSysEx)
@@ -379,9 +379,9 @@ TEST_F(SettingsReader, SetFnrWinsOverUseSysEx)
                              {MainLine::SysExDriveIndex, QStringLiteral("2")},
                              {MainLine::SetFnrOn, QStringLiteral("1")}}));
     read();
-    EXPECT_TRUE(settings.setup.CheckBox10);
-    EXPECT_FALSE(settings.setup.CheckBox15);
-    EXPECT_EQ(settings.setup.ComboBox5, -1);
+    EXPECT_TRUE(settings.setup.setFnr);
+    EXPECT_FALSE(settings.setup.useSysEx);
+    EXPECT_EQ(settings.setup.sysExDrive, -1);
     EXPECT_EQ(settings.UseSysEx, QLatin1Char('0'));
     EXPECT_EQ(settings.SysExDriveIndex, -1);
 }
@@ -390,9 +390,9 @@ TEST_F(SettingsReader, UnselectedViewerIsWrittenAsUnselectedAndLeftAloneOnRead)
 {
     write();
     EXPECT_EQ(fileLines(home, QStringLiteral("BrenkoltV13.ini"))[9], QStringLiteral("unselected"));
-    settings.setup.Edit4 = QStringLiteral("/keep/me");
+    settings.setup.pdfViewer = QStringLiteral("/keep/me");
     read();
-    EXPECT_EQ(settings.setup.Edit4, QStringLiteral("/keep/me"));
+    EXPECT_EQ(settings.setup.pdfViewer, QStringLiteral("/keep/me"));
 }
 
 using SettingsConfigFile = SettingsFixture;
@@ -409,7 +409,7 @@ TEST_F(SettingsConfigFile, TwoDigitNameIsShortened)
                encodeSettingsLines(QStringList(15, QStringLiteral("x/Db"))));
     settings.ConfigFileName = QStringLiteral("05_DirectoryV13.ini");
     read();
-    EXPECT_EQ(settings.setup.Edit1, QStringLiteral("x/Db"));
+    EXPECT_EQ(settings.setup.dbFolder, QStringLiteral("x/Db"));
 
     EXPECT_EQ(shortConfigFileName(QStringLiteral("12_DirectoryV13.ini")), QStringLiteral("12_DirectoryV13.ini"));
     EXPECT_EQ(configFileNameFor(7), QStringLiteral("7_DirectoryV13.ini"));
@@ -424,13 +424,13 @@ TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
     settings.ConfigFileName = QStringLiteral("2_DirectoryV13.ini");
     settings.TemplatePlaylistDir = QStringLiteral("PL");
     read();
-    EXPECT_EQ(settings.setup.Edit15, QStringLiteral("old/7"));
+    EXPECT_EQ(settings.setup.textFolder, QStringLiteral("old/7"));
     EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("old/8"));
     EXPECT_EQ(settings.WorkstationTextDir, QStringLiteral("old/13"));
     EXPECT_EQ(settings.WorkstationPlaylistDir, QStringLiteral("unselected"));
     EXPECT_EQ(settings.TemplatePlaylistDir, QStringLiteral("unselected"));
-    EXPECT_EQ(settings.setup.Edit18, QLatin1String(kPlaylistFolderPrompt));
-    EXPECT_EQ(settings.setup.Edit23, QStringLiteral("old/InfoFile"));
+    EXPECT_EQ(settings.setup.playlistFolder, QLatin1String(kPlaylistFolderPrompt));
+    EXPECT_EQ(settings.setup.infoFolder, QStringLiteral("old/InfoFile"));
 }
 
 TEST_F(SettingsConfigFile, NineLinesEndTheProgramWithoutWriting)
@@ -450,9 +450,9 @@ TEST_F(SettingsConfigFile, NineLinesEndTheProgramWithoutWriting)
 TEST_F(SettingsConfigFile, MissingFileIsCreatedFromTheCurrentValuesNotRead)
 {
     settings.ConfigFileName = QStringLiteral("9_DirectoryV13.ini");
-    settings.setup.Edit1 = QStringLiteral("kept/DB");
+    settings.setup.dbFolder = QStringLiteral("kept/DB");
     read();
-    EXPECT_EQ(settings.setup.Edit1, QStringLiteral("kept/DB"));
+    EXPECT_EQ(settings.setup.dbFolder, QStringLiteral("kept/DB"));
     EXPECT_EQ(fileLines(home, QStringLiteral("9_DirectoryV13.ini"))[0], QStringLiteral("kept/DB"));
 }
 
@@ -468,12 +468,12 @@ TEST_F(SettingsConfigFile, ADeviceThatIsNotThereIsNamedAndNotRecreated)
         lines << QStringLiteral("unselected");
     home.write(QStringLiteral("1_DirectoryV13.ini"), encodeSettingsLines(lines));
     settings.ConfigFileName = QStringLiteral("1_DirectoryV13.ini");
-    settings.setup.ComboBox1 = 15; // with a keyboard type the playlist folder is due too
+    settings.setup.keyboardType = 15; // with a keyboard type the playlist folder is due too
 
     const SetupFileResult result = read();
     EXPECT_EQ(result.deviceMissing.key, QStringLiteral("1154"));
     EXPECT_EQ(result.deviceMissing.p1, device);
-    EXPECT_EQ(settings.setup.Edit23, device + QStringLiteral("/InfoFile"));
+    EXPECT_EQ(settings.setup.infoFolder, device + QStringLiteral("/InfoFile"));
     EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty()) << "nothing on the bare mount point";
     CreateOldTagDirs(settings);
     followBankWithInfoFolder(settings);

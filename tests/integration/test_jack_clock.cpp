@@ -59,9 +59,9 @@ TEST(JackClock, ClockLightsMarksAndThePedalRaisesItsRequestInOrder)
         ASSERT_NE(selection.MidiIn1Port(), kClosedPort);
 
         foundation::Settings settings;
-        settings.setup.CheckBox11 = true;
-        settings.setup.CheckBox18 = true;
-        settings.setup.CheckBox16 = true;
+        settings.setup.midiInput = true;
+        settings.setup.beatOn = true;
+        settings.setup.script = true;
         settings.TriggerNextPage = QStringLiteral("B0407F");
         FakeMidiInputHost host;
         FakeScriptMonitor monitor;

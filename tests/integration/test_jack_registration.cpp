@@ -73,7 +73,7 @@ protected:
         tables.bank("\xC3\x9C" "bung", "\xC3\x84rger \xC5\x81\xC3\xB3" "d\xC5\xBA.RGT", {"Soft"});
         QString error;
         ASSERT_TRUE(tables.write(root + QStringLiteral("/db"), &error)) << qPrintable(error);
-        settings.setup.Edit1 = root + QStringLiteral("/db");
+        settings.setup.dbFolder = root + QStringLiteral("/db");
         ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
         database.setFilter(songdb::kAllSongRows);
 
@@ -127,7 +127,7 @@ TEST_F(JackRegistration, KeyboardReceivesTheFnrSelectionsByteExact)
         {7, "16384", "128", "B6007FB6207FC67F"},
     };
     for (const auto& c : cases) {
-        settings.setup.SpinEdit6 = c.channel;
+        settings.setup.fnrChannel = c.channel;
         select->SendFnrProgramChange(QLatin1String(c.nr), QLatin1String(c.mem));
     }
     // Each selection arrives as its three messages, bank MSB, bank LSB and program change.
@@ -157,8 +157,8 @@ TEST_F(JackRegistration, KeyboardReceivesTheSysExPairsByteExact)
         {6, 2, "/B\u00E4nke", 0, "USB1:/B+AOQ-nke/+ANw-bung/+AMQ-rger +AUE-+APM-d+AXo-.RGT", 0},
     };
     for (const auto& c : cases) {
-        settings.setup.ComboBox5 = c.drive;
-        settings.setup.SpinEdit9 = c.defaultMemory;
+        settings.setup.sysExDrive = c.drive;
+        settings.setup.defaultMemory = c.defaultMemory;
         settings.WorkstationBankDir = stick + QString::fromUtf8(c.folder);
         state.LastBankSelectKey.clear();
         ASSERT_TRUE(database.Dbf1()->Locate("SNR", QByteArray::number(c.snr)));

@@ -85,9 +85,9 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     ASSERT_TRUE(peer.waitUntilListening(selection)) << "the keyboard never heard the program";
 
     foundation::Settings settings;
-    settings.setup.CheckBox11 = true; // "Input"
-    settings.setup.CheckBox16 = true;
-    settings.setup.CheckBox18 = true;
+    settings.setup.midiInput = true; // "Input"
+    settings.setup.script = true;
+    settings.setup.beatOn = true;
     ScriptEditor editor;
     editor.setSettings(&settings);
     editor.setPorts(&selection);

@@ -111,7 +111,7 @@ TEST_F(Clock, NothingIsShownWithoutTheDisplayScriptBoxOrReadyPlayer)
 {
     const std::function<void(bool)> missing[] = {
         [&](bool off) { display.exists = !off; },
-        [&](bool off) { settings.setup.CheckBox16 = !off; },
+        [&](bool off) { settings.setup.script = !off; },
         [&](bool off) { player.displayReady = !off; },
     };
     for (const auto& setMissing : missing) {
@@ -124,7 +124,7 @@ TEST_F(Clock, NothingIsShownWithoutTheDisplayScriptBoxOrReadyPlayer)
         setMissing(false);
     }
     // Without "Beat On" the clock is not counted at all.
-    settings.setup.CheckBox18 = false;
+    settings.setup.beatOn = false;
     const qint32 stepBefore = handlers.clock.ClockTickInBeat;
     startAndTick(48);
     EXPECT_EQ(handlers.clock.ClockTickInBeat, stepBefore);
@@ -308,7 +308,7 @@ TEST_F(Clock, TheRecorderGetsNotesByTheMonitorsChoices)
 {
     monitor.created = true;
     monitor.recordOn = true;
-    settings.setup.SpinEdit7 = 3; // chord channel 3 (status x2)
+    settings.setup.chordChannel = 3; // chord channel 3 (status x2)
     struct Case {
         const char* name;
         bool allOn, recordChords, partChange, noR, noChord;

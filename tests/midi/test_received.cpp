@@ -106,7 +106,7 @@ protected:
     void SetUp() override
     {
         HandlerFixture::SetUp();
-        settings.setup.CheckBox15 = true; // Use SysEx
+        settings.setup.useSysEx = true; // Use SysEx
     }
     void receive(const QByteArray& message)
     {
@@ -134,13 +134,13 @@ TEST_F(ReceivedSysEx, SelectMemorySequenceAndLoadBank)
     EXPECT_FALSE(handlers.received.FollowInstrumentBusy);
     EXPECT_TRUE(handlers.received.ReceivedBankPath.isEmpty()) << "kept only with Show Sys/FNR";
 
-    settings.setup.CheckBox17 = true;
+    settings.setup.showSysExFnr = true;
     receive(loadBank("USB1:/+ANw-ber/Gr+APw-n.S001.RGT"));
     EXPECT_EQ(handlers.received.ReceivedBankPath, QStringLiteral("USB1:/\u00DCber/Gr\u00FCn.S001.RGT"));
     EXPECT_EQ(handlers.received.ReceivedBankName, handlers.received.ReceivedBankPath);
 
     // A select-memory message keeps the bank name; with Beep it beeps.
-    settings.setup.CheckBox13 = true;
+    settings.setup.beep = true;
     receive(QByteArray::fromHex("F0437301522511000200 09F7"));
     EXPECT_EQ(handlers.received.RegMemoryText, QStringLiteral("9"));
     EXPECT_EQ(handlers.received.ReceivedBankName, QStringLiteral("USB1:/\u00DCber/Gr\u00FCn.S001.RGT"));
@@ -196,9 +196,9 @@ TEST_F(ReceivedSysEx, SetupBoxesDecideWhetherSysExIsLookedAt)
     };
     for (const Case& c : cases) {
         handlers.received = {};
-        settings.setup.CheckBox11 = c.input;
-        settings.setup.CheckBox6 = c.pdfWord;
-        settings.setup.CheckBox15 = c.useSysEx;
+        settings.setup.midiInput = c.input;
+        settings.setup.pdfWordSetup = c.pdfWord;
+        settings.setup.useSysEx = c.useSysEx;
         monitor.recordOn = c.recordOn;
         receive(QByteArray::fromHex("F0437301522511000200 02F7"));
         EXPECT_EQ(handlers.received.SongFromInstrument, c.taken) << c.name;
@@ -245,10 +245,10 @@ TEST_F(ReceivedSysEx, ALoadedBankChoosesTheDrivePrefixWhileSetupIsShown)
     for (const Case& c : cases) {
         host.setupShown = c.setupShown;
         settings.SysExDriveIndex = c.chosenBefore;
-        settings.setup.ComboBox5 = c.chosenBefore;
+        settings.setup.sysExDrive = c.chosenBefore;
         receive(loadBank(c.path));
         EXPECT_EQ(settings.SysExDriveIndex, c.expected) << c.path;
-        EXPECT_EQ(settings.setup.ComboBox5, c.expected) << c.path;
+        EXPECT_EQ(settings.setup.sysExDrive, c.expected) << c.path;
     }
 }
 

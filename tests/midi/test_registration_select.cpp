@@ -117,10 +117,10 @@ protected:
 
         QString error;
         ASSERT_TRUE(songTables().write(root + QStringLiteral("/db"), &error)) << qPrintable(error);
-        settings.setup.Edit1 = root + QStringLiteral("/db");
-        settings.setup.Edit2 = root + QStringLiteral("/banks");
-        settings.setup.ComboBox5 = 2; // "USB1:"
-        settings.setup.SpinEdit6 = 1;
+        settings.setup.dbFolder = root + QStringLiteral("/db");
+        settings.setup.bankFolder = root + QStringLiteral("/banks");
+        settings.setup.sysExDrive = 2; // "USB1:"
+        settings.setup.fnrChannel = 1;
         settings.WorkstationBankDir = stick + QStringLiteral("/Regist");
         ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
         database.setFilter(songdb::kAllSongRows);
@@ -243,8 +243,8 @@ TEST_F(RegistrationSelectTest, SysExPairIsByteExactWithTheMemoryOneSecondLater)
         const QString folder = stick + QString::fromUtf8(c.folder);
         ASSERT_TRUE(QDir().mkpath(folder));
         settings.WorkstationBankDir = folder;
-        settings.setup.ComboBox5 = c.drive;
-        settings.setup.SpinEdit9 = c.defaultMemory;
+        settings.setup.sysExDrive = c.drive;
+        settings.setup.defaultMemory = c.defaultMemory;
         goToSong(c.snr);
 
         const qint64 start = clock.nowMs();
@@ -305,7 +305,7 @@ TEST_F(RegistrationSelectTest, AMemoryWhoseBankRowIsFilteredOutSendsItsOwnBank)
 
 TEST_F(RegistrationSelectTest, NothingIsSentWhileShowSysFnrIsOnAndTheNoteShowsBothPaths)
 {
-    settings.setup.CheckBox17 = true;
+    settings.setup.showSysExFnr = true;
     received.ReceivedBankPath = QStringLiteral("USB1:/Regist/Pop/\u00C4rger.RGT");
     goToSong(4);
     const foundation::UserMessage note = sendSysEx();
@@ -342,7 +342,7 @@ TEST_F(RegistrationSelectTest, WithoutAReadyOutputNothingIsSentAndTheKeyIsKept)
 
 TEST_F(RegistrationSelectTest, FnrSelectionSendsNothingForASongFromTheKeyboardOrBadNumbers)
 {
-    settings.setup.SpinEdit6 = 16;
+    settings.setup.fnrChannel = 16;
     received.SongFromInstrument = true;
     select.SendFnrProgramChange(QStringLiteral("200"), QStringLiteral("10"));
     EXPECT_TRUE(backend.sent.isEmpty());
@@ -360,10 +360,10 @@ TEST_F(RegistrationSelectTest, FnrSelectionSendsNothingForASongFromTheKeyboardOr
 TEST_F(RegistrationSelectTest, BadSettingsAndValuesGiveTheirNotesOrTheBankMessageOnly)
 {
     goToSong(4);
-    settings.setup.ComboBox5 = -1;
+    settings.setup.sysExDrive = -1;
     EXPECT_EQ(sendSysEx().key, QStringLiteral("2204"));
 
-    settings.setup.ComboBox5 = 2;
+    settings.setup.sysExDrive = 2;
     for (const QString& folder : {QStringLiteral("unselected"), QString(), QStringLiteral("Regist"),
                                   stick + QStringLiteral("/Missing")}) {
         settings.WorkstationBankDir = folder;
@@ -384,7 +384,7 @@ TEST_F(RegistrationSelectTest, BadSettingsAndValuesGiveTheirNotesOrTheBankMessag
 
     backend.sent.clear();
     state.LastBankSelectKey.clear();
-    settings.setup.SpinEdit9 = 2;
+    settings.setup.defaultMemory = 2;
     select.SendBankSelectSysEx(QStringLiteral("Verse"), QStringLiteral("Pop"), QStringLiteral("x"));
     EXPECT_EQ(sentBytes(), QList<QByteArray>({loadBank("USB1:/Regist/Pop/MySong.RGT"), selectMemory(1)}));
     EXPECT_TRUE(reported.isEmpty());

@@ -57,13 +57,13 @@ TEST_F(Triggers, KeyboardMessagesMatchExactlyWhileNoFootSwitchIsOpen)
     // nor "Beat On", but "Pdf/Word setup" stops them.
     handlers.triggers.clear();
     settings.TriggerEndSong = settings.TriggerNextPage;
-    settings.setup.CheckBox11 = false;
-    settings.setup.CheckBox18 = false;
+    settings.setup.midiInput = false;
+    settings.setup.beatOn = false;
     keyboard({"b0407f"});
     EXPECT_EQ(raised(handlers.triggers), QStringLiteral("next,end"));
 
     handlers.triggers.clear();
-    settings.setup.CheckBox6 = true;
+    settings.setup.pdfWordSetup = true;
     keyboard({"b0407f"});
     EXPECT_EQ(raised(handlers.triggers), QString());
 }
@@ -90,7 +90,7 @@ TEST_F(Triggers, TheFootSwitchTakesOverOnceItsPortIsOpen)
 
     // Foot-switch short messages ignore "Pdf/Word setup", Input and the blocks.
     handlers.triggers.clear();
-    settings.setup.CheckBox6 = true;
+    settings.setup.pdfWordSetup = true;
     ports.gates().setMidiTriggersBlocked(true);
     pedal({"b0407f"});
     EXPECT_EQ(raised(handlers.triggers), QStringLiteral("next"));
@@ -202,7 +202,7 @@ TEST(TriggerEdits, LeavingAnEditStoresTheNormalisedTextAndShowsIt)
     };
     for (const Case& c : cases) {
         foundation::Settings s;
-        s.setup.Edit20 = s.setup.Edit21 = s.setup.Edit22 = s.setup.Edit24 = QString::fromLatin1(c.entered);
+        s.setup.triggerPrevPage = s.setup.triggerEndSong = s.setup.triggerNextPage = s.setup.triggerNextSong = QString::fromLatin1(c.entered);
         Edit20Exit(s);
         Edit21Exit(s);
         Edit22Exit(s);
@@ -212,8 +212,8 @@ TEST(TriggerEdits, LeavingAnEditStoresTheNormalisedTextAndShowsIt)
         EXPECT_EQ(s.TriggerEndSong, stored) << c.entered;
         EXPECT_EQ(s.TriggerNextPage, stored) << c.entered;
         EXPECT_EQ(s.TriggerNextSong, stored) << c.entered;
-        EXPECT_EQ(s.setup.Edit20, stored);
-        EXPECT_EQ(s.setup.Edit24, stored);
+        EXPECT_EQ(s.setup.triggerPrevPage, stored);
+        EXPECT_EQ(s.setup.triggerNextSong, stored);
     }
 }
 

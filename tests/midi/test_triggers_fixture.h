@@ -19,9 +19,9 @@ protected:
     void SetUp() override
     {
         MidiFixture::SetUp();
-        settings.setup.CheckBox11 = true; // Input
-        settings.setup.CheckBox18 = true; // Beat On
-        settings.setup.CheckBox16 = true; // Script
+        settings.setup.midiInput = true; // Input
+        settings.setup.beatOn = true; // Beat On
+        settings.setup.script = true; // Script
         settings.KeyChannelCcStatus = 0xB0;
         settings.KeyChannelPcStatus = 0xC0;
         settings.colours.ColorBeatOne = 0x0000FF;

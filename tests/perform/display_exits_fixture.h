@@ -49,7 +49,7 @@ protected:
         tables.bank("Rock", "C.RGT", {"Loud"});
         QString error;
         ASSERT_TRUE(tables.write(dbDir.path(), &error)) << qPrintable(error);
-        settings.setup.Edit1 = dbDir.path();
+        settings.setup.dbFolder = dbDir.path();
         ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
         database.filter().GenreCondition = "GEN1=\"*07*\"";
         ASSERT_TRUE(database.reapplyFilter(database.filter().fourParts()));

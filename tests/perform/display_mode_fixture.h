@@ -17,8 +17,8 @@ protected:
     {
         mode.setExits(&exits);
         mode.setShortcutBarTexts(&texts);
-        settings.setup.CheckBox16 = true; // Script
-        settings.setup.CheckBox18 = true; // Beat On
+        settings.setup.script = true; // Script
+        settings.setup.beatOn = true; // Beat On
     }
 
     // Display mode on, with nothing recorded yet.

@@ -34,8 +34,8 @@ protected:
     void SetUp() override
     {
         MidiFixture::SetUp();
-        settings.setup.Edit4 = QStringLiteral("/opt/viewers/pdfview");
-        settings.setup.Edit11 = QStringLiteral("/opt/viewers/docview");
+        settings.setup.pdfViewer = QStringLiteral("/opt/viewers/pdfview");
+        settings.setup.docViewer = QStringLiteral("/opt/viewers/docview");
         timers = std::make_unique<perform::MainTimers>(
             perform::MainTimerSet{*timer1, *timer2, *timer3, *timer4},
             perform::MainTimersState{performanceState, display, viewers, triggers, received, midiStartReceived, gates},
@@ -59,7 +59,7 @@ protected:
                 ASSERT_TRUE(regs.post());
             }
         }
-        settings.setup.Edit1 = db;
+        settings.setup.dbFolder = db;
         database = std::make_unique<songdb::SongDatabase>(settings);
         ASSERT_TRUE(database->OpenSongDatabase().isEmpty());
         database->reapplyFilter(database->filter().threeParts());
@@ -73,7 +73,7 @@ protected:
     // Setup's "Input" and the main window's "I/O": songs chosen on the keyboard are followed.
     void followInstrument()
     {
-        settings.setup.CheckBox11 = true;
+        settings.setup.midiInput = true;
         settings.MainWindowIoBox = true;
     }
 

@@ -55,20 +55,20 @@ public:
         pdfViewer = makeProgram(QStringLiteral("pdfview"));
         docViewer = makeProgram(QStringLiteral("docview"));
 
-        foundation::SetupControls& s = settings.setup;
-        s.Edit1 = root + QStringLiteral("db");
-        s.Edit2 = root + QStringLiteral("banks");
-        s.Edit5 = root + QStringLiteral("pdf");
-        s.Edit12 = root + QStringLiteral("doc");
-        s.Edit23 = root + QStringLiteral("info");
-        s.Edit4 = pdfViewer;
-        s.Edit11 = docViewer;
-        s.CheckBox3 = true;  // Show PDF file
-        s.CheckBox4 = true;  // Show Word file
-        s.CheckBox5 = true;  // Output
-        s.CheckBox22 = false; // No file display
-        s.ComboBox5 = 2;     // "USB1:"
-        s.SpinEdit6 = 1;
+        foundation::SetupValues& s = settings.setup;
+        s.dbFolder = root + QStringLiteral("db");
+        s.bankFolder = root + QStringLiteral("banks");
+        s.pdfFolder = root + QStringLiteral("pdf");
+        s.docFolder = root + QStringLiteral("doc");
+        s.infoFolder = root + QStringLiteral("info");
+        s.pdfViewer = pdfViewer;
+        s.docViewer = docViewer;
+        s.showPdfFile = true;  // Show PDF file
+        s.showWordFile = true;  // Show Word file
+        s.midiOutput = true;  // Output
+        s.noFileDisplay = false; // No file display
+        s.sysExDrive = 2;     // "USB1:"
+        s.fnrChannel = 1;
         settings.WorkstationBankDir = root + QStringLiteral("stick/Regist");
 
         backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard"));
@@ -76,7 +76,7 @@ public:
         selection = std::make_unique<midi::MidiPortSelection>(*ports);
         selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
         selection->setReadinessProvider(
-            [this] { return midi::MidiReadinessInputs{settings.setup.CheckBox5, host.setupVisible, false}; });
+            [this] { return midi::MidiReadinessInputs{settings.setup.midiOutput, host.setupVisible, false}; });
         selection->checkOutputDevice(0, true);
         select = std::make_unique<midi::RegistrationSelect>(settings, received, registration, *selection,
                                                             rows, clock);
@@ -120,8 +120,8 @@ public:
     void openTables(const SongTableBuilder& tables, const QList<RowEdit>& edits = {})
     {
         QString error;
-        ASSERT_TRUE(tables.write(settings.setup.Edit1, &error)) << qPrintable(error);
-        ASSERT_TRUE(tables.createBankFiles(settings.setup.Edit2));
+        ASSERT_TRUE(tables.write(settings.setup.dbFolder, &error)) << qPrintable(error);
+        ASSERT_TRUE(tables.createBankFiles(settings.setup.bankFolder));
         {
             platform::dbf::Table regs(root + QStringLiteral("db/regs.dbf"));
             ASSERT_TRUE(regs.open(platform::dbf::OpenMode::Exclusive));

@@ -39,7 +39,7 @@ TEST_F(DisplayExitsTest, EscRequestsTheEndThroughTimer1AndShowsTheMainWindow)
     EXPECT_TRUE(state.DisplayModeActive);
 
     // Timer1's start, as it will run: display mode ends and the viewers close.
-    const qint64 pdf = startViewer(settings.setup.Edit4);
+    const qint64 pdf = startViewer(settings.setup.pdfViewer);
     viewers.state().ViewerWindowHandle = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
     host.displayModeActive = true;
     host.mouseHookInstalled = true;
@@ -98,11 +98,11 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
 
 TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMonitor)
 {
-    settings.setup.CheckBox12 = true;
+    settings.setup.musicFinder = true;
     performanceState.WordViewerRunning = true;
     windows.addWindow(QStringLiteral("Score.pdf - Viewer"), true, QRect(2000, 100, 1200, 800));
     viewers.state().ViewerWindowTitle = QStringLiteral("Score.pdf - Viewer");
-    const qint64 pdf = startViewer(settings.setup.Edit4);
+    const qint64 pdf = startViewer(settings.setup.pdfViewer);
     dm.scriptControl = true;
     dm.musicFinderBounds = QRect(50, 60, 800, 500);
     exitHost.beatDisplayHead = true;
@@ -155,8 +155,8 @@ TEST_F(DisplayExitsTest, TheMusicFinderKeepsTheBoundsSavedFirst)
 TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
 {
     openSongTable();
-    const qint64 pdf = startViewer(settings.setup.Edit4);
-    const qint64 doc = startViewer(settings.setup.Edit11);
+    const qint64 pdf = startViewer(settings.setup.pdfViewer);
+    const qint64 doc = startViewer(settings.setup.docViewer);
     state.MonitorWasVisible = true;
     state.MusicFinderWasVisible = true;
     state.MusicFinderSavedLeft = 40;
@@ -253,9 +253,9 @@ TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber
     openSongTable();
     ASSERT_TRUE(rows.filterText().contains("GEN1"));
     ASSERT_EQ(rows.value("SNR").trimmed(), QByteArray("1"));
-    const qint64 pdf = startViewer(settings.setup.Edit4);
-    const qint64 doc = startViewer(settings.setup.Edit11);
-    settings.setup.Edit4 = QStringLiteral(">> Select the PDF viewer");
+    const qint64 pdf = startViewer(settings.setup.pdfViewer);
+    const qint64 doc = startViewer(settings.setup.docViewer);
+    settings.setup.pdfViewer = QStringLiteral(">> Select the PDF viewer");
     exitHost.ioChecked = true;
     received.FnrCaptureArmed = true;
     received.FnrCaptureStep = 2;
@@ -317,8 +317,8 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
 {
     for (const bool restore : {true, false}) {
         SCOPED_TRACE(restore);
-        const qint64 pdf = startViewer(settings.setup.Edit4);
-        const qint64 doc = startViewer(settings.setup.Edit11);
+        const qint64 pdf = startViewer(settings.setup.pdfViewer);
+        const qint64 doc = startViewer(settings.setup.docViewer);
         const auto target = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
         enter();
         exitHost.calls.clear();

@@ -159,7 +159,7 @@ TEST_F(DisplayModeTest, LeaveDisplayModeRemovalHidesTheKeyTargetAndClearsTheView
 
 TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
 {
-    settings.setup.CheckBox11 = false;
+    settings.setup.midiInput = false;
     mode.SetInputStopped(true);
     EXPECT_TRUE(gates.MidiInputBlocked());
     EXPECT_TRUE(gates.MidiTriggersBlocked());
@@ -171,7 +171,7 @@ TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
     EXPECT_FALSE(gates.MidiInputBlocked());
     EXPECT_TRUE(dm.calls.isEmpty());
 
-    settings.setup.CheckBox11 = true;
+    settings.setup.midiInput = true;
     mode.SetInputStopped(true);
     EXPECT_TRUE(gates.MidiInputBlocked());
     EXPECT_TRUE(dm.calls.isEmpty());

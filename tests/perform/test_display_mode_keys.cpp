@@ -196,7 +196,7 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         QStringList calls;
     };
     const Case cases[] = {
-        {"Script off", [this] { settings.setup.CheckBox16 = false; }, {}},
+        {"Script off", [this] { settings.setup.script = false; }, {}},
         {"window shown", [this] { dm.scriptVisible = true; }, {}},
         {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"SetTimeMarker(0)"}},
         {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"SetTimeMarker(0)", "ClearMidiStartReceived"}},
@@ -204,7 +204,7 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.setup.CheckBox16 = true;
+        settings.setup.script = true;
         dm.scriptVisible = false;
         state.ScriptOnlyDisplayMode = false;
         dm.mainTimeSignature = 0;
@@ -285,7 +285,7 @@ TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
     state.ScriptOnlyDisplayMode = true;
     press(kS);
     state.ScriptOnlyDisplayMode = false;
-    settings.setup.CheckBox16 = false;
+    settings.setup.script = false;
     press(kS);
     EXPECT_TRUE(dm.calls.isEmpty());
 }
@@ -374,8 +374,8 @@ TEST_F(DisplayModeTest, TabMarksABeatOnceAndNeedsScriptBeatOnAndAWindowOpenedByS
 
     for (const int variant : {0, 1, 2}) {
         dm.calls.clear();
-        settings.setup.CheckBox16 = variant != 0;
-        settings.setup.CheckBox18 = variant != 1;
+        settings.setup.script = variant != 0;
+        settings.setup.beatOn = variant != 1;
         dm.exitCaption = variant == 2 ? QStringLiteral("Exit") : QStringLiteral("Key \"S\"");
         press(vk::kTab);
         EXPECT_TRUE(dm.calls.isEmpty()) << variant;
@@ -557,7 +557,7 @@ TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
     for (const bool scriptOn : {false, true}) {
         dm.calls.clear();
         dm.sections.fill(QString());
-        settings.setup.CheckBox16 = scriptOn;
+        settings.setup.script = scriptOn;
         dm.activeFunctionName = scriptOn ? QStringLiteral("Monitor/Create scripts") : QString();
         mode.ShowScriptKeyLegend();
         EXPECT_EQ(dm.calls, QStringList{"SetMonitorStatus(A)"});

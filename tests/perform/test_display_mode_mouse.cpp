@@ -114,7 +114,7 @@ TEST_F(DisplayModeTest, ButtonsDoNothingOutsideDisplayMode)
 
 TEST_F(DisplayModeTest, TheThirdWheelNotchSwitchesToTheMusicFinder)
 {
-    settings.setup.CheckBox12 = true; // "Mfd "
+    settings.setup.musicFinder = true; // "Mfd "
     performanceState.WordViewerRunning = true;
     // The switch starts the count again, as the way out does.
     exits.onCall = [this](const QString& call) {
@@ -148,13 +148,13 @@ TEST_F(DisplayModeTest, TheWheelCountsOnlyUnderAllItsConditions)
     };
     const Case cases[] = {
         {"script window shown", [this] { dm.scriptVisible = true; }},
-        {"Mfd off", [this] { settings.setup.CheckBox12 = false; }},
+        {"Mfd off", [this] { settings.setup.musicFinder = false; }},
         {"no viewer, no call pages", [this] { performanceState.WordViewerRunning = false; }},
         {"mouse mode", [this] { state.MouseModeOn = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.setup.CheckBox12 = true;
+        settings.setup.musicFinder = true;
         performanceState.WordViewerRunning = true;
         state.WheelNotchCount = 0;
         state.ShowMainWindowOnExit = false;
@@ -173,7 +173,7 @@ TEST_F(DisplayModeTest, TheWheelCountsOnlyUnderAllItsConditions)
 TEST_F(DisplayModeTest, OtherMouseMessagesDoNothing)
 {
     enter();
-    settings.setup.CheckBox12 = true;
+    settings.setup.musicFinder = true;
     performanceState.WordViewerRunning = true;
     for (const int message : {mouse_msg::kMouseHWheel, 0x203, 0x206, 0x209, 0x20D, mouse_msg::kXButtonUp})
         mouse(message, 120, 1);

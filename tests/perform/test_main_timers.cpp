@@ -79,8 +79,8 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         int beeps;
     };
     for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
-        settings.setup.CheckBox20 = c.checkPedal;
-        settings.setup.CheckBox13 = c.beep;
+        settings.setup.checkPedal = c.checkPedal;
+        settings.setup.beep = c.beep;
         host.visible[ProgramWindow::ScriptMonitor] = true;
         host.scriptMonitorExists = true;
         host.monitorRecording = true;
@@ -230,11 +230,11 @@ TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBack
     host.activatedTitles.clear();
     timers->Timer2Timer();
     EXPECT_EQ(host.activatedTitles.size(), 2);
-    settings.setup.CheckBox6 = true; // "Pdf/Word setup"
+    settings.setup.pdfWordSetup = true; // "Pdf/Word setup"
     host.activatedTitles.clear();
     timers->Timer2Timer();
     EXPECT_EQ(host.activatedTitles.size(), 1);
-    settings.setup.CheckBox6 = false;
+    settings.setup.pdfWordSetup = false;
 
     // Opened from display mode, the Music Finder hands back once the pointer leaves it.
     host.visible[ProgramWindow::MusicFinder] = true;
@@ -246,7 +246,7 @@ TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBack
     EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 1);
     display.DisplayModeActive = true;
     host.musicFinderAutoHide = true;
-    settings.setup.CheckBox12 = true;
+    settings.setup.musicFinder = true;
     timers->Timer2Timer();
     EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 2) << "the auto-hide step";
 }
@@ -287,8 +287,8 @@ TEST_F(MainTimersTimers, ThePointerFlashesOnEveryEighthTick)
         {false, false, {D, D, D, D, D, D, D, D}},
     };
     for (const Case& c : cases) {
-        settings.setup.CheckBox24 = c.flashing;
-        settings.setup.CheckBox23 = c.hand;
+        settings.setup.flashing = c.flashing;
+        settings.setup.handCursor = c.hand;
         performanceState.Timer3TickCount = 0;
         QList<PointerShape> shapes;
         for (int i = 0; i < 8; ++i) {

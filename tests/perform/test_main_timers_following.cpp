@@ -28,7 +28,7 @@ protected:
         MainTimersTest::SetUp();
         openSongTable(songs(), {{3, "172"}, {7, "300"}, {8, "5"}, {9, "20000"}});
         followInstrument();
-        settings.setup.CheckBox15 = true; // "Use SysEx"
+        settings.setup.useSysEx = true; // "Use SysEx"
     }
 
     QStringList performed() const { return host.callsStartingWith("PerformSong"); }
@@ -81,10 +81,10 @@ TEST_F(Following, AReportedBankAndMemoryIsFoundAndPerformedWithoutSendingIt)
 
 TEST_F(Following, TheFirstReceivedSongSetsTheReturnPointAndEndsTheViewers)
 {
-    const qint64 pdf = desktop.startProcess(settings.setup.Edit4, {});
-    const qint64 doc = desktop.startProcess(settings.setup.Edit11, {});
+    const qint64 pdf = desktop.startProcess(settings.setup.pdfViewer, {});
+    const qint64 doc = desktop.startProcess(settings.setup.docViewer, {});
     viewers.ViewerWindowHandle = 42;
-    settings.setup.CheckBox22 = false; // "No file display" off
+    settings.setup.noFileDisplay = false; // "No file display" off
     reportBank(QStringLiteral("USB1:/Rock/Loud.S004.RGT"));
 
     timers->Timer3Timer();
@@ -172,7 +172,7 @@ TEST_F(Following, TheSongOnShowIsNotPerformedAgainAndForeignBanksAreRefused)
 
 TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
 {
-    settings.setup.CheckBox17 = true;
+    settings.setup.showSysExFnr = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     timers->Timer3Timer();
     EXPECT_EQ(host.noteKeys(), QStringList({"2232"}));
@@ -190,12 +190,12 @@ TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
 
 TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
 {
-    settings.setup.CheckBox11 = false;
+    settings.setup.midiInput = false;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     timers->Timer3Timer();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
 
-    settings.setup.CheckBox11 = true;
+    settings.setup.midiInput = true;
     received.FollowInstrumentBusy = true;
     timers->Timer3Timer();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
@@ -220,7 +220,7 @@ TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
     // The keyboard's report is stored while "I/O" is off; the side button
     // must step on from the song on show, not perform the report first.
     settings.MainWindowIoBox = false;
-    settings.setup.CheckBox15 = true;
+    settings.setup.useSysEx = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     display.NextTitleRequest = true;
     timers->Timer3Timer();
@@ -228,7 +228,7 @@ TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 1);
 
-    settings.setup.CheckBox15 = false;
+    settings.setup.useSysEx = false;
     reportFnr(172);
     display.NextTitleRequest = true;
     timers->Timer3Timer();
@@ -251,7 +251,7 @@ TEST_F(Following, AReportedBankLeavesTheSongFilterAsItWas)
 
 TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
 {
-    settings.setup.CheckBox15 = false;
+    settings.setup.useSysEx = false;
     reportFnr(172);
 
     timers->Timer3Timer();
@@ -274,7 +274,7 @@ TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
 
 TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
 {
-    settings.setup.CheckBox15 = false;
+    settings.setup.useSysEx = false;
     struct Case {
         QByteArray keptSubDir;
         int number;
@@ -300,8 +300,8 @@ TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
 
 TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
 {
-    settings.setup.CheckBox15 = false;
-    settings.setup.CheckBox11 = true;
+    settings.setup.useSysEx = false;
+    settings.setup.midiInput = true;
     display.DisplayModeActive = true;
     reportFnr(999);
     timers->Timer3Timer();
@@ -314,7 +314,7 @@ TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
 
 TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
 {
-    settings.setup.CheckBox15 = false;
+    settings.setup.useSysEx = false;
     // Timer3 drops the number of the song already performed.
     performanceState.CurrentFnrNumber = 172;
     reportFnr(172);
@@ -346,8 +346,8 @@ TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
 
 TEST_F(Following, ShowSysFnrShowsTheNumberAndStillPerformsIt)
 {
-    settings.setup.CheckBox15 = false;
-    settings.setup.CheckBox17 = true;
+    settings.setup.useSysEx = false;
+    settings.setup.showSysExFnr = true;
     reportFnr(172);
     timers->Timer3Timer();
     EXPECT_EQ(host.noteKeys(), QStringList({"2231"}));
@@ -357,14 +357,14 @@ TEST_F(Following, ShowSysFnrShowsTheNumberAndStillPerformsIt)
 
 TEST_F(Following, AnFnrNumberWaitsWhileTheInputIsBlockedAfterASend)
 {
-    settings.setup.CheckBox15 = false;
-    settings.setup.CheckBox5 = true; // "Output"
+    settings.setup.useSysEx = false;
+    settings.setup.midiOutput = true; // "Output"
     gates.setMidiTriggersBlocked(true);
     reportFnr(172);
     timers->Timer3Timer();
     EXPECT_TRUE(received.FnrNumberReceived);
 
-    settings.setup.CheckBox15 = true; // with "Use SysEx" FNR numbers are not followed
+    settings.setup.useSysEx = true; // with "Use SysEx" FNR numbers are not followed
     gates.setMidiTriggersBlocked(false);
     timers->Timer3Timer();
     EXPECT_TRUE(received.FnrNumberReceived);

@@ -62,7 +62,7 @@ public:
 
 TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEntersDisplayMode)
 {
-    settings.setup.CheckBox15 = true; // Use SysEx
+    settings.setup.useSysEx = true; // Use SysEx
     // Only memory rows pass: walking back in the grid could never reach the bank row.
     database.setFilter("REG<>\"BF\"");
     doubleClick(3); // Verse, memory 2
@@ -107,7 +107,7 @@ TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEnte
 
 TEST_F(PerformSongMain, SysExSendsTheSameRegistrationOnlyOnce)
 {
-    settings.setup.CheckBox15 = true;
+    settings.setup.useSysEx = true;
     doubleClick(3);
     const QByteArray first = sentBytes();
     doubleClick(3);
@@ -118,7 +118,7 @@ TEST_F(PerformSongMain, SysExSendsTheSameRegistrationOnlyOnce)
 
 TEST_F(PerformSongMain, FnrSendsEveryTimeWithTheInputBlockedAndNamesANewFolderOnce)
 {
-    settings.setup.CheckBox11 = true; // Input
+    settings.setup.midiInput = true; // Input
     bool sendActiveBeforeSend = false;
     host.onPendingEvents = [this, &sendActiveBeforeSend] {
         if (backend.sent(0).isEmpty())
@@ -151,7 +151,7 @@ TEST_F(PerformSongMain, FnrSendsEveryTimeWithTheInputBlockedAndNamesANewFolderOn
 
 TEST_F(PerformSongMain, WithoutOutputTheFolderNoteIsNotShownNorRemembered)
 {
-    settings.setup.CheckBox5 = false;
+    settings.setup.midiOutput = false;
     doubleClick(3);
     EXPECT_TRUE(sentBytes().isEmpty());
     EXPECT_TRUE(host.shown.isEmpty());
@@ -161,8 +161,8 @@ TEST_F(PerformSongMain, WithoutOutputTheFolderNoteIsNotShownNorRemembered)
 
 TEST_F(PerformSongMain, ASongChosenOnTheKeyboardIsShownButNotSentBack)
 {
-    settings.setup.CheckBox11 = true;
-    settings.setup.CheckBox15 = true;
+    settings.setup.midiInput = true;
+    settings.setup.useSysEx = true;
     bool sendActiveSeen = false;
     host.onPendingEvents = [this, &sendActiveSeen] {
         sendActiveSeen = sendActiveSeen || gates().RegistrationSendActive();
@@ -196,8 +196,8 @@ class PerformSongFailures : public PerformSongMain, public ::testing::WithParamI
 TEST_P(PerformSongFailures, RefusesOrAlertsAndPutsBackWhatItChanged)
 {
     const FailureCase& c = GetParam();
-    settings.setup.CheckBox15 = true;
-    settings.setup.CheckBox18 = true; // Beat On: the box is changed during the performance
+    settings.setup.useSysEx = true;
+    settings.setup.beatOn = true; // Beat On: the box is changed during the performance
     c.arrange(*this);
     doubleClick(c.snr);
 
@@ -222,7 +222,7 @@ const FailureCase kFailures[] = {
     {"ShortcutBarInEditMode", [](PerformSongMain& t) { t.host.shortcutEditModeShowing = true; }, 3, {"2447"}, {},
      false, 0, false, false},
     {"ForeignBank", [](PerformSongMain&) {}, 7, {"2309"}, {}, false, 0, false, false},
-    {"SetupIncomplete", [](PerformSongMain& t) { t.settings.setup.Edit5 = QStringLiteral("unselected"); }, 3,
+    {"SetupIncomplete", [](PerformSongMain& t) { t.settings.setup.pdfFolder = QStringLiteral("unselected"); }, 3,
      {"2305"}, {}, false, 0, false, true},
     {"SetupWindowOpen", [](PerformSongMain& t) { t.host.setupVisible = true; }, 3, {"2306"}, {}, false, 0, false,
      true},
@@ -231,14 +231,14 @@ const FailureCase kFailures[] = {
     {"TextDocumentMissing", [](PerformSongMain& t) { QFile::remove(t.root + QStringLiteral("doc/MySong.txt")); }, 3,
      {"2386"}, {}, true, 1, true, true},
     {"DocViewerMissing",
-     [](PerformSongMain& t) { t.settings.setup.Edit11 = t.root + QStringLiteral("viewers/gone"); }, 3, {"2307"}, {},
+     [](PerformSongMain& t) { t.settings.setup.docViewer = t.root + QStringLiteral("viewers/gone"); }, 3, {"2307"}, {},
      true, 0, false, true},
     {"PdfViewerMissing",
-     [](PerformSongMain& t) { t.settings.setup.Edit4 = t.root + QStringLiteral("viewers/gone"); }, 3, {"2308"}, {},
+     [](PerformSongMain& t) { t.settings.setup.pdfViewer = t.root + QStringLiteral("viewers/gone"); }, 3, {"2308"}, {},
      true, 1, false, true},
     {"ScoreMissing", [](PerformSongMain& t) { QFile::remove(t.root + QStringLiteral("pdf/MySong.pdf")); }, 3,
      {"2386"}, {}, true, 1, true, true},
-    {"ArrangingTheViewers", [](PerformSongMain& t) { t.settings.setup.CheckBox6 = true; }, 3, {"2212"}, {}, true, 2,
+    {"ArrangingTheViewers", [](PerformSongMain& t) { t.settings.setup.pdfWordSetup = true; }, 3, {"2212"}, {}, true, 2,
      false, true},
 };
 
@@ -254,7 +254,7 @@ TEST_F(PerformSongMain, TheTimedNotesNameTheFolderAndFileAndTheToolNoteIsQuiet)
     ASSERT_EQ(host.shown.size(), 2); // the FNR folder note first
     const auto& note = host.shown.at(1);
     EXPECT_EQ(note.message.key, QStringLiteral("2386"));
-    EXPECT_EQ(note.message.p1, settings.setup.Edit12);
+    EXPECT_EQ(note.message.p1, settings.setup.docFolder);
     EXPECT_EQ(note.message.p2, QStringLiteral("MySong.txt"));
     EXPECT_EQ(note.ms, 2000);
     EXPECT_FALSE(note.quiet);
@@ -268,7 +268,7 @@ TEST_F(PerformSongMain, TheTimedNotesNameTheFolderAndFileAndTheToolNoteIsQuiet)
 
 TEST_F(PerformSongMain, NoFileDisplayOpensTheViewersButInstallsNoHooks)
 {
-    settings.setup.CheckBox22 = true;
+    settings.setup.noFileDisplay = true;
     doubleClick(1);
     EXPECT_EQ(started().size(), 2);
     EXPECT_FALSE(host.called(QStringLiteral("InstallDisplayHooks")));

@@ -25,7 +25,7 @@ protected:
         }
         openTables(tables);
         database.setFilter(songdb::kRegBanksOnly);
-        settings.setup.CheckBox15 = true;
+        settings.setup.useSysEx = true;
     }
 
     QString performedBank() const { return state.PerformedSongKey.section(QLatin1Char(';'), 0, 0); }
@@ -54,15 +54,15 @@ TEST_F(NextSong, SkipsRowsWithoutDocumentsAndForeignBanks)
 
 TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
 {
-    settings.setup.CheckBox7 = true; // Show everyone
+    settings.setup.showEveryone = true; // Show everyone
     goToSong(1);
     performer->BitBtn5Click();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
     performer->BitBtn5Click();
     EXPECT_EQ(performedBank(), QStringLiteral("D.RGT"));
 
-    settings.setup.CheckBox7 = false;
-    settings.setup.CheckBox22 = true; // No file display
+    settings.setup.showEveryone = false;
+    settings.setup.noFileDisplay = true; // No file display
     host.calls.clear();
     goToSong(1);
     performer->BitBtn5Click();
@@ -91,7 +91,7 @@ TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
 
 TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
 {
-    settings.setup.CheckBox11 = true; // "Input": navigation off also stops the pedals
+    settings.setup.midiInput = true; // "Input": navigation off also stops the pedals
     host.toolWindowVisible = true;
     goToSong(1);
     performer->BitBtn5Click();

@@ -79,7 +79,7 @@ TEST_F(PerformSongSignature, ShownBeatDisplayIsRebuiltForTheBankAndTheBoxIsPutBa
     SongTableBuilder tables;
     tables.bank("Pop", "Waltz+3.RGT");
     openTables(tables);
-    settings.setup.CheckBox18 = true;
+    settings.setup.beatOn = true;
     settings.BeatDisplayLeft = 40;
     settings.BeatDisplayTop = 60;
     performance.state.BeatDisplayShown = true;
@@ -105,8 +105,8 @@ TEST_F(PerformSongSignature, DisagreeingBoxIsReportedAndTheSongStillPerformed)
     SongTableBuilder tables;
     tables.bank("Pop", "Song+4.RGT");
     openTables(tables);
-    settings.setup.CheckBox18 = true;
-    settings.setup.CheckBox15 = true;
+    settings.setup.beatOn = true;
+    settings.setup.useSysEx = true;
     host.comboBox3Index = 3; // "3/4"
     goToSong(1);
     performer->DBGrid1DblClick();

@@ -17,7 +17,7 @@ protected:
         bank.pdf = pdf;
         tables.bank(bank);
         openTables(tables, {{1, "TXT", txt}});
-        settings.setup.CheckBox15 = true; // SysEx: no folder note
+        settings.setup.useSysEx = true; // SysEx: no folder note
         goToSong(1);
         performer->DBGrid1DblClick();
     }

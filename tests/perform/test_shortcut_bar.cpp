@@ -155,7 +155,7 @@ TEST_F(ShortcutBarTest, CaptionsGoOnTheBarWithTheSequenceWhenSetupAsksForIt)
     sources.position = 1;
     for (const bool regSequence : {false, true}) {
         SCOPED_TRACE(regSequence);
-        settings.setup.CheckBox25 = regSequence;
+        settings.setup.regSequence = regSequence;
         bar.calls.clear();
         legends.LoadShortcutBarCaptions(QStringLiteral("Song.S917.RGT"));
         EXPECT_EQ(bar.sections[0], QStringLiteral("B1: Script1"));
@@ -169,7 +169,7 @@ TEST_F(ShortcutBarTest, CaptionsGoOnTheBarWithTheSequenceWhenSetupAsksForIt)
 TEST_F(ShortcutBarTest, CaptionsReplaceALegendShownBefore)
 {
     home.write(QStringLiteral("NPS/Bank/Song.nps1"), captionFile(2, "B"));
-    settings.setup.CheckBox16 = true;
+    settings.setup.script = true;
     legends.ShowMonitorFunctions();
     ASSERT_EQ(bar.sections[5], QStringLiteral("O_key=Mouse On"));
     legends.LoadShortcutBarCaptions(QStringLiteral("Song.RGT"));

@@ -43,7 +43,7 @@ TEST(SongListRows, FollowTheDatabaseFromClosedThroughOpenToReopenedElsewhere)
     EXPECT_FALSE(table.first());
     EXPECT_TRUE(table.value("BANK").isEmpty());
 
-    settings.setup.Edit1 = first;
+    settings.setup.dbFolder = first;
     ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
     database.reapplyFilter(songdb::kAllSongRows);
     EXPECT_EQ(perform.current().Bank, QStringLiteral("Alpha.RGT"));
@@ -54,7 +54,7 @@ TEST(SongListRows, FollowTheDatabaseFromClosedThroughOpenToReopenedElsewhere)
     EXPECT_EQ(perform.bankOfCurrentRow().Bank, QStringLiteral("Alpha.RGT"));
     EXPECT_EQ(table.value("MEM"), "1");
 
-    settings.setup.Edit1 = second;
+    settings.setup.dbFolder = second;
     ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
     database.reapplyFilter(songdb::kAllSongRows);
     EXPECT_EQ(perform.current().Bank, QStringLiteral("Beta.RGT"));

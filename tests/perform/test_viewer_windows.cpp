@@ -74,7 +74,7 @@ TEST_F(ViewersTest, ActivateWindowByTitleNeedsExactTitleAndNoBlockingState)
         std::function<void()> set, reset;
     };
     const Block blocks[] = {
-        {"Pdf/Word setup", [&] { settings.setup.CheckBox6 = true; }, [&] { settings.setup.CheckBox6 = false; }},
+        {"Pdf/Word setup", [&] { settings.setup.pdfWordSetup = true; }, [&] { settings.setup.pdfWordSetup = false; }},
         {"mouse mode", [&] { host.mouseModeOn = true; }, [&] { host.mouseModeOn = false; }},
         {"tool window", [&] { host.activationBlocked = true; }, [&] { host.activationBlocked = false; }},
     };
@@ -179,7 +179,7 @@ TEST_F(PageTurnTest, BothButtonsRewindByTheCountWithPauses)
 TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
 {
     windows.removeWindow(viewer);
-    settings.setup.Edit11 = QString(); // no document viewer set
+    settings.setup.docViewer = QString(); // no document viewer set
     const qint64 ours = desktop.startProcess(QStringLiteral("/opt/viewers/pdfview"), {QStringLiteral("/a.pdf")});
     const qint64 foreign = desktop.addForeignProcess(QStringLiteral("/opt/viewers/pdfview"));
     host.shortcutBarVisible = true;
@@ -269,9 +269,9 @@ TEST_F(ViewersTest, CloseDocumentViewersEndsOnlyWhatIsShownAndAsked)
         platform::FakeDesktop own;
         RecordingViewerHost ownHost;
         perform::ExternalViewers close(own, windows, clock, performance, settings, ownHost);
-        const qint64 pdf = own.startProcess(settings.setup.Edit4, {});
-        const qint64 doc = own.startProcess(settings.setup.Edit11, {});
-        const qint64 foreign = own.addForeignProcess(settings.setup.Edit4);
+        const qint64 pdf = own.startProcess(settings.setup.pdfViewer, {});
+        const qint64 doc = own.startProcess(settings.setup.docViewer, {});
+        const qint64 foreign = own.addForeignProcess(settings.setup.pdfViewer);
         performance.state.PdfViewerStarted = c.pdfStarted;
         performance.state.WordViewerStarted = c.docStarted;
         settings.ShowPdfFile = c.showPdf;
@@ -286,7 +286,7 @@ TEST_F(ViewersTest, CloseDocumentViewersEndsOnlyWhatIsShownAndAsked)
 
 TEST_F(ViewersTest, DisplayButtonClosesBothViewers)
 {
-    const qint64 pdf = desktop.startProcess(settings.setup.Edit4, {});
+    const qint64 pdf = desktop.startProcess(settings.setup.pdfViewer, {});
     performance.state.PdfViewerStarted = true;
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
     viewers.BitBtn4Click();

@@ -18,8 +18,8 @@ class ViewersTest : public ::testing::Test {
 protected:
     ViewersTest()
     {
-        settings.setup.Edit4 = QStringLiteral("/opt/viewers/pdfview");
-        settings.setup.Edit11 = QStringLiteral("/opt/viewers/docview");
+        settings.setup.pdfViewer = QStringLiteral("/opt/viewers/pdfview");
+        settings.setup.docViewer = QStringLiteral("/opt/viewers/docview");
     }
 
     int keyPosts(int qtKey) const

@@ -95,9 +95,9 @@ public:
     {
         for (const char* sub : {"DB", "Bank", "Playlist"})
             QDir(dir.path()).mkpath(QLatin1String(sub));
-        settings.setup.Edit1 = path("DB");
-        settings.setup.Edit2 = path("Bank");
-        settings.setup.Edit18 = path("Playlist");
+        settings.setup.dbFolder = path("DB");
+        settings.setup.bankFolder = path("Bank");
+        settings.setup.playlistFolder = path("Playlist");
         settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
         settings.WorkstationDriveLetter = QLatin1Char('J');
         file.setMessageSink(sink.sink());

@@ -237,7 +237,7 @@ TEST_F(ListenTableTest, EditorLoadingOrdersByBankAndLeavesTheGridAlone)
 
 TEST_F(ListenTableTest, UnsetDbFolderIsRefused)
 {
-    f.settings.setup.Edit1 = QStringLiteral("Place root directory >> Select folder 1");
+    f.settings.setup.dbFolder = QStringLiteral("Place root directory >> Select folder 1");
     writePlaylist(QStringLiteral("Live.tsv"), "");
     EXPECT_FALSE(listen.BuildListenTable(QStringLiteral("Live")));
     ASSERT_EQ(f.sink.messages.size(), 1u);

@@ -77,8 +77,8 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        f.settings.setup.CheckBox3 = true;  // Show PDF file
-        f.settings.setup.CheckBox22 = false; // No file display
+        f.settings.setup.showPdfFile = true;  // Show PDF file
+        f.settings.setup.noFileDisplay = false; // No file display
         main->t1 = true;
         main->t2 = true;
         main->filter = {"BankExt=\"Al*\"", "SubDir=\"*\"", "REG=\"*\""};
@@ -157,7 +157,7 @@ TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
 
 TEST_F(NextTest, WithoutDocumentOptionsTheNextEntryIsPerformedAsItIs)
 {
-    f.settings.setup.CheckBox3 = false;
+    f.settings.setup.showPdfFile = false;
     build("First\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\nSecond\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\n");
     EXPECT_TRUE(c->BitBtn3Click());
     EXPECT_EQ(main->performed, QList<QByteArray>({"3"}));

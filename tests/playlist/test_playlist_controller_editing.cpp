@@ -56,7 +56,7 @@ TEST_F(Fixture, InsertCases)
         SCOPED_TRACE(k.name);
         f.sink.messages.clear();
         f.sink.answers = k.answers;
-        f.settings.setup.Edit2 = k.unsetBankFolder ? QStringLiteral(">> Select") : f.path(QStringLiteral("Bank"));
+        f.settings.setup.bankFolder = k.unsetBankFolder ? QStringLiteral(">> Select") : f.path(QStringLiteral("Bank"));
         if (k.emptyList)
             build({});
         else

@@ -114,12 +114,12 @@ TEST_F(ExportTest, UnknownMemoryAsksFirst)
 TEST_F(ExportTest, UnsetOrMissingFolderGivesTheOpenAlertThen4208)
 {
     fill({{"0001", "A", "Pop", "1", "", "Song.RGT", "OFF", "I:/Bank"}});
-    f.settings.setup.Edit18 = QStringLiteral("Place root directory for Playlist  >> Select folder 8");
+    f.settings.setup.playlistFolder = QStringLiteral("Place root directory for Playlist  >> Select folder 8");
     EXPECT_FALSE(ExportPlaylistToTsv(QStringLiteral("Live"), table, f.context));
     EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("2292"), QStringLiteral("4208")}));
 
     f.sink.messages.clear();
-    f.settings.setup.Edit18 = f.path("NoSuchFolder");
+    f.settings.setup.playlistFolder = f.path("NoSuchFolder");
     EXPECT_FALSE(ExportPlaylistToTsv(QStringLiteral("Live"), table, f.context));
     EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("2303"), QStringLiteral("4208")}));
     EXPECT_EQ(f.sink.messages[1].p1, f.path("NoSuchFolder/Live.tsv"));

@@ -31,7 +31,7 @@ TEST(PlaylistNames, SubFoldersAndAnyCaseByBareName)
     EXPECT_EQ(list, (QStringList{QStringLiteral("Gig"), QStringLiteral("Summer"), QStringLiteral("+ New list")}));
 
     // An unset folder lists nothing, rather than the working folder.
-    f.settings.setup.Edit18 = QStringLiteral("Place root directory for Playlist  >> Select folder 8");
+    f.settings.setup.playlistFolder = QStringLiteral("Place root directory for Playlist  >> Select folder 8");
     FillPlaylistNames(list, f.context);
     EXPECT_EQ(list, QStringList{QStringLiteral("+ New list")});
 }
@@ -116,7 +116,7 @@ TEST_F(ConvertTest, UnsetWorkstationFolderOrPlaylistFolder)
 
     f.sink.messages.clear();
     f.settings.WorkstationBankDir = QStringLiteral("I:/Bank");
-    f.settings.setup.Edit18 = f.path("NoSuchFolder");
+    f.settings.setup.playlistFolder = f.path("NoSuchFolder");
     ConvertListFiles(f.context);
     EXPECT_TRUE(f.sink.messages.empty());
     EXPECT_TRUE(f.exists(QStringLiteral("DB/Gig.lst")));

@@ -77,7 +77,7 @@ protected:
         backend.clearSent();
 
         settings.ChordChannelHex = QStringLiteral("2"); // chord channel 3
-        settings.setup.CheckBox16 = true;
+        settings.setup.script = true;
         editor.setSettings(&settings);
         editor.setView(&view);
         editor.setRecordSettings(&partWriter);

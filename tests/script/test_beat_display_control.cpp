@@ -37,7 +37,7 @@ protected:
     {
         editor.setView(&view);
         editor.setSettings(&settings);
-        settings.setup.CheckBox18 = true; // "Beat On"
+        settings.setup.beatOn = true; // "Beat On"
         display.options = &editor.state;
         desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                             {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)}});
@@ -238,7 +238,7 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
         int width;
     };
     const Case cases[] = {{"2/4", 2, 99}, {"3/4", 3, 132}, {"5/4", 5, 198}, {"6/8", 6, 112}, {"12/8", 12, 208}};
-    settings.setup.CheckBox11 = true; // "Input"
+    settings.setup.midiInput = true; // "Input"
     editor.state.BeatDisplayHead = true;
     for (const Case& c : cases) {
         editor.controls.ComboBox1.selectText(c.signature);
@@ -250,7 +250,7 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
         EXPECT_EQ(beat.state.SpinEdit15Maximum, c.beats);
         EXPECT_EQ(editor.controls.SpinEdit15, 1);
         EXPECT_TRUE(editor.state.BeatDisplayReady);
-        EXPECT_TRUE(settings.setup.CheckBox11);
+        EXPECT_TRUE(settings.setup.midiInput);
     }
 
     // A script written for another signature asks first; No changes nothing.
@@ -261,7 +261,7 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     beat.ComboBox1Change();
     EXPECT_EQ(view.questions, QStringList{"17278"});
     EXPECT_TRUE(display.calls.isEmpty());
-    EXPECT_TRUE(settings.setup.CheckBox11);
+    EXPECT_TRUE(settings.setup.midiInput);
     view.answers = {true};
     beat.ComboBox1Change();
     EXPECT_EQ(display.calls, QStringList({"close", "show 0,0,3,132 ="}));
@@ -275,11 +275,11 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
 
 TEST_F(BeatControl, RecreateNeedsBeatOnAndKeepsADisplayForAutoInTheMainWindow)
 {
-    settings.setup.CheckBox18 = false;
+    settings.setup.beatOn = false;
     EXPECT_EQ(beat.RecreateBeatDisplay(0), 0);
     EXPECT_TRUE(display.calls.isEmpty());
 
-    settings.setup.CheckBox18 = true;
+    settings.setup.beatOn = true;
     display.rect = QRect(50, 60, 132, 28);
     display.timeSignatureIndex = 0; // "Auto"
     EXPECT_EQ(beat.RecreateBeatDisplay(3), 132);
@@ -490,7 +490,7 @@ TEST_F(BeatControl, OneOverlayAtATimeCentredOverTheDisplay)
     EXPECT_EQ(overlay.open, 0);
 
     // Neither "Beat On" nor the window: the overlay exists, hidden.
-    settings.setup.CheckBox18 = false;
+    settings.setup.beatOn = false;
     beat.ShowOverlayText(1, 2, 30, 30, QStringLiteral("Hint"), QStringLiteral("x"));
     EXPECT_FALSE(overlay.shapes.last().shown);
 

@@ -18,12 +18,12 @@ protected:
         editor.setView(&view);
         editor.setHost(&host);
         editor.setSettings(&settings);
-        settings.setup.SpinEdit2 = 2;
-        settings.setup.SpinEdit3 = 3;
-        settings.setup.SpinEdit4 = 4;
-        settings.setup.SpinEdit5 = 5;
-        settings.setup.SpinEdit6 = 1;
-        settings.setup.CheckBox16 = true;
+        settings.setup.r1Channel = 2;
+        settings.setup.r2Channel = 3;
+        settings.setup.r3Channel = 4;
+        settings.setup.leftChannel = 5;
+        settings.setup.fnrChannel = 1;
+        settings.setup.script = true;
     }
 
     foundation::Settings settings;
@@ -43,9 +43,9 @@ TEST_F(Editor, ActivationRefusesUnsetOrRepeatedChannels)
     };
     const Case cases[] = {{0, 3, 1, "17223"}, {2, 2, 1, "17224"}, {2, 3, 2, "17224"}};
     for (const Case& c : cases) {
-        settings.setup.SpinEdit2 = c.r1;
-        settings.setup.SpinEdit3 = c.r2;
-        settings.setup.SpinEdit6 = c.key;
+        settings.setup.r1Channel = c.r1;
+        settings.setup.r2Channel = c.r2;
+        settings.setup.fnrChannel = c.key;
         editor.Memo1.setLines({"00000: F0"});
         view.visible = true;
         view.messages.clear();
@@ -60,12 +60,12 @@ TEST_F(Editor, ActivationRefusesUnsetOrRepeatedChannels)
 
 TEST_F(Editor, ActivationWithoutTheScriptOptionLocksSortAndRecording)
 {
-    settings.setup.CheckBox16 = false;
-    settings.setup.CheckBox6 = true;
+    settings.setup.script = false;
+    settings.setup.pdfWordSetup = true;
     editor.FormActivate();
     EXPECT_FALSE(editor.controls.Button29Enabled);
     EXPECT_FALSE(editor.controls.ToggleBox2.enabled);
-    EXPECT_FALSE(settings.setup.CheckBox6);
+    EXPECT_FALSE(settings.setup.pdfWordSetup);
     EXPECT_FALSE(editor.controls.CheckBox12.enabled);
     EXPECT_EQ(editor.controls.Button19Caption, "Brenkolt Off");
 }

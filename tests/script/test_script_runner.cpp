@@ -290,7 +290,7 @@ TEST_F(Interpreter, HugePageCountsAreCappedAndTheLineReported)
 
 TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
 {
-    settings.setup.CheckBox13 = true; // "Beep"
+    settings.setup.beep = true; // "Beep"
     load({kBeatLine, "00001: 90 30 7F\t;(+) Chorus beep"});
     runFrom(1);
     EXPECT_EQ(host.beeps, 0);
@@ -301,7 +301,7 @@ TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(display.title, "4/4  ( + )");
 
-    settings.setup.CheckBox13 = false;
+    settings.setup.beep = false;
     runFrom(1);
     EXPECT_EQ(host.beeps, 1);
 }

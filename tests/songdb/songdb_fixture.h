@@ -54,9 +54,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        settings.setup.Edit1 = path("Db");
-        settings.setup.Edit2 = path("Bank");
-        settings.setup.Edit23 = path("InfoFile");
+        settings.setup.dbFolder = path("Db");
+        settings.setup.bankFolder = path("Bank");
+        settings.setup.infoFolder = path("InfoFile");
         QDir().mkpath(path("Bank"));
         QDir().mkpath(path("InfoFile"));
         db = std::make_unique<SongDatabase>(settings);

@@ -123,7 +123,7 @@ TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
 
 TEST_F(CreateDatabaseTest, GenosBanksGiveTagsAndKeepUtf8Names)
 {
-    settings.setup.ComboBox1 = 19; // Genos 2: no tag-file question
+    settings.setup.keyboardType = 19; // Genos 2: no tag-file question
     BankBuilder genos = BankBuilder::genos().withTagBlock("Rock Ballad");
     putBank(QStringLiteral("Pop/G.S917.RGT"), {"Caf\xC3\xA9"}, genos);
     ui.answer(QStringLiteral("2425"), true);
@@ -261,12 +261,12 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
     };
     const std::vector<Case> cases = {
         {"busy", [](CreateDatabaseTest& t) { t.flags.ActiveFunctionName = QStringLiteral("Setup"); }, "2244"},
-        {"no keyboard type", [](CreateDatabaseTest& t) { t.settings.setup.ComboBox1 = -1; }, "2268"},
+        {"no keyboard type", [](CreateDatabaseTest& t) { t.settings.setup.keyboardType = -1; }, "2268"},
         {"bank folder unset",
-         [](CreateDatabaseTest& t) { t.settings.setup.Edit2 = QStringLiteral(">> Select folder 2"); }, "2271"},
-        {"doc folder unset", [](CreateDatabaseTest& t) { t.settings.setup.Edit12 = QStringLiteral("unselected"); },
+         [](CreateDatabaseTest& t) { t.settings.setup.bankFolder = QStringLiteral(">> Select folder 2"); }, "2271"},
+        {"doc folder unset", [](CreateDatabaseTest& t) { t.settings.setup.docFolder = QStringLiteral("unselected"); },
          "2273"},
-        {"pdf folder unset", [](CreateDatabaseTest& t) { t.settings.setup.Edit5 = QStringLiteral(">>"); }, "2274"},
+        {"pdf folder unset", [](CreateDatabaseTest& t) { t.settings.setup.pdfFolder = QStringLiteral(">>"); }, "2274"},
         {"no bank in a sub-folder", [](CreateDatabaseTest& t) { t.putBank(QStringLiteral("Top.S917.RGT"), {"a"}); },
          "2275"},
         {"nested folder",
@@ -285,7 +285,7 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
          "2437"},
         {"only foreign banks, not included",
          [](CreateDatabaseTest& t) {
-             t.settings.setup.CheckBox9 = false;
+             t.settings.setup.foreign = false;
              t.putBank(QStringLiteral("_FOREIGN_/A.S917.RGT"), {"a"});
          },
          "2275"},
@@ -356,11 +356,11 @@ TEST_F(CreateDatabaseTest, ADeviceThatIsNotThereIsNamedAndNothingIsCreatedOnItsM
     // The stick's mount point is there, bare; the device folder on it is not.
     QDir().mkpath(path("media/stick"));
     const QString device = path("media/stick/Keyboard");
-    settings.setup.Edit1 = device + QStringLiteral("/DB");
-    settings.setup.Edit2 = device + QStringLiteral("/Bank");
-    settings.setup.Edit6 = device + QStringLiteral("/Midi");
-    settings.setup.Edit18 = device + QStringLiteral("/PlayList");
-    settings.setup.Edit23 = device + QStringLiteral("/InfoFile");
+    settings.setup.dbFolder = device + QStringLiteral("/DB");
+    settings.setup.bankFolder = device + QStringLiteral("/Bank");
+    settings.setup.midiFolder = device + QStringLiteral("/Midi");
+    settings.setup.playlistFolder = device + QStringLiteral("/PlayList");
+    settings.setup.infoFolder = device + QStringLiteral("/InfoFile");
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     EXPECT_EQ(build(), CreateDatabase::Outcome::Refused);

@@ -174,13 +174,13 @@ public:
         ASSERT_TRUE(m_dir.isValid());
         for (const char* f : {"Db", "Bank", "PDF", "Doc", "InfoFile", "PList"})
             QDir().mkpath(path(QLatin1String(f)));
-        settings.setup.Edit1 = path("Db");
-        settings.setup.Edit2 = path("Bank");
-        settings.setup.Edit5 = path("PDF");
-        settings.setup.Edit12 = path("Doc");
-        settings.setup.Edit23 = path("InfoFile");
-        settings.setup.Edit18 = path("PList");
-        settings.setup.ComboBox1 = 10; // Tyros 1
+        settings.setup.dbFolder = path("Db");
+        settings.setup.bankFolder = path("Bank");
+        settings.setup.pdfFolder = path("PDF");
+        settings.setup.docFolder = path("Doc");
+        settings.setup.infoFolder = path("InfoFile");
+        settings.setup.playlistFolder = path("PList");
+        settings.setup.keyboardType = 10; // Tyros 1
         settings.DocumentExtension = QStringLiteral("doc");
         host.programDir = home.path();
         playlists.folder = path("Db");

@@ -27,7 +27,7 @@ protected:
     // document links, empty banks and names the log complains about.
     void putTree()
     {
-        settings.setup.ComboBox1 = 19; // Genos 2: tags, no questions about tag files
+        settings.setup.keyboardType = 19; // Genos 2: tags, no questions about tag files
         host.replaceEmptyBanks = false;
         const QList<QByteArray> words = {"Rock", "Ballad", "Swing", "Latin", "Waltz", "Polka", "Pop"};
         for (int i = 0; i < 60; ++i) {

@@ -147,7 +147,7 @@ TEST_F(SongDbTest, SubDirListsNameEachRunOfAdjacentFolders)
 
     brenkolt::test::SongTableBuilder apart;
     apart.bank("Pop", "A.RGT").bank("Rock", "B.RGT").bank("Pop", "C.RGT");
-    settings.setup.Edit1 = path("Db2");
+    settings.setup.dbFolder = path("Db2");
     ASSERT_TRUE(apart.write(path("Db2")));
     ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
     EXPECT_EQ(db->FillSubDirCombo(), (QStringList{"Pop", "Rock", "Pop"}));

@@ -213,7 +213,7 @@ TEST(TimeSignatureMarker, AddedBeforeTheFirstDotAndRemovedWhole)
 TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
 {
     open();
-    settings.setup.CheckBox21 = true;
+    settings.setup.showInfo = true;
     settings.InfoWindowSetting = QStringLiteral("1;1;2;3;4;");
     services.setTag = true;
     QDir().mkpath(path("InfoFile/Pop"));
@@ -272,7 +272,7 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
         .memory({bankNameItem("Waterloo"), bankTextItem(5, "D:/MIDI/x.mid")});
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
     brenkolt::test::writeFileBytes(bank, abba.build());
-    settings.setup.Edit6 = path("Midi");
+    settings.setup.midiFolder = path("Midi");
     QDir().mkpath(path("Midi/rock"));
     touch(path("Midi/rock/ABC.MID"));
 
@@ -479,8 +479,8 @@ TEST_F(GridActionsTest, TableWriteFailingAfterTheRenameLeavesEverythingAsItWas)
         brenkolt::test::SongTableBuilder b;
         b.bank(bank);
         // Each case on tables of its own: the open ones cannot be replaced.
-        settings.setup.Edit1 = path(QStringLiteral("Db-") + QLatin1String(c.what));
-        ASSERT_TRUE(b.write(settings.setup.Edit1));
+        settings.setup.dbFolder = path(QStringLiteral("Db-") + QLatin1String(c.what));
+        ASSERT_TRUE(b.write(settings.setup.dbFolder));
         ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
         ASSERT_TRUE(QFile::exists(path("Bank/Rock/Queen.S917.RGT")) || b.createBankFiles(path("Bank")));
         showAll();
@@ -579,8 +579,8 @@ TEST_F(GridActionsTest, ANewNameLongerThanTheFieldIsRefused)
     const QByteArray longBank = QByteArray(50, 'L') + ".RGT"; // 54: "+3" would not fit
     brenkolt::test::SongTableBuilder full;
     full.bank("Pop", longBank);
-    settings.setup.Edit1 = path("Db2");
-    settings.setup.Edit2 = path("Bank2");
+    settings.setup.dbFolder = path("Db2");
+    settings.setup.bankFolder = path("Bank2");
     ASSERT_TRUE(full.write(path("Db2")));
     ASSERT_TRUE(full.createBankFiles(path("Bank2")));
     ASSERT_TRUE(db->OpenSongDatabase().isEmpty());

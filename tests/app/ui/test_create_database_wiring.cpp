@@ -28,10 +28,10 @@ class CreateDatabaseWiring : public WiredWindowsTest {
 protected:
     CreateDatabaseWiring()
     {
-        context.settings.setup.ComboBox1 = 0;
-        context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
-        context.settings.setup.Edit2.clear(); // no Bank folder
-        QDir().mkpath(context.settings.setup.Edit1);
+        context.settings.setup.keyboardType = 0;
+        context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+        context.settings.setup.bankFolder.clear(); // no Bank folder
+        QDir().mkpath(context.settings.setup.dbFolder);
         start();
         settingsFile.modes.clear(); // what the windows read while they were made
     }
@@ -47,7 +47,7 @@ TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWin
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
     EXPECT_EQ(settingsFile.modes, QStringList{QStringLiteral("R")});
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(context.settings.setup.Edit1 + QStringLiteral("/regs.dbf")));
+    EXPECT_FALSE(QFileInfo::exists(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")));
 }
 
 TEST_F(CreateDatabaseWiring, MenuItemWaitsForARunningTool)

@@ -36,7 +36,7 @@ class DisplayModeWiring : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.context.settings.setup.CheckBox16 = true; // "Script"
+        fixture.context.settings.setup.script = true; // "Script"
         fixture.start();
         viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
         wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,

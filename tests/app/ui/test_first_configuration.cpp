@@ -96,7 +96,7 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     locations().Button1Click();
     EXPECT_EQ(take(), QStringList{});
     ASSERT_EQ(setup().comboBox(2)->currentText(), QStringLiteral("00_DirectoryV13.ini"));
-    EXPECT_EQ(settings().setup.Edit2, home.path() + QStringLiteral("Usb0/Bank"));
+    EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb0/Bank"));
     EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("0_DirectoryV13.ini"))));
     ASSERT_TRUE(setup().isVisible());
     activateSetup();
@@ -109,7 +109,7 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     setup().ComboBox1Click();
     setup().ComboBox1Change();
     EXPECT_EQ(take(), QStringList{text("1153")});
-    EXPECT_TRUE(foundation::isUnsetText(settings().setup.Edit18)) << "the PList folder is asked for again";
+    EXPECT_TRUE(foundation::isUnsetText(settings().setup.playlistFolder)) << "the PList folder is asked for again";
 
     // The PList folder: the main names are complete, only the playlist's is
     // due, and the note says exactly that.
@@ -123,7 +123,7 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     EXPECT_EQ(take(), QStringList{});
     EXPECT_EQ(setup().comboBox(2)->count(), 1) << "the templates were completed, nothing added";
     activateSetup();
-    EXPECT_EQ(settings().setup.Edit18, home.path() + QStringLiteral("Usb0/PlayList")) << "the PList folder follows";
+    EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList")) << "the PList folder follows";
     EXPECT_EQ(take(), QStringList{});
 
     // Exit names every field still unset at once and marks each of them.
@@ -133,7 +133,7 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     EXPECT_TRUE(exitNotes.first().startsWith(QStringLiteral("Not set yet: "))) << exitNotes.first().toStdString();
     QStringList unset;
     for (const NamedEdit& e : kExitEdits) {
-        const bool counted = (e.edit != 4 || settings().setup.CheckBox3) && (e.edit != 11 || settings().setup.CheckBox4);
+        const bool counted = (e.edit != 4 || settings().setup.showPdfFile) && (e.edit != 11 || settings().setup.showWordFile);
         const bool isUnset = counted && foundation::isUnsetText(setup().edit(e.edit)->text());
         EXPECT_EQ(exitNotes.first().contains(QLatin1String(e.caption)), isUnset) << e.caption;
         EXPECT_EQ(isRed(setup().edit(e.edit)), isUnset) << e.caption;
@@ -227,11 +227,11 @@ TEST_F(FirstConfigurationTest, ExitOnAnUnwritableProgramFolderSaysSoAndKeepsTheF
     start();
     main().MenuItem3Click();
     activateSetup();
-    foundation::SetupControls& c = settings().setup;
-    c.CheckBox1 = true;
-    c.CheckBox3 = false;
-    c.CheckBox4 = false;
-    c.Edit18 = home.path() + QStringLiteral("Usb1/PlayList");
+    foundation::SetupValues& c = settings().setup;
+    c.internalPlayer = true;
+    c.showPdfFile = false;
+    c.showWordFile = false;
+    c.playlistFolder = home.path() + QStringLiteral("Usb1/PlayList");
     setup().syncControls();
     const QString mainFile = home.file(QStringLiteral("BrenkoltV13.ini"));
     const QString configFile = home.file(QStringLiteral("1_DirectoryV13.ini"));

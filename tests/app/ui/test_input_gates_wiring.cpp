@@ -23,10 +23,10 @@ protected:
     void SetUp() override
     {
         foundation::Settings& settings = fixture.context.settings;
-        settings.setup.ComboBox1 = 0;
-        settings.setup.Edit1 = fixture.home.file(QStringLiteral("Db"));
-        settings.setup.Edit2.clear(); // no Bank folder: the build stops after its confirmation
-        QDir().mkpath(settings.setup.Edit1);
+        settings.setup.keyboardType = 0;
+        settings.setup.dbFolder = fixture.home.file(QStringLiteral("Db"));
+        settings.setup.bankFolder.clear(); // no Bank folder: the build stops after its confirmation
+        QDir().mkpath(settings.setup.dbFolder);
         WiredKeyboardTest::SetUp();
     }
 };

@@ -130,7 +130,7 @@ TEST_F(MainMenuTest, DatabaseToolsDoNothingWithoutASongTable)
 TEST_F(MainMenuTest, ChangeEntriesFollowsTheSetupModel)
 {
     f.database.open = true;
-    f.context.settings.setup.ComboBox1 = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Genos 2")));
+    f.context.settings.setup.keyboardType = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Genos 2")));
     main().MenuItem13Click();
     batch::ui::TForm11& entries = *windows().Form11;
     EXPECT_EQ(entries.SpinEdit1->maximum(), 10);
@@ -139,7 +139,7 @@ TEST_F(MainMenuTest, ChangeEntriesFollowsTheSetupModel)
 
     entries.hide();
     main().ActiveFunctionName.clear();
-    f.context.settings.setup.ComboBox1 = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Tyros 5")));
+    f.context.settings.setup.keyboardType = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Tyros 5")));
     main().MenuItem23Click();
     EXPECT_EQ(windows().Form19->SpinEdit1->maximum(), 8);
 }
@@ -191,8 +191,8 @@ TEST_F(MainMenuTest, SyncRefusesWithoutFoldersAndFreesTheBusyName)
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
     EXPECT_TRUE(main().findChild<QAction*>(QStringLiteral("MenuItem4"))->isEnabled());
 
-    f.context.settings.setup.Edit1 = f.home.path() + QStringLiteral("Usb1/DB");
-    f.context.settings.setup.Edit2 = f.home.path() + QStringLiteral("Usb1/Bank");
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
     main().MenuItem4Click();
     EXPECT_TRUE(windows().Form3->isVisible());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Sync Computer<>Workst"));
@@ -218,7 +218,7 @@ TEST_F(MainMenuTest, SetupIsPlacedOnceAndRefusedWhileBusy)
     f.context.settings.FormMonitorBits = qint64(bits);
 
     main().ActiveFunctionName.clear();
-    f.context.settings.setup.SpinEdit6 = 7;
+    f.context.settings.setup.fnrChannel = 7;
     main().MenuItem3Click();
     ASSERT_TRUE(setup.isVisible());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Setup"));
@@ -248,7 +248,7 @@ TEST_F(MainMenuTest, ScreenResolutionSwitchesAndExitPutsItBack)
     EXPECT_TRUE(f.messages.texts().last().startsWith(text("2252")));
 
     f.desktop.addDisplayMode(QSize(1280, 1024));
-    f.context.settings.setup.Edit19 = QStringLiteral("1280,1024");
+    f.context.settings.setup.secondScreen = QStringLiteral("1280,1024");
     main().MenuItem19Click();
     EXPECT_TRUE(main().ScreenModeChanged);
     EXPECT_TRUE(f.messages.texts().last().contains(QStringLiteral("1280,1024")));
@@ -262,8 +262,8 @@ TEST_F(MainMenuTest, ScreenResolutionSwitchesAndExitPutsItBack)
 TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
 {
     f.database.open = true;
-    f.context.settings.setup.Edit4 = QStringLiteral("/usr/bin/okular");
-    f.context.settings.setup.CheckBox14 = true;
+    f.context.settings.setup.pdfViewer = QStringLiteral("/usr/bin/okular");
+    f.context.settings.setup.checkUpdate = true;
     windows().Form1->show();
     windows().Form15->show();
     windows().Form19->show();

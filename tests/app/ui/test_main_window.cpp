@@ -147,7 +147,7 @@ TEST_P(FirstActivationTest, OpensTheDatabaseOrReportsItMissing)
     QDir().mkpath(f.home.path() + QStringLiteral("DB"));
     if (c.withSongTable)
         f.home.write(QStringLiteral("DB/REGS.DBF"), "x");
-    f.context.settings.setup.Edit1 = folder;
+    f.context.settings.setup.dbFolder = folder;
     f.start();
     app::ui::TForm2& w = f.main();
 

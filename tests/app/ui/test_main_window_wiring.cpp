@@ -46,10 +46,10 @@ protected:
     WiredMainWindow() : messages(clock), context(messages, clock, desktop)
     {
         prepareTestContext(context, desktop, messages, home, runtime);
-        context.settings.setup.Edit1 = home.file(QStringLiteral("Db"));
-        context.settings.setup.Edit2 = home.file(QStringLiteral("Bank"));
-        QDir().mkpath(context.settings.setup.Edit1);
-        QDir().mkpath(context.settings.setup.Edit2);
+        context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+        context.settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+        QDir().mkpath(context.settings.setup.dbFolder);
+        QDir().mkpath(context.settings.setup.bankFolder);
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [] {};
     }
@@ -68,8 +68,8 @@ protected:
     void writeSongs(const SongTableBuilder& songs)
     {
         QString error;
-        ASSERT_TRUE(songs.write(context.settings.setup.Edit1, &error)) << error.toStdString();
-        ASSERT_TRUE(songs.createBankFiles(context.settings.setup.Edit2));
+        ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
+        ASSERT_TRUE(songs.createBankFiles(context.settings.setup.bankFolder));
     }
 
     QStringList gridColumn(const char* field)
@@ -173,7 +173,7 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
                                 .memory({bankNameItem("Waterloo"), bankItem(28, QByteArray::fromHex("0000000000"))})
                                 .memory()
                                 .build();
-    writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
+    writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
     start();
     main().FirstActivation = true;
     main().FormActivate();
@@ -198,7 +198,7 @@ TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsS
     writeSongs(twoFolders());
     const QByteArray bank =
         BankBuilder::tyros().memory({bankNameItem("Dancing Queen"), bankTextItem(5, "D:/MIDI/a.mid")}).build();
-    writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
+    writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/Abba.S917.RGT"), bank);
     start();
     main().FirstActivation = true;
     main().FormActivate();
@@ -228,7 +228,7 @@ TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsS
 TEST_F(WiredMainWindow, ClickOnAMissingBankFileTellsTheUser)
 {
     writeSongs(twoFolders());
-    const QString gone = context.settings.setup.Edit2 + QStringLiteral("/Pop/Beatles.S917.RGT");
+    const QString gone = context.settings.setup.bankFolder + QStringLiteral("/Pop/Beatles.S917.RGT");
     ASSERT_TRUE(QFile::remove(gone));
     start();
     main().FirstActivation = true;

@@ -63,7 +63,7 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
     const QByteArray file = home.read(QStringLiteral("2_DirectoryV13.ini"));
     EXPECT_TRUE(file.startsWith((home.path() + QStringLiteral("Usb2/DB\r\n") + home.path()
                                  + QStringLiteral("Usb2/Bank\r\n")).toUtf8()));
-    EXPECT_EQ(settings().setup.Edit23, home.path() + QStringLiteral("Usb2/InfoFile"));
+    EXPECT_EQ(settings().setup.infoFolder, home.path() + QStringLiteral("Usb2/InfoFile"));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("Usb2/DB")))) << "folders come with Create Dir";
     EXPECT_TRUE(database.calls.contains(QStringLiteral("OpenSongDatabase")));
     EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("FillPlaylistNames"));
@@ -130,7 +130,7 @@ TEST_F(MemoryLocationsTest, CompletingTemplatesDerivesThePlaylistFolderOnce)
     EXPECT_EQ(setupItems().size(), 1) << "no configuration added";
     EXPECT_TRUE(home.read(QStringLiteral("BrenkoltV13.ini")).contains("PlayList\r\n"));
     setup().FormActivate();
-    EXPECT_EQ(settings().setup.Edit18, home.path() + QStringLiteral("Usb3/PlayList"));
+    EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb3/PlayList"));
     EXPECT_FALSE(locations().TemplatesChanged);
 }
 
@@ -140,7 +140,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     writeConfiguration(2);
     foundation::writeLastConfig(home.path(), 1);
     start();
-    ASSERT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb1/DB"));
+    ASSERT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb1/DB"));
     setupCalls.calls.clear();
     database.calls.clear();
     QDir().mkpath(home.file(QStringLiteral("Usb2"))); // its device is there, so its folders are completed
@@ -150,7 +150,7 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     EXPECT_EQ(main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().ConfigFileName, QStringLiteral("2_DirectoryV13.ini"));
-    EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
+    EXPECT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(setup().edit(1)->text(), home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(settings().CurrentSongNo, QStringLiteral("0"));
     EXPECT_EQ(setupCalls.calls,
@@ -176,7 +176,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("LimitNewTagList"));
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
-    EXPECT_EQ(settings().setup.Edit2, home.path() + QStringLiteral("Usb2/Bank"));
+    EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
     EXPECT_EQ(windows->Form3->edit(1)->text(), QStringLiteral("/ws/Bank"));
     EXPECT_EQ(main().SubDirCondition, QStringLiteral("SubDir=\"*\""));
 }
@@ -214,7 +214,7 @@ TEST_F(MemoryLocationsTest, DeleteUsbRemovesTheDeviceAndSwitches)
     EXPECT_EQ(mainItems(), QStringList{QStringLiteral("01")});
     EXPECT_TRUE(shown().contains(QStringLiteral("1110")));
     EXPECT_EQ(foundation::readLastConfig(home.path()), 1);
-    EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb1/DB"));
+    EXPECT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb1/DB"));
 }
 
 TEST_F(MemoryLocationsTest, DeleteUsbRefusesAnyOtherFolder)

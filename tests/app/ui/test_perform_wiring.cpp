@@ -40,19 +40,19 @@ protected:
     void SetUp() override
     {
         const QString root = fixture.home.path();
-        foundation::SetupControls& s = fixture.context.settings.setup;
-        s.Edit1 = root + QStringLiteral("Db");
-        s.Edit2 = root + QStringLiteral("Bank");
-        s.Edit5 = root + QStringLiteral("Pdf");
-        s.Edit12 = root + QStringLiteral("Doc");
-        for (const QString& folder : {s.Edit1, s.Edit2, s.Edit5, s.Edit12})
+        foundation::SetupValues& s = fixture.context.settings.setup;
+        s.dbFolder = root + QStringLiteral("Db");
+        s.bankFolder = root + QStringLiteral("Bank");
+        s.pdfFolder = root + QStringLiteral("Pdf");
+        s.docFolder = root + QStringLiteral("Doc");
+        for (const QString& folder : {s.dbFolder, s.bankFolder, s.pdfFolder, s.docFolder})
             ASSERT_TRUE(QDir().mkpath(folder));
-        s.Edit4 = makeProgram(QStringLiteral("pdfview"));
-        s.Edit11 = makeProgram(QStringLiteral("docview"));
-        s.CheckBox3 = true;  // Show PDF file
-        s.CheckBox5 = true;  // Output
-        s.CheckBox22 = false; // No file display
-        s.CheckBox15 = false; // FNR, not SysEx
+        s.pdfViewer = makeProgram(QStringLiteral("pdfview"));
+        s.docViewer = makeProgram(QStringLiteral("docview"));
+        s.showPdfFile = true;  // Show PDF file
+        s.midiOutput = true;  // Output
+        s.noFileDisplay = false; // No file display
+        s.useSysEx = false; // FNR, not SysEx
         fixture.context.settings.ShowPdfFile = QLatin1Char('1');
 
         test::SongTableBuilder songs;
@@ -68,10 +68,10 @@ protected:
         second.pdf = "Second.pdf";
         songs.bank(first).bank(second);
         QString error;
-        ASSERT_TRUE(songs.write(s.Edit1, &error)) << qPrintable(error);
-        ASSERT_TRUE(songs.createBankFiles(s.Edit2));
+        ASSERT_TRUE(songs.write(s.dbFolder, &error)) << qPrintable(error);
+        ASSERT_TRUE(songs.createBankFiles(s.bankFolder));
         for (const char* pdf : {"First.pdf", "Second.pdf"}) {
-            QFile file(s.Edit5 + QLatin1Char('/') + QLatin1String(pdf));
+            QFile file(s.pdfFolder + QLatin1Char('/') + QLatin1String(pdf));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
 
@@ -129,7 +129,7 @@ protected:
 
     QString pdf(const char* name) const
     {
-        return fixture.context.settings.setup.Edit4 + QLatin1Char(' ') + fixture.context.settings.setup.Edit5
+        return fixture.context.settings.setup.pdfViewer + QLatin1Char(' ') + fixture.context.settings.setup.pdfFolder
             + QLatin1Char('/') + QLatin1String(name);
     }
 

@@ -35,12 +35,12 @@ class PlaylistWiring : public WiredWindowsTest {
 protected:
     PlaylistWiring()
     {
-        foundation::SetupControls& setup = context.settings.setup;
-        setup.Edit1 = home.file(QStringLiteral("Db"));
-        setup.Edit2 = home.file(QStringLiteral("Bank"));
-        setup.Edit18 = home.file(QStringLiteral("Playlist"));
+        foundation::SetupValues& setup = context.settings.setup;
+        setup.dbFolder = home.file(QStringLiteral("Db"));
+        setup.bankFolder = home.file(QStringLiteral("Bank"));
+        setup.playlistFolder = home.file(QStringLiteral("Playlist"));
         context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
-        for (const QString& folder : {setup.Edit1, setup.Edit2, setup.Edit18})
+        for (const QString& folder : {setup.dbFolder, setup.bankFolder, setup.playlistFolder})
             QDir().mkpath(folder);
     }
 };
@@ -51,13 +51,13 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
     songs.bank("Pop", "Abba.RGT", {"Dancing Queen", "Waterloo"});
     songs.bank("Pop", "Queen.RGT", {"Bohemian"});
     QString error;
-    ASSERT_TRUE(songs.write(context.settings.setup.Edit1, &error)) << error.toStdString();
+    ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
     for (const char* bank : {"Abba.RGT", "Queen.RGT"}) {
-        QDir().mkpath(context.settings.setup.Edit2 + QStringLiteral("/Pop"));
-        writeFileBytes(context.settings.setup.Edit2 + QStringLiteral("/Pop/") + QLatin1String(bank),
+        QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
+        writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/") + QLatin1String(bank),
                        BankBuilder().memory(bankNameItem("Reg")).memory(bankNameItem("Reg")).build());
     }
-    writeFileBytes(context.settings.setup.Edit18 + QStringLiteral("/Live.tsv"),
+    writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv"),
                    "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
                    "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n"
                    "Bohemian\tI:/Bank/Pop/Queen.RGT\t1\tOFF\n");

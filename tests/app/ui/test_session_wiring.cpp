@@ -119,7 +119,7 @@ TEST_F(ProgramWiring, SwitchingTheConfigurationInSetupClearsTheSongFilterAndList
     setup().comboBox(2)->setCurrentIndex(1);
     setup().ComboBox2Change();
 
-    EXPECT_EQ(settings().setup.Edit1, home.path() + QStringLiteral("Usb2/DB"));
+    EXPECT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("*"));
     EXPECT_FALSE(session->songDatabase().Dbf1()->filterText().contains("eatl"));
     EXPECT_EQ(gridRows(), 3);
@@ -156,11 +156,11 @@ TEST_F(ProgramWiring, ExitEndsTheViewersTheProgramStartedAndNoOthers)
     startProgram();
     settings().ShowPdfFile = QLatin1Char('1');
     settings().ShowWordFile = QLatin1Char('1');
-    settings().setup.Edit4 = QStringLiteral("/usr/bin/pdfshow");
-    settings().setup.Edit11 = QStringLiteral("/usr/bin/docshow");
-    const qint64 pdf = desktop.startProcess(settings().setup.Edit4, {QStringLiteral("/songs/a.pdf")});
-    const qint64 doc = desktop.startProcess(settings().setup.Edit11, {QStringLiteral("/songs/a.txt")});
-    const qint64 foreign = desktop.addForeignProcess(settings().setup.Edit4);
+    settings().setup.pdfViewer = QStringLiteral("/usr/bin/pdfshow");
+    settings().setup.docViewer = QStringLiteral("/usr/bin/docshow");
+    const qint64 pdf = desktop.startProcess(settings().setup.pdfViewer, {QStringLiteral("/songs/a.pdf")});
+    const qint64 doc = desktop.startProcess(settings().setup.docViewer, {QStringLiteral("/songs/a.txt")});
+    const qint64 foreign = desktop.addForeignProcess(settings().setup.pdfViewer);
     foundation::PerformanceFlags& flags = wiring->performanceLink().flags();
     flags.PdfViewerStarted = true;
     flags.WordViewerStarted = true;

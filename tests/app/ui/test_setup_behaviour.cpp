@@ -50,13 +50,13 @@ protected:
     // Everything "Exit" needs: folders exist, a player is chosen, the global folders set.
     void makeExitPass()
     {
-        foundation::SetupControls& c = settings().setup;
-        c.CheckBox1 = true;
-        c.CheckBox3 = false;
-        c.CheckBox4 = false;
-        for (QString* e : {&c.Edit3, &c.Edit5, &c.Edit12})
+        foundation::SetupValues& c = settings().setup;
+        c.internalPlayer = true;
+        c.showPdfFile = false;
+        c.showWordFile = false;
+        for (QString* e : {&c.musicFinderFolder, &c.pdfFolder, &c.docFolder})
             *e = home.path() + QStringLiteral("Global");
-        c.Edit18 = home.path() + QStringLiteral("Usb1/PlayList"); // a model change asks for it again
+        c.playlistFolder = home.path() + QStringLiteral("Usb1/PlayList"); // a model change asks for it again
         setup().syncControls();
     }
 };
@@ -195,7 +195,7 @@ TEST_F(SetupWindowTest, PickersGoThroughTheGuardAndTheDialogService)
     EXPECT_EQ(setup().edit(4)->text(), before);
     dialogs.answers.push_back(QStringLiteral("/usr/bin/okular"));
     setup().pickerClick(QStringLiteral("Button4"));
-    EXPECT_EQ(settings().setup.Edit4, QStringLiteral("/usr/bin/okular"));
+    EXPECT_EQ(settings().setup.pdfViewer, QStringLiteral("/usr/bin/okular"));
     EXPECT_EQ(dialogs.asked, (QStringList{"file", "file"}));
 }
 
@@ -215,17 +215,17 @@ TEST_F(SetupWindowTest, FolderGuardOpensMemoryLocationsUntilTemplatesAreComplete
         *t = QStringLiteral("X");
     dialogs.answers.push_back(home.path() + QStringLiteral("Usb1/Bank"));
     setup().pickerClick(QStringLiteral("Button3"));
-    EXPECT_EQ(settings().setup.Edit2, home.path() + QStringLiteral("Usb1/Bank"));
-    EXPECT_EQ(settings().setup.Edit23, home.path() + QStringLiteral("Usb1/InfoFile"));
+    EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb1/Bank"));
+    EXPECT_EQ(settings().setup.infoFolder, home.path() + QStringLiteral("Usb1/InfoFile"));
 }
 
 TEST_F(SetupWindowTest, ExitFailsOnTheFirstCheckAndMarksTheControl)
 {
     startWithConfiguration();
     makeExitPass();
-    settings().setup.Edit1 = QStringLiteral(">> Db");
-    settings().setup.CheckBox1 = false;
-    settings().setup.CheckBox2 = false;
+    settings().setup.dbFolder = QStringLiteral(">> Db");
+    settings().setup.internalPlayer = false;
+    settings().setup.externalPlayer = false;
     setup().syncControls();
     setup().BitBtn1Click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1121")});
@@ -236,7 +236,7 @@ TEST_F(SetupWindowTest, ExitFailsOnTheFirstCheckAndMarksTheControl)
     EXPECT_FALSE(isRed(setup().edit(1)));
 
     messages.clear();
-    settings().setup.Edit1 = home.path() + QStringLiteral("Usb1/DB");
+    settings().setup.dbFolder = home.path() + QStringLiteral("Usb1/DB");
     setup().syncControls();
     setup().BitBtn1Click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1122")});
@@ -255,7 +255,7 @@ TEST_F(SetupWindowTest, ExitSavesAndClosesWithChannelNotes)
     main().SpinEdit6AtSetupOpen = 1;
     setup().spinEdit(6)->setValue(5);
     setup().edit(13)->setText(QStringLiteral(".doc"));
-    settings().setup.Edit13 = QStringLiteral(".doc");
+    settings().setup.documentExtension = QStringLiteral(".doc");
     setup().BitBtn1Click();
 
     EXPECT_FALSE(setup().isVisible());
@@ -279,7 +279,7 @@ TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)
 {
     startWithConfiguration(false);
     makeExitPass();
-    settings().setup.Edit6 = QStringLiteral("/no/such/drive/Midi");
+    settings().setup.midiFolder = QStringLiteral("/no/such/drive/Midi");
     setup().syncControls();
     messages.answerNext(false, QStringLiteral("1137"));
     setup().BitBtn1Click();
@@ -348,9 +348,9 @@ TEST_F(SetupWindowTest, ActivationFillsDefaultFoldersAndForeignFolders)
 {
     startWithConfiguration();
     setup().FormActivate();
-    EXPECT_EQ(settings().setup.Edit12, home.path() + QStringLiteral("DOC"));
-    EXPECT_EQ(settings().setup.Edit5, home.path() + QStringLiteral("PDF"));
-    EXPECT_EQ(settings().setup.Edit3, home.path() + QStringLiteral("MfD"));
+    EXPECT_EQ(settings().setup.docFolder, home.path() + QStringLiteral("DOC"));
+    EXPECT_EQ(settings().setup.pdfFolder, home.path() + QStringLiteral("PDF"));
+    EXPECT_EQ(settings().setup.musicFinderFolder, home.path() + QStringLiteral("MfD"));
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb1/Bank/_FOREIGN_"))).isDir());
     EXPECT_FALSE(setup().lbxOutputDevices->isEnabled()) << "no model yet";
 }

@@ -162,7 +162,7 @@ public:
     midi::MidiLoopbackBackend& backend = devices.backend;
     midi::MidiPorts ports{backend};
     midi::MidiPortSelection selection{ports};
-    midi::MidiPortControlAdapter midiControl{ports, selection, [this] { return context.settings.setup.ComboBox1; }};
+    midi::MidiPortControlAdapter midiControl{ports, selection, [this] { return context.settings.setup.keyboardType; }};
     foundation::SettingsFileOnDisk settingsFile{context, &midiControl};
     RecordingSongDatabase database;
     RecordingPerformance performance;

@@ -84,27 +84,27 @@ TEST(SetupWindow, SettingsRoundTripThroughTheControls)
 {
     TForm1 form(nullptr, prompt);
     Settings settings = Settings::initial(prompt);
-    settings.setup.Edit2 = QStringLiteral("/songs/Usb1/Bank");
-    settings.setup.Edit21 = QStringLiteral("B04003");
-    settings.setup.CheckBox22 = false;
-    settings.setup.CheckBox5 = true;
-    settings.setup.SpinEdit7 = 12;
-    settings.setup.ComboBox1 = 15;
-    settings.setup.ComboBox4 = 4;
-    settings.setup.ComboBox5 = 3;
+    settings.setup.bankFolder = QStringLiteral("/songs/Usb1/Bank");
+    settings.setup.triggerEndSong = QStringLiteral("B04003");
+    settings.setup.noFileDisplay = false;
+    settings.setup.midiOutput = true;
+    settings.setup.chordChannel = 12;
+    settings.setup.keyboardType = 15;
+    settings.setup.driveLetter = 4;
+    settings.setup.sysExDrive = 3;
     form.loadFromSettings(settings);
     EXPECT_EQ(form.comboBox(1)->currentText(), QStringLiteral("Genos 1"));
 
     Settings back = Settings::initial(prompt);
     form.storeToSettings(back);
-    EXPECT_EQ(back.setup.Edit2, settings.setup.Edit2);
-    EXPECT_EQ(back.setup.Edit21, settings.setup.Edit21);
-    EXPECT_FALSE(back.setup.CheckBox22);
-    EXPECT_TRUE(back.setup.CheckBox5);
-    EXPECT_EQ(back.setup.SpinEdit7, 12);
-    EXPECT_EQ(back.setup.ComboBox1, 15);
-    EXPECT_EQ(back.setup.ComboBox4, 4);
-    EXPECT_EQ(back.setup.ComboBox5, 3);
+    EXPECT_EQ(back.setup.bankFolder, settings.setup.bankFolder);
+    EXPECT_EQ(back.setup.triggerEndSong, settings.setup.triggerEndSong);
+    EXPECT_FALSE(back.setup.noFileDisplay);
+    EXPECT_TRUE(back.setup.midiOutput);
+    EXPECT_EQ(back.setup.chordChannel, 12);
+    EXPECT_EQ(back.setup.keyboardType, 15);
+    EXPECT_EQ(back.setup.driveLetter, 4);
+    EXPECT_EQ(back.setup.sysExDrive, 3);
 }
 
 TEST(SyncWindow, FoldersAndFlagsRoundTrip)

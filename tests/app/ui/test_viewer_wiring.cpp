@@ -26,15 +26,15 @@ TEST(ViewerWiring, DisplayButtonEndsBothViewersAndKeepsThePlaylistOnTop)
     foundation::Settings& settings = fixture.context.settings;
     settings.ShowPdfFile = QLatin1Char('1');
     settings.ShowWordFile = QLatin1Char('1');
-    settings.setup.Edit4 = QStringLiteral("/usr/bin/pdfshow");
-    settings.setup.Edit11 = QStringLiteral("/usr/bin/docshow");
+    settings.setup.pdfViewer = QStringLiteral("/usr/bin/pdfshow");
+    settings.setup.docViewer = QStringLiteral("/usr/bin/docshow");
     fixture.start();
     perform::FakeDesktopWindows desktopWindows;
     WindowWiring wiring(fixture.context, *fixture.windows, fixture.settingsFile, nullptr, nullptr, &desktopWindows);
 
-    const qint64 pdf = fixture.desktop.startProcess(settings.setup.Edit4, {QStringLiteral("/songs/a.pdf")});
-    const qint64 doc = fixture.desktop.startProcess(settings.setup.Edit11, {QStringLiteral("/songs/a.txt")});
-    const qint64 foreign = fixture.desktop.addForeignProcess(settings.setup.Edit4);
+    const qint64 pdf = fixture.desktop.startProcess(settings.setup.pdfViewer, {QStringLiteral("/songs/a.pdf")});
+    const qint64 doc = fixture.desktop.startProcess(settings.setup.docViewer, {QStringLiteral("/songs/a.txt")});
+    const qint64 foreign = fixture.desktop.addForeignProcess(settings.setup.pdfViewer);
     foundation::PerformanceFlags& flags = wiring.performanceLink().flags();
     flags.PdfViewerStarted = true;
     flags.WordViewerStarted = true;

@@ -94,7 +94,7 @@ TEST_F(WiredWindowLinks, LeavingASetupTriggerEditStoresTheTrigger)
     nextPage->setText(QStringLiteral("b0 40\t7f"));
     emit nextPage->editingFinished();
     EXPECT_EQ(nextPage->text(), QStringLiteral("B0407F"));
-    EXPECT_EQ(context.settings.setup.Edit22, QStringLiteral("B0407F"));
+    EXPECT_EQ(context.settings.setup.triggerNextPage, QStringLiteral("B0407F"));
     EXPECT_EQ(context.settings.TriggerNextPage, QStringLiteral("B0407F"));
 
     // Odd length: no trigger.

@@ -22,9 +22,9 @@ protected:
     void SetUp() override
     {
         foundation::Settings& settings = fixture.context.settings;
-        settings.setup.CheckBox11 = true; // Input
-        settings.setup.CheckBox16 = true;
-        settings.setup.CheckBox18 = true; // Beat On
+        settings.setup.midiInput = true; // Input
+        settings.setup.script = true;
+        settings.setup.beatOn = true; // Beat On
         fixture.start();
         wiring = std::make_unique<app::ui::WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile,
                                                          &selection, &ports);

@@ -81,19 +81,19 @@ protected:
         services.restart.terminate = [] {};
 
         foundation::Settings& settings = context->settings;
-        foundation::SetupControls& s = settings.setup;
-        s.Edit1 = home.file(QStringLiteral("Db"));
-        s.Edit2 = home.file(QStringLiteral("Bank"));
-        s.Edit5 = home.file(QStringLiteral("Pdf"));
-        s.Edit12 = home.file(QStringLiteral("Doc"));
-        for (const QString& folder : {s.Edit1, s.Edit2, s.Edit5, s.Edit12})
+        foundation::SetupValues& s = settings.setup;
+        s.dbFolder = home.file(QStringLiteral("Db"));
+        s.bankFolder = home.file(QStringLiteral("Bank"));
+        s.pdfFolder = home.file(QStringLiteral("Pdf"));
+        s.docFolder = home.file(QStringLiteral("Doc"));
+        for (const QString& folder : {s.dbFolder, s.bankFolder, s.pdfFolder, s.docFolder})
             ASSERT_TRUE(QDir().mkpath(folder));
-        s.Edit4 = QStringLiteral(BRK_FAKE_VIEWER_PATH);
-        s.CheckBox3 = true;   // Show PDF file
-        s.CheckBox5 = true;   // Output
-        s.CheckBox22 = false; // No file display
-        s.CheckBox15 = false; // FNR selection
-        s.SpinEdit6 = 1;      // keyboard channel
+        s.pdfViewer = QStringLiteral(BRK_FAKE_VIEWER_PATH);
+        s.showPdfFile = true;   // Show PDF file
+        s.midiOutput = true;   // Output
+        s.noFileDisplay = false; // No file display
+        s.useSysEx = false; // FNR selection
+        s.fnrChannel = 1;      // keyboard channel
         settings.ShowPdfFile = QLatin1Char('1');
         settings.TriggerNextPage = QStringLiteral("B0417F"); // the peer's pedal
 
@@ -105,8 +105,8 @@ protected:
         bank.pdf = "Ballad.pdf";
         songs.bank(bank);
         QString error;
-        ASSERT_TRUE(songs.write(s.Edit1, &error)) << qPrintable(error);
-        ASSERT_TRUE(songs.createBankFiles(s.Edit2));
+        ASSERT_TRUE(songs.write(s.dbFolder, &error)) << qPrintable(error);
+        ASSERT_TRUE(songs.createBankFiles(s.bankFolder));
         home.write(QStringLiteral("Pdf/Ballad.pdf"), "%PDF");
 
         ports = std::make_unique<midi::MidiPorts>(backend);

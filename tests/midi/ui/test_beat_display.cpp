@@ -27,9 +27,9 @@ class BeatDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings.setup.CheckBox18 = true; // Beat On
-        settings.setup.CheckBox16 = true; // Script
-        settings.setup.CheckBox11 = true; // Input
+        settings.setup.beatOn = true; // Beat On
+        settings.setup.script = true; // Script
+        settings.setup.midiInput = true; // Input
         settings.colours.ColorBeatOne = 0x0000FF;
         settings.colours.ColorBeatBackgr = 0x00FF00;
         monitors[0] = {0, 0, 1920, 1080, 960, 540};
@@ -115,10 +115,10 @@ TEST_F(BeatDisplay, NothingIsShownForAutoWithoutBeatOnOrWhenOneExists)
 {
     form->ShowBeatDisplay(0, 0, 0, 0);
     EXPECT_EQ(form->window(), nullptr);
-    settings.setup.CheckBox18 = false;
+    settings.setup.beatOn = false;
     form->ShowBeatDisplay(0, 0, 4, 0);
     EXPECT_EQ(form->window(), nullptr);
-    settings.setup.CheckBox18 = true;
+    settings.setup.beatOn = true;
     form->ShowBeatDisplay(0, 0, 4, 0);
     QWidget* first = form->window();
     form->ShowBeatDisplay(0, 0, 6, 0);
@@ -240,7 +240,7 @@ TEST_F(BeatDisplay, TheButtonTogglesAndTheTimeSignatureIndexGivesCodes)
 TEST_F(BeatDisplay, CloseRequestsAlwaysGoThroughCanClose1)
 {
     for (int left : {0, 700}) { // at the remembered place and elsewhere
-        settings.setup.CheckBox6 = false;
+        settings.setup.pdfWordSetup = false;
         form->ShowBeatDisplay(left, 50, 4, 0);
         player.cancelWait = false;
         form->window()->close();
@@ -248,7 +248,7 @@ TEST_F(BeatDisplay, CloseRequestsAlwaysGoThroughCanClose1)
         EXPECT_TRUE(player.cancelWait);
         ASSERT_NE(form->window(), nullptr) << "refused outside Pdf/Word setup";
 
-        settings.setup.CheckBox6 = true;
+        settings.setup.pdfWordSetup = true;
         form->window()->move(321, 123);
         form->window()->close();
         QApplication::processEvents();
@@ -267,7 +267,7 @@ TEST_F(BeatDisplay, LayoutOfTheMainWindowFollowsBeatOn)
     EXPECT_FALSE(controls.SpeedButton1->isHidden());
     EXPECT_EQ(code, 4);
 
-    settings.setup.CheckBox18 = false;
+    settings.setup.beatOn = false;
     form->ApplyBeatDisplayLayout();
     EXPECT_EQ(controls.BitBtn9->x(), 834);
     EXPECT_EQ(controls.DBNavigator1->width(), 830);

@@ -69,12 +69,12 @@ class ScriptWindowBeat : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings.setup.SpinEdit2 = 2;
-        settings.setup.SpinEdit3 = 3;
-        settings.setup.SpinEdit4 = 4;
-        settings.setup.SpinEdit5 = 5;
-        settings.setup.SpinEdit6 = 1;
-        settings.setup.CheckBox18 = true;
+        settings.setup.r1Channel = 2;
+        settings.setup.r2Channel = 3;
+        settings.setup.r3Channel = 4;
+        settings.setup.leftChannel = 5;
+        settings.setup.fnrChannel = 1;
+        settings.setup.beatOn = true;
         ScriptWindowServices services;
         services.settings = &settings;
         services.messages = &messages;
@@ -132,7 +132,7 @@ TEST_F(ScriptWindowBeat, HintsShowInTheWindowsOverlay)
 TEST(BeatDisplayFormLink, ReachesTheBeatDisplayWindow)
 {
     foundation::Settings settings;
-    settings.setup.CheckBox18 = true; // "Beat On"
+    settings.setup.beatOn = true; // "Beat On"
     foundation::MonitorRectTable monitors{};
     foundation::FillMonitorRects(monitors, {QRect(0, 0, 1920, 1080)});
     midi::FakeScriptPlayer player;

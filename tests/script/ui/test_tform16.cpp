@@ -30,12 +30,12 @@ protected:
         backend.addDevice(midi::MidiDirection::Input, QStringLiteral("Midi Through Port-0"));
         selection = std::make_unique<midi::MidiPortSelection>(ports);
         selection->setReadinessProvider([] { return midi::MidiReadinessInputs{true, false, false}; });
-        settings.setup.SpinEdit2 = 2;
-        settings.setup.SpinEdit3 = 3;
-        settings.setup.SpinEdit4 = 4;
-        settings.setup.SpinEdit5 = 5;
-        settings.setup.SpinEdit6 = 1;
-        settings.setup.CheckBox16 = true;
+        settings.setup.r1Channel = 2;
+        settings.setup.r2Channel = 3;
+        settings.setup.r3Channel = 4;
+        settings.setup.leftChannel = 5;
+        settings.setup.fnrChannel = 1;
+        settings.setup.script = true;
         form.setServices({&settings, &messages, selection.get(), &host, nullptr, nullptr, nullptr});
     }
 
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
 {
-    settings.setup.SpinEdit4 = 0;
+    settings.setup.r3Channel = 0;
     form.show();
     form.editor().Memo1.setLines({"00000: F0"});
     form.FormActivate();

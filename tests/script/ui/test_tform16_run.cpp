@@ -31,7 +31,7 @@ protected:
         selection->setReadinessProvider([] { return midi::MidiReadinessInputs{true, false, false}; });
         selection->checkOutputDevice(0, true);
         backend.clearSent();
-        settings.setup.CheckBox16 = true;
+        settings.setup.script = true;
         form.setServices({.settings = &settings,
                           .messages = &messages,
                           .ports = selection.get(),

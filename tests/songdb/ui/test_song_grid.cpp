@@ -288,7 +288,7 @@ TEST_F(SongGridUiTest, SubDirListFiltersAWindows1252FolderByItsStoredName)
     brenkolt::test::SongTableBuilder b;
     b.bank("Pop", "Abba.S917.RGT");
     b.bank("Caf\xE9", "Cr\xE8me.S917.RGT");
-    settings.setup.Edit1 = path("Db2");
+    settings.setup.dbFolder = path("Db2");
     ASSERT_TRUE(b.write(path("Db2")));
     ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
     // Without the table's form known, the item's stored bytes alone find the folder.
