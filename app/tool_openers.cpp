@@ -116,7 +116,7 @@ foundation::UserMessage syncRefusal()
     return foundation::UserMessage::note(QStringLiteral("2224"));
 }
 
-QPoint setupPlacement(const foundation::TMonitorRect& monitor, QSize setupSize)
+QPoint setupPlacement(const foundation::MonitorRect& monitor, QSize setupSize)
 {
     const int top = monitor.Top + (monitor.Bottom - monitor.Top) / 2 - int(setupSize.height() / 1.7);
     const int left = monitor.Left + (monitor.Right - monitor.Left) / 2 - setupSize.width() / 2;

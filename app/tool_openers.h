@@ -93,7 +93,7 @@ foundation::UserMessage syncRefusal();
 
 // Where Setup goes the first time it opens: centred across the monitor, a
 // little above the middle (its height divided by 1.7, not 2).
-QPoint setupPlacement(const foundation::TMonitorRect& monitor, QSize setupSize);
+QPoint setupPlacement(const foundation::MonitorRect& monitor, QSize setupSize);
 // The recorded monitor of window 1, or 0 when that monitor is gone.
 int setupMonitor(quint64 FormMonitorBits, int monitorCount);
 

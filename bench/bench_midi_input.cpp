@@ -56,7 +56,7 @@ struct Rig {
         settings.colours.ColorBeatOne = 0x0000FF;
         settings.colours.ColorBeatBackgr = 0x00FF00;
         monitors[0] = {0, 0, 1920, 1080, 960, 540};
-        ports.MidiInput1().Open(0);
+        ports.keyboardInput().Open(0);
     }
 
     void useHandlers()
@@ -105,7 +105,7 @@ void BareHandOver(benchmark::State& state)
 {
     Rig rig;
     qint64 count = 0;
-    rig.ports.MidiInput1().OnMidiData = [&](const MidiShortEvent&) { ++count; };
+    rig.ports.keyboardInput().OnMidiData = [&](const MidiShortEvent&) { ++count; };
     for (auto _ : state) {
         const auto from = Clock::now();
         rig.injectTicks(kTicksPerStep - 1);
@@ -175,7 +175,7 @@ void OneSecondOfPlaying(benchmark::State& state)
     quint32 expected = 0;
     bool inOrder = true;
     qint64 handled = 0;
-    rig.ports.MidiInput1().OnMidiData = [&](const MidiShortEvent& e) {
+    rig.ports.keyboardInput().OnMidiData = [&](const MidiShortEvent& e) {
         if (e.Status == 0x90) {
             const quint32 n = quint32(e.Data1) | (quint32(e.Data2) << 7);
             inOrder = inOrder && n == (expected & 0x3FFF);

@@ -38,10 +38,10 @@ qint32 centre(qint32 from, qint32 to)
 
 void FillMonitorRects(MonitorRectTable& MonitorRects, const QList<QRect>& monitorBounds)
 {
-    MonitorRects.fill(TMonitorRect{});
+    MonitorRects.fill(MonitorRect{});
     for (qsizetype i = 0; i < monitorBounds.size() && i < qsizetype(MonitorRects.size()); ++i) {
         const QRect& bounds = monitorBounds.at(i);
-        TMonitorRect& entry = MonitorRects[static_cast<std::size_t>(i)];
+        MonitorRect& entry = MonitorRects[static_cast<std::size_t>(i)];
         if (bounds.isValid()) {
             entry.Left = bounds.x();
             entry.Top = bounds.y();

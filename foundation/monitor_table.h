@@ -12,18 +12,18 @@ namespace brenkolt::foundation {
 
 // One monitor's whole rectangle (not its work area) and its centre, in screen
 // pixels; Right and Bottom lie just outside the monitor.
-struct TMonitorRect {
+struct MonitorRect {
     qint32 Left = 0;
     qint32 Top = 0;
     qint32 Right = 0;
     qint32 Bottom = 0;
     qint32 CenterX = 0;
     qint32 CenterY = 0;
-    bool operator==(const TMonitorRect&) const = default;
+    bool operator==(const MonitorRect&) const = default;
 };
 
 // Indexed by the monitor number 0 to 3; monitors that do not exist are zero.
-using MonitorRectTable = std::array<TMonitorRect, 4>;
+using MonitorRectTable = std::array<MonitorRect, 4>;
 
 // Fills the table from the monitors' bounds in system order; monitors beyond
 // the fourth have no entry.

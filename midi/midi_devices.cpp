@@ -4,13 +4,13 @@
 
 namespace brenkolt::midi {
 
-TMidiDevices::TMidiDevices(MidiBackend& backend, MidiDirection direction, QString className)
+MidiDevices::MidiDevices(MidiBackend& backend, MidiDirection direction, QString className)
     : m_backend(backend), m_direction(direction), m_className(std::move(className))
 {
     listDevices();
 }
 
-void TMidiDevices::listDevices()
+void MidiDevices::listDevices()
 {
     m_devices = m_backend.deviceNames(m_direction, m_listingStatus);
     if (!m_listingStatus.ok)
@@ -18,7 +18,7 @@ void TMidiDevices::listDevices()
     m_result = m_listingStatus;
 }
 
-void TMidiDevices::retryFailedListing()
+void MidiDevices::retryFailedListing()
 {
     if (m_listingStatus.ok)
         return;
@@ -26,9 +26,9 @@ void TMidiDevices::retryFailedListing()
     devicesListed();
 }
 
-TMidiDevices::~TMidiDevices() = default;
+MidiDevices::~MidiDevices() = default;
 
-MidiDeviceRef TMidiDevices::deviceRef(int DeviceIndex) const
+MidiDeviceRef MidiDevices::deviceRef(int DeviceIndex) const
 {
     MidiDeviceRef ref;
     ref.index = DeviceIndex;
@@ -40,13 +40,13 @@ MidiDeviceRef TMidiDevices::deviceRef(int DeviceIndex) const
     return ref;
 }
 
-MidiStatus TMidiDevices::CheckMidiResult(MidiStatus status)
+MidiStatus MidiDevices::CheckMidiResult(MidiStatus status)
 {
     m_result = status;
     return status;
 }
 
-MidiStatus TMidiDevices::indexOutOfBounds(int DeviceIndex)
+MidiStatus MidiDevices::indexOutOfBounds(int DeviceIndex)
 {
     return CheckMidiResult(MidiStatus::failure(
         QStringLiteral("%1: Device index out of bounds! (%2)").arg(m_className).arg(DeviceIndex)));

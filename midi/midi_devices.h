@@ -15,11 +15,11 @@ constexpr int kClosedPort = 999;
 
 // Base of the port classes: the names listed once at construction, the open
 // state per index, and the status of the last call made through the object.
-class TMidiDevices {
+class MidiDevices {
 public:
-    virtual ~TMidiDevices();
-    TMidiDevices(const TMidiDevices&) = delete;
-    TMidiDevices& operator=(const TMidiDevices&) = delete;
+    virtual ~MidiDevices();
+    MidiDevices(const MidiDevices&) = delete;
+    MidiDevices& operator=(const MidiDevices&) = delete;
 
     // Item i is the name of device i; the list is read once, at construction.
     const QStringList& Devices() const { return m_devices; }
@@ -40,7 +40,7 @@ public:
     void retryFailedListing();
 
 protected:
-    TMidiDevices(MidiBackend& backend, MidiDirection direction, QString className);
+    MidiDevices(MidiBackend& backend, MidiDirection direction, QString className);
 
     bool validIndex(int DeviceIndex) const { return DeviceIndex >= 0 && DeviceIndex < deviceCount(); }
     MidiDeviceRef deviceRef(int DeviceIndex) const;

@@ -30,10 +30,10 @@ MidiInputHandlers::MidiInputHandlers(MidiInputLinks& links) : clock(links), m_li
 
 void MidiInputHandlers::connect(MidiPorts& ports)
 {
-    ports.MidiInput1().OnMidiData = [this](const MidiShortEvent& e) { MidiIn1Data(e); };
-    ports.MidiInput1().OnSysExData = [this](const MidiSysExEvent& e) { MidiIn1SysEx(e); };
-    ports.MidiInput2().OnMidiData = [this](const MidiShortEvent& e) { MidiIn2Data(e); };
-    ports.MidiInput2().OnSysExData = [this](const MidiSysExEvent& e) { MidiIn2SysEx(e); };
+    ports.keyboardInput().OnMidiData = [this](const MidiShortEvent& e) { MidiIn1Data(e); };
+    ports.keyboardInput().OnSysExData = [this](const MidiSysExEvent& e) { MidiIn1SysEx(e); };
+    ports.footSwitchInput().OnMidiData = [this](const MidiShortEvent& e) { MidiIn2Data(e); };
+    ports.footSwitchInput().OnSysExData = [this](const MidiSysExEvent& e) { MidiIn2SysEx(e); };
 }
 
 void MidiInputHandlers::advanceTableLine()

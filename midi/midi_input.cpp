@@ -20,7 +20,7 @@ struct MidiInputDevices::Arrival {
 };
 
 MidiInputDevices::MidiInputDevices(MidiBackend& backend, MidiInputGates& gates, QString className)
-    : TMidiDevices(backend, MidiDirection::Input, std::move(className)),
+    : MidiDevices(backend, MidiDirection::Input, std::move(className)),
       m_gates(gates),
       m_receiver(std::make_unique<QObject>())
 {
@@ -156,13 +156,13 @@ void MidiInputDevices::dispatch(const Arrival& arrival)
     }
 }
 
-TMidiInput1::TMidiInput1(MidiBackend& backend, MidiInputGates& gates)
-    : MidiInputDevices(backend, gates, QStringLiteral("TMidiInput1"))
+KeyboardInput::KeyboardInput(MidiBackend& backend, MidiInputGates& gates)
+    : MidiInputDevices(backend, gates, QStringLiteral("KeyboardInput"))
 {
 }
 
-TMidiInput2::TMidiInput2(MidiBackend& backend, MidiInputGates& gates)
-    : MidiInputDevices(backend, gates, QStringLiteral("TMidiInput2"))
+FootSwitchInput::FootSwitchInput(MidiBackend& backend, MidiInputGates& gates)
+    : MidiInputDevices(backend, gates, QStringLiteral("FootSwitchInput"))
 {
 }
 

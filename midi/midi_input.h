@@ -28,7 +28,7 @@ struct MidiShortEvent {
     MidiInputFlags flags;
 };
 
-// One piece (at most TSysExData::kDataBlockSize bytes) of a received SysEx.
+// One piece (at most SysExData::kDataBlockSize bytes) of a received SysEx.
 struct MidiSysExEvent {
     int DeviceIndex = 0;
     const QByteArray& Stream;
@@ -39,9 +39,9 @@ struct MidiSysExEvent {
 // The text an input error of the driver is reported with.
 inline constexpr char kMidiInError[] = "Midi In Error!";
 
-// The input devices of one role; only the role differs between TMidiInput1
-// and TMidiInput2, so that each role has its own events.
-class MidiInputDevices : public TMidiDevices {
+// The input devices of one role; only the role differs between KeyboardInput
+// and FootSwitchInput, so that each role has its own events.
+class MidiInputDevices : public MidiDevices {
 public:
     ~MidiInputDevices() override;
 
@@ -63,7 +63,7 @@ private:
     struct Device {
         std::unique_ptr<MidiInputConnection> handle;
         quint64 generation = 0;
-        TSysExData sysEx;
+        SysExData sysEx;
     };
     void arrive(Arrival arrival);
     void dispatch(const Arrival& arrival);
@@ -76,15 +76,15 @@ private:
 };
 
 // The keyboard input.
-class TMidiInput1 final : public MidiInputDevices {
+class KeyboardInput final : public MidiInputDevices {
 public:
-    TMidiInput1(MidiBackend& backend, MidiInputGates& gates);
+    KeyboardInput(MidiBackend& backend, MidiInputGates& gates);
 };
 
 // The foot-switch input.
-class TMidiInput2 final : public MidiInputDevices {
+class FootSwitchInput final : public MidiInputDevices {
 public:
-    TMidiInput2(MidiBackend& backend, MidiInputGates& gates);
+    FootSwitchInput(MidiBackend& backend, MidiInputGates& gates);
 };
 
 } // namespace brenkolt::midi

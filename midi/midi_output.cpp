@@ -6,26 +6,26 @@
 
 namespace brenkolt::midi {
 
-TMidiOutput::TMidiOutput(MidiBackend& backend)
-    : TMidiDevices(backend, MidiDirection::Output, QStringLiteral("TMidiOutput"))
+MidiOutput::MidiOutput(MidiBackend& backend)
+    : MidiDevices(backend, MidiDirection::Output, QStringLiteral("MidiOutput"))
 {
     m_handles.resize(size_t(deviceCount()));
 }
 
-TMidiOutput::~TMidiOutput() = default;
+MidiOutput::~MidiOutput() = default;
 
-void TMidiOutput::devicesListed()
+void MidiOutput::devicesListed()
 {
     m_handles.clear();
     m_handles.resize(size_t(deviceCount()));
 }
 
-MidiOutputConnection* TMidiOutput::GetDeviceHandle(int DeviceIndex) const
+MidiOutputConnection* MidiOutput::GetDeviceHandle(int DeviceIndex) const
 {
     return validIndex(DeviceIndex) ? m_handles[size_t(DeviceIndex)].get() : nullptr;
 }
 
-MidiStatus TMidiOutput::Open(int DeviceIndex)
+MidiStatus MidiOutput::Open(int DeviceIndex)
 {
     if (!validIndex(DeviceIndex))
         return indexOutOfBounds(DeviceIndex);
@@ -40,14 +40,14 @@ MidiStatus TMidiOutput::Open(int DeviceIndex)
     return CheckMidiResult(status);
 }
 
-MidiStatus TMidiOutput::Close(int DeviceIndex)
+MidiStatus MidiOutput::Close(int DeviceIndex)
 {
     if (GetDeviceHandle(DeviceIndex))
         m_handles[size_t(DeviceIndex)].reset();
     return CheckMidiResult(MidiStatus::success());
 }
 
-MidiStatus TMidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
+MidiStatus MidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
 {
     if (!GetDeviceHandle(DeviceIndex))
         return MidiStatus::success();
@@ -55,7 +55,7 @@ MidiStatus TMidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
     return SendSysExStream(DeviceIndex, m_buffer);
 }
 
-MidiStatus TMidiOutput::SendSysExStream(int DeviceIndex, const QByteArray& stream)
+MidiStatus MidiOutput::SendSysExStream(int DeviceIndex, const QByteArray& stream)
 {
     MidiOutputConnection* handle = GetDeviceHandle(DeviceIndex);
     // An empty message is nothing a device could take; it is not sent.

@@ -12,10 +12,10 @@
 namespace brenkolt::midi {
 
 // All output devices; any number may be open at once.
-class TMidiOutput final : public TMidiDevices {
+class MidiOutput final : public MidiDevices {
 public:
-    explicit TMidiOutput(MidiBackend& backend);
-    ~TMidiOutput() override;
+    explicit MidiOutput(MidiBackend& backend);
+    ~MidiOutput() override;
 
     MidiStatus Open(int DeviceIndex) override;
     MidiStatus Close(int DeviceIndex) override;

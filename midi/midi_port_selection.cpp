@@ -9,7 +9,7 @@ namespace brenkolt::midi {
 
 namespace {
 
-MidiPortList listOf(const TMidiDevices& devices)
+MidiPortList listOf(const MidiDevices& devices)
 {
     MidiPortList list;
     list.items = devices.Devices();
@@ -30,7 +30,7 @@ bool OpensNoOutputAtStart(int keyboardType)
 }
 
 MidiPortSelection::MidiPortSelection(MidiPorts& ports)
-    : m_input1(ports.MidiInput1()), m_input2(ports.MidiInput2()), m_output(ports.MidiOutput())
+    : m_input1(ports.keyboardInput()), m_input2(ports.footSwitchInput()), m_output(ports.output())
 {
     m_lists.lbxInputDevices1 = listOf(m_input1);
     m_lists.lbxInputDevices2 = listOf(m_input2);
@@ -154,7 +154,7 @@ void MidiPortSelection::OpenSavedMidiPorts(const SavedMidiPortNames& saved, int 
     }
 }
 
-void MidiPortSelection::closeList(MidiPortList& list, TMidiDevices& devices, int& port)
+void MidiPortSelection::closeList(MidiPortList& list, MidiDevices& devices, int& port)
 {
     for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
         devices.Close(int(i));

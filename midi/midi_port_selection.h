@@ -108,13 +108,13 @@ private:
     void clickInputDevice(MidiPortList& list, MidiInputDevices& devices, int& port,
                           MidiPortList& otherList, MidiInputDevices& otherDevices, int& otherPort,
                           int index);
-    static void closeList(MidiPortList& list, TMidiDevices& devices, int& port);
+    static void closeList(MidiPortList& list, MidiDevices& devices, int& port);
     void reportOpenFailure(bool input, const QString& name, bool outputAtStart = false);
     void report(const foundation::UserMessage& message);
 
-    TMidiInput1& m_input1;
-    TMidiInput2& m_input2;
-    TMidiOutput& m_output;
+    KeyboardInput& m_input1;
+    FootSwitchInput& m_input2;
+    MidiOutput& m_output;
     MidiPortLists m_lists;
     int m_midiIn1Port = kClosedPort;
     int m_midiIn2Port = kClosedPort;

@@ -13,28 +13,28 @@ MidiPorts::~MidiPorts()
     m_output.reset();
 }
 
-TMidiInput1& MidiPorts::MidiInput1()
+KeyboardInput& MidiPorts::keyboardInput()
 {
     if (!m_input1)
-        m_input1 = std::make_unique<TMidiInput1>(m_backend, m_gates);
+        m_input1 = std::make_unique<KeyboardInput>(m_backend, m_gates);
     else
         m_input1->retryFailedListing();
     return *m_input1;
 }
 
-TMidiInput2& MidiPorts::MidiInput2()
+FootSwitchInput& MidiPorts::footSwitchInput()
 {
     if (!m_input2)
-        m_input2 = std::make_unique<TMidiInput2>(m_backend, m_gates);
+        m_input2 = std::make_unique<FootSwitchInput>(m_backend, m_gates);
     else
         m_input2->retryFailedListing();
     return *m_input2;
 }
 
-TMidiOutput& MidiPorts::MidiOutput()
+MidiOutput& MidiPorts::output()
 {
     if (!m_output)
-        m_output = std::make_unique<TMidiOutput>(m_backend);
+        m_output = std::make_unique<MidiOutput>(m_backend);
     else
         m_output->retryFailedListing();
     return *m_output;

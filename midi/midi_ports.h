@@ -22,9 +22,9 @@ public:
     MidiPorts(const MidiPorts&) = delete;
     MidiPorts& operator=(const MidiPorts&) = delete;
 
-    TMidiInput1& MidiInput1();
-    TMidiInput2& MidiInput2();
-    TMidiOutput& MidiOutput();
+    KeyboardInput& keyboardInput();
+    FootSwitchInput& footSwitchInput();
+    MidiOutput& output();
 
     MidiInputGates& gates() { return m_gates; }
     MidiBackend& backend() { return m_backend; }
@@ -32,9 +32,9 @@ public:
 private:
     MidiBackend& m_backend;
     MidiInputGates m_gates;
-    std::unique_ptr<TMidiOutput> m_output;
-    std::unique_ptr<TMidiInput1> m_input1;
-    std::unique_ptr<TMidiInput2> m_input2;
+    std::unique_ptr<MidiOutput> m_output;
+    std::unique_ptr<KeyboardInput> m_input1;
+    std::unique_ptr<FootSwitchInput> m_input2;
 };
 
 } // namespace brenkolt::midi

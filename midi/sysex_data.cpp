@@ -4,7 +4,7 @@
 
 namespace brenkolt::midi {
 
-void TSysExData::DoSysExData(const QByteArray& received,
+void SysExData::DoSysExData(const QByteArray& received,
                              const std::function<bool(const QByteArray&)>& fire)
 {
     for (qsizetype offset = 0; offset < received.size(); offset += kDataBlockSize) {

@@ -9,7 +9,7 @@
 namespace brenkolt::midi {
 
 // Collects the bytes of one received SysEx and hands them on buffer by buffer.
-class TSysExData {
+class SysExData {
 public:
     static constexpr qsizetype kDataBlockSize = 2048;
 

@@ -34,13 +34,13 @@ constexpr int kNextSongButtonTop = 442;
 constexpr int kNextSongButtonHeight = 45;
 constexpr int kOverlayDivisor = 42;
 
-bool monitorExists(const foundation::TMonitorRect& r)
+bool monitorExists(const foundation::MonitorRect& r)
 {
     return r.Right > r.Left && r.Bottom > r.Top;
 }
 
 // Squared distance from the rectangle's centre to the monitor.
-qint64 distanceTo(const foundation::TMonitorRect& m, const QPoint& p)
+qint64 distanceTo(const foundation::MonitorRect& m, const QPoint& p)
 {
     const qint64 dx = p.x() < m.Left ? m.Left - p.x() : (p.x() >= m.Right ? p.x() - m.Right + 1 : 0);
     const qint64 dy = p.y() < m.Top ? m.Top - p.y() : (p.y() >= m.Bottom ? p.y() - m.Bottom + 1 : 0);
@@ -56,7 +56,7 @@ int nearestMonitor(const foundation::MonitorRectTable& monitors, const QRect& re
     int best = 0;
     qint64 bestArea = 0;
     for (int i = 0; i < int(monitors.size()); ++i) {
-        const foundation::TMonitorRect& m = monitors[size_t(i)];
+        const foundation::MonitorRect& m = monitors[size_t(i)];
         if (!monitorExists(m))
             continue;
         const QRect overlap = rect.intersected(QRect(QPoint(m.Left, m.Top), QPoint(m.Right - 1, m.Bottom - 1)));
@@ -70,7 +70,7 @@ int nearestMonitor(const foundation::MonitorRectTable& monitors, const QRect& re
         return best;
     qint64 bestDistance = std::numeric_limits<qint64>::max();
     for (int i = 0; i < int(monitors.size()); ++i) {
-        const foundation::TMonitorRect& m = monitors[size_t(i)];
+        const foundation::MonitorRect& m = monitors[size_t(i)];
         if (!monitorExists(m))
             continue;
         const qint64 d = distanceTo(m, rect.center());
@@ -192,7 +192,7 @@ void DisplayModeExits::SwitchToMusicFinder()
     }
 
     const OverlayPosition overlay = overlayPosition(m_parts.viewers.state().ViewerWindowTitle);
-    const foundation::TMonitorRect& monitor = m_parts.monitors[size_t(overlay.Monitor)];
+    const foundation::MonitorRect& monitor = m_parts.monitors[size_t(overlay.Monitor)];
     finder.moveTo(monitor.CenterX - int(std::trunc(finder.width() * 0.5)),
                   monitor.CenterY - int(std::trunc(finder.height() * 0.5)));
     host.SetMusicFinderBounds(finder);
@@ -432,7 +432,7 @@ OverlayPosition DisplayModeExits::overlayPosition(const QString& Title)
     result.Monitor = nearestMonitor(m_parts.monitors, window);
     if (window.isNull())
         return result;
-    const foundation::TMonitorRect& m = m_parts.monitors[size_t(result.Monitor)];
+    const foundation::MonitorRect& m = m_parts.monitors[size_t(result.Monitor)];
     const int width = m.Right - m.Left;
     const int height = m.Bottom - m.Top;
     // The window's right edge lies just outside it, as a screen rectangle's does.

@@ -144,7 +144,7 @@ public:
     virtual void ShowCallPages(bool show) = 0;
     // The monitor holding the foreground window.
     virtual int ForegroundMonitor() = 0;
-    virtual foundation::TMonitorRect MonitorRect(int monitor) const = 0;
+    virtual foundation::MonitorRect monitorBounds(int monitor) const = 0;
 
     // Whether a process of that executable runs, whoever started it.
     virtual bool IsProcessRunning(const QString& ExeName) = 0;

@@ -612,7 +612,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         int y = 0;
         host.GetShortcutBarPosition(x, y);
         if (x == kNoBarPosition) {
-            const foundation::TMonitorRect monitor = host.MonitorRect(display.OverlayMonitor);
+            const foundation::MonitorRect monitor = host.monitorBounds(display.OverlayMonitor);
             x = monitor.Right;
             y = monitor.Top;
         }

@@ -94,7 +94,7 @@ void setStayOnTop(QWidget* window, bool onTop)
 int monitorCount(const foundation::MonitorRectTable& monitors)
 {
     int count = 0;
-    for (const foundation::TMonitorRect& r : monitors)
+    for (const foundation::MonitorRect& r : monitors)
         count += r.Right > r.Left && r.Bottom > r.Top ? 1 : 0;
     return count;
 }

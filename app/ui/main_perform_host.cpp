@@ -101,7 +101,7 @@ QRect screenRect(const QWidget* widget)
 int monitorOfPoint(const foundation::MonitorRectTable& monitors, QPoint point)
 {
     for (int i = 0; i < int(monitors.size()); ++i) {
-        const foundation::TMonitorRect& r = monitors[size_t(i)];
+        const foundation::MonitorRect& r = monitors[size_t(i)];
         if (r.Right > r.Left && point.x() >= r.Left && point.x() < r.Right && point.y() >= r.Top
             && point.y() < r.Bottom)
             return i;
@@ -700,7 +700,7 @@ int MainPerformHost::ForegroundMonitor()
     return monitorOfPoint(d->context.MonitorRects, desktop.windowRect(window).center());
 }
 
-foundation::TMonitorRect MainPerformHost::MonitorRect(int monitor) const
+foundation::MonitorRect MainPerformHost::monitorBounds(int monitor) const
 {
     const foundation::MonitorRectTable& monitors = d->context.MonitorRects;
     if (monitor < 0 || monitor >= int(monitors.size()))

@@ -146,7 +146,7 @@ public:
     int CallPagesMonitor() const override;
     void HideCallPages() override;
     int ForegroundMonitor() override;
-    foundation::TMonitorRect MonitorRect(int monitor) const override;
+    foundation::MonitorRect monitorBounds(int monitor) const override;
     bool IsProcessRunning(const QString& ExeName) override;
     void StopPlayback() override;
     void setPlayingFileName(const QString& name) override;

@@ -368,7 +368,7 @@ void TForm2::centreOnRecordedMonitor()
     const int lastMonitor = int(m_context.desktop.screens().size()) - 1;
     if (monitor > lastMonitor)
         monitor = 0;
-    const foundation::TMonitorRect& r = m_context.MonitorRects[size_t(monitor)];
+    const foundation::MonitorRect& r = m_context.MonitorRects[size_t(monitor)];
     const int top = r.Top + (r.Bottom - r.Top) / 2 - height() / 2;
     const int left = r.Left + (r.Right - r.Left) / 2 - width() / 2;
     move(left, top);

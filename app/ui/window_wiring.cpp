@@ -507,10 +507,10 @@ WindowWiring::~WindowWiring()
         m_windows.session().setPlaylistMessages({});
     // The ports outlive us; nothing may reach the handlers once they are gone.
     if (m_midiPorts) {
-        m_midiPorts->MidiInput1().OnMidiData = {};
-        m_midiPorts->MidiInput1().OnSysExData = {};
-        m_midiPorts->MidiInput2().OnMidiData = {};
-        m_midiPorts->MidiInput2().OnSysExData = {};
+        m_midiPorts->keyboardInput().OnMidiData = {};
+        m_midiPorts->keyboardInput().OnSysExData = {};
+        m_midiPorts->footSwitchInput().OnMidiData = {};
+        m_midiPorts->footSwitchInput().OnSysExData = {};
     }
 }
 

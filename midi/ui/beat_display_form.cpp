@@ -98,7 +98,7 @@ bool BeatDisplayForm::BeatDisplayExists() const
 
 bool BeatDisplayForm::onSomeMonitor(int left, int top) const
 {
-    for (const foundation::TMonitorRect& m : m_links.MonitorRects) {
+    for (const foundation::MonitorRect& m : m_links.MonitorRects) {
         if (m.Left < left && left < m.Right && m.Top < top && top < m.Bottom)
             return true;
     }

@@ -127,12 +127,12 @@ int TForm17::monitorCount() const
     if (!m_placement.monitors)
         return 0;
     int count = 0;
-    for (const foundation::TMonitorRect& r : *m_placement.monitors)
+    for (const foundation::MonitorRect& r : *m_placement.monitors)
         count += r.Right > r.Left && r.Bottom > r.Top ? 1 : 0;
     return count;
 }
 
-foundation::TMonitorRect TForm17::monitorRect(int index) const
+foundation::MonitorRect TForm17::monitorRect(int index) const
 {
     if (!m_placement.monitors || index < 0 || index >= int(m_placement.monitors->size()))
         return {};
@@ -143,14 +143,14 @@ int TForm17::monitorOfBar() const
 {
     const QPoint centre = geometry().center();
     for (int i = 0; i < monitorCount(); ++i) {
-        const foundation::TMonitorRect r = monitorRect(i);
+        const foundation::MonitorRect r = monitorRect(i);
         if (centre.x() >= r.Left && centre.x() < r.Right && centre.y() >= r.Top && centre.y() < r.Bottom)
             return i;
     }
     return 0;
 }
 
-int TForm17::placedTop(const foundation::TMonitorRect& monitor) const
+int TForm17::placedTop(const foundation::MonitorRect& monitor) const
 {
     if (m_placement.settings && m_placement.settings->ShortcutBarOnTop)
         return monitor.Top;
@@ -200,7 +200,7 @@ void TForm17::FormActivate()
     }
     // In edit mode the user is moving the bar; it stays where it is.
     if (!Button1->isVisibleTo(this)) {
-        const foundation::TMonitorRect r = monitorRect(settings.ShortcutBarMonitor);
+        const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
         move(r.Left + (r.Right - r.Left) / 2 - width() / 2, y());
     }
 }
@@ -211,7 +211,7 @@ void TForm17::PlaceShortcutBar(int Monitor)
         return;
     foundation::Settings& settings = *m_placement.settings;
     settings.ShortcutBarMonitor = Monitor < monitorCount() ? Monitor : 0;
-    const foundation::TMonitorRect r = monitorRect(settings.ShortcutBarMonitor);
+    const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
     const int left = r.Left + int(std::trunc(std::abs(r.Right - r.Left) * 0.5)) - int(std::trunc(width() * 0.5));
     move(left, placedTop(r));
     if (m_placement.writeSettings)

@@ -72,8 +72,8 @@ signals:
 private:
     int monitorCount() const;
     int monitorOfBar() const;
-    foundation::TMonitorRect monitorRect(int index) const;
-    int placedTop(const foundation::TMonitorRect& monitor) const;
+    foundation::MonitorRect monitorRect(int index) const;
+    int placedTop(const foundation::MonitorRect& monitor) const;
 
     QStandardItemModel* m_sections = nullptr;
     std::array<QString, kSectionCount> m_texts;

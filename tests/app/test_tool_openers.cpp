@@ -180,8 +180,8 @@ TEST(OpenerTest, SyncNeedsBothFoldersOnADrive)
 
 TEST(OpenerTest, SetupIsPlacedOnItsRecordedMonitor)
 {
-    const foundation::TMonitorRect first{0, 0, 1920, 1080, 960, 540};
-    const foundation::TMonitorRect second{1920, 100, 3200, 1124, 2560, 612};
+    const foundation::MonitorRect first{0, 0, 1920, 1080, 960, 540};
+    const foundation::MonitorRect second{1920, 100, 3200, 1124, 2560, 612};
     // 600 / 1.7 is 352.9: the term is cut to 352 before it is subtracted.
     EXPECT_EQ(setupPlacement(first, QSize(801, 600)), QPoint(960 - 400, 540 - 352));
     EXPECT_EQ(setupPlacement(second, QSize(800, 500)), QPoint(1920 + 640 - 400, 100 + 512 - 294));

@@ -189,13 +189,13 @@ TEST(MonitorTable, FirstFourMonitorsWithCentres)
     table[3].Left = 99; // stale values go
     FillMonitorRects(table, {QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024), QRect(1920, -200, 1001, 801),
                              QRect(), QRect(5000, 0, 800, 600)});
-    EXPECT_EQ(table[0], (TMonitorRect{0, 0, 1920, 1080, 960, 540}));
-    EXPECT_EQ(table[1], (TMonitorRect{-1280, 0, 0, 1024, -640, 512}));
-    EXPECT_EQ(table[2], (TMonitorRect{1920, -200, 2921, 601, 2420, 200}));
-    EXPECT_EQ(table[3], TMonitorRect{});
+    EXPECT_EQ(table[0], (MonitorRect{0, 0, 1920, 1080, 960, 540}));
+    EXPECT_EQ(table[1], (MonitorRect{-1280, 0, 0, 1024, -640, 512}));
+    EXPECT_EQ(table[2], (MonitorRect{1920, -200, 2921, 601, 2420, 200}));
+    EXPECT_EQ(table[3], MonitorRect{});
 
     FillMonitorRects(table, {QRect(0, 0, 800, 600)});
-    EXPECT_EQ(table[1], TMonitorRect{});
+    EXPECT_EQ(table[1], MonitorRect{});
 }
 
 TEST(DriveList, OneLinePerVolumeAppended)

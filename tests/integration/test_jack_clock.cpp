@@ -76,7 +76,7 @@ TEST(JackClock, ClockLightsMarksAndThePedalRaisesItsRequestInOrder)
 
         int probes = 0;
         int received = 0;
-        ports.MidiInput1().OnMidiData = [&](const MidiShortEvent& e) {
+        ports.keyboardInput().OnMidiData = [&](const MidiShortEvent& e) {
             if (e.Status == kActiveSensing) {
                 ++probes;
                 return;

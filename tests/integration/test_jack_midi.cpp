@@ -69,8 +69,8 @@ protected:
         ASSERT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QLatin1Char('\n')));
         ASSERT_NE(selection->MidiOutPort(), kClosedPort);
         ASSERT_NE(selection->MidiIn1Port(), kClosedPort);
-        ASSERT_TRUE(ports->MidiOutput().isOpen(selection->MidiOutPort()));
-        ASSERT_TRUE(ports->MidiInput1().isOpen(selection->MidiIn1Port()));
+        ASSERT_TRUE(ports->output().isOpen(selection->MidiOutPort()));
+        ASSERT_TRUE(ports->keyboardInput().isOpen(selection->MidiIn1Port()));
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
     }
 
@@ -84,12 +84,12 @@ protected:
 TEST_F(JackMidi, ListsThePeerPortsByStableNames)
 {
     EXPECT_EQ(backend.apiName(), QStringLiteral("JACK"));
-    EXPECT_TRUE(ports->MidiOutput().listingStatus().ok)
-        << qPrintable(ports->MidiOutput().listingStatus().text);
-    EXPECT_TRUE(ports->MidiOutput().Devices().contains(peer->inputPort()))
-        << qPrintable(ports->MidiOutput().Devices().join(QLatin1Char(',')));
-    EXPECT_TRUE(ports->MidiInput1().Devices().contains(peer->outputPort()))
-        << qPrintable(ports->MidiInput1().Devices().join(QLatin1Char(',')));
+    EXPECT_TRUE(ports->output().listingStatus().ok)
+        << qPrintable(ports->output().listingStatus().text);
+    EXPECT_TRUE(ports->output().Devices().contains(peer->inputPort()))
+        << qPrintable(ports->output().Devices().join(QLatin1Char(',')));
+    EXPECT_TRUE(ports->keyboardInput().Devices().contains(peer->outputPort()))
+        << qPrintable(ports->keyboardInput().Devices().join(QLatin1Char(',')));
 }
 
 TEST_F(JackMidi, HexTextsArriveByteExactInSendingOrder)
@@ -128,7 +128,7 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
     openPeer();
     QStringList received;
     bool onUiThread = true;
-    TMidiInput1& keyboard = ports->MidiInput1();
+    KeyboardInput& keyboard = ports->keyboardInput();
 
     // JACK makes a new connection live a little later: active sensing is played
     // until one arrives, and stragglers are let through before the run starts.
@@ -192,15 +192,15 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
 TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
 {
     const QString gone = peer->inputPort();
-    ASSERT_TRUE(ports->MidiOutput().Devices().contains(gone));
+    ASSERT_TRUE(ports->output().Devices().contains(gone));
     peer->quit();
 
     selection->OpenSavedMidiPorts({gone, {}, {}}, 3);
     EXPECT_EQ(messages,
               QStringList({QStringLiteral("Error Output devcive: \"%1\" not open.").arg(gone)}));
-    const int index = int(ports->MidiOutput().Devices().indexOf(gone));
-    EXPECT_FALSE(ports->MidiOutput().isOpen(index));
-    EXPECT_FALSE(ports->MidiOutput().MidiResult().ok);
+    const int index = int(ports->output().Devices().indexOf(gone));
+    EXPECT_FALSE(ports->output().isOpen(index));
+    EXPECT_FALSE(ports->output().MidiResult().ok);
 
     // Sending to it does nothing and throws nothing.
     messages.clear();

@@ -109,7 +109,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     editor.runner().setBeatCounters(&counters);
 
     int probes = 0;
-    ports.MidiInput1().OnMidiData = [&](const midi::MidiShortEvent& e) {
+    ports.keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
         if (e.Status == midi::kActiveSensing)
             ++probes;
         handlers.MidiIn1Data(e);
@@ -160,7 +160,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     }
     EXPECT_TRUE(portMessages.isEmpty());
 
-    ports.MidiInput1().OnMidiData = {};
+    ports.keyboardInput().OnMidiData = {};
 }
 
 } // namespace

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MidiFixture::SetUp();
-        TMidiInput1& keyboard = ports.MidiInput1();
+        KeyboardInput& keyboard = ports.keyboardInput();
         keyboard.OnMidiData = [this](const MidiShortEvent& e) {
             onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
             received << QStringLiteral("%1:%2 %3 %4")
@@ -109,15 +109,15 @@ TEST_F(InputHandOver, ShortMessagesArePaddedAndLongSysExComesInBufferPieces)
 TEST_F(InputHandOver, EventsOfAPortClosedMeanwhileAreDropped)
 {
     backend.inject(0, bytes("90403f"));
-    ports.MidiInput1().Close(0);
+    ports.keyboardInput().Close(0);
     deliverQueued();
     EXPECT_TRUE(received.isEmpty());
 
     // Closed and opened again: what arrived before belongs to the old opening.
-    ports.MidiInput1().Open(0);
+    ports.keyboardInput().Open(0);
     backend.inject(0, bytes("90403f"));
-    ports.MidiInput1().Close(0);
-    ports.MidiInput1().Open(0);
+    ports.keyboardInput().Close(0);
+    ports.keyboardInput().Open(0);
     backend.inject(0, bytes("80403f"));
     deliverQueued();
     EXPECT_EQ(received, QStringList({"0:80 40 3f"}));
@@ -126,10 +126,10 @@ TEST_F(InputHandOver, EventsOfAPortClosedMeanwhileAreDropped)
 TEST_F(InputHandOver, TheTwoInputsHaveTheirOwnEventsAndDriverErrorsAreReported)
 {
     QStringList pedal;
-    ports.MidiInput2().OnMidiData = [&](const MidiShortEvent& e) {
+    ports.footSwitchInput().OnMidiData = [&](const MidiShortEvent& e) {
         pedal << QString::number(e.Status, 16);
     };
-    ASSERT_TRUE(ports.MidiInput2().Open(1).ok);
+    ASSERT_TRUE(ports.footSwitchInput().Open(1).ok);
 
     backend.inject(1, bytes("b0407f"));
     backend.injectError(0, QStringLiteral("queue overflow"));

@@ -11,18 +11,18 @@ using MidiPortsTest = MidiFixture;
 
 TEST_F(MidiPortsTest, ListsDevicesInDeviceOrderOnce)
 {
-    EXPECT_EQ(ports.MidiOutput().Devices(), QStringList({"Out A", "Out B", "Out C"}));
-    EXPECT_EQ(ports.MidiInput1().Devices(), QStringList({"Keyboard", "Pedal"}));
-    EXPECT_EQ(ports.MidiInput2().Devices(), QStringList({"Keyboard", "Pedal"}));
+    EXPECT_EQ(ports.output().Devices(), QStringList({"Out A", "Out B", "Out C"}));
+    EXPECT_EQ(ports.keyboardInput().Devices(), QStringList({"Keyboard", "Pedal"}));
+    EXPECT_EQ(ports.footSwitchInput().Devices(), QStringList({"Keyboard", "Pedal"}));
 
     // A device connected later is not listed while the program runs.
     backend.addDevice(MidiDirection::Output, QStringLiteral("Late"));
-    EXPECT_EQ(ports.MidiOutput().deviceCount(), 3);
+    EXPECT_EQ(ports.output().deviceCount(), 3);
 }
 
 TEST_F(MidiPortsTest, OpenAndCloseAreIdempotent)
 {
-    TMidiOutput& out = ports.MidiOutput();
+    MidiOutput& out = ports.output();
     EXPECT_TRUE(out.Open(1).ok);
     EXPECT_TRUE(out.Open(1).ok);
     EXPECT_EQ(backend.openCount(MidiDirection::Output, 1), 1);
@@ -30,7 +30,7 @@ TEST_F(MidiPortsTest, OpenAndCloseAreIdempotent)
     EXPECT_TRUE(out.Close(1).ok);
     EXPECT_FALSE(outputOpen(1));
 
-    TMidiInput1& in = ports.MidiInput1();
+    KeyboardInput& in = ports.keyboardInput();
     EXPECT_TRUE(in.Open(0).ok);
     EXPECT_TRUE(in.Open(0).ok);
     EXPECT_EQ(backend.openCount(MidiDirection::Input, 0), 1);
@@ -40,10 +40,10 @@ TEST_F(MidiPortsTest, OpenAndCloseAreIdempotent)
 
 TEST_F(MidiPortsTest, FailuresComeBackAsStatusWithTheSystemText)
 {
-    TMidiOutput& out = ports.MidiOutput();
+    MidiOutput& out = ports.output();
     const MidiStatus outOfRange = out.Open(7);
     EXPECT_FALSE(outOfRange.ok);
-    EXPECT_EQ(outOfRange.text, QStringLiteral("TMidiOutput: Device index out of bounds! (7)"));
+    EXPECT_EQ(outOfRange.text, QStringLiteral("MidiOutput: Device index out of bounds! (7)"));
     EXPECT_FALSE(out.MidiResult().ok);
 
     backend.setOpenFailure(MidiDirection::Output, 0, QStringLiteral("device busy"));
@@ -53,7 +53,7 @@ TEST_F(MidiPortsTest, FailuresComeBackAsStatusWithTheSystemText)
     EXPECT_FALSE(out.isOpen(0));
 
     // A device unplugged after the list was read cannot be opened.
-    TMidiInput2& pedal = ports.MidiInput2();
+    FootSwitchInput& pedal = ports.footSwitchInput();
     backend.unplug(MidiDirection::Input, 1);
     const MidiStatus gone = pedal.Open(1);
     EXPECT_FALSE(gone.ok);
@@ -63,7 +63,7 @@ TEST_F(MidiPortsTest, FailuresComeBackAsStatusWithTheSystemText)
 
 TEST_F(MidiPortsTest, SendsHexAsOneMessageAndNothingToAClosedPort)
 {
-    TMidiOutput& out = ports.MidiOutput();
+    MidiOutput& out = ports.output();
     EXPECT_TRUE(out.SendSysEx(0, u"F0 43 10 4C 00 00 7E 00 F7").ok);
     EXPECT_TRUE(backend.sentLog().isEmpty());
 
@@ -80,12 +80,12 @@ TEST_F(MidiPortsTest, SendsHexAsOneMessageAndNothingToAClosedPort)
 TEST_F(MidiPortsTest, AFailedListingIsReadAgainOnTheNextCall)
 {
     backend.setListingFailure(MidiDirection::Output, QStringLiteral("no MIDI system"));
-    TMidiOutput& first = ports.MidiOutput();
+    MidiOutput& first = ports.output();
     EXPECT_EQ(first.deviceCount(), 0);
     EXPECT_FALSE(first.listingStatus().ok);
 
     backend.setListingFailure(MidiDirection::Output, {});
-    TMidiOutput& second = ports.MidiOutput();
+    MidiOutput& second = ports.output();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(second.deviceCount(), 3);
     EXPECT_TRUE(second.Open(2).ok);

@@ -204,8 +204,8 @@ TEST_F(PortSelection, ClickingTheFootSwitchDeviceAsKeyboardClosesTheFootSwitchFi
     selection().clickInputDevice1(1);
     EXPECT_EQ(selection().MidiIn2Port(), kClosedPort);
     EXPECT_EQ(selection().portLists().lbxInputDevices2.ticked, QList<bool>({false, false}));
-    EXPECT_FALSE(ports.MidiInput2().isOpen(1));
-    EXPECT_TRUE(ports.MidiInput1().isOpen(1));
+    EXPECT_FALSE(ports.footSwitchInput().isOpen(1));
+    EXPECT_TRUE(ports.keyboardInput().isOpen(1));
     EXPECT_EQ(selection().MidiIn1Port(), 1);
 
     // Another keyboard device leaves the foot switch alone.
@@ -216,7 +216,7 @@ TEST_F(PortSelection, ClickingTheFootSwitchDeviceAsKeyboardClosesTheFootSwitchFi
     // No item selected: the list is closed and nothing opens.
     selection().clickInputDevice1(-1);
     EXPECT_EQ(selection().MidiIn1Port(), kClosedPort);
-    EXPECT_FALSE(ports.MidiInput1().isOpen(1));
+    EXPECT_FALSE(ports.keyboardInput().isOpen(1));
 }
 
 TEST_F(PortSelection, AFailedInputOpenIsNotedAndKeepsTheTick)
@@ -251,7 +251,7 @@ TEST_F(PortSelection, OpensTheSavedPortsByExactName)
         EXPECT_EQ(selection().MidiOutPort(), c.outputOpened ? 1 : kClosedPort) << c.keyboardType;
         EXPECT_EQ(selection().MidiIn1Port(), c.keyboardOpened ? 0 : kClosedPort) << c.keyboardType;
         EXPECT_EQ(selection().MidiIn2Port(), 1) << c.keyboardType;
-        EXPECT_EQ(ports.MidiInput2().isOpen(1), true);
+        EXPECT_EQ(ports.footSwitchInput().isOpen(1), true);
     }
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -286,7 +286,7 @@ TEST_F(PortSelection, AVanishedSavedDeviceIsNotedAndStaysClosed)
 
     EXPECT_EQ(messageKeys(), QStringList({"Error Output devcive: \"Out B\" not open.",
                                           "Error Input devcive: \"Pedal\"  not open."}));
-    EXPECT_FALSE(ports.MidiOutput().isOpen(1));
+    EXPECT_FALSE(ports.output().isOpen(1));
     EXPECT_EQ(selection().MidiOutPort(), 1); // set also when the open failed
     EXPECT_EQ(selection().MidiIn2Port(), kClosedPort); // only on success
     EXPECT_TRUE(selection().portLists().lbxInputDevices2.ticked[1]);

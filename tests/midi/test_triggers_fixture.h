@@ -27,12 +27,12 @@ protected:
         settings.colours.ColorBeatOne = 0x0000FF;
         settings.colours.ColorBeatBackgr = 0x00FF00;
         handlers.connect(ports);
-        ASSERT_TRUE(ports.MidiInput1().Open(kKeyboard).ok);
+        ASSERT_TRUE(ports.keyboardInput().Open(kKeyboard).ok);
     }
 
     void openPedal()
     {
-        ASSERT_TRUE(ports.MidiInput2().Open(kPedal).ok);
+        ASSERT_TRUE(ports.footSwitchInput().Open(kPedal).ok);
         host.midiIn2Port = kPedal;
     }
 

@@ -201,9 +201,9 @@ public:
         callPagesExists = show;
     }
     int ForegroundMonitor() override { return foregroundMonitor; }
-    foundation::TMonitorRect MonitorRect(int monitor) const override
+    foundation::MonitorRect monitorBounds(int monitor) const override
     {
-        return monitor >= 0 && monitor < int(monitors.size()) ? monitors.at(monitor) : foundation::TMonitorRect{};
+        return monitor >= 0 && monitor < int(monitors.size()) ? monitors.at(monitor) : foundation::MonitorRect{};
     }
 
     bool IsProcessRunning(const QString& ExeName) override { return runningPrograms.contains(ExeName); }
@@ -259,7 +259,7 @@ public:
     bool callPagesExists = false;
     int callPagesMonitor = 0;
     int foregroundMonitor = 0;
-    QList<foundation::TMonitorRect> monitors{foundation::TMonitorRect{0, 0, 1920, 1080, 960, 540}};
+    QList<foundation::MonitorRect> monitors{foundation::MonitorRect{0, 0, 1920, 1080, 960, 540}};
     QStringList runningPrograms;
     bool audioLinkVisible = false;
 

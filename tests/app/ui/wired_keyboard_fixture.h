@@ -28,7 +28,7 @@ protected:
         fixture.start();
         wiring = std::make_unique<app::ui::WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile,
                                                          &selection, &ports);
-        ASSERT_TRUE(ports.MidiInput1().Open(keyboard).ok);
+        ASSERT_TRUE(ports.keyboardInput().Open(keyboard).ok);
     }
 
     // Bytes from the keyboard, handed over as the driver's thread would.
