@@ -137,7 +137,7 @@ bool BeatDisplayControl::BeatDisplayHalf() const
 {
     // The box is the one switch: the loader and the performance tick or
     // untick it without running its handler.
-    return m_editor.controls.CheckBox30.checked;
+    return m_editor.controls.beatHalfSize.checked;
 }
 
 void BeatDisplayControl::changed()
@@ -161,9 +161,9 @@ QString BeatDisplayControl::line0Code() const
 QString BeatDisplayControl::beatSizeCode(const QString& marks) const
 {
     const ScriptControls& c = m_editor.controls;
-    QString code = QString::number(m_display->bounds().width()) + marks + QLatin1Char(' ') + c.ComboBox1.text()
+    QString code = QString::number(m_display->bounds().width()) + marks + QLatin1Char(' ') + c.timeSignature.text()
         + QLatin1Char(' ');
-    if (c.CheckBox30.checked)
+    if (c.beatHalfSize.checked)
         code += QStringLiteral(" | ");
     return collapseBlanks(code);
 }
@@ -233,7 +233,7 @@ bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
 
     const ScriptControls& c = m_editor.controls;
     const QString code =
-        beatSizeCode(optionMarks(!c.CheckBox13.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst));
+        beatSizeCode(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst));
     // Without a number the formatter puts a blank first, which the prefix has.
     const QString line = QStringLiteral("00000: ~ ") + FormatScriptLine(code + QLatin1Char(';')).mid(1)
         + QLatin1String(kBeatSizeComment) + New;
@@ -247,12 +247,12 @@ bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
 bool BeatDisplayControl::ApplyAutoBeatDisplay()
 {
     ScriptControls& c = m_editor.controls;
-    if (c.ComboBox1.text() == kAuto)
+    if (c.timeSignature.text() == kAuto)
         return false;
     state.ApplyingBeatOptions = true;
     const QString code = line0Code();
     state.CheckBox14.checked = code.contains(QLatin1Char('+'));
-    c.CheckBox13.checked = !code.contains(QLatin1Char('='));
+    c.beatHead.checked = !code.contains(QLatin1Char('='));
     changed();
     state.ApplyingBeatOptions = false;
     return true;
@@ -293,7 +293,7 @@ int BeatDisplayControl::RecreateBeatDisplay(int Beats)
 void BeatDisplayControl::optionChanged(OptionBox box)
 {
     ScriptControls& c = m_editor.controls;
-    if (c.ComboBox1.text() == kAuto) {
+    if (c.timeSignature.text() == kAuto) {
         m_host->ShowTimedNote(QStringLiteral("17252"), kBeatOptionNoteMs);
         return;
     }
@@ -307,14 +307,14 @@ void BeatDisplayControl::optionChanged(OptionBox box)
     UpdateBeatSizeLine(box == OptionBox::Head ? QLatin1Char('H') : QLatin1Char('N'));
     if (display) {
         const MarkOrder order = box == OptionBox::Head ? MarkOrder::EighthsFirst : MarkOrder::NoHeadFirst;
-        writeLine0(rebuiltLine0(optionMarks(!c.CheckBox13.checked, state.CheckBox14.checked, order)));
+        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, order)));
         // The new display shows the options just written.
         takeOptionsFromLine0();
     } else {
-        writeLine0(QStringLiteral("00000: ~ ") + c.ComboBox1.text() + QStringLiteral(" \t\t\t\t\t;")
+        writeLine0(QStringLiteral("00000: ~ ") + c.timeSignature.text() + QStringLiteral(" \t\t\t\t\t;")
                    + QLatin1String(kBeatSizeComment) + QStringLiteral("0,0,0,0"));
         if (box == OptionBox::Head)
-            c.CheckBox13.checked = false;
+            c.beatHead.checked = false;
         else
             state.CheckBox14.checked = false;
     }
@@ -338,7 +338,7 @@ void BeatDisplayControl::CheckBox30Change()
 {
     const ScriptControls& c = m_editor.controls;
     if (m_editor.view().isWindowVisible() && m_display->BeatDisplayForm() && !m_editor.Memo1.isEmpty())
-        writeLine0(rebuiltLine0(optionMarks(!c.CheckBox13.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst)));
+        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst)));
     changed();
 }
 
@@ -348,21 +348,21 @@ void BeatDisplayControl::ComboBox1Change()
     if (!view.isWindowVisible())
         return;
     ScriptControls& c = m_editor.controls;
-    if (c.Button4Visible)
+    if (c.chordCheckVisible)
         m_host->ShowChordPositionBoxes();
 
     // No MIDI input reaches the display while it is rebuilt.
     bool& input = m_editor.settings().setup.midiInput;
     const bool inputWas = input;
     input = false;
-    const QString signature = c.ComboBox1.text();
+    const QString signature = c.timeSignature.text();
     const QString code0 = line0Code();
     if (!m_editor.Memo1.isEmpty() && code0.contains(QLatin1Char('/')) && !code0.contains(signature)
         && !view.ask(foundation::UserMessage{QStringLiteral("17278"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
         input = inputWas;
         return;
     }
-    if (c.ComboBox1.itemIndex == 0 && signature != QLatin1String("2/4")) {
+    if (c.timeSignature.itemIndex == 0 && signature != QLatin1String("2/4")) {
         input = inputWas;
         return;
     }
@@ -374,7 +374,7 @@ void BeatDisplayControl::ComboBox1Change()
     }
 
     const int step = beats < 6 ? 33 : 16;
-    c.SpinEdit15 = 1;
+    c.beat = 1;
     state.SpinEdit15Maximum = beats;
     const int width = step * (beats + 1);
 
@@ -395,7 +395,7 @@ void BeatDisplayControl::ComboBox1Change()
 void BeatDisplayControl::ShowTimeMarkPosition()
 {
     const int tick = m_editor.state.TimeMarkBeat;
-    const int beatsPerBar = beatsOfSignatureEntry(m_editor.controls.ComboBox1.itemIndex);
+    const int beatsPerBar = beatsOfSignatureEntry(m_editor.controls.timeSignature.itemIndex);
     if (tick <= 0 || !m_display->BeatDisplayForm() || beatsPerBar <= 0)
         return;
     const int t = tick - 1;
@@ -478,8 +478,8 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
         return;
     ScriptControls& c = m_editor.controls;
     ScriptView& view = m_editor.view();
-    state.SavedRunScriptState = c.CheckBox15.checked;
-    c.ListBox3Visible = false;
+    state.SavedRunScriptState = c.runScript.checked;
+    c.loopSlotsVisible = false;
     state.ListBox1.clear();
     state.ListBox1Index = -1;
 
@@ -488,7 +488,7 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines.at(i).contains(QLatin1Char('#')))
             continue;
-        c.Timer2Enabled = false;
+        c.beatCaptureRunning = false;
         state.ListBox1Colour = HighlightColour;
         int PX = 0;
         int PY = 0;
@@ -503,18 +503,18 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
 
     const qsizetype hits = state.ListBox1.size();
     if (hits == 1) {
-        c.ListBox1Visible = false;
-        c.Timer3Enabled = false;
+        c.beatPositionsVisible = false;
+        c.beatListRepaintRunning = false;
         JumpToBeatListEntry(0);
         state.ListBox1Colour = state.ListBoxNormalColour;
         state.ListBox1.clear();
-        c.Timer2Enabled = true;
+        c.beatCaptureRunning = true;
     } else if (hits > 1) {
         state.Button47Visible = true;
         state.Button47Enabled = true;
         view.setWindowVisible(true);
-        c.ListBox1Visible = true;
-        c.Timer3Enabled = true;
+        c.beatPositionsVisible = true;
+        c.beatListRepaintRunning = true;
         m_editor.SetRunMode(false);
         changed();
         view.processEvents();
@@ -522,8 +522,8 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
     view.setWindowVisible(true);
     view.repaint();
     if (hits == 0)
-        c.Timer2Enabled = true;
-    c.CheckBox15.checked = state.SavedRunScriptState;
+        c.beatCaptureRunning = true;
+    c.runScript.checked = state.SavedRunScriptState;
     changed();
 }
 
@@ -556,9 +556,9 @@ void BeatDisplayControl::JumpToBeatListEntry(int Index)
         m_editor.ReselectMarkedLine(line);
         QString code;
         if (FindPreviousTimeMark(m_editor.Memo1.lines(), line, code) >= 0 && code.contains(QLatin1Char('*'))) {
-            m_editor.DecodeTimeMark(code, c.SpinEdit14, c.SpinEdit15);
+            m_editor.DecodeTimeMark(code, c.bar, c.beat);
             s.ScriptResumeLine = line;
-            ShowBeatPositionCaption(m_display->BeatSignatureCode(), c.SpinEdit14, c.SpinEdit15);
+            ShowBeatPositionCaption(m_display->BeatSignatureCode(), c.bar, c.beat);
         }
     }
 
@@ -600,13 +600,13 @@ void BeatDisplayControl::Button47Click()
     state.Button47Enabled = false;
     state.Button47Visible = false;
     m_editor.SetRunMode(true);
-    c.CheckBox15.checked = state.SavedRunScriptState;
+    c.runScript.checked = state.SavedRunScriptState;
     state.ListBox1.clear();
     state.ListBox1Index = -1;
-    c.ListBox1Visible = false;
+    c.beatPositionsVisible = false;
     state.ListBox1Colour = state.ListBoxNormalColour;
-    c.Timer2Enabled = true;
-    c.Timer3Enabled = false;
+    c.beatCaptureRunning = true;
+    c.beatListRepaintRunning = false;
     changed();
 }
 

@@ -86,17 +86,17 @@ bool ScriptEditor::ScriptHasControlLines(QChar Which)
 
 int ScriptEditor::GetBeatsPerBar() const
 {
-    return script::GetBeatsPerBar(controls.ComboBox1.text());
+    return script::GetBeatsPerBar(controls.timeSignature.text());
 }
 
 void ScriptEditor::DecodeTimeMark(const QString& Line, int& Bar, int& Beat)
 {
-    script::DecodeTimeMark(Line, Bar, Beat, controls.ComboBox1, state.TimeMarkBeatsPerBar);
+    script::DecodeTimeMark(Line, Bar, Beat, controls.timeSignature, state.TimeMarkBeatsPerBar);
 }
 
 void ScriptEditor::DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat)
 {
-    script::DecodeTimeMarkNumber(Mark, Bar, Beat, controls.ComboBox1, state.TimeMarkBeatsPerBar);
+    script::DecodeTimeMarkNumber(Mark, Bar, Beat, controls.timeSignature, state.TimeMarkBeatsPerBar);
 }
 
 QString ScriptEditor::NextSequenceNo()
@@ -111,8 +111,8 @@ bool ScriptEditor::SendHexString(const QString& Text, bool CheckOnly)
 
 void ScriptEditor::resetSearchField()
 {
-    controls.Edit2Colour = state.SearchFieldColour;
-    controls.Edit2 = QStringLiteral("Search");
+    controls.searchTextColour = state.SearchFieldColour;
+    controls.searchText = QStringLiteral("Search");
     changed();
 }
 
@@ -124,18 +124,18 @@ void ScriptEditor::updateFirstTimeMarkBar()
 
 void ScriptEditor::FormCreate()
 {
-    controls.CheckBox10Caption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.chordChannel);
-    controls.Image1Visible = true;
-    controls.Memo2Visible = false;
+    controls.noChordCaption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.chordChannel);
+    controls.helpPictureVisible = true;
+    controls.chordListVisible = false;
     Memo2.clear();
-    controls.CheckBox13.checked = false;
+    controls.beatHead.checked = false;
     state.BeatDisplayWheelOffset = 0;
     state.LastBeatDisplayTop = 0;
     state.BeatRowStartX = 0;
     state.BeatStoredX = 0;
     state.BeatStoredY = 0;
     state.LoopSlots = QStringList(9);
-    controls.ListBox3Visible = false;
+    controls.loopSlotsVisible = false;
     state.TimeMarkTable = {QString()};
     state.TimeMarkPassTable = {TimeMarkPassRow{}};
     ShowPassSelection(0, {}, {});
@@ -158,10 +158,10 @@ bool ScriptEditor::FormActivate()
     setup.pdfWordSetup = false;
     m_settings->PdfWordSetup = false;
     if (!setup.script) {
-        controls.Button29Enabled = false;
-        controls.ToggleBox2.enabled = false;
+        controls.scriptSortEnabled = false;
+        controls.recordOn.enabled = false;
     }
-    controls.Timer2Enabled = true;
+    controls.beatCaptureRunning = true;
 
     bool refused = false;
     const int parts[] = {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel};
@@ -188,7 +188,7 @@ bool ScriptEditor::FormActivate()
 
     m_host->setMainWindowFormStyleNormal();
     state.MidiOutputAvailable = m_ports && m_ports->MidiOutputReady();
-    controls.Button19Caption =
+    controls.mainWindowSwitchCaption =
         m_host->isMainWindowMinimized() ? QStringLiteral("Brenkolt On") : QStringLiteral("Brenkolt Off");
 
     state.BeatPositionCapture = false;
@@ -199,13 +199,13 @@ bool ScriptEditor::FormActivate()
             && isLoopbackPortName(openPortName(lists.lbxInputDevices1, m_ports->MidiIn1Port()))
             && isLoopbackPortName(openPortName(lists.lbxOutputDevices, m_ports->MidiOutPort()));
     }
-    controls.CheckBox12.enabled = clock;
+    controls.clock.enabled = clock;
     if (!clock)
-        controls.CheckBox12.checked = false;
+        controls.clock.checked = false;
 
-    controls.Edit6 = QStringLiteral("From");
-    controls.Edit7 = QStringLiteral("To");
-    controls.Label16 =
+    controls.jumpFrom = QStringLiteral("From");
+    controls.jumpTo = QStringLiteral("To");
+    controls.dspCaption =
         m_settings->PartAddressingMode > 1 ? QStringLiteral("DSP DSP Var") : QStringLiteral("DSP  Blo Var");
     changed();
     return !refused;
@@ -215,10 +215,10 @@ void ScriptEditor::BitBtn1Click()
 {
     CloseOverlayText();
     updateFirstTimeMarkBar();
-    controls.Button20Caption = QStringLiteral("Create OTS");
+    controls.createOtsCaption = QStringLiteral("Create OTS");
     const bool fromDisplayMode = m_host->MonitorOpenedFromDisplayMode();
-    if (controls.CheckBox8.checked) {
-        controls.CheckBox8.checked = false;
+    if (controls.recordChords.checked) {
+        controls.recordChords.checked = false;
         m_record->CheckBox8Change();
     }
     state.BeatDisplayReady = false;
@@ -268,7 +268,7 @@ void ScriptEditor::BitBtn1Click()
 
     m_host->SetMonitorStatus(QLatin1Char('A'));
     m_host->clearMidiStartReceived();
-    controls.Memo1ReadOnly = true;
+    controls.tableReadOnly = true;
     if (fromDisplayMode)
         m_host->ShowMonitorFunctions();
     m_host->activateShortcutBar();
@@ -276,14 +276,14 @@ void ScriptEditor::BitBtn1Click()
     state.BeatDisplayWheelOffset = 0;
     state.LastBeatDisplayTop = 0;
     state.BeatRowStartX = 0;
-    controls.SpinEdit14 = 1;
-    controls.SpinEdit15 = 1;
-    controls.Timer1Enabled = false;
-    controls.ActiveTimer1Interval = 2000;
-    controls.Button24Caption = QStringLiteral("Time step on");
-    controls.Button16Enabled = true;
+    controls.bar = 1;
+    controls.beat = 1;
+    controls.timeStepRunning = false;
+    controls.timeStepIntervalMs = 2000;
+    controls.timeStepCaption = QStringLiteral("Time step on");
+    controls.stepEnabled = true;
     SetRscEnabled(true);
-    controls.Timer2Enabled = false;
+    controls.beatCaptureRunning = false;
     state.BeatDisplayReady = true;
 
     m_host->writeSettingsFiles();
@@ -294,44 +294,44 @@ void ScriptEditor::BitBtn1Click()
 
 void ScriptEditor::BitBtn2Click()
 {
-    controls.Memo2Visible = false;
-    controls.CheckBox8.checked = false;
-    controls.BitBtn2Visible = false;
-    controls.Button3Visible = true;
-    controls.Label6Visible = true;
-    controls.Memo1Height = 329;
-    controls.Button4Visible = false;
-    controls.GroupBox4Visible = false;
-    controls.Edit1Visible = true;
-    controls.Button8Visible = true;
+    controls.chordListVisible = false;
+    controls.recordChords.checked = false;
+    controls.chordInputCloseVisible = false;
+    controls.sendTableVisible = true;
+    controls.runLabelVisible = true;
+    controls.tableHeight = 329;
+    controls.chordCheckVisible = false;
+    controls.chordPositionsVisible = false;
+    controls.commandLineVisible = true;
+    controls.sendCommandVisible = true;
     state.ChordCheckStopped = true;
     changed();
 }
 
 void ScriptEditor::Memo1Change()
 {
-    if (!controls.Button29Enabled)
+    if (!controls.scriptSortEnabled)
         return;
-    if (controls.BitBtn1Caption == QLatin1String("Exit"))
-        controls.CheckBox12.checked = false;
+    if (controls.exitCaption == QLatin1String("Exit"))
+        controls.clock.checked = false;
     state.ScriptModified = true;
-    controls.Edit6Enabled = true;
-    controls.Edit7Enabled = true;
+    controls.jumpFromEnabled = true;
+    controls.jumpToEnabled = true;
     controls.UndoEnabled = true;
     changed();
 }
 
 void ScriptEditor::Memo1Click()
 {
-    controls.ListBox3Visible = false;
-    controls.CheckBox12.checked = false;
+    controls.loopSlotsVisible = false;
+    controls.clock.checked = false;
     state.ScriptRunStarted = true;
-    controls.BitBtn3Enabled = false;
-    controls.BitBtn4Enabled = false;
+    controls.lineUpEnabled = false;
+    controls.lineDownEnabled = false;
     if (!state.DeletedLinesBuffer.isEmpty()
-        && (controls.Button28Caption == QLatin1String("Undo") || controls.Button28Caption == QLatin1String("Insert"))) {
+        && (controls.deleteCaption == QLatin1String("Undo") || controls.deleteCaption == QLatin1String("Insert"))) {
         const int line = m_view->caretLine();
-        controls.Button28Caption = QStringLiteral("Insert");
+        controls.deleteCaption = QStringLiteral("Insert");
         state.InsertLineIndex = line + 1;
         SelectScriptLine(line);
     }
@@ -340,31 +340,31 @@ void ScriptEditor::Memo1Click()
 
 void ScriptEditor::Memo1DblClick()
 {
-    controls.ListBox3Visible = false;
+    controls.loopSlotsVisible = false;
     state.ScriptResumeLine = kNoLine;
     const QString tableText = Memo1.text();
     const bool hasTimeMarks = tableText.contains(QStringLiteral(": * "));
-    controls.Edit6Enabled = hasTimeMarks;
-    controls.Edit7Enabled = hasTimeMarks;
+    controls.jumpFromEnabled = hasTimeMarks;
+    controls.jumpToEnabled = hasTimeMarks;
     if (!hasTimeMarks) {
-        controls.Edit6 = QStringLiteral("From");
-        controls.Edit7 = QStringLiteral("To");
+        controls.jumpFrom = QStringLiteral("From");
+        controls.jumpTo = QStringLiteral("To");
     }
-    controls.BitBtn3Enabled = true;
-    controls.BitBtn4Enabled = true;
+    controls.lineUpEnabled = true;
+    controls.lineDownEnabled = true;
 
     const int lineIndex = m_view->caretLine();
     const QString line = Memo1.line(lineIndex);
     state.CurrentTableLine = lineIndex;
     state.ScriptResumeLine = lineIndex;
-    controls.Button28Caption = QStringLiteral("Delete");
+    controls.deleteCaption = QStringLiteral("Delete");
     state.DeletedLinesBuffer.clear();
     state.InsertLineIndex = kNoInsertLine;
     state.ReplaceTextLine = lineIndex;
-    controls.Button43Enabled = true;
+    controls.replaceTextEnabled = true;
     state.MarkedLineIndex = lineIndex;
 
-    controls.Edit1 = lineCode(line);
+    controls.commandLine = lineCode(line);
 
     const qsizetype dollar = line.indexOf(QLatin1Char('$'));
     if (dollar >= 0) {
@@ -373,19 +373,19 @@ void ScriptEditor::Memo1DblClick()
         bool ok = false;
         const int number = jump.trimmed().toInt(&ok);
         if (ok)
-            controls.SpinEdit16 = number;
+            controls.nextJump = number;
     }
 
     state.TableSearchCopy = tableText;
     if (tableText.contains(QLatin1Char('*'))) {
         QString code;
         if (FindPreviousTimeMark(Memo1.lines(), lineIndex, code) >= 0) {
-            DecodeTimeMark(code, controls.SpinEdit14, controls.SpinEdit15);
-            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.SpinEdit14, controls.SpinEdit15);
+            DecodeTimeMark(code, controls.bar, controls.beat);
+            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.bar, controls.beat);
         }
         if (lineCode(line).contains(QLatin1Char('*'))) {
-            DecodeTimeMark(line, controls.SpinEdit14, controls.SpinEdit15);
-            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.SpinEdit14, controls.SpinEdit15);
+            DecodeTimeMark(line, controls.bar, controls.beat);
+            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.bar, controls.beat);
         }
     }
 
@@ -397,7 +397,7 @@ void ScriptEditor::Memo1DblClick()
     if (c > 1 && caretText.size() >= c + 1) {
         const QString byte = caretText.mid(c - 2, 3).trimmed();
         if (byte.size() == 2)
-            controls.Edit3 = QLatin1Char('x') + byte;
+            controls.calculatorField = QLatin1Char('x') + byte;
     }
 
     SelectScriptLine(lineIndex);
@@ -443,7 +443,7 @@ void ScriptEditor::Memo1MouseDownX1()
     int newY = 0;
     ParseBeatPosition(oldCode, oldX, oldY);
     ParseBeatPosition(newCode, newX, newY);
-    controls.Edit2 = QStringLiteral("H:") + QString::number(newX - oldX) + QStringLiteral("  V:")
+    controls.searchText = QStringLiteral("H:") + QString::number(newX - oldX) + QStringLiteral("  V:")
         + QString::number(newY - oldY);
     Memo1.setLine(lineIndex, replaced);
 
@@ -467,7 +467,7 @@ void ScriptEditor::Memo2DblClick(int line)
     for (int i = qMin(line, Memo2.lineCount() - 1); i >= 0; --i) {
         const QString code = cutAt(lineCode(Memo2.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
         if (code.contains(QLatin1Char('*'))) {
-            DecodeTimeMark(Memo2.line(i), controls.SpinEdit14, controls.SpinEdit15);
+            DecodeTimeMark(Memo2.line(i), controls.bar, controls.beat);
             changed();
             return;
         }
@@ -520,10 +520,10 @@ void ScriptEditor::BitBtn4Click()
 
 void ScriptEditor::Edit1Click()
 {
-    controls.TabControl4Visible = false;
-    controls.TabControl1Visible = true;
-    if (controls.Edit1.contains(QLatin1String("EDIT"), Qt::CaseInsensitive))
-        controls.Edit1.clear();
+    controls.sectionTabsVisible = false;
+    controls.hexKeypadVisible = true;
+    if (controls.commandLine.contains(QLatin1String("EDIT"), Qt::CaseInsensitive))
+        controls.commandLine.clear();
     if (state.ActiveEditField != 5)
         state.KeypadInput.clear();
     state.ActiveEditField = 5;
@@ -533,8 +533,8 @@ void ScriptEditor::Edit1Click()
 
 void ScriptEditor::Edit2Click()
 {
-    if (controls.Edit2 == QLatin1String("Search"))
-        controls.Edit2.clear();
+    if (controls.searchText == QLatin1String("Search"))
+        controls.searchText.clear();
     m_view->moveCaretToTop();
     state.SearchPosition = 0;
     state.CurrentTableLine = 0;
@@ -543,8 +543,8 @@ void ScriptEditor::Edit2Click()
 
 void ScriptEditor::Edit4Click()
 {
-    controls.TabControl4Visible = false;
-    controls.TabControl1Visible = true;
+    controls.sectionTabsVisible = false;
+    controls.hexKeypadVisible = true;
     if (state.ActiveEditField != 6)
         state.KeypadInput.clear();
     state.ActiveEditField = 6;
@@ -553,8 +553,8 @@ void ScriptEditor::Edit4Click()
 
 void ScriptEditor::Edit5Click()
 {
-    controls.TabControl4Visible = false;
-    controls.TabControl1Visible = true;
+    controls.sectionTabsVisible = false;
+    controls.hexKeypadVisible = true;
     if (state.ActiveEditField != 15)
         state.KeypadInput.clear();
     state.ActiveEditField = 15;
@@ -564,7 +564,7 @@ void ScriptEditor::Edit5Click()
 
 void ScriptEditor::Button13Click()
 {
-    const QString text = controls.Edit2;
+    const QString text = controls.searchText;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("Search"))
         return;
@@ -635,7 +635,7 @@ void ScriptEditor::ButtonSortClick()
 
 void ScriptEditor::Button15Click()
 {
-    QString s = controls.Edit3.toUpper().trimmed();
+    QString s = controls.calculatorField.toUpper().trimmed();
     const bool hex = s.contains(QLatin1Char('X'));
     s.remove(QLatin1Char('X'));
     s.remove(QLatin1Char(' '));
@@ -646,7 +646,7 @@ void ScriptEditor::Button15Click()
         bool ok = false;
         const int value = s.toInt(&ok, 16);
         if (s.size() == 2 && ok && IsHexText(s))
-            controls.Edit3 = QString::number(value);
+            controls.calculatorField = QString::number(value);
         else
             m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The input value is not a hex value! (x3F)")));
         changed();
@@ -664,10 +664,10 @@ void ScriptEditor::Button15Click()
         return;
     }
     if (number >= 0) {
-        controls.Edit3 = QLatin1Char('x') + QStringLiteral("%1").arg(int(number), 2, 16, QLatin1Char('0')).toUpper();
+        controls.calculatorField = QLatin1Char('x') + QStringLiteral("%1").arg(int(number), 2, 16, QLatin1Char('0')).toUpper();
     } else {
         const quint64 twos = quint64(qint64(number));
-        controls.Edit3 = QLatin1Char('x') + QStringLiteral("%1").arg(twos, 16, 16, QLatin1Char('0')).toUpper();
+        controls.calculatorField = QLatin1Char('x') + QStringLiteral("%1").arg(twos, 16, 16, QLatin1Char('0')).toUpper();
     }
     changed();
 }
@@ -675,61 +675,61 @@ void ScriptEditor::Button15Click()
 void ScriptEditor::Button22Click()
 {
     if (state.AsciiConvertDone) {
-        controls.Edit5.clear();
+        controls.convertAscii.clear();
         changed();
         return;
     }
     state.AsciiConvertDone = true;
 
-    if (controls.Button22Caption == QLatin1String("ASCII to HEX")) {
+    if (controls.asciiToHexCaption == QLatin1String("ASCII to HEX")) {
         QString hex;
-        const QByteArray bytes = controls.Edit5.trimmed().toUtf8();
+        const QByteArray bytes = controls.convertAscii.trimmed().toUtf8();
         for (char byte : bytes)
             hex += QStringLiteral("%1 ").arg(quint8(byte), 2, 16, QLatin1Char('0')).toUpper();
-        controls.Edit5 = hex;
+        controls.convertAscii = hex;
         changed();
         return;
     }
 
     // "Add chords": without a chosen time signature there is no beat to place
     // the chord at, as with the keypad's half-bar key.
-    if (controls.ComboBox1.itemIndex < 0) {
+    if (controls.timeSignature.itemIndex < 0) {
         state.AsciiConvertDone = false;
         m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("Beat not set")));
         return;
     }
-    const int index = controls.ComboBox1.itemIndex;
+    const int index = controls.timeSignature.itemIndex;
     const int beatsPerBar = index <= 7 ? index + 2 : 12;
-    state.TimeMarkBeat = quint16((controls.SpinEdit14 - 1) * beatsPerBar + controls.SpinEdit15);
+    state.TimeMarkBeat = quint16((controls.bar - 1) * beatsPerBar + controls.beat);
     Memo1.append(NextSequenceNo() + QStringLiteral(": * ") + FormatScriptLine(QString::number(state.TimeMarkBeat))
-                 + QStringLiteral("; ") + QString::number(controls.SpinEdit14) + QLatin1Char(',')
-                 + QString::number(controls.SpinEdit15) + QLatin1Char(' ') + controls.ComboBox1.text());
+                 + QStringLiteral("; ") + QString::number(controls.bar) + QLatin1Char(',')
+                 + QString::number(controls.beat) + QLatin1Char(' ') + controls.timeSignature.text());
     state.ChordNotesOn = state.ChordNotesOn.trimmed();
     state.ChordNotesOff = state.ChordNotesOff.trimmed();
-    if (controls.SpinEdit20 != 0) {
-        const QString pass = QLatin1Char('-') + QString::number(controls.SpinEdit20) + QLatin1Char(' ');
+    if (controls.addChordsPass != 0) {
+        const QString pass = QLatin1Char('-') + QString::number(controls.addChordsPass) + QLatin1Char(' ');
         Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOn)
-                     + QStringLiteral(";Note On ") + controls.Edit5);
+                     + QStringLiteral(";Note On ") + controls.convertAscii);
         Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOff)
-                     + QStringLiteral(";Note Off ") + controls.Edit5);
-        controls.SpinEdit20 = 0;
+                     + QStringLiteral(";Note Off ") + controls.convertAscii);
+        controls.addChordsPass = 0;
     } else {
         Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOn)
-                     + QStringLiteral(";Note On ") + controls.Edit5);
+                     + QStringLiteral(";Note On ") + controls.convertAscii);
         Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOff)
-                     + QStringLiteral(";Note Off ") + controls.Edit5);
+                     + QStringLiteral(";Note Off ") + controls.convertAscii);
     }
     state.ChordNotesOn.clear();
     state.ChordNotesOff.clear();
     state.ChordKeyNote.clear();
-    controls.Edit5.clear();
+    controls.convertAscii.clear();
     state.AsciiConvertDone = false;
     changed();
 }
 
 void ScriptEditor::Button23Click()
 {
-    QString s = controls.Edit4;
+    QString s = controls.convertHex;
     s.remove(QLatin1Char(' '));
     const qsizetype colon = s.indexOf(QLatin1Char(':'));
     if (colon >= 0)
@@ -747,7 +747,7 @@ void ScriptEditor::Button23Click()
             return;
         }
     }
-    controls.Edit4 = s;
+    controls.convertHex = s;
     if (s.size() % 2 != 0) {
         changed();
         m_view->showMessage(
@@ -767,13 +767,13 @@ void ScriptEditor::Button23Click()
         {"+ANY-", u"\u00D6"}, {"+APY-", u"\u00F6"}, {"+AN8-", u"\u00DF"}};
     for (const auto& [form, letter] : kUmlauts)
         text.replace(QLatin1String(form), QString::fromUtf16(letter));
-    controls.Edit4 = text;
+    controls.convertHex = text;
     changed();
 }
 
 void ScriptEditor::Button36Click()
 {
-    controls.Edit5.clear();
+    controls.convertAscii.clear();
     state.ChordNotesOn.clear();
     state.ChordNotesOff.clear();
     state.ChordKeyNote.clear();
@@ -788,11 +788,11 @@ void ScriptEditor::Button17Click()
 
 void ScriptEditor::Button19Click()
 {
-    if (controls.Button19Caption == QLatin1String("Brenkolt Off")) {
+    if (controls.mainWindowSwitchCaption == QLatin1String("Brenkolt Off")) {
         m_host->minimizeMainWindow();
-        controls.Button19Caption = QStringLiteral("Brenkolt On");
+        controls.mainWindowSwitchCaption = QStringLiteral("Brenkolt On");
     } else {
-        controls.Button19Caption = QStringLiteral("Brenkolt Off");
+        controls.mainWindowSwitchCaption = QStringLiteral("Brenkolt Off");
         m_host->restoreMainWindow();
     }
     changed();

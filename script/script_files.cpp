@@ -138,8 +138,8 @@ void ScriptEditor::Button2Click()
 
     const QString base = scriptBaseDir();
     QString folder = folderBelowBase(state.ScriptDirectory);
-    if (controls.Edit1.contains(QLatin1String(".YMS"), Qt::CaseInsensitive))
-        state.ScriptFileName = controls.Edit1;
+    if (controls.commandLine.contains(QLatin1String(".YMS"), Qt::CaseInsensitive))
+        state.ScriptFileName = controls.commandLine;
 
     QString proposed;
     if (!state.ScriptFileName.trimmed().isEmpty()) {
@@ -191,20 +191,20 @@ void ScriptEditor::Button1Click()
     state.PassList.clear();
     state.JumpPassList.clear();
     if (m_settings->setup.script)
-        controls.Button29Enabled = true;
-    controls.CheckBox2 = {false, false};
+        controls.scriptSortEnabled = true;
+    controls.partChange = {false, false};
     state.TimeMarkBeat = 1;
     CloseOverlayText();
     ShowTimeMarkPosition();
     state.MarkedLineIndex = kNoLine;
-    controls.Edit1 = QStringLiteral("Edit table");
-    controls.ToggleBox3.checked = false;
-    controls.ToggleBox4.checked = false;
-    controls.ToggleBox5.checked = false;
-    controls.ToggleBox6.checked = false;
+    controls.commandLine = QStringLiteral("Edit table");
+    controls.recordR1.checked = false;
+    controls.recordR2.checked = false;
+    controls.recordR3.checked = false;
+    controls.recordLeft.checked = false;
     state.SearchPosition = 0;
-    if (controls.ToggleBox2.checked) {
-        controls.ToggleBox2.checked = false;
+    if (controls.recordOn.checked) {
+        controls.recordOn.checked = false;
         m_record->ToggleBox2Change();
     }
     m_record->EnableRecordOptions(false);
@@ -235,7 +235,7 @@ void ScriptEditor::Button1Click()
         m_view->setTableVisible(false);
         const bool keptTable = !Memo1.line(0).trimmed().isEmpty();
         state.MarkedLineIndex = kNoLine;
-        controls.Edit1 = info.fileName();
+        controls.commandLine = info.fileName();
         readScriptFile(info.filePath(), keptTable);
     }
     afterLoad();
@@ -274,7 +274,7 @@ void ScriptEditor::readScriptFile(const QString& path, bool keptTable)
         }
         const qsizetype ots = raw.indexOf(QStringLiteral(";*** OTS"));
         if (ots >= 0 && raw.contains(QStringLiteral(".STY  (O) ***")))
-            controls.Button20Caption = QStringLiteral("Create ") + raw.mid(ots + 5, 5);
+            controls.createOtsCaption = QStringLiteral("Create ") + raw.mid(ots + 5, 5);
         QString line = raw;
         if (!line.contains(QLatin1Char(':'))) {
             line = fiveDigitNumber(count) + QStringLiteral(": ") + line;
@@ -294,26 +294,26 @@ void ScriptEditor::afterLoad()
 {
     if (state.ApplyPartSettingsOnLoad && !Memo1.line(0).isEmpty())
         m_record->ReadPartSettingsFromScript();
-    controls.SpinEdit16 = CountJumpLines();
+    controls.nextJump = CountJumpLines();
 
     if (!Memo1.isEmpty()) {
         const QString first = Memo1.line(0);
         if (first.contains(QStringLiteral("(C)"))) {
             state.ScriptSourceMode = QLatin1Char('C');
-            controls.Button20Enabled = true;
+            controls.createOtsEnabled = true;
         } else if (first.contains(QStringLiteral("(O)"))) {
             state.ScriptSourceMode = QLatin1Char('O');
-            controls.Button20Enabled = true;
+            controls.createOtsEnabled = true;
         } else if (first.contains(QStringLiteral("(M)"))) {
             state.ScriptSourceMode = QLatin1Char('M');
-            controls.Button20Enabled = true;
+            controls.createOtsEnabled = true;
         } else if (first.startsWith(QLatin1Char('-')) && first.contains(QStringLiteral("(V)"))) {
             state.ScriptSourceMode = QLatin1Char('V');
-            controls.Button20Enabled = false;
-            controls.CheckBox2.enabled = true;
+            controls.createOtsEnabled = false;
+            controls.partChange.enabled = true;
         }
         m_record->ReadPartSettingsFromScript();
-        controls.CheckBox5.checked = m_record->GetHarmonyState() == 1;
+        controls.harmonyOn.checked = m_record->GetHarmonyState() == 1;
 
         const foundation::SetupValues& setup = m_settings->setup;
         const auto sustainCode = [](int channel) {
@@ -328,7 +328,7 @@ void ScriptEditor::afterLoad()
         for (const QString& line : Memo1.lines()) {
             if ((!r1.isEmpty() && state.ScriptSourceMode == QLatin1Char('V') && line.contains(r1))
                 || (!r2.isEmpty() && line.contains(r2)) || (!r3.isEmpty() && line.contains(r3)))
-                controls.CheckBox29.checked = false;
+                controls.sustain.checked = false;
             const qsizetype part = line.indexOf(partHead);
             const qsizetype insertion = line.indexOf(insertionHead);
             if (part >= 0 || insertion >= 0) {
@@ -345,7 +345,7 @@ void ScriptEditor::afterLoad()
     m_view->processEvents();
     state.ScriptModified = false;
     state.PartSettingsBusy = false;
-    controls.Image1Visible = false;
+    controls.helpPictureVisible = false;
     m_view->setTableVisible(true);
     changed();
 }
@@ -436,7 +436,7 @@ void ScriptEditor::readBeatSizeLine(const QString& line)
 {
     QString t = line.mid(line.indexOf(QLatin1Char('~')) + 1);
     if (t.contains(QLatin1Char('|'))) {
-        controls.CheckBox30.checked = true;
+        controls.beatHalfSize.checked = true;
         // The program writes the 50% mark right after the signature; left in,
         // it would spoil both the signature and the width.
         t.remove(QLatin1Char('|'));
@@ -458,7 +458,7 @@ void ScriptEditor::readBeatSizeLine(const QString& line)
         signature.remove(QLatin1Char('\t'));
         signature.remove(QLatin1Char(' '));
         t.remove(start, 5);
-        if (controls.ComboBox1.selectText(signature)) {
+        if (controls.timeSignature.selectText(signature)) {
             bool ok = false;
             const int beats = signature.left(signature.indexOf(QLatin1Char('/'))).toInt(&ok);
             if (ok)

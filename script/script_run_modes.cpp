@@ -56,8 +56,8 @@ void ScriptRunner::syncTimers()
     // A new interval restarts a running timer, as it always did; the same
     // one is left alone, so that the pointer moving over the time-step
     // button does not hold the step off.
-    if (m_timer1->interval() != c.ActiveTimer1Interval) {
-        m_timer1->setInterval(c.ActiveTimer1Interval);
+    if (m_timer1->interval() != c.timeStepIntervalMs) {
+        m_timer1->setInterval(c.timeStepIntervalMs);
         if (m_timer1->isActive())
             m_timer1->start();
     }
@@ -67,9 +67,9 @@ void ScriptRunner::syncTimers()
         else if (!on && timer.isActive())
             timer.stop();
     };
-    follow(*m_timer1, c.Timer1Enabled);
-    follow(*m_timer2, c.Timer2Enabled);
-    follow(*m_timer3, c.Timer3Enabled);
+    follow(*m_timer1, c.timeStepRunning);
+    follow(*m_timer2, c.beatCaptureRunning);
+    follow(*m_timer3, c.beatListRepaintRunning);
 }
 
 bool ScriptRunner::timer1Active() const
@@ -79,30 +79,30 @@ bool ScriptRunner::timer1Active() const
 
 int ScriptRunner::timer1Interval() const
 {
-    return m_timer1 ? m_timer1->interval() : m_editor.controls.ActiveTimer1Interval;
+    return m_timer1 ? m_timer1->interval() : m_editor.controls.timeStepIntervalMs;
 }
 
 void ScriptRunner::setTimer1Interval(int ms)
 {
-    m_editor.controls.ActiveTimer1Interval = ms;
+    m_editor.controls.timeStepIntervalMs = ms;
     syncTimers();
 }
 
 void ScriptRunner::stopTimer1()
 {
-    m_editor.controls.Timer1Enabled = false;
+    m_editor.controls.timeStepRunning = false;
     syncTimers();
 }
 
 void ScriptRunner::startTimer1()
 {
-    m_editor.controls.Timer1Enabled = true;
+    m_editor.controls.timeStepRunning = true;
     syncTimers();
 }
 
 int ScriptRunner::spinIntervalMs() const
 {
-    return int(m_editor.controls.FloatSpinEdit1 * 1000);
+    return int(m_editor.controls.timeStepSeconds * 1000);
 }
 
 bool ScriptRunner::runConditionHolds()
@@ -111,10 +111,10 @@ bool ScriptRunner::runConditionHolds()
     ScriptRunConditionInputs in;
     in.lineCount = e.Memo1.lineCount();
     in.rscChecked = m_host->RscChecked();
-    in.recordOn = e.controls.ToggleBox2.checked;
-    in.recordChords = e.controls.CheckBox8.checked;
+    in.recordOn = e.controls.recordOn.checked;
+    in.recordChords = e.controls.recordChords.checked;
     in.windowVisible = m_editor.view().isWindowVisible();
-    in.runScriptChecked = e.controls.CheckBox15.checked;
+    in.runScriptChecked = e.controls.runScript.checked;
     in.ScriptResumeLine = e.state.ScriptResumeLine;
     in.BeatCounter = m_counters->BeatCounter();
     in.ScriptWaitBeat = e.state.ScriptWaitBeat;
@@ -132,7 +132,7 @@ void ScriptRunner::ScriptBeatTick()
 
 void ScriptRunner::setCheckBox11(bool checked)
 {
-    CheckState& box = m_editor.controls.CheckBox11;
+    CheckState& box = m_editor.controls.runTrigger;
     if (box.checked == checked)
         return;
     box.checked = checked;
@@ -142,7 +142,7 @@ void ScriptRunner::setCheckBox11(bool checked)
 void ScriptRunner::CheckBox11Change()
 {
     const ScriptState& s = m_editor.state;
-    if (m_editor.controls.CheckBox11.checked && m_host->RscChecked() && s.BankScriptActive && !s.TimeMarkAlertShowing)
+    if (m_editor.controls.runTrigger.checked && m_host->RscChecked() && s.BankScriptActive && !s.TimeMarkAlertShowing)
         RunScript();
 }
 
@@ -150,28 +150,28 @@ void ScriptRunner::CheckBox12Change()
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
-    if (!c.CheckBox12.checked)
+    if (!c.clock.checked)
         return;
     if (e.state.ScriptModified && !e.Memo1.isEmpty()) {
-        c.CheckBox12.checked = false;
+        c.clock.checked = false;
         changed();
         if (e.view().isWindowVisible() && e.ScriptHasControlLines(QLatin1Char('1')))
             e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("17217")));
         return;
     }
     m_counters->ResetBeatCounter();
-    m_counters->setClockTickInBeat(c.CheckBox19.checked ? 0 : -1);
+    m_counters->setClockTickInBeat(c.toLoop.checked ? 0 : -1);
 }
 
 void ScriptRunner::CheckBox15Change()
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
-    m_host->setRscChecked(c.CheckBox15.checked);
-    if (c.CheckBox15.checked && !c.ListBox1Visible) {
+    m_host->setRscChecked(c.runScript.checked);
+    if (c.runScript.checked && !c.beatPositionsVisible) {
         if (!e.Memo1.isEmpty())
-            c.SpinEdit14 = 1;
-        c.SpinEdit15 = 1;
+            c.bar = 1;
+        c.beat = 1;
     }
     changed();
 }
@@ -213,7 +213,7 @@ void ScriptRunner::ResetScriptToStart()
     s.BeatDisplayFlags = 0;
     showBeatDisplayIfExists();
     s.NextJumpNumber = 1;
-    c.SpinEdit16 = 1;
+    c.nextJump = 1;
     s.TimeMarkBeat = 1;
     s.ScriptResumeLine = 0;
     m_host->ShowTimeMarkPosition();
@@ -222,8 +222,8 @@ void ScriptRunner::ResetScriptToStart()
     RewindViewer();
     // The run starts over at the first line.
     tellLineReached(0);
-    c.SpinEdit14 = 1;
-    c.SpinEdit15 = 1;
+    c.bar = 1;
+    c.beat = 1;
     changed();
 }
 
@@ -251,7 +251,7 @@ void ScriptRunner::Button9Click()
         return;
     s.ClearWithoutAsking = false;
 
-    if (c.Memo2Visible) {
+    if (c.chordListVisible) {
         if (e.view().ask(foundation::UserMessage{QStringLiteral("17276"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
             e.Memo2.clear();
         else
@@ -275,15 +275,15 @@ void ScriptRunner::Button9Click()
 
     // "Part change" is unticked below; whether the cleared table gets the
     // reset and part lines is decided by its state when "Clear" was pressed.
-    const bool writePartLines = c.ToggleBox2.checked && c.CheckBox2.checked;
-    for (CheckState* dsp : {&c.CheckBox25, &c.CheckBox26, &c.CheckBox27, &c.CheckBox28})
+    const bool writePartLines = c.recordOn.checked && c.partChange.checked;
+    for (CheckState* dsp : {&c.dspR1, &c.dspR2, &c.dspR3, &c.dspLeft})
         *dsp = CheckState{false, false};
-    c.CheckBox29.enabled = false;
-    c.CheckBox5.enabled = false;
-    c.Button20Enabled = false;
+    c.sustain.enabled = false;
+    c.harmonyOn.enabled = false;
+    c.createOtsEnabled = false;
     if (e.settings().setup.script)
-        c.Button29Enabled = true;
-    c.CheckBox2 = CheckState{false, true};
+        c.scriptSortEnabled = true;
+    c.partChange = CheckState{false, true};
     e.view().setTableSelectionLength(0);
 
     if (writePartLines) {
@@ -305,10 +305,10 @@ void ScriptRunner::Button9Click()
         e.ScriptLineCounter = 0;
     }
 
-    c.SpinEdit14 = e.settings().FirstTimeMarkBar;
-    c.SpinEdit15 = 1;
+    c.bar = e.settings().FirstTimeMarkBar;
+    c.beat = 1;
     s.ReplaceTextLine = kNoReplaceLine;
-    c.Button43Enabled = false;
+    c.replaceTextEnabled = false;
     changed();
 }
 
@@ -316,52 +316,52 @@ void ScriptRunner::SetRunMode(bool Enable)
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
-    const bool recordOn = c.ToggleBox2.checked;
+    const bool recordOn = c.recordOn.checked;
     const bool scriptOption = e.settings().setup.script;
-    if (!recordOn && c.CheckBox15.checked)
+    if (!recordOn && c.runScript.checked)
         SetRscEnabled(!Enable);
 
-    c.Timer1Enabled = false;
-    if (c.FloatSpinEdit1 > 0)
-        c.ActiveTimer1Interval = spinIntervalMs();
+    c.timeStepRunning = false;
+    if (c.timeStepSeconds > 0)
+        c.timeStepIntervalMs = spinIntervalMs();
     syncTimers();
 
-    c.BitBtn3Enabled = false;
-    c.BitBtn4Enabled = false;
+    c.lineUpEnabled = false;
+    c.lineDownEnabled = false;
     if (!recordOn)
         e.state.BeatDisplayReady = Enable;
 
     c.RunButtonsEnabled = Enable;
     if (!recordOn) {
-        c.Button8Enabled = Enable;
-        c.Button9Enabled = Enable;
+        c.sendCommandEnabled = Enable;
+        c.clearEnabled = Enable;
     }
-    c.Button16Enabled = Enable;
-    c.Button24Enabled = Enable;
+    c.stepEnabled = Enable;
+    c.timeStepEnabled = Enable;
     if (!m_host->DisplayModeActive())
-        c.Button19Enabled = Enable;
+        c.mainWindowSwitchEnabled = Enable;
     const bool outputListEnabled = e.m_ports && e.m_ports->portLists().enabled;
-    c.Button20Enabled = outputListEnabled && Enable;
+    c.createOtsEnabled = outputListEnabled && Enable;
     if (scriptOption)
-        c.Button29Enabled = Enable;
-    c.CheckBox2.enabled = Enable;
-    c.CheckBox5.enabled = Enable;
+        c.scriptSortEnabled = Enable;
+    c.partChange.enabled = Enable;
+    c.harmonyOn.enabled = Enable;
 
-    c.Label6Visible = Enable;
+    c.runLabelVisible = Enable;
     if (!recordOn && scriptOption) {
-        c.ToggleBox2.enabled = Enable;
-        for (CheckState* toggle : {&c.ToggleBox3, &c.ToggleBox4, &c.ToggleBox5, &c.ToggleBox6, &c.ToggleBox8})
+        c.recordOn.enabled = Enable;
+        for (CheckState* toggle : {&c.recordR1, &c.recordR2, &c.recordR3, &c.recordLeft, &c.keyboardChannel1On})
             toggle->enabled = Enable;
     }
 
-    c.Image1Visible = !Enable;
-    c.BitBtn1Enabled = Enable;
+    c.helpPictureVisible = !Enable;
+    c.exitEnabled = Enable;
     e.state.ReplaceTextLine = kNoReplaceLine;
-    c.Button43Enabled = false;
-    c.Panel1Enabled = Enable;
-    if (c.Panel1Visible) {
-        c.Button22Enabled = Enable;
-        c.Button36Enabled = Enable;
+    c.replaceTextEnabled = false;
+    c.converterPanelEnabled = Enable;
+    if (c.converterPanelVisible) {
+        c.asciiToHexEnabled = Enable;
+        c.converterClearEnabled = Enable;
     }
     changed();
 }
@@ -399,11 +399,11 @@ void ScriptRunner::Button24Click()
         s.ScriptModified = false;
     }
 
-    if (c.Button24Caption == kTimeStepStop) {
+    if (c.timeStepCaption == kTimeStepStop) {
         SetRunMode(true);
         stopTimer1();
-        c.Button24Caption = kTimeStepOn;
-        c.Button24Enabled = true;
+        c.timeStepCaption = kTimeStepOn;
+        c.timeStepEnabled = true;
         SetRscEnabled(true);
         setTimer1Interval(kTimeStepIdleMs);
         s.TimeStepHold = false;
@@ -411,9 +411,9 @@ void ScriptRunner::Button24Click()
         if (!timer1Active()) {
             SetRunMode(false);
             SetRscEnabled(false);
-            c.Button24Caption = kTimeStepStop;
+            c.timeStepCaption = kTimeStepStop;
             setTimer1Interval(kTimeStepStartMs);
-            c.Button24Enabled = true;
+            c.timeStepEnabled = true;
             startTimer1();
         }
         s.ScriptRunStarted = true;
@@ -443,10 +443,10 @@ void ScriptRunner::Button24MouseUp()
 void ScriptRunner::FloatSpinEdit1Change()
 {
     ScriptControls& c = m_editor.controls;
-    if (c.FloatSpinEdit1 <= 0)
+    if (c.timeStepSeconds <= 0)
         return;
-    c.Button24Caption = QStringLiteral("Time Step on");
-    c.Button16Enabled = true;
+    c.timeStepCaption = QStringLiteral("Time Step on");
+    c.stepEnabled = true;
     setTimer1Interval(spinIntervalMs());
     changed();
 }
@@ -455,10 +455,10 @@ void ScriptRunner::FloatSpinEdit1Click()
 {
     ScriptControls& c = m_editor.controls;
     stopTimer1();
-    c.Button24Caption = kTimeStepOn;
+    c.timeStepCaption = kTimeStepOn;
     SetRunMode(true);
     setTimer1Interval(kTimeStepIdleMs);
-    c.Button16Enabled = true;
+    c.stepEnabled = true;
     SetRscEnabled(true);
     changed();
 }
@@ -472,9 +472,9 @@ void ScriptRunner::Timer1Timer()
             return;
         StepScript(false);
         if (e.Memo1.lineCount() == s.CurrentTableLine) {
-            e.controls.Button24Caption = kTimeStepOn;
+            e.controls.timeStepCaption = kTimeStepOn;
             SetRunMode(true);
-            e.controls.Button16Enabled = true;
+            e.controls.stepEnabled = true;
             s.CurrentTableLine = 0;
             changed();
         }
@@ -500,7 +500,7 @@ void ScriptRunner::Timer2Timer()
 
 void ScriptRunner::Timer3Timer()
 {
-    if (m_editor.view().isWindowVisible() && m_editor.controls.ListBox1Visible)
+    if (m_editor.view().isWindowVisible() && m_editor.controls.beatPositionsVisible)
         m_editor.view().repaint();
 }
 

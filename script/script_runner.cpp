@@ -323,11 +323,11 @@ void ScriptRunner::RunScript()
     int i = s.ScriptResumeLine == kNoLine ? 0 : s.ScriptResumeLine;
 
     if (s.SendTableActive) {
-        int bar = c.SpinEdit14;
-        int beat = c.SpinEdit15;
+        int bar = c.bar;
+        int beat = c.beat;
         e.DecodeTimeMarkNumber(s.ScriptWaitBeat, bar, beat);
-        c.SpinEdit14 = bar;
-        c.SpinEdit15 = beat;
+        c.bar = bar;
+        c.beat = beat;
         s.TimeMarkBeat = quint16((bar - 1) * m_beatDisplay->BeatSignatureCode() + beat);
         m_host->ShowTimeMarkPosition();
         changed();
@@ -353,11 +353,11 @@ void ScriptRunner::RunScript()
         if (skipped) {
             // A line of another pass plays as an empty one.
         } else if (const auto* midi = std::get_if<MidiLine>(&line.run)) {
-            const QString& text = c.CheckBox6.checked ? midi->hexWithSize : midi->hex;
+            const QString& text = c.sysExSize.checked ? midi->hexWithSize : midi->hex;
             if (visible) {
                 tellLineReached(i);
                 s.MarkedLineIndex = i;
-                c.Edit1 = text;
+                c.commandLine = text;
                 changed();
             }
             if (s.NoteOnPending && IsChordNoteOff(text, chordChannel)) {
@@ -399,15 +399,15 @@ void ScriptRunner::RunScript()
                 const bool previousIsPosition = i > 0 && m_lines->line(i - 1)->isPosition;
                 tellLineReached(previousIsPosition ? i - 1 : i);
                 s.MarkedLineIndex = i;
-                c.Edit1 = QStringLiteral("* ") + mark->text;
+                c.commandLine = QStringLiteral("* ") + mark->text;
                 changed();
             }
 
-            const bool recordAllowsJumps = !c.ToggleBox2.checked || c.CheckBox8.checked;
+            const bool recordAllowsJumps = !c.recordOn.checked || c.recordChords.checked;
             if (mark->jump && recordAllowsJumps) {
                 const JumpMark& jump = *mark->jump;
                 const bool taken = jump.passRead && (jump.pass == 0 || jump.pass == s.NextJumpNumber)
-                    && !(c.CheckBox18.checked && jump.pass != 0);
+                    && !(c.setLoop.checked && jump.pass != 0);
                 if (taken && jump.pass == 0) {
                     if (loopJumps.contains(i)) {
                         if (visible && !m_host->DisplayModeActive())
@@ -429,7 +429,7 @@ void ScriptRunner::RunScript()
                     i = jump.line;
                     if (jump.pass != 0)
                         ++s.NextJumpNumber;
-                    c.SpinEdit16 = s.NextJumpNumber;
+                    c.nextJump = s.NextJumpNumber;
                     if (visible)
                         changed();
                 }
@@ -443,7 +443,7 @@ void ScriptRunner::RunScript()
                 applyBeatFlag(flag->flag);
             } else if (const auto* position = std::get_if<BeatPosition>(&mark->action)) {
                 // "Set loop" holds the pages, and the marks stay in the position.
-                const bool turning = !c.CheckBox18.checked;
+                const bool turning = !c.setLoop.checked;
                 if (turning) {
                     for (const PageTurn& turn : position->turns)
                         turnPages(turn, visible, i);
@@ -491,8 +491,8 @@ void ScriptRunner::RunScript()
         s.SentNoticeLine = s.CurrentTableLine;
         view.showMessage(foundation::UserMessage::note(QStringLiteral("Displayed commands were sent.")));
     }
-    if (c.BitBtn1Caption == QLatin1String("Exit"))
-        c.CheckBox12.checked = false;
+    if (c.exitCaption == QLatin1String("Exit"))
+        c.clock.checked = false;
     setCheckBox11(false);
     changed();
     tellRunEnded();
@@ -520,7 +520,7 @@ void ScriptRunner::recordTimeMark(const QString& mark)
         if (walked->jumpPassText)
             jumps += QLatin1Char(',') + *walked->jumpPassText + QLatin1Char(',');
     }
-    const int pass = e.controls.SpinEdit16;
+    const int pass = e.controls.nextJump;
     const int entry = pass + (jumps.contains(QLatin1Char(',') + QString::number(pass) + QLatin1Char(',')) ? 128 : 0);
     // Passes beyond the row's 20 entries are not recorded.
     TimeMarkPassRow& passes = s.TimeMarkPassTable[row];
@@ -559,15 +559,15 @@ void ScriptRunner::StepScript(bool Quiet)
             static const StepLine kSkipped;
             const StepLine& line = skipped ? kSkipped : Quiet ? parsed->quietStep : parsed->step;
             s.MarkedLineIndex = s.CurrentTableLine;
-            c.Edit1 = line.code;
+            c.commandLine = line.code;
 
             if (line.timeMark) {
-                int bar = c.SpinEdit14;
-                int beat = c.SpinEdit15;
+                int bar = c.bar;
+                int beat = c.beat;
                 if (line.timeMarkNumber)
                     e.DecodeTimeMarkNumber(*line.timeMarkNumber, bar, beat);
-                c.SpinEdit14 = bar;
-                c.SpinEdit15 = beat;
+                c.bar = bar;
+                c.beat = beat;
                 s.TimeMarkBeat = quint16((bar - 1) * m_beatDisplay->BeatSignatureCode() + beat);
                 if (!Quiet)
                     m_host->ShowTimeMarkPosition();
@@ -603,7 +603,7 @@ void ScriptRunner::StepScript(bool Quiet)
                     m_counters->setBeatCounter(jump.beat);
                     s.CurrentTableLine = Quiet ? jump.line - 1 : jump.line;
                     ++s.NextJumpNumber;
-                    c.SpinEdit16 = s.NextJumpNumber;
+                    c.nextJump = s.NextJumpNumber;
                 }
             }
         }

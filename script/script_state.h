@@ -59,105 +59,105 @@ struct CheckState {
 
 // The controls of TForm16 that logic reads or sets; named as the window names them.
 struct ScriptControls {
-    QString Edit1 = QStringLiteral("Edit table");
-    QString Edit2 = QStringLiteral("Search");
-    QString Edit3 = QStringLiteral("30/1E");
-    QString Edit4;
-    QString Edit5;
-    QString Edit6 = QStringLiteral("From");
-    QString Edit7 = QStringLiteral("To");
-    bool Edit6Enabled = false;
-    bool Edit7Enabled = false;
-    quint32 Edit2Colour = 0xFFFFFF;
+    QString commandLine = QStringLiteral("Edit table");
+    QString searchText = QStringLiteral("Search");
+    QString calculatorField = QStringLiteral("30/1E");
+    QString convertHex;
+    QString convertAscii;
+    QString jumpFrom = QStringLiteral("From");
+    QString jumpTo = QStringLiteral("To");
+    bool jumpFromEnabled = false;
+    bool jumpToEnabled = false;
+    quint32 searchTextColour = 0xFFFFFF;
 
-    TimeSignatureBox ComboBox1;
-    int SpinEdit14 = 1; // bar
-    int SpinEdit15 = 1; // beat
-    int SpinEdit16 = 1; // "Next Jump:"
-    int SpinEdit19 = 0; // pass field
-    quint32 SpinEdit19Colour = 0xFFFFFF;
-    int SpinEdit20 = 0; // pass selector of "Add chords"
+    TimeSignatureBox timeSignature;
+    int bar = 1; // bar
+    int beat = 1; // beat
+    int nextJump = 1; // "Next Jump:"
+    int chosenPass = 0; // pass field
+    quint32 chosenPassColour = 0xFFFFFF;
+    int addChordsPass = 0; // pass selector of "Add chords"
 
-    CheckState CheckBox1;  // "No R1,R2,R3,L"
-    CheckState CheckBox2;  // "Part change"
-    CheckState CheckBox5;  // "Harmony on"
-    CheckState CheckBox8;  // "Record chords"
-    CheckState CheckBox9;  // "All on"
-    CheckState CheckBox10; // "No Chord "
-    CheckState CheckBox12; // "Clock"
-    CheckState CheckBox13; // "Head"
-    CheckState CheckBox15; // "Run script"
-    CheckState CheckBox16; // "Time marker"
-    CheckState CheckBox18; // "Set loop"
-    CheckState CheckBox19; // "To loop"
-    CheckState CheckBox29; // "Sustain"
-    CheckState CheckBox30; // "50%"
-    CheckState CheckBox31; // "Get Style"
-    CheckState ToggleBox2; // "Record On"
-    CheckState ToggleBox3{true, true}; // R1
-    CheckState ToggleBox4{true, true}; // R2
-    CheckState ToggleBox5{true, true}; // R3
-    CheckState ToggleBox6{true, true}; // Left
+    CheckState noPartNotes;  // "No R1,R2,R3,L"
+    CheckState partChange;  // "Part change"
+    CheckState harmonyOn;  // "Harmony on"
+    CheckState recordChords;  // "Record chords"
+    CheckState allOn;  // "All on"
+    CheckState noChord; // "No Chord "
+    CheckState clock; // "Clock"
+    CheckState beatHead; // "Head"
+    CheckState runScript; // "Run script"
+    CheckState timeMarker; // "Time marker"
+    CheckState setLoop; // "Set loop"
+    CheckState toLoop; // "To loop"
+    CheckState sustain; // "Sustain"
+    CheckState beatHalfSize; // "50%"
+    CheckState getStyle; // "Get Style"
+    CheckState recordOn; // "Record On"
+    CheckState recordR1{true, true}; // R1
+    CheckState recordR2{true, true}; // R2
+    CheckState recordR3{true, true}; // R3
+    CheckState recordLeft{true, true}; // Left
 
-    QString Button4Caption = QStringLiteral("Check/Sort chords ");
-    QString Button19Caption = QStringLiteral("Brenkolt On");
-    QString Button20Caption = QStringLiteral("Create OTS");
-    bool Button20Enabled = true;
-    QString Button22Caption = QStringLiteral("ASCII to HEX");
-    QString Button24Caption = QStringLiteral("Time Step on");
-    QString Button28Caption = QStringLiteral("Delete");
-    bool Button16Enabled = true; // "Step"
-    bool Button29Enabled = true; // "Script sort"
-    bool Button43Enabled = false; // "Replace text"
-    bool BitBtn1Enabled = true;  // "Exit"
-    bool BitBtn3Enabled = false; // line up
-    bool BitBtn4Enabled = false; // line down
-    QString Label16 = QStringLiteral("DSP  Blo Var");
-    QString CheckBox10Caption = QStringLiteral("No Chord Ch ");
-    QString BitBtn1Caption = QStringLiteral("Exit");
+    QString chordCheckCaption = QStringLiteral("Check/Sort chords ");
+    QString mainWindowSwitchCaption = QStringLiteral("Brenkolt On");
+    QString createOtsCaption = QStringLiteral("Create OTS");
+    bool createOtsEnabled = true;
+    QString asciiToHexCaption = QStringLiteral("ASCII to HEX");
+    QString timeStepCaption = QStringLiteral("Time Step on");
+    QString deleteCaption = QStringLiteral("Delete");
+    bool stepEnabled = true; // "Step"
+    bool scriptSortEnabled = true; // "Script sort"
+    bool replaceTextEnabled = false; // "Replace text"
+    bool exitEnabled = true;  // "Exit"
+    bool lineUpEnabled = false; // line up
+    bool lineDownEnabled = false; // line down
+    QString dspCaption = QStringLiteral("DSP  Blo Var");
+    QString noChordCaption = QStringLiteral("No Chord Ch ");
+    QString exitCaption = QStringLiteral("Exit");
     bool UndoEnabled = false; // the hidden "Undo" button
-    bool BitBtn2Visible = false;
-    bool Button3Visible = true;
-    bool Button4Visible = false;
-    bool Button8Visible = true;
-    bool Edit1Visible = true;
-    bool Label6Visible = true;
-    bool GroupBox4Visible = false;
-    bool TabControl1Visible = false; // hex keypad
-    bool TabControl4Visible = false; // section tabs
-    int Memo1Height = 0; // 0: as laid out
-    bool Image1Visible = true;
-    bool Memo1ReadOnly = true;
-    bool Memo2Visible = false;
-    bool Memo4Visible = false;
-    bool ListBox3Visible = false;
-    int ActiveTimer1Interval = 2000;
-    bool Timer1Enabled = false;
-    bool Timer2Enabled = false;
+    bool chordInputCloseVisible = false;
+    bool sendTableVisible = true;
+    bool chordCheckVisible = false;
+    bool sendCommandVisible = true;
+    bool commandLineVisible = true;
+    bool runLabelVisible = true;
+    bool chordPositionsVisible = false;
+    bool hexKeypadVisible = false; // hex keypad
+    bool sectionTabsVisible = false; // section tabs
+    int tableHeight = 0; // 0: as laid out
+    bool helpPictureVisible = true;
+    bool tableReadOnly = true;
+    bool chordListVisible = false;
+    bool chordHelpVisible = false;
+    bool loopSlotsVisible = false;
+    int timeStepIntervalMs = 2000;
+    bool timeStepRunning = false;
+    bool beatCaptureRunning = false;
 
     // The run modes: triggers, time step and the controls the lock reaches.
-    CheckState CheckBox6;  // "SysEx Size"
-    CheckState CheckBox11; // hidden trigger "ScriptAusloesen"
-    CheckState CheckBox25; // DSP boxes of the recorder
-    CheckState CheckBox26;
-    CheckState CheckBox27;
-    CheckState CheckBox28;
-    CheckState ToggleBox8{true, true}; // "Keyb Ch 1  On"
-    double FloatSpinEdit1 = 0.15;      // time-step interval in seconds
+    CheckState sysExSize;  // "SysEx Size"
+    CheckState runTrigger; // hidden trigger "ScriptAusloesen"
+    CheckState dspR1; // DSP boxes of the recorder
+    CheckState dspR2;
+    CheckState dspR3;
+    CheckState dspLeft;
+    CheckState keyboardChannel1On{true, true}; // "Keyb Ch 1  On"
+    double timeStepSeconds = 0.15;      // time-step interval in seconds
     // The buttons SetRunMode locks as a group; those with conditions of their
     // own have their own flag.
     bool RunButtonsEnabled = true;
-    bool Button8Enabled = true;  // "Send command"
-    bool Button9Enabled = true;  // "Clear"
-    bool Button19Enabled = true; // "Brenkolt On"
-    bool Button22Enabled = true;
-    bool Button24Enabled = true; // "Time Step on"
-    bool Button36Enabled = true;
-    bool Panel1Enabled = true;
-    bool Panel1Visible = false;
-    bool ListBox1Visible = false; // beat-position list
+    bool sendCommandEnabled = true;  // "Send command"
+    bool clearEnabled = true;  // "Clear"
+    bool mainWindowSwitchEnabled = true; // "Brenkolt On"
+    bool asciiToHexEnabled = true;
+    bool timeStepEnabled = true; // "Time Step on"
+    bool converterClearEnabled = true;
+    bool converterPanelEnabled = true;
+    bool converterPanelVisible = false;
+    bool beatPositionsVisible = false; // beat-position list
     bool EditorHintsShown = true;
-    bool Timer3Enabled = false;
+    bool beatListRepaintRunning = false;
 };
 
 // The globals of the script window's unit: the run state shared with the MIDI

@@ -302,24 +302,24 @@ QSize MainDisplayHost::ScriptButton1Size() const
 
 void MainDisplayHost::SetScriptButton19Enabled(bool enabled)
 {
-    m_script.controls.Button19Enabled = enabled;
+    m_script.controls.mainWindowSwitchEnabled = enabled;
     showScriptControls();
 }
 
 QString MainDisplayHost::ScriptExitCaption() const
 {
-    return m_script.controls.BitBtn1Caption;
+    return m_script.controls.exitCaption;
 }
 
 void MainDisplayHost::SetScriptExitCaption(const QString& caption)
 {
-    m_script.controls.BitBtn1Caption = caption;
+    m_script.controls.exitCaption = caption;
     showScriptControls();
 }
 
 bool MainDisplayHost::RecordOn() const
 {
-    return m_script.controls.ToggleBox2.checked;
+    return m_script.controls.recordOn.checked;
 }
 
 void MainDisplayHost::SetRecordOn(bool down)
@@ -331,7 +331,7 @@ void MainDisplayHost::SetRecordOn(bool down)
 
 bool MainDisplayHost::RunScript() const
 {
-    return m_script.controls.CheckBox15.checked;
+    return m_script.controls.runScript.checked;
 }
 
 void MainDisplayHost::SetRunScript(bool checked)
@@ -342,7 +342,7 @@ void MainDisplayHost::SetRunScript(bool checked)
 
 bool MainDisplayHost::TimeMarker() const
 {
-    return m_script.controls.CheckBox16.checked;
+    return m_script.controls.timeMarker.checked;
 }
 
 void MainDisplayHost::SetTimeMarker(bool checked)
@@ -353,24 +353,24 @@ void MainDisplayHost::SetTimeMarker(bool checked)
 
 int MainDisplayHost::ScriptTimeSignatureIndex() const
 {
-    return m_script.controls.ComboBox1.itemIndex;
+    return m_script.controls.timeSignature.itemIndex;
 }
 
 void MainDisplayHost::SetScriptTimeSignatureIndex(int index)
 {
-    m_script.controls.ComboBox1.itemIndex = index;
+    m_script.controls.timeSignature.itemIndex = index;
     showScriptControls();
 }
 
 void MainDisplayHost::SetScriptBarField(int bar)
 {
-    m_script.controls.SpinEdit14 = bar;
+    m_script.controls.bar = bar;
     showScriptControls();
 }
 
 void MainDisplayHost::SetScriptBeatField(int beat)
 {
-    m_script.controls.SpinEdit15 = beat;
+    m_script.controls.beat = beat;
     showScriptControls();
 }
 
@@ -401,7 +401,7 @@ void MainDisplayHost::ClearScriptTable()
 
 void MainDisplayHost::SetScriptTableEditable(bool editable)
 {
-    m_script.controls.Memo1ReadOnly = !editable;
+    m_script.controls.tableReadOnly = !editable;
     showScriptControls();
 }
 
@@ -418,7 +418,7 @@ void MainDisplayHost::ClearScriptModified()
 
 void MainDisplayHost::SetScriptSortEnabled(bool enabled)
 {
-    m_script.controls.Button29Enabled = enabled;
+    m_script.controls.scriptSortEnabled = enabled;
     showScriptControls();
 }
 

@@ -133,7 +133,7 @@ int MainScriptMonitorLink::ScriptTableLineCount() const
 
 bool MainScriptMonitorLink::CheckBox11() const
 {
-    return m_windows.session().script().controls.CheckBox11.checked;
+    return m_windows.session().script().controls.runTrigger.checked;
 }
 
 // The hidden trigger is the player's: ticking it runs CheckBox11Change.

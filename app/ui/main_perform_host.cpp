@@ -546,19 +546,19 @@ void MainPerformHost::ClearBeatDisplayOptions()
     d->script.state.BeatDisplayHead = false;
     d->script.state.BeatDisplayEighths = false;
     // "50%" is the one switch of the half clock.
-    d->script.controls.CheckBox30.checked = false;
+    d->script.controls.beatHalfSize.checked = false;
     d->script.view().controlsChanged();
 }
 
 void MainPerformHost::UntickLoopBoxes()
 {
-    d->script.controls.CheckBox19.checked = false;
-    d->script.controls.CheckBox18.checked = false;
+    d->script.controls.toLoop.checked = false;
+    d->script.controls.setLoop.checked = false;
     script::ui::TForm16* monitor = d->windows.Form16;
     const bool wasShown = monitor && monitor->isVisible();
     if (monitor)
         monitor->hide();
-    d->script.controls.CheckBox30.checked = false;
+    d->script.controls.beatHalfSize.checked = false;
     d->script.view().controlsChanged();
     if (wasShown)
         monitor->show();
@@ -583,12 +583,12 @@ int MainPerformHost::BeatDisplayWidth() const
 
 int MainPerformHost::MonitorBeatBoxIndex() const
 {
-    return d->script.controls.ComboBox1.itemIndex;
+    return d->script.controls.timeSignature.itemIndex;
 }
 
 void MainPerformHost::setMonitorBeatBoxIndex(int index)
 {
-    d->script.controls.ComboBox1.itemIndex = index;
+    d->script.controls.timeSignature.itemIndex = index;
     d->script.view().controlsChanged();
 }
 
@@ -1040,7 +1040,7 @@ bool MainPerformHost::ScriptMonitorExists() const
 
 bool MainPerformHost::MonitorClockTicked() const
 {
-    return d->script.controls.CheckBox12.checked;
+    return d->script.controls.clock.checked;
 }
 
 void MainPerformHost::setRecordIndicator(bool ticked)
@@ -1053,7 +1053,7 @@ void MainPerformHost::setRecordIndicator(bool ticked)
 // "Record On" of the monitor; the recorder itself is not part of the program yet.
 bool MainPerformHost::MonitorRecording() const
 {
-    return d->script.controls.ToggleBox2.checked;
+    return d->script.controls.recordOn.checked;
 }
 
 bool MainPerformHost::ApplyPartSettingsPending() const

@@ -482,7 +482,7 @@ void TForm16::connectHandlers()
     connect(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         if (m_showing)
             return;
-        m_editor.controls.FloatSpinEdit1 = value;
+        m_editor.controls.timeStepSeconds = value;
         m_editor.runner().FloatSpinEdit1Change();
     });
     readControls();
@@ -494,25 +494,25 @@ void TForm16::readControls()
     const auto text = [this](QLineEdit* edit, QString& value) {
         connect(edit, &QLineEdit::textEdited, this, [&value](const QString& t) { value = t; });
     };
-    text(Edit1, c.Edit1);
-    text(Edit2, c.Edit2);
-    text(Edit3, c.Edit3);
-    text(Edit4, c.Edit4);
-    text(Edit5, c.Edit5);
-    text(Edit6, c.Edit6);
-    text(Edit7, c.Edit7);
-    connect(ComboBox1, &QComboBox::activated, this, [&c](int index) { c.ComboBox1.itemIndex = index; });
+    text(Edit1, c.commandLine);
+    text(Edit2, c.searchText);
+    text(Edit3, c.calculatorField);
+    text(Edit4, c.convertHex);
+    text(Edit5, c.convertAscii);
+    text(Edit6, c.jumpFrom);
+    text(Edit7, c.jumpTo);
+    connect(ComboBox1, &QComboBox::activated, this, [&c](int index) { c.timeSignature.itemIndex = index; });
     const auto spin = [this](QSpinBox* box, int& value) {
         connect(box, &QSpinBox::valueChanged, this, [this, &value](int v) {
             if (!m_showing)
                 value = v;
         });
     };
-    spin(SpinEdit14, c.SpinEdit14);
-    spin(SpinEdit15, c.SpinEdit15);
-    spin(SpinEdit16, c.SpinEdit16);
-    spin(SpinEdit19, c.SpinEdit19);
-    spin(SpinEdit20, c.SpinEdit20);
+    spin(SpinEdit14, c.bar);
+    spin(SpinEdit15, c.beat);
+    spin(SpinEdit16, c.nextJump);
+    spin(SpinEdit19, c.chosenPass);
+    spin(SpinEdit20, c.addChordsPass);
     const auto check = [this](QAbstractButton* box, CheckState& state, void (RecordSettings::*change)()) {
         connect(box, &QAbstractButton::toggled, this, [this, &state, change](bool on) {
             if (m_showing)
@@ -522,27 +522,27 @@ void TForm16::readControls()
                 (m_editor.record().*change)();
         });
     };
-    check(CheckBox1, c.CheckBox1, nullptr);
-    check(CheckBox2, c.CheckBox2, nullptr);
-    check(CheckBox5, c.CheckBox5, nullptr);
-    check(CheckBox6, c.CheckBox6, nullptr);
-    check(CheckBox8, c.CheckBox8, &RecordSettings::CheckBox8Change);
-    check(CheckBox9, c.CheckBox9, nullptr);
-    check(CheckBox10, c.CheckBox10, nullptr);
-    check(CheckBox12, c.CheckBox12, nullptr);
-    check(CheckBox13, c.CheckBox13, nullptr);
-    check(CheckBox15, c.CheckBox15, nullptr);
-    check(CheckBox16, c.CheckBox16, nullptr);
-    check(CheckBox18, c.CheckBox18, nullptr);
-    check(CheckBox19, c.CheckBox19, nullptr);
-    check(CheckBox29, c.CheckBox29, nullptr);
-    check(CheckBox30, c.CheckBox30, nullptr);
-    check(CheckBox31, c.CheckBox31, nullptr);
-    check(ToggleBox2, c.ToggleBox2, &RecordSettings::ToggleBox2Change);
-    check(ToggleBox3, c.ToggleBox3, nullptr);
-    check(ToggleBox4, c.ToggleBox4, nullptr);
-    check(ToggleBox5, c.ToggleBox5, nullptr);
-    check(ToggleBox6, c.ToggleBox6, nullptr);
+    check(CheckBox1, c.noPartNotes, nullptr);
+    check(CheckBox2, c.partChange, nullptr);
+    check(CheckBox5, c.harmonyOn, nullptr);
+    check(CheckBox6, c.sysExSize, nullptr);
+    check(CheckBox8, c.recordChords, &RecordSettings::CheckBox8Change);
+    check(CheckBox9, c.allOn, nullptr);
+    check(CheckBox10, c.noChord, nullptr);
+    check(CheckBox12, c.clock, nullptr);
+    check(CheckBox13, c.beatHead, nullptr);
+    check(CheckBox15, c.runScript, nullptr);
+    check(CheckBox16, c.timeMarker, nullptr);
+    check(CheckBox18, c.setLoop, nullptr);
+    check(CheckBox19, c.toLoop, nullptr);
+    check(CheckBox29, c.sustain, nullptr);
+    check(CheckBox30, c.beatHalfSize, nullptr);
+    check(CheckBox31, c.getStyle, nullptr);
+    check(ToggleBox2, c.recordOn, &RecordSettings::ToggleBox2Change);
+    check(ToggleBox3, c.recordR1, nullptr);
+    check(ToggleBox4, c.recordR2, nullptr);
+    check(ToggleBox5, c.recordR3, nullptr);
+    check(ToggleBox6, c.recordLeft, nullptr);
     // The run-mode boxes act after their state reached the editor.
     connect(CheckBox12, &QAbstractButton::toggled, this, [this] {
         if (!m_showing)
@@ -569,93 +569,93 @@ void TForm16::showControls()
 {
     const ScriptControls& c = m_editor.controls;
     m_showing = true;
-    setTextIfChanged(Edit1, c.Edit1);
-    setTextIfChanged(Edit2, c.Edit2);
-    setTextIfChanged(Edit3, c.Edit3);
-    setTextIfChanged(Edit4, c.Edit4);
-    setTextIfChanged(Edit5, c.Edit5);
-    setTextIfChanged(Edit6, c.Edit6);
-    setTextIfChanged(Edit7, c.Edit7);
-    Edit6->setEnabled(c.Edit6Enabled);
-    Edit7->setEnabled(c.Edit7Enabled);
+    setTextIfChanged(Edit1, c.commandLine);
+    setTextIfChanged(Edit2, c.searchText);
+    setTextIfChanged(Edit3, c.calculatorField);
+    setTextIfChanged(Edit4, c.convertHex);
+    setTextIfChanged(Edit5, c.convertAscii);
+    setTextIfChanged(Edit6, c.jumpFrom);
+    setTextIfChanged(Edit7, c.jumpTo);
+    Edit6->setEnabled(c.jumpFromEnabled);
+    Edit7->setEnabled(c.jumpToEnabled);
     QPalette palette = Edit2->palette();
-    palette.setColor(QPalette::Base, colourOf(c.Edit2Colour));
+    palette.setColor(QPalette::Base, colourOf(c.searchTextColour));
     Edit2->setPalette(palette);
-    Edit1->setVisible(c.Edit1Visible);
-    ComboBox1->setCurrentIndex(c.ComboBox1.itemIndex);
-    SpinEdit14->setValue(c.SpinEdit14);
-    SpinEdit15->setValue(c.SpinEdit15);
-    SpinEdit16->setValue(c.SpinEdit16);
-    SpinEdit19->setValue(c.SpinEdit19);
-    SpinEdit20->setValue(c.SpinEdit20);
-    showCheck(CheckBox1, c.CheckBox1);
-    showCheck(CheckBox2, c.CheckBox2);
-    showCheck(CheckBox5, c.CheckBox5);
-    showCheck(CheckBox8, c.CheckBox8);
-    showCheck(CheckBox9, c.CheckBox9);
-    showCheck(CheckBox10, c.CheckBox10);
-    showCheck(CheckBox12, c.CheckBox12);
-    showCheck(CheckBox13, c.CheckBox13);
-    showCheck(CheckBox15, c.CheckBox15);
-    showCheck(CheckBox16, c.CheckBox16);
-    showCheck(CheckBox18, c.CheckBox18);
-    showCheck(CheckBox19, c.CheckBox19);
-    showCheck(CheckBox29, c.CheckBox29);
-    showCheck(CheckBox30, c.CheckBox30);
-    showCheck(CheckBox31, c.CheckBox31);
-    showCheck(ToggleBox2, c.ToggleBox2);
-    showCheck(ToggleBox3, c.ToggleBox3);
-    showCheck(ToggleBox4, c.ToggleBox4);
-    showCheck(ToggleBox5, c.ToggleBox5);
-    showCheck(ToggleBox6, c.ToggleBox6);
-    CheckBox10->setText(c.CheckBox10Caption);
-    Button4->setText(c.Button4Caption);
-    Button4->setVisible(c.Button4Visible);
-    Button19->setText(c.Button19Caption);
-    Button20->setText(c.Button20Caption);
-    Button20->setEnabled(c.Button20Enabled);
-    Button22->setText(c.Button22Caption);
-    Button24->setText(c.Button24Caption);
-    Button28->setText(c.Button28Caption);
-    Button16->setEnabled(c.Button16Enabled);
-    Button29->setEnabled(c.Button29Enabled);
-    Button43->setEnabled(c.Button43Enabled);
-    Button3->setVisible(c.Button3Visible);
-    Button8->setVisible(c.Button8Visible);
-    BitBtn1->setText(c.BitBtn1Caption);
-    BitBtn1->setEnabled(c.BitBtn1Enabled);
-    BitBtn2->setVisible(c.BitBtn2Visible);
-    BitBtn3->setEnabled(c.BitBtn3Enabled);
-    BitBtn4->setEnabled(c.BitBtn4Enabled);
-    Label16->setText(c.Label16);
-    Label6->setVisible(c.Label6Visible);
-    GroupBox4->setVisible(c.GroupBox4Visible);
-    Image1->setVisible(c.Image1Visible);
-    Memo1->setReadOnly(c.Memo1ReadOnly);
-    if (c.Memo1Height > 0)
-        Memo1->setFixedHeight(c.Memo1Height);
-    Memo2->setVisible(c.Memo2Visible);
-    Memo4->setVisible(c.Memo4Visible);
-    ListBox3->setVisible(c.ListBox3Visible);
-    TabControl1->setVisible(c.TabControl1Visible);
-    TabControl4->setVisible(c.TabControl4Visible);
-    showCheck(CheckBox6, c.CheckBox6);
-    showCheck(CheckBox11, c.CheckBox11);
-    if (FloatSpinEdit1->value() != c.FloatSpinEdit1)
-        FloatSpinEdit1->setValue(c.FloatSpinEdit1);
+    Edit1->setVisible(c.commandLineVisible);
+    ComboBox1->setCurrentIndex(c.timeSignature.itemIndex);
+    SpinEdit14->setValue(c.bar);
+    SpinEdit15->setValue(c.beat);
+    SpinEdit16->setValue(c.nextJump);
+    SpinEdit19->setValue(c.chosenPass);
+    SpinEdit20->setValue(c.addChordsPass);
+    showCheck(CheckBox1, c.noPartNotes);
+    showCheck(CheckBox2, c.partChange);
+    showCheck(CheckBox5, c.harmonyOn);
+    showCheck(CheckBox8, c.recordChords);
+    showCheck(CheckBox9, c.allOn);
+    showCheck(CheckBox10, c.noChord);
+    showCheck(CheckBox12, c.clock);
+    showCheck(CheckBox13, c.beatHead);
+    showCheck(CheckBox15, c.runScript);
+    showCheck(CheckBox16, c.timeMarker);
+    showCheck(CheckBox18, c.setLoop);
+    showCheck(CheckBox19, c.toLoop);
+    showCheck(CheckBox29, c.sustain);
+    showCheck(CheckBox30, c.beatHalfSize);
+    showCheck(CheckBox31, c.getStyle);
+    showCheck(ToggleBox2, c.recordOn);
+    showCheck(ToggleBox3, c.recordR1);
+    showCheck(ToggleBox4, c.recordR2);
+    showCheck(ToggleBox5, c.recordR3);
+    showCheck(ToggleBox6, c.recordLeft);
+    CheckBox10->setText(c.noChordCaption);
+    Button4->setText(c.chordCheckCaption);
+    Button4->setVisible(c.chordCheckVisible);
+    Button19->setText(c.mainWindowSwitchCaption);
+    Button20->setText(c.createOtsCaption);
+    Button20->setEnabled(c.createOtsEnabled);
+    Button22->setText(c.asciiToHexCaption);
+    Button24->setText(c.timeStepCaption);
+    Button28->setText(c.deleteCaption);
+    Button16->setEnabled(c.stepEnabled);
+    Button29->setEnabled(c.scriptSortEnabled);
+    Button43->setEnabled(c.replaceTextEnabled);
+    Button3->setVisible(c.sendTableVisible);
+    Button8->setVisible(c.sendCommandVisible);
+    BitBtn1->setText(c.exitCaption);
+    BitBtn1->setEnabled(c.exitEnabled);
+    BitBtn2->setVisible(c.chordInputCloseVisible);
+    BitBtn3->setEnabled(c.lineUpEnabled);
+    BitBtn4->setEnabled(c.lineDownEnabled);
+    Label16->setText(c.dspCaption);
+    Label6->setVisible(c.runLabelVisible);
+    GroupBox4->setVisible(c.chordPositionsVisible);
+    Image1->setVisible(c.helpPictureVisible);
+    Memo1->setReadOnly(c.tableReadOnly);
+    if (c.tableHeight > 0)
+        Memo1->setFixedHeight(c.tableHeight);
+    Memo2->setVisible(c.chordListVisible);
+    Memo4->setVisible(c.chordHelpVisible);
+    ListBox3->setVisible(c.loopSlotsVisible);
+    TabControl1->setVisible(c.hexKeypadVisible);
+    TabControl4->setVisible(c.sectionTabsVisible);
+    showCheck(CheckBox6, c.sysExSize);
+    showCheck(CheckBox11, c.runTrigger);
+    if (FloatSpinEdit1->value() != c.timeStepSeconds)
+        FloatSpinEdit1->setValue(c.timeStepSeconds);
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonSort, Button1, Button2, Button3, Button6, Button7,
                                                       Button13, Button15, Button17, Button18, Button23, Button28,
                                                       Button31})
         w->setEnabled(c.RunButtonsEnabled);
-    showCheck(ToggleBox8, c.ToggleBox8);
-    Button8->setEnabled(c.Button8Enabled);
-    Button9->setEnabled(c.Button9Enabled);
-    Button16->setEnabled(c.Button16Enabled);
-    Button19->setEnabled(c.Button19Enabled);
-    Button22->setEnabled(c.Button22Enabled);
-    Button24->setEnabled(c.Button24Enabled);
-    Button36->setEnabled(c.Button36Enabled);
-    Panel1->setEnabled(c.Panel1Enabled);
+    showCheck(ToggleBox8, c.keyboardChannel1On);
+    Button8->setEnabled(c.sendCommandEnabled);
+    Button9->setEnabled(c.clearEnabled);
+    Button16->setEnabled(c.stepEnabled);
+    Button19->setEnabled(c.mainWindowSwitchEnabled);
+    Button22->setEnabled(c.asciiToHexEnabled);
+    Button24->setEnabled(c.timeStepEnabled);
+    Button36->setEnabled(c.converterClearEnabled);
+    Panel1->setEnabled(c.converterPanelEnabled);
     m_showing = false;
 }
 
@@ -779,7 +779,7 @@ void TForm16::Memo2DblClick() { m_editor.Memo2DblClick(Memo2->textCursor().block
 
 void TForm16::Memo4DblClick()
 {
-    m_editor.controls.Memo4Visible = false;
+    m_editor.controls.chordHelpVisible = false;
     showControls();
 }
 

@@ -206,8 +206,8 @@ void TForm16::showBeatControls()
     QPalette palette = ListBox1->palette();
     palette.setColor(QPalette::Base, colourFromBgr(s.ListBox1Colour));
     ListBox1->setPalette(palette);
-    ListBox1->setVisible(c.ListBox1Visible);
-    if (c.ListBox1Visible)
+    ListBox1->setVisible(c.beatPositionsVisible);
+    if (c.beatPositionsVisible)
         ListBox1->raise();
 
     if (s.Button47Visible)

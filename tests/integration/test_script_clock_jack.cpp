@@ -31,16 +31,16 @@ public:
     explicit EditorMonitor(ScriptEditor& editor) : m_editor(editor) {}
     bool exists() const override { return true; }
     bool visible() const override { return false; }
-    bool RecordOn() const override { return m_editor.controls.ToggleBox2.checked; }
-    bool RecordChords() const override { return m_editor.controls.CheckBox8.checked; }
-    bool PartChange() const override { return m_editor.controls.CheckBox2.checked; }
-    bool AllOn() const override { return m_editor.controls.CheckBox9.checked; }
-    bool NoR1R2R3L() const override { return m_editor.controls.CheckBox1.checked; }
-    bool NoChord() const override { return m_editor.controls.CheckBox10.checked; }
-    bool RunScript() const override { return m_editor.controls.CheckBox15.checked; }
+    bool RecordOn() const override { return m_editor.controls.recordOn.checked; }
+    bool RecordChords() const override { return m_editor.controls.recordChords.checked; }
+    bool PartChange() const override { return m_editor.controls.partChange.checked; }
+    bool AllOn() const override { return m_editor.controls.allOn.checked; }
+    bool NoR1R2R3L() const override { return m_editor.controls.noPartNotes.checked; }
+    bool NoChord() const override { return m_editor.controls.noChord.checked; }
+    bool RunScript() const override { return m_editor.controls.runScript.checked; }
     bool Button4IsCancel() const override { return false; }
     int ScriptTableLineCount() const override { return m_editor.Memo1.lineCount(); }
-    bool CheckBox11() const override { return m_editor.controls.CheckBox11.checked; }
+    bool CheckBox11() const override { return m_editor.controls.runTrigger.checked; }
     void setCheckBox11(bool ticked) override { m_editor.runner().setCheckBox11(ticked); }
     void ScriptBeatTick() override { m_editor.runner().ScriptBeatTick(); }
     void appendTimeLine(const QString&) override {}

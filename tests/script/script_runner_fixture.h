@@ -90,7 +90,7 @@ protected:
         runner().setDesktop(&desktop);
         runner().addObserver(&view);
         editor.state.BankScriptActive = true;
-        editor.controls.CheckBox15.checked = true; // "Run script", checked in the form
+        editor.controls.runScript.checked = true; // "Run script", checked in the form
         display.title = QStringLiteral("4/4 Takt 1,1");
         view.visible = false; // live use unless a test shows the window
     }

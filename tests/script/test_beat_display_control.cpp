@@ -48,8 +48,8 @@ protected:
         beat.setDesktop(&desktop);
         beat.setClock(&clock);
         beat.setViewerPages(&pages);
-        editor.controls.ComboBox1.selectText(QStringLiteral("4/4"));
-        editor.controls.CheckBox13.checked = true;
+        editor.controls.timeSignature.selectText(QStringLiteral("4/4"));
+        editor.controls.beatHead.checked = true;
     }
 
     foundation::Settings settings;
@@ -66,9 +66,9 @@ protected:
 
 TEST_F(BeatControl, BeatSizeLineCarriesWidthMarksSignatureAndMonitor)
 {
-    editor.controls.CheckBox13.checked = false; // "Head" off
+    editor.controls.beatHead.checked = false; // "Head" off
     beat.state.CheckBox14.checked = true;       // "1/8 note"
-    editor.controls.CheckBox30.checked = true;  // "50%"
+    editor.controls.beatHalfSize.checked = true;  // "50%"
     EXPECT_TRUE(beat.UpdateBeatSizeLine(QLatin1Char('A')));
     ASSERT_EQ(editor.Memo1.lineCount(), 2);
     EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 = + 4/4 |" + kComment + "0,0,1920,1080");
@@ -147,7 +147,7 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
     for (const Case& c : cases) {
         editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
         editor.state.ScriptModified = false;
-        editor.controls.CheckBox13.checked = c.head;
+        editor.controls.beatHead.checked = c.head;
         beat.state.CheckBox14.checked = c.eighths;
         display.calls.clear();
         (beat.*c.handler)();
@@ -176,17 +176,17 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
 
 TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
 {
-    editor.controls.ComboBox1.itemIndex = -1;
+    editor.controls.timeSignature.itemIndex = -1;
     editor.Memo1.setLines({"00000: F0 F7"});
     beat.CheckBox13Change();
     EXPECT_EQ(host.notes, QStringList{"17252 3000"});
     EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 F7"});
 
-    editor.controls.ComboBox1.selectText(QStringLiteral("6/8"));
+    editor.controls.timeSignature.selectText(QStringLiteral("6/8"));
     display.exists = false;
     for (auto handler : {&BeatDisplayControl::CheckBox13Change, &BeatDisplayControl::CheckBox14Change}) {
         host.notes.clear();
-        editor.controls.CheckBox13.checked = true;
+        editor.controls.beatHead.checked = true;
         beat.state.CheckBox14.checked = true;
         editor.Memo1.setLines({"00000: F0 F7"});
         (beat.*handler)();
@@ -194,7 +194,7 @@ TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
         EXPECT_EQ(editor.Memo1.lines(),
                   QStringList({"00000: ~ 6/8 \t\t\t\t\t" + kComment + "0,0,0,0", "00000: F0 F7"}));
         const bool headHandler = handler == &BeatDisplayControl::CheckBox13Change;
-        EXPECT_EQ(editor.controls.CheckBox13.checked, !headHandler);
+        EXPECT_EQ(editor.controls.beatHead.checked, !headHandler);
         EXPECT_EQ(beat.state.CheckBox14.checked, headHandler);
     }
 }
@@ -203,13 +203,13 @@ TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
 {
     const QString screen = kComment + "0,0,1920,1080";
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
-    editor.controls.CheckBox30.checked = true;
+    editor.controls.beatHalfSize.checked = true;
     beat.CheckBox30Change();
     EXPECT_TRUE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
     EXPECT_TRUE(display.calls.isEmpty());
 
-    editor.controls.CheckBox30.checked = false;
+    editor.controls.beatHalfSize.checked = false;
     view.visible = false;
     beat.CheckBox30Change();
     EXPECT_FALSE(beat.BeatDisplayHalf());
@@ -219,13 +219,13 @@ TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
 TEST_F(BeatControl, ApplyAutoTakesTheOptionsFromLineZero)
 {
     editor.Memo1.setLines({"00000: ~ 165 + = 4/4\t" + kComment + "0,0,0,0"});
-    editor.controls.ComboBox1.itemIndex = -1;
+    editor.controls.timeSignature.itemIndex = -1;
     EXPECT_FALSE(beat.ApplyAutoBeatDisplay());
-    EXPECT_TRUE(editor.controls.CheckBox13.checked);
+    EXPECT_TRUE(editor.controls.beatHead.checked);
 
-    editor.controls.ComboBox1.selectText(QStringLiteral("4/4"));
+    editor.controls.timeSignature.selectText(QStringLiteral("4/4"));
     EXPECT_TRUE(beat.ApplyAutoBeatDisplay());
-    EXPECT_FALSE(editor.controls.CheckBox13.checked);
+    EXPECT_FALSE(editor.controls.beatHead.checked);
     EXPECT_TRUE(beat.state.CheckBox14.checked);
     EXPECT_FALSE(beat.state.ApplyingBeatOptions);
 }
@@ -241,21 +241,21 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     settings.setup.midiInput = true; // "Input"
     editor.state.BeatDisplayHead = true;
     for (const Case& c : cases) {
-        editor.controls.ComboBox1.selectText(c.signature);
-        editor.controls.SpinEdit15 = 3;
+        editor.controls.timeSignature.selectText(c.signature);
+        editor.controls.beat = 3;
         display.calls.clear();
         beat.ComboBox1Change();
         EXPECT_EQ(display.calls, QStringList({"close", QStringLiteral("show 0,0,%1,%2 =").arg(c.beats).arg(c.width)}));
         EXPECT_EQ(display.code, c.beats);
         EXPECT_EQ(beat.state.SpinEdit15Maximum, c.beats);
-        EXPECT_EQ(editor.controls.SpinEdit15, 1);
+        EXPECT_EQ(editor.controls.beat, 1);
         EXPECT_TRUE(editor.state.BeatDisplayReady);
         EXPECT_TRUE(settings.setup.midiInput);
     }
 
     // A script written for another signature asks first; No changes nothing.
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
-    editor.controls.ComboBox1.selectText(QStringLiteral("3/4"));
+    editor.controls.timeSignature.selectText(QStringLiteral("3/4"));
     display.calls.clear();
     view.answers = {false};
     beat.ComboBox1Change();
@@ -315,7 +315,7 @@ TEST_F(BeatControl, TitlesFollowTheCode)
     EXPECT_EQ(display.calls, QStringList({"caption 4/4 Takt 3,1", "caption 4/4 Takt 3,1"}));
     EXPECT_EQ(editor.state.TimeMarkBeat, 9);
 
-    editor.controls.ComboBox1.selectText(QStringLiteral("12/8"));
+    editor.controls.timeSignature.selectText(QStringLiteral("12/8"));
     display.code = 12;
     editor.state.TimeMarkBeat = 13;
     beat.ShowTimeMarkPosition();
@@ -380,8 +380,8 @@ protected:
         lines[30] = QStringLiteral("00030: * 17");
         lines[40] = QStringLiteral("00040: -2 # 100,200 !!Slower");
         editor.Memo1.setLines(lines);
-        editor.controls.CheckBox15.checked = true;
-        editor.controls.Timer2Enabled = true;
+        editor.controls.runScript.checked = true;
+        editor.controls.beatCaptureRunning = true;
         display.rect = QRect(0, 0, 165, 28);
         view.visible = false;
     }
@@ -391,13 +391,13 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
 {
     beat.CaptureBeatPosition(150, 210);
     EXPECT_EQ(beat.state.ListBox1, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
-    EXPECT_TRUE(editor.controls.ListBox1Visible);
+    EXPECT_TRUE(editor.controls.beatPositionsVisible);
     EXPECT_TRUE(beat.state.Button47Visible);
-    EXPECT_TRUE(editor.controls.Timer3Enabled);
-    EXPECT_FALSE(editor.controls.Timer2Enabled);
+    EXPECT_TRUE(editor.controls.beatListRepaintRunning);
+    EXPECT_FALSE(editor.controls.beatCaptureRunning);
     EXPECT_EQ(beat.state.ListBox1Colour, HighlightColour);
     EXPECT_TRUE(view.visible);
-    EXPECT_TRUE(editor.controls.CheckBox15.checked);
+    EXPECT_TRUE(editor.controls.runScript.checked);
     EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));
     EXPECT_TRUE(pages.turns.isEmpty());
 
@@ -411,21 +411,21 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
     EXPECT_EQ(pages.turns.last(), "next");
     EXPECT_FALSE(editor.state.ScriptPageTurnActive);
     EXPECT_EQ(editor.state.ScriptResumeLine, 40);
-    EXPECT_EQ(editor.controls.SpinEdit14, 5); // the time mark 17 above line 40
-    EXPECT_EQ(editor.controls.SpinEdit15, 1);
+    EXPECT_EQ(editor.controls.bar, 5); // the time mark 17 above line 40
+    EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(display.title, "4/4 Takt 5,1");
     EXPECT_TRUE(editor.state.ScriptRunStarted);
     EXPECT_TRUE(beat.state.Button47Enabled);
 
     // "Close" puts everything back.
-    editor.controls.CheckBox15.checked = false;
+    editor.controls.runScript.checked = false;
     beat.Button47Click();
     EXPECT_TRUE(beat.state.ListBox1.isEmpty());
-    EXPECT_FALSE(editor.controls.ListBox1Visible);
+    EXPECT_FALSE(editor.controls.beatPositionsVisible);
     EXPECT_FALSE(beat.state.Button47Visible);
-    EXPECT_TRUE(editor.controls.Timer2Enabled);
-    EXPECT_FALSE(editor.controls.Timer3Enabled);
-    EXPECT_TRUE(editor.controls.CheckBox15.checked);
+    EXPECT_TRUE(editor.controls.beatCaptureRunning);
+    EXPECT_FALSE(editor.controls.beatListRepaintRunning);
+    EXPECT_TRUE(editor.controls.runScript.checked);
     EXPECT_EQ(beat.state.ListBox1Colour, beat.state.ListBoxNormalColour);
 }
 
@@ -433,13 +433,13 @@ TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
 {
     beat.CaptureBeatPosition(700, 310);
     EXPECT_TRUE(beat.state.ListBox1.isEmpty());
-    EXPECT_FALSE(editor.controls.ListBox1Visible);
+    EXPECT_FALSE(editor.controls.beatPositionsVisible);
     EXPECT_FALSE(beat.state.Button47Visible);
-    EXPECT_TRUE(editor.controls.Timer2Enabled);
+    EXPECT_TRUE(editor.controls.beatCaptureRunning);
     EXPECT_EQ(pages.turns.count("next"), 0);
     EXPECT_EQ(pages.turns.first(), "rewind");
     EXPECT_EQ(editor.state.ScriptResumeLine, 20);
-    EXPECT_EQ(editor.controls.SpinEdit14, 3);
+    EXPECT_EQ(editor.controls.bar, 3);
     EXPECT_EQ(display.calls.first(), "move 600,300");
     EXPECT_TRUE(view.visible);
 
@@ -449,14 +449,14 @@ TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
         beat.CaptureBeatPosition(outside.x(), outside.y());
         EXPECT_TRUE(beat.state.ListBox1.isEmpty());
         EXPECT_TRUE(pages.turns.isEmpty());
-        EXPECT_TRUE(editor.controls.Timer2Enabled);
-        EXPECT_TRUE(editor.controls.CheckBox15.checked);
+        EXPECT_TRUE(editor.controls.beatCaptureRunning);
+        EXPECT_TRUE(editor.controls.runScript.checked);
     }
 
     display.exists = false;
-    editor.controls.Timer2Enabled = false;
+    editor.controls.beatCaptureRunning = false;
     beat.CaptureBeatPosition(150, 210);
-    EXPECT_FALSE(editor.controls.Timer2Enabled);
+    EXPECT_FALSE(editor.controls.beatCaptureRunning);
 }
 
 TEST_F(BeatControl, OneOverlayAtATimeCentredOverTheDisplay)

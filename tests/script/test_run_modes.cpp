@@ -87,7 +87,7 @@ TEST_F(RunModes, TheBeatTickResumesTheScriptWhenItsBeatHasCome)
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
     EXPECT_EQ(editor.state.ScriptResumeLine, 4);
     EXPECT_EQ(editor.state.ScriptWaitBeat, 3);
-    EXPECT_FALSE(editor.controls.CheckBox11.checked);
+    EXPECT_FALSE(editor.controls.runTrigger.checked);
 }
 
 TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
@@ -103,12 +103,12 @@ TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
         {"RSC off", [this] { host.rsc = false; }, false, false},
         {"shown without Run script", [this] {
              view.visible = true;
-             editor.controls.CheckBox15.checked = false;
+             editor.controls.runScript.checked = false;
          },
          false, true},
         {"shown with Run script", [this] { view.visible = true; }, true, true},
-        {"hidden without Run script", [this] { editor.controls.CheckBox15.checked = false; }, true, true},
-        {"recording", [this] { editor.controls.ToggleBox2.checked = true; }, false, true},
+        {"hidden without Run script", [this] { editor.controls.runScript.checked = false; }, true, true},
+        {"recording", [this] { editor.controls.recordOn.checked = true; }, false, true},
         {"no bank script", [this] { editor.state.BankScriptActive = false; }, false, false},
         {"time-mark alert open", [this] { editor.state.TimeMarkAlertShowing = true; }, false, false},
     };
@@ -118,8 +118,8 @@ TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
             stoppedAtBeatTwo();
             host.rsc = true;
             view.visible = false;
-            editor.controls.CheckBox15.checked = true;
-            editor.controls.ToggleBox2.checked = false;
+            editor.controls.runScript.checked = true;
+            editor.controls.recordOn.checked = false;
             editor.state.BankScriptActive = true;
             editor.state.TimeMarkAlertShowing = false;
             c.change();
@@ -128,7 +128,7 @@ TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
             else
                 runner().ScriptBeatTick();
             EXPECT_EQ(takeSent().size(), (sendCommand ? c.sendCommandRuns : c.beatRuns) ? 1 : 0);
-            editor.controls.CheckBox11.checked = false;
+            editor.controls.runTrigger.checked = false;
         }
     }
 }
@@ -154,8 +154,8 @@ TEST_F(RunModes, SendTheTableShowsTheWaitedTimeMarkAndRunsFromTheResumeLine)
     editor.state.ScriptWaitBeat = 9;
     runner().Button3Click();
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
-    EXPECT_EQ(editor.controls.SpinEdit14, 3);
-    EXPECT_EQ(editor.controls.SpinEdit15, 1);
+    EXPECT_EQ(editor.controls.bar, 3);
+    EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(editor.state.TimeMarkBeat, 9);
     EXPECT_TRUE(editor.state.ScriptRunStarted);
     EXPECT_FALSE(editor.state.SendTableActive);
@@ -167,12 +167,12 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     load({kBeatLine, "00001: 90 30 7F", "00002: 90 31 7F", "00003: 90 32 7F"});
     view.visible = true;
     runner().Button24Click();
-    EXPECT_EQ(editor.controls.Button24Caption, "Step Stop");
+    EXPECT_EQ(editor.controls.timeStepCaption, "Step Stop");
     EXPECT_TRUE(runner().timer1Active());
     EXPECT_EQ(runner().timer1Interval(), 800);
-    EXPECT_TRUE(editor.controls.Image1Visible);
+    EXPECT_TRUE(editor.controls.helpPictureVisible);
     EXPECT_FALSE(editor.controls.RunButtonsEnabled);
-    EXPECT_TRUE(editor.controls.Button24Enabled);
+    EXPECT_TRUE(editor.controls.timeStepEnabled);
     EXPECT_FALSE(host.rscEnabled);
     EXPECT_FALSE(host.rsc);
 
@@ -192,10 +192,10 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     clock.advance(150);
     EXPECT_EQ(takeSent(), QStringList{"90 32 7F"});
 
-    EXPECT_EQ(editor.controls.Button24Caption, "Time step on");
+    EXPECT_EQ(editor.controls.timeStepCaption, "Time step on");
     EXPECT_FALSE(runner().timer1Active());
-    EXPECT_FALSE(editor.controls.Image1Visible);
-    EXPECT_TRUE(editor.controls.Button16Enabled);
+    EXPECT_FALSE(editor.controls.helpPictureVisible);
+    EXPECT_TRUE(editor.controls.stepEnabled);
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
     clock.advance(5000);
     EXPECT_TRUE(takeSent().isEmpty());
@@ -214,7 +214,7 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     EXPECT_TRUE(runner().timer1Active());
     runner().FloatSpinEdit1Click();
     EXPECT_FALSE(runner().timer1Active());
-    EXPECT_EQ(editor.controls.Button24Caption, "Time step on");
+    EXPECT_EQ(editor.controls.timeStepCaption, "Time step on");
 }
 
 TEST_F(RunModes, TheTimeStepRefusesAnEmptyTableAndOffersTheSortFirst)
@@ -259,14 +259,14 @@ TEST_F(RunModes, ClockRefusesAChangedScript)
         view.visible = c.visible;
         view.shown.clear();
         counters.resets = 0;
-        editor.controls.CheckBox12.checked = true;
+        editor.controls.clock.checked = true;
         runner().CheckBox12Change();
-        EXPECT_EQ(editor.controls.CheckBox12.checked, c.on);
+        EXPECT_EQ(editor.controls.clock.checked, c.on);
         EXPECT_EQ(view.shown, c.alerts);
         EXPECT_EQ(counters.resets, c.on ? 1 : 0);
     }
     EXPECT_EQ(counters.tickInBeat, -1);
-    editor.controls.CheckBox19.checked = true; // "To loop"
+    editor.controls.toLoop.checked = true; // "To loop"
     runner().CheckBox12Change();
     EXPECT_EQ(counters.tickInBeat, 0);
 }
@@ -289,7 +289,7 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     EXPECT_TRUE(editor.state.TimeMarkPassTable.isEmpty());
     EXPECT_EQ(editor.state.ScriptSourceMode, QLatin1Char('V'));
     EXPECT_EQ(editor.ScriptLineCounter, 0);
-    EXPECT_EQ(editor.controls.SpinEdit14, 5);
+    EXPECT_EQ(editor.controls.bar, 5);
     EXPECT_EQ(editor.state.ReplaceTextLine, kNoReplaceLine);
     EXPECT_EQ(display.calls.filter("move"), QStringList{"move 0,0"});
     EXPECT_TRUE(host.calls.contains("closeNoteKeyTabs"));
@@ -299,13 +299,13 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     view.questions.clear();
     load({kBeatLine});
     editor.Memo2.setLines({"00001: * 1"});
-    editor.controls.Memo2Visible = true;
+    editor.controls.chordListVisible = true;
     view.answers = {true, true};
     runner().Button9Click();
     EXPECT_EQ(view.questions, QStringList({"17275", "17276"}));
     EXPECT_TRUE(editor.Memo2.isEmpty());
     EXPECT_EQ(editor.Memo1.lineCount(), 1);
-    editor.controls.Memo2Visible = false;
+    editor.controls.chordListVisible = false;
 
     // A loader's silent clear asks nothing, once.
     view.questions.clear();
@@ -319,8 +319,8 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
 
 TEST_F(RunModes, ClearWhileRecordingPartChangesWritesTheResetAndPartLines)
 {
-    editor.controls.ToggleBox2.checked = true;
-    editor.controls.CheckBox2.checked = true;
+    editor.controls.recordOn.checked = true;
+    editor.controls.partChange.checked = true;
     editor.state.ClearWithoutAsking = true;
     runner().Button9Click();
     ASSERT_EQ(editor.Memo1.lineCount(), 2);
@@ -333,8 +333,8 @@ TEST_F(RunModes, ClearWhileRecordingPartChangesWritesTheResetAndPartLines)
                            "volume 12 10517", "volume 13 10518", "volume 14 10519", "octave 4 10520",
                            "octave 1 10521", "octave 2 10522", "octave 3 10523"}));
     EXPECT_EQ(editor.ScriptLineCounter, 2);
-    EXPECT_FALSE(editor.controls.CheckBox2.checked);
-    EXPECT_TRUE(editor.controls.CheckBox2.enabled);
+    EXPECT_FALSE(editor.controls.partChange.checked);
+    EXPECT_TRUE(editor.controls.partChange.enabled);
 }
 
 TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
@@ -345,16 +345,16 @@ TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
     editor.state.CurrentTableLine = 7;
     editor.state.BeatDisplayFlags = 6;
     editor.state.ScriptRunStarted = true;
-    editor.controls.SpinEdit14 = 9;
+    editor.controls.bar = 9;
     runner().Button6Click();
     EXPECT_EQ(editor.state.NextJumpNumber, 1);
-    EXPECT_EQ(editor.controls.SpinEdit16, 1);
+    EXPECT_EQ(editor.controls.nextJump, 1);
     EXPECT_EQ(editor.state.ScriptResumeLine, 0);
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
     EXPECT_EQ(editor.state.BeatDisplayFlags, 0u);
     EXPECT_EQ(editor.state.TimeMarkBeat, 1);
     EXPECT_FALSE(editor.state.ScriptRunStarted);
-    EXPECT_EQ(editor.controls.SpinEdit14, 1);
+    EXPECT_EQ(editor.controls.bar, 1);
     EXPECT_EQ(view.selected, 0);
     QStringList rewind{"rewind"};
     for (int i = 0; i < 10; ++i)
@@ -365,31 +365,31 @@ TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
 
 TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
 {
-    editor.controls.FloatSpinEdit1 = 0.35;
+    editor.controls.timeStepSeconds = 0.35;
     runner().SetRunMode(false);
     EXPECT_FALSE(editor.controls.RunButtonsEnabled);
-    EXPECT_FALSE(editor.controls.Button9Enabled);
-    EXPECT_FALSE(editor.controls.BitBtn1Enabled);
-    EXPECT_TRUE(editor.controls.Image1Visible);
+    EXPECT_FALSE(editor.controls.clearEnabled);
+    EXPECT_FALSE(editor.controls.exitEnabled);
+    EXPECT_TRUE(editor.controls.helpPictureVisible);
     EXPECT_FALSE(editor.state.BeatDisplayReady);
-    EXPECT_FALSE(editor.controls.ToggleBox2.enabled);
-    EXPECT_EQ(editor.controls.ActiveTimer1Interval, 350);
+    EXPECT_FALSE(editor.controls.recordOn.enabled);
+    EXPECT_EQ(editor.controls.timeStepIntervalMs, 350);
     // "Run script" on and not recording: the lock gives "RSC" back to the user.
     EXPECT_TRUE(host.rscEnabled);
     EXPECT_TRUE(host.rsc);
 
     runner().SetRunMode(true);
     EXPECT_TRUE(editor.controls.RunButtonsEnabled);
-    EXPECT_TRUE(editor.controls.Button9Enabled);
-    EXPECT_FALSE(editor.controls.Image1Visible);
+    EXPECT_TRUE(editor.controls.clearEnabled);
+    EXPECT_FALSE(editor.controls.helpPictureVisible);
     EXPECT_TRUE(editor.state.BeatDisplayReady);
     EXPECT_FALSE(host.rscEnabled);
     EXPECT_FALSE(host.rsc);
 
     // While recording, "Send command", "Clear" and the display's readiness stay as they are.
-    editor.controls.ToggleBox2.checked = true;
+    editor.controls.recordOn.checked = true;
     runner().SetRunMode(false);
-    EXPECT_TRUE(editor.controls.Button9Enabled);
+    EXPECT_TRUE(editor.controls.clearEnabled);
     EXPECT_TRUE(editor.state.BeatDisplayReady);
 
     host.scriptControl = false;
@@ -403,7 +403,7 @@ TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
 
 TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
 {
-    editor.controls.Timer2Enabled = true;
+    editor.controls.beatCaptureRunning = true;
     runner().syncTimers();
     struct Case {
         QPoint at;

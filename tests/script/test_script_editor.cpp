@@ -63,11 +63,11 @@ TEST_F(Editor, ActivationWithoutTheScriptOptionLocksSortAndRecording)
     settings.setup.script = false;
     settings.setup.pdfWordSetup = true;
     editor.FormActivate();
-    EXPECT_FALSE(editor.controls.Button29Enabled);
-    EXPECT_FALSE(editor.controls.ToggleBox2.enabled);
+    EXPECT_FALSE(editor.controls.scriptSortEnabled);
+    EXPECT_FALSE(editor.controls.recordOn.enabled);
     EXPECT_FALSE(settings.setup.pdfWordSetup);
-    EXPECT_FALSE(editor.controls.CheckBox12.enabled);
-    EXPECT_EQ(editor.controls.Button19Caption, "Brenkolt Off");
+    EXPECT_FALSE(editor.controls.clock.enabled);
+    EXPECT_EQ(editor.controls.mainWindowSwitchCaption, "Brenkolt Off");
 }
 
 TEST_F(Editor, ExitHidesWritesSettingsAndEmptiesTheTable)
@@ -101,14 +101,14 @@ TEST_F(Editor, ExitAsksToSortAModifiedScriptAndYesKeepsTheWindow)
 
 TEST_F(Editor, ChangesMarkTheScriptOnlyWhileScriptSortIsEnabled)
 {
-    editor.controls.CheckBox12.checked = true;
+    editor.controls.clock.checked = true;
     editor.Memo1.append("00000: F0");
     EXPECT_TRUE(editor.state.ScriptModified);
-    EXPECT_FALSE(editor.controls.CheckBox12.checked);
-    EXPECT_TRUE(editor.controls.Edit6Enabled);
+    EXPECT_FALSE(editor.controls.clock.checked);
+    EXPECT_TRUE(editor.controls.jumpFromEnabled);
 
     editor.state.ScriptModified = false;
-    editor.controls.Button29Enabled = false;
+    editor.controls.scriptSortEnabled = false;
     editor.Memo1.append("00001: F0");
     EXPECT_FALSE(editor.state.ScriptModified);
 }
@@ -116,7 +116,7 @@ TEST_F(Editor, ChangesMarkTheScriptOnlyWhileScriptSortIsEnabled)
 TEST_F(Editor, SearchFindsEachOccurrenceThenStartsAgain)
 {
     editor.Memo1.setLines({"00000: F0 43 F0", "00001: 90", "00002: F0 77"});
-    editor.controls.Edit2 = "F0";
+    editor.controls.searchText = "F0";
     editor.Button13Click();
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
     editor.Button13Click();
@@ -130,11 +130,11 @@ TEST_F(Editor, SearchFindsEachOccurrenceThenStartsAgain)
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
 
     view.messages.clear();
-    editor.controls.Edit2 = "zz";
+    editor.controls.searchText = "zz";
     editor.state.SearchPosition = 0;
     editor.Button13Click();
     EXPECT_EQ(view.messages, QStringList{"17208"});
-    editor.controls.Edit2 = " Search ";
+    editor.controls.searchText = " Search ";
     editor.Button13Click();
     EXPECT_EQ(view.messages.size(), 1);
 }
@@ -162,23 +162,23 @@ TEST_F(Editor, LineMovesKeepTheBeatSizeLineFirst)
 TEST_F(Editor, DoubleClickTakesJumpNumberByteAndTimePosition)
 {
     editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: * 6\t\t;2,2", "00002: F0 43 7E", "00003: $ 3, 120, 2 ;jump"});
-    editor.controls.ComboBox1.selectText("4/4");
+    editor.controls.timeSignature.selectText("4/4");
     view.line = 3;
     view.column = 9;
     editor.Memo1DblClick();
-    EXPECT_EQ(editor.controls.SpinEdit16, 3);
-    EXPECT_EQ(editor.controls.Edit1, "$ 3, 120, 2");
+    EXPECT_EQ(editor.controls.nextJump, 3);
+    EXPECT_EQ(editor.controls.commandLine, "$ 3, 120, 2");
     EXPECT_EQ(editor.state.MarkedLineIndex, 3);
-    EXPECT_EQ(editor.controls.SpinEdit14, 2);
-    EXPECT_EQ(editor.controls.SpinEdit15, 2);
+    EXPECT_EQ(editor.controls.bar, 2);
+    EXPECT_EQ(editor.controls.beat, 2);
 
     const std::pair<int, QString> caretToByte[] = {{10, "x43"}, {11, "x43"}, {12, "unchanged"}};
     for (const auto& [column, expected] : caretToByte) {
-        editor.controls.Edit3 = "unchanged";
+        editor.controls.calculatorField = "unchanged";
         view.line = 2;
         view.column = column;
         editor.Memo1DblClick();
-        EXPECT_EQ(editor.controls.Edit3, expected) << column;
+        EXPECT_EQ(editor.controls.calculatorField, expected) << column;
     }
 }
 
@@ -198,57 +198,57 @@ TEST_F(Editor, Calculator)
     };
     for (const Case& c : cases) {
         view.messages.clear();
-        editor.controls.Edit3 = c.in;
+        editor.controls.calculatorField = c.in;
         editor.Button15Click();
-        EXPECT_EQ(editor.controls.Edit3, c.out) << c.in.toStdString();
+        EXPECT_EQ(editor.controls.calculatorField, c.out) << c.in.toStdString();
         EXPECT_EQ(view.messages.join(""), c.alert) << c.in.toStdString();
     }
 }
 
 TEST_F(Editor, AsciiToHexAndBack)
 {
-    editor.controls.Edit5 = " AB ";
+    editor.controls.convertAscii = " AB ";
     editor.Button22Click();
-    EXPECT_EQ(editor.controls.Edit5, "41 42 ");
+    EXPECT_EQ(editor.controls.convertAscii, "41 42 ");
     editor.Button22Click();
-    EXPECT_EQ(editor.controls.Edit5, "");
+    EXPECT_EQ(editor.controls.convertAscii, "");
     editor.Edit5Click();
-    editor.controls.Edit5 = "C";
+    editor.controls.convertAscii = "C";
     editor.Button22Click();
-    EXPECT_EQ(editor.controls.Edit5, "43 ");
+    EXPECT_EQ(editor.controls.convertAscii, "43 ");
 
     // A registration select for "USB1:M+APw-nchen" with its umlaut restored.
     QString path;
     for (char c : QByteArray("USB1:M+APw-nchen"))
         path += QStringLiteral("%1 ").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
-    editor.controls.Edit4 = "00005: F0 43 73 01 52 26 03 00 00 00 " + path + "00 F7 ;Bank";
+    editor.controls.convertHex = "00005: F0 43 73 01 52 26 03 00 00 00 " + path + "00 F7 ;Bank";
     editor.Button23Click();
-    EXPECT_EQ(editor.controls.Edit4, QString::fromUtf8("USB1:München"));
+    EXPECT_EQ(editor.controls.convertHex, QString::fromUtf8("USB1:München"));
 
     const std::pair<QString, QString> refusals[] = {{"00001: 41 4G", "The string contains ASCII characters!"},
                                                     {"41 4", "The length of the string is not a multiple of 2!"}};
     for (const auto& [in, alert] : refusals) {
         view.messages.clear();
-        editor.controls.Edit4 = in;
+        editor.controls.convertHex = in;
         editor.Button23Click();
         EXPECT_EQ(view.messages, QStringList{alert});
     }
-    EXPECT_EQ(editor.controls.Edit4, "414");
+    EXPECT_EQ(editor.controls.convertHex, "414");
 }
 
 TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
 {
-    editor.controls.Button22Caption = "Add chords";
+    editor.controls.asciiToHexCaption = "Add chords";
     editor.state.ChordNotesOn = " 92 3C 7F ";
     editor.state.ChordNotesOff = "82 3C 00";
-    editor.controls.Edit5 = "C";
+    editor.controls.convertAscii = "C";
     editor.Button22Click();
     EXPECT_EQ(view.messages, QStringList{"Beat not set"});
     EXPECT_TRUE(editor.Memo1.isEmpty());
 
-    editor.controls.ComboBox1.selectText("4/4");
-    editor.controls.SpinEdit14 = 2;
-    editor.controls.SpinEdit15 = 1;
+    editor.controls.timeSignature.selectText("4/4");
+    editor.controls.bar = 2;
+    editor.controls.beat = 1;
     editor.ScriptLineCounter = 41;
     editor.Button22Click();
     ASSERT_EQ(editor.Memo1.lineCount(), 3);
@@ -257,7 +257,7 @@ TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
     EXPECT_EQ(editor.Memo1.line(2), "00044:  82 3C 00" + QString(6, '\t') + ";Note Off C");
     EXPECT_EQ(editor.state.TimeMarkBeat, 5);
     EXPECT_TRUE(editor.state.ChordNotesOn.isEmpty());
-    EXPECT_TRUE(editor.controls.Edit5.isEmpty());
+    EXPECT_TRUE(editor.controls.convertAscii.isEmpty());
     EXPECT_FALSE(editor.state.AsciiConvertDone);
 }
 

@@ -56,7 +56,7 @@ TEST_F(ScriptFiles, SaveWritesTableAndChordsAndKeepsTheMarkerOutOfTheChordList)
 TEST_F(ScriptFiles, SaveProposesTheBankLetterFolderForJumpScripts)
 {
     editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: $ 1, 8, 2 ;jump"});
-    editor.controls.Edit1 = "sunrise.yms";
+    editor.controls.commandLine = "sunrise.yms";
     editor.Button2Click();
     EXPECT_EQ(editor.state.ScriptDirectory, "Bank/S/");
     EXPECT_EQ(view.saveFolder, QDir::fromNativeSeparators(home.path()) + "YMS/Bank/S/");
@@ -101,7 +101,7 @@ TEST_F(ScriptFiles, LoadNumbersLinesFromZeroOrFromHundredThousand)
     EXPECT_EQ(editor.Memo2.lines(), (QStringList{"00003: 92 3C 7F", "00004: 82 3C 00"}));
     EXPECT_EQ(editor.state.ScriptSourceMode, 'V');
     EXPECT_EQ(editor.state.CurrentTableLine, 1);
-    EXPECT_EQ(editor.controls.Edit1, "plain.yms");
+    EXPECT_EQ(editor.controls.commandLine, "plain.yms");
     EXPECT_FALSE(editor.state.ScriptModified);
     EXPECT_FALSE(editor.state.ApplyPartSettingsOnLoad);
     EXPECT_TRUE(view.questions.isEmpty());
@@ -145,15 +145,15 @@ TEST_F(ScriptFiles, LoadReadsKindTagsAndTheOtsCaption)
     view.openChoice = yms("ots.yms");
     editor.Button1Click();
     EXPECT_EQ(editor.state.ScriptSourceMode, 'O');
-    EXPECT_EQ(editor.controls.Button20Caption, "Create OTS1 ");
+    EXPECT_EQ(editor.controls.createOtsCaption, "Create OTS1 ");
 
     home.write("YMS/voice.yms", "-0000: ;(V) voice set\r\n");
     view.openChoice = yms("voice.yms");
     view.answers = {true};
     editor.Button1Click();
     EXPECT_EQ(editor.state.ScriptSourceMode, 'V');
-    EXPECT_FALSE(editor.controls.Button20Enabled);
-    EXPECT_TRUE(editor.controls.CheckBox2.enabled);
+    EXPECT_FALSE(editor.controls.createOtsEnabled);
+    EXPECT_TRUE(editor.controls.partChange.enabled);
 }
 
 TEST_F(ScriptFiles, BankScriptsAreFoundInTheirLetterFolders)
@@ -172,7 +172,7 @@ TEST_F(ScriptFiles, BankScriptsAreFoundInTheirLetterFolders)
     EXPECT_TRUE(editor.state.BeatDisplayEighths);
     EXPECT_EQ(editor.state.BeatDisplayWidth, 156);
     EXPECT_EQ(editor.state.ScriptBeatSize, 3);
-    EXPECT_EQ(editor.controls.ComboBox1.text(), "3/4");
+    EXPECT_EQ(editor.controls.timeSignature.text(), "3/4");
     EXPECT_EQ(editor.state.JumpLineCount, 1);
     EXPECT_EQ(editor.state.ScriptResumeLine, 0);
     EXPECT_EQ(editor.state.ScriptDirectory, "Bank");
@@ -229,13 +229,13 @@ TEST_F(ScriptFiles, BeatSizeLineReadings)
     };
     for (const Case& c : cases) {
         home.write("YMS/Bank/S/Song.yms", c.line + "\r\n");
-        editor.controls.CheckBox30.checked = false;
+        editor.controls.beatHalfSize.checked = false;
         QString full;
         editor.LoadScriptText(yms("Bank/Song.yms"), full);
         EXPECT_EQ(editor.state.BeatDisplayWidth, c.width) << c.line.constData();
         EXPECT_EQ(editor.state.ScriptBeatSize, c.beatSize) << c.line.constData();
         EXPECT_EQ(editor.state.BeatDisplayHead, c.head) << c.line.constData();
-        EXPECT_EQ(editor.controls.CheckBox30.checked, c.half) << c.line.constData();
+        EXPECT_EQ(editor.controls.beatHalfSize.checked, c.half) << c.line.constData();
     }
     EXPECT_EQ(host.mainAuto, 1);
 }

@@ -39,7 +39,7 @@ TEST_F(Interpreter, EachStopPointLeavesTheLineToResumeFrom)
         load(c.lines);
         view.visible = c.visible;
         editor.state.ScriptWaitActive = false;
-        editor.controls.CheckBox11.checked = true;
+        editor.controls.runTrigger.checked = true;
         counters.tickCount = 9;
         portMessages.clear();
         view.shown.clear();
@@ -48,7 +48,7 @@ TEST_F(Interpreter, EachStopPointLeavesTheLineToResumeFrom)
         EXPECT_EQ(takeSent(), c.sent);
         EXPECT_EQ(editor.state.ScriptResumeLine, c.resume);
         EXPECT_EQ(editor.state.ScriptWaitActive, c.holding);
-        EXPECT_FALSE(editor.controls.CheckBox11.checked);
+        EXPECT_FALSE(editor.controls.runTrigger.checked);
         if (c.holding) {
             EXPECT_EQ(counters.tickCount, 0);
         }
@@ -73,11 +73,11 @@ TEST_F(Interpreter, AWholeRunInTheEditorIsReportedOncePerEndLine)
 {
     load({kBeatLine, "00001: 90 30 7F"});
     view.visible = true;
-    editor.controls.CheckBox12.checked = true; // "Clock"
+    editor.controls.clock.checked = true; // "Clock"
     runFrom(0);
     EXPECT_EQ(view.shown, QStringList{"Displayed commands were sent."});
     EXPECT_EQ(editor.state.CurrentTableLine, 1);
-    EXPECT_FALSE(editor.controls.CheckBox12.checked);
+    EXPECT_FALSE(editor.controls.clock.checked);
     runFrom(0);
     EXPECT_EQ(view.shown.size(), 1);
 
@@ -142,29 +142,29 @@ TEST_F(Interpreter, JumpsAreTakenInTheirPassOnly)
     const Case cases[] = {
         {"its pass", 1, [] {}, {"90 30 7F", "90 30 7F", "90 31 7F"}, 2},
         {"another pass", 2, [] {}, {"90 30 7F", "90 31 7F"}, 2},
-        {"Set loop", 1, [this] { editor.controls.CheckBox18.checked = true; }, {"90 30 7F", "90 31 7F"}, 1},
-        {"recording", 1, [this] { editor.controls.ToggleBox2.checked = true; }, {"90 30 7F", "90 31 7F"}, 1},
+        {"Set loop", 1, [this] { editor.controls.setLoop.checked = true; }, {"90 30 7F", "90 31 7F"}, 1},
+        {"recording", 1, [this] { editor.controls.recordOn.checked = true; }, {"90 30 7F", "90 31 7F"}, 1},
         {"recording chords", 1, [this] {
-             editor.controls.ToggleBox2.checked = true;
-             editor.controls.CheckBox8.checked = true;
+             editor.controls.recordOn.checked = true;
+             editor.controls.recordChords.checked = true;
          },
          {"90 30 7F", "90 30 7F", "90 31 7F"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         load(script);
-        editor.controls.CheckBox18.checked = false;
-        editor.controls.ToggleBox2.checked = false;
-        editor.controls.CheckBox8.checked = false;
+        editor.controls.setLoop.checked = false;
+        editor.controls.recordOn.checked = false;
+        editor.controls.recordChords.checked = false;
         editor.state.NextJumpNumber = c.nextJump;
-        editor.controls.SpinEdit16 = 0;
+        editor.controls.nextJump = 0;
         counters.beat = 7;
         c.setUp();
         runFrom(2);
         EXPECT_EQ(takeSent(), c.sent);
         EXPECT_EQ(editor.state.NextJumpNumber, c.nextJumpAfter);
         const bool taken = c.sent.size() == 3;
-        EXPECT_EQ(editor.controls.SpinEdit16, taken ? 2 : 0);
+        EXPECT_EQ(editor.controls.nextJump, taken ? 2 : 0);
         EXPECT_EQ(counters.beat, taken ? 1 : 7);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Interpreter, LoopJumpsRepeatUntilATimeMarkAndNeverForEver)
         EXPECT_EQ(takeSent(), QStringList({"90 30 7F", "90 30 7F"}));
         EXPECT_EQ(view.shown, visible ? QStringList{"17290 2"} : QStringList{});
         EXPECT_EQ(editor.state.ScriptResumeLine, 3);
-        EXPECT_FALSE(editor.controls.CheckBox11.checked);
+        EXPECT_FALSE(editor.controls.runTrigger.checked);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(Interpreter, PageMarksTurnTheViewerAndHintsFollowTheNextPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join('|').toStdString());
         load(QStringList{kBeatLine} + c.lines);
-        editor.controls.CheckBox18.checked = c.setLoop;
+        editor.controls.setLoop.checked = c.setLoop;
         editor.state.NextJumpNumber = 1;
         pages.turns.clear();
         host.calls.clear();
@@ -309,10 +309,10 @@ TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
 TEST_F(Interpreter, SysExSizeCountsTheBytesAfterF0)
 {
     load({kBeatLine, "00001: F0 43 10 4C 00 00 7E 00 F7"});
-    editor.controls.CheckBox6.checked = true;
+    editor.controls.sysExSize.checked = true;
     runFrom(1);
     EXPECT_EQ(takeSent(), QStringList{"F0 08 43 10 4C 00 00 7E 00 F7"});
-    editor.controls.CheckBox6.checked = false;
+    editor.controls.sysExSize.checked = false;
     runFrom(1);
     EXPECT_EQ(takeSent(), QStringList{"F0 43 10 4C 00 00 7E 00 F7"});
 }
@@ -386,8 +386,8 @@ TEST_F(Interpreter, StepExecutesOneLineAndJumpsToTheTargetLine)
     step();
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
     step();
-    EXPECT_EQ(editor.controls.SpinEdit14, 2);
-    EXPECT_EQ(editor.controls.SpinEdit15, 1);
+    EXPECT_EQ(editor.controls.bar, 2);
+    EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(editor.state.TimeMarkBeat, 5);
     EXPECT_EQ(host.callsOf("ShowTimeMarkPosition").size(), 1);
     step();
@@ -417,7 +417,7 @@ TEST_F(Interpreter, TheQuietStepRecordsThePassesOfEachTimeMark)
 {
     load({kBeatLine, "00001: * 1", "00002: 90 30 7F", "00003: * 5", "00004: $ 1,1,1", "00005: * 9"});
     editor.state.CurrentTableLine = 0;
-    editor.controls.SpinEdit16 = 1;
+    editor.controls.nextJump = 1;
     for (int i = 0; i < 20 && !editor.state.ScriptEndReached; ++i)
         runner().StepScript(true);
     EXPECT_TRUE(editor.state.ScriptEndReached);
@@ -445,7 +445,7 @@ TEST_F(Interpreter, TheQuietStepRecordsThePassesOfEachTimeMark)
     editor.state.TimeMarkPassTable.clear();
     editor.state.CurrentTableLine = 0;
     editor.state.NextJumpNumber = 1;
-    editor.controls.SpinEdit16 = 1;
+    editor.controls.nextJump = 1;
     for (int i = 0; i < 100; ++i)
         runner().StepScript(true);
     QList<int> expected;

@@ -117,7 +117,7 @@ TEST_F(ScriptWindow, SearchMovesAndCalculator)
     EXPECT_TRUE(messages.anyTextContains("17208"));
 
     putCaret(2);
-    form.editor().controls.BitBtn3Enabled = true;
+    form.editor().controls.lineUpEnabled = true;
     form.showControls();
     form.BitBtn3->click();
     EXPECT_EQ(form.Memo1->toPlainText(), "00000: F0\n00002: 80 3C\n00001: 90 3C");
