@@ -219,7 +219,7 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     QDir().mkpath(path("InfoFile/Pop"));
     touch(path("InfoFile/Pop/Abba.rtf"));
     goTo("1");
-    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    const CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.done);
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
     EXPECT_EQ(analyzed(out), QStringList{bank + "#0"});
@@ -237,7 +237,7 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     // No info file: the name carries "*" and the panel stays closed.
     editor.calls.clear();
     goTo("5");
-    actions->DBGrid1CellClick(colSubDir, {true, false, false});
+    actions->songCellClicked(colSubDir, {true, false, false});
     EXPECT_TRUE(panelState.InfoFileName.endsWith(QLatin1Char('*')));
     EXPECT_FALSE(editor.calls.contains(QStringLiteral("show")));
     EXPECT_EQ(actions->state().SelectedRecordSubDir, QStringLiteral("Pop"));
@@ -251,7 +251,7 @@ TEST_F(GridActionsTest, MemoryRowClickUsesItsOwnBankUnderANameFilter)
     db->filter().setRowView(true, true);
     ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Bohemian*"))));
     ASSERT_EQ(visibleSnrs(), (QByteArrayList{"9"}));
-    const CellClickOutcome out = actions->DBGrid1CellClick(colMem, {});
+    const CellClickOutcome out = actions->songCellClicked(colMem, {});
     const QString bank = QDir::toNativeSeparators(path("Bank/Rock/Queen+3.S917.RGT"));
     EXPECT_EQ(analyzed(out), QStringList{bank + "#1"});
     EXPECT_EQ(actions->state().TagBankName, bank);
@@ -277,22 +277,22 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
     touch(path("Midi/rock/ABC.MID"));
 
     goTo("1");
-    CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_EQ(out.analysis->bankFile, bank);
     EXPECT_TRUE(out.analysis->run.ran);
     EXPECT_TRUE(out.analysis->run.message.isEmpty());
     EXPECT_EQ(actions->analysis().BankModelName, QStringLiteral("Tyros 1"));
-    EXPECT_EQ(actions->analysis().lists.ListBox1, (QStringList{"1 D:/MIDI/Rock/abc.mid", "3 D:/MIDI/x.mid"}));
+    EXPECT_EQ(actions->analysis().lists.midiLinks, (QStringList{"1 D:/MIDI/Rock/abc.mid", "3 D:/MIDI/x.mid"}));
     EXPECT_TRUE(actions->analysis().LinkFileFound(1, 1));
     EXPECT_FALSE(actions->analysis().LinkFileFound(1, 2));
 
     // A memory row analyses the same bank with only its own memory's lines.
     goTo("4");
-    out = actions->DBGrid1CellClick(colBank, {});
+    out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_EQ(analyzed(out), QStringList{bank + "#3"});
-    EXPECT_EQ(actions->analysis().lists.ListBox1, QStringList{"3 D:/MIDI/x.mid"});
+    EXPECT_EQ(actions->analysis().lists.midiLinks, QStringList{"3 D:/MIDI/x.mid"});
 
     // The window's view state, never a caption, decides what the lists stand for.
     struct Case {
@@ -306,20 +306,20 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
         CellClickContext context;
         context.showsVoices = c.showsVoices;
         goTo("1");
-        out = actions->DBGrid1CellClick(colBank, context);
+        out = actions->songCellClicked(colBank, context);
         ASSERT_TRUE(out.analysis);
-        EXPECT_EQ(out.analysis->run.GroupBox4Caption, QString::fromLatin1(c.leftCaption));
-        EXPECT_EQ(out.analysis->run.GroupBox6Caption, QString::fromLatin1(c.rightCaption));
+        EXPECT_EQ(out.analysis->run.midiListCaption, QString::fromLatin1(c.leftCaption));
+        EXPECT_EQ(out.analysis->run.audioListCaption, QString::fromLatin1(c.rightCaption));
     }
 
     // The compact layout keeps the analyser from running: the last lists stay.
     CellClickContext compact;
     compact.CompactLayout = true;
     goTo("4");
-    out = actions->DBGrid1CellClick(colBank, compact);
+    out = actions->songCellClicked(colBank, compact);
     ASSERT_TRUE(out.analysis);
     EXPECT_FALSE(out.analysis->run.ran);
-    EXPECT_EQ(actions->analysis().lists.ListBox1.size(), 2);
+    EXPECT_EQ(actions->analysis().lists.midiLinks.size(), 2);
 }
 
 TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
@@ -328,7 +328,7 @@ TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
     ASSERT_TRUE(QFile::remove(bank));
     goTo("1");
-    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    const CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_TRUE(out.analysis->run.ran);
     EXPECT_EQ(out.analysis->run.message.key, QStringLiteral("2382"));
@@ -596,7 +596,7 @@ TEST_F(GridActionsTest, MemoryRowWithAStaleBsnrReachesNoOtherBank)
     open(afterADelete());
     showAll();
     goTo("7"); // Cool's memory; its old BSNR now names Dance's regsi row
-    EXPECT_TRUE(analyzed(actions->DBGrid1CellClick(colBank, {})).isEmpty());
+    EXPECT_TRUE(analyzed(actions->songCellClicked(colBank, {})).isEmpty());
     EXPECT_TRUE(actions->state().TagBankName.isEmpty());
     const auto messages = actions->TimeSignatureClick(3, {}, false);
     EXPECT_EQ(messages.value(0).key, QStringLiteral("2289"));
