@@ -263,7 +263,7 @@ bool PlaylistController::playCurrentEntry()
         }
     }
     NextEntryRequested = false;
-    m_main.setSongSourceFormPlaylist();
+    m_main.setSongSourceWindowPlaylist();
     if (result != "-1") {
         m_main.setMidiTriggersBlocked(true);
         m_main.performCurrentSong();
@@ -360,7 +360,7 @@ void PlaylistController::RestoreMainFilter()
 void PlaylistController::cellClicked()
 {
     AddSearchChar(QChar(kEscKey));
-    m_main.setSongSourceFormPlaylist();
+    m_main.setSongSourceWindowPlaylist();
     m_main.setSongSource(kSongSourcePlaylist);
     m_listen.setPlaylistRecNo(Dbf3().RecNo());
 }

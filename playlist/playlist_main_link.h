@@ -70,7 +70,7 @@ public:
     virtual void setSongSource(int SongSource) = 0; // kSongSourcePlaylist
     virtual void setSongFromMainGrid(bool fromMainGrid) = 0;
     // Notes of the performance appear over the Playlist window.
-    virtual void setSongSourceFormPlaylist() = 0;
+    virtual void setSongSourceWindowPlaylist() = 0;
     virtual void setMidiTriggersBlocked(bool blocked) = 0;
     virtual void setPlaylistWasVisible(bool visible) = 0;
     // Where the pointer goes back when display mode ends.
@@ -111,7 +111,7 @@ public:
     void performCurrentSong() override;
     void setSongSource(int source) override { SongSource = source; }
     void setSongFromMainGrid(bool fromMainGrid) override { SongFromMainGrid = fromMainGrid; }
-    void setSongSourceFormPlaylist() override { SongSourceIsPlaylist = true; }
+    void setSongSourceWindowPlaylist() override { SongSourceIsPlaylist = true; }
     void setMidiTriggersBlocked(bool blocked) override { MidiTriggersBlocked = blocked; }
     void setPlaylistWasVisible(bool visible) override { PlaylistWasVisible = visible; }
     void setSavedMouse(int X, int Y) override

@@ -165,7 +165,7 @@ void MainPlaylistLink::setSongFromMainGrid(bool fromMainGrid)
         m_parts->performance.SongFromMainGrid = fromMainGrid;
 }
 
-void MainPlaylistLink::setSongSourceFormPlaylist()
+void MainPlaylistLink::setSongSourceWindowPlaylist()
 {
     if (m_parts)
         m_parts->performance.SongSourceForm = perform::SongSourceWindow::Playlist;

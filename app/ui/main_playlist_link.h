@@ -51,7 +51,7 @@ public:
     void performCurrentSong() override;
     void setSongSource(int SongSource) override;
     void setSongFromMainGrid(bool fromMainGrid) override;
-    void setSongSourceFormPlaylist() override;
+    void setSongSourceWindowPlaylist() override;
     void setMidiTriggersBlocked(bool blocked) override;
     void setPlaylistWasVisible(bool visible) override;
     void setSavedMouse(int X, int Y) override;

@@ -322,7 +322,7 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
     struct Case {
         quint8 variant, code;
         QString name;
-        std::optional<QString> groupBox4;
+        std::optional<QString> midiCaption;
         std::optional<quint32> colour;
     };
     const QList<Case> cases = {
@@ -343,7 +343,7 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
         EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Alert);
         EXPECT_EQ(state().BankModelName, c.name);
         EXPECT_TRUE(lists().midiLinks.isEmpty());
-        EXPECT_EQ(run.midiListCaption, c.groupBox4);
+        EXPECT_EQ(run.midiListCaption, c.midiCaption);
         EXPECT_EQ(run.midiListColour, c.colour);
         EXPECT_FALSE(run.memoryGroupCaption.has_value());
         EXPECT_FALSE(run.scanCompleted);
