@@ -11,6 +11,7 @@
 #include "tests/support/bank_builder.h"
 
 #include <QFile>
+#include <QRect>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -50,17 +51,22 @@ public:
 
 class FakeEditor : public InfoEditorWindow {
 public:
-    void restoreWindowState(const QString& setting) override { calls.append("restore " + setting); }
-    void showAndRaise() override { calls.append(QStringLiteral("show")); }
-    void setBounds(int l, int t, int w, int h) override
-    {
-        calls.append(QStringLiteral("bounds %1 %2 %3 %4").arg(l).arg(t).arg(w).arg(h));
-    }
-    void saveText() override { calls.append(QStringLiteral("save")); }
-    void clearText() override { calls.append(QStringLiteral("clear")); }
-    void closeAsPanel() override { calls.append(QStringLiteral("close")); }
-    void resetInfoButtonColour() override { calls.append(QStringLiteral("button")); }
-    QStringList calls;
+    void restoreWindowState(const QString& setting) override { restoredStates << setting; }
+    void showAndRaise() override { ++shows; }
+    void setBounds(int l, int t, int w, int h) override { bounds << QRect(l, t, w, h); }
+    void saveText() override { ++saves; }
+    void clearText() override { ++clears; }
+    void closeAsPanel() override { ++closes; }
+    void resetInfoButtonColour() override { ++buttonResets; }
+    void forget() { *this = FakeEditor(); }
+
+    QStringList restoredStates;
+    int shows = 0;
+    QList<QRect> bounds;
+    int saves = 0;
+    int clears = 0;
+    int closes = 0;
+    int buttonResets = 0;
 };
 
 class GridActionsTest : public SongDbTest {
@@ -228,18 +234,18 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     EXPECT_EQ(actions->state().CurrentBankName, QStringLiteral("Abba.S917.RGT"));
     EXPECT_TRUE(actions->state().CurrentMemoryText.isEmpty());
     EXPECT_EQ(panelState.InfoFileName, QDir::toNativeSeparators(path("InfoFile/Pop/Abba.rtf")));
-    EXPECT_EQ(editor.calls.filter(QStringLiteral("show")).size(), 1);
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("restore 1;1;2;3;4;")));
+    EXPECT_EQ(editor.shows, 1);
+    EXPECT_TRUE(editor.restoredStates.contains(QStringLiteral("1;1;2;3;4;")));
     EXPECT_EQ(services.voiceData, 1);
     EXPECT_EQ(out.navigatorButtons, navigatorButtonsForColumn("BANK"));
     EXPECT_EQ(actions->state().SongSource, 2);
 
     // No info file: the name carries "*" and the panel stays closed.
-    editor.calls.clear();
+    editor.forget();
     goTo("5");
     actions->songCellClicked(colSubDir, {true, false, false});
     EXPECT_TRUE(panelState.InfoFileName.endsWith(QLatin1Char('*')));
-    EXPECT_FALSE(editor.calls.contains(QStringLiteral("show")));
+    EXPECT_EQ(editor.shows, 0);
     EXPECT_EQ(actions->state().SelectedRecordSubDir, QStringLiteral("Pop"));
     EXPECT_EQ(services.voiceData, 1); // compact layout: no voice data
 }
@@ -640,20 +646,20 @@ TEST_F(GridActionsTest, ClosingThePanelOffersToSaveAndRecordsFirstBounds)
     panel->CloseInfoPanel();
     EXPECT_EQ(questions, QStringList{"Save? Song.rtf"});
     EXPECT_TRUE(panelState.InfoTextSaved);
-    EXPECT_FALSE(editor.calls.contains(QStringLiteral("save")));
-    EXPECT_EQ(editor.calls.filter(QStringLiteral("bounds")).size(), 0);
+    EXPECT_EQ(editor.saves, 0);
+    EXPECT_TRUE(editor.bounds.isEmpty());
     EXPECT_EQ(panelState.InfoPanelLeft, 653);
     EXPECT_EQ(panelState.InfoPanelHeight, 285);
     EXPECT_FALSE(panelState.InfoEditorAsPanel);
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("close")));
+    EXPECT_GT(editor.closes, 0);
 
-    editor.calls.clear();
+    editor.forget();
     panel->ShowInfoPanel(QStringLiteral("1;"));
     panelState.InfoTextSaved = false;
     answer = true;
     panel->CloseInfoPanel();
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("save")));
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("bounds 653 349 819 285")));
+    EXPECT_GT(editor.saves, 0);
+    EXPECT_TRUE(editor.bounds.contains(QRect(653, 349, 819, 285)));
 }
 
 } // namespace
