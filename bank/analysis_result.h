@@ -34,19 +34,20 @@ struct RegistrationSequenceInfo {
     bool showInStatusBar = false;
 };
 
-// The lines of the main window's lists, named as the window names them.
+// The lines of the main window's link and voice lists. In the link view the
+// boxes show the links, in the voice view the part voices over the same places.
 struct AnalysisLists {
-    QStringList ListBox1;  // song A / external MIDI file, link kind 1
-    QStringList ListBox5;  // song B / external audio file, link kind 2
-    QStringList ListBox3;  // styles, link kind 3
-    QStringList ListBox9;  // multipads, link kind 4
-    QStringList ListBox8;  // text documents, link kind 5
-    QStringList ListBox10; // voice Left
-    QStringList ListBox11; // voice Right 1
-    QStringList ListBox12; // voice Right 2
-    QStringList ListBox13; // voice Right 3
-    QStringList ListBox16; // chord looper links
-    QStringList ListBox17; // MIDI setting links
+    QStringList midiLinks;        // Main window: "External MIDI file" (song A), link kind 1
+    QStringList audioLinks;       // Main window: "External audio file" (song B), link kind 2
+    QStringList styleLinks;       // Main window: "Int/External  style file", link kind 3
+    QStringList multiPadLinks;    // Main window: "Int/External mpad file", link kind 4
+    QStringList textLinks;        // Main window: "External text file", link kind 5
+    QStringList voicesLeft;       // Main window, voice view: "External MIDI file" box, part Left
+    QStringList voicesRight1;     // Main window, voice view: "External audio file" box, part Right 1
+    QStringList voicesRight2;     // Main window, voice view: "Int/External  style file" box, part Right 2
+    QStringList voicesRight3;     // Main window, voice view: "Int/External mpad file" box, part Right 3
+    QStringList chordLooperLinks; // Main window: "Int/External mpad file" box, chord looper links (item 120)
+    QStringList midiSettingLinks; // Main window: "Int/External  style file" box, MIDI setting links (item 219)
 };
 
 // The published state. It lives for the whole run and each analysis replaces
@@ -75,8 +76,9 @@ struct BankAnalysis {
 
     RegistrationSequenceInfo sequence;
 
-    QString SavedGroupBox4Caption;
-    QString SavedGroupBox6Caption;
+    // The model's captions of the song boxes, kept for the main window to put back.
+    QString savedMidiListCaption;  // Main window: "External MIDI file" box
+    QString savedAudioListCaption; // Main window: "External audio file" box
     quint32 SavedMidiListColor = 0;  // 0x00BBGGRR
     quint32 SavedAudioListColor = 0; // 0x00BBGGRR
 
@@ -89,14 +91,17 @@ struct AnalysisRun {
     // False when the compact layout kept the analyser from running: the
     // window shows nothing new at all.
     bool ran = false;
-    std::optional<QString> GroupBox3Caption;
-    std::optional<QString> GroupBox4Caption;
-    std::optional<QString> GroupBox6Caption;
-    std::optional<quint32> ListBox1Colour; // 0x00BBGGRR
-    std::optional<quint32> ListBox5Colour;
-    // Enabled for a new-format bank; otherwise unchecked and disabled.
-    std::optional<bool> CheckBox13Enabled;
-    bool hideListBox7 = false;
+    std::optional<QString> memoryGroupCaption; // Main window: the "Memory" box
+    std::optional<QString> midiListCaption;    // Main window: "External MIDI file" box
+    std::optional<QString> audioListCaption;   // Main window: "External audio file" box
+    std::optional<quint32> midiListColour;     // 0x00BBGGRR, the song A / MIDI link list
+    std::optional<quint32> audioListColour;    // 0x00BBGGRR, the song B / audio link list
+    // Main window: "Extension". Enabled for a new-format bank; otherwise
+    // unchecked and disabled.
+    std::optional<bool> extensionEnabled;
+    // The main window's side list (playlists or files) is hidden: the bank
+    // has a third block.
+    bool hideSideList = false;
     // The StyleWindow colour setting, when the analyser had to change it.
     std::optional<quint32> ColorStyleWindow;
     // The scan reached the end of the file: the "Change entries" window, when

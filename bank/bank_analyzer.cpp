@@ -39,8 +39,8 @@ enum class ListColour { Unchanged, Style, Silver };
 
 struct Presentation {
     Captions captions = Captions::Unchanged;
-    ListColour listBox5 = ListColour::Unchanged;
-    ListColour listBox1 = ListColour::Unchanged;
+    ListColour audioList = ListColour::Unchanged;
+    ListColour midiList = ListColour::Unchanged;
 };
 
 // How the main window presents a bank of each model code.
@@ -241,7 +241,7 @@ bool Scan::run(const QByteArray& data)
                 m_reading = true;
                 m_stage = 0;
                 if (m_blocks == 3)
-                    m_run.hideListBox7 = true;
+                    m_run.hideSideList = true;
             }
             continue;
         }
@@ -279,60 +279,60 @@ bool Scan::header(quint8 code)
     m_state.BankModelName = name;
     switch (p.captions) {
     case Captions::External:
-        m_run.GroupBox4Caption = kExtMidi;
-        m_run.GroupBox6Caption = kExtAudio;
+        m_run.midiListCaption = kExtMidi;
+        m_run.audioListCaption = kExtAudio;
         break;
     case Captions::Unsupported:
-        m_run.GroupBox4Caption = QStringLiteral("unsupported");
-        m_run.GroupBox6Caption = QStringLiteral("Unsupported");
+        m_run.midiListCaption = QStringLiteral("unsupported");
+        m_run.audioListCaption = QStringLiteral("Unsupported");
         break;
     case Captions::NoAudio:
-        m_run.GroupBox4Caption = kExtMidi;
-        m_run.GroupBox6Caption = QStringLiteral("External audio not available");
+        m_run.midiListCaption = kExtMidi;
+        m_run.audioListCaption = QStringLiteral("External audio not available");
         break;
     case Captions::Song:
-        m_run.GroupBox4Caption = QStringLiteral("Song A");
-        m_run.GroupBox6Caption = QStringLiteral("Song B");
+        m_run.midiListCaption = QStringLiteral("Song A");
+        m_run.audioListCaption = QStringLiteral("Song B");
         break;
     case Captions::Unchanged:
         break;
     }
     const auto colour = [this](ListColour c) { return c == ListColour::Silver ? kSilver : m_styleColour; };
-    if (p.listBox5 != ListColour::Unchanged)
-        m_run.ListBox5Colour = colour(p.listBox5);
-    if (p.listBox1 != ListColour::Unchanged)
-        m_run.ListBox1Colour = colour(p.listBox1);
+    if (p.audioList != ListColour::Unchanged)
+        m_run.audioListColour = colour(p.audioList);
+    if (p.midiList != ListColour::Unchanged)
+        m_run.midiListColour = colour(p.midiList);
 
     if (NormalizeModelName(name) == 0) {
         m_run.message = foundation::UserMessage::alert(QStringLiteral("2281"), name);
         return false;
     }
-    m_run.GroupBox3Caption = QStringLiteral("Memory ") + name;
+    m_run.memoryGroupCaption = QStringLiteral("Memory ") + name;
     m_state.LookupModelName = name.left(10);
     m_column = NormalizeModelName(m_state.LookupModelName);
     m_newFormat = IsGenosOrSXModel(name);
     m_genos = IsGenosBank(m_variant, code);
     m_sx600 = name == QStringLiteral("PSR-SX600");
-    m_run.CheckBox13Enabled = m_newFormat;
+    m_run.extensionEnabled = m_newFormat;
 
-    if (m_run.GroupBox4Caption)
-        m_state.SavedGroupBox4Caption = *m_run.GroupBox4Caption;
-    if (m_run.GroupBox6Caption)
-        m_state.SavedGroupBox6Caption = *m_run.GroupBox6Caption;
-    if (m_run.ListBox1Colour)
-        m_state.SavedMidiListColor = *m_run.ListBox1Colour;
-    if (m_run.ListBox5Colour)
-        m_state.SavedAudioListColor = *m_run.ListBox5Colour;
+    if (m_run.midiListCaption)
+        m_state.savedMidiListCaption = *m_run.midiListCaption;
+    if (m_run.audioListCaption)
+        m_state.savedAudioListCaption = *m_run.audioListCaption;
+    if (m_run.midiListColour)
+        m_state.SavedMidiListColor = *m_run.midiListColour;
+    if (m_run.audioListColour)
+        m_state.SavedAudioListColor = *m_run.audioListColour;
 
     if (m_settings.VoiceView) {
-        m_run.GroupBox4Caption = QStringLiteral("Voice Left");
-        m_run.GroupBox6Caption = QStringLiteral("Voice right 1");
+        m_run.midiListCaption = QStringLiteral("Voice Left");
+        m_run.audioListCaption = QStringLiteral("Voice right 1");
     } else if (name.contains(QStringLiteral("Genos"))) {
-        m_run.GroupBox4Caption = QStringLiteral("Song A");
-        m_run.GroupBox6Caption = QStringLiteral("Song B");
+        m_run.midiListCaption = QStringLiteral("Song A");
+        m_run.audioListCaption = QStringLiteral("Song B");
     } else {
-        m_run.GroupBox4Caption = kExtMidi;
-        m_run.GroupBox6Caption = kExtAudio;
+        m_run.midiListCaption = kExtMidi;
+        m_run.audioListCaption = kExtAudio;
     }
     return true;
 }
@@ -560,12 +560,12 @@ void Scan::process(int m)
         break;
     case 57:
         if (f)
-            fileLine(l.ListBox8, m, text, 5);
+            fileLine(l.textLinks, m, text, 5);
         break;
     case 58:
     case 64:
-        if ((!m_newFormat || (m_id == 64 && m_sx600)) && f && m_run.ListBox5Colour.value_or(0) != kSilver)
-            fileLine(l.ListBox5, m, text, 2);
+        if ((!m_newFormat || (m_id == 64 && m_sx600)) && f && m_run.audioListColour.value_or(0) != kSilver)
+            fileLine(l.audioLinks, m, text, 2);
         break;
     case 5:
         if (m_newFormat && !m_sx600)
@@ -573,7 +573,7 @@ void Scan::process(int m)
         if (m_newFormat && isLinkText(m_text))
             m_songA = true;
         if (f)
-            fileLine(l.ListBox1, m, text, 1);
+            fileLine(l.midiLinks, m, text, 1);
         break;
     case 100:
     case 101:
@@ -581,7 +581,7 @@ void Scan::process(int m)
             break;
         (m_id == 100 ? m_songA : m_songB) |= isLinkText(m_text);
         if (f) {
-            QStringList& list = m_id == 100 ? l.ListBox1 : l.ListBox5;
+            QStringList& list = m_id == 100 ? l.midiLinks : l.audioLinks;
             resolve(list, text, m_id == 100 ? 1 : 2);
             QString shown = text;
             if (text == QStringLiteral("D:/SONG/New Song"))
@@ -592,48 +592,48 @@ void Scan::process(int m)
     case 3:
     case 4:
         if (m_newFormat && f) {
-            resolve(l.ListBox1, text, 1);
-            l.ListBox1 << QString::number(m) + QStringLiteral(" Midi");
+            resolve(l.midiLinks, text, 1);
+            l.midiLinks << QString::number(m) + QStringLiteral(" Midi");
         }
         break;
     case 7:
         if (f && number)
-            fileLine(l.ListBox3, m, m_cat.styles.FindStyleByNumber(m_number, m_column, s.LookupModelName), 3);
+            fileLine(l.styleLinks, m, m_cat.styles.FindStyleByNumber(m_number, m_column, s.LookupModelName), 3);
         break;
     case 9:
         if (f)
-            suffixLine(l.ListBox3, m, text, 3);
+            suffixLine(l.styleLinks, m, text, 3);
         break;
     case 36:
         if (f && number) {
             const QString name = (!m_newFormat && m_length == 8)
                                      ? m_cat.multiPads.FindMultiPadByNumber(m_number)
                                      : m_cat.multiPads.FindMultiPadName(m_pad[8], m_pad[9], m_column);
-            suffixLine(l.ListBox9, m, name, 4);
+            suffixLine(l.multiPadLinks, m, name, 4);
         }
         break;
     case 37:
         if (f && (!m_newFormat || number))
-            suffixLine(l.ListBox9, m, text, 4);
+            suffixLine(l.multiPadLinks, m, text, 4);
         break;
     case 41:
         if (f)
             s.MemoryStyleTable[3][size_t(m)] =
                 QString::number((int(byteAt(m_text, 2, 0)) << 8) | byteAt(m_text, 3, 0));
         break;
-    case 66: AppendUserVoiceFile(l.ListBox11, m, text); break;
-    case 67: AppendUserVoiceFile(l.ListBox12, m, text); break;
-    case 68: AppendUserVoiceFile(l.ListBox10, m, text); break;
-    case 69: AppendUserVoiceFile(l.ListBox13, m, text); break;
+    case 66: AppendUserVoiceFile(l.voicesRight1, m, text); break;
+    case 67: AppendUserVoiceFile(l.voicesRight2, m, text); break;
+    case 68: AppendUserVoiceFile(l.voicesLeft, m, text); break;
+    case 69: AppendUserVoiceFile(l.voicesRight3, m, text); break;
     case 120:
     case 219:
         if (m_newFormat && f)
-            (m_id == 120 ? l.ListBox16 : l.ListBox17) << QString::number(m) + QLatin1Char(' ') + text;
+            (m_id == 120 ? l.chordLooperLinks : l.midiSettingLinks) << QString::number(m) + QLatin1Char(' ') + text;
         break;
-    case 11: voiceLine(l.ListBox11, m, 1); break;
-    case 15: voiceLine(l.ListBox12, m, 2); break;
-    case 19: voiceLine(l.ListBox10, m, 0); break;
-    case 23: voiceLine(l.ListBox13, m, 3); break;
+    case 11: voiceLine(l.voicesRight1, m, 1); break;
+    case 15: voiceLine(l.voicesRight2, m, 2); break;
+    case 19: voiceLine(l.voicesLeft, m, 0); break;
+    case 23: voiceLine(l.voicesRight3, m, 3); break;
     default:
         break;
     }

@@ -14,11 +14,11 @@ struct Catalogues;
 // What the analyser reads besides the bank: Setup's folders and the state of
 // the main window that decides what it does.
 struct AnalyzerSettings {
-    QString MidiFolder;     // Setup's MIDI folder (Edit6)
-    QString AudioFolder;    // Audio folder (Edit7)
-    QString StyleFolder;    // Style folder (Edit8)
-    QString MultiPadFolder; // MPad folder (Edit14)
-    QString TextFolder;     // Txt folder (Edit15)
+    QString MidiFolder;     // Setup's midiFolder
+    QString AudioFolder;    // Setup's audioFolder
+    QString StyleFolder;    // Setup's styleFolder
+    QString MultiPadFolder; // Setup's mpadFolder
+    QString TextFolder;     // Setup's textFolder
     QString ProgramDir;     // the program folder, with WorkSt/Style and WorkSt/Mpad
     quint32 ColorStyleWindow = 0xFFD5AE; // 0x00BBGGRR
     // The main window's collapsed layout: the analyser does nothing then.

@@ -82,10 +82,10 @@ QString MemoryNameEntry::line() const
     return QString::number(number) + QLatin1Char(' ') + platform::fromUtf8OrCp1252(name);
 }
 
-QStringList BankNamesAndTags::listBox4Lines() const
+QStringList BankNamesAndTags::memoryNameLines() const
 {
     QStringList lines;
-    for (const MemoryNameEntry& entry : ListBox4)
+    for (const MemoryNameEntry& entry : memoryNames)
         lines << entry.line();
     return lines;
 }
@@ -131,7 +131,7 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
                 name = "NoName";
             if (name == "New Regist")
                 name = "NewRegist";
-            result.ListBox4.append({genos ? blocks - 2 : blocks - 1, name});
+            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name});
         };
 
         // Outside a name item only the markers change anything, so the scan
@@ -191,7 +191,7 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
             }
         }
         for (int memory : filledMemories) {
-            const bool named = std::any_of(result.ListBox4.cbegin(), result.ListBox4.cend(),
+            const bool named = std::any_of(result.memoryNames.cbegin(), result.memoryNames.cend(),
                                            [memory](const MemoryNameEntry& e) { return e.number == memory; });
             if (!named)
                 result.unreadMemories.append(memory);
@@ -214,7 +214,7 @@ BankNamesAndTags NumberScannedTags(BankNamesScan scan, QStringList* tagList, boo
     return result;
 }
 
-int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags)
+int AddTagToList(QStringList& tagList, const QString& TagText, bool NumberTags)
 {
     QString tag = TagText.trimmed();
     if (NumberTags) {
@@ -223,19 +223,19 @@ int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags
             tag = tag.left(blank);
     }
     int result = -1;
-    for (int i = 0; i < ListBox14.size(); ++i) {
-        const QString& entry = ListBox14.at(i);
+    for (int i = 0; i < tagList.size(); ++i) {
+        const QString& entry = tagList.at(i);
         // A numbered entry carries its number after blanks; its tag is the
         // part before them.
         const QString entryTag = NumberTags ? entry.section(QLatin1Char(' '), 0, 0) : entry;
         if (entryTag == tag)
             result = i;
     }
-    if (result == -1 && ListBox14.size() < kMaxTagEntries) {
-        result = int(ListBox14.size());
+    if (result == -1 && tagList.size() < kMaxTagEntries) {
+        result = int(tagList.size());
         if (NumberTags)
             tag += QString(59, QLatin1Char(' ')) + QString::number(result);
-        ListBox14.append(tag);
+        tagList.append(tag);
     }
     return result;
 }

@@ -26,9 +26,11 @@ struct MemoryNameEntry {
 };
 
 struct BankNamesAndTags {
-    QList<MemoryNameEntry> ListBox4;
+    // The bank's memory names, one entry per named memory (the main window
+    // keeps them in a hidden list).
+    QList<MemoryNameEntry> memoryNames;
     // Memories that hold bytes but gave no name (a damaged name item, a name
-    // length running past the memory): numbered as in ListBox4.
+    // length running past the memory): numbered as in memoryNames.
     QList<int> unreadMemories;
     // The whole file was read and holds the end marker "FEnd".
     bool complete = false;
@@ -40,14 +42,14 @@ struct BankNamesAndTags {
     // 2289 when the bank did not open.
     foundation::UserMessage message;
 
-    QStringList listBox4Lines() const;
+    QStringList memoryNameLines() const;
 };
 
 // What the reader needs besides the bank: Setup's model name, the song
 // database's tag list (extended with new tags) and its tag file names.
 struct NamesAndTagsContext {
     QString workstationModelName;
-    QStringList* tagList = nullptr; // ListBox14
+    QStringList* tagList = nullptr; // the main window's tag list
     const OldTagFileSource* oldTags = nullptr;
 };
 
@@ -68,7 +70,7 @@ BankNamesAndTags NumberScannedTags(BankNamesScan scan, QStringList* tagList, boo
 
 // Index of the tag in the list, appending it when missing; -1 when the list
 // already holds 1000 entries.
-int AddTagToList(QStringList& ListBox14, const QString& TagText, bool NumberTags);
+int AddTagToList(QStringList& tagList, const QString& TagText, bool NumberTags);
 
 // Number recorded after the tag in a numbered list: 10000 when its entry has
 // none, -1 when the tag is missing or its number is not a whole number up to

@@ -158,9 +158,9 @@ VoiceCatalogue::ModelVoices VoiceCatalogue::ListVoicesOfModel(int Column) const
         ++n;
         const QString categoryName =
             category <= VoiceCategories().size() ? VoiceCategories()[category - 1] : QString();
-        result.ComboBox1 << r.name + QStringLiteral(" [") + categoryName + QStringLiteral("]    :")
+        result.voiceNames << r.name + QStringLiteral(" [") + categoryName + QStringLiteral("]    :")
                                 + QString::number(n);
-        result.ListBox3 << QString::number(n) + QStringLiteral(": ") + r.number;
+        result.voiceNumbers << QString::number(n) + QStringLiteral(": ") + r.number;
     }
     return result;
 }

@@ -51,8 +51,8 @@ public:
     // What the "Delete/Import content" window lists for a model: its voices by
     // name and category with their running number, and the numbers behind them.
     struct ModelVoices {
-        QStringList ComboBox1;
-        QStringList ListBox3;
+        QStringList voiceNames;   // "Delete/Import content": the voice choice, "name [category]    :n"
+        QStringList voiceNumbers; // "Delete/Import content": hidden list, "n: " and the voice number
     };
     ModelVoices ListVoicesOfModel(int Column) const;
 

@@ -18,12 +18,12 @@ public:
     // The open foot-switch port, 999 (kClosedPort) for none.
     virtual int MidiIn2Port() const = 0;
     virtual bool SetupShown() const = 0;
-    // The main window's "RSC" box (CheckBox12).
+    // The main window's "RSC" box.
     virtual bool ScriptControlEnabled() const = 0;
-    // The main window's active-sensing indicator ProgressBar2 (0 to 10).
+    // The main window's active-sensing indicator, the "Connected" bar (0 to 10).
     virtual void setActiveSensingIndicator(int position) = 0;
     virtual void Beep() = 0;
-    // Setup's "SysEx-DRV" list (ComboBox5) is to show this index.
+    // Setup's "SysEx-DRV" list is to show this index.
     virtual void selectSysExDrive(int index) = 0;
 };
 
@@ -33,19 +33,20 @@ public:
     bool SetupShown() const override { return setupShown; }
     bool ScriptControlEnabled() const override { return rsc; }
     void setActiveSensingIndicator(int position) override { indicator << position; }
-    void Beep() override { calls << QStringLiteral("Beep"); }
-    void selectSysExDrive(int index) override { calls << QStringLiteral("selectSysExDrive(%1)").arg(index); }
+    void Beep() override { ++beeps; }
+    void selectSysExDrive(int index) override { shownSysExDrives << index; }
 
     int midiIn2Port = kClosedPort;
     bool setupShown = false;
     bool rsc = false;
     QList<int> indicator;
-    QStringList calls;
+    int beeps = 0;
+    QList<int> shownSysExDrives; // each index Setup's list was told to show
 };
 
 // Everything the handlers and the clock reach, owned elsewhere. The settings
 // are the live configuration; the handlers set only SysExDriveIndex and
-// ComboBox5 in them.
+// Setup's sysExDrive in them.
 struct MidiInputLinks {
     foundation::Settings& settings;
     MidiInputHost& host;

@@ -27,7 +27,9 @@ struct ReceivedRegistration {
     bool SongFromInstrument = false;
     bool FollowInstrumentBusy = false;
 
-    // The numbered program-change capture: idle, knocked ("*"), armed, steps 0 to 3.
+    // The numbered program-change capture: idle, knocked ("*"), armed; then
+    // FnrCaptureStep says which message of the number comes next: 0 the bank
+    // select 100, 1 the LSB, 2 and 3 the two program changes.
     QString FnrKnockMark;
     bool FnrCaptureArmed = false;
     quint8 FnrCaptureStep = 0;

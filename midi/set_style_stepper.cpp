@@ -20,7 +20,7 @@ bool StyleNumberSendable(int number)
 
 SetStyleStepper::SetStyleStepper(platform::Clock& clock) : m_clock(clock), m_timer(clock.createTimer())
 {
-    m_timer->setCallback([this] { Timer1Timer(); });
+    m_timer->setCallback([this] { step(); });
 }
 
 SetStyleStepper::~SetStyleStepper() = default;
@@ -28,7 +28,7 @@ SetStyleStepper::~SetStyleStepper() = default;
 void SetStyleStepper::start()
 {
     m_skipReported = false;
-    m_timer->setInterval(m_values.SpinEdit4 * 1000);
+    m_timer->setInterval(m_values.secondsPerStep * 1000);
     m_timer->start();
 }
 
@@ -42,19 +42,19 @@ bool SetStyleStepper::running() const
     return m_timer->isActive();
 }
 
-void SetStyleStepper::Timer1Timer()
+void SetStyleStepper::step()
 {
     const auto send = [this](const QString& text) {
         if (m_send)
             m_send(text, false);
     };
-    const int number = m_values.SpinEdit1;
+    const int number = m_values.nextNumber;
     if (StyleNumberSendable(number)) {
         send(StyleSelectText(number));
         foundation::WaitMs(kStyleFollowUpDelayMs, m_clock);
-        if (m_values.CheckBox1)
+        if (m_values.sendFollowUp1)
             send(kStyleFollowUp1);
-        if (m_values.CheckBox2)
+        if (m_values.sendFollowUp2)
             send(kStyleFollowUp2);
     } else if (!m_skipReported) {
         // A data byte of 80 hex or more would end the message early on the
@@ -64,10 +64,10 @@ void SetStyleStepper::Timer1Timer()
             m_report(foundation::UserMessage::note(QLatin1String(kStyleSkippedKey), QString::number(number)));
     }
 
-    m_values.SpinEdit1 = number + 1;
+    m_values.nextNumber = number + 1;
     if (m_numberChanged)
-        m_numberChanged(m_values.SpinEdit1);
-    if (m_values.SpinEdit1 >= m_values.SpinEdit2)
+        m_numberChanged(m_values.nextNumber);
+    if (m_values.nextNumber >= m_values.stopNumber)
         m_timer->stop();
     if (m_bringToFront)
         m_bringToFront();

@@ -12,12 +12,13 @@
 
 namespace brenkolt::midi {
 
-// The monitor window's "Get Style" box (its CheckBox31), whose change handler
-// shows and hides the Set Style window. The monitor implements it.
+// The monitor window's "Get Style" box, whose change handler shows and hides
+// the Set Style window. The monitor implements it; setGetStyle(false) unticks
+// the box when the Set Style window is left.
 class GetStyleBox {
 public:
     virtual ~GetStyleBox() = default;
-    virtual void setCheckBox31(bool checked) = 0;
+    virtual void setGetStyle(bool on) = 0;
 };
 
 inline constexpr int kStyleFollowUpDelayMs = 1000;
@@ -30,13 +31,13 @@ QString StyleSelectText(int number);
 // Both data bytes of the number stay below 80 hex.
 bool StyleNumberSendable(int number);
 
-// The window's settings as the step reads them, named after its controls.
+// The Set Style window's settings as the step reads them.
 struct SetStyleValues {
-    int SpinEdit1 = 0;     // the next style number, 0 to 64000
-    int SpinEdit2 = 20;    // the stop number, 0 to 12000
-    int SpinEdit4 = 5;     // seconds per step, 3 to 20
-    bool CheckBox1 = true; // send the first follow-up
-    bool CheckBox2 = true; // send the second follow-up
+    int nextNumber = 0;        // Set Style: "Start Style number", 0 to 64000; advances by one per step
+    int stopNumber = 20;       // Set Style: "Stop Style number", 0 to 12000
+    int secondsPerStep = 5;    // Set Style: "Tact time in seconds", 3 to 20
+    bool sendFollowUp1 = true; // Set Style: the first unlabelled box
+    bool sendFollowUp2 = true; // Set Style: the second unlabelled box
 };
 
 // The stepping on a timer of the injected clock. Every text goes through the
@@ -49,7 +50,7 @@ public:
     ~SetStyleStepper();
 
     void setSender(HexSender sender) { m_send = std::move(sender); }
-    // SpinEdit1 after each step.
+    // The next style number after each step, for the window to show.
     void setNumberChanged(std::function<void(int)> handler) { m_numberChanged = std::move(handler); }
     // The end of each step brings the window to the front.
     void setBringToFront(std::function<void()> handler) { m_bringToFront = std::move(handler); }
@@ -62,15 +63,15 @@ public:
     SetStyleValues& values() { return m_values; }
     const SetStyleValues& values() const { return m_values; }
 
-    // "Start": one step per SpinEdit4 seconds from now on.
+    // "Start": one step per secondsPerStep seconds from now on.
     void start();
     // "Stop" and "Exit".
     void stop();
     bool running() const;
 
-    // One step: select SpinEdit1's style, wait a second, send the follow-ups,
+    // One step: select the next style, wait a second, send the follow-ups,
     // advance, and stop at the stop number.
-    void Timer1Timer();
+    void step();
 
 private:
     platform::Clock& m_clock;

@@ -24,22 +24,22 @@ void storeTrigger(QString& edit, QString& trigger)
 
 } // namespace
 
-void Edit20Exit(foundation::Settings& settings)
+void storePrevPageTrigger(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.triggerPrevPage, settings.TriggerPrevPage);
 }
 
-void Edit21Exit(foundation::Settings& settings)
+void storeEndSongTrigger(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.triggerEndSong, settings.TriggerEndSong);
 }
 
-void Edit22Exit(foundation::Settings& settings)
+void storeNextPageTrigger(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.triggerNextPage, settings.TriggerNextPage);
 }
 
-void Edit24Exit(foundation::Settings& settings)
+void storeNextSongTrigger(foundation::Settings& settings)
 {
     storeTrigger(settings.setup.triggerNextSong, settings.TriggerNextSong);
 }

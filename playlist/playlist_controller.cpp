@@ -162,8 +162,8 @@ QByteArray PlaylistController::FindPlaylistSong(const QByteArray& Bank, const QB
         c.SubDirCondition = "SubDirExt=\"*\"";
         m_main.setConditions(c);
     }
-    m_main.ToggleBox2Change();
-    m_main.ToggleBox1Change();
+    m_main.applyMemoryFilter();
+    m_main.applyNewRegistFilter();
     Table* regs = m_main.Dbf1();
     if (!regs || !regs->isOpen())
         return "-1";
@@ -207,7 +207,7 @@ bool PlaylistController::documentTest(const QByteArray& result)
     return (s.showPdfFile && regs->value("PDF") != kNotSet) || (s.showWordFile && regs->value("TXT") != kNotSet);
 }
 
-bool PlaylistController::DBGrid1DblClick()
+bool PlaylistController::playCurrentEntry()
 {
     if (m_busy)
         return false; // the search lets events run; a second click must not nest
@@ -223,8 +223,8 @@ bool PlaylistController::DBGrid1DblClick()
     m_main.setMainGridFrozen(true);
     m_main.saveToggles();
     m_main.setToggles(false, false);
-    m_main.setEdit1(QStringLiteral("*"));
-    m_main.setEdit2(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    m_main.setFilterEntry(QStringLiteral("*"));
+    m_main.setFilterDisplay(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
     Table* regs = m_main.Dbf1();
     regs->setFilterText({});
     regs->setFiltered(true);
@@ -263,10 +263,10 @@ bool PlaylistController::DBGrid1DblClick()
         }
     }
     NextEntryRequested = false;
-    m_main.setSongSourceFormPlaylist();
+    m_main.setSongSourceWindowPlaylist();
     if (result != "-1") {
         m_main.setMidiTriggersBlocked(true);
-        m_main.DBGrid1DblClick();
+        m_main.performCurrentSong();
     }
     PlaylistExitRequested = false;
     m_main.setMainGridFrozen(false);
@@ -276,7 +276,7 @@ bool PlaylistController::DBGrid1DblClick()
     return result != "-1";
 }
 
-bool PlaylistController::BitBtn3Click()
+bool PlaylistController::playNextEntry()
 {
     if (m_busy)
         return false;
@@ -307,13 +307,13 @@ bool PlaylistController::BitBtn3Click()
     }
     m_main.setMainGridFrozen(false);
     NextEntryRequested = true;
-    const bool performed = DBGrid1DblClick();
+    const bool performed = playCurrentEntry();
     RestoreMainFilter();
     m_main.setPlaylistWasVisible(true);
     return performed;
 }
 
-void PlaylistController::BitBtn4Click()
+void PlaylistController::exitPlaylist()
 {
     PlaylistExitRequested = true;
     m_main.setPlaylistWasVisible(false);
@@ -329,10 +329,10 @@ void PlaylistController::BitBtn4Click()
 
 void PlaylistController::takeMainFilterSnapshot()
 {
-    m_snapshot.toggle1 = m_main.toggle1();
-    m_snapshot.toggle2 = m_main.toggle2();
+    m_snapshot.newRegistOn = m_main.newRegistOn();
+    m_snapshot.memoryOn = m_main.memoryOn();
     m_snapshot.conditions = m_main.conditions();
-    m_snapshot.edit2 = m_main.edit2();
+    m_snapshot.filterDisplay = m_main.filterDisplay();
     const Table* regs = m_main.Dbf1();
     m_snapshot.tableFilter = regs ? regs->filterText() : QByteArray();
     m_snapshot.tableFiltered = regs && regs->isFiltered();
@@ -346,21 +346,21 @@ void PlaylistController::RestoreMainFilter()
         return;
     regs->setFiltered(false);
     m_main.setConditions(m_snapshot.conditions);
-    m_main.setEdit1(QStringLiteral("*"));
-    if (!m_snapshot.edit2.isEmpty())
-        m_main.setEdit2(m_snapshot.edit2);
-    m_main.setToggles(m_snapshot.toggle1, m_snapshot.toggle2);
+    m_main.setFilterEntry(QStringLiteral("*"));
+    if (!m_snapshot.filterDisplay.isEmpty())
+        m_main.setFilterDisplay(m_snapshot.filterDisplay);
+    m_main.setToggles(m_snapshot.newRegistOn, m_snapshot.memoryOn);
     regs->setFilterText(m_snapshot.tableFilter);
     regs->setFiltered(m_snapshot.tableFiltered);
-    m_main.setEdit2(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
-    m_main.ToggleBox1Change();
-    m_main.ToggleBox2Change();
+    m_main.setFilterDisplay(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    m_main.applyNewRegistFilter();
+    m_main.applyMemoryFilter();
 }
 
 void PlaylistController::cellClicked()
 {
     AddSearchChar(QChar(kEscKey));
-    m_main.setSongSourceFormPlaylist();
+    m_main.setSongSourceWindowPlaylist();
     m_main.setSongSource(kSongSourcePlaylist);
     m_listen.setPlaylistRecNo(Dbf3().RecNo());
 }
@@ -393,7 +393,7 @@ void PlaylistController::searchTextChanged(const QString& text)
     Dbf3().Locate(PlaylistSortField, wanted, LocateOption::CaseInsensitive | LocateOption::PartialKey);
 }
 
-void PlaylistController::TabControl1Change(QChar letter)
+void PlaylistController::searchByInitial(QChar letter)
 {
     titleClick(QStringLiteral("TITLE"), false);
     AddSearchChar(QChar(kEscKey));

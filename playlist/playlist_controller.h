@@ -27,10 +27,10 @@ inline constexpr char kEscKey = 27;
 
 // The main window's filter as the Playlist window found it when opened.
 struct MainFilterSnapshot {
-    bool toggle1 = false;
-    bool toggle2 = false;
+    bool newRegistOn = false;
+    bool memoryOn = false;
     MainFilterConditions conditions;
-    QString edit2;
+    QString filterDisplay;
     QByteArray tableFilter;
     bool tableFiltered = false;
     bool taken = false;
@@ -72,10 +72,10 @@ public:
     QByteArray FindPlaylistSong(const QByteArray& Bank, const QByteArray& SubDir, const QByteArray& Mem,
                                 const QByteArray& Title, QByteArray& FoundBank, QByteArray BF);
     // False when refused (shortcut bar editing, or a search still running).
-    bool DBGrid1DblClick();
-    bool BitBtn3Click();
+    bool playCurrentEntry();
+    bool playNextEntry();
     // Exit: writes the playlist file and closes the table; also stops a running search.
-    void BitBtn4Click();
+    void exitPlaylist();
     void takeMainFilterSnapshot();
     void RestoreMainFilter();
     const MainFilterSnapshot& mainFilterSnapshot() const { return m_snapshot; }
@@ -85,7 +85,7 @@ public:
     // accepted set leave it unchanged.
     QString AddSearchChar(QChar key);
     void searchTextChanged(const QString& text);
-    void TabControl1Change(QChar letter);
+    void searchByInitial(QChar letter);
 
     // Navigator.
     enum class NavButton { First, Prior, Next, Last };
@@ -125,8 +125,8 @@ public:
     bool PlaylistPriorPressed = false;
     QString PlaylistSearchText;
     QString PlaylistSortField = QStringLiteral("TITLE");
-    int ViewerIndex = 0; // ComboBox1: OFF, TEXT, SCORE, LYRIC
-    int DriveIndex = -1; // ComboBox2: C, E, I, J, K
+    int ViewerIndex = 0; // Playlist window: the viewer choice, OFF, TEXT, SCORE, LYRIC
+    int DriveIndex = -1; // Playlist window: "Drive", C, E, I, J, K
     int SavedViewerIndex = 0;
     int SavedDriveIndex = -1;
     bool busy() const { return m_busy; }
@@ -146,7 +146,9 @@ private:
     bool tell(const foundation::UserMessage& message);
     void note(const QString& key, const QString& p1 = {}, const QString& p2 = {});
     void timedNote(const QString& text);
-    QByteArray findCurrentEntry(); // steps 5 and 6 of the double-click
+    // Moves the song table to the current entry's record and returns its SNR;
+    // "-1" when no record matches the entry's bank, memory and folder.
+    QByteArray findCurrentEntry();
     bool documentTest(const QByteArray& result);
     void ensureSnrIndex();
     void pump();

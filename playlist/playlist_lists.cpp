@@ -166,31 +166,31 @@ void FillPlaylistNames(QStringList& list, const PlaylistContext& context)
     list.append(QLatin1String(kNewListItem));
 }
 
-void FillScriptFileList(QStringList& ListBox7, const QString& programDir)
+void FillScriptFileList(QStringList& list, const QString& programDir)
 {
-    ListBox7.clear();
+    list.clear();
     if (programDir.isEmpty())
         return;
     const QString folder = existingOrSelf(joinFolder(programDir, QStringLiteral("YMS/Bank")));
     for (const QString& path : platform::listFilesRecursive(folder, QStringLiteral("*.yms"), true))
-        ListBox7.append(QFileInfo(path).fileName());
+        list.append(QFileInfo(path).fileName());
 }
 
-void togglePlaylistSearch(QStringList& ListBox7, QString& Edit17, QString& Button19Caption,
+void togglePlaylistSearch(QStringList& names, QString& searchTerm, QString& buttonCaption,
                           const PlaylistContext& context)
 {
-    if (Button19Caption == kClearCaption) {
-        ListBox7.clear();
-        FillPlaylistNames(ListBox7, context);
-        Edit17.clear();
-        Button19Caption = kSearchCaption;
+    if (buttonCaption == kClearCaption) {
+        names.clear();
+        FillPlaylistNames(names, context);
+        searchTerm.clear();
+        buttonCaption = kSearchCaption;
         return;
     }
-    Button19Caption = kClearCaption;
-    const QString term = Edit17.trimmed().toUpper();
+    buttonCaption = kClearCaption;
+    const QString term = searchTerm.trimmed().toUpper();
     PlaylistFile& channel = context.file;
-    for (qsizetype i = ListBox7.size() - 1; i >= 0; --i) {
-        const QString item = ListBox7[i];
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        const QString item = names[i];
         if (item == QLatin1String(kNewListItem))
             continue;
         const QString path = joinFolder(context.playlistFolder(), item.trimmed() + QLatin1String(kPlaylistExtension));
@@ -203,7 +203,7 @@ void togglePlaylistSearch(QStringList& ListBox7, QString& Edit17, QString& Butto
             found = QString::fromUtf8(line).toUpper().contains(term);
         channel.ClosePlaylistFile();
         if (!found)
-            ListBox7.removeAt(i);
+            names.removeAt(i);
     }
 }
 

@@ -25,14 +25,14 @@ void FillPlaylistNames(QStringList& list, const PlaylistContext& context);
 
 // The file names, with extension, of every bank script below the program
 // folder's YMS/Bank/.
-void FillScriptFileList(QStringList& ListBox7, const QString& programDir);
+void FillScriptFileList(QStringList& list, const QString& programDir);
 
-// The main window's "Search"/"Clear" button (Button19) after the window has
-// hidden its status and help bar. With the caption "Clear" the full list
-// comes back and Edit17 is emptied; else only the playlists holding the
-// trimmed Edit17 text in any line (case ignored) stay, with "+ New list" and
-// those that cannot be opened. The caption is toggled.
-void togglePlaylistSearch(QStringList& ListBox7, QString& Edit17, QString& Button19Caption,
+// The main window's "Search"/"Clear" button over its side list, after the
+// window has hidden its status and help bar. With the caption "Clear" the full
+// list comes back and the search term is emptied; else only the playlists
+// holding the trimmed term in any line (case ignored) stay, with "+ New list"
+// and those that cannot be opened. The caption is toggled.
+void togglePlaylistSearch(QStringList& names, QString& searchTerm, QString& buttonCaption,
                           const PlaylistContext& context);
 
 } // namespace brenkolt::playlist

@@ -6,7 +6,7 @@ namespace brenkolt::playlist {
 
 void PlainMainLink::ResetExtFilter()
 {
-    calls << QStringLiteral("ResetExtFilter");
+    ++extFilterResets;
 }
 
 void PlainMainLink::applyFilter()
@@ -20,24 +20,24 @@ void PlainMainLink::applyFilter()
     m_dbf1->setFiltered(true);
 }
 
-void PlainMainLink::ToggleBox1Change()
+void PlainMainLink::applyNewRegistFilter()
 {
-    filter.RegCondition = t1 ? "REG=\"*\"" : "REG<>\" MNN\"";
+    filter.RegCondition = newRegistPressed ? "REG=\"*\"" : "REG<>\" MNN\"";
     applyFilter();
 }
 
-void PlainMainLink::ToggleBox2Change()
+void PlainMainLink::applyMemoryFilter()
 {
-    if (t2) {
-        filter.RegCondition = t1 ? "REG=\"*\"" : "REG<>\" MNN\"";
+    if (memoryPressed) {
+        filter.RegCondition = newRegistPressed ? "REG=\"*\"" : "REG<>\" MNN\"";
     } else {
-        t1 = false;
+        newRegistPressed = false;
         filter.RegCondition = "REG=\"BF\"";
     }
     applyFilter();
 }
 
-void PlainMainLink::DBGrid1DblClick()
+void PlainMainLink::performCurrentSong()
 {
     performed << (m_dbf1 ? m_dbf1->value("SNR") : QByteArray());
     if (duringPerformance)

@@ -35,20 +35,23 @@ public:
 
     virtual MainFilterConditions conditions() const = 0;
     virtual void setConditions(const MainFilterConditions& conditions) = 0;
-    // "NewRegist on" (ToggleBox1) and "Memory on" (ToggleBox2): their pressed
-    // states, set without running the change handlers.
-    virtual bool toggle1() const = 0;
-    virtual bool toggle2() const = 0;
-    virtual void setToggles(bool toggle1, bool toggle2) = 0;
+    // Main window: "NewRegist on" and "Memory on", their pressed states, set
+    // without applying them to the filter.
+    virtual bool newRegistOn() const = 0;
+    virtual bool memoryOn() const = 0;
+    virtual void setToggles(bool newRegist, bool memory) = 0;
     // Keeps the toggles' states and captions for the main window to restore.
     virtual void saveToggles() = 0;
-    virtual void ToggleBox1Change() = 0;
-    virtual void ToggleBox2Change() = 0;
-    // The filter edits Edit1 and Edit2.
-    virtual QString edit1() const = 0;
-    virtual void setEdit1(const QString& text) = 0;
-    virtual QString edit2() const = 0;
-    virtual void setEdit2(const QString& text) = 0;
+    // Applies "NewRegist on" or "Memory on" to the song table's filter, as
+    // toggling them in the main window does.
+    virtual void applyNewRegistFilter() = 0;
+    virtual void applyMemoryFilter() = 0;
+    // Main window: the filter text the user types ("Filter") and the filter
+    // line shown read-only under it.
+    virtual QString filterEntry() const = 0;
+    virtual void setFilterEntry(const QString& text) = 0;
+    virtual QString filterDisplay() const = 0;
+    virtual void setFilterDisplay(const QString& text) = 0;
 
     virtual void setMainGridFrozen(bool frozen) = 0;
     virtual void EnableSongNavigation(bool enabled) = 0;
@@ -58,15 +61,16 @@ public:
     // there is one, and empties the number.
     virtual void restoreCurrentSong() = 0;
 
-    // TForm2.DBGrid1DblClick: performs the song table's current record.
-    virtual void DBGrid1DblClick() = 0;
+    // Performs the song table's current record, as a double-click on the
+    // main window's song grid does.
+    virtual void performCurrentSong() = 0;
 
     // The performance's values the Playlist window sets when it starts a song;
     // the main window keeps them for the performance and display mode.
     virtual void setSongSource(int SongSource) = 0; // kSongSourcePlaylist
     virtual void setSongFromMainGrid(bool fromMainGrid) = 0;
     // Notes of the performance appear over the Playlist window.
-    virtual void setSongSourceFormPlaylist() = 0;
+    virtual void setSongSourceWindowPlaylist() = 0;
     virtual void setMidiTriggersBlocked(bool blocked) = 0;
     virtual void setPlaylistWasVisible(bool visible) = 0;
     // Where the pointer goes back when display mode ends.
@@ -86,28 +90,28 @@ public:
     void ResetExtFilter() override;
     MainFilterConditions conditions() const override { return filter; }
     void setConditions(const MainFilterConditions& c) override { filter = c; }
-    bool toggle1() const override { return t1; }
-    bool toggle2() const override { return t2; }
+    bool newRegistOn() const override { return newRegistPressed; }
+    bool memoryOn() const override { return memoryPressed; }
     void setToggles(bool a, bool b) override
     {
-        t1 = a;
-        t2 = b;
+        newRegistPressed = a;
+        memoryPressed = b;
     }
-    void saveToggles() override { calls << QStringLiteral("saveToggles"); }
-    void ToggleBox1Change() override;
-    void ToggleBox2Change() override;
-    QString edit1() const override { return e1; }
-    void setEdit1(const QString& text) override { e1 = text; }
-    QString edit2() const override { return e2; }
-    void setEdit2(const QString& text) override { e2 = text; }
+    void saveToggles() override { ++toggleSaves; }
+    void applyNewRegistFilter() override;
+    void applyMemoryFilter() override;
+    QString filterEntry() const override { return filterEntryText; }
+    void setFilterEntry(const QString& text) override { filterEntryText = text; }
+    QString filterDisplay() const override { return filterDisplayText; }
+    void setFilterDisplay(const QString& text) override { filterDisplayText = text; }
     void setMainGridFrozen(bool frozen) override { gridFrozen = frozen; }
     void EnableSongNavigation(bool enabled) override { songNavigation = enabled; }
     QString GetBankFilePath() override { return bankFilePath; }
-    void restoreCurrentSong() override { calls << QStringLiteral("restoreCurrentSong"); }
-    void DBGrid1DblClick() override;
+    void restoreCurrentSong() override { ++currentSongRestores; }
+    void performCurrentSong() override;
     void setSongSource(int source) override { SongSource = source; }
     void setSongFromMainGrid(bool fromMainGrid) override { SongFromMainGrid = fromMainGrid; }
-    void setSongSourceFormPlaylist() override { SongSourceIsPlaylist = true; }
+    void setSongSourceWindowPlaylist() override { SongSourceIsPlaylist = true; }
     void setMidiTriggersBlocked(bool blocked) override { MidiTriggersBlocked = blocked; }
     void setPlaylistWasVisible(bool visible) override { PlaylistWasVisible = visible; }
     void setSavedMouse(int X, int Y) override
@@ -125,14 +129,16 @@ public:
     int SavedMouseY = 0;
     bool shortcutEditMode = false;
     MainFilterConditions filter{"BankExt=\"*\"", "SubDir=\"*\"", "REG=\"BF\""};
-    bool t1 = false;
-    bool t2 = false;
-    QString e1 = QStringLiteral("*");
-    QString e2;
+    bool newRegistPressed = false;
+    bool memoryPressed = false;
+    QString filterEntryText = QStringLiteral("*");
+    QString filterDisplayText;
     bool gridFrozen = false;
     bool songNavigation = true;
     QString bankFilePath;
-    QStringList calls;
+    int toggleSaves = 0;
+    int currentSongRestores = 0;
+    int extFilterResets = 0;
     QList<QByteArray> performed; // SNR of each performed record
     // Runs inside a performance, as the real one lets events run.
     std::function<void()> duringPerformance;

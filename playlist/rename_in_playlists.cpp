@@ -169,7 +169,7 @@ QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename
     return out;
 }
 
-bool RenameInPlaylists(const PlaylistContext& context, QStringList& ListBox7, const QString& Kind,
+bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames, const QString& Kind,
                        const QString& OldBank, const QString& OldTitle, const QString& Extra1,
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace)
@@ -180,11 +180,11 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& ListBox7, co
     const qsizetype plus = NewTitle.indexOf(QLatin1Char('+'));
     const PlaylistRename rename{OldBank, OldTitle, NewBank, plus >= 0 ? NewTitle.left(plus) : NewTitle};
 
-    FillPlaylistNames(ListBox7, context);
+    FillPlaylistNames(playlistNames, context);
     const QString folder = context.playlistFolder();
     // Walks with its own variable: the open playlist's name must survive, or
     // a later Exit would write the open list to another file.
-    for (const QString& item : std::as_const(ListBox7)) {
+    for (const QString& item : std::as_const(playlistNames)) {
         if (item == QLatin1String(kNewListItem) || item == QLatin1String(kCancelItem))
             continue;
         const QString path = existingOrSelf(joinFolder(folder, item + QLatin1String(kPlaylistExtension)));

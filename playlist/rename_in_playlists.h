@@ -33,11 +33,11 @@ QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename
 // Renames OldBank to NewBank and OldTitle to NewTitle (cut before its first
 // "+") in every playlist of the PList folder; a deleted record passes "*" for
 // both new names. Kind ("BF" or "BT"), Extra1 and Extra2 are not used. Fills
-// ListBox7 with FillPlaylistNames first. A playlist that cannot be read is
-// left alone; one that cannot be written gives alert 2323 (no temporary file)
-// or 2324 (not replaced) and stops the run, its old content intact. The open
-// playlist's name is not touched. False when the run stopped on an alert.
-bool RenameInPlaylists(const PlaylistContext& context, QStringList& ListBox7, const QString& Kind,
+// playlistNames (the main window's side list) with FillPlaylistNames first.
+// A playlist that cannot be read is left alone; one that cannot be written
+// gives alert 2323 (no temporary file) or 2324 (not replaced) and stops the
+// run, its old content intact. The open playlist's name is not touched. False when the run stopped on an alert.
+bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames, const QString& Kind,
                        const QString& OldBank, const QString& OldTitle, const QString& Extra1,
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace = replaceFileContent);

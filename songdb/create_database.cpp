@@ -570,7 +570,7 @@ bool CreateDatabase::buildTables()
         read.names = bank::ScanBankNamesAndTags(path, true, modelName, &oldTags);
         int highest = 0;
         read.bankFnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, 0, channel, highest);
-        for (const bank::MemoryNameEntry& entry : read.names.result.ListBox4) {
+        for (const bank::MemoryNameEntry& entry : read.names.result.memoryNames) {
             MemoryRow row = memoryRow(entry);
             row.fnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
             read.memories << row;
@@ -654,7 +654,7 @@ bool CreateDatabase::buildTables()
         for (int memory : names.unreadMemories)
             m_log.line(CreateDbLog::unreadMemoryLine(memory, subDir, bankFile));
         QByteArray mk = " ";
-        if (names.ListBox4.isEmpty()) {
+        if (names.memoryNames.isEmpty()) {
             // Memories that could not be read are still the user's work: only
             // a bank without any memory makes way for the default bank.
             const bool unread = !names.unreadMemories.isEmpty();
@@ -679,8 +679,8 @@ bool CreateDatabase::buildTables()
 
         regs.append();
         regs.setValue(r.REG, kRegBank);
-        regs.setValue(r.MEM, names.ListBox4.isEmpty() ? QByteArray("1")
-                                                      : QByteArray::number(names.ListBox4.first().number));
+        regs.setValue(r.MEM, names.memoryNames.isEmpty() ? QByteArray("1")
+                                                      : QByteArray::number(names.memoryNames.first().number));
         regs.setValue(r.BANK, bankBytes);
         regs.setValue(r.SUBDIR, subDirBytes);
         regs.setValue(r.PDF, utf8(pdf));
@@ -697,8 +697,8 @@ bool CreateDatabase::buildTables()
         PreviousSubDir = subDir;
         m_ui.setProgressPosition(int(index));
 
-        for (qsizetype m = 0; m < names.ListBox4.size(); ++m) {
-            const bank::MemoryNameEntry& entry = names.ListBox4.at(m);
+        for (qsizetype m = 0; m < names.memoryNames.size(); ++m) {
+            const bank::MemoryNameEntry& entry = names.memoryNames.at(m);
             const MemoryRow& row = read.memories.at(m);
             m_ui.processEvents();
             const QByteArray& name = row.name;

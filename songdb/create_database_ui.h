@@ -22,7 +22,7 @@ public:
     // when nothing was chosen.
     virtual QString chooseDefaultBankSource(const QString& bankFolder) = 0;
 
-    // Progress: the caption (Label1), the bank or step shown (Edit2), the bar.
+    // Progress: the step's caption, the bank or step shown, the bar.
     virtual void setStepLabel(const QString& text) = 0;
     virtual void setCurrentText(const QString& text) = 0;
     virtual void setProgressVisible(bool visible) = 0;

@@ -19,12 +19,12 @@ public:
     virtual void restoreWindowState(const QString& setting) = 0;
     virtual void showAndRaise() = 0;
     virtual void setBounds(int left, int top, int width, int height) = 0;
-    // TForm22.btnSaveClick.
+    // The info editor's "Save".
     virtual void saveText() = 0;
     virtual void clearText() = 0;
     // A normal window (not on top) without status and tool bar, hidden.
     virtual void closeAsPanel() = 0;
-    // The main window's "Info" button (BitBtn9) back to its default font colour.
+    // The main window's "Info" button back to its default font colour.
     virtual void resetInfoButtonColour() = 0;
 };
 

@@ -33,7 +33,8 @@ QByteArray filterClause(const char* field, bool notEqual, const QByteArray& valu
 // capitals (an umlaut too, but not ß).
 QString normalizeFilterPattern(const QString& typed, bool aShift);
 
-// The display text of the "Search directory" box (Edit2).
+// The display text of the main window's read-only filter line under the
+// "Search directory" box.
 QString BuildBankFilterText(const QString& filterBox, int subDirIndex, const QString& subDirItem);
 
 // The four filter parts and how the controls change and join them.

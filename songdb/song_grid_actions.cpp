@@ -158,7 +158,7 @@ SongGridActions::SongGridActions(SongDatabase& database, const foundation::Setti
 {
 }
 
-CellClickOutcome SongGridActions::DBGrid1CellClick(int column, const CellClickContext& context)
+CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickContext& context)
 {
     CellClickOutcome out;
     Table* regs = m_database.Dbf1();

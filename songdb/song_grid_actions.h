@@ -38,7 +38,7 @@ inline constexpr int kNavigatorButtonCount = 10;
 // The buttons a click on a cell of this field (upper case) leaves visible.
 QList<int> navigatorButtonsForColumn(const QByteArray& field);
 
-// The marker number of the time-signature box (ComboBox3): "Auto" 0, "Off" 1,
+// The marker number of the main window's time-signature choice: "Auto" 0, "Off" 1,
 // else the number before "/".
 int timeSignatureMarker(const QString& comboText);
 
@@ -89,7 +89,7 @@ struct GridAnalysis {
 struct CellClickOutcome {
     bool done = false; // false: no table, or no regs.dbf in the Db folder
     QList<int> navigatorButtons;
-    QString bankText; // BANK, for the playlist search edit (Edit17)
+    QString bankText; // BANK, for the main window's playlist search field
     // Set when the click analysed its bank; the lists are in analysis().
     std::optional<GridAnalysis> analysis;
 };
@@ -109,7 +109,7 @@ public:
 
     // The cell click after the main window's own preparations (steps that
     // touch its controls); column is the regs.dbf field index.
-    CellClickOutcome DBGrid1CellClick(int column, const CellClickContext& context);
+    CellClickOutcome songCellClicked(int column, const CellClickContext& context);
 
     // Reads the bank with Setup's folders and the window's view; Memory 0
     // analyses every memory. A missing file gives a timed note in the run.

@@ -48,20 +48,20 @@ void MainPlaylistLink::setConditions(const playlist::MainFilterConditions& condi
     f.RegCondition = conditions.RegCondition;
 }
 
-bool MainPlaylistLink::toggle1() const
+bool MainPlaylistLink::newRegistOn() const
 {
     return m_main.toggleBox1() && m_main.toggleBox1()->isChecked();
 }
 
-bool MainPlaylistLink::toggle2() const
+bool MainPlaylistLink::memoryOn() const
 {
     return m_main.toggleBox2() && m_main.toggleBox2()->isChecked();
 }
 
-void MainPlaylistLink::setToggles(bool toggle1, bool toggle2)
+void MainPlaylistLink::setToggles(bool newRegist, bool memory)
 {
     // The caller runs the change handlers itself when it wants them.
-    for (auto [box, on] : {std::pair{m_main.toggleBox1(), toggle1}, std::pair{m_main.toggleBox2(), toggle2}}) {
+    for (auto [box, on] : {std::pair{m_main.toggleBox1(), newRegist}, std::pair{m_main.toggleBox2(), memory}}) {
         if (!box)
             continue;
         const QSignalBlocker block(box);
@@ -71,28 +71,28 @@ void MainPlaylistLink::setToggles(bool toggle1, bool toggle2)
 
 void MainPlaylistLink::saveToggles()
 {
-    m_saved.toggle1 = toggle1();
-    m_saved.toggle2 = toggle2();
-    m_saved.caption1 = m_main.toggleBox1() ? m_main.toggleBox1()->text() : QString();
-    m_saved.caption2 = m_main.toggleBox2() ? m_main.toggleBox2()->text() : QString();
+    m_saved.newRegistOn = newRegistOn();
+    m_saved.memoryOn = memoryOn();
+    m_saved.newRegistCaption = m_main.toggleBox1() ? m_main.toggleBox1()->text() : QString();
+    m_saved.memoryCaption = m_main.toggleBox2() ? m_main.toggleBox2()->text() : QString();
 }
 
-void MainPlaylistLink::ToggleBox1Change()
+void MainPlaylistLink::applyNewRegistFilter()
 {
     m_main.songList().filterHandlers().ToggleBox1Change();
 }
 
-void MainPlaylistLink::ToggleBox2Change()
+void MainPlaylistLink::applyMemoryFilter()
 {
     m_main.songList().filterHandlers().ToggleBox2Change();
 }
 
-QString MainPlaylistLink::edit1() const
+QString MainPlaylistLink::filterEntry() const
 {
     return m_main.edit1() ? m_main.edit1()->text() : QString();
 }
 
-void MainPlaylistLink::setEdit1(const QString& text)
+void MainPlaylistLink::setFilterEntry(const QString& text)
 {
     // The conditions are set directly; the filter box's handler must not
     // rebuild them from the text.
@@ -102,12 +102,12 @@ void MainPlaylistLink::setEdit1(const QString& text)
     m_main.edit1()->setText(text);
 }
 
-QString MainPlaylistLink::edit2() const
+QString MainPlaylistLink::filterDisplay() const
 {
     return m_main.edit2() ? m_main.edit2()->text() : QString();
 }
 
-void MainPlaylistLink::setEdit2(const QString& text)
+void MainPlaylistLink::setFilterDisplay(const QString& text)
 {
     if (m_main.edit2())
         m_main.edit2()->setText(text);
@@ -146,7 +146,7 @@ bool MainPlaylistLink::ShortcutEditMode() const
     return m_parts && m_parts->display.ShortcutEditMode;
 }
 
-void MainPlaylistLink::DBGrid1DblClick()
+void MainPlaylistLink::performCurrentSong()
 {
     // The controller has made the entry's record current in Dbf1.
     if (m_parts && m_parts->performer)
@@ -165,7 +165,7 @@ void MainPlaylistLink::setSongFromMainGrid(bool fromMainGrid)
         m_parts->performance.SongFromMainGrid = fromMainGrid;
 }
 
-void MainPlaylistLink::setSongSourceFormPlaylist()
+void MainPlaylistLink::setSongSourceWindowPlaylist()
 {
     if (m_parts)
         m_parts->performance.SongSourceForm = perform::SongSourceWindow::Playlist;

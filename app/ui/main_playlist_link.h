@@ -32,36 +32,36 @@ public:
     void ResetExtFilter() override;
     playlist::MainFilterConditions conditions() const override;
     void setConditions(const playlist::MainFilterConditions& conditions) override;
-    bool toggle1() const override;
-    bool toggle2() const override;
-    void setToggles(bool toggle1, bool toggle2) override;
+    bool newRegistOn() const override;
+    bool memoryOn() const override;
+    void setToggles(bool newRegist, bool memory) override;
     void saveToggles() override;
-    void ToggleBox1Change() override;
-    void ToggleBox2Change() override;
-    QString edit1() const override;
-    void setEdit1(const QString& text) override;
-    QString edit2() const override;
-    void setEdit2(const QString& text) override;
+    void applyNewRegistFilter() override;
+    void applyMemoryFilter() override;
+    QString filterEntry() const override;
+    void setFilterEntry(const QString& text) override;
+    QString filterDisplay() const override;
+    void setFilterDisplay(const QString& text) override;
     void setMainGridFrozen(bool frozen) override;
     void EnableSongNavigation(bool enabled) override;
     QString GetBankFilePath() override;
     void restoreCurrentSong() override;
     // Performs the record the controller made current, as the main grid's
     // double-click does.
-    void DBGrid1DblClick() override;
+    void performCurrentSong() override;
     void setSongSource(int SongSource) override;
     void setSongFromMainGrid(bool fromMainGrid) override;
-    void setSongSourceFormPlaylist() override;
+    void setSongSourceWindowPlaylist() override;
     void setMidiTriggersBlocked(bool blocked) override;
     void setPlaylistWasVisible(bool visible) override;
     void setSavedMouse(int X, int Y) override;
 
     // What saveToggles kept.
     struct SavedToggles {
-        bool toggle1 = false;
-        bool toggle2 = false;
-        QString caption1;
-        QString caption2;
+        bool newRegistOn = false;
+        bool memoryOn = false;
+        QString newRegistCaption;
+        QString memoryCaption;
     };
     const SavedToggles& savedToggles() const { return m_saved; }
 

@@ -75,7 +75,7 @@ namespace {
 class ScriptGetStyleBox final : public midi::GetStyleBox {
 public:
     explicit ScriptGetStyleBox(WindowSet& windows) : m_windows(windows) {}
-    void setCheckBox31(bool checked) override
+    void setGetStyle(bool checked) override
     {
         if (m_windows.Form16 && m_windows.Form16->CheckBox31)
             m_windows.Form16->CheckBox31->setChecked(checked);
@@ -164,10 +164,10 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
             QString foundation::SetupValues::*text;
             void (*exit)(foundation::Settings&);
         };
-        const TriggerEdit edits[] = {{20, &foundation::SetupValues::triggerPrevPage, &midi::Edit20Exit},
-                                     {21, &foundation::SetupValues::triggerEndSong, &midi::Edit21Exit},
-                                     {22, &foundation::SetupValues::triggerNextPage, &midi::Edit22Exit},
-                                     {24, &foundation::SetupValues::triggerNextSong, &midi::Edit24Exit}};
+        const TriggerEdit edits[] = {{20, &foundation::SetupValues::triggerPrevPage, &midi::storePrevPageTrigger},
+                                     {21, &foundation::SetupValues::triggerEndSong, &midi::storeEndSongTrigger},
+                                     {22, &foundation::SetupValues::triggerNextPage, &midi::storeNextPageTrigger},
+                                     {24, &foundation::SetupValues::triggerNextSong, &midi::storeNextSongTrigger}};
         for (const TriggerEdit& e : edits) {
             QLineEdit* edit = setup->edit(e.number);
             if (!edit)

@@ -46,31 +46,31 @@ void ShowBankAnalysis(const BankAnalysis& state, const AnalysisRun& run, const A
     if (!run.ran)
         return;
     const AnalysisLists& l = state.lists;
-    fill(c.ListBox1, l.ListBox1);
-    fill(c.ListBox3, l.ListBox3);
-    fill(c.ListBox5, l.ListBox5);
-    fill(c.ListBox8, l.ListBox8);
-    fill(c.ListBox9, l.ListBox9);
-    fill(c.ListBox10, l.ListBox10);
-    fill(c.ListBox11, l.ListBox11);
-    fill(c.ListBox12, l.ListBox12);
-    fill(c.ListBox13, l.ListBox13);
-    fill(c.ListBox16, l.ListBox16);
-    fill(c.ListBox17, l.ListBox17);
+    fill(c.ListBox1, l.midiLinks);
+    fill(c.ListBox3, l.styleLinks);
+    fill(c.ListBox5, l.audioLinks);
+    fill(c.ListBox8, l.textLinks);
+    fill(c.ListBox9, l.multiPadLinks);
+    fill(c.ListBox10, l.voicesLeft);
+    fill(c.ListBox11, l.voicesRight1);
+    fill(c.ListBox12, l.voicesRight2);
+    fill(c.ListBox13, l.voicesRight3);
+    fill(c.ListBox16, l.chordLooperLinks);
+    fill(c.ListBox17, l.midiSettingLinks);
 
-    setTitle(c.GroupBox3, run.GroupBox3Caption);
-    setTitle(c.GroupBox4, run.GroupBox4Caption);
-    setTitle(c.GroupBox6, run.GroupBox6Caption);
-    if (run.ListBox1Colour)
-        setListColour(c.ListBox1, *run.ListBox1Colour);
-    if (run.ListBox5Colour)
-        setListColour(c.ListBox5, *run.ListBox5Colour);
-    if (c.CheckBox13 && run.CheckBox13Enabled) {
-        if (!*run.CheckBox13Enabled)
+    setTitle(c.GroupBox3, run.memoryGroupCaption);
+    setTitle(c.GroupBox4, run.midiListCaption);
+    setTitle(c.GroupBox6, run.audioListCaption);
+    if (run.midiListColour)
+        setListColour(c.ListBox1, *run.midiListColour);
+    if (run.audioListColour)
+        setListColour(c.ListBox5, *run.audioListColour);
+    if (c.CheckBox13 && run.extensionEnabled) {
+        if (!*run.extensionEnabled)
             c.CheckBox13->setChecked(false);
-        c.CheckBox13->setEnabled(*run.CheckBox13Enabled);
+        c.CheckBox13->setEnabled(*run.extensionEnabled);
     }
-    if (c.ListBox7 && run.hideListBox7)
+    if (c.ListBox7 && run.hideSideList)
         c.ListBox7->hide();
     if (c.StatusBar1 && state.sequence.showInStatusBar)
         c.StatusBar1->showMessage(state.sequence.RegistrationSequenceText);

@@ -25,8 +25,8 @@ struct CallPagesInputs {
     bool beatOn = false; // Setup's "Beat On"
 };
 
-// Owns the call-pages window (the text's `CallPagesWindow`) from the first
-// ShowCallPages(true) to the next ShowCallPages(false).
+// Owns the call-pages window from the first ShowCallPages(true) to the next
+// ShowCallPages(false).
 class CallPages {
 public:
     CallPages(foundation::MessageService& messages, const foundation::LanguageTexts& texts,

@@ -66,9 +66,9 @@ void TForm24::build()
     Label1 = label(this, "Label1", "Start Style number");
     Label2 = label(this, "Label2", "Stop Style number");
     Label4 = label(this, "Label4", "Tact time in seconds");
-    SpinEdit1 = spinEdit(this, "SpinEdit1", 0, 64000, v.SpinEdit1);
-    SpinEdit2 = spinEdit(this, "SpinEdit2", 0, 12000, v.SpinEdit2);
-    SpinEdit4 = spinEdit(this, "SpinEdit4", 3, 20, v.SpinEdit4);
+    SpinEdit1 = spinEdit(this, "SpinEdit1", 0, 64000, v.nextNumber);
+    SpinEdit2 = spinEdit(this, "SpinEdit2", 0, 12000, v.stopNumber);
+    SpinEdit4 = spinEdit(this, "SpinEdit4", 3, 20, v.secondsPerStep);
     CheckBox1 = checkBox(this, "CheckBox1");
     CheckBox2 = checkBox(this, "CheckBox2");
     Button1 = button(this, "Button1", "Start");
@@ -92,11 +92,11 @@ void TForm24::build()
 
     // The step reads the controls' values as they are at each tick.
     SetStyleValues& values = m_stepper.values();
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [&values](int n) { values.SpinEdit1 = n; });
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, [&values](int n) { values.SpinEdit2 = n; });
-    connect(SpinEdit4, &QSpinBox::valueChanged, this, [&values](int n) { values.SpinEdit4 = n; });
-    connect(CheckBox1, &QCheckBox::toggled, this, [&values](bool on) { values.CheckBox1 = on; });
-    connect(CheckBox2, &QCheckBox::toggled, this, [&values](bool on) { values.CheckBox2 = on; });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [&values](int n) { values.nextNumber = n; });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [&values](int n) { values.stopNumber = n; });
+    connect(SpinEdit4, &QSpinBox::valueChanged, this, [&values](int n) { values.secondsPerStep = n; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [&values](bool on) { values.sendFollowUp1 = on; });
+    connect(CheckBox2, &QCheckBox::toggled, this, [&values](bool on) { values.sendFollowUp2 = on; });
     connect(Button1, &QPushButton::clicked, this, &TForm24::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm24::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm24::Button3Click);
@@ -128,13 +128,13 @@ void TForm24::Button3Click()
 {
     hide();
     if (m_getStyleBox)
-        m_getStyleBox->setCheckBox31(false);
+        m_getStyleBox->setGetStyle(false);
     m_stepper.stop();
 }
 
 void TForm24::Timer1Timer()
 {
-    m_stepper.Timer1Timer();
+    m_stepper.step();
 }
 
 } // namespace brenkolt::midi::ui

@@ -331,7 +331,7 @@ void TForm4::DBGrid1DblClick()
     const QModelIndex current = DBGrid1->currentIndex();
     if (current.isValid())
         m_c->Dbf3().setRecNo(current.data(PlaylistGridModel::RecNoRole).toInt());
-    m_c->DBGrid1DblClick();
+    m_c->playCurrentEntry();
 }
 
 void TForm4::BitBtn3Click()
@@ -341,7 +341,7 @@ void TForm4::BitBtn3Click()
     hideSearch();
     const QPoint centre = BitBtn3->mapToGlobal(BitBtn3->rect().center());
     m_c->setSavedMouse(centre.x(), centre.y());
-    m_c->BitBtn3Click();
+    m_c->playNextEntry();
 }
 
 void TForm4::BitBtn4Click()
@@ -361,7 +361,7 @@ void TForm4::BitBtn4Click()
             m_settings->FormMonitorBits = qint64(bits);
         }
     }
-    m_c->BitBtn4Click();
+    m_c->exitPlaylist();
     ComboBox1->setCurrentIndex(m_c->ViewerIndex);
     ComboBox2->setCurrentIndex(m_c->DriveIndex);
     DBGrid1->setEnabled(true);
@@ -417,7 +417,7 @@ void TForm4::TabControl1Change(int index)
     if (!m_c || index < 0)
         return;
     hideSearch();
-    m_c->TabControl1Change(TabControl1->tabText(index).at(0));
+    m_c->searchByInitial(TabControl1->tabText(index).at(0));
 }
 
 void TForm4::DBGrid1CellClick()

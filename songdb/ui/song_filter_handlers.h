@@ -83,7 +83,7 @@ public:
     std::function<void()> hideStatusHelp;                  // ShowStatusHelp(false)
     std::function<void()> clearLinkedFileLists;            // the nine file lists
     std::function<void(const QString&)> subDirFieldsChanged; // Import FNR Edit1, Change dir Edit3
-    std::function<void()> clearTagPanel;                   // "Clear filter" step 2
+    std::function<void()> clearTagPanel;                   // "Clear filter" empties the tag choice first
     std::function<void(const foundation::UserMessage&)> showMessage; // through the message service
 
 private:

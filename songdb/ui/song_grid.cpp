@@ -211,7 +211,7 @@ void SongGrid::DBGrid1CellClick(const QModelIndex& index)
     if (!m_actions || !m_database || !m_database->Dbf1())
         return;
     const CellClickContext context = cellClickContext ? cellClickContext() : CellClickContext{};
-    const CellClickOutcome outcome = m_actions->DBGrid1CellClick(index.isValid() ? index.column() : colBank, context);
+    const CellClickOutcome outcome = m_actions->songCellClicked(index.isValid() ? index.column() : colBank, context);
     emit cellClickFinished(outcome);
 }
 

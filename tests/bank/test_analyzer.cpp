@@ -129,15 +129,15 @@ TEST_F(Analyzer, OldFormatBankListsAndFound)
     EXPECT_TRUE(run.ran);
     EXPECT_TRUE(run.message.isEmpty());
     EXPECT_TRUE(run.scanCompleted);
-    EXPECT_EQ(lists().ListBox1, (QStringList{"1 D:/MIDI/Rock/abc.mid", "2 D:/MIDI/x.mid"}));
-    EXPECT_EQ(lists().ListBox3, (QStringList{"1 8BeatBallad [Ballad]", "1 E:/STYLE/Pop/Cool.sty "}));
+    EXPECT_EQ(lists().midiLinks, (QStringList{"1 D:/MIDI/Rock/abc.mid", "2 D:/MIDI/x.mid"}));
+    EXPECT_EQ(lists().styleLinks, (QStringList{"1 8BeatBallad [Ballad]", "1 E:/STYLE/Pop/Cool.sty "}));
     // The Tyros 1 has no audio list: its colour is silver and item 58 adds nothing.
-    EXPECT_EQ(lists().ListBox5, QStringList());
-    EXPECT_EQ(lists().ListBox8, QStringList{QStringLiteral("1 D:/TEXT/Lyrics/s\u00fcng.txt")});
-    EXPECT_EQ(lists().ListBox9, QStringList{"1 HipHop2 (alink)"});
-    EXPECT_EQ(lists().ListBox10, QStringList{"1 User:(D:left.vrm)"});
-    EXPECT_EQ(lists().ListBox11, QStringList{"1*GrandPiano [Gm&XgPiano]"});
-    for (const QStringList* l : {&lists().ListBox12, &lists().ListBox13, &lists().ListBox16, &lists().ListBox17})
+    EXPECT_EQ(lists().audioLinks, QStringList());
+    EXPECT_EQ(lists().textLinks, QStringList{QStringLiteral("1 D:/TEXT/Lyrics/s\u00fcng.txt")});
+    EXPECT_EQ(lists().multiPadLinks, QStringList{"1 HipHop2 (alink)"});
+    EXPECT_EQ(lists().voicesLeft, QStringList{"1 User:(D:left.vrm)"});
+    EXPECT_EQ(lists().voicesRight1, QStringList{"1*GrandPiano [Gm&XgPiano]"});
+    for (const QStringList* l : {&lists().voicesRight2, &lists().voicesRight3, &lists().chordLooperLinks, &lists().midiSettingLinks})
         EXPECT_TRUE(l->isEmpty());
 
     EXPECT_TRUE(state().LinkFileFound(1, 1));
@@ -150,15 +150,15 @@ TEST_F(Analyzer, OldFormatBankListsAndFound)
 
     EXPECT_EQ(state().BankModelName, QStringLiteral("Tyros 1"));
     EXPECT_EQ(state().LookupModelName, QStringLiteral("Tyros 1"));
-    EXPECT_EQ(run.GroupBox3Caption, QStringLiteral("Memory Tyros 1"));
-    EXPECT_EQ(run.GroupBox4Caption, QStringLiteral("External MIDI file"));
-    EXPECT_EQ(run.GroupBox6Caption, QStringLiteral("External audio file"));
-    EXPECT_EQ(state().SavedGroupBox6Caption, QStringLiteral("External audio not available"));
-    EXPECT_EQ(run.ListBox1Colour, kStyleColour);
-    EXPECT_EQ(run.ListBox5Colour, kSilver);
+    EXPECT_EQ(run.memoryGroupCaption, QStringLiteral("Memory Tyros 1"));
+    EXPECT_EQ(run.midiListCaption, QStringLiteral("External MIDI file"));
+    EXPECT_EQ(run.audioListCaption, QStringLiteral("External audio file"));
+    EXPECT_EQ(state().savedAudioListCaption, QStringLiteral("External audio not available"));
+    EXPECT_EQ(run.midiListColour, kStyleColour);
+    EXPECT_EQ(run.audioListColour, kSilver);
     EXPECT_EQ(state().SavedAudioListColor, kSilver);
-    EXPECT_EQ(run.CheckBox13Enabled, false);
-    EXPECT_TRUE(run.hideListBox7);
+    EXPECT_EQ(run.extensionEnabled, false);
+    EXPECT_TRUE(run.hideSideList);
     EXPECT_FALSE(run.ColorStyleWindow.has_value());
 }
 
@@ -216,7 +216,7 @@ TEST_F(Analyzer, OldFormatBankPerMemoryTables)
     // A second analysis of the same bank starts from the reset state.
     analyze(tyrosBank());
     EXPECT_EQ(s.MemoryPartItemCount[1], (PartBytes{0, 0, 1, 0}));
-    EXPECT_EQ(s.lists.ListBox1.size(), 2);
+    EXPECT_EQ(s.lists.midiLinks.size(), 2);
 }
 
 TEST_F(Analyzer, NewFormatBank)
@@ -227,13 +227,13 @@ TEST_F(Analyzer, NewFormatBank)
     const AnalysisRun run = analyze(genosBank());
 
     EXPECT_TRUE(run.message.isEmpty());
-    EXPECT_EQ(lists().ListBox1, (QStringList{QStringLiteral("1 Midi"), QStringLiteral("1 D:/SONG/New Song (.MID)"),
+    EXPECT_EQ(lists().midiLinks, (QStringList{QStringLiteral("1 Midi"), QStringLiteral("1 D:/SONG/New Song (.MID)"),
                                              QStringLiteral("2 D:/SONG/h\u00e9t.mid")}));
-    EXPECT_EQ(lists().ListBox5, QStringList{"1 D:/SONG/New Song  >> .MID"});
-    EXPECT_EQ(lists().ListBox3, QStringList{"1 TopChartCountry [Country]"});
-    EXPECT_EQ(lists().ListBox9, QStringList{"1 PowerKit1 [Legacy/Drum] "});
-    EXPECT_EQ(lists().ListBox16, QStringList{"1 D:/LOOPER/x.clp"});
-    EXPECT_EQ(lists().ListBox17, QStringList{"1 D:/MIDISET/y.mst"});
+    EXPECT_EQ(lists().audioLinks, QStringList{"1 D:/SONG/New Song  >> .MID"});
+    EXPECT_EQ(lists().styleLinks, QStringList{"1 TopChartCountry [Country]"});
+    EXPECT_EQ(lists().multiPadLinks, QStringList{"1 PowerKit1 [Legacy/Drum] "});
+    EXPECT_EQ(lists().chordLooperLinks, QStringList{"1 D:/LOOPER/x.clp"});
+    EXPECT_EQ(lists().midiSettingLinks, QStringList{"1 D:/MIDISET/y.mst"});
     EXPECT_TRUE(state().LinkFileFound(1, 1));
     EXPECT_FALSE(state().LinkFileFound(1, 2));
     EXPECT_TRUE(state().LinkFileFound(1, 3));
@@ -251,11 +251,11 @@ TEST_F(Analyzer, NewFormatBank)
     EXPECT_EQ(s.MemorySongTempo[2][1], 100);
     EXPECT_EQ(s.MemorySongTempo[0][2], 120);
 
-    EXPECT_EQ(run.GroupBox3Caption, QStringLiteral("Memory Genos 1"));
-    EXPECT_EQ(run.GroupBox4Caption, QStringLiteral("Song A"));
-    EXPECT_EQ(run.GroupBox6Caption, QStringLiteral("Song B"));
-    EXPECT_EQ(run.CheckBox13Enabled, true);
-    EXPECT_TRUE(run.hideListBox7);
+    EXPECT_EQ(run.memoryGroupCaption, QStringLiteral("Memory Genos 1"));
+    EXPECT_EQ(run.midiListCaption, QStringLiteral("Song A"));
+    EXPECT_EQ(run.audioListCaption, QStringLiteral("Song B"));
+    EXPECT_EQ(run.extensionEnabled, true);
+    EXPECT_TRUE(run.hideSideList);
 }
 
 TEST_F(Analyzer, TempoAndSongVolumesFollowTheBankFormat)
@@ -300,9 +300,9 @@ TEST_F(Analyzer, MemoryFilterLimitsListsMarksAndTheTempoText)
     }
     analyze(b.build(), 2);
 
-    EXPECT_EQ(lists().ListBox1, QStringList{"2 D:/MIDI/m2.mid"});
-    EXPECT_EQ(lists().ListBox3, QStringList{"2 8BeatBallad [Ballad]"});
-    EXPECT_EQ(lists().ListBox11, QStringList{"2*GrandPiano [Gm&XgPiano]"});
+    EXPECT_EQ(lists().midiLinks, QStringList{"2 D:/MIDI/m2.mid"});
+    EXPECT_EQ(lists().styleLinks, QStringList{"2 8BeatBallad [Ballad]"});
+    EXPECT_EQ(lists().voicesRight1, QStringList{"2*GrandPiano [Gm&XgPiano]"});
     const BankAnalysis& s = state();
     EXPECT_FALSE(s.AnalyzedMemories[1]);
     EXPECT_TRUE(s.AnalyzedMemories[2]);
@@ -322,7 +322,7 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
     struct Case {
         quint8 variant, code;
         QString name;
-        std::optional<QString> groupBox4;
+        std::optional<QString> midiCaption;
         std::optional<quint32> colour;
     };
     const QList<Case> cases = {
@@ -334,7 +334,7 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
     };
     for (const Case& c : cases) {
         analyze(tyrosBank());
-        ASSERT_FALSE(lists().ListBox1.isEmpty());
+        ASSERT_FALSE(lists().midiLinks.isEmpty());
         const AnalysisRun run =
             analyze(BankBuilder(c.variant, c.code).memory({bankNameItem("X"), bankTextItem(5, "D:/a.mid")}).build());
         SCOPED_TRACE(c.name.toStdString());
@@ -342,10 +342,10 @@ TEST_F(Analyzer, ModelsWithoutACatalogueColumnRaiseTheAlertAndListNothing)
         EXPECT_EQ(run.message.p1, c.name);
         EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Alert);
         EXPECT_EQ(state().BankModelName, c.name);
-        EXPECT_TRUE(lists().ListBox1.isEmpty());
-        EXPECT_EQ(run.GroupBox4Caption, c.groupBox4);
-        EXPECT_EQ(run.ListBox1Colour, c.colour);
-        EXPECT_FALSE(run.GroupBox3Caption.has_value());
+        EXPECT_TRUE(lists().midiLinks.isEmpty());
+        EXPECT_EQ(run.midiListCaption, c.midiCaption);
+        EXPECT_EQ(run.midiListColour, c.colour);
+        EXPECT_FALSE(run.memoryGroupCaption.has_value());
         EXPECT_FALSE(run.scanCompleted);
     }
 }
@@ -359,7 +359,7 @@ TEST_F(Analyzer, MissingFileGivesATimedNoteAndEmptyLists)
     EXPECT_EQ(run.message.p1, missing);
     EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(run.timedMs, 2000);
-    EXPECT_TRUE(lists().ListBox1.isEmpty());
+    EXPECT_TRUE(lists().midiLinks.isEmpty());
     EXPECT_FALSE(state().AnalyzedMemories[1]);
     EXPECT_EQ(state().BankModelName, QStringLiteral("Tyros 1"));
 }
@@ -377,7 +377,7 @@ TEST_F(Analyzer, OldFormatBankWithATenthMemoryStopsThere)
     EXPECT_EQ(run.message.p1, QStringLiteral("Tyros 1"));
     EXPECT_EQ(run.message.p2, file);
     EXPECT_EQ(run.message.kind, foundation::UserMessage::Kind::Note);
-    EXPECT_EQ(lists().ListBox8, QStringList{"1 D:/T/one.txt"});
+    EXPECT_EQ(lists().textLinks, QStringList{"1 D:/T/one.txt"});
     EXPECT_FALSE(run.scanCompleted);
 
     // A Genos bank holds ten memories.
@@ -386,7 +386,7 @@ TEST_F(Analyzer, OldFormatBankWithATenthMemoryStopsThere)
         g.memory();
     g.memory({bankNameItem("Ten"), bankTextItem(57, "D:/T/ten.txt")});
     EXPECT_TRUE(analyze(g.build()).message.isEmpty());
-    EXPECT_EQ(lists().ListBox8, QStringList{"10 D:/T/ten.txt"});
+    EXPECT_EQ(lists().textLinks, QStringList{"10 D:/T/ten.txt"});
 }
 
 TEST_F(Analyzer, CompactLayoutKeepsTheAnalyserFromRunning)
@@ -395,9 +395,9 @@ TEST_F(Analyzer, CompactLayoutKeepsTheAnalyserFromRunning)
     settings.CompactLayout = true;
     const AnalysisRun run = analyze(genosBank());
     EXPECT_FALSE(run.ran);
-    EXPECT_FALSE(run.GroupBox3Caption.has_value());
+    EXPECT_FALSE(run.memoryGroupCaption.has_value());
     EXPECT_EQ(state().BankModelName, QStringLiteral("Tyros 1"));
-    EXPECT_EQ(lists().ListBox1.size(), 2);
+    EXPECT_EQ(lists().midiLinks.size(), 2);
 }
 
 TEST_F(Analyzer, ViewAndColourSettings)
@@ -405,13 +405,13 @@ TEST_F(Analyzer, ViewAndColourSettings)
     settings.VoiceView = true;
     settings.ColorStyleWindow = kSilver;
     const AnalysisRun run = analyze(genosBank());
-    EXPECT_EQ(run.GroupBox4Caption, QStringLiteral("Voice Left"));
-    EXPECT_EQ(run.GroupBox6Caption, QStringLiteral("Voice right 1"));
-    EXPECT_EQ(state().SavedGroupBox4Caption, QStringLiteral("Song A"));
-    EXPECT_EQ(state().SavedGroupBox6Caption, QStringLiteral("Song B"));
+    EXPECT_EQ(run.midiListCaption, QStringLiteral("Voice Left"));
+    EXPECT_EQ(run.audioListCaption, QStringLiteral("Voice right 1"));
+    EXPECT_EQ(state().savedMidiListCaption, QStringLiteral("Song A"));
+    EXPECT_EQ(state().savedAudioListCaption, QStringLiteral("Song B"));
     // Silver stays the mark of unsupported lists.
     EXPECT_EQ(run.ColorStyleWindow, 0xC0C0BFu);
-    EXPECT_EQ(run.ListBox1Colour, 0xC0C0BFu);
+    EXPECT_EQ(run.midiListColour, 0xC0C0BFu);
     EXPECT_EQ(state().SavedMidiListColor, 0xC0C0BFu);
 }
 
@@ -446,16 +446,16 @@ TEST_F(Analyzer, ItemEdgeCases)
     const QByteArray noStyle = bankItem(7, hex("ffff7f1800000000000b01000000000000"));
     const QByteArray shortLink = bankTextItem(57, "AB");
     analyze(BankBuilder::tyros().memory({bankNameItem("A"), noStyle, pad8, shortLink}).build());
-    EXPECT_EQ(lists().ListBox9, QStringList{"1 HipHop2 "});
-    EXPECT_TRUE(lists().ListBox3.isEmpty());
-    EXPECT_TRUE(lists().ListBox8.isEmpty());
+    EXPECT_EQ(lists().multiPadLinks, QStringList{"1 HipHop2 "});
+    EXPECT_TRUE(lists().styleLinks.isEmpty());
+    EXPECT_TRUE(lists().textLinks.isEmpty());
     EXPECT_EQ(state().MemoryStyleTable[0][1], QStringLiteral("Break"));
     EXPECT_EQ(state().MemoryStyleTable[1][1], QStringLiteral("Main_D"));
     EXPECT_EQ(state().MemoryStyleTable[2][1], QStringLiteral("On"));
 
     // On a new-format bank the same item is named by its bytes 8 and 9.
     analyze(BankBuilder::genos().memory({bankNameItem("A"), pad8}).build());
-    EXPECT_EQ(lists().ListBox9, QStringList{"1 PowerKit1 [Legacy/Drum] "});
+    EXPECT_EQ(lists().multiPadLinks, QStringList{"1 PowerKit1 [Legacy/Drum] "});
 }
 
 } // namespace

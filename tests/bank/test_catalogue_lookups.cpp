@@ -70,14 +70,14 @@ TEST(VoiceCatalogueLookups, ListVoicesOfModelNumbersTheModelsVoices)
 {
     const VoiceCatalogue v = VoiceCatalogue::builtIn();
     const auto tyros = v.ListVoicesOfModel(1);
-    EXPECT_EQ(tyros.ComboBox1, QStringList{QStringLiteral("GrandPiano [Gm&XgPiano]    :1")});
-    EXPECT_EQ(tyros.ListBox3, QStringList{QStringLiteral("1: 000000001")});
+    EXPECT_EQ(tyros.voiceNames, QStringList{QStringLiteral("GrandPiano [Gm&XgPiano]    :1")});
+    EXPECT_EQ(tyros.voiceNumbers, QStringList{QStringLiteral("1: 000000001")});
     const auto genos2 = v.ListVoicesOfModel(19);
-    EXPECT_EQ(genos2.ComboBox1, (QStringList{QStringLiteral("PowerBrass [LegacyBrass]    :1"),
+    EXPECT_EQ(genos2.voiceNames, (QStringList{QStringLiteral("PowerBrass [LegacyBrass]    :1"),
                                              QStringLiteral("DirtyKit [DrumKit]    :2")}));
-    EXPECT_EQ(genos2.ListBox3, (QStringList{QStringLiteral("1: 000121063"), QStringLiteral("2: 127009083")}));
-    EXPECT_TRUE(v.ListVoicesOfModel(22).ComboBox1.isEmpty());
-    EXPECT_TRUE(v.ListVoicesOfModel(22).ListBox3.isEmpty());
+    EXPECT_EQ(genos2.voiceNumbers, (QStringList{QStringLiteral("1: 000121063"), QStringLiteral("2: 127009083")}));
+    EXPECT_TRUE(v.ListVoicesOfModel(22).voiceNames.isEmpty());
+    EXPECT_TRUE(v.ListVoicesOfModel(22).voiceNumbers.isEmpty());
 }
 
 TEST(MultiPadLookups, ShippedRows)

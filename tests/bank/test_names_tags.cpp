@@ -44,7 +44,7 @@ TEST_F(NamesAndTags, ListsNamesWithMemoryNumbersAndReadsTheTagBlock)
                                  .build());
     m_tagList = {QStringLiteral("Pop"), QStringLiteral("Ballad")};
     const BankNamesAndTags r = ReadBankNamesAndTags(file, true, false, context());
-    EXPECT_EQ(r.listBox4Lines(), QStringList({QStringLiteral("1 Intro"), QStringLiteral("3 NewRegist"),
+    EXPECT_EQ(r.memoryNameLines(), QStringList({QStringLiteral("1 Intro"), QStringLiteral("3 NewRegist"),
                                               QStringLiteral("4 NoName"), QStringLiteral("5 NoName")}));
     EXPECT_EQ(r.TagText[0], QStringLiteral("2"));
     EXPECT_EQ(r.TagText[1], QStringLiteral("1"));
@@ -84,7 +84,7 @@ TEST_F(NamesAndTags, MemoriesWithoutAReadableNameAreListedAsUnread)
     };
     for (const Case& c : cases) {
         const BankNamesAndTags r = ReadBankNamesAndTags(put(c.bank), true, false, context());
-        EXPECT_EQ(r.listBox4Lines(), c.names);
+        EXPECT_EQ(r.memoryNameLines(), c.names);
         EXPECT_EQ(r.unreadMemories, c.unread);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(NamesAndTags, OldFormatBanksTakeTheirTagsFromTheTagFile)
     m_oldTags.file = path(QStringLiteral("One.txt"));
     test::writeFileBytes(m_oldTags.file, "Jazz\nSwing\n");
     const BankNamesAndTags r = ReadBankNamesAndTags(file, true, false, context());
-    EXPECT_EQ(r.listBox4Lines(), QStringList({QStringLiteral("1 One"), QStringLiteral("2 Two")}));
+    EXPECT_EQ(r.memoryNameLines(), QStringList({QStringLiteral("1 One"), QStringLiteral("2 Two")}));
     EXPECT_EQ(r.TagText[0], QStringLiteral("0"));
     EXPECT_EQ(r.TagText[1], QStringLiteral("1"));
     EXPECT_EQ(r.TagText[2], QStringLiteral(" "));
@@ -117,7 +117,7 @@ TEST_F(NamesAndTags, UnreadableBankReportsButStillReadsTheTagFile)
     test::writeFileBytes(m_oldTags.file, "Jazz\n");
     const BankNamesAndTags r = ReadBankNamesAndTags(path("none.rgt"), true, false, context());
     EXPECT_EQ(r.message.key, QStringLiteral("2289"));
-    EXPECT_TRUE(r.ListBox4.isEmpty());
+    EXPECT_TRUE(r.memoryNames.isEmpty());
     EXPECT_EQ(r.TagText[0], QStringLiteral("0"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(NamesAndTags, UnknownSetupModelListsNothing)
     NamesAndTagsContext c = context();
     c.workstationModelName = QStringLiteral("unknown!");
     const BankNamesAndTags r = ReadBankNamesAndTags(file, true, false, c);
-    EXPECT_TRUE(r.ListBox4.isEmpty());
+    EXPECT_TRUE(r.memoryNames.isEmpty());
     EXPECT_FALSE(r.BankIsNewFormat.has_value());
     EXPECT_TRUE(m_tagList.isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(NamesAndTags, DamagedInputNeverReadsPastTheBank)
                                     hugeName, QByteArray(1000, 'B')}) {
         const QString file = put(bytes);
         const BankNamesAndTags r = ReadBankNamesAndTags(file, true, true, context());
-        for (const MemoryNameEntry& e : r.ListBox4)
+        for (const MemoryNameEntry& e : r.memoryNames)
             EXPECT_LE(e.name.size(), 100);
     }
 }

@@ -144,7 +144,7 @@ TEST_F(ReceivedSysEx, SelectMemorySequenceAndLoadBank)
     receive(QByteArray::fromHex("F0437301522511000200 09F7"));
     EXPECT_EQ(handlers.received.RegMemoryText, QStringLiteral("9"));
     EXPECT_EQ(handlers.received.ReceivedBankName, QStringLiteral("USB1:/\u00DCber/Gr\u00FCn.S001.RGT"));
-    EXPECT_EQ(host.calls, QStringList({"Beep"}));
+    EXPECT_EQ(host.beeps, 1);
 }
 
 TEST_F(ReceivedSysEx, GatesAreTakenAtArrivalIncludingAnEchoDuringTheSendWait)

@@ -40,11 +40,11 @@ protected:
     void run(int start, int stop, int seconds, bool box1 = true, bool box2 = true)
     {
         SetStyleValues& v = stepper.values();
-        v.SpinEdit1 = start;
-        v.SpinEdit2 = stop;
-        v.SpinEdit4 = seconds;
-        v.CheckBox1 = box1;
-        v.CheckBox2 = box2;
+        v.nextNumber = start;
+        v.stopNumber = stop;
+        v.secondsPerStep = seconds;
+        v.sendFollowUp1 = box1;
+        v.sendFollowUp2 = box2;
         stepper.start();
     }
 
@@ -84,7 +84,7 @@ TEST_F(SetStyleTest, StepsAtThePaceWithTheFollowUpsOneSecondLaterAndStopsAtTheSt
     EXPECT_EQ(sent, expected);
     EXPECT_TRUE(sent[0].text.endsWith(QLatin1String("0014F7")));
     EXPECT_EQ(numbers, QList<int>({21, 22, 23}));
-    EXPECT_EQ(stepper.values().SpinEdit1, 23);
+    EXPECT_EQ(stepper.values().nextNumber, 23);
     EXPECT_FALSE(stepper.running());
     EXPECT_EQ(fronts, 3);
     EXPECT_TRUE(notes.isEmpty());
@@ -117,7 +117,7 @@ TEST_F(SetStyleTest, StartEqualToStopSelectsOneStyle)
     clock.advance(30000);
     ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(sent[0].text, StyleSelectText(7));
-    EXPECT_EQ(stepper.values().SpinEdit1, 8);
+    EXPECT_EQ(stepper.values().nextNumber, 8);
     EXPECT_FALSE(stepper.running());
 }
 
@@ -129,10 +129,10 @@ TEST_F(SetStyleTest, StopInMidRunHaltsAndStartGoesOnFromTheCurrentNumber)
     stepper.stop();
     clock.advance(60000);
     EXPECT_EQ(sent.size(), 6);
-    EXPECT_EQ(stepper.values().SpinEdit1, 2);
+    EXPECT_EQ(stepper.values().nextNumber, 2);
 
     // A changed pace counts from the new start.
-    stepper.values().SpinEdit4 = 3;
+    stepper.values().secondsPerStep = 3;
     const qint64 restart = clock.nowMs();
     stepper.start();
     clock.advance(3000);
@@ -169,9 +169,9 @@ TEST_F(SetStyleSending, TextsReachTheTickedOutputsThroughTheHexSender)
     selection().clickOutputDevice(2);
     stepper.setSender(
         [this](const QString& text, bool CheckOnly) { return selection().SendHexString(text, CheckOnly); });
-    stepper.values().SpinEdit1 = 300;
-    stepper.values().SpinEdit2 = 301;
-    stepper.values().SpinEdit4 = 3;
+    stepper.values().nextNumber = 300;
+    stepper.values().stopNumber = 301;
+    stepper.values().secondsPerStep = 3;
     stepper.start();
     clock.advance(5000);
     EXPECT_EQ(backend.sent(2), QList<QByteArray>({test::bytes("F043730151050003040000012CF7"),

@@ -203,10 +203,10 @@ TEST(TriggerEdits, LeavingAnEditStoresTheNormalisedTextAndShowsIt)
     for (const Case& c : cases) {
         foundation::Settings s;
         s.setup.triggerPrevPage = s.setup.triggerEndSong = s.setup.triggerNextPage = s.setup.triggerNextSong = QString::fromLatin1(c.entered);
-        Edit20Exit(s);
-        Edit21Exit(s);
-        Edit22Exit(s);
-        Edit24Exit(s);
+        storePrevPageTrigger(s);
+        storeEndSongTrigger(s);
+        storeNextPageTrigger(s);
+        storeNextSongTrigger(s);
         const QString stored = QString::fromLatin1(c.stored);
         EXPECT_EQ(s.TriggerPrevPage, stored) << c.entered;
         EXPECT_EQ(s.TriggerEndSong, stored) << c.entered;

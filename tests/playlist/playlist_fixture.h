@@ -68,13 +68,13 @@ public:
 class FakeSongTypes : public playlist::MemorySongTypes {
 public:
     QSet<QString> missing; // "<bank file name>|<memory>|<kind>"
-    QStringList calls;
+    QStringList queries; // "<bank file name>|<memory>|<kind>|<note flag>" of each question asked
 
     QString GetMemorySongTypes(const QString& BankFile, const QString& MemoryText, const QString& ViewKind,
                                const QString& NoteFlag, QString& OpenViewer) override
     {
         const QString key = QFileInfo(BankFile).fileName() + QLatin1Char('|') + MemoryText + QLatin1Char('|') + ViewKind;
-        calls << key + QLatin1Char('|') + NoteFlag;
+        queries << key + QLatin1Char('|') + NoteFlag;
         if (missing.contains(key))
             OpenViewer = QStringLiteral("OFF");
         return {};

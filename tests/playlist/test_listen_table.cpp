@@ -79,9 +79,9 @@ TEST_F(ListenTableTest, RowsFollowTheBankCopies)
     EXPECT_EQ(value(11, lfBank), QByteArray("song.rgt"));
     EXPECT_EQ(value(11, lfSubDir), QByteArray("POP"));
     // The viewer is asked quietly about the entry's memory, only for rows still complete.
-    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|3|TXT|0")));
-    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|5|MID|0")));
-    EXPECT_TRUE(songTypes.calls.contains(QStringLiteral("Song.RGT|4|MID|0")));
+    EXPECT_TRUE(songTypes.queries.contains(QStringLiteral("Song.RGT|3|TXT|0")));
+    EXPECT_TRUE(songTypes.queries.contains(QStringLiteral("Song.RGT|5|MID|0")));
+    EXPECT_TRUE(songTypes.queries.contains(QStringLiteral("Song.RGT|4|MID|0")));
     EXPECT_TRUE(f.sink.messages.empty());
 }
 

@@ -33,11 +33,11 @@ TEST_F(Fixture, DoubleClickPerformsTheSongRecordOfTheEntry)
         build(QByteArray(k.line) + '\n');
         main->performed.clear();
         c->takeMainFilterSnapshot();
-        c->DBGrid1DblClick();
+        c->playCurrentEntry();
         EXPECT_EQ(main->performed, k.performed);
         if (!k.performed.isEmpty()) {
-            EXPECT_EQ(main->toggle1(), k.toggles);
-            EXPECT_EQ(main->toggle2(), k.toggles);
+            EXPECT_EQ(main->newRegistOn(), k.toggles);
+            EXPECT_EQ(main->memoryOn(), k.toggles);
         }
         EXPECT_TRUE(f.sink.messages.empty()) << "a mismatch stays silent";
         EXPECT_FALSE(main->gridFrozen);
@@ -50,7 +50,7 @@ TEST_F(Fixture, WholeBankEntryPerformsOnlyWhenTheBankRowsMemoryMatches)
     // The bank row carries memory 1; a whole bank whose lowest memory is 2 is not it.
     f.writeBank(QStringLiteral("Bank/Pop/Alpha.RGT"), {false, true});
     build("Whole\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n");
-    c->DBGrid1DblClick();
+    c->playCurrentEntry();
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_EQ(regs->value("REG"), "BF");
 }
@@ -59,15 +59,15 @@ TEST_F(Fixture, RefusalsWhileEditingTheBarOrPerforming)
 {
     build("Memory\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\nNext\tI:/Bank/Pop/Alpha.RGT\t2\tOFF\n");
     main->shortcutEditMode = true;
-    EXPECT_FALSE(c->DBGrid1DblClick());
-    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_FALSE(c->playCurrentEntry());
+    EXPECT_FALSE(c->playNextEntry());
     EXPECT_EQ(f.sink.keys(), QStringList({"4221", "4221"}));
     EXPECT_TRUE(main->performed.isEmpty());
 
     main->shortcutEditMode = false;
     bool nestedAccepted = true;
-    main->duringPerformance = [&] { nestedAccepted = c->DBGrid1DblClick() || c->BitBtn3Click(); };
-    c->DBGrid1DblClick();
+    main->duringPerformance = [&] { nestedAccepted = c->playCurrentEntry() || c->playNextEntry(); };
+    c->playCurrentEntry();
     EXPECT_FALSE(nestedAccepted);
     EXPECT_EQ(main->performed.size(), 1);
 }
@@ -79,10 +79,10 @@ protected:
         Fixture::SetUp();
         f.settings.setup.showPdfFile = true;  // Show PDF file
         f.settings.setup.noFileDisplay = false; // No file display
-        main->t1 = true;
-        main->t2 = true;
+        main->newRegistPressed = true;
+        main->memoryPressed = true;
         main->filter = {"BankExt=\"Al*\"", "SubDir=\"*\"", "REG=\"*\""};
-        main->e2 = QStringLiteral("saved search");
+        main->filterDisplayText = QStringLiteral("saved search");
         regs->setFilterText("BankExt=\"Al*\"");
         regs->setFiltered(true);
         c->takeMainFilterSnapshot();
@@ -90,10 +90,10 @@ protected:
     void expectMainFilterRestored()
     {
         EXPECT_EQ(main->filter.BankCondition, "BankExt=\"Al*\"");
-        EXPECT_TRUE(main->toggle1());
-        EXPECT_TRUE(main->toggle2());
-        EXPECT_EQ(main->edit1(), QStringLiteral("*"));
-        EXPECT_EQ(main->edit2(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+        EXPECT_TRUE(main->newRegistOn());
+        EXPECT_TRUE(main->memoryOn());
+        EXPECT_EQ(main->filterEntry(), QStringLiteral("*"));
+        EXPECT_EQ(main->filterDisplay(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
         EXPECT_TRUE(regs->isFiltered());
     }
 };
@@ -107,14 +107,14 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
           "No score again\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n");
     int shown = 0;
     QObject::connect(c.get(), &PlaylistController::showWindowsRequested, [&] { ++shown; });
-    EXPECT_TRUE(c->BitBtn3Click());
+    EXPECT_TRUE(c->playNextEntry());
     EXPECT_EQ(main->performed, QList<QByteArray>({"18"}));
     EXPECT_EQ(t().value("TITLE"), "Score");
     EXPECT_EQ(listen.PlaylistRecNo(), t().RecNo());
     EXPECT_EQ(main->SongSource, kSongSourcePlaylist);
     expectMainFilterRestored();
 
-    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_FALSE(c->playNextEntry());
     EXPECT_EQ(main->performed.size(), 1);
     EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
     EXPECT_EQ(f.sink.messages.back().kind, foundation::UserMessage::Kind::TimedNote);
@@ -127,11 +127,11 @@ TEST_F(NextTest, OnTheLastEntryNotesTheEndAndRestoresTheFilter)
 {
     build("Only\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
     main->filter = {"x", "y", "z"};
-    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_FALSE(c->playNextEntry());
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
     expectMainFilterRestored();
-    EXPECT_FALSE(c->BitBtn3Click()); // already past the end
+    EXPECT_FALSE(c->playNextEntry()); // already past the end
     EXPECT_EQ(f.sink.keys(), QStringList({"4223", "4223"}));
 }
 
@@ -145,9 +145,9 @@ TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
     int pumps = 0;
     c->processEvents = [&] {
         if (++pumps == 1)
-            c->BitBtn4Click();
+            c->exitPlaylist();
     };
-    EXPECT_FALSE(c->BitBtn3Click());
+    EXPECT_FALSE(c->playNextEntry());
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_FALSE(c->tableActive());
     EXPECT_FALSE(c->PlaylistExitRequested); // cleared at the end of the double-click
@@ -159,7 +159,7 @@ TEST_F(NextTest, WithoutDocumentOptionsTheNextEntryIsPerformedAsItIs)
 {
     f.settings.setup.showPdfFile = false;
     build("First\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\nSecond\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\n");
-    EXPECT_TRUE(c->BitBtn3Click());
+    EXPECT_TRUE(c->playNextEntry());
     EXPECT_EQ(main->performed, QList<QByteArray>({"3"}));
 }
 
@@ -179,10 +179,10 @@ TEST_F(Fixture, TypedSearchAndLetterTabs)
         text = c->AddSearchChar(QLatin1Char('x'));
     EXPECT_EQ(text.size(), kSearchTextMax);
 
-    c->TabControl1Change(QLatin1Char('Z'));
+    c->searchByInitial(QLatin1Char('Z'));
     EXPECT_EQ(t().value("TITLE"), "Zulu");
     EXPECT_EQ(t().indexName(), QStringLiteral("TITLE"));
-    c->TabControl1Change(QLatin1Char('K'));
+    c->searchByInitial(QLatin1Char('K'));
     EXPECT_EQ(t().value("TITLE"), "Beat it") << "no K: the first row in title order";
 }
 

@@ -169,7 +169,7 @@ TEST_F(Fixture, EraseListDeletesTheFileOnYes)
     EXPECT_EQ(f.sink.messages.back().p1, QStringLiteral("Live"));
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Live.tsv")));
     EXPECT_FALSE(c->tableActive());
-    EXPECT_TRUE(main->calls.contains(QStringLiteral("restoreCurrentSong")));
+    EXPECT_GE(main->currentSongRestores, 1);
 }
 
 TEST_F(Fixture, PagingStepsFiftyFiveThenTwentyEight)

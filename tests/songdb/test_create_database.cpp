@@ -40,8 +40,8 @@ protected:
         EXPECT_EQ(flags.ActiveFunctionName, busyName);
         EXPECT_FALSE(host.longJobRunning);
         EXPECT_FALSE(flags.SyncOrCreateActive);
-        EXPECT_FALSE(host.calls.contains(QStringLiteral("exit")));
-        EXPECT_FALSE(host.calls.contains(QStringLiteral("release")));
+        EXPECT_EQ(host.exits, 0);
+        EXPECT_EQ(host.tableReleases, 0);
         EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
     }
     QByteArray m_oldRegs, m_oldRegsi;
@@ -112,10 +112,10 @@ TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
 
     // The end: settings, tags, the restart marker and one Exit.
     EXPECT_EQ(settings.FnrCounter, 300);
-    EXPECT_EQ(host.calls.count(QStringLiteral("exit")), 1);
+    EXPECT_EQ(host.exits, 1);
     EXPECT_TRUE(host.restartMarkerAtExit);
-    EXPECT_LT(host.calls.indexOf(QStringLiteral("writeSettings")), host.calls.indexOf(QStringLiteral("exit")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("SaveTagList")));
+    EXPECT_GT(host.settingsWritesAtExit, 0) << "the settings are written before Exit";
+    EXPECT_GT(host.tagListSaves, 0);
     EXPECT_TRUE(flags.ActiveFunctionName.isEmpty());
     EXPECT_TRUE(flags.SyncOrCreateActive);
     EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.new")));
@@ -233,7 +233,7 @@ TEST_F(CreateDatabaseTest, WarnsOnceForAFolderOverTheModelLimitAlsoWhenItIsLast)
     EXPECT_EQ(ui.limitLines, QStringList({QStringLiteral("Bank: A >> 251"), QStringLiteral("Bank: C >> 251")}));
     EXPECT_EQ(ui.shown.count(QStringLiteral("2279")), 2);
     EXPECT_EQ(ui.shown.last(), QStringLiteral("2284"));
-    EXPECT_EQ(host.calls.count(QStringLiteral("exit")), 1);
+    EXPECT_EQ(host.exits, 1);
 }
 
 TEST_F(CreateDatabaseTest, FolderLimitsFollowTheModel)
@@ -299,7 +299,7 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
         writeOldTables();
         flags = CreateDatabaseFlags();
         ui = FakeBuildUi();
-        host.calls.clear();
+        host.forgetSteps();
         c.arrange(*this);
         if (QLatin1String(c.alert) != QLatin1String("2244")) {
             ui.answer(QStringLiteral("2425"), true);
@@ -310,7 +310,7 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveTheOldTablesUntouched)
         EXPECT_EQ(ui.shown.value(ui.shown.size() - 1), QLatin1String(c.alert));
         expectOldTablesKept(QLatin1String(c.alert) == QLatin1String("2244") ? QStringLiteral("Setup") : QString());
         if (QLatin1String(c.alert) != QLatin1String("2244")) {
-            EXPECT_TRUE(host.calls.contains(QStringLiteral("unlock")));
+            EXPECT_GT(host.unlocks, 0);
         }
     }
 }

@@ -79,7 +79,21 @@ public:
 
 class FakeBuildHost : public CreateDatabaseHost {
 public:
-    QStringList calls;
+    // How often each of the main window's steps ran.
+    int filterClearings = 0;
+    int preparations = 0;
+    int unlocks = 0;
+    int settingsReloads = 0;
+    int settingsWrites = 0;
+    int tableReleases = 0;
+    int tagListSaves = 0;
+    int exits = 0;
+    int settingsWritesAtExit = 0; // settingsWrites when the last Exit ran
+    void forgetSteps()
+    {
+        filterClearings = preparations = unlocks = settingsReloads = settingsWrites = 0;
+        tableReleases = tagListSaves = exits = settingsWritesAtExit = 0;
+    }
     bool replaceEmptyBanks = true;
     QStringList replaced;
     QStringList savedTags;
@@ -88,16 +102,16 @@ public:
     bool longJobRunning = false;
 
     void setLongJobRunning(bool on) override { longJobRunning = on; }
-    void clearFilterAndTags() override { calls << QStringLiteral("clearFilterAndTags"); }
+    void clearFilterAndTags() override { ++filterClearings; }
     void prepareMainWindow(const CreateDatabaseFlags&) override
     {
         EXPECT_TRUE(longJobRunning);
-        calls << QStringLiteral("prepare");
+        ++preparations;
     }
-    void unlockMainWindow(const CreateDatabaseFlags&) override { calls << QStringLiteral("unlock"); }
-    void reloadSettings() override { calls << QStringLiteral("reloadSettings"); }
-    void writeSettings() override { calls << QStringLiteral("writeSettings"); }
-    void releaseSongTables() override { calls << QStringLiteral("release"); }
+    void unlockMainWindow(const CreateDatabaseFlags&) override { ++unlocks; }
+    void reloadSettings() override { ++settingsReloads; }
+    void writeSettings() override { ++settingsWrites; }
+    void releaseSongTables() override { ++tableReleases; }
     bool CreateBankFromDefault(const QString& BankFile) override
     {
         replaced << BankFile;
@@ -106,12 +120,13 @@ public:
     void SaveTagList(const QStringList& tagList) override
     {
         savedTags = tagList;
-        calls << QStringLiteral("SaveTagList");
+        ++tagListSaves;
     }
     void runExit() override
     {
         restartMarkerAtExit = QFile::exists(programDir + QStringLiteral("Restart.txt"));
-        calls << QStringLiteral("exit");
+        settingsWritesAtExit = settingsWrites;
+        ++exits;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "tests/support/bank_builder.h"
 
 #include <QFile>
+#include <QRect>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -50,17 +51,22 @@ public:
 
 class FakeEditor : public InfoEditorWindow {
 public:
-    void restoreWindowState(const QString& setting) override { calls.append("restore " + setting); }
-    void showAndRaise() override { calls.append(QStringLiteral("show")); }
-    void setBounds(int l, int t, int w, int h) override
-    {
-        calls.append(QStringLiteral("bounds %1 %2 %3 %4").arg(l).arg(t).arg(w).arg(h));
-    }
-    void saveText() override { calls.append(QStringLiteral("save")); }
-    void clearText() override { calls.append(QStringLiteral("clear")); }
-    void closeAsPanel() override { calls.append(QStringLiteral("close")); }
-    void resetInfoButtonColour() override { calls.append(QStringLiteral("button")); }
-    QStringList calls;
+    void restoreWindowState(const QString& setting) override { restoredStates << setting; }
+    void showAndRaise() override { ++shows; }
+    void setBounds(int l, int t, int w, int h) override { bounds << QRect(l, t, w, h); }
+    void saveText() override { ++saves; }
+    void clearText() override { ++clears; }
+    void closeAsPanel() override { ++closes; }
+    void resetInfoButtonColour() override { ++buttonResets; }
+    void forget() { *this = FakeEditor(); }
+
+    QStringList restoredStates;
+    int shows = 0;
+    QList<QRect> bounds;
+    int saves = 0;
+    int clears = 0;
+    int closes = 0;
+    int buttonResets = 0;
 };
 
 class GridActionsTest : public SongDbTest {
@@ -219,7 +225,7 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     QDir().mkpath(path("InfoFile/Pop"));
     touch(path("InfoFile/Pop/Abba.rtf"));
     goTo("1");
-    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    const CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.done);
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
     EXPECT_EQ(analyzed(out), QStringList{bank + "#0"});
@@ -228,18 +234,18 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     EXPECT_EQ(actions->state().CurrentBankName, QStringLiteral("Abba.S917.RGT"));
     EXPECT_TRUE(actions->state().CurrentMemoryText.isEmpty());
     EXPECT_EQ(panelState.InfoFileName, QDir::toNativeSeparators(path("InfoFile/Pop/Abba.rtf")));
-    EXPECT_EQ(editor.calls.filter(QStringLiteral("show")).size(), 1);
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("restore 1;1;2;3;4;")));
+    EXPECT_EQ(editor.shows, 1);
+    EXPECT_TRUE(editor.restoredStates.contains(QStringLiteral("1;1;2;3;4;")));
     EXPECT_EQ(services.voiceData, 1);
     EXPECT_EQ(out.navigatorButtons, navigatorButtonsForColumn("BANK"));
     EXPECT_EQ(actions->state().SongSource, 2);
 
     // No info file: the name carries "*" and the panel stays closed.
-    editor.calls.clear();
+    editor.forget();
     goTo("5");
-    actions->DBGrid1CellClick(colSubDir, {true, false, false});
+    actions->songCellClicked(colSubDir, {true, false, false});
     EXPECT_TRUE(panelState.InfoFileName.endsWith(QLatin1Char('*')));
-    EXPECT_FALSE(editor.calls.contains(QStringLiteral("show")));
+    EXPECT_EQ(editor.shows, 0);
     EXPECT_EQ(actions->state().SelectedRecordSubDir, QStringLiteral("Pop"));
     EXPECT_EQ(services.voiceData, 1); // compact layout: no voice data
 }
@@ -251,7 +257,7 @@ TEST_F(GridActionsTest, MemoryRowClickUsesItsOwnBankUnderANameFilter)
     db->filter().setRowView(true, true);
     ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Bohemian*"))));
     ASSERT_EQ(visibleSnrs(), (QByteArrayList{"9"}));
-    const CellClickOutcome out = actions->DBGrid1CellClick(colMem, {});
+    const CellClickOutcome out = actions->songCellClicked(colMem, {});
     const QString bank = QDir::toNativeSeparators(path("Bank/Rock/Queen+3.S917.RGT"));
     EXPECT_EQ(analyzed(out), QStringList{bank + "#1"});
     EXPECT_EQ(actions->state().TagBankName, bank);
@@ -277,22 +283,22 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
     touch(path("Midi/rock/ABC.MID"));
 
     goTo("1");
-    CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_EQ(out.analysis->bankFile, bank);
     EXPECT_TRUE(out.analysis->run.ran);
     EXPECT_TRUE(out.analysis->run.message.isEmpty());
     EXPECT_EQ(actions->analysis().BankModelName, QStringLiteral("Tyros 1"));
-    EXPECT_EQ(actions->analysis().lists.ListBox1, (QStringList{"1 D:/MIDI/Rock/abc.mid", "3 D:/MIDI/x.mid"}));
+    EXPECT_EQ(actions->analysis().lists.midiLinks, (QStringList{"1 D:/MIDI/Rock/abc.mid", "3 D:/MIDI/x.mid"}));
     EXPECT_TRUE(actions->analysis().LinkFileFound(1, 1));
     EXPECT_FALSE(actions->analysis().LinkFileFound(1, 2));
 
     // A memory row analyses the same bank with only its own memory's lines.
     goTo("4");
-    out = actions->DBGrid1CellClick(colBank, {});
+    out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_EQ(analyzed(out), QStringList{bank + "#3"});
-    EXPECT_EQ(actions->analysis().lists.ListBox1, QStringList{"3 D:/MIDI/x.mid"});
+    EXPECT_EQ(actions->analysis().lists.midiLinks, QStringList{"3 D:/MIDI/x.mid"});
 
     // The window's view state, never a caption, decides what the lists stand for.
     struct Case {
@@ -306,20 +312,20 @@ TEST_F(GridActionsTest, ClickAnalysesTheBankWithSetupFoldersAndTheWindowsView)
         CellClickContext context;
         context.showsVoices = c.showsVoices;
         goTo("1");
-        out = actions->DBGrid1CellClick(colBank, context);
+        out = actions->songCellClicked(colBank, context);
         ASSERT_TRUE(out.analysis);
-        EXPECT_EQ(out.analysis->run.GroupBox4Caption, QString::fromLatin1(c.leftCaption));
-        EXPECT_EQ(out.analysis->run.GroupBox6Caption, QString::fromLatin1(c.rightCaption));
+        EXPECT_EQ(out.analysis->run.midiListCaption, QString::fromLatin1(c.leftCaption));
+        EXPECT_EQ(out.analysis->run.audioListCaption, QString::fromLatin1(c.rightCaption));
     }
 
     // The compact layout keeps the analyser from running: the last lists stay.
     CellClickContext compact;
     compact.CompactLayout = true;
     goTo("4");
-    out = actions->DBGrid1CellClick(colBank, compact);
+    out = actions->songCellClicked(colBank, compact);
     ASSERT_TRUE(out.analysis);
     EXPECT_FALSE(out.analysis->run.ran);
-    EXPECT_EQ(actions->analysis().lists.ListBox1.size(), 2);
+    EXPECT_EQ(actions->analysis().lists.midiLinks.size(), 2);
 }
 
 TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
@@ -328,7 +334,7 @@ TEST_F(GridActionsTest, ClickOnABankThatIsGoneBringsTheMissingFileNote)
     const QString bank = QDir::toNativeSeparators(path("Bank/Pop/Abba.S917.RGT"));
     ASSERT_TRUE(QFile::remove(bank));
     goTo("1");
-    const CellClickOutcome out = actions->DBGrid1CellClick(colBank, {});
+    const CellClickOutcome out = actions->songCellClicked(colBank, {});
     ASSERT_TRUE(out.analysis);
     EXPECT_TRUE(out.analysis->run.ran);
     EXPECT_EQ(out.analysis->run.message.key, QStringLiteral("2382"));
@@ -596,7 +602,7 @@ TEST_F(GridActionsTest, MemoryRowWithAStaleBsnrReachesNoOtherBank)
     open(afterADelete());
     showAll();
     goTo("7"); // Cool's memory; its old BSNR now names Dance's regsi row
-    EXPECT_TRUE(analyzed(actions->DBGrid1CellClick(colBank, {})).isEmpty());
+    EXPECT_TRUE(analyzed(actions->songCellClicked(colBank, {})).isEmpty());
     EXPECT_TRUE(actions->state().TagBankName.isEmpty());
     const auto messages = actions->TimeSignatureClick(3, {}, false);
     EXPECT_EQ(messages.value(0).key, QStringLiteral("2289"));
@@ -640,20 +646,20 @@ TEST_F(GridActionsTest, ClosingThePanelOffersToSaveAndRecordsFirstBounds)
     panel->CloseInfoPanel();
     EXPECT_EQ(questions, QStringList{"Save? Song.rtf"});
     EXPECT_TRUE(panelState.InfoTextSaved);
-    EXPECT_FALSE(editor.calls.contains(QStringLiteral("save")));
-    EXPECT_EQ(editor.calls.filter(QStringLiteral("bounds")).size(), 0);
+    EXPECT_EQ(editor.saves, 0);
+    EXPECT_TRUE(editor.bounds.isEmpty());
     EXPECT_EQ(panelState.InfoPanelLeft, 653);
     EXPECT_EQ(panelState.InfoPanelHeight, 285);
     EXPECT_FALSE(panelState.InfoEditorAsPanel);
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("close")));
+    EXPECT_GT(editor.closes, 0);
 
-    editor.calls.clear();
+    editor.forget();
     panel->ShowInfoPanel(QStringLiteral("1;"));
     panelState.InfoTextSaved = false;
     answer = true;
     panel->CloseInfoPanel();
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("save")));
-    EXPECT_TRUE(editor.calls.contains(QStringLiteral("bounds 653 349 819 285")));
+    EXPECT_GT(editor.saves, 0);
+    EXPECT_TRUE(editor.bounds.contains(QRect(653, 349, 819, 285)));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 
 class RecordingGetStyleBox final : public GetStyleBox {
 public:
-    void setCheckBox31(bool checked) override { calls << checked; }
+    void setGetStyle(bool checked) override { calls << checked; }
     QList<bool> calls;
 };
 

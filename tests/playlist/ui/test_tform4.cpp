@@ -29,8 +29,8 @@ protected:
         desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
         form = std::make_unique<playlist::ui::TForm4>();
         form->attach(*c, messages, f.settings, &desktop);
-        main->t1 = true;
-        main->t2 = true;
+        main->newRegistPressed = true;
+        main->memoryPressed = true;
         main->filter.BankCondition = "BankExt=\"Al*\"";
         build("Alpha two\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\nGamma\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
         form->PlaylistOpenedByButton = true;
@@ -60,7 +60,7 @@ TEST_F(TForm4Test, DoubleClickPerformsTheEntryAndExitWritesTheList)
     const QByteArray written = f.read(QStringLiteral("Playlist/Live.tsv"));
     EXPECT_TRUE(written.contains("Alpha two\tI:/Bank/Pop/Alpha.RGT\t1\tOFF")) << written.toStdString();
     EXPECT_EQ(main->filter.BankCondition, "BankExt=\"Al*\"");
-    EXPECT_TRUE(main->toggle1());
+    EXPECT_TRUE(main->newRegistOn());
 }
 
 TEST_F(TForm4Test, CloseBoxRunsExitOnlyWhenExitIsEnabled)
