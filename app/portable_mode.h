@@ -20,7 +20,7 @@ struct PortableEnvironment {
     // The drive root (mount root, ending in "/") of a stored path; empty when
     // the path has none.
     std::function<QString(const QString& path)> driveRoot;
-    // Whether a stored folder counts as set (the text's "has a drive").
+    // Whether a stored folder counts as set: a chosen, absolute path.
     std::function<bool(const QString& path)> folderIsSet;
 };
 
@@ -42,8 +42,9 @@ QString portableCaption(const QString& caption);
 QString moveToDrive(const QString& path, const QString& newDrive,
                     const std::function<QString(const QString&)>& driveRoot);
 
-// Steps 2 to 10 of the portable start: the bank count, the drive proposal and,
-// when accepted, the rewriting of BrenkoltV13.ini and every N_DirectoryV13.ini.
+// The portable start once the executable is known to be the portable one: the
+// bank count, the drive proposal and, when accepted, the rewriting of
+// BrenkoltV13.ini and every N_DirectoryV13.ini.
 PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::StartupPrompts& prompts,
                                 bool restartMarkerExists);
 

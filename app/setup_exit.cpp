@@ -13,9 +13,9 @@ const QString kNoPort = QStringLiteral(" ");
 
 QChar flag(bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); }
 
-SetupExitCheck fail(const char* key, QStringList controls)
+SetupExitCheck fail(const char* key, QList<SetupField> fields)
 {
-    return {foundation::UserMessage::alert(QLatin1String(key)), std::move(controls)};
+    return {foundation::UserMessage::alert(QLatin1String(key)), std::move(fields)};
 }
 
 // The name of the ticked device with the lowest position, cut to the stored
@@ -45,37 +45,37 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
     // Every unset field is named at once, so that one alert tells the whole
     // list instead of one field per press of "Exit".
     struct PathCheck {
-        const char* name;
+        SetupField field;
         const char* label;
-        QString foundation::SetupValues::*edit;
+        QString foundation::SetupValues::*path;
         bool checked;
     };
     const PathCheck paths[] = {
-        {"Edit1", "Db folder", &foundation::SetupValues::dbFolder, true},
-        {"Edit2", "Bank folder", &foundation::SetupValues::bankFolder, true},
-        {"Edit3", "MFD folder", &foundation::SetupValues::musicFinderFolder, true},
-        {"Edit4", "PDF viewer", &foundation::SetupValues::pdfViewer, c.showPdfFile},
-        {"Edit5", "PDF folder", &foundation::SetupValues::pdfFolder, true},
-        {"Edit12", "Doc folder", &foundation::SetupValues::docFolder, true},
-        {"Edit18", "PList folder", &foundation::SetupValues::playlistFolder, true},
-        {"Edit11", "Doc viewer", &foundation::SetupValues::docViewer, c.showWordFile},
+        {SetupField::dbFolder, "Db folder", &foundation::SetupValues::dbFolder, true},
+        {SetupField::bankFolder, "Bank folder", &foundation::SetupValues::bankFolder, true},
+        {SetupField::musicFinderFolder, "MFD folder", &foundation::SetupValues::musicFinderFolder, true},
+        {SetupField::pdfViewer, "PDF viewer", &foundation::SetupValues::pdfViewer, c.showPdfFile},
+        {SetupField::pdfFolder, "PDF folder", &foundation::SetupValues::pdfFolder, true},
+        {SetupField::docFolder, "Doc folder", &foundation::SetupValues::docFolder, true},
+        {SetupField::playlistFolder, "PList folder", &foundation::SetupValues::playlistFolder, true},
+        {SetupField::docViewer, "Doc viewer", &foundation::SetupValues::docViewer, c.showWordFile},
     };
-    QStringList unsetControls;
+    QList<SetupField> unsetFields;
     QStringList unsetLabels;
     for (const PathCheck& p : paths) {
-        if (p.checked && foundation::isUnsetText(c.*p.edit)) {
-            unsetControls << QLatin1String(p.name);
+        if (p.checked && foundation::isUnsetText(c.*p.path)) {
+            unsetFields << p.field;
             unsetLabels << QLatin1String(p.label);
         }
     }
     c.documentExtension = documentExtensionText(c.documentExtension);
     if (foundation::isUnsetText(c.documentExtension) || c.documentExtension.trimmed().isEmpty()) {
-        unsetControls << QStringLiteral("Edit13");
+        unsetFields << SetupField::documentExtension;
         unsetLabels << QStringLiteral("Word.ext?");
     }
-    if (!unsetControls.isEmpty())
+    if (!unsetFields.isEmpty())
         return {foundation::UserMessage::alert(QStringLiteral("1121"), unsetLabels.join(QStringLiteral(", "))),
-                unsetControls};
+                unsetFields};
     s.DocumentExtension = c.documentExtension;
 
     if (c.internalPlayer)
@@ -83,10 +83,10 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
     if (c.externalPlayer)
         s.PlayerChoice = QLatin1Char('1');
     if (s.PlayerChoice == QLatin1Char(' '))
-        return fail("1122", {QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2")});
+        return fail("1122", {SetupField::internalPlayer, SetupField::externalPlayer});
 
     if (c.useSysEx && ports.useSysExEnabled && c.sysExDrive < 0)
-        return fail("1123", {QStringLiteral("ComboBox5"), QStringLiteral("CheckBox15")});
+        return fail("1123", {SetupField::sysExDrive, SetupField::useSysEx});
 
     s.ShowPdfFile = flag(c.showPdfFile);
     s.ShowEveryone = flag(c.showEveryone);
@@ -98,7 +98,6 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
         c.midiInput = false;
 
     s.MidiOutputOn = flag(c.midiOutput);
-    s.MidiInputOn = flag(c.midiInput);
     s.HelpOff = flag(c.helpOff);
     s.ForeignOn = flag(c.foreign);
     s.SetFnrOn = flag(c.setFnr);
@@ -109,17 +108,17 @@ SetupExitCheck checkSetupOnExit(foundation::Settings& s, const SetupExitPorts& p
 
     if (c.midiOutput || c.midiInput) {
         if (c.keyboardType < 0)
-            return fail("1124", {QStringLiteral("ComboBox1")});
+            return fail("1124", {SetupField::keyboardType});
         const PortListEnable enabled = portListsForModel(c.keyboardType);
         if (enabled.output && c.midiOutput && s.MidiOutPortName == kNoPort)
-            return fail("1125", {QStringLiteral("lbxOutputDevices")});
+            return fail("1125", {SetupField::outputPorts});
         if (enabled.input1 && c.midiInput && s.MidiIn1PortName == kNoPort)
-            return fail("1126", {QStringLiteral("lbxInputDevices1")});
+            return fail("1126", {SetupField::keyboardInputPorts});
     }
 
-    for (QString* edit : {&c.dbFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.mpadFolder, &c.textFolder, &c.playlistFolder,
-                          &c.docFolder, &c.pdfFolder, &c.musicFinderFolder})
-        *edit = foundation::NormalizeFolderEdit(*edit);
+    for (QString* folder : {&c.dbFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.mpadFolder, &c.textFolder, &c.playlistFolder,
+                            &c.docFolder, &c.pdfFolder, &c.musicFinderFolder})
+        *folder = foundation::NormalizeFolderPath(*folder);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The checks of Setup's "Exit", in their fixed order, and the values derived
-// once they pass. The first failed check names the controls to paint red and
-// the alert; nothing after it runs.
+// once they pass. The first failed check names the fields to mark red and the
+// alert; nothing after it runs.
 
 #include "foundation/settings.h"
 #include "foundation/user_message.h"
@@ -27,9 +27,30 @@ struct SetupExitPorts {
     bool useSysExEnabled = false;
 };
 
+// The Setup values and port lists that a failed check names; the window marks
+// the control that shows each.
+enum class SetupField {
+    dbFolder,
+    bankFolder,
+    musicFinderFolder,
+    pdfViewer,
+    pdfFolder,
+    docFolder,
+    playlistFolder,
+    docViewer,
+    documentExtension,
+    internalPlayer,
+    externalPlayer,
+    sysExDrive,
+    useSysEx,
+    keyboardType,
+    outputPorts,
+    keyboardInputPorts,
+};
+
 struct SetupExitCheck {
-    foundation::UserMessage alert;     // empty when every check passed
-    QStringList redControls; // object names of the controls to mark
+    foundation::UserMessage alert; // empty when every check passed
+    QList<SetupField> redFields; // what the failed check names, to be marked
     bool passed() const { return alert.isEmpty(); }
 };
 

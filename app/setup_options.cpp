@@ -6,53 +6,7 @@ namespace brenkolt::app {
 
 namespace {
 
-bool foundation::SetupValues::* checkMember(int number)
-{
-    switch (number) {
-    case 1: return &foundation::SetupValues::internalPlayer;
-    case 2: return &foundation::SetupValues::externalPlayer;
-    case 3: return &foundation::SetupValues::showPdfFile;
-    case 4: return &foundation::SetupValues::showWordFile;
-    case 5: return &foundation::SetupValues::midiOutput;
-    case 6: return &foundation::SetupValues::pdfWordSetup;
-    case 7: return &foundation::SetupValues::showEveryone;
-    case 8: return &foundation::SetupValues::helpOff;
-    case 9: return &foundation::SetupValues::foreign;
-    case 10: return &foundation::SetupValues::setFnr;
-    case 11: return &foundation::SetupValues::midiInput;
-    case 12: return &foundation::SetupValues::musicFinder;
-    case 13: return &foundation::SetupValues::beep;
-    case 14: return &foundation::SetupValues::checkUpdate;
-    case 15: return &foundation::SetupValues::useSysEx;
-    case 16: return &foundation::SetupValues::script;
-    case 17: return &foundation::SetupValues::showSysExFnr;
-    case 18: return &foundation::SetupValues::beatOn;
-    case 19: return &foundation::SetupValues::shortcutBarOnTop;
-    case 20: return &foundation::SetupValues::checkPedal;
-    case 21: return &foundation::SetupValues::showInfo;
-    case 22: return &foundation::SetupValues::noFileDisplay;
-    case 23: return &foundation::SetupValues::handCursor;
-    case 24: return &foundation::SetupValues::flashing;
-    case 25: return &foundation::SetupValues::regSequence;
-    default: return nullptr;
-    }
-}
-
-int foundation::SetupValues::* spinMember(int number)
-{
-    switch (number) {
-    case 1: return &foundation::SetupValues::hintDelay;
-    case 2: return &foundation::SetupValues::r1Channel;
-    case 3: return &foundation::SetupValues::r2Channel;
-    case 4: return &foundation::SetupValues::r3Channel;
-    case 5: return &foundation::SetupValues::leftChannel;
-    case 6: return &foundation::SetupValues::fnrChannel;
-    case 7: return &foundation::SetupValues::chordChannel;
-    case 8: return &foundation::SetupValues::mfc10Channel;
-    case 9: return &foundation::SetupValues::defaultMemory;
-    default: return nullptr;
-    }
-}
+using Values = foundation::SetupValues;
 
 void merge(SetupOptionEffects& into, const SetupOptionEffects& more)
 {
@@ -73,97 +27,67 @@ bool unsetEdit(const QString& text)
 
 } // namespace
 
-SetupOptionEffects setSetupCheckBox(foundation::Settings& s, int number, bool ticked)
+SetupOptionEffects setSetupOption(foundation::Settings& s, bool Values::*option, bool ticked)
 {
     SetupOptionEffects effects;
-    bool foundation::SetupValues::*box = checkMember(number);
-    if (!box || s.setup.*box == ticked)
+    if (!option || s.setup.*option == ticked)
         return effects;
-    s.setup.*box = ticked;
+    s.setup.*option = ticked;
     foundation::SetupValues& c = s.setup;
 
-    switch (number) {
-    case 3:
-    case 4:
-    case 7:
+    if (option == &Values::showPdfFile || option == &Values::showWordFile || option == &Values::showEveryone) {
         if (ticked)
-            merge(effects, setSetupCheckBox(s, 22, false));
-        break;
-    case 22:
+            merge(effects, setSetupOption(s, &Values::noFileDisplay, false));
+    } else if (option == &Values::noFileDisplay) {
         if (ticked) {
-            for (int n : {3, 4, 7})
-                merge(effects, setSetupCheckBox(s, n, false));
+            for (bool Values::*show : {&Values::showPdfFile, &Values::showWordFile, &Values::showEveryone})
+                merge(effects, setSetupOption(s, show, false));
         }
-        break;
-    case 6:
+    } else if (option == &Values::pdfWordSetup) {
         effects.pdfWordSetupOff = !ticked;
-        break;
-    case 10:
+    } else if (option == &Values::setFnr) {
         if (ticked) {
-            merge(effects, setSetupCheckBox(s, 15, false));
+            merge(effects, setSetupOption(s, &Values::useSysEx, false));
             c.sysExDrive = -1;
-            s.UseSysEx = QLatin1Char('0');
             s.SysExDriveIndex = -1;
         }
-        break;
-    case 15:
-        if (ticked) {
-            merge(effects, setSetupCheckBox(s, 10, false));
-            s.UseSysEx = QLatin1Char('1');
-        } else {
+    } else if (option == &Values::useSysEx) {
+        if (ticked)
+            merge(effects, setSetupOption(s, &Values::setFnr, false));
+        else
             c.sysExDrive = -1;
-            s.UseSysEx = QLatin1Char('0');
-        }
-        break;
-    case 11:
+    } else if (option == &Values::midiInput) {
         effects.showMainIoBox = true;
-        break;
-    case 17:
+    } else if (option == &Values::showSysExFnr) {
         effects.sendShowSysFnr = ticked;
-        break;
-    case 18:
+    } else if (option == &Values::beatOn) {
         if (!ticked) {
-            merge(effects, setSetupCheckBox(s, 16, false));
+            merge(effects, setSetupOption(s, &Values::script, false));
             effects.closeBeatDisplay = true;
         }
         effects.beatOnChanged = true;
-        break;
-    case 19:
+    } else if (option == &Values::shortcutBarOnTop) {
         s.ShortcutBarOnTop = ticked;
-        break;
-    case 21:
+    } else if (option == &Values::showInfo) {
         effects.infoSettingChanged = true;
-        break;
-    case 23:
+    } else if (option == &Values::handCursor) {
         effects.handCursorChanged = true;
-        break;
-    default:
-        break;
     }
     return effects;
 }
 
-SetupOptionEffects setSetupSpinEdit(foundation::Settings& s, int number, int value)
+SetupOptionEffects setSetupNumber(foundation::Settings& s, int Values::*number, int value)
 {
     SetupOptionEffects effects;
-    int foundation::SetupValues::*spin = spinMember(number);
-    if (!spin || s.setup.*spin == value)
+    if (!number || s.setup.*number == value)
         return effects;
-    s.setup.*spin = value;
-    switch (number) {
-    case 1:
+    s.setup.*number = value;
+    if (number == &Values::hintDelay) {
         s.HintSeconds = value;
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
+    } else if (number == &Values::r1Channel || number == &Values::r2Channel || number == &Values::r3Channel
+               || number == &Values::leftChannel || number == &Values::chordChannel) {
         if (value == 0)
-            merge(effects, setSetupCheckBox(s, 16, false));
-        break;
-    default:
-        break;
+            merge(effects, setSetupOption(s, &Values::script, false));
     }
     return effects;
 }
@@ -176,10 +100,10 @@ SetupOptionEffects confirmScriptBox(foundation::Settings& s, foundation::UserMes
     for (int v : {c.r1Channel, c.r2Channel, c.r3Channel, c.leftChannel, c.fnrChannel, c.chordChannel}) {
         if (v == 0) {
             alert = foundation::UserMessage::alert(QStringLiteral("1129"));
-            return setSetupCheckBox(s, 16, false);
+            return setSetupOption(s, &Values::script, false);
         }
     }
-    return setSetupCheckBox(s, 18, true);
+    return setSetupOption(s, &Values::beatOn, true);
 }
 
 void clickInternalPlayer(foundation::Settings& s)
@@ -207,7 +131,7 @@ foundation::UserMessage clickShowPdf(foundation::Settings& s)
 {
     if (!s.setup.showPdfFile || (!unsetEdit(s.setup.pdfFolder) && !unsetEdit(s.setup.pdfViewer)))
         return {};
-    setSetupCheckBox(s, 3, false);
+    setSetupOption(s, &Values::showPdfFile, false);
     return foundation::UserMessage::alert(QStringLiteral("1131"));
 }
 
@@ -216,7 +140,7 @@ foundation::UserMessage clickShowWord(foundation::Settings& s)
     if (!unsetEdit(s.setup.docFolder) && !unsetEdit(s.setup.docViewer))
         return {};
     const bool wasTicked = s.setup.showWordFile;
-    setSetupCheckBox(s, 4, false);
+    setSetupOption(s, &Values::showWordFile, false);
     return wasTicked ? foundation::UserMessage::alert(QStringLiteral("1132")) : foundation::UserMessage{};
 }
 

@@ -26,11 +26,12 @@ struct SetupOptionEffects {
 // The hex text that "Show Sys/FNR" sends.
 inline constexpr const char* kShowSysFnrHex = "F04373015226030100F7";
 
-// A check box's change, with every box it unticks in turn (their own change
-// effects included). `number` is the CheckBox number.
-SetupOptionEffects setSetupCheckBox(foundation::Settings& settings, int number, bool ticked);
-// A spin edit's change. A voice or chord channel set to 0 unticks "Script".
-SetupOptionEffects setSetupSpinEdit(foundation::Settings& settings, int number, int value);
+// An option ticked or unticked, with every option it unticks in turn (their
+// own change effects included).
+SetupOptionEffects setSetupOption(foundation::Settings& settings, bool foundation::SetupValues::*option, bool ticked);
+// A number's change (the hint delay, a channel, the default memory). A voice
+// or chord channel set to 0 unticks "Script".
+SetupOptionEffects setSetupNumber(foundation::Settings& settings, int foundation::SetupValues::*number, int value);
 
 // "Script" ticked while the main window is shown: refused with alert 1129 (and
 // unticked) when a part channel is 0, else "Beat On" is ticked too.
@@ -55,7 +56,7 @@ PortListEnable portListsForModel(int keyboardType);
 // The SysEx controls by model; `known` is false without a type (nothing changes).
 struct SysExControls {
     bool known = false;
-    bool shown = false; // "Use SysEx", SpinEdit9 and ComboBox5 with their labels
+    bool shown = false; // "Use SysEx", "Set default Memory" and "SysEx-DRV"
 };
 SysExControls sysExControlsForModel(int keyboardType);
 

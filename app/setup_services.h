@@ -27,8 +27,8 @@ public:
     virtual void LimitNewTagList() {}
     // Rebuilds BankCondition from the main window's filter edit.
     virtual void RebuildBankFilter() {}
-    // The Sync window's "Exit", which saves its choices.
-    virtual void SyncWindowExit() {}
+    // Saves the Sync window's choices, as its "Exit" does.
+    virtual void saveSyncChoices() {}
 
     // The song table's filter text and whether the table is open and active.
     virtual QString songTableFilter() const { return {}; }

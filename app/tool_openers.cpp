@@ -17,26 +17,26 @@ constexpr bool no = false;
 // "Help for importing registrations" and "Monitor/Create scripts" keep the
 // status bar as it is; every other opener hides it first.
 const std::vector<OpenerRow> kOpeners = {
-    // tool, item, busy name, status, database, restore, busy, pass, note
-    {ToolOpener::Setup, "MenuItem3", foundation::busy_names::kSetup, yes, no, no, yes, foundation::BusyPass::Never, no},
-    {ToolOpener::Sync, "MenuItem4", foundation::busy_names::kSync, yes, no, no, yes, foundation::BusyPass::Never, no},
-    {ToolOpener::ImportGuide, "MenuItem26", nullptr, no, no, no, no, foundation::BusyPass::Never, no},
-    {ToolOpener::RemoveSpecialCharters, "MenuItem15", foundation::busy_names::kRemoveSpecialCharters, yes, no, yes, yes,
+    // tool, busy name, status, database, restore, busy, pass, note
+    {ToolOpener::Setup, foundation::busy_names::kSetup, yes, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::Sync, foundation::busy_names::kSync, yes, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::ImportGuide, nullptr, no, no, no, no, foundation::BusyPass::Never, no},
+    {ToolOpener::RemoveSpecialCharters, foundation::busy_names::kRemoveSpecialCharters, yes, no, yes, yes,
      foundation::BusyPass::RebuildOrOwnName, yes},
-    {ToolOpener::CreateDirectories, "MenuItem25", foundation::busy_names::kCreateDirectories, yes, no, yes, yes,
+    {ToolOpener::CreateDirectories, foundation::busy_names::kCreateDirectories, yes, no, yes, yes,
      foundation::BusyPass::RebuildOrOwnName, yes},
-    {ToolOpener::ImportFnr, "MenuItem9", foundation::busy_names::kImportFnr, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
-    {ToolOpener::ChangePathEntries, "MenuItem11", foundation::busy_names::kChangePathEntries, yes, yes, yes, yes,
+    {ToolOpener::ImportFnr, foundation::busy_names::kImportFnr, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+    {ToolOpener::ChangePathEntries, foundation::busy_names::kChangePathEntries, yes, yes, yes, yes,
      foundation::BusyPass::Never, yes},
-    {ToolOpener::ChangeEntries, "MenuItem13", foundation::busy_names::kChangeEntries, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
-    {ToolOpener::DeleteImportContent, "MenuItem23", foundation::busy_names::kDeleteImportContent, yes, no, yes, yes,
+    {ToolOpener::ChangeEntries, foundation::busy_names::kChangeEntries, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+    {ToolOpener::DeleteImportContent, foundation::busy_names::kDeleteImportContent, yes, no, yes, yes,
      foundation::BusyPass::Never, yes},
-    {ToolOpener::CreateEditPlaylist, "MenuItem17", foundation::busy_names::kCreateEditPlaylist, yes, yes, yes, yes,
+    {ToolOpener::CreateEditPlaylist, foundation::busy_names::kCreateEditPlaylist, yes, yes, yes, yes,
      foundation::BusyPass::Never, yes},
-    {ToolOpener::ConvertRegistrations, "MenuItem24", foundation::busy_names::kConvertRegistrations, yes, no, yes, yes,
+    {ToolOpener::ConvertRegistrations, foundation::busy_names::kConvertRegistrations, yes, no, yes, yes,
      foundation::BusyPass::Never, no},
-    {ToolOpener::MonitorScripts, "MenuItem22", foundation::busy_names::kMonitorScripts, no, no, no, yes, foundation::BusyPass::Never, no},
-    {ToolOpener::SetHexCode, "MenuItem14", nullptr, yes, no, no, no, foundation::BusyPass::Never, no},
+    {ToolOpener::MonitorScripts, foundation::busy_names::kMonitorScripts, no, no, no, yes, foundation::BusyPass::Never, no},
+    {ToolOpener::SetHexCode, nullptr, yes, no, no, no, foundation::BusyPass::Never, no},
 };
 
 constexpr const char* kUnsetResolution = "XXX,YYY";
@@ -129,16 +129,16 @@ int setupMonitor(quint64 FormMonitorBits, int monitorCount)
     return monitor > monitorCount - 1 ? 0 : monitor;
 }
 
-SecondResolution parseSecondResolution(const QString& Edit19)
+SecondResolution parseSecondResolution(const QString& secondScreen)
 {
     SecondResolution r;
-    if (Edit19 == QLatin1String(kUnsetResolution)) {
+    if (secondScreen == QLatin1String(kUnsetResolution)) {
         r.error = foundation::UserMessage::alert(QStringLiteral("2252"));
         return r;
     }
-    const qsizetype comma = Edit19.indexOf(QLatin1Char(','));
-    const QString widthText = comma < 0 ? Edit19 : Edit19.left(comma);
-    const QString heightText = comma < 0 ? QString() : Edit19.mid(comma + 1);
+    const qsizetype comma = secondScreen.indexOf(QLatin1Char(','));
+    const QString widthText = comma < 0 ? secondScreen : secondScreen.left(comma);
+    const QString heightText = comma < 0 ? QString() : secondScreen.mid(comma + 1);
     bool ok = false;
     r.width = widthText.trimmed().toInt(&ok);
     if (!ok) {
@@ -159,9 +159,9 @@ QString screenSizeText(QSize size)
     return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
 }
 
-foundation::UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop)
+foundation::UserMessage SwitchScreenResolution(const QString& secondScreen, bool& ScreenModeChanged, platform::Desktop& desktop)
 {
-    const SecondResolution wanted = parseSecondResolution(Edit19);
+    const SecondResolution wanted = parseSecondResolution(secondScreen);
     if (!wanted.ok)
         return wanted.error;
     if (ScreenModeChanged) {

@@ -22,32 +22,31 @@ namespace brenkolt::app {
 
 // The tool windows of the main menu that open through the common opener.
 enum class ToolOpener {
-    Setup,                // MenuItem3
-    Sync,                 // MenuItem4
-    ImportGuide,          // MenuItem26
-    RemoveSpecialCharters, // MenuItem15
-    CreateDirectories,    // MenuItem25
-    ImportFnr,            // MenuItem9
-    ChangePathEntries,    // MenuItem11
-    ChangeEntries,        // MenuItem13
-    DeleteImportContent,  // MenuItem23
-    CreateEditPlaylist,   // MenuItem17
-    ConvertRegistrations, // MenuItem24
-    MonitorScripts,       // MenuItem22
-    SetHexCode,           // MenuItem14
+    Setup,
+    Sync,
+    ImportGuide,
+    RemoveSpecialCharters,
+    CreateDirectories,
+    ImportFnr,
+    ChangePathEntries,
+    ChangeEntries,
+    DeleteImportContent,
+    CreateEditPlaylist,
+    ConvertRegistrations,
+    MonitorScripts,
+    SetHexCode,
 };
 
-// One row of the menu's opener table: which of the common steps it takes.
+// One row of the menu's opener table: which of the common checks it makes.
 struct OpenerRow {
     ToolOpener tool;
-    const char* menuItem;
     const char* busyName;    // nullptr: ActiveFunctionName stays as it is
-    bool hidesStatusHelp;    // step 1
-    bool needsDatabase;      // step 2
-    bool restoresVisible;    // step 3
-    bool checksBusy;         // step 4
+    bool hidesStatusHelp;    // the status bar's help text is hidden first
+    bool needsDatabase;      // nothing happens without an open song table
+    bool restoresVisible;    // an open window is only restored
+    bool checksBusy;         // a busy state refuses
     foundation::BusyPass busyPass;
-    bool showsToolNote;      // step 5
+    bool showsToolNote;      // note 2217 before the window opens
 };
 
 // The rows in menu order.
@@ -77,13 +76,14 @@ struct OpenerDecision {
     QString ActiveFunctionName;  // the busy name after opening
 };
 
-// Steps 2 to 6 of the common opener. `toolNote` is consumed only when the
-// window really opens through a row that shows the note.
+// The common opener's decision: no song table, restore, refuse or open, and
+// the busy name to set. `toolNote` is consumed only when the window really
+// opens through a row that shows the note.
 OpenerDecision decideOpener(ToolOpener tool, const OpenerState& state, foundation::ToolNoteOnce& toolNote);
 
 // Memories per bank on the model chosen in Setup: 10 on Genos 1 and 2, else 8.
 int workstationMemoryCount(const QString& workstationModelName);
-// The model line of the "Change entries" window (its Label4).
+// The model line that the "Change entries" window shows.
 QString changeEntriesModelLabel(const QString& workstationModelName);
 
 // The Sync window needs the database and bank folders to lie on a drive
@@ -104,13 +104,13 @@ struct SecondResolution {
     int height = 0;
     foundation::UserMessage error; // 2252 while unset, else the conversion error
 };
-SecondResolution parseSecondResolution(const QString& Edit19);
+SecondResolution parseSecondResolution(const QString& secondScreen);
 
 // "Switch screen resolution": toggles between the second resolution of
 // Setup's field and the system's stored mode. ScreenModeChanged is true only
 // while the screen really has the requested size. Returns what to tell the
 // user.
-foundation::UserMessage SwitchScreenResolution(const QString& Edit19, bool& ScreenModeChanged, platform::Desktop& desktop);
+foundation::UserMessage SwitchScreenResolution(const QString& secondScreen, bool& ScreenModeChanged, platform::Desktop& desktop);
 
 // The screen's size as the resolution notes write it: "1280,1024".
 QString screenSizeText(QSize size);
@@ -120,10 +120,12 @@ class MenuLinks {
 public:
     virtual ~MenuLinks() = default;
     virtual void CheckForUpdate() = 0;
-    // The main window's link-mode choice of the file lists back to "Play".
-    virtual void ResetLinkModeButtons(bool Enable) = 0;
-    // Enables the type boxes and the old-folder edit of "Change directory entries".
-    virtual void EnableChangeDirControls() = 0;
+    // The main window's link mode of the file lists back to "Play"; the other
+    // modes can be chosen only when `allowOtherModes`.
+    virtual void resetLinkModeToPlay(bool allowOtherModes) = 0;
+    // "Change directory entries" lets the user choose the file types and the
+    // old folder.
+    virtual void allowDirectoryEntryChanges() = 0;
     // Names changed by the cleaner no longer need Create Database's questions.
     virtual void ClearRenamedFilesPending() = 0;
     // "Change entries" will rebuild the database when it closes.
@@ -142,8 +144,8 @@ public:
 class UnwiredMenuLinks final : public MenuLinks {
 public:
     void CheckForUpdate() override {}
-    void ResetLinkModeButtons(bool) override {}
-    void EnableChangeDirControls() override {}
+    void resetLinkModeToPlay(bool) override {}
+    void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
     bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }

@@ -70,7 +70,7 @@ bool dirNameInvalid(const QString& Name)
     return false;
 }
 
-QString NormalizeFolderEdit(const QString& text)
+QString NormalizeFolderPath(const QString& text)
 {
     QString result = text.trimmed();
     if (result.size() > 1 && isSeparator(result.back()))
@@ -148,7 +148,7 @@ QString deviceRootFolder(const Settings& settings)
     const SetupValues& c = settings.setup;
     for (const QString* folder : {&c.bankFolder, &c.dbFolder}) {
         if (creatable(*folder))
-            return parentOf(NormalizeFolderEdit(*folder));
+            return parentOf(NormalizeFolderPath(*folder));
     }
     return {};
 }
@@ -179,17 +179,17 @@ void CreateOldTagDirs(const Settings& settings)
 void createConfigurationDirs(const Settings& settings)
 {
     const SetupValues& c = settings.setup;
-    for (const QString* edit : {&c.dbFolder, &c.pdfFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.docFolder, &c.mpadFolder,
+    for (const QString* path : {&c.dbFolder, &c.pdfFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.docFolder, &c.mpadFolder,
                                 &c.textFolder, &c.playlistFolder, &c.infoFolder}) {
-        if (!creatable(*edit))
+        if (!creatable(*path))
             continue;
-        const QString folder = NormalizeFolderEdit(*edit);
+        const QString folder = NormalizeFolderPath(*path);
         makePath(folder);
-        if (edit == &c.infoFolder)
+        if (path == &c.infoFolder)
             makePath(folder + QLatin1Char('/') + kForeign);
     }
     if (creatable(c.bankFolder)) {
-        const QString bank = NormalizeFolderEdit(c.bankFolder);
+        const QString bank = NormalizeFolderPath(c.bankFolder);
         makePath(bank + QLatin1Char('/') + kForeign);
         makePath(bank + QStringLiteral("/DELETED"));
     }
@@ -198,9 +198,9 @@ void createConfigurationDirs(const Settings& settings)
 void createProgramWideFolders(const Settings& settings, const QString& programDir)
 {
     const SetupValues& c = settings.setup;
-    for (const QString* edit : {&c.musicFinderFolder, &c.docFolder, &c.pdfFolder}) {
-        if (creatable(*edit))
-            makePath(NormalizeFolderEdit(*edit));
+    for (const QString* path : {&c.musicFinderFolder, &c.docFolder, &c.pdfFolder}) {
+        if (creatable(*path))
+            makePath(NormalizeFolderPath(*path));
     }
     for (const char* folder : {"NPS", "YMS", "YMS/EffectSet"})
         makePath(programDir + QLatin1String(folder));

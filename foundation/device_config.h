@@ -20,7 +20,7 @@ QString LastPathComponent(const QString& Path);
 bool dirNameInvalid(const QString& Name);
 
 // Trimmed, with one trailing separator removed ("/" itself stays).
-QString NormalizeFolderEdit(const QString& text);
+QString NormalizeFolderPath(const QString& text);
 
 // Setup's list form: two digits below 10 ("03_DirectoryV13.ini").
 QString setupConfigItem(int number);
@@ -36,7 +36,7 @@ int nextFreeConfigNumber(const QStringList& setupItems);
 // P + "Usb" + N (P ends with a separator).
 QString deviceFolderFor(const QString& programDir, int number);
 
-// Points the nine folder edits of a new configuration into its device folder,
+// Points the nine folders of a new configuration into its device folder,
 // using the directory-name templates.
 void assignNewConfigFolders(Settings& settings, const QString& programDir, int number);
 
@@ -64,7 +64,7 @@ QString OldTagFolderPath(const Settings& settings);
 // device root is missing.
 void CreateOldTagDirs(const Settings& settings);
 
-// "Create Dir": every folder edit that has a drive and is not an instruction
+// "Create Dir": every folder that has a drive and is not an instruction
 // text is created with its parents, then InfoFile\_FOREIGN_ and the bank
 // folder's "_FOREIGN_" and "DELETED". Existing folders stay as they are.
 void createConfigurationDirs(const Settings& settings);

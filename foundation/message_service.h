@@ -41,8 +41,8 @@ enum class MessageWindowKind {
     PersistentNote,
 };
 
-// The shared state of the message windows: which one is open (the text's
-// `MessageDialogForm`) and the timed-note flags. At most one window at a time.
+// The shared state of the message windows: which one is open
+// (MessageDialogForm) and the timed-note flags. At most one window at a time.
 class MessageWindowState {
 public:
     bool MessageDialogForm() const { return m_open != MessageWindowKind::None; }
@@ -120,7 +120,7 @@ public:
     // The final text of a message (language text with its arguments).
     QString messageText(const UserMessage& message) const;
 
-    // Whether a message window is open (the text's `MessageDialogForm` test).
+    // Whether a message window is open.
     bool MessageDialogForm() const { return m_state.MessageDialogForm(); }
     bool TimedNoteBusy() const { return m_state.TimedNoteBusy(); }
     bool TimedNoteShowing() const { return m_state.TimedNoteShowing(); }

@@ -1,8 +1,8 @@
 #pragma once
-// The whole configuration as one plain value: the settings variables that the
-// settings files keep, and the state of the Setup window's controls, which are
-// the live configuration every subsystem reads. The Setup window copies between
-// this value and its controls; logic reads a const Settings&.
+// The whole configuration as one plain value: Setup's options, which are the
+// live configuration every subsystem reads, and the settings that the files
+// keep beside them. The Setup window copies between this value and its
+// controls; logic reads a const Settings&.
 
 #include "foundation/colour_scheme.h"
 
@@ -21,7 +21,7 @@ inline constexpr const char* kUnsetMark = ">>";
 inline constexpr int kPortNameMaxLength = 50;
 inline constexpr int kCurrentSongNoMaxLength = 10;
 inline constexpr int kInfoWindowSettingMaxLength = 50;
-inline constexpr int kSysExDriveMaxIndex = 9; // the text's SysExDriveMaxIndex
+inline constexpr int kSysExDriveMaxIndex = 9; // the last index of setupSysExDrives()
 inline constexpr int kSetupModelCount = 22;
 // The PList folder's instruction text when an older per-configuration file or a
 // changed keyboard type leaves it unset.
@@ -30,70 +30,94 @@ inline constexpr const char* kPlaylistFolderPrompt =
 
 // Setup's keyboard types, in list order: the index is the stored keyboard type.
 const QStringList& setupKeyboardTypes();
-// Setup's drive letters (ComboBox4) and SysEx drive prefixes (ComboBox5).
+// Setup's drive letters ("Drive") and SysEx drive prefixes ("SysEx-DRV").
 const QStringList& setupDriveLetters();
 const QStringList& setupSysExDrives();
 
-// State of the Setup window's controls (Form1), named as the window names them.
-// Defaults are the window's state at creation; the instruction texts of the
-// unset edits come from the language texts (Settings::initial).
+// The options the Setup window shows, one field per option. This is the live
+// configuration: the window writes a change into it at once, and logic reads
+// it. Defaults are the window's state at creation; the instruction texts of
+// the unset folders and programs come from the language texts
+// (Settings::initial).
 struct SetupValues {
-    // "PC Directories"
-    QString dbFolder, bankFolder, midiFolder, audioFolder, styleFolder, mpadFolder, textFolder, playlistFolder, infoFolder, pdfFolder, musicFinderFolder, docFolder;
-    // "External PC tools"
-    QString docViewer, pdfViewer, midiPlayer, audioPlayer, stylePlayer, mpadPlayer;
-    QString documentExtension = QStringLiteral("txt"); // document extension
-    QString secondScreen = QStringLiteral("XXX,YYY"); // second screen resolution
-    // Trigger messages: Previous page, End Song, Next page, Next Song.
-    QString triggerPrevPage, triggerEndSong, triggerNextPage;
-    QString triggerNextSong = QStringLiteral("F0...");
+    QString dbFolder; // Setup: "Db folder"
+    QString bankFolder; // Setup: "Bank folder"
+    QString midiFolder; // Setup: "MIDI folder"
+    QString audioFolder; // Setup: "Audio folder"
+    QString styleFolder; // Setup: "Style folder"
+    QString mpadFolder; // Setup: "MPad folder"
+    QString textFolder; // Setup: "Txt folder"
+    QString playlistFolder; // Setup: "PList folder"
+    QString infoFolder; // Setup: "Info folder"
+    QString pdfFolder; // Setup: "PDF folder"
+    QString musicFinderFolder; // Setup: "MFD folder"
+    QString docFolder; // Setup: "Doc folder"
+    QString docViewer; // Setup: "Doc viewer"
+    QString pdfViewer; // Setup: "PDF viewer"
+    QString midiPlayer; // Setup: "MIDI player"
+    QString audioPlayer; // Setup: "Audio player"
+    QString stylePlayer; // Setup: "Style player"
+    QString mpadPlayer; // Setup: "MPad player"
+    // The edit of the document extension; Settings::DocumentExtension is the
+    // committed one.
+    QString documentExtension = QStringLiteral("txt"); // Setup: "Word.ext?"
+    QString secondScreen = QStringLiteral("XXX,YYY"); // Setup: "Display"
+    // The edits of the trigger messages; Settings::TriggerPrevPage and the
+    // others are the learnt triggers that the matching uses.
+    QString triggerPrevPage; // Setup: "Previous page"
+    QString triggerEndSong; // Setup: "End Song"
+    QString triggerNextPage; // Setup: "Next page"
+    QString triggerNextSong = QStringLiteral("F0..."); // Setup: "Next Song"
 
-    bool internalPlayer = false; // Internal player
-    bool externalPlayer = false; // External player
-    bool showPdfFile = false; // Show PDF file
-    bool showWordFile = false; // Show Word file
-    bool midiOutput = false; // Output
-    bool pdfWordSetup = false; // Pdf/Word setup
-    bool showEveryone = false; // Show everyone
-    bool helpOff = false; // Help off
-    bool foreign = false; // Foreign
-    bool setFnr = false; // Set FNR
-    bool midiInput = false; // Input
-    bool musicFinder = false; // Mfd
-    bool beep = false; // Beep
-    bool checkUpdate = true; // Check update
-    bool useSysEx = false; // Use SysEx
-    bool script = false; // Script
-    bool showSysExFnr = false; // Show Sys/FNR
-    bool beatOn = false; // Beat On
-    bool shortcutBarOnTop = false; // Shortcut top
-    bool checkPedal = false; // Check pedal
-    bool showInfo = false; // Show info
-    bool noFileDisplay = true; // No file display
-    bool handCursor = true; // Hand cursor
-    bool flashing = true; // Flashing
-    bool regSequence = false; // Reg. sequence
+    // Where Settings keeps a committed copy of an option (ShowPdfFile and the
+    // others named "committed" there), the field here is the edit while the
+    // window is open, and Setup's Exit commits it.
+    bool internalPlayer = false; // Setup: "Internal player"
+    bool externalPlayer = false; // Setup: "External player"
+    bool showPdfFile = false; // Setup: "Show PDF file"
+    bool showWordFile = false; // Setup: "Show Word file"
+    bool midiOutput = false; // Setup: "Output"
+    bool pdfWordSetup = false; // Setup: "Pdf/Word setup"
+    bool showEveryone = false; // Setup: "Show everyone"
+    bool helpOff = false; // Setup: "Help off"
+    bool foreign = false; // Setup: "Foreign"
+    bool setFnr = false; // Setup: "Set FNR"
+    bool midiInput = false; // Setup: "Input"
+    bool musicFinder = false; // Setup: "Mfd "
+    bool beep = false; // Setup: "Beep"
+    bool checkUpdate = true; // Setup: "Check update"
+    bool useSysEx = false; // Setup: "Use SysEx"
+    bool script = false; // Setup: "Script"
+    bool showSysExFnr = false; // Setup: "Show Sys/FNR"
+    bool beatOn = false; // Setup: "Beat On"
+    bool shortcutBarOnTop = false; // Setup: "Shortcut top"
+    bool checkPedal = false; // Setup: "Check pedal"
+    bool showInfo = false; // Setup: "Show info"
+    bool noFileDisplay = true; // Setup: "No file display"
+    bool handCursor = true; // Setup: "Hand cursor"
+    bool flashing = true; // Setup: "Flashing"
+    bool regSequence = false; // Setup: "Reg. sequence"
 
-    int hintDelay = 3; // hint delay, 0 to 99
-    int r1Channel = 0; // R1, 0 to 16
-    int r2Channel = 0; // R2
-    int r3Channel = 0; // R3
-    int leftChannel = 0; // Left
-    int fnrChannel = 1; // Key/FNR, 1 to 16
-    int chordChannel = 0; // Chord
-    int mfc10Channel = 0; // MFC10
-    int defaultMemory = 0; // default memory, 0 to 10
+    int hintDelay = 3; // Setup: " Delay sec", 0 to 99
+    int r1Channel = 0; // Setup: "R1  1-16", 0 to 16
+    int r2Channel = 0; // Setup: "R2  1-16"
+    int r3Channel = 0; // Setup: "R3  1-16"
+    int leftChannel = 0; // Setup: "Left 1-16"
+    int fnrChannel = 1; // Setup: "Key/FNR", 1 to 16
+    int chordChannel = 0; // Setup: "Chord"
+    int mfc10Channel = 0; // Setup: "MFC10"
+    int defaultMemory = 0; // Setup: "Set default Memory", 0 to 10
 
-    int keyboardType = -1; // keyboard type, -1 none
+    int keyboardType = -1; // Setup: "Keyboard Type", -1 none
     quint32 keyboardTypeColour = 0xFFFFFF; // red (0x0000FF) after an unknown model
-    int driveLetter = -1; // drive letter
-    int sysExDrive = -1; // SysEx drive
+    int driveLetter = -1; // Setup: "Drive", an index of setupDriveLetters()
+    int sysExDrive = -1; // Setup: "SysEx-DRV", an index of setupSysExDrives()
 };
 
 struct Settings {
-    // Builds the state at start: variables at their initial values, controls as
-    // the window creates them, unset edits showing the instruction text of
-    // their language key (text("1008") and so on).
+    // Builds the state at start: the stored settings at their initial values,
+    // Setup's values as the window creates them, unset folders and programs
+    // showing the instruction text of their language key (text("1008") and so on).
     static Settings initial(const std::function<QString(const QString& key)>& text);
 
     SetupValues setup;
@@ -109,20 +133,23 @@ struct Settings {
     // A single blank means none.
     QString MidiOutPortName, MidiIn1PortName, MidiIn2PortName;
 
-    QChar PlayerChoice = QLatin1Char('0');
-    // Flags are the characters '1' and '0'.
-    QChar ShowPdfFile = QLatin1Char('1');
-    QChar ShowWordFile = QLatin1Char('1');
-    QChar ShowEveryone = QLatin1Char('0');
-    QChar MidiOutputOn = QLatin1Char('1');
-    QChar HelpOff = QLatin1Char('0');
-    QChar ForeignOn = QLatin1Char('1');
-    QChar SetFnrOn = QLatin1Char('0');
-    QChar MidiInputOn = QLatin1Char('0');
-    QChar MusicFinderOn = QLatin1Char('0');
-    QChar UseSysEx = QLatin1Char('0');
-    QChar ScriptOn = QLatin1Char('1');
-    QChar BeatOn = QLatin1Char('1');
+    // Setup's options as committed by its Exit and as the settings file holds
+    // them; setup.* holds the edit while the window is open. Flags are the
+    // characters '1' and '0', though the file may hold another character,
+    // which is kept as read.
+    QChar PlayerChoice = QLatin1Char('0'); // committed "Internal player" '0' / "External player" '1'
+    QChar ShowPdfFile = QLatin1Char('1'); // committed setup.showPdfFile
+    QChar ShowWordFile = QLatin1Char('1'); // committed setup.showWordFile
+    QChar ShowEveryone = QLatin1Char('0'); // committed setup.showEveryone
+    QChar MidiOutputOn = QLatin1Char('1'); // committed setup.midiOutput
+    QChar HelpOff = QLatin1Char('0'); // committed setup.helpOff
+    QChar ForeignOn = QLatin1Char('1'); // committed setup.foreign
+    QChar SetFnrOn = QLatin1Char('0'); // committed setup.setFnr
+    QString DocumentExtension = QStringLiteral("doc"); // committed setup.documentExtension
+    // Committed setup.pdfWordSetup; the script editor clears it on its own.
+    bool PdfWordSetup = false;
+
+    // The Sync window's choices.
     QChar SyncBank = QLatin1Char('0');
     QChar SyncMidi = QLatin1Char('0');
     QChar SyncStyle = QLatin1Char('0');
@@ -131,20 +158,26 @@ struct Settings {
     QChar SyncText = QLatin1Char('0');
     QChar SyncPlaylist = QLatin1Char('0');
     QChar SyncSourceUsb = QLatin1Char('0');
-    QChar AdjustVoiceVolume = QLatin1Char('1');
 
-    QString DocumentExtension = QStringLiteral("doc");
+    QChar AdjustVoiceVolume = QLatin1Char('1');
     QString CurrentSongNo;
     // Bit pairs per window (SetFormMonitor); stored in the file as a signed number.
     quint64 FormMonitorBits = 0;
     int FnrCounter = 0;
-    bool PdfWordSetup = false;
+    // The stored hint delay; setup.hintDelay takes it after a read, and a change
+    // of Setup's " Delay sec" sets both.
     int HintSeconds = 1;
     int BeatDisplayLeft = 0;
     int BeatDisplayTop = 0;
+    // The letter of setup.driveLetter, kept as stored even when it is not one
+    // of Setup's letters.
     QChar WorkstationDriveLetter = QLatin1Char('I');
     int ShortcutBarMonitor = 255; // 255: not chosen
+    // The stored index of setup.sysExDrive, kept as stored even when out of
+    // range; setup.sysExDrive takes it after a read when it is in range.
     int SysExDriveIndex = -1;
+    // The learnt trigger messages that the matching compares with; Setup's
+    // trigger edits (setup.triggerPrevPage …) store into them.
     QString TriggerPrevPage, TriggerNextPage, TriggerEndSong, TriggerNextSong;
     int VoiceVolumeAdjust = 0; // -40 to 40
     QString InfoWindowSetting = QStringLiteral("0;");
@@ -163,9 +196,9 @@ struct Settings {
     // The 45 colours and the colour-set flags.
     ColourScheme colours;
 
-    // The main window's hidden "I/O" box (its CheckBox11), checked in its design.
+    // The main window's hidden "I/O" box, checked in its design.
     bool MainWindowIoBox = true;
-    // Caption of the main window's language toggle (ToggleBox3), kept in line 119.
+    // Caption of the main window's language toggle, kept in the settings file.
     QString LanguageToggleCaption = QStringLiteral("German");
 
     QString ConfigFileName;
@@ -173,14 +206,14 @@ struct Settings {
     // The failure that locked the settings files, repeated by every later write.
     QString SettingsFileLockText;
 
-    // Derived from the controls whenever the settings are read or written.
+    // Derived from Setup's values whenever the settings are read or written.
     bool KeyboardIsGenosOrSX = false;
     bool KeyboardIsNotPsrS = false;
     int KeyChannelCcStatus = 0;
     int KeyChannelPcStatus = 0;
     QString ChordChannelHex;
     QString Mfc10ChannelHex;
-    bool ShortcutBarOnTop = false;
+    bool ShortcutBarOnTop = false; // follows setup.shortcutBarOnTop
     // Set by SelectKeyboardType from the model table.
     int PartAddressingMode = 0;
     int InsertionBlockCount = 0;

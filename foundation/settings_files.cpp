@@ -51,57 +51,53 @@ QChar firstChar(const QString& line) { return line.isEmpty() ? QLatin1Char('0') 
 
 int clampSpin(int value, int low, int high) { return qBound(low, value, high); }
 
-// An edit that shows the instruction text is stored as "unselected".
-QString editForFile(const QString& text) { return isUnsetText(text) ? kUnselectedText : text; }
+// A folder or program that shows the instruction text is stored as "unselected".
+QString pathForFile(const QString& text) { return isUnsetText(text) ? kUnselectedText : text; }
 
 // The Setup window's immediate change effects that alter other settings; the
-// reader sets the boxes like the window would, so their effects follow too.
-void setShowBox(Settings& s, bool SetupValues::*box, bool on)
+// reader sets the options like the window would, so their effects follow too.
+void setShowOption(Settings& s, bool SetupValues::*option, bool on)
 {
-    const bool wasOn = s.setup.*box;
-    s.setup.*box = on;
+    const bool wasOn = s.setup.*option;
+    s.setup.*option = on;
     if (on && !wasOn)
         s.setup.noFileDisplay = false;
 }
 
-void setUseSysExBox(Settings& s, bool on);
+void setUseSysEx(Settings& s, bool on);
 
-void setSetFnrBox(Settings& s, bool on)
+void setSetFnr(Settings& s, bool on)
 {
     const bool wasOn = s.setup.setFnr;
     s.setup.setFnr = on;
     if (on && !wasOn) {
-        setUseSysExBox(s, false);
+        setUseSysEx(s, false);
         s.setup.sysExDrive = -1;
-        s.UseSysEx = QLatin1Char('0');
         s.SysExDriveIndex = -1;
     }
 }
 
-void setUseSysExBox(Settings& s, bool on)
+void setUseSysEx(Settings& s, bool on)
 {
     const bool wasOn = s.setup.useSysEx;
     if (on == wasOn)
         return;
     s.setup.useSysEx = on;
-    if (on) {
-        setSetFnrBox(s, false);
-        s.UseSysEx = QLatin1Char('1');
-    } else {
+    if (on)
+        setSetFnr(s, false);
+    else
         s.setup.sysExDrive = -1;
-        s.UseSysEx = QLatin1Char('0');
-    }
 }
 
-void setChannelSpin(Settings& s, int SetupValues::*spin, int value, bool scriptFollows)
+void setChannel(Settings& s, int SetupValues::*channel, int value, bool scriptFollows)
 {
-    const int old = s.setup.*spin;
-    s.setup.*spin = value;
+    const int old = s.setup.*channel;
+    s.setup.*channel = value;
     if (scriptFollows && old != 0 && value == 0)
         s.setup.script = false;
 }
 
-void setBeatOnBox(Settings& s, bool on)
+void setBeatOn(Settings& s, bool on)
 {
     const bool wasOn = s.setup.beatOn;
     s.setup.beatOn = on;
@@ -109,7 +105,7 @@ void setBeatOnBox(Settings& s, bool on)
         s.setup.script = false;
 }
 
-void setShortcutTopBox(Settings& s, bool on)
+void setShortcutBarOnTop(Settings& s, bool on)
 {
     s.setup.shortcutBarOnTop = on;
     s.ShortcutBarOnTop = on;
@@ -169,17 +165,17 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::TemplatePlaylistDir, s.TemplatePlaylistDir);
     put(MainLine::MidiOutPortName, s.MidiOutPortName);
     put(MainLine::MidiIn1PortName, s.MidiIn1PortName);
-    put(MainLine::PdfViewer, editForFile(c.pdfViewer));
-    put(MainLine::MidiPlayer, editForFile(c.midiPlayer));
+    put(MainLine::PdfViewer, pathForFile(c.pdfViewer));
+    put(MainLine::MidiPlayer, pathForFile(c.midiPlayer));
     put(MainLine::PlayerChoice, QString(s.PlayerChoice));
-    put(MainLine::AudioPlayer, editForFile(c.audioPlayer));
-    put(MainLine::DocViewer, editForFile(c.docViewer));
+    put(MainLine::AudioPlayer, pathForFile(c.audioPlayer));
+    put(MainLine::DocViewer, pathForFile(c.docViewer));
     put(MainLine::ShowPdfFile, QString(s.ShowPdfFile));
     put(MainLine::ShowEveryone, QString(s.ShowEveryone));
     put(MainLine::ShowWordFile, QString(s.ShowWordFile));
-    put(MainLine::DocFolder, editForFile(c.docFolder));
-    put(MainLine::PdfFolder, editForFile(c.pdfFolder));
-    put(MainLine::MfdFolder, editForFile(c.musicFinderFolder));
+    put(MainLine::DocFolder, pathForFile(c.docFolder));
+    put(MainLine::PdfFolder, pathForFile(c.pdfFolder));
+    put(MainLine::MfdFolder, pathForFile(c.musicFinderFolder));
     put(MainLine::MidiOutputOn, QString(s.MidiOutputOn));
     put(MainLine::SyncBank, QString(s.SyncBank));
     put(MainLine::SyncMidi, QString(s.SyncMidi));
@@ -192,8 +188,8 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::DocumentExtension, c.documentExtension);
     put(MainLine::CurrentSongNo, s.CurrentSongNo);
     put(MainLine::FormMonitorBits, number(qint64(s.FormMonitorBits)));
-    put(MainLine::StylePlayer, editForFile(c.stylePlayer));
-    put(MainLine::MpadPlayer, editForFile(c.mpadPlayer));
+    put(MainLine::StylePlayer, pathForFile(c.stylePlayer));
+    put(MainLine::MpadPlayer, pathForFile(c.mpadPlayer));
     put(MainLine::HelpOff, QString(s.HelpOff));
     put(MainLine::KeyboardModel, modelText(s));
     put(MainLine::ForeignOn, QString(s.ForeignOn));
@@ -225,7 +221,7 @@ QStringList writtenLines(const Settings& s)
     put(MainLine::ChannelChord, number(c.chordChannel));
     put(MainLine::ShortcutBarMonitor, number(s.ShortcutBarMonitor));
     put(MainLine::SecondScreen, c.secondScreen);
-    put(MainLine::UseSysEx, QString(s.UseSysEx));
+    put(MainLine::UseSysEx, flag(c.useSysEx));
     put(MainLine::SysExDriveIndex, number(s.SysExDriveIndex));
     put(MainLine::ChannelMfc10, number(c.mfc10Channel));
     put(MainLine::BeatOn, flag(c.beatOn));
@@ -260,7 +256,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     auto portName = [&](QString& name) {
         name = unselected ? QStringLiteral(" ") : line.trimmed().left(kPortNameMaxLength);
     };
-    auto edit = [&](QString& text) {
+    auto path = [&](QString& text) {
         if (!unselected)
             text = line;
     };
@@ -283,8 +279,8 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     case MainLine::TemplatePlaylistDir: s.TemplatePlaylistDir = line; break;
     case MainLine::MidiOutPortName: portName(s.MidiOutPortName); break;
     case MainLine::MidiIn1PortName: portName(s.MidiIn1PortName); break;
-    case MainLine::PdfViewer: edit(c.pdfViewer); break;
-    case MainLine::MidiPlayer: edit(c.midiPlayer); break;
+    case MainLine::PdfViewer: path(c.pdfViewer); break;
+    case MainLine::MidiPlayer: path(c.midiPlayer); break;
     case MainLine::PlayerChoice: {
         const QString text = line.isEmpty() ? QStringLiteral("0") : line;
         if (text != kUnselectedText)
@@ -295,14 +291,14 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
             c.externalPlayer = true;
         break;
     }
-    case MainLine::AudioPlayer: edit(c.audioPlayer); break;
-    case MainLine::DocViewer: edit(c.docViewer); break;
+    case MainLine::AudioPlayer: path(c.audioPlayer); break;
+    case MainLine::DocViewer: path(c.docViewer); break;
     case MainLine::ShowPdfFile: flagChar(s.ShowPdfFile); break;
     case MainLine::ShowEveryone: flagChar(s.ShowEveryone); break;
     case MainLine::ShowWordFile: flagChar(s.ShowWordFile); break;
-    case MainLine::DocFolder: edit(c.docFolder); break;
-    case MainLine::PdfFolder: edit(c.pdfFolder); break;
-    case MainLine::MfdFolder: edit(c.musicFinderFolder); break;
+    case MainLine::DocFolder: path(c.docFolder); break;
+    case MainLine::PdfFolder: path(c.pdfFolder); break;
+    case MainLine::MfdFolder: path(c.musicFinderFolder); break;
     case MainLine::MidiOutputOn: flagChar(s.MidiOutputOn); break;
     case MainLine::SyncBank: flagChar(s.SyncBank); break;
     case MainLine::SyncMidi: flagChar(s.SyncMidi); break;
@@ -326,8 +322,8 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
         if (monitorCount <= 1)
             s.FormMonitorBits = 0;
         break;
-    case MainLine::StylePlayer: edit(c.stylePlayer); break;
-    case MainLine::MpadPlayer: edit(c.mpadPlayer); break;
+    case MainLine::StylePlayer: path(c.stylePlayer); break;
+    case MainLine::MpadPlayer: path(c.mpadPlayer); break;
     case MainLine::HelpOff:
         if (line == QLatin1String("1")) {
             c.helpOff = true;
@@ -360,8 +356,9 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
         s.PdfWordSetup = on;
         break;
     }
-    case MainLine::MidiInputOn: onUnlessZero(s.MidiInputOn); break;
-    case MainLine::MusicFinderOn: onUnlessZero(s.MusicFinderOn); break;
+    // "0" is off; "unselected" and anything else are on.
+    case MainLine::MidiInputOn: c.midiInput = line != QLatin1String("0"); break;
+    case MainLine::MusicFinderOn: c.musicFinder = line != QLatin1String("0"); break;
     default: break;
     }
     return true;
@@ -412,18 +409,17 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
             s.MainWindowIoBox = true;
         break;
     case MainLine::WorkstationDriveLetter: s.WorkstationDriveLetter = QChar(value & 0xFF); break;
-    case MainLine::ChannelR1: setChannelSpin(s, &SetupValues::r1Channel, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelR2: setChannelSpin(s, &SetupValues::r2Channel, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelR3: setChannelSpin(s, &SetupValues::r3Channel, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelLeft: setChannelSpin(s, &SetupValues::leftChannel, clampSpin(value, 0, 16), true); break;
-    case MainLine::ChannelKeyFnr: setChannelSpin(s, &SetupValues::fnrChannel, clampSpin(value, 1, 16), false); break;
-    case MainLine::ChannelChord: setChannelSpin(s, &SetupValues::chordChannel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR1: setChannel(s, &SetupValues::r1Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR2: setChannel(s, &SetupValues::r2Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelR3: setChannel(s, &SetupValues::r3Channel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelLeft: setChannel(s, &SetupValues::leftChannel, clampSpin(value, 0, 16), true); break;
+    case MainLine::ChannelKeyFnr: setChannel(s, &SetupValues::fnrChannel, clampSpin(value, 1, 16), false); break;
+    case MainLine::ChannelChord: setChannel(s, &SetupValues::chordChannel, clampSpin(value, 0, 16), true); break;
     case MainLine::ShortcutBarMonitor: s.ShortcutBarMonitor = value; break;
-    case MainLine::UseSysEx: s.UseSysEx = value == 1 ? QLatin1Char('1') : QLatin1Char('0'); break;
     case MainLine::SysExDriveIndex: s.SysExDriveIndex = value; break;
     case MainLine::ChannelMfc10: c.mfc10Channel = clampSpin(value, 0, 16); break;
-    case MainLine::BeatOn: setBeatOnBox(s, value == 1); break;
-    case MainLine::ShortcutTop: setShortcutTopBox(s, value == 1); break;
+    case MainLine::BeatOn: setBeatOn(s, value == 1); break;
+    case MainLine::ShortcutTop: setShortcutBarOnTop(s, value == 1); break;
     case MainLine::ColorSet1Active: s.colours.ColorSet1Active = value == 1; break;
     case MainLine::ColorSet2Active: s.colours.ColorSet2Active = value == 1; break;
     case MainLine::ColorSet3Active: s.colours.ColorSet3Active = value == 1; break;
@@ -439,8 +435,10 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
     }
 }
 
-// The steps that follow reading BrenkoltV13.ini.
-void afterMainRead(Settings& s)
+// What follows reading the lines of BrenkoltV13.ini: Setup's options take the
+// stored values with the effects of ticking them. `useSysEx` is the file's
+// "Use SysEx" line, applied only now, after the SysEx drive.
+void afterMainRead(Settings& s, bool useSysEx)
 {
     SetupValues& c = s.setup;
     c.triggerEndSong = s.TriggerEndSong;
@@ -451,22 +449,18 @@ void afterMainRead(Settings& s)
     c.sysExDrive = (s.SysExDriveIndex >= 0 && s.SysExDriveIndex <= kSysExDriveMaxIndex)
                       ? s.SysExDriveIndex
                       : -1;
-    setUseSysExBox(s, s.UseSysEx == QLatin1Char('1'));
+    setUseSysEx(s, useSysEx);
 
     const int drive = setupDriveLetters().indexOf(QString(s.WorkstationDriveLetter));
     c.driveLetter = drive >= 0 ? drive : 2;
 
     const QChar zero = QLatin1Char('0');
-    setShowBox(s, &SetupValues::showPdfFile, s.ShowPdfFile != zero);
-    setShowBox(s, &SetupValues::showEveryone, s.ShowEveryone != zero);
-    setShowBox(s, &SetupValues::showWordFile, s.ShowWordFile != zero);
+    setShowOption(s, &SetupValues::showPdfFile, s.ShowPdfFile != zero);
+    setShowOption(s, &SetupValues::showEveryone, s.ShowEveryone != zero);
+    setShowOption(s, &SetupValues::showWordFile, s.ShowWordFile != zero);
     c.midiOutput = s.MidiOutputOn != zero;
-    setSetFnrBox(s, s.SetFnrOn != zero);
-    c.midiInput = s.MidiInputOn != zero;
-    c.musicFinder = s.MusicFinderOn != zero;
+    setSetFnr(s, s.SetFnrOn != zero);
 
-    s.ScriptOn = c.script ? QLatin1Char('1') : zero;
-    s.BeatOn = c.beatOn ? QLatin1Char('1') : zero;
     s.ShortcutBarOnTop = c.shortcutBarOnTop;
     c.hintDelay = s.HintSeconds;
 }
@@ -612,6 +606,11 @@ bool readMainSettingsLines(const QStringList& lines, Settings& settings, int mon
     }
     for (int n = lineNumber(MainLine::FirstColour); n <= std::min<int>(kMainLineCount, lines.size()); ++n)
         readTailLine(n, lines[n - 1], settings);
+    // A file without the line leaves "Use SysEx" as it is.
+    bool useSysEx = settings.setup.useSysEx;
+    if (lines.size() >= lineNumber(MainLine::UseSysEx))
+        useSysEx = lineNumberValue(lines[lineNumber(MainLine::UseSysEx) - 1]) == 1;
+    afterMainRead(settings, useSysEx);
     return modelKnown;
 }
 
@@ -731,7 +730,6 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
         }
         if (!readMainSettingsLines(lines, settings, env.monitorCount))
             result.modelAlert = UserMessage::alert(QStringLiteral("1143"));
-        afterMainRead(settings);
         if (env.midi) {
             env.midi->ReinitMidiInput2();
             env.midi->OpenSavedMidiPorts(settings.MidiOutPortName, settings.MidiIn1PortName,

@@ -67,9 +67,9 @@ QStringList mainSettingsLines(const Settings& settings);
 // The 127 lines of a new BrenkoltV13.ini. Sets the default colours first, as
 // the new file carries them.
 QStringList newMainSettingsLines(Settings& settings);
-// Applies the lines of BrenkoltV13.ini to the settings as the reader does
-// (without the steps that follow the read). False when the stored model is
-// unknown (alert 1143).
+// Applies the lines of BrenkoltV13.ini to the settings as the reader does,
+// Setup's boxes taking their stored values last. False when the stored model
+// is unknown (alert 1143).
 bool readMainSettingsLines(const QStringList& lines, Settings& settings, int monitorCount);
 
 // The 15 lines of a per-configuration file.

@@ -10,10 +10,10 @@
 
 namespace brenkolt::app::ui {
 
-void MainMenuLinks::ResetLinkModeButtons(bool Enable)
+void MainMenuLinks::resetLinkModeToPlay(bool allowOtherModes)
 {
     if (TForm2* main = m_windows.Form2)
-        main->ResetLinkModeButtons(Enable);
+        main->ResetLinkModeButtons(allowOtherModes);
 }
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)

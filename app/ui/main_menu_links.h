@@ -15,8 +15,8 @@ public:
     explicit MainMenuLinks(WindowSet& windows) : m_windows(windows) {}
 
     void CheckForUpdate() override {}
-    void ResetLinkModeButtons(bool Enable) override;
-    void EnableChangeDirControls() override {}
+    void resetLinkModeToPlay(bool allowOtherModes) override;
+    void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
     bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }

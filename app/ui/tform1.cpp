@@ -99,6 +99,17 @@ const std::pair<int, int SetupValues::*> kSpins[] = {
     {7, &SetupValues::chordChannel}, {8, &SetupValues::mfc10Channel}, {9, &SetupValues::defaultMemory},
 };
 
+// The option or number that a check box or spin edit shows.
+template <typename T, size_t N>
+T SetupValues::*memberOf(const std::pair<int, T SetupValues::*> (&table)[N], int number)
+{
+    for (const auto& [n, member] : table) {
+        if (n == number)
+            return member;
+    }
+    return nullptr;
+}
+
 const char* const kHelpSteps[] = {
     "Help Steps:",
     " 1. Choose the keyboard type of your workstation.",
@@ -716,6 +727,34 @@ void TForm1::paintRed(const QString& controlName)
 
 namespace {
 
+// The control that shows a field Exit's checks name.
+QString controlOf(SetupField field)
+{
+    switch (field) {
+    case SetupField::dbFolder: return QStringLiteral("Edit1");
+    case SetupField::bankFolder: return QStringLiteral("Edit2");
+    case SetupField::musicFinderFolder: return QStringLiteral("Edit3");
+    case SetupField::pdfViewer: return QStringLiteral("Edit4");
+    case SetupField::pdfFolder: return QStringLiteral("Edit5");
+    case SetupField::docFolder: return QStringLiteral("Edit12");
+    case SetupField::playlistFolder: return QStringLiteral("Edit18");
+    case SetupField::docViewer: return QStringLiteral("Edit11");
+    case SetupField::documentExtension: return QStringLiteral("Edit13");
+    case SetupField::internalPlayer: return QStringLiteral("CheckBox1");
+    case SetupField::externalPlayer: return QStringLiteral("CheckBox2");
+    case SetupField::sysExDrive: return QStringLiteral("ComboBox5");
+    case SetupField::useSysEx: return QStringLiteral("CheckBox15");
+    case SetupField::keyboardType: return QStringLiteral("ComboBox1");
+    case SetupField::outputPorts: return QStringLiteral("lbxOutputDevices");
+    case SetupField::keyboardInputPorts: return QStringLiteral("lbxInputDevices1");
+    }
+    return {};
+}
+
+} // namespace
+
+namespace {
+
 quint32 toSettingsColour(const QColor& colour)
 {
     return static_cast<quint32>(colour.red()) | static_cast<quint32>(colour.green()) << 8
@@ -799,7 +838,7 @@ void TForm1::onCheckChanged(int number, bool ticked)
 {
     if (m_syncing || !attached())
         return;
-    SetupOptionEffects effects = setSetupCheckBox(settings(), number, ticked);
+    SetupOptionEffects effects = setSetupOption(settings(), memberOf(kChecks, number), ticked);
     if (number == 16 && ticked && m_windows->Form2 && m_windows->Form2->isVisible()) {
         foundation::UserMessage alert;
         const SetupOptionEffects more = confirmScriptBox(settings(), alert);
@@ -838,7 +877,7 @@ void TForm1::onSpinChanged(int number, int value)
 {
     if (m_syncing || !attached())
         return;
-    const SetupOptionEffects effects = setSetupSpinEdit(settings(), number, value);
+    const SetupOptionEffects effects = setSetupNumber(settings(), memberOf(kSpins, number), value);
     syncControls();
     applyOptionEffects(effects);
 }
@@ -1255,8 +1294,8 @@ void TForm1::BitBtn1Click()
     if (m_windows->Form2)
         m_windows->Form2->checkBox11()->setVisible(s.setup.midiInput);
     if (!check.passed()) {
-        for (const QString& name : check.redControls)
-            paintRed(name);
+        for (const SetupField field : check.redFields)
+            paintRed(controlOf(field));
         showMessage(check.alert);
         return;
     }

@@ -47,7 +47,7 @@ void TForm2::ComboBox1Change()
 
     // The Sync window saves its choices before the other configuration is read.
     if (m_windows.Form3 && m_windows.Form3->isVisible())
-        outside.SyncWindowExit();
+        outside.saveSyncChoices();
 
     if (Button4->text() == QLatin1String("List cancel")) {
         ListBox2->clear();

@@ -336,9 +336,9 @@ void TForm2::MenuItem9Click()
 void TForm2::MenuItem11Click()
 {
     batch::ui::TForm10* paths = m_windows.Form10;
-    if (!openTool(ToolOpener::ChangePathEntries, paths, [this] { links().ResetLinkModeButtons(true); }))
+    if (!openTool(ToolOpener::ChangePathEntries, paths, [this] { links().resetLinkModeToPlay(true); }))
         return;
-    links().EnableChangeDirControls();
+    links().allowDirectoryEntryChanges();
     paths->Edit4->hide();
     RadioButton1->setChecked(true);
     paths->Button7Click();

@@ -9,8 +9,8 @@
 
 namespace brenkolt::platform {
 
-// A folder setting counts as set when it is not empty, holds neither the edit
-// prompt ">>" nor the stored "unselected", and is absolute.
+// A folder setting counts as set when it is not empty, holds neither the
+// instruction text's ">>" nor the stored "unselected", and is absolute.
 bool isFolderSet(const QString& folder);
 
 // "Has a drive": the path is absolute.

@@ -54,8 +54,8 @@ public:
         if (duringUpdateCheck)
             duringUpdateCheck();
     }
-    void ResetLinkModeButtons(bool) override {}
-    void EnableChangeDirControls() override {}
+    void resetLinkModeToPlay(bool) override {}
+    void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
     bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return false; }

@@ -47,42 +47,42 @@ TEST(SetupExit, CheckTableInOrder)
         const char* what;
         std::function<void(Settings&, SetupExitPorts&)> change;
         const char* alert;
-        QStringList red;
+        QList<SetupField> red;
     };
     const auto unset = [](QString SetupValues::*e) {
         return [e](Settings& s, SetupExitPorts&) { s.setup.*e = prompt(QStringLiteral("x")); };
     };
     const Case cases[] = {
-        {"Db folder unset", unset(&SetupValues::dbFolder), "1121", {"Edit1"}},
-        {"MFD folder unset", unset(&SetupValues::musicFinderFolder), "1121", {"Edit3"}},
-        {"PList folder unset", unset(&SetupValues::playlistFolder), "1121", {"Edit18"}},
+        {"Db folder unset", unset(&SetupValues::dbFolder), "1121", {SetupField::dbFolder}},
+        {"MFD folder unset", unset(&SetupValues::musicFinderFolder), "1121", {SetupField::musicFinderFolder}},
+        {"PList folder unset", unset(&SetupValues::playlistFolder), "1121", {SetupField::playlistFolder}},
         {"PDF viewer unset with Show PDF",
          [](Settings& s, SetupExitPorts&) {
              s.setup.showPdfFile = true;
              s.setup.pdfViewer = prompt(QStringLiteral("viewer"));
          },
-         "1121", {"Edit4"}},
+         "1121", {SetupField::pdfViewer}},
         {"doc viewer unset with Show Word",
          [](Settings& s, SetupExitPorts&) {
              s.setup.showWordFile = true;
              s.setup.docViewer = prompt(QStringLiteral("viewer"));
          },
-         "1121", {"Edit11"}},
+         "1121", {SetupField::docViewer}},
         {"extension a dot alone", [](Settings& s, SetupExitPorts&) { s.setup.documentExtension = QStringLiteral("."); }, "1121",
-         {"Edit13"}},
+         {SetupField::documentExtension}},
         {"no player",
-         [](Settings& s, SetupExitPorts&) { s.setup.internalPlayer = false; }, "1122", {"CheckBox1", "CheckBox2"}},
+         [](Settings& s, SetupExitPorts&) { s.setup.internalPlayer = false; }, "1122", {SetupField::internalPlayer, SetupField::externalPlayer}},
         {"SysEx without drive",
          [](Settings& s, SetupExitPorts&) {
              s.setup.useSysEx = true;
              s.setup.sysExDrive = -1;
          },
-         "1123", {"ComboBox5", "CheckBox15"}},
-        {"Output without type", [](Settings& s, SetupExitPorts&) { s.setup.keyboardType = -1; }, "1124", {"ComboBox1"}},
+         "1123", {SetupField::sysExDrive, SetupField::useSysEx}},
+        {"Output without type", [](Settings& s, SetupExitPorts&) { s.setup.keyboardType = -1; }, "1124", {SetupField::keyboardType}},
         {"Output with a disabled list",
-         [](Settings&, SetupExitPorts& p) { p.output.enabled = false; }, "1125", {"lbxOutputDevices"}},
+         [](Settings&, SetupExitPorts& p) { p.output.enabled = false; }, "1125", {SetupField::outputPorts}},
         {"Input with a disabled list",
-         [](Settings&, SetupExitPorts& p) { p.input1.enabled = false; }, "1126", {"lbxInputDevices1"}},
+         [](Settings&, SetupExitPorts& p) { p.input1.enabled = false; }, "1126", {SetupField::keyboardInputPorts}},
     };
     for (const Case& c : cases) {
         Settings s = passingSetup();
@@ -90,7 +90,7 @@ TEST(SetupExit, CheckTableInOrder)
         c.change(s, p);
         const SetupExitCheck check = checkSetupOnExit(s, p);
         EXPECT_EQ(check.alert.key, QLatin1String(c.alert)) << c.what;
-        EXPECT_EQ(check.redControls, c.red) << c.what;
+        EXPECT_EQ(check.redFields, c.red) << c.what;
     }
 }
 
@@ -105,7 +105,8 @@ TEST(SetupExit, EveryUnsetFieldIsNamedInOneAlert)
     const SetupExitCheck check = checkSetupOnExit(s, ports());
     EXPECT_EQ(check.alert.key, QStringLiteral("1121"));
     EXPECT_EQ(check.alert.p1, QStringLiteral("Bank folder, PDF folder, Doc viewer, Word.ext?"));
-    EXPECT_EQ(check.redControls, (QStringList{"Edit2", "Edit5", "Edit11", "Edit13"}));
+    EXPECT_EQ(check.redFields, (QList<SetupField>{SetupField::bankFolder, SetupField::pdfFolder, SetupField::docViewer,
+                                                SetupField::documentExtension}));
 }
 
 TEST(SetupExit, PassingSetupStoresItsValues)
@@ -163,38 +164,37 @@ TEST(SetupOptions, Interlocks)
 {
     Settings s;
     s.setup.noFileDisplay = true;
-    setSetupCheckBox(s, 3, true);
+    setSetupOption(s, &SetupValues::showPdfFile, true);
     EXPECT_FALSE(s.setup.noFileDisplay) << "a show option unticks No file display";
-    setSetupCheckBox(s, 7, true);
-    setSetupCheckBox(s, 22, true);
+    setSetupOption(s, &SetupValues::showEveryone, true);
+    setSetupOption(s, &SetupValues::noFileDisplay, true);
     EXPECT_FALSE(s.setup.showPdfFile);
     EXPECT_FALSE(s.setup.showEveryone);
 
-    setSetupCheckBox(s, 15, true);
-    EXPECT_EQ(s.UseSysEx, QLatin1Char('1'));
+    setSetupOption(s, &SetupValues::useSysEx, true);
+    EXPECT_TRUE(s.setup.useSysEx);
     s.setup.sysExDrive = 2;
     s.SysExDriveIndex = 2;
-    setSetupCheckBox(s, 10, true);
+    setSetupOption(s, &SetupValues::setFnr, true);
     EXPECT_FALSE(s.setup.useSysEx);
     EXPECT_EQ(s.setup.sysExDrive, -1);
     EXPECT_EQ(s.SysExDriveIndex, -1);
-    EXPECT_EQ(s.UseSysEx, QLatin1Char('0'));
-    setSetupCheckBox(s, 15, true);
+    setSetupOption(s, &SetupValues::useSysEx, true);
     EXPECT_FALSE(s.setup.setFnr);
 
     s.setup.script = true;
     s.setup.beatOn = true;
-    const SetupOptionEffects off = setSetupCheckBox(s, 18, false);
+    const SetupOptionEffects off = setSetupOption(s, &SetupValues::beatOn, false);
     EXPECT_FALSE(s.setup.script);
     EXPECT_TRUE(off.closeBeatDisplay);
-    EXPECT_TRUE(setSetupCheckBox(s, 17, true).sendShowSysFnr);
-    EXPECT_FALSE(setSetupCheckBox(s, 17, true).sendShowSysFnr) << "no change, no effect";
+    EXPECT_TRUE(setSetupOption(s, &SetupValues::showSysExFnr, true).sendShowSysFnr);
+    EXPECT_FALSE(setSetupOption(s, &SetupValues::showSysExFnr, true).sendShowSysFnr) << "no change, no effect";
 
     s.setup.script = true;
     s.setup.r2Channel = 4;
-    setSetupSpinEdit(s, 3, 0);
+    setSetupNumber(s, &SetupValues::r2Channel, 0);
     EXPECT_FALSE(s.setup.script);
-    setSetupSpinEdit(s, 1, 0);
+    setSetupNumber(s, &SetupValues::hintDelay, 0);
     EXPECT_EQ(s.HintSeconds, 0);
 }
 

@@ -185,8 +185,8 @@ TEST(DeviceConfig, PlaylistFolderOfADevice)
     EXPECT_EQ(derivedPlaylistFolder(QStringLiteral("/p/"), QStringLiteral("12_DirectoryV13.ini"),
                                     QStringLiteral("/p/hd1/DB"), QStringLiteral("Lists")),
               QStringLiteral("/p/Hd12/Lists"));
-    EXPECT_EQ(NormalizeFolderEdit(QStringLiteral("  /a/b/ ")), QStringLiteral("/a/b"));
-    EXPECT_EQ(NormalizeFolderEdit(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(NormalizeFolderPath(QStringLiteral("  /a/b/ ")), QStringLiteral("/a/b"));
+    EXPECT_EQ(NormalizeFolderPath(QStringLiteral("/")), QStringLiteral("/"));
 }
 
 } // namespace

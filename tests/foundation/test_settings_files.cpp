@@ -168,7 +168,7 @@ TEST_F(SettingsRoundTrip, WriteThenReadKeepsEveryLine)
     c.defaultMemory = 7;
     settings.ShortcutBarMonitor = 1;
     c.secondScreen = QStringLiteral("1920,1080");
-    settings.UseSysEx = QLatin1Char('1');
+    c.useSysEx = true;
     settings.SysExDriveIndex = 3;
     settings.TriggerPrevPage = QStringLiteral("B04001");
     settings.TriggerNextPage = QStringLiteral("B04002");
@@ -240,8 +240,8 @@ TEST_F(SettingsReader, EmptyFileLeavesTemplatesUnselectedAndPicksFallbacks)
     EXPECT_EQ(settings.setup.keyboardType, 0);
     EXPECT_EQ(settings.ForeignOn, QLatin1Char('0'));
     EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
-    EXPECT_EQ(settings.MidiInputOn, QLatin1Char('1'));
-    EXPECT_EQ(settings.MusicFinderOn, QLatin1Char('1'));
+    EXPECT_TRUE(settings.setup.midiInput);
+    EXPECT_TRUE(settings.setup.musicFinder);
     EXPECT_EQ(settings.colours.ColorSetup, colourBefore);
     EXPECT_EQ(settings.HintSeconds, 1);
 }
@@ -382,7 +382,7 @@ TEST_F(SettingsReader, SetFnrWinsOverUseSysEx)
     EXPECT_TRUE(settings.setup.setFnr);
     EXPECT_FALSE(settings.setup.useSysEx);
     EXPECT_EQ(settings.setup.sysExDrive, -1);
-    EXPECT_EQ(settings.UseSysEx, QLatin1Char('0'));
+    EXPECT_EQ(mainSettingsLines(settings)[lineNumber(MainLine::UseSysEx) - 1], QStringLiteral("0"));
     EXPECT_EQ(settings.SysExDriveIndex, -1);
 }
 

@@ -35,6 +35,20 @@ constexpr int kGrabAttempts = 20;
 constexpr int kGrabRetryMs = 10;
 constexpr int kFocusWaitMs = 200;
 
+// X's numbers of the pointer buttons: the wheel is buttons 4 and 5 (one press
+// and release per notch), the horizontal wheel 6 and 7, the side buttons 8 and 9.
+constexpr int kLeftButton = 1;
+constexpr int kMiddleButton = 2;
+constexpr int kRightButton = 3;
+constexpr int kWheelUp = 4;
+constexpr int kWheelDown = 5;
+constexpr int kWheelLeft = 6;
+constexpr int kWheelRight = 7;
+constexpr int kBackButton = 8;
+constexpr int kForwardButton = 9;
+// The core pointer state has one mask bit per button, from the left button's up.
+constexpr int kLeftButtonMask = 1 << 8;
+
 // Errors about windows that vanished between listing and asking are normal on
 // a live desktop; Xlib's default handler would end the program.
 int ignoreXErrors(Display*, XErrorEvent*)
@@ -274,26 +288,26 @@ void X11Desktop::processPendingEvents()
             const bool down = event.type == ButtonPress;
             platform::HookMouseEvent hook;
             switch (event.xbutton.button) {
-            case Button1: hook.message = down ? platform::mouse_msg::kLButtonDown : platform::mouse_msg::kLButtonUp; break;
-            case Button2: hook.message = down ? platform::mouse_msg::kMButtonDown : platform::mouse_msg::kMButtonUp; break;
-            case Button3: hook.message = down ? platform::mouse_msg::kRButtonDown : platform::mouse_msg::kRButtonUp; break;
-            case Button4:
-            case Button5:
+            case kLeftButton: hook.message = down ? platform::mouse_msg::kLButtonDown : platform::mouse_msg::kLButtonUp; break;
+            case kMiddleButton: hook.message = down ? platform::mouse_msg::kMButtonDown : platform::mouse_msg::kMButtonUp; break;
+            case kRightButton: hook.message = down ? platform::mouse_msg::kRButtonDown : platform::mouse_msg::kRButtonUp; break;
+            case kWheelUp:
+            case kWheelDown:
                 if (!down)
                     continue; // a notch is one press and release
                 hook.message = platform::mouse_msg::kMouseWheel;
-                hook.wheelDelta = event.xbutton.button == Button4 ? 120 : -120;
+                hook.wheelDelta = event.xbutton.button == kWheelUp ? 120 : -120;
                 break;
-            case 6:
-            case 7:
+            case kWheelLeft:
+            case kWheelRight:
                 if (!down)
                     continue;
                 hook.message = platform::mouse_msg::kMouseHWheel;
                 break;
-            case 8:
-            case 9:
+            case kBackButton:
+            case kForwardButton:
                 hook.message = down ? platform::mouse_msg::kXButtonDown : platform::mouse_msg::kXButtonUp;
-                hook.xButton = event.xbutton.button == 8 ? 1 : 2;
+                hook.xButton = event.xbutton.button == kBackButton ? 1 : 2;
                 break;
             default:
                 continue;
@@ -380,17 +394,17 @@ bool X11Desktop::pointerButtonPressed(PointerButton button)
     // X numbers the side buttons 8 and 9; only XInput 2 reports them, the
     // core pointer query knows buttons 1 to 5. A press already released
     // between two polls is not seen.
-    static const int kNumbers[] = {1, 3, 2, 8, 9};
+    static const int kNumbers[] = {kLeftButton, kRightButton, kMiddleButton, kBackButton, kForwardButton};
     const int number = kNumbers[int(button)];
     Display* display = m_impl->display;
     if (m_impl->xiOpcode < 0) {
-        if (number > 5)
+        if (number > kWheelDown)
             return false;
         Window rootReturn = 0, child = 0;
         int rootX = 0, rootY = 0, winX = 0, winY = 0;
         unsigned int mask = 0;
         XQueryPointer(display, m_impl->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
-        return (mask & (Button1Mask << (number - 1))) != 0;
+        return (mask & (kLeftButtonMask << (number - 1))) != 0;
     }
     int device = 0;
     if (!XIGetClientPointer(display, None, &device))

@@ -38,13 +38,13 @@ class RecordingLinks final : public app::MenuLinks {
 public:
     explicit RecordingLinks(const ScriptedMessages& messages) : m_messages(messages) {}
     void CheckForUpdate() override { calls << QStringLiteral("CheckForUpdate"); }
-    void ResetLinkModeButtons(bool enable) override
+    void resetLinkModeToPlay(bool allowOtherModes) override
     {
-        calls << QStringLiteral("ResetLinkModeButtons %1 after %2 messages")
-                     .arg(enable ? 1 : 0)
+        calls << QStringLiteral("resetLinkModeToPlay %1 after %2 messages")
+                     .arg(allowOtherModes ? 1 : 0)
                      .arg(m_messages.records().size());
     }
-    void EnableChangeDirControls() override { calls << QStringLiteral("EnableChangeDirControls"); }
+    void allowDirectoryEntryChanges() override { calls << QStringLiteral("allowDirectoryEntryChanges"); }
     void ClearRenamedFilesPending() override { calls << QStringLiteral("ClearRenamedFilesPending"); }
     bool RebuildDatabaseOnExit() const override { return rebuild; }
     bool MonitorWasVisible() const override { return monitorWasVisible; }
@@ -171,8 +171,8 @@ TEST_F(MainMenuTest, ChangePathEntriesResetsTheLinkModeBeforeTheNote)
     main().MenuItem11Click();
     batch::ui::TForm10& paths = *windows().Form10;
     ASSERT_TRUE(paths.isVisible());
-    EXPECT_EQ(links.calls, QStringList({QStringLiteral("ResetLinkModeButtons 1 after 0 messages"),
-                                        QStringLiteral("EnableChangeDirControls")}));
+    EXPECT_EQ(links.calls, QStringList({QStringLiteral("resetLinkModeToPlay 1 after 0 messages"),
+                                        QStringLiteral("allowDirectoryEntryChanges")}));
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowNote")}));
     EXPECT_EQ(paths.windowTitle(), QStringLiteral("Change path entries"));
     EXPECT_TRUE(main().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());

@@ -172,7 +172,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     main().ComboBox1Change();
 
     ASSERT_FALSE(setupCalls.calls.isEmpty());
-    EXPECT_EQ(setupCalls.calls.first(), QStringLiteral("SyncWindowExit"));
+    EXPECT_EQ(setupCalls.calls.first(), QStringLiteral("saveSyncChoices"));
     EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("LimitNewTagList"));
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);

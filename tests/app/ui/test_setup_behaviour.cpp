@@ -244,6 +244,42 @@ TEST_F(SetupWindowTest, ExitFailsOnTheFirstCheckAndMarksTheControl)
     EXPECT_TRUE(isRed(setup().checkBox(2)));
 }
 
+TEST_F(SetupWindowTest, ExitMarksTheControlOfEveryUnsetFieldItNames)
+{
+    startWithConfiguration();
+    makeExitPass();
+    foundation::SetupValues& c = settings().setup;
+    for (QString* path : {&c.dbFolder, &c.bankFolder, &c.musicFinderFolder, &c.pdfFolder, &c.docFolder,
+                          &c.playlistFolder, &c.pdfViewer, &c.docViewer})
+        *path = QStringLiteral(">> unset");
+    c.showPdfFile = true;
+    c.showWordFile = true;
+    c.documentExtension = QStringLiteral(" ");
+    setup().syncControls();
+    setup().BitBtn1Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1121")});
+    for (int number : {1, 2, 3, 4, 5, 11, 12, 13, 18})
+        EXPECT_TRUE(isRed(setup().edit(number))) << "Edit" << number;
+    for (int number : {6, 7, 8, 9})
+        EXPECT_FALSE(isRed(setup().edit(number))) << "Edit" << number;
+}
+
+TEST_F(SetupWindowTest, ExitMarksUseSysExWithItsDrive)
+{
+    startWithConfiguration();
+    chooseModel(15); // Genos 1 offers "Use SysEx"
+    makeExitPass();
+    settings().setup.useSysEx = true;
+    settings().setup.sysExDrive = -1;
+    setup().syncControls();
+    messages.clear();
+    setup().BitBtn1Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1123")});
+    EXPECT_TRUE(isRed(setup().comboBox(5)));
+    EXPECT_TRUE(isRed(setup().checkBox(15)));
+    EXPECT_FALSE(isRed(setup().comboBox(1)));
+}
+
 TEST_F(SetupWindowTest, ExitSavesAndClosesWithChannelNotes)
 {
     startWithConfiguration();

@@ -37,7 +37,7 @@ public:
     void LoadNewTagList() override { calls << QStringLiteral("LoadNewTagList"); }
     void LimitNewTagList() override { calls << QStringLiteral("LimitNewTagList"); }
     void RebuildBankFilter() override { calls << QStringLiteral("RebuildBankFilter"); }
-    void SyncWindowExit() override { calls << QStringLiteral("SyncWindowExit"); }
+    void saveSyncChoices() override { calls << QStringLiteral("saveSyncChoices"); }
     QString songTableFilter() const override { return filter; }
     bool songTableActive() const override { return active; }
     void ReleaseSongTables() override { calls << QStringLiteral("ReleaseSongTables"); }
