@@ -57,7 +57,7 @@ void IdleTimer3Tick(benchmark::State& state)
                             clock, desktop, performance, settings, selection, host);
 
     for (auto _ : state)
-        timers.Timer3Timer();
+        timers.followingTick();
 
     if (!host.calls.isEmpty())
         state.SkipWithError("an idle tick acted");

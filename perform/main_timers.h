@@ -72,19 +72,19 @@ public:
     void startHousekeeping();
 
     // A start while Timer1 runs (within 350 ms of the last) does nothing.
-    void startTimer1();
+    void actOnViewerRequest();
     // Timer4 with InputPauseMs; a start while it runs does nothing.
-    void startTimer4();
-    void stopTimer4();
-    bool timer4Running() const;
+    void startInputPause();
+    void cancelInputPause();
+    bool inputPauseRunning() const;
     // "Playlist" (Button9Click) counts the first three Timer3 ticks again.
     void restartPlaylistButtonCount();
 
-    void Timer1StartTimer();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Timer4Timer();
+    void handleViewerRequest();
+    void endViewerRequestPause();
+    void housekeepingTick();
+    void followingTick();
+    void endInputPause();
 
     void SelectReceivedSong(QChar Mode);
     // The SNR of the reported bank and memory, empty when there is none.

@@ -79,26 +79,26 @@ public:
     virtual QString ActiveFunctionName() const = 0;
 
     // Main window controls.
-    virtual void EnableButton9() = 0; // "Playlist"
-    virtual bool TagSearchVisible() const = 0; // GroupBox13
+    virtual void enablePlaylistOpening() = 0; // "Playlist"
+    virtual bool tagSearchShown() const = 0; // GroupBox13
     virtual void setPointerShape(PointerShape shape) = 0;
-    virtual void setProgressBar2Enabled(bool enabled) = 0;
-    virtual void setLabel23(const QString& text) = 0;
-    virtual bool Edit3Visible() const = 0;
+    virtual void setConnectionBarEnabled(bool enabled) = 0;
+    virtual void showConnectionState(const QString& text) = 0;
+    virtual bool songNameEditOpen() const = 0;
     virtual void setGridEnabled(bool enabled) = 0; // DBGrid1
-    virtual void RepaintGrid() = 0;
+    virtual void repaintSongList() = 0;
     // "JumpToDir" (ComboBox2): the selected item's text, empty without selection.
-    virtual QString ComboBox2SelectedText() const = 0;
-    virtual QString ComboBox2Text() const = 0;
+    virtual QString jumpFolderSelection() const = 0;
+    virtual QString jumpFolderText() const = 0;
     // Text "JumpToDir", no selection.
-    virtual void ResetComboBox2() = 0;
-    virtual ToggleState toggleBox(int which) const = 0; // ToggleBox1 or ToggleBox2
+    virtual void resetJumpFolder() = 0;
+    virtual ToggleState rowToggle(int which) const = 0; // ToggleBox1 or ToggleBox2
     // Runs the toggle's change handler, which sets RegCondition.
-    virtual void setToggleBox(int which, const ToggleState& state) = 0;
+    virtual void setRowToggle(int which, const ToggleState& state) = 0;
     // The filter box Edit1; its change handler runs.
-    virtual void setEdit1(const QString& text) = 0;
-    virtual void setEdit2(const QString& text) = 0;
-    virtual void setEdit4(const QString& text) = 0; // jump box
+    virtual void setNamePattern(const QString& text) = 0;
+    virtual void showSearchFolderText(const QString& text) = 0;
+    virtual void showJumpSongNumber(const QString& text) = 0; // jump box
     virtual void BuildBankFilterText() = 0;
     virtual void setCurrentSongNo(const QString& songNo) = 0;
     virtual void setStepButtonEnabled(StepButton button, bool enabled) = 0;
@@ -126,8 +126,8 @@ public:
     // Performing (PerformSong, the "Next" buttons).
     virtual void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                              const QString& PDF, const QString& TXT, QChar Mode) = 0;
-    virtual void BitBtn5Click() = 0;      // "Next song"
-    virtual void Form4BitBtn3Click() = 0; // the playlist window's "Next"
+    virtual void playNextSong() = 0;      // "Next song"
+    virtual void playNextPlaylistSong() = 0; // the playlist window's "Next"
 
     // Display mode and its exits, the viewers.
     virtual void StopDisplayHooks() = 0;
@@ -142,13 +142,13 @@ public:
     virtual QString ShortcutBarSection(int index) const = 0;
     virtual void SetMonitorStatus(QChar code) = 0;
     virtual void RestoreShortcutBarLegend() = 0;
-    virtual void ShortcutBarButton1Click() = 0; // TForm17.Button1Click
+    virtual void leaveShortcutBarEditMode() = 0; // TForm17.Button1Click
     virtual void HideShortcutBar() = 0;
 
     // Script window, player and recorder.
     virtual bool ScriptPageTurnActive() const = 0;
     virtual bool ScriptMonitorExists() const = 0;
-    virtual bool MonitorClockTicked() const = 0; // the monitor's "Clock" (CheckBox12)
+    virtual bool monitorSendsClock() const = 0; // the monitor's "Clock" (CheckBox12)
     virtual void setRecordIndicator(bool ticked) = 0; // the monitor's RadioButton1
     virtual bool MonitorRecording() const = 0;
     virtual bool ApplyPartSettingsPending() const = 0;
@@ -165,9 +165,9 @@ public:
     virtual bool MusicFinderCompressing() const = 0;
     virtual bool IsCursorOutsideMusicFinder() const = 0;
     virtual void HideFormsAndHookInput() = 0;
-    virtual void setMusicFinderButton6Caption(const QString& caption) = 0;
+    virtual void showMusicFinderCompressMark(const QString& caption) = 0;
     virtual void RepaintMusicFinder() = 0;
-    virtual void UntickMusicFinderHideMain() = 0; // its CheckBox3
+    virtual void stopMusicFinderHidingMainWindow() = 0; // its CheckBox3
 
     // File-name cleaner.
     virtual bool SpecialCharJobRunning() const = 0;

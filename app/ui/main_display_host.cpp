@@ -622,14 +622,14 @@ void MainDisplayHost::SetStatusLabel(const QString& text)
 void MainDisplayHost::StartTimer1()
 {
     if (m_parts.timers)
-        m_parts.timers->startTimer1();
+        m_parts.timers->actOnViewerRequest();
 }
 
 void MainDisplayHost::StartTimer4(int)
 {
     // Timer4 always runs the input pause's length.
     if (m_parts.timers)
-        m_parts.timers->startTimer4();
+        m_parts.timers->startInputPause();
 }
 
 void MainDisplayHost::MoveMouseTo(int X, int Y)

@@ -82,7 +82,7 @@ void MainViewerHost::ClearShortcutBarFirstActivate()
 void MainViewerHost::StartTimer1()
 {
     if (m_parts && m_parts->timers)
-        m_parts->timers->startTimer1();
+        m_parts->timers->actOnViewerRequest();
 }
 
 void MainViewerHost::ClearViewerRunning()

@@ -63,30 +63,30 @@ public:
 
     QString ActiveFunctionName() const override { return activeFunctionName; }
 
-    void EnableButton9() override { ++button9Enabled; }
-    bool TagSearchVisible() const override { return tagSearchVisible; }
+    void enablePlaylistOpening() override { ++button9Enabled; }
+    bool tagSearchShown() const override { return tagSearchVisible; }
     void setPointerShape(perform::PointerShape shape) override { pointerShape = shape; }
-    void setProgressBar2Enabled(bool enabled) override { progressBar2Enabled = enabled; }
-    void setLabel23(const QString& text) override { label23 = text; }
-    bool Edit3Visible() const override { return edit3Visible; }
+    void setConnectionBarEnabled(bool enabled) override { progressBar2Enabled = enabled; }
+    void showConnectionState(const QString& text) override { label23 = text; }
+    bool songNameEditOpen() const override { return edit3Visible; }
     void setGridEnabled(bool enabled) override
     {
         if (gridEnabled != enabled)
             record(QStringLiteral("setGridEnabled(%1)").arg(enabled ? 1 : 0));
         gridEnabled = enabled;
     }
-    void RepaintGrid() override { record(QStringLiteral("RepaintGrid")); }
-    QString ComboBox2SelectedText() const override { return comboBox2Selected; }
-    QString ComboBox2Text() const override { return comboBox2Text; }
-    void ResetComboBox2() override
+    void repaintSongList() override { record(QStringLiteral("RepaintGrid")); }
+    QString jumpFolderSelection() const override { return comboBox2Selected; }
+    QString jumpFolderText() const override { return comboBox2Text; }
+    void resetJumpFolder() override
     {
         comboBox2Text = QStringLiteral("JumpToDir");
         comboBox2Selected.clear();
         record(QStringLiteral("ResetComboBox2"));
     }
-    perform::ToggleState toggleBox(int which) const override { return which == 1 ? toggle1 : toggle2; }
+    perform::ToggleState rowToggle(int which) const override { return which == 1 ? toggle1 : toggle2; }
     // As the toggles' change handlers do, the row kinds follow the ticked states.
-    void setToggleBox(int which, const perform::ToggleState& state) override
+    void setRowToggle(int which, const perform::ToggleState& state) override
     {
         (which == 1 ? toggle1 : toggle2) = state;
         songRows().filterParts().setRowView(toggle2.checked, toggle1.checked);
@@ -96,9 +96,9 @@ public:
                    .arg(state.checked ? 1 : 0)
                    .arg(state.enabled ? 1 : 0));
     }
-    void setEdit1(const QString& text) override { record(QStringLiteral("setEdit1 ") + text); }
-    void setEdit2(const QString& text) override { edit2 = text; }
-    void setEdit4(const QString& text) override { edit4 = text; }
+    void setNamePattern(const QString& text) override { record(QStringLiteral("setEdit1 ") + text); }
+    void showSearchFolderText(const QString& text) override { edit2 = text; }
+    void showJumpSongNumber(const QString& text) override { edit4 = text; }
     void BuildBankFilterText() override { record(QStringLiteral("BuildBankFilterText")); }
     void setCurrentSongNo(const QString& songNo) override { currentSongNo = songNo; }
     void setStepButtonEnabled(perform::StepButton button, bool enabled) override
@@ -143,8 +143,8 @@ public:
     {
         record(QStringLiteral("PerformSong(%1)").arg(QStringList{Bank, NR, SubDir, Mem, PDF, TXT, Mode}.join(';')));
     }
-    void BitBtn5Click() override { record(QStringLiteral("BitBtn5Click")); }
-    void Form4BitBtn3Click() override { record(QStringLiteral("Form4BitBtn3Click")); }
+    void playNextSong() override { record(QStringLiteral("BitBtn5Click")); }
+    void playNextPlaylistSong() override { record(QStringLiteral("Form4BitBtn3Click")); }
 
     void StopDisplayHooks() override { record(QStringLiteral("StopDisplayHooks")); }
     void LeaveDisplayMode(bool Restore) override
@@ -170,7 +170,7 @@ public:
             shortcutBarVisible = false;
     }
     void RestoreShortcutBarLegend() override { record(QStringLiteral("RestoreShortcutBarLegend")); }
-    void ShortcutBarButton1Click() override { record(QStringLiteral("ShortcutBarButton1Click")); }
+    void leaveShortcutBarEditMode() override { record(QStringLiteral("ShortcutBarButton1Click")); }
     void HideShortcutBar() override
     {
         shortcutBarVisible = false;
@@ -179,7 +179,7 @@ public:
 
     bool ScriptPageTurnActive() const override { return scriptPageTurnActive; }
     bool ScriptMonitorExists() const override { return scriptMonitorExists; }
-    bool MonitorClockTicked() const override { return monitorClockTicked; }
+    bool monitorSendsClock() const override { return monitorClockTicked; }
     void setRecordIndicator(bool ticked) override { recordIndicator = ticked; }
     bool MonitorRecording() const override { return monitorRecording; }
     bool ApplyPartSettingsPending() const override { return applyPartSettingsPending; }
@@ -194,12 +194,12 @@ public:
     bool MusicFinderCompressing() const override { return musicFinderCompressing; }
     bool IsCursorOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
     void HideFormsAndHookInput() override { record(QStringLiteral("HideFormsAndHookInput")); }
-    void setMusicFinderButton6Caption(const QString& caption) override
+    void showMusicFinderCompressMark(const QString& caption) override
     {
         record(QStringLiteral("MusicFinderButton6 ") + caption);
     }
     void RepaintMusicFinder() override { record(QStringLiteral("RepaintMusicFinder")); }
-    void UntickMusicFinderHideMain() override { record(QStringLiteral("UntickMusicFinderHideMain")); }
+    void stopMusicFinderHidingMainWindow() override { record(QStringLiteral("UntickMusicFinderHideMain")); }
 
     bool SpecialCharJobRunning() const override { return specialCharJobRunning; }
     void ToggleBusyMark() override { record(QStringLiteral("ToggleBusyMark")); }

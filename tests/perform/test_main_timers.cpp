@@ -34,7 +34,7 @@ TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTimer1ActsOnTheFirst
     triggers.EndSongTriggered = true;
     triggers.NextSongTriggered = true;
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
     // Only the previous-page request was raised when Timer1 started; the
     // others wait for its next start.
@@ -49,25 +49,25 @@ TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTimer1ActsOnTheFirst
 
     clock.advance(350);
     EXPECT_FALSE(timer1->isActive());
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(host.callsStartingWith("NextSongFromDisplay").size(), 1);
 }
 
 TEST_F(MainTimersTimers, AStartOfTimer1WithinItsRunIsIgnored)
 {
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     clock.advance(349);
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 1);
     clock.advance(1);
     EXPECT_FALSE(timer1->isActive());
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
 
     // The script turning the page itself keeps Timer1 from turning one.
     clock.advance(350);
     host.scriptPageTurnActive = true;
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
     EXPECT_TRUE(timer1->isActive());
 }
@@ -89,7 +89,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         triggers.NextSongTriggered = true;
         const int beepsBefore = desktop.beepCount();
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
         EXPECT_EQ(desktop.beepCount() - beepsBefore, c.beeps);
         EXPECT_FALSE(triggers.NextPageTriggered);
@@ -104,7 +104,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
     // With the monitor hidden the same pedal turns one page.
     host.visible[ProgramWindow::ScriptMonitor] = false;
     triggers.NextPageTriggered = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(seen, QList<RequestSnapshot>({{false, true, false, false}}));
     EXPECT_GE(host.pendingEventRuns, 1);
 }
@@ -113,7 +113,7 @@ TEST_F(MainTimersTimers, EndSongLeavesTheShortcutBarEditModeAndHidesTheBar)
 {
     host.shortcutBarVisible = true;
     triggers.EndSongTriggered = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.calls, QStringList({"ShortcutBarButton1Click", "TurnViewerPage", "HideShortcutBar"}));
     EXPECT_EQ(seen, QList<RequestSnapshot>({{false, false, true, false}}));
 }
@@ -126,7 +126,7 @@ TEST_F(MainTimersTimers, TheInputPauseEndsAfter500MsAndShowsConnected)
     received.ReceivedFnrBytes = {1, 2, 3};
     received.FnrNumberReceived = true;
     gates.setMidiTriggersBlocked(true);
-    timers->startTimer4();
+    timers->startInputPause();
 
     clock.advance(499);
     EXPECT_EQ(host.label23, QStringLiteral("Input Stop"));
@@ -180,14 +180,14 @@ TEST_F(MainTimersTimers, PartSettingsWaitForATickWithoutNewRecorderLines)
 {
     host.applyPartSettingsPending = true;
     host.scriptLineCounter = 5;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     host.scriptLineCounter = 7;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_TRUE(host.callsStartingWith("ApplyPartSettings").isEmpty());
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.callsStartingWith("ApplyPartSettings"), QStringList({"ApplyPartSettings"}));
     EXPECT_FALSE(host.applyPartSettingsPending);
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.callsStartingWith("ApplyPartSettings").size(), 1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptio
         display.DisplayModeActive = c.displayMode;
         host.shortcutBarVisible = c.barVisible;
         host.shortcutSections = QStringList{c.section0};
-        timers->Timer2Timer();
+        timers->housekeepingTick();
         const QStringList expected =
             c.acts ? QStringList({"SetMonitorStatus(A)", "RestoreShortcutBarLegend"}) : QStringList();
         EXPECT_EQ(host.callsStartingWith("SetMonitorStatus") + host.callsStartingWith("RestoreShortcutBarLegend"),
@@ -223,31 +223,31 @@ TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptio
 TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBackToDisplayMode)
 {
     viewers.ViewerWindowTitle = QStringLiteral("Song.pdf - Viewer");
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles, QStringList({"Song.pdf - Viewer"}));
 
     performance.state.PdfViewerStarted = true;
     host.activatedTitles.clear();
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles.size(), 2);
     settings.setup.pdfWordSetup = true; // "Pdf/Word setup"
     host.activatedTitles.clear();
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles.size(), 1);
     settings.setup.pdfWordSetup = false;
 
     // Opened from display mode, the Music Finder hands back once the pointer leaves it.
     host.visible[ProgramWindow::MusicFinder] = true;
     host.musicFinderFromDisplayMode = true;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_TRUE(host.callsStartingWith("HideFormsAndHookInput").isEmpty());
     host.cursorOutsideMusicFinder = true;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 1);
     display.DisplayModeActive = true;
     host.musicFinderAutoHide = true;
     settings.setup.musicFinder = true;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 2) << "the auto-hide step";
 }
 
@@ -255,19 +255,19 @@ TEST_F(MainTimersTimers, CompressingTheMusicFinderShowsAProgressMarkAndEndsTheTi
 {
     host.musicFinderCompressing = true;
     host.gridEnabled = false;
-    timers->Timer2Timer();
-    timers->Timer2Timer();
-    timers->Timer2Timer();
+    timers->housekeepingTick();
+    timers->housekeepingTick();
+    timers->housekeepingTick();
     EXPECT_EQ(host.callsStartingWith("MusicFinderButton6"),
               QStringList({"MusicFinderButton6 --", "MusicFinderButton6 |", "MusicFinderButton6 --"}));
     EXPECT_FALSE(host.gridEnabled);
 
     host.musicFinderCompressing = false;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_TRUE(host.gridEnabled);
     host.gridEnabled = false;
     host.edit3Visible = true;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_FALSE(host.gridEnabled);
 }
 
@@ -289,41 +289,41 @@ TEST_F(MainTimersTimers, ThePointerFlashesOnEveryEighthTick)
     for (const Case& c : cases) {
         settings.setup.flashing = c.flashing;
         settings.setup.handCursor = c.hand;
-        performanceState.Timer3TickCount = 0;
+        performanceState.followingTickCount = 0;
         QList<PointerShape> shapes;
         for (int i = 0; i < 8; ++i) {
-            timers->Timer3Timer();
+            timers->followingTick();
             shapes << host.pointerShape;
         }
         EXPECT_EQ(shapes, c.shapes);
     }
 
     // The tick counter wraps from 255 to 0.
-    performanceState.Timer3TickCount = 255;
-    timers->Timer3Timer();
-    EXPECT_EQ(performanceState.Timer3TickCount, 0);
+    performanceState.followingTickCount = 255;
+    timers->followingTick();
+    EXPECT_EQ(performanceState.followingTickCount, 0);
 }
 
 TEST_F(MainTimersTimers, ThePlaylistButtonIsEnabledFromTheFourthTick)
 {
     for (int i = 0; i < 3; ++i)
-        timers->Timer3Timer();
+        timers->followingTick();
     EXPECT_EQ(host.button9Enabled, 0);
-    timers->Timer3Timer();
-    timers->Timer3Timer();
+    timers->followingTick();
+    timers->followingTick();
     EXPECT_EQ(host.button9Enabled, 2);
 
     host.activeFunctionName = QStringLiteral("Create Database");
-    timers->Timer3Timer();
+    timers->followingTick();
     host.activeFunctionName.clear();
     host.tagSearchVisible = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.button9Enabled, 2);
 
     host.tagSearchVisible = false;
     timers->restartPlaylistButtonCount();
     for (int i = 0; i < 3; ++i)
-        timers->Timer3Timer();
+        timers->followingTick();
     EXPECT_EQ(host.button9Enabled, 2);
 }
 
@@ -344,7 +344,7 @@ TEST_F(MainTimersTimers, TheReportedSequenceStepBecomesThePosition)
         performanceState.CurrentSequencePosition = 9;
         received.ReceivedSequenceStep = c.step;
         host.registrationSequenceText = c.sequence;
-        timers->Timer3Timer();
+        timers->followingTick();
         EXPECT_EQ(performanceState.CurrentSequencePosition, c.position) << c.step.toStdString();
     }
 }
@@ -359,7 +359,7 @@ TEST_F(MainTimersTimers, RecordIndicatorBusyMarkAndRegistrationBlink)
     host.bassFlag = true;
     QList<bool> indicator;
     for (int i = 0; i < 12; ++i) {
-        timers->Timer3Timer();
+        timers->followingTick();
         indicator << host.recordIndicator;
     }
     // Ticks 1 to 12: on while the count divided by 10 leaves less than 5.
@@ -373,10 +373,10 @@ TEST_F(MainTimersTimers, RecordIndicatorBusyMarkAndRegistrationBlink)
     host.bassFlag = false;
     host.visibleBlinkFields = {perform::BlinkField::Edit6};
     for (int i = 0; i < 6; ++i)
-        timers->Timer3Timer();
+        timers->followingTick();
     host.visibleBlinkFields = {perform::BlinkField::Edit5, perform::BlinkField::Edit6};
     for (int i = 0; i < 6; ++i)
-        timers->Timer3Timer();
+        timers->followingTick();
     EXPECT_EQ(host.callsStartingWith("toggleBlinkColour"),
               QStringList({"toggleBlinkColour Edit6", "toggleBlinkColour Edit5"}));
 }
@@ -401,7 +401,7 @@ TEST_F(MainTimersTimers, MoveMouseToTriesFiftyTimesOrOnceWhenAskedTo)
 TEST_F(MainTimersTimers, ASideButtonStepsToTheNextTitleAlsoWithoutFollowing)
 {
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_FALSE(display.NextTitleRequest);
     EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(160, 455));
     EXPECT_EQ(desktop.pointerPos(), QPoint(160, 455));
@@ -411,7 +411,7 @@ TEST_F(MainTimersTimers, ASideButtonStepsToTheNextTitleAlsoWithoutFollowing)
     host.calls.clear();
     host.visible[ProgramWindow::Playlist] = true;
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(640, 310));
     EXPECT_EQ(host.calls, QStringList({"Form4BitBtn3Click"}));
 
@@ -419,7 +419,7 @@ TEST_F(MainTimersTimers, ASideButtonStepsToTheNextTitleAlsoWithoutFollowing)
     host.calls.clear();
     display.NextTitleRequest = true;
     received.FollowInstrumentBusy = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(display.NextTitleRequest);
     EXPECT_TRUE(host.calls.isEmpty());
 }

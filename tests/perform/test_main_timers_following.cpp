@@ -63,7 +63,7 @@ TEST_F(Following, AReportedBankAndMemoryIsFoundAndPerformedWithoutSendingIt)
         display.DisplayModeActive = true;
         reportBank(c.path, c.memory);
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
         EXPECT_EQ(performed(), QStringList({"PerformSong(" + c.performed + ";Not set;Not set;S)"}))
             << c.path.toStdString() << " " << c.memory.toStdString();
@@ -87,7 +87,7 @@ TEST_F(Following, TheFirstReceivedSongSetsTheReturnPointAndEndsTheViewers)
     settings.setup.noFileDisplay = false; // "No file display" off
     reportBank(QStringLiteral("USB1:/Rock/Loud.S004.RGT"));
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(desktop.isRunning(doc));
@@ -133,7 +133,7 @@ TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
         const QByteArray before = filterText();
         reportBank(c.path, c.memory);
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
         EXPECT_TRUE(performed().isEmpty()) << c.path.toStdString();
         ASSERT_EQ(host.notes.size(), 1);
@@ -155,9 +155,9 @@ TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
 TEST_F(Following, TheSongOnShowIsNotPerformedAgainAndForeignBanksAreRefused)
 {
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
-    timers->Timer3Timer();
+    timers->followingTick();
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
     EXPECT_EQ(host.callsStartingWith("LeaveDisplayMode").size(), 1);
     EXPECT_EQ(host.toggle1, (perform::ToggleState{QStringLiteral("NewRegist on"), false, false}));
@@ -165,7 +165,7 @@ TEST_F(Following, TheSongOnShowIsNotPerformedAgainAndForeignBanksAreRefused)
 
     host.calls.clear();
     reportBank(QStringLiteral("USB1:/_FOREIGN_/Alien.S003.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(host.noteKeys(), QStringList({"2309"}));
 }
@@ -174,7 +174,7 @@ TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
 {
     settings.setup.showSysExFnr = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2232"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_EQ(host.noteMs[0], 3000);
@@ -184,7 +184,7 @@ TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
 
     host.messageWindowOpen = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.notes.size(), 1) << "no note over an open message window";
 }
 
@@ -192,18 +192,18 @@ TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
 {
     settings.setup.midiInput = false;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
 
     settings.setup.midiInput = true;
     received.FollowInstrumentBusy = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_TRUE(host.calls.isEmpty());
 
     host.activeFunctionName = QStringLiteral("Import FNR / MIDI / MP3");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2405"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("Import FNR / MIDI / MP3"));
     EXPECT_TRUE(performed().isEmpty());
@@ -211,7 +211,7 @@ TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
     // The playlist and the script monitor do not keep a song from being followed.
     host.activeFunctionName = QStringLiteral("Playlist");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
 }
 
@@ -223,7 +223,7 @@ TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
     settings.setup.useSysEx = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 1);
@@ -231,7 +231,7 @@ TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
     settings.setup.useSysEx = false;
     reportFnr(172);
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_TRUE(received.FnrNumberReceived);
     EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 2);
@@ -241,7 +241,7 @@ TEST_F(Following, AReportedBankLeavesTheSongFilterAsItWas)
 {
     chooseSubDir("SubDirExt=\"Rock\"");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
     EXPECT_EQ(database->filter().SubDirCondition, QByteArray("SubDirExt=\"Rock\""));
     EXPECT_EQ(filterText(), QByteArray("BankExt=\"*\" and SubDirExt=\"Rock\" and REG=\"BF\""));
@@ -254,7 +254,7 @@ TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
     settings.setup.useSysEx = false;
     reportFnr(172);
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
     EXPECT_EQ(performed(), QStringList({"PerformSong(Verse;1;Pop;2;Not set;Not set;S)"}));
     EXPECT_EQ(performanceState.CurrentFnrNumber, 172);
@@ -268,7 +268,7 @@ TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
 
     // A number above 16383 uses the bank-select byte.
     reportFnr(20000);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().last(), QStringLiteral("PerformSong(Loud.S004.RGT;1;Rock;1;Not set;Not set;S)"));
 }
 
@@ -290,7 +290,7 @@ TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
         performanceState = {};
         chooseSubDir(c.keptSubDir);
         reportFnr(c.number);
-        timers->Timer3Timer();
+        timers->followingTick();
         EXPECT_EQ(database->filter().SubDirCondition, c.subDirAfter) << c.keptSubDir.toStdString();
         EXPECT_EQ(filterText(), "BankExt=\"*\" and " + c.subDirAfter + " and REG=\"BF\"");
         EXPECT_TRUE(database->Dbf1()->isFiltered());
@@ -304,7 +304,7 @@ TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
     settings.setup.midiInput = true;
     display.DisplayModeActive = true;
     reportFnr(999);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(host.noteKeys(), QStringList({"2407"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("999"));
@@ -318,7 +318,7 @@ TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
     // Timer3 drops the number of the song already performed.
     performanceState.CurrentFnrNumber = 172;
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_FALSE(received.FnrNumberReceived);
     EXPECT_TRUE(host.calls.isEmpty());
 
@@ -349,7 +349,7 @@ TEST_F(Following, ShowSysFnrShowsTheNumberAndStillPerformsIt)
     settings.setup.useSysEx = false;
     settings.setup.showSysExFnr = true;
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2231"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("172"));
     EXPECT_EQ(performed().size(), 1);
@@ -361,12 +361,12 @@ TEST_F(Following, AnFnrNumberWaitsWhileTheInputIsBlockedAfterASend)
     settings.setup.midiOutput = true; // "Output"
     gates.setMidiTriggersBlocked(true);
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(received.FnrNumberReceived);
 
     settings.setup.useSysEx = true; // with "Use SysEx" FNR numbers are not followed
     gates.setMidiTriggersBlocked(false);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(received.FnrNumberReceived);
     EXPECT_TRUE(performed().isEmpty());
 }
@@ -375,14 +375,14 @@ TEST_F(Following, TheJumpBoxFallsBackWhenTheGridLeavesItsFolder)
 {
     host.comboBox2Text = QStringLiteral("Rock");
     host.comboBox2Selected = QStringLiteral("Rock");
-    timers->Timer2Timer(); // the current row is the first bank, in Pop
+    timers->housekeepingTick(); // the current row is the first bank, in Pop
     EXPECT_EQ(host.calls, QStringList({"ResetComboBox2"}));
     EXPECT_EQ(host.comboBox2Text, QStringLiteral("JumpToDir"));
 
     host.calls.clear();
     host.comboBox2Text = QStringLiteral("Pop");
     host.comboBox2Selected = QStringLiteral("Pop");
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
