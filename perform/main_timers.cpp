@@ -121,10 +121,10 @@ MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clo
         int ms;
         void (MainTimers::*tick)();
     };
-    for (const Setup& s : {Setup{m_timers.Timer1, kTimer1Ms, &MainTimers::endViewerRequestPause},
-                           Setup{m_timers.Timer2, kTimer2Ms, &MainTimers::housekeepingTick},
-                           Setup{m_timers.Timer3, kTimer3Ms, &MainTimers::followingTick},
-                           Setup{m_timers.Timer4, InputPauseMs, &MainTimers::endInputPause}}) {
+    for (const Setup& s : {Setup{m_timers.viewerRequestPause, kViewerRequestPauseMs, &MainTimers::endViewerRequestPause},
+                           Setup{m_timers.housekeeping, kHousekeepingMs, &MainTimers::housekeepingTick},
+                           Setup{m_timers.following, kFollowingTickMs, &MainTimers::followingTick},
+                           Setup{m_timers.inputPause, InputPauseMs, &MainTimers::endInputPause}}) {
         s.timer.setSingleShot(false);
         s.timer.setInterval(s.ms);
         s.timer.setCallback([this, tick = s.tick] { (this->*tick)(); });
@@ -133,36 +133,36 @@ MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clo
 
 void MainTimers::startHousekeeping()
 {
-    if (!m_timers.Timer2.isActive())
-        m_timers.Timer2.start();
-    if (!m_timers.Timer3.isActive())
-        m_timers.Timer3.start();
+    if (!m_timers.housekeeping.isActive())
+        m_timers.housekeeping.start();
+    if (!m_timers.following.isActive())
+        m_timers.following.start();
 }
 
 void MainTimers::actOnViewerRequest()
 {
-    // A request raised while Timer1 runs waits for its next start.
-    if (m_timers.Timer1.isActive())
+    // A request raised during the pause waits for the next call.
+    if (m_timers.viewerRequestPause.isActive())
         return;
-    m_timers.Timer1.start();
+    m_timers.viewerRequestPause.start();
     handleViewerRequest();
 }
 
 void MainTimers::startInputPause()
 {
-    m_timers.Timer4.setInterval(InputPauseMs);
-    if (!m_timers.Timer4.isActive())
-        m_timers.Timer4.start();
+    m_timers.inputPause.setInterval(InputPauseMs);
+    if (!m_timers.inputPause.isActive())
+        m_timers.inputPause.start();
 }
 
 void MainTimers::cancelInputPause()
 {
-    m_timers.Timer4.stop();
+    m_timers.inputPause.stop();
 }
 
 bool MainTimers::inputPauseRunning() const
 {
-    return m_timers.Timer4.isActive();
+    return m_timers.inputPause.isActive();
 }
 
 void MainTimers::restartPlaylistButtonCount()
@@ -180,7 +180,7 @@ void MainTimers::handleViewerRequest()
 
 void MainTimers::endViewerRequestPause()
 {
-    m_timers.Timer1.stop();
+    m_timers.viewerRequestPause.stop();
 }
 
 void MainTimers::housekeepingTick()
@@ -215,7 +215,7 @@ void MainTimers::housekeepingTick()
     if (m_state.gates.LongJobRunning()) {
         m_host.setConnectionBarEnabled(false);
         m_host.showConnectionState(QStringLiteral("Blocked"));
-    } else if (!m_timers.Timer4.isActive()) {
+    } else if (!m_timers.inputPause.isActive()) {
         m_host.setConnectionBarEnabled(true);
         if (m_settings.MainWindowIoBox)
             m_host.showConnectionState(QStringLiteral("Connected"));
@@ -301,12 +301,12 @@ void MainTimers::followingTick()
     if (m_host.LinkListSelected() && ++perf.blinkTickCount > 5) {
         perf.blinkTickCount = 0;
         if (m_host.ShownMemoryBassFlag()) {
-            m_host.toggleBlinkColour(BlinkField::Edit7);
-            m_host.toggleBlinkColour(BlinkField::Edit8);
-        } else if (m_host.blinkFieldVisible(BlinkField::Edit5)) {
-            m_host.toggleBlinkColour(BlinkField::Edit5);
-        } else if (m_host.blinkFieldVisible(BlinkField::Edit6)) {
-            m_host.toggleBlinkColour(BlinkField::Edit6);
+            m_host.toggleBlinkColour(BlinkField::Right12);
+            m_host.toggleBlinkColour(BlinkField::Right3);
+        } else if (m_host.blinkFieldVisible(BlinkField::Style)) {
+            m_host.toggleBlinkColour(BlinkField::Style);
+        } else if (m_host.blinkFieldVisible(BlinkField::Left)) {
+            m_host.toggleBlinkColour(BlinkField::Left);
         }
     }
 
@@ -367,7 +367,7 @@ void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray&
 
 // A reported song is looked up over every bank and sub-folder; the filter and
 // its parts are kept for putting back afterwards.
-MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
+MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showSearchFolder)
 {
     SongRows& rows = m_host.songRows();
     songdb::SongFilter& parts = rows.filterParts();
@@ -377,7 +377,7 @@ MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
         m_host.setGridEnabled(false);
         parts.BankCondition = kAllBanks;
         parts.SubDirCondition = kAllSubDirs;
-        if (showInEdit2) {
+        if (showSearchFolder) {
             const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
             m_host.showSearchFolderText(songdb::fieldText(shown));
         }
@@ -487,7 +487,7 @@ void MainTimers::endInputPause()
 {
     midi::ReceivedRegistration& received = m_state.received;
     received.ReceivedFnrBytes = {};
-    m_timers.Timer4.stop();
+    m_timers.inputPause.stop();
     received.FnrNumberReceived = false;
     m_host.EnableSongNavigation(true);
     m_state.gates.setMidiTriggersBlocked(false);
@@ -501,21 +501,22 @@ void MainTimers::endInputPause()
 void MainTimers::keepToggles()
 {
     PerformanceState& perf = m_state.performance;
-    const ToggleState t1 = m_host.rowToggle(1);
-    const ToggleState t2 = m_host.rowToggle(2);
-    perf.SavedToggle1Caption = t1.caption;
-    perf.SavedToggle1Checked = t1.checked;
-    perf.SavedToggle1Enabled = t1.enabled;
-    perf.SavedToggle2Caption = t2.caption;
-    perf.SavedToggle2Checked = t2.checked;
-    perf.SavedToggle2Enabled = t2.enabled;
+    const ToggleState t1 = m_host.rowToggle(kNewRegistToggle);
+    const ToggleState t2 = m_host.rowToggle(kMemoryToggle);
+    perf.savedNewRegistCaption = t1.caption;
+    perf.savedNewRegistChecked = t1.checked;
+    perf.savedNewRegistEnabled = t1.enabled;
+    perf.savedMemoryCaption = t2.caption;
+    perf.savedMemoryChecked = t2.checked;
+    perf.savedMemoryEnabled = t2.enabled;
 }
 
 void MainTimers::restoreToggles()
 {
     const PerformanceState& perf = m_state.performance;
-    m_host.setRowToggle(1, {perf.SavedToggle1Caption, perf.SavedToggle1Checked, perf.SavedToggle1Enabled});
-    m_host.setRowToggle(2, {perf.SavedToggle2Caption, perf.SavedToggle2Checked, perf.SavedToggle2Enabled});
+    m_host.setRowToggle(kNewRegistToggle,
+                        {perf.savedNewRegistCaption, perf.savedNewRegistChecked, perf.savedNewRegistEnabled});
+    m_host.setRowToggle(kMemoryToggle, {perf.savedMemoryCaption, perf.savedMemoryChecked, perf.savedMemoryEnabled});
 }
 
 QByteArray MainTimers::storedForm(const QString& text) const
@@ -556,8 +557,8 @@ void MainTimers::SelectReceivedSong(QChar Mode)
     rows.setFiltered(false);
     const bool byNumber = Mode != QLatin1Char('S');
     if (byNumber) {
-        m_host.setRowToggle(2, {QStringLiteral("Memory off"), true, true});
-        m_host.setRowToggle(1, {QStringLiteral("NewRegist off"), true, true});
+        m_host.setRowToggle(kMemoryToggle, {QStringLiteral("Memory off"), true, true});
+        m_host.setRowToggle(kNewRegistToggle, {QStringLiteral("NewRegist off"), true, true});
     }
     m_host.setNamePattern(QStringLiteral("*"));
     m_host.BuildBankFilterText();

@@ -44,12 +44,13 @@ struct PerformanceState {
     QString LastReceivedBankName;
     QString SavedSongFilter;
     QString PendingSongFilter;
-    QString SavedToggle1Caption;
-    QString SavedToggle2Caption;
-    bool SavedToggle1Checked = false;
-    bool SavedToggle1Enabled = true;
-    bool SavedToggle2Checked = false;
-    bool SavedToggle2Enabled = true;
+    // The row toggles as they were before a reported song was looked up.
+    QString savedNewRegistCaption; // Main window: "NewRegist on/off"
+    QString savedMemoryCaption;    // Main window: "Memory on/off"
+    bool savedNewRegistChecked = false;
+    bool savedNewRegistEnabled = true;
+    bool savedMemoryChecked = false;
+    bool savedMemoryEnabled = true;
     quint8 CurrentSequencePosition = 0; // read by the shortcut bar
     // The first three following ticks are only counted; "Playlist" is enabled after them.
     int playlistButtonDelayTicks = 0;

@@ -158,7 +158,7 @@ struct MainPerformHost::Private {
         TForm2* m = main();
         if (!m)
             return nullptr;
-        return which == 1 ? m->toggleBox1() : m->toggleBox2();
+        return which == perform::kNewRegistToggle ? m->toggleBox1() : m->toggleBox2();
     }
     QWidget* programWindow(perform::ProgramWindow window) const
     {
