@@ -30,10 +30,6 @@ using namespace brenkolt;
 void IdleFollowingTick(benchmark::State& state)
 {
     platform::VirtualClock clock;
-    auto viewerRequestPause = clock.createTimer();
-    auto housekeeping = clock.createTimer();
-    auto following = clock.createTimer();
-    auto inputPause = clock.createTimer();
     platform::FakeDesktop desktop;
     foundation::RecordingPerformanceLink performance;
     foundation::Settings settings;
@@ -52,9 +48,8 @@ void IdleFollowingTick(benchmark::State& state)
     bool midiStartReceived = false;
     midi::MidiInputGates gates;
     test::RecordingMainTimersHost host;
-    perform::MainTimers timers({*viewerRequestPause, *housekeeping, *following, *inputPause},
-                            {performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-                            clock, desktop, performance, settings, selection, host);
+    perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
+                               clock, desktop, performance, settings, selection, host);
 
     for (auto _ : state)
         timers.followingTick();

@@ -104,10 +104,10 @@ quint8 SequencePositionOf(const QString& step)
     return ok && n >= 0 && n <= 255 ? quint8(n) : quint8(0);
 }
 
-MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock,
-                       platform::Desktop& desktop, foundation::PerformanceLink& performance,
-                       const foundation::Settings& settings, midi::MidiPortSelection& ports, MainTimersHost& host)
-    : m_timers(timers)
+MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
+                       foundation::PerformanceLink& performance, const foundation::Settings& settings,
+                       midi::MidiPortSelection& ports, MainTimersHost& host)
+    : m_timers{clock.createTimer(), clock.createTimer(), clock.createTimer(), clock.createTimer()}
     , m_state(state)
     , m_clock(clock)
     , m_desktop(desktop)
@@ -121,48 +121,68 @@ MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clo
         int ms;
         void (MainTimers::*tick)();
     };
-    for (const Setup& s : {Setup{m_timers.viewerRequestPause, kViewerRequestPauseMs, &MainTimers::endViewerRequestPause},
-                           Setup{m_timers.housekeeping, kHousekeepingMs, &MainTimers::housekeepingTick},
-                           Setup{m_timers.following, kFollowingTickMs, &MainTimers::followingTick},
-                           Setup{m_timers.inputPause, InputPauseMs, &MainTimers::endInputPause}}) {
+    for (const Setup& s :
+         {Setup{*m_timers.viewerRequestPause, kViewerRequestPauseMs, &MainTimers::endViewerRequestPause},
+          Setup{*m_timers.housekeeping, kHousekeepingMs, &MainTimers::housekeepingTick},
+          Setup{*m_timers.following, kFollowingTickMs, &MainTimers::followingTick},
+          Setup{*m_timers.inputPause, InputPauseMs, &MainTimers::endInputPause}}) {
         s.timer.setSingleShot(false);
         s.timer.setInterval(s.ms);
         s.timer.setCallback([this, tick = s.tick] { (this->*tick)(); });
     }
 }
 
+MainTimers::~MainTimers() = default;
+
+void MainTimers::stop()
+{
+    for (platform::Timer* timer : {m_timers.viewerRequestPause.get(), m_timers.housekeeping.get(),
+                                   m_timers.following.get(), m_timers.inputPause.get()})
+        timer->stop();
+}
+
+void MainTimers::pauseHousekeeping()
+{
+    m_timers.housekeeping->stop();
+}
+
+bool MainTimers::viewerRequestPauseRunning() const
+{
+    return m_timers.viewerRequestPause->isActive();
+}
+
 void MainTimers::startHousekeeping()
 {
-    if (!m_timers.housekeeping.isActive())
-        m_timers.housekeeping.start();
-    if (!m_timers.following.isActive())
-        m_timers.following.start();
+    if (!m_timers.housekeeping->isActive())
+        m_timers.housekeeping->start();
+    if (!m_timers.following->isActive())
+        m_timers.following->start();
 }
 
 void MainTimers::actOnViewerRequest()
 {
     // A request raised during the pause waits for the next call.
-    if (m_timers.viewerRequestPause.isActive())
+    if (m_timers.viewerRequestPause->isActive())
         return;
-    m_timers.viewerRequestPause.start();
+    m_timers.viewerRequestPause->start();
     handleViewerRequest();
 }
 
 void MainTimers::startInputPause()
 {
-    m_timers.inputPause.setInterval(InputPauseMs);
-    if (!m_timers.inputPause.isActive())
-        m_timers.inputPause.start();
+    m_timers.inputPause->setInterval(InputPauseMs);
+    if (!m_timers.inputPause->isActive())
+        m_timers.inputPause->start();
 }
 
 void MainTimers::cancelInputPause()
 {
-    m_timers.inputPause.stop();
+    m_timers.inputPause->stop();
 }
 
 bool MainTimers::inputPauseRunning() const
 {
-    return m_timers.inputPause.isActive();
+    return m_timers.inputPause->isActive();
 }
 
 void MainTimers::restartPlaylistButtonCount()
@@ -180,7 +200,7 @@ void MainTimers::handleViewerRequest()
 
 void MainTimers::endViewerRequestPause()
 {
-    m_timers.viewerRequestPause.stop();
+    m_timers.viewerRequestPause->stop();
 }
 
 void MainTimers::housekeepingTick()
@@ -215,7 +235,7 @@ void MainTimers::housekeepingTick()
     if (m_state.gates.LongJobRunning()) {
         m_host.setConnectionBarEnabled(false);
         m_host.showConnectionState(QStringLiteral("Blocked"));
-    } else if (!m_timers.inputPause.isActive()) {
+    } else if (!m_timers.inputPause->isActive()) {
         m_host.setConnectionBarEnabled(true);
         if (m_settings.MainWindowIoBox)
             m_host.showConnectionState(QStringLiteral("Connected"));
@@ -487,7 +507,7 @@ void MainTimers::endInputPause()
 {
     midi::ReceivedRegistration& received = m_state.received;
     received.ReceivedFnrBytes = {};
-    m_timers.inputPause.stop();
+    m_timers.inputPause->stop();
     received.FnrNumberReceived = false;
     m_host.EnableSongNavigation(true);
     m_state.gates.setMidiTriggersBlocked(false);

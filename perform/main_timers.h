@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace brenkolt::foundation {
 class PerformanceLink;
 struct Settings;
@@ -43,14 +45,6 @@ inline constexpr int InputPauseMs = 500;
 // a second for a keyboard that follows an external clock.
 inline constexpr char kMonitorClockHex[] = "FE F8 F8 F8 F8 F8 F8 F8 FE F8 F8 F8 F8 F8";
 
-// The main window's timers; the window owns them, these routines drive them.
-struct MainTimerSet {
-    platform::Timer& viewerRequestPause;
-    platform::Timer& housekeeping;
-    platform::Timer& following;
-    platform::Timer& inputPause;
-};
-
 // The state the timers read and clear, each owned by its subsystem.
 struct MainTimersState {
     PerformanceState& performance;
@@ -64,16 +58,24 @@ struct MainTimersState {
 
 class MainTimers {
 public:
-    MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
+    MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                foundation::PerformanceLink& performance, const foundation::Settings& settings, midi::MidiPortSelection& ports,
                MainTimersHost& host);
+    ~MainTimers();
+    MainTimers(const MainTimers&) = delete;
+    MainTimers& operator=(const MainTimers&) = delete;
 
     // Housekeeping and following run from the main window's creation until exit.
     void startHousekeeping();
+    // Housekeeping rests while the main window opens the song database.
+    void pauseHousekeeping();
+    // Every timer ends; nothing ticks until the next start.
+    void stop();
 
     // Acts on the viewers' request (next song or a page turn) and pauses
     // kViewerRequestPauseMs: a call within the pause does nothing.
     void actOnViewerRequest();
+    bool viewerRequestPauseRunning() const;
     // The input pause lasts InputPauseMs; a start while it runs does nothing.
     void startInputPause();
     void cancelInputPause();
@@ -111,7 +113,14 @@ private:
     void setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart);
     QByteArray storedForm(const QString& text) const;
 
-    MainTimerSet m_timers;
+    // The timers are the routines' own, on the clock they are given.
+    struct Timers {
+        std::unique_ptr<platform::Timer> viewerRequestPause;
+        std::unique_ptr<platform::Timer> housekeeping;
+        std::unique_ptr<platform::Timer> following;
+        std::unique_ptr<platform::Timer> inputPause;
+    };
+    Timers m_timers;
     MainTimersState m_state;
     platform::Clock& m_clock;
     platform::Desktop& m_desktop;

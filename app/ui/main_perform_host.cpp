@@ -1183,9 +1183,11 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
         parts.performHost->d->playlistLink = playlistLink;
     }
 
-    // The timers own Timer2 and Timer3 from here; the window's activation
-    // pauses Timer2 around the database's opening and starts it again here.
+    // Housekeeping and following are the timers' from here; the window's
+    // activation pauses housekeeping around the database's opening and starts
+    // it again here.
     main->startHousekeeping = [timers] { timers->startHousekeeping(); };
+    main->pauseHousekeeping = [timers] { timers->pauseHousekeeping(); };
     timers->startHousekeeping();
 }
 
@@ -1195,15 +1197,14 @@ void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlay
         playlistLink->setPerformance(nullptr);
     if (parts.performHost)
         parts.performHost->d->playlistLink = nullptr;
+    // Nothing may tick into the parts while they go away.
+    if (parts.timers)
+        parts.timers->stop();
     TForm2* main = windows.Form2;
     if (!main)
         return;
     main->startHousekeeping = {};
-    // The window keeps its timers; their ticks must not reach the timers' routines.
-    for (platform::Timer* timer : {main->Timer1.get(), main->Timer2.get(), main->Timer3.get(), main->Timer4.get()}) {
-        timer->stop();
-        timer->setCallback({});
-    }
+    main->pauseHousekeeping = {};
     if (parts.performHost && parts.performHost->d->nextSongHover)
         main->bitBtn5()->removeEventFilter(parts.performHost->d->nextSongHover);
 }

@@ -234,8 +234,8 @@ private:
 
 // The windows' connections of performing: the grid's double-click, "Next
 // song" with its mouse handlers, "Stop", "Playlist" and the playlist's
-// double-click go to the performer and the timers; Timer1–Timer4 of the main
-// window run the timers' routines; the playlist controller and the MIDI clock
+// double-click go to the performer and the timers; the main window's
+// activation starts and pauses the timers' housekeeping; the playlist controller and the MIDI clock
 // share the performance's values. Call once the parts are all built.
 // playlistLink and playlist may be null (no playlist window).
 void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink,

@@ -300,7 +300,6 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
         *parts.performHost, m_inputHandlers->clock.BeatSignatureCode});
     parts.timers = std::make_unique<perform::MainTimers>(
-        perform::MainTimerSet{*main->Timer1, *main->Timer2, *main->Timer3, *main->Timer4},
         perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
         context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);

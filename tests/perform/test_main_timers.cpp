@@ -44,11 +44,11 @@ TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndOnlyTheFirstRequestI
     EXPECT_TRUE(viewers.ExitDisplayRequest);
     EXPECT_TRUE(viewers.NextSongRequest);
     EXPECT_TRUE(display.ShowMainWindowOnExit);
-    EXPECT_TRUE(viewerRequestPause->isActive());
+    EXPECT_TRUE(timers->viewerRequestPauseRunning());
     EXPECT_EQ(clock.totalSlept(), 100); // the "End Song" pause
 
     clock.advance(350);
-    EXPECT_FALSE(viewerRequestPause->isActive());
+    EXPECT_FALSE(timers->viewerRequestPauseRunning());
     timers->actOnViewerRequest();
     EXPECT_EQ(host.nextSongsFromDisplay, 1);
 }
@@ -60,7 +60,7 @@ TEST_F(MainTimersTimers, AViewerRequestWithinThePauseIsIgnored)
     timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 1);
     clock.advance(1);
-    EXPECT_FALSE(viewerRequestPause->isActive());
+    EXPECT_FALSE(timers->viewerRequestPauseRunning());
     timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
 
@@ -69,7 +69,7 @@ TEST_F(MainTimersTimers, AViewerRequestWithinThePauseIsIgnored)
     host.scriptPageTurnActive = true;
     timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
-    EXPECT_TRUE(viewerRequestPause->isActive());
+    EXPECT_TRUE(timers->viewerRequestPauseRunning());
 }
 
 TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
@@ -95,7 +95,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         EXPECT_FALSE(triggers.NextPageTriggered);
         EXPECT_TRUE(triggers.NextSongTriggered) << "the tick ends at the first trigger";
         EXPECT_FALSE(viewers.PageNextRequest);
-        EXPECT_FALSE(viewerRequestPause->isActive());
+        EXPECT_FALSE(timers->viewerRequestPauseRunning());
         EXPECT_FALSE(host.recordIndicator) << "later steps of the tick do not run";
         triggers.clear();
     }
@@ -133,7 +133,7 @@ TEST_F(MainTimersTimers, TheInputPauseEndsAfter500MsAndShowsConnected)
     clock.advance(1); // housekeeping ticks first, while the input pause still runs
     EXPECT_EQ(host.connectionState, QStringLiteral("Connected"));
     EXPECT_FALSE(host.connectionBarEnabled);
-    EXPECT_FALSE(inputPause->isActive());
+    EXPECT_FALSE(timers->inputPauseRunning());
     EXPECT_EQ(received.ReceivedFnrBytes, (std::array<quint8, 3>{0, 0, 0}));
     EXPECT_FALSE(received.FnrNumberReceived);
     EXPECT_FALSE(gates.MidiTriggersBlocked());
