@@ -512,7 +512,7 @@ void MainPerformHost::AnalyzeBankFile(const QString& BankFile, int Memory)
 void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->ShowRegistrationSequence(BankFile);
+        d->parts.displayHost->showRegistrationSequence(BankFile);
 }
 
 bool MainPerformHost::MonitorVisible() const
@@ -618,7 +618,7 @@ bool MainPerformHost::ShortcutBarEditModeShowing() const
 void MainPerformHost::HideShortcutEditMode()
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->HideShortcutEditMode();
+        d->parts.displayHost->closeEditMode();
 }
 
 void MainPerformHost::ClearShortcutBarFirstActivate()
@@ -1025,7 +1025,7 @@ void MainPerformHost::RestoreShortcutBarLegend()
 void MainPerformHost::ShortcutBarButton1Click()
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->TForm17Button1Click();
+        d->parts.displayHost->returnToProgrammeControl();
 }
 
 bool MainPerformHost::ScriptPageTurnActive() const
@@ -1100,7 +1100,7 @@ bool MainPerformHost::MusicFinderCompressing() const
 
 bool MainPerformHost::IsCursorOutsideMusicFinder() const
 {
-    return d->parts.displayHost && d->parts.displayHost->IsCursorOutsideMusicFinder();
+    return d->parts.displayHost && d->parts.displayHost->pointerOutsideMusicFinder();
 }
 
 void MainPerformHost::HideFormsAndHookInput()

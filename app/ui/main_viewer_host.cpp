@@ -70,7 +70,7 @@ bool MainViewerHost::ShowMainWindowOnExit() const
 void MainViewerHost::HideShortcutEditMode()
 {
     if (m_parts && m_parts->displayHost)
-        m_parts->displayHost->HideShortcutEditMode();
+        m_parts->displayHost->closeEditMode();
 }
 
 void MainViewerHost::ClearShortcutBarFirstActivate()
