@@ -144,6 +144,7 @@ public:
     void setScriptSortEnabled(bool enabled) override
     {
         record(QStringLiteral("setScriptSortEnabled(%1)").arg(int(enabled)));
+        scriptSortEnabled = enabled;
     }
     void saveScriptAs(const QString& FileName) override { record(QStringLiteral("saveScriptAs(%1)").arg(FileName)); }
 
@@ -176,9 +177,18 @@ public:
     void requestTimeLineReset(bool on) override
     {
         record(QStringLiteral("requestTimeLineReset(%1)").arg(int(on)));
+        timeLineResetRequested = on;
     }
-    void setScriptBeatSize(int size) override { record(QStringLiteral("setScriptBeatSize(%1)").arg(size)); }
-    void setTargetBeat(int beat) override { record(QStringLiteral("setTargetBeat(%1)").arg(beat)); }
+    void setScriptBeatSize(int size) override
+    {
+        record(QStringLiteral("setScriptBeatSize(%1)").arg(size));
+        scriptBeatSize = size;
+    }
+    void setTargetBeat(int beat) override
+    {
+        record(QStringLiteral("setTargetBeat(%1)").arg(beat));
+        targetBeat = beat;
+    }
     void clearBankScriptActive() override { record(QStringLiteral("clearBankScriptActive")); }
     void markScriptRunStarted() override { record(QStringLiteral("markScriptRunStarted")); }
     bool scriptTurningPage() const override { return scriptPageTurn; }
@@ -190,6 +200,7 @@ public:
     {
         record(QStringLiteral("moveBeatDisplay(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
         beatDisplayAt = topLeft;
+        beatDisplayMoves.append(topLeft);
     }
     void makeBeatDisplaySizeable() override { record(QStringLiteral("makeBeatDisplaySizeable")); }
     void showBeatDisplay(int Left, int Top, int Code, int Width) override
@@ -303,11 +314,17 @@ public:
     void setMusicFinderFromDisplayMode(bool on) override
     {
         record(QStringLiteral("setMusicFinderFromDisplayMode(%1)").arg(int(on)));
+        musicFinderFromDisplayMode = on;
     }
-    void setMusicFinderAutoHide(bool on) override { record(QStringLiteral("setMusicFinderAutoHide(%1)").arg(int(on))); }
+    void setMusicFinderAutoHide(bool on) override
+    {
+        record(QStringLiteral("setMusicFinderAutoHide(%1)").arg(int(on)));
+        musicFinderAutoHide = on;
+    }
     void setMusicFinderToolsEnabled(bool enabled) override
     {
         record(QStringLiteral("setMusicFinderToolsEnabled(%1)").arg(int(enabled)));
+        musicFinderToolsEnabled = enabled;
     }
     void bringMusicFinderToFront() override { record(QStringLiteral("bringMusicFinderToFront")); }
 
@@ -318,6 +335,7 @@ public:
         pointerMoves.clear();
         viewerRequestRuns = 0;
         inputResumes.clear();
+        beatDisplayMoves.clear();
         playlistNexts = 0;
         programmeControlReturns = 0;
     }
@@ -382,6 +400,14 @@ public:
     QList<QPoint> pointerMoves;
     int viewerRequestRuns = 0;
     QList<int> inputResumes; // the pauses scheduled, in ms
+    QList<QPoint> beatDisplayMoves;
+    bool scriptSortEnabled = false;
+    bool timeLineResetRequested = false;
+    int scriptBeatSize = 0;
+    int targetBeat = 0;
+    bool musicFinderFromDisplayMode = false;
+    bool musicFinderAutoHide = true;
+    bool musicFinderToolsEnabled = true;
     QString connectionStatus;
     int playlistNexts = 0;
     int programmeControlReturns = 0;

@@ -30,7 +30,7 @@ TEST_F(DisplayExitsTest, EscRequestsTheEndFromTheViewerAndShowsTheMainWindow)
     EXPECT_TRUE(viewers.state().ExitDisplayRequest);
     EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_TRUE(dm.called(QStringLiteral("SetMonitorStatus(A)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setScriptBeatSize(9999)")));
+    EXPECT_EQ(dm.scriptBeatSize, 9999); // none
     EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
     EXPECT_TRUE(state.ShowMainWindowOnExit);
     EXPECT_FALSE(state.ScriptOnlyDisplayMode);
@@ -128,9 +128,9 @@ TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMoni
     EXPECT_TRUE(state.SingleMouseMoveAttempt);
     EXPECT_EQ(exitHost.musicFinderOpenings, 1);
     EXPECT_TRUE(exitHost.called(QStringLiteral("setCallPagesActive(0)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setMusicFinderFromDisplayMode(1)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setMusicFinderToolsEnabled(0)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setMusicFinderAutoHide(0)")));
+    EXPECT_TRUE(dm.musicFinderFromDisplayMode);
+    EXPECT_FALSE(dm.musicFinderToolsEnabled);
+    EXPECT_FALSE(dm.musicFinderAutoHide);
     // The beat display closes, its head-line and eighth-note options stay.
     EXPECT_TRUE(dm.called(QStringLiteral("closeBeatDisplay")));
     EXPECT_TRUE(dm.called(QStringLiteral("setBeatDisplayHead(1)")));
@@ -193,7 +193,7 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
     EXPECT_FALSE(dm.recordOn);
     EXPECT_TRUE(dm.called(QStringLiteral("showTimedNote(2375,2000)")));
     EXPECT_TRUE(dm.called(QStringLiteral("saveScriptAs(A.yms)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setScriptSortEnabled(1)")));
+    EXPECT_TRUE(dm.scriptSortEnabled);
     // The configured viewers end; the bar is cleared.
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(desktop.isRunning(doc));

@@ -33,7 +33,7 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_FALSE(state.MouseModeOn);
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
     EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(dm.called("moveBeatDisplay(40,50)"));
+    EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(40, 50)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
     EXPECT_EQ(dm.calls.last(), "SetMonitorStatus(A)");
 
@@ -44,7 +44,7 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     mode.StartDisplayHooks();
     EXPECT_TRUE(windows.calls().isEmpty());
     EXPECT_TRUE(dm.pointerMoves.isEmpty());
-    EXPECT_TRUE(dm.called("hideScriptWindow"));
+    EXPECT_FALSE(dm.scriptVisible);
     EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
 }
 
@@ -53,7 +53,7 @@ TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
     // Back from Add to playlist before E was ever used: the beat display stays put.
     dm.beatDisplayExists = true;
     mode.StartDisplayHooks();
-    EXPECT_FALSE(dm.called("moveBeatDisplay(0,0)"));
+    EXPECT_TRUE(dm.beatDisplayMoves.isEmpty());
 
     // Back from the script window opened by E: to where E found it.
     dm.beatDisplayAt = QPoint(300, 20);
@@ -64,7 +64,7 @@ TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
     ASSERT_TRUE(state.MonitorOpenedFromDisplayMode);
     dm.forget();
     mode.StartDisplayHooks();
-    EXPECT_TRUE(dm.called("moveBeatDisplay(300,20)"));
+    EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(300, 20)});
 }
 
 TEST_F(DisplayModeTest, ShortcutBarPositionIs99999WhileTheBarIsHidden)

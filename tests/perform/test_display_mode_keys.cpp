@@ -352,8 +352,9 @@ TEST_F(DisplayModeTest, TabSetsBarAndBeatFromTheBeatCounter)
         dm.beatCounter = c.beatCounter;
         dm.table = QStringList{"~", "00001: a", "00002: b"};
         state.LastMarkedBeat = -1;
+        dm.timeLineResetRequested = false;
         press(vk::kTab);
-        EXPECT_TRUE(dm.called("requestTimeLineReset(1)"));
+        EXPECT_TRUE(dm.timeLineResetRequested);
         EXPECT_EQ(dm.called(QStringLiteral("showMarkBar(%1)").arg(c.bar)), c.bar != 0);
         EXPECT_EQ(dm.called(QStringLiteral("showMarkBeat(%1)").arg(c.beat)), c.bar != 0);
         EXPECT_TRUE(dm.called("insertTimeMark(A)"));
