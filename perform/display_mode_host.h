@@ -51,8 +51,8 @@ public:
     virtual void closeEditMode() = 0;
     // "Mouse off, back to programme control" as clicked.
     virtual void returnToProgrammeControl() = 0;
-    // Puts the text hints are measured with back where the edit mode's button
-    // stands, out of sight.
+    // Moves the hidden field that hints are measured in back onto the edit
+    // mode's button, out of sight.
     virtual void parkHintText() = 0;
 };
 

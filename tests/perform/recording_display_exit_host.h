@@ -27,7 +27,7 @@ public:
     QString jumpText() const override { return jumpEdit; }
     void goToSongNumber(const QString& SongNumber) override
     {
-        record(QStringLiteral("goToSongNumber(%1)").arg(SongNumber));
+        songJumps.append(SongNumber);
     }
     void setNextSongEnabled(bool enabled) override
     {
@@ -48,6 +48,7 @@ public:
     void enableSongNavigation(bool enabled) override
     {
         record(QStringLiteral("enableSongNavigation(%1)").arg(int(enabled)));
+        songNavigationEnabled = enabled;
     }
 
     bool playlistShown() const override { return playlistVisible; }
@@ -73,7 +74,11 @@ public:
         callPagesActive = active;
     }
     void hideCallPagesWindow() override { record(QStringLiteral("hideCallPagesWindow")); }
-    void showCallPages(bool show) override { record(QStringLiteral("showCallPages(%1)").arg(int(show))); }
+    void showCallPages(bool show) override
+    {
+        record(QStringLiteral("showCallPages(%1)").arg(int(show)));
+        callPagesShown = show;
+    }
     void closeInfoPanel() override { record(QStringLiteral("closeInfoPanel")); }
 
     bool beatDisplayHead() const override { return headOn; }
@@ -89,6 +94,7 @@ public:
     void forget()
     {
         calls.clear();
+        songJumps.clear();
         mainTimeSignatureChoice = -1;
         nextSongs = 0;
         musicFinderOpenings = 0;
@@ -105,6 +111,9 @@ public:
     bool eighthsOn = false;
     int mainTimeSignatureChoice = -1; // untouched
     int nextSongs = 0;
+    QStringList songJumps; // the song numbers jumped to
+    bool songNavigationEnabled = true;
+    bool callPagesShown = true;
     int musicFinderOpenings = 0;
     QStringList calls;
 

@@ -186,7 +186,7 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
     EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
     EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_FALSE(state.ShowMainWindowOnExit);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("showCallPages(0)")));
+    EXPECT_FALSE(exitHost.callPagesShown);
     // The song list without the tag clauses.
     EXPECT_EQ(rows.filterText(), database.filter().threeParts());
     // A recording in progress is stopped and saved under the song's script name.
@@ -273,8 +273,7 @@ TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber
         exits.EndDisplayMode();
         EXPECT_EQ(rows.filterText(), database.filter().threeParts());
         EXPECT_FALSE(rows.filterText().contains("GEN1"));
-        EXPECT_EQ(exitHost.called(QStringLiteral("goToSongNumber(5)")), QByteArray(jump) == "5");
-        EXPECT_FALSE(exitHost.called(QStringLiteral("goToSongNumber(1)")));
+        EXPECT_EQ(exitHost.songJumps, QByteArray(jump) == "5" ? QStringList{"5"} : QStringList{});
     }
     EXPECT_EQ(dm.connectionStatus, "Connected");
     EXPECT_TRUE(dm.called(QStringLiteral("bringMusicFinderToFront")));
@@ -400,9 +399,9 @@ TEST_F(DisplayExitsTest, TheSideButtonIsIgnoredDuringTheInputPause)
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_TRUE(state.NextTitleRequest);
     EXPECT_EQ(dm.inputResumes, QList<int>{500});
-    EXPECT_TRUE(exitHost.called(QStringLiteral("enableSongNavigation(0)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("setCallPagesActive(1)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("showCallPages(0)")));
+    EXPECT_FALSE(exitHost.songNavigationEnabled);
+    EXPECT_TRUE(exitHost.callPagesActive);
+    EXPECT_FALSE(exitHost.callPagesShown);
     EXPECT_FALSE(received.SongFromInstrument);
     EXPECT_FALSE(dm.recordOn);
     EXPECT_FALSE(dm.barVisible);
