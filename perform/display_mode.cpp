@@ -76,6 +76,19 @@ MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtual
     return {index, marked};
 }
 
+QStringList scriptKeyLegend(bool timeMarker)
+{
+    QStringList legend{QStringLiteral("L_Ctrl=Clear list"), QStringLiteral("R_Ctrl=Record On"),
+                       QStringLiteral("L_Shift=First line"), QStringLiteral("R_Shift=Run script")};
+    if (timeMarker) {
+        legend << QStringLiteral("T_key=Time marker off") << QStringLiteral("Tab/\".\"=Set TimeLine");
+    } else {
+        legend << QStringLiteral("T_key=Time marker on");
+    }
+    legend << QStringLiteral("-+Return=Mark (-,+,*)") << QStringLiteral("S_key=Exit monitor");
+    return legend;
+}
+
 DisplayMode::DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
                          midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
                          const foundation::Settings& settings, const DisplayModeViews& views)
@@ -671,20 +684,9 @@ void DisplayMode::ShowScriptKeyLegend()
         m_texts->SetMonitorStatus(QLatin1Char('A'));
     if (!scriptOn() || m_views.main.ActiveFunctionName() == QLatin1String(foundation::busy_names::kMonitorScripts))
         return;
-    m_views.bar.setSectionText(0, QStringLiteral("L_Ctrl=Clear list"));
-    m_views.bar.setSectionText(1, QStringLiteral("R_Ctrl=Record On"));
-    m_views.bar.setSectionText(2, QStringLiteral("L_Shift=First line"));
-    m_views.bar.setSectionText(3, QStringLiteral("R_Shift=Run script"));
-    int next = 5;
-    if (m_views.script.timeMarker()) {
-        m_views.bar.setSectionText(4, QStringLiteral("T_key=Time marker off"));
-        m_views.bar.setSectionText(5, QStringLiteral("Tab/\".\"=Set TimeLine"));
-        next = 6;
-    } else {
-        m_views.bar.setSectionText(4, QStringLiteral("T_key=Time marker on"));
-    }
-    m_views.bar.setSectionText(next, QStringLiteral("-+Return=Mark (-,+,*)"));
-    m_views.bar.setSectionText(next + 1, QStringLiteral("S_key=Exit monitor"));
+    const QStringList legend = scriptKeyLegend(m_views.script.timeMarker());
+    for (int section = 0; section < legend.size(); ++section)
+        m_views.bar.setSectionText(section, legend.at(section));
     // The monitor status has just made the bar 0 high; without its height and
     // a fresh layout the legend would not be seen.
     m_views.bar.setBarHeight(kShortcutBarHeight);

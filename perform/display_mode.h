@@ -136,4 +136,8 @@ struct MarkedLine {
 };
 MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtualKey);
 
+// The script window's key legend, from the first section on; the sections
+// after it keep what they show. The time marker's keys follow its state.
+QStringList scriptKeyLegend(bool timeMarker);
+
 } // namespace brenkolt::perform

@@ -567,6 +567,18 @@ TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
     }
 }
 
+TEST(ScriptKeyLegend, TheTimeMarkersKeysFollowItsState)
+{
+    const QStringList off = perform::scriptKeyLegend(false);
+    ASSERT_EQ(off.size(), 7);
+    EXPECT_EQ(off.at(4), "T_key=Time marker on");
+    EXPECT_EQ(off.last(), "S_key=Exit monitor");
+    const QStringList on = perform::scriptKeyLegend(true);
+    ASSERT_EQ(on.size(), 8);
+    EXPECT_EQ(on.mid(4, 2), (QStringList{"T_key=Time marker off", "Tab/\".\"=Set TimeLine"}));
+    EXPECT_EQ(on.first(4), off.first(4));
+}
+
 TEST_F(DisplayModeTest, RestoringTheBarLoadsTheBanksCaptionsAfterAMidiStart)
 {
     dm.sections.fill(QStringLiteral("x"));
