@@ -1,4 +1,4 @@
-// An idle tick of the main window's Timer3, which runs four times a second for
+// An idle following tick of the main window's timers, which runs four times a second for
 // as long as the program runs: with nothing reported it only tests flags,
 // chooses the pointer shape and counts. The windows' side records nothing on
 // such a tick, so the figure is the routine's own work.
@@ -27,13 +27,9 @@ namespace {
 
 using namespace brenkolt;
 
-void IdleTimer3Tick(benchmark::State& state)
+void IdleFollowingTick(benchmark::State& state)
 {
     platform::VirtualClock clock;
-    auto timer1 = clock.createTimer();
-    auto timer2 = clock.createTimer();
-    auto timer3 = clock.createTimer();
-    auto timer4 = clock.createTimer();
     platform::FakeDesktop desktop;
     foundation::RecordingPerformanceLink performance;
     foundation::Settings settings;
@@ -52,18 +48,17 @@ void IdleTimer3Tick(benchmark::State& state)
     bool midiStartReceived = false;
     midi::MidiInputGates gates;
     test::RecordingMainTimersHost host;
-    perform::MainTimers timers({*timer1, *timer2, *timer3, *timer4},
-                            {performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-                            clock, desktop, performance, settings, selection, host);
+    perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
+                               clock, desktop, performance, settings, selection, host);
 
     for (auto _ : state)
-        timers.Timer3Timer();
+        timers.followingTick();
 
     if (!host.calls.isEmpty())
         state.SkipWithError("an idle tick acted");
 }
 
-BENCHMARK(IdleTimer3Tick)->Unit(benchmark::kNanosecond);
+BENCHMARK(IdleFollowingTick)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

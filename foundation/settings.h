@@ -146,7 +146,8 @@ struct Settings {
     QChar ForeignOn = QLatin1Char('1'); // committed setup.foreign
     QChar SetFnrOn = QLatin1Char('0'); // committed setup.setFnr
     QString DocumentExtension = QStringLiteral("doc"); // committed setup.documentExtension
-    // Committed setup.pdfWordSetup; the script editor clears it on its own.
+    // setup.pdfWordSetup as the viewers and page turning see it: a click on
+    // Setup's box copies it at once, and the script editor clears it alone.
     bool PdfWordSetup = false;
 
     // The Sync window's choices.

@@ -1,9 +1,8 @@
 #pragma once
-// What the ways out of display mode need of the windows beyond the display-mode
-// host: the main window's buttons and boxes, the playlist and Music Finder
-// windows, the call pages, the info panel and the song grid. The main window's
-// wiring implements it; tests record it. Names that other hosts use for the
-// same operation are kept, so one adapter method serves them all.
+// What the ways out of display mode need of the windows beyond display mode's
+// views: the main window's song navigation, the playlist and Music Finder
+// windows, the call pages, the info panel and the beat display's layout. The
+// program's window wiring implements it.
 
 #include <QString>
 
@@ -13,59 +12,57 @@ class DisplayExitHost {
 public:
     virtual ~DisplayExitHost() = default;
 
-    // --- The main window (Form2) ---
-    virtual bool MainWindowVisible() const = 0;
-    virtual void ShowMainWindow() = 0;
-    virtual void FocusMainWindow() = 0;
-    virtual void BringMainWindowToFront() = 0;
-    // Form style: stay on top, or normal.
-    virtual void SetMainWindowStayOnTop(bool onTop) = 0;
-    // The time-signature choice ComboBox3 (0 = "Auto").
-    virtual void setComboBox3Index(int index) = 0;
-    // "I/O" (CheckBox11) is checked.
-    virtual bool MainIoChecked() const = 0;
-    // The jump box Edit4.
-    virtual QString JumpEditText() const = 0;
+    // --- The main window
+    virtual bool mainWindowShown() const = 0;
+    virtual void showMainWindow() = 0;
+    virtual void focusMainWindow() = 0;
+    virtual void bringMainWindowToFront() = 0;
+    virtual void keepMainWindowOnTop(bool onTop) = 0;
+    // The main window's time-signature choice (0 = "Auto").
+    virtual void setMainTimeSignatureChoice(int index) = 0;
+    // "I/O" is ticked: the connection status is shown.
+    virtual bool connectionShown() const = 0;
+    // The song number typed into the jump box.
+    virtual QString jumpText() const = 0;
     // The song table's jump, with its own message and jump-box reset.
-    virtual void GoToSongNumber(const QString& SongNumber) = 0;
-    // "Next song" (BitBtn5): enabled state, click, and its place (top and
-    // height, then brought to the front).
-    virtual void setNextSongButtonEnabled(bool enabled) = 0;
-    virtual void BitBtn5Click() = 0;
-    virtual void PlaceNextSongButton(int top, int height) = 0;
-    // "Display" (BitBtn4).
-    virtual bool DisplayButtonVisible() const = 0;
-    virtual void HideDisplayButton() = 0;
-    // "Music Finder" (Button10): opens the Music Finder.
-    virtual void Button10Click() = 0;
+    virtual void goToSongNumber(const QString& SongNumber) = 0;
+    // "Next song": enabled state, the next song itself, and the button's place
+    // (top and height, then brought to the front).
+    virtual void setNextSongEnabled(bool enabled) = 0;
+    virtual void nextSong() = 0;
+    virtual void placeNextSongButton(int top, int height) = 0;
+    // "Display".
+    virtual bool displayButtonShown() const = 0;
+    virtual void hideDisplayButton() = 0;
+    virtual void openMusicFinder() = 0;
     // "Next song", the playlist's "Next" and the keyboard input block.
-    virtual void EnableSongNavigation(bool enabled) = 0;
+    virtual void enableSongNavigation(bool enabled) = 0;
 
-    // --- The playlist window (Form4) ---
-    virtual bool PlaylistVisible() const = 0;
-    virtual bool PlaylistActive() const = 0;
-    virtual void ShowPlaylist() = 0;
-    virtual void FocusPlaylist() = 0;
-    virtual void BringPlaylistToFront() = 0;
+    // --- The playlist window
+    virtual bool playlistShown() const = 0;
+    virtual bool playlistActive() const = 0;
+    virtual void showPlaylist() = 0;
+    virtual void focusPlaylist() = 0;
+    virtual void bringPlaylistToFront() = 0;
     // Puts it back where it stood when display mode began.
-    virtual void RestorePlaylistPosition() = 0;
-    virtual void SetPlaylistNextEnabled(bool enabled) = 0; // BitBtn3 "Next"
+    virtual void restorePlaylistPosition() = 0;
+    virtual void setPlaylistNextEnabled(bool enabled) = 0; // "Next"
 
-    // --- The Music Finder (Form6) ---
-    virtual void ShowMusicFinder() = 0;
+    // --- The Music Finder
+    virtual void showMusicFinder() = 0;
 
-    // --- Call pages and the song's info text ---
-    virtual void SetCallPagesActive(bool active) = 0;
+    // --- Call pages and the song's info text
+    virtual void setCallPagesActive(bool active) = 0;
     // Hides the call-pages window when it exists.
-    virtual void HideCallPagesWindow() = 0;
-    virtual void ShowCallPages(bool show) = 0;
+    virtual void hideCallPagesWindow() = 0;
+    virtual void showCallPages(bool show) = 0;
     // Closes the info panel when the info editor window exists.
-    virtual void CloseInfoPanel() = 0;
+    virtual void closeInfoPanel() = 0;
 
-    // --- The beat display's layout options ---
-    virtual bool BeatDisplayHead() const = 0;
-    virtual bool BeatDisplayEighths() const = 0;
-    virtual void SetBeatDisplayEighths(bool on) = 0;
+    // --- The beat display's layout options
+    virtual bool beatDisplayHead() const = 0;
+    virtual bool beatDisplayEighths() const = 0;
+    virtual void setBeatDisplayEighths(bool on) = 0;
 };
 
 } // namespace brenkolt::perform

@@ -87,7 +87,7 @@ DisplayModeExits::DisplayModeExits(const DisplayExitParts& parts) : m_parts(part
 void DisplayModeExits::clearShortcutSections()
 {
     for (int section = 0; section < kShortcutSectionCount; ++section)
-        m_parts.host.SetShortcutSectionText(section, QString());
+        m_parts.views.bar.setSectionText(section, QString());
 }
 
 void DisplayModeExits::terminateViewer(const QString& viewerPath)
@@ -103,87 +103,87 @@ void DisplayModeExits::terminateViewer(const QString& viewerPath)
 void DisplayModeExits::LeaveDisplayModeByKey()
 {
     DisplayModeState& d = m_parts.display;
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     DisplayExitHost& exit = m_parts.exitHost;
 
-    host.CloseOverlayText();
+    views.script.closeOverlayText();
     m_parts.received.ReceivedBankName.clear();
-    exit.CloseInfoPanel();
+    exit.closeInfoPanel();
     if (d.MonitorOpenedFromDisplayMode)
         m_parts.displayMode.StartDisplayHooks();
 
     d.ScriptOnlyDisplayMode = false;
-    exit.HideCallPagesWindow();
+    exit.hideCallPagesWindow();
     d.MouseModeOn = false;
-    host.SetScriptBeatSize(kNoScriptBeatSize);
-    host.SetScriptWindowStayOnTop(false);
-    host.SetScriptButton19Enabled(false);
+    views.script.setScriptBeatSize(kNoScriptBeatSize);
+    views.script.keepScriptWindowOnTop(false);
+    views.script.setMainWindowSwitchEnabled(false);
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
 
-    // TurnViewerPage ends display mode and closes the viewers when Timer1 starts.
+    // TurnViewerPage ends display mode and closes the viewers when the requests run.
     m_parts.viewers.state().ExitDisplayRequest = true;
-    host.StartTimer1();
+    views.main.runViewerRequests();
 
     d.ShowMainWindowOnExit = false;
-    exit.ShowMainWindow();
+    exit.showMainWindow();
     d.ShowMainWindowOnExit = true;
 }
 
 void DisplayModeExits::NextSongFromDisplay()
 {
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     // The script's own page turn must finish first.
-    if (host.ScriptPageTurnActive())
+    if (views.script.scriptTurningPage())
         return;
     DisplayModeState& d = m_parts.display;
     DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
 
     m_parts.performance.InfoFileName.clear();
-    exit.CloseInfoPanel();
+    exit.closeInfoPanel();
     d.ShowMainWindowOnExit = true;
     viewer.NextSongRequest = false;
-    host.ClearBankScriptActive();
+    views.script.clearBankScriptActive();
     d.ScriptOnlyDisplayMode = false;
-    host.SetScriptButton19Enabled(true);
-    host.HideScriptWindow();
+    views.script.setMainWindowSwitchEnabled(true);
+    views.script.hideScriptWindow();
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
-    exit.setComboBox3Index(kTimeSignatureAuto);
+    exit.setMainTimeSignatureChoice(kTimeSignatureAuto);
     viewer.ExitDisplayRequest = true;
-    host.StartTimer1();
+    views.main.runViewerRequests();
     d.ShowMainWindowOnExit = false;
-    exit.SetPlaylistNextEnabled(true);
+    exit.setPlaylistNextEnabled(true);
     if (d.PlaylistWasVisible)
-        host.TForm4BitBtn3Click();
+        views.main.nextPlaylistSong();
     else
-        exit.BitBtn5Click();
+        exit.nextSong();
 }
 
 void DisplayModeExits::SwitchToMusicFinder()
 {
     DisplayModeState& d = m_parts.display;
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     DisplayExitHost& exit = m_parts.exitHost;
 
-    exit.HideCallPagesWindow();
-    d.SavedScriptControl = host.ScriptControl();
-    host.SetScriptControl(false);
+    exit.hideCallPagesWindow();
+    d.SavedScriptControl = views.main.scriptControl();
+    views.main.setScriptControl(false);
 
-    exit.SetCallPagesActive(false);
-    host.SetMusicFinderFromDisplayMode(true);
-    host.SetShortcutHeaderEnabled(true);
-    host.HideShortcutBar();
+    exit.setCallPagesActive(false);
+    views.main.setMusicFinderFromDisplayMode(true);
+    views.bar.setSectionsClickable(true);
+    views.bar.hideBar();
     d.WheelNotchCount = 0;
 
     m_parts.displayMode.RemoveDisplayHooks();
 
-    const bool head = exit.BeatDisplayHead();
-    const bool eighths = exit.BeatDisplayEighths();
-    host.CloseBeatDisplay();
-    host.SetBeatDisplayHead(head);
-    exit.SetBeatDisplayEighths(eighths);
+    const bool head = exit.beatDisplayHead();
+    const bool eighths = exit.beatDisplayEighths();
+    views.beat.closeBeatDisplay();
+    views.script.setBeatDisplayHead(head);
+    exit.setBeatDisplayEighths(eighths);
 
-    QRect finder = host.MusicFinderBounds();
+    QRect finder = views.main.musicFinderBounds();
     if (d.MusicFinderSavedLeft == 0) {
         d.MusicFinderSavedLeft = finder.left();
         d.MusicFinderSavedTop = finder.top();
@@ -195,63 +195,63 @@ void DisplayModeExits::SwitchToMusicFinder()
     const foundation::MonitorRect& monitor = m_parts.monitors[size_t(overlay.Monitor)];
     finder.moveTo(monitor.CenterX - int(std::trunc(finder.width() * 0.5)),
                   monitor.CenterY - int(std::trunc(finder.height() * 0.5)));
-    host.SetMusicFinderBounds(finder);
+    views.main.setMusicFinderBounds(finder);
 
     d.SavedMouseX = finder.left() + int(std::trunc(finder.width() * 0.5));
     d.SavedMouseY = finder.top() + int(std::trunc(finder.height() * 0.5));
-    host.MoveMouseTo(d.SavedMouseX, d.SavedMouseY);
-    host.ProcessMessages();
+    views.main.movePointerTo(d.SavedMouseX, d.SavedMouseY);
+    views.main.processPendingEvents();
     d.SingleMouseMoveAttempt = true;
-    exit.Button10Click();
+    exit.openMusicFinder();
 
-    host.SetMusicFinderToolsEnabled(false);
-    host.BringMusicFinderToFront();
+    views.main.setMusicFinderToolsEnabled(false);
+    views.main.bringMusicFinderToFront();
 
     d.WheelNotchCount = 0;
-    host.SetMusicFinderAutoHide(false);
+    views.main.setMusicFinderAutoHide(false);
     d.DisplayModeActive = false;
 }
 
 void DisplayModeExits::LeaveDisplayModeByMouse()
 {
     DisplayModeState& d = m_parts.display;
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
 
-    if (host.ShortcutEditButtonVisible())
-        host.TForm17Button1Click();
+    if (views.bar.editModeOpen())
+        views.bar.returnToProgrammeControl();
 
-    host.CloseOverlayText();
+    views.script.closeOverlayText();
     m_parts.clock.sleepMs(kMiddleButtonPauseMs);
     m_parts.performance.InfoFileName.clear();
-    exit.CloseInfoPanel();
+    exit.closeInfoPanel();
 
     d.ShowMainWindowOnExit = true;
-    host.ClearBankScriptActive();
+    views.script.clearBankScriptActive();
     d.ScriptOnlyDisplayMode = false;
-    host.SetScriptButton19Enabled(true);
+    views.script.setMainWindowSwitchEnabled(true);
     viewer.ViewerWindowHandle = 0;
-    host.HideScriptWindow();
+    views.script.hideScriptWindow();
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
-    exit.setComboBox3Index(kTimeSignatureAuto);
+    exit.setMainTimeSignatureChoice(kTimeSignatureAuto);
 
-    exit.SetCallPagesActive(true);
+    exit.setCallPagesActive(true);
     EndDisplayMode();
-    exit.ShowCallPages(false);
-    exit.HideCallPagesWindow();
+    exit.showCallPages(false);
+    exit.hideCallPagesWindow();
 
-    host.SetScriptBeatSize(kNoScriptBeatSize);
+    views.script.setScriptBeatSize(kNoScriptBeatSize);
     viewer.ViewerPageNumber = 0;
-    host.SetScriptTargetBeat(kNoTargetBeat);
-    exit.SetPlaylistNextEnabled(true);
+    views.script.setTargetBeat(kNoTargetBeat);
+    exit.setPlaylistNextEnabled(true);
 
-    if (host.RecordOn()) {
-        host.SetRecordOn(false);
-        host.ShowTimedNote(foundation::UserMessage{QStringLiteral("2375"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
+    if (views.script.recording()) {
+        views.script.setRecording(false);
+        views.main.showTimedNote(foundation::UserMessage{QStringLiteral("2375"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
                            kRecordStopNoteMs);
-        host.SaveScriptAs(m_parts.performance.SongScriptName);
-        host.SetScriptSortEnabled(true);
+        views.script.saveScriptAs(m_parts.performance.SongScriptName);
+        views.script.setScriptSortEnabled(true);
     }
 
     d.ShowMainWindowOnExit = false;
@@ -264,56 +264,56 @@ void DisplayModeExits::SideButtonNextTitle()
     if (m_parts.gates.MidiInputBlocked())
         return;
     DisplayModeState& d = m_parts.display;
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     DisplayExitHost& exit = m_parts.exitHost;
 
-    host.CloseOverlayText();
-    exit.EnableSongNavigation(false);
+    views.script.closeOverlayText();
+    exit.enableSongNavigation(false);
     m_parts.performance.InfoFileName.clear();
-    exit.CloseInfoPanel();
-    exit.SetCallPagesActive(true);
+    exit.closeInfoPanel();
+    exit.setCallPagesActive(true);
 
     m_parts.songs.DisableControls();
     EndDisplayMode();
-    exit.ShowCallPages(false);
+    exit.showCallPages(false);
     d.NextTitleRequest = true;
-    host.StartTimer4(kInputPauseMs);
-    host.HideShortcutBar();
+    views.main.scheduleInputResume(kInputPauseMs);
+    views.bar.hideBar();
     clearShortcutSections();
     m_parts.received.SongFromInstrument = false;
-    host.SetNumberPadFileName(QString());
-    if (host.ScriptWindowVisible())
-        host.MarkScriptRunStarted();
-    if (host.RecordOn())
-        host.SetRecordOn(false);
+    views.main.setNumberPadFileName(QString());
+    if (views.script.scriptWindowShown())
+        views.script.markScriptRunStarted();
+    if (views.script.recording())
+        views.script.setRecording(false);
     m_parts.songs.EnableControls();
 }
 
 void DisplayModeExits::EndDisplayMode()
 {
     DisplayModeState& d = m_parts.display;
-    DisplayModeHost& host = m_parts.host;
+    const DisplayModeViews& views = m_parts.views;
     DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
     midi::ReceivedRegistration& received = m_parts.received;
 
     if (!m_parts.performanceLink.flags().BeatDisplayShown)
-        host.CloseBeatDisplay();
+        views.beat.closeBeatDisplay();
 
     received.DisarmFnrCapture();
     received.ReceivedFnrBytes = {};
     received.FnrNumberReceived = false;
 
-    if (exit.MainIoChecked())
-        host.SetStatusLabel(QStringLiteral("Connected"));
+    if (exit.connectionShown())
+        views.main.showConnectionStatus(QStringLiteral("Connected"));
     if (d.ShowMainWindowOnExit)
-        host.StartTimer1();
+        views.main.runViewerRequests();
     viewer.ViewerWindowTitle.clear();
 
     if (d.MonitorWasVisible) {
-        host.ShowScriptWindow();
+        views.script.showScriptWindow();
         if (d.MusicFinderSavedLeft != 0)
-            host.SetMusicFinderBounds(
+            views.main.setMusicFinderBounds(
                 QRect(d.MusicFinderSavedLeft, d.MusicFinderSavedTop, d.MusicFinderFormWidth, d.MusicFinderSavedHeight));
     }
     viewer.ViewerKeyTarget = 0;
@@ -322,16 +322,16 @@ void DisplayModeExits::EndDisplayMode()
     RestoreFormsAfterDisplay();
 
     if (d.PlaylistWasVisible) {
-        exit.RestorePlaylistPosition();
-        exit.ShowPlaylist();
-        exit.SetPlaylistNextEnabled(true);
-        if (!exit.PlaylistActive())
-            exit.BringPlaylistToFront();
+        exit.restorePlaylistPosition();
+        exit.showPlaylist();
+        exit.setPlaylistNextEnabled(true);
+        if (!exit.playlistActive())
+            exit.bringPlaylistToFront();
     }
     if (d.MusicFinderWasVisible)
-        exit.ShowMusicFinder();
+        exit.showMusicFinder();
     if (d.MonitorWasVisible)
-        host.ShowScriptWindow();
+        views.script.showScriptWindow();
     if (!d.PlaylistWasVisible && !d.MusicFinderWasVisible && !d.MonitorWasVisible) {
         d.SavedMouseX = d.PerformMouseX;
         d.SavedMouseY = d.PerformMouseY;
@@ -344,9 +344,9 @@ void DisplayModeExits::EndDisplayMode()
         songs.setFiltered(false);
         songs.setFilterText(songs.filterParts().threeParts());
         songs.setFiltered(true);
-        const QString jump = exit.JumpEditText().trimmed();
+        const QString jump = exit.jumpText().trimmed();
         if (jump != QString::fromLatin1(songs.value("SNR")).trimmed())
-            exit.GoToSongNumber(jump);
+            exit.goToSongNumber(jump);
     }
 
     m_parts.displayMode.StopDisplayHooks();
@@ -359,13 +359,13 @@ void DisplayModeExits::EndDisplayMode()
 
     viewer.ViewerWindowHandle = 0;
     if (d.ShowMainWindowOnExit)
-        exit.ShowMainWindow();
+        exit.showMainWindow();
 
-    host.HideShortcutBar();
-    if (m_parts.performance.SongSource == kSourceMusicFinder && host.MusicFinderVisible())
-        host.BringMusicFinderToFront();
+    views.bar.hideBar();
+    if (m_parts.performance.SongSource == kSourceMusicFinder && views.main.musicFinderShown())
+        views.main.bringMusicFinderToFront();
     clearShortcutSections();
-    host.SetNumberPadFileName(QString());
+    views.main.setNumberPadFileName(QString());
 }
 
 void DisplayModeExits::RestoreFormsAfterDisplay()
@@ -374,30 +374,30 @@ void DisplayModeExits::RestoreFormsAfterDisplay()
     DisplayExitHost& exit = m_parts.exitHost;
     const PerformanceState& p = m_parts.performance;
 
-    if (d.ShowMainWindowOnExit && !exit.PlaylistVisible()) {
-        exit.ShowMainWindow();
-        exit.FocusMainWindow();
+    if (d.ShowMainWindowOnExit && !exit.playlistShown()) {
+        exit.showMainWindow();
+        exit.focusMainWindow();
     }
-    if (exit.PlaylistVisible() && p.SongSourceForm == SongSourceWindow::Playlist) {
-        exit.BringPlaylistToFront();
-        exit.FocusPlaylist();
+    if (exit.playlistShown() && p.SongSourceForm == SongSourceWindow::Playlist) {
+        exit.bringPlaylistToFront();
+        exit.focusPlaylist();
     }
-    exit.setNextSongButtonEnabled(true);
-    if (!exit.DisplayButtonVisible() && d.ShowMainWindowOnExit) {
-        if (p.SongFromMainGrid && exit.MainWindowVisible()) {
-            exit.BringMainWindowToFront();
+    exit.setNextSongEnabled(true);
+    if (!exit.displayButtonShown() && d.ShowMainWindowOnExit) {
+        if (p.SongFromMainGrid && exit.mainWindowShown()) {
+            exit.bringMainWindowToFront();
         } else {
-            exit.ShowPlaylist();
-            exit.BringPlaylistToFront();
+            exit.showPlaylist();
+            exit.bringPlaylistToFront();
         }
     }
-    exit.setNextSongButtonEnabled(false);
-    m_parts.host.MoveMouseTo(d.SavedMouseX, d.SavedMouseY);
+    exit.setNextSongEnabled(false);
+    m_parts.views.main.movePointerTo(d.SavedMouseX, d.SavedMouseY);
     if (d.NextSongButtonReset) {
-        exit.PlaceNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
+        exit.placeNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
         d.NextSongButtonReset = false;
     }
-    exit.setNextSongButtonEnabled(true);
+    exit.setNextSongEnabled(true);
 }
 
 void DisplayModeExits::LeaveDisplayMode(bool Restore)
@@ -407,15 +407,15 @@ void DisplayModeExits::LeaveDisplayMode(bool Restore)
 
     m_parts.displayMode.RemoveHooksForLeaveDisplayMode();
     if (Restore) {
-        exit.SetMainWindowStayOnTop(true);
-        exit.ShowMainWindow();
+        exit.keepMainWindowOnTop(true);
+        exit.showMainWindow();
     }
-    exit.SetMainWindowStayOnTop(false);
+    exit.keepMainWindowOnTop(false);
     viewer.PdfTitle = QStringLiteral("*");
     viewer.DocumentTitle = QStringLiteral("*");
     terminateViewer(m_parts.settings.setup.pdfViewer);
     terminateViewer(m_parts.settings.setup.docViewer);
-    exit.HideDisplayButton();
+    exit.hideDisplayButton();
     viewer.ViewerWindowHandle = 0;
     viewer.ExitDisplayRequest = false;
 }

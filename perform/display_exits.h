@@ -47,7 +47,7 @@ struct DisplayExitParts {
     platform::Clock& clock;
     const foundation::Settings& settings;
     const foundation::MonitorRectTable& monitors;
-    DisplayModeHost& host;
+    DisplayModeViews views;
     DisplayExitHost& exitHost;
 };
 

@@ -76,9 +76,22 @@ MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtual
     return {index, marked};
 }
 
+QStringList scriptKeyLegend(bool timeMarker)
+{
+    QStringList legend{QStringLiteral("L_Ctrl=Clear list"), QStringLiteral("R_Ctrl=Record On"),
+                       QStringLiteral("L_Shift=First line"), QStringLiteral("R_Shift=Run script")};
+    if (timeMarker) {
+        legend << QStringLiteral("T_key=Time marker off") << QStringLiteral("Tab/\".\"=Set TimeLine");
+    } else {
+        legend << QStringLiteral("T_key=Time marker on");
+    }
+    legend << QStringLiteral("-+Return=Mark (-,+,*)") << QStringLiteral("S_key=Exit monitor");
+    return legend;
+}
+
 DisplayMode::DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
                          midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
-                         const foundation::Settings& settings, DisplayModeHost& host)
+                         const foundation::Settings& settings, const DisplayModeViews& views)
     : m_state(state)
     , m_performance(performance)
     , m_viewer(viewer)
@@ -86,7 +99,7 @@ DisplayMode::DisplayMode(DisplayModeState& state, PerformanceState& performance,
     , m_windows(windows)
     , m_clock(clock)
     , m_settings(settings)
-    , m_host(host)
+    , m_views(views)
 {
 }
 
@@ -102,7 +115,7 @@ DisplayMode::~DisplayMode()
 
 void DisplayMode::installHooks()
 {
-    m_host.SetShortcutHeaderEnabled(false);
+    m_views.bar.setSectionsClickable(false);
     m_state.MouseHookInstalled =
         m_windows.startMouseHook([this](const HookMouseEvent& event) { MouseHookProc(event); });
     // A keyboard hook left from an attempt whose mouse hook failed stays: a
@@ -130,19 +143,19 @@ void DisplayMode::StartDisplayHooks()
         GetShortcutBarPosition(x, y);
         // Without a shown bar there is no parking place for the pointer.
         if (x != kNoBarPosition)
-            m_host.MoveMouseTo(x, y);
+            m_views.main.movePointerTo(x, y);
         m_state.DisplayModeActive = true;
     }
     m_state.MouseModeOn = false;
-    m_host.SetScriptWindowStayOnTop(false);
-    m_host.HideScriptWindow();
+    m_views.script.keepScriptWindowOnTop(false);
+    m_views.script.hideScriptWindow();
     // The home is what key E remembered; before that it is 0,0, and moving
     // there would throw the beat display into the screen's corner on the way
     // back from Add to playlist or the bar's edit mode.
     const QPoint home(m_state.BeatDisplayHomeLeft, m_state.BeatDisplayHomeTop);
-    if (m_host.BeatDisplayExists() && !home.isNull())
-        m_host.MoveBeatDisplayTo(home);
-    m_host.SetScriptButton19Enabled(false);
+    if (m_views.beat.beatDisplayOpen() && !home.isNull())
+        m_views.beat.moveBeatDisplay(home);
+    m_views.script.setMainWindowSwitchEnabled(false);
     if (m_texts)
         m_texts->SetMonitorStatus(QLatin1Char('A'));
     m_state.MonitorOpenedFromDisplayMode = false;
@@ -154,7 +167,7 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     // place, its keys would act after display mode has ended.
     if (!m_state.DisplayModeActive || !(m_state.MouseHookInstalled || m_state.KeyboardHookInstalled))
         return;
-    m_host.SetShortcutHeaderEnabled(true);
+    m_views.bar.setSectionsClickable(true);
     if (m_state.KeyboardHookInstalled)
         m_windows.stopKeyboardHook();
     if (variant == RemovalVariant::MouseMode)
@@ -167,7 +180,7 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     m_pointerHoldReleased = false;
     if (variant == RemovalVariant::MouseMode) {
         m_clock.sleepMs(kMouseModePauseMs);
-        m_host.ProcessMessages();
+        m_views.main.processPendingEvents();
     }
 }
 
@@ -256,31 +269,26 @@ bool DisplayMode::beatOn() const
 
 bool DisplayMode::openedByS() const
 {
-    return m_host.ScriptExitCaption() != kExitCaption;
-}
-
-void DisplayMode::startTimer1()
-{
-    m_host.StartTimer1();
+    return m_views.script.exitCaption() != kExitCaption;
 }
 
 void DisplayMode::note(const char* key, int ms)
 {
-    m_host.ShowTimedNote(foundation::UserMessage{QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
+    m_views.main.showTimedNote(foundation::UserMessage{QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
                          ms);
 }
 
 void DisplayMode::bringScriptAndBarForward()
 {
-    m_host.BringScriptWindowToFront();
-    m_host.BringShortcutBarToFront();
+    m_views.script.bringScriptWindowToFront();
+    m_views.bar.bringBarToFront();
 }
 
 void DisplayMode::resetScriptTableHead()
 {
-    m_host.UpdateBeatSizeLine(QLatin1Char('H'));
-    if (m_host.ScriptTableLineCount() > 1)
-        m_host.DeleteScriptTableLine(1);
+    m_views.script.rebuildBeatSizeLine(QLatin1Char('H'));
+    if (m_views.script.scriptLineCount() > 1)
+        m_views.script.deleteScriptLine(1);
 }
 
 void DisplayMode::handleKey(const HookKeyEvent& event)
@@ -289,22 +297,22 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     if (event.alt || !m_state.DisplayModeActive)
         return;
     const int key = event.virtualKey;
-    const bool scriptShown = m_host.ScriptWindowVisible();
+    const bool scriptShown = m_views.script.scriptWindowShown();
     switch (key) {
     case vk::kPrior:
     case vk::kLeft:
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
-            startTimer1();
+            m_views.main.runViewerRequests();
         }
         return;
     case vk::kNext:
     case vk::kRight:
     case vk::kDown:
-        if (!m_state.ScriptOnlyDisplayMode && !m_host.ScriptPageTurnActive()) {
+        if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
             m_viewer.PageNextRequest = true;
-            startTimer1();
+            m_views.main.runViewerRequests();
         }
         return;
     case vk::kEscape:
@@ -376,211 +384,211 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
         if (isDigitKey(key))
             RunNumberKeyScript(key);
         else
-            m_host.BringShortcutBarToFront();
+            m_views.bar.bringBarToFront();
         return;
     }
 }
 
 void DisplayMode::keyA()
 {
-    if (m_host.ActiveFunctionName() == QLatin1String("Playlist")) {
+    if (m_views.main.ActiveFunctionName() == QLatin1String("Playlist")) {
         note("2376", kShortNoteMs);
         return;
     }
-    m_host.ClearMidiStartReceived();
+    m_views.beat.clearMidiStartReceived();
     RemoveDisplayHooks();
-    if (m_host.AddToPlaylistListEmpty())
-        m_host.FillPlaylistNames();
-    const QRect main = m_host.MainWindowBounds();
-    m_host.MoveAddToPlaylist(QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
-    m_host.ShowAddToPlaylist();
-    const QRect add = m_host.AddToPlaylistBounds();
-    m_host.MoveMouseTo(add.left() + add.width() / 2, add.top() + add.height() / 2);
+    if (m_views.main.addToPlaylistEmpty())
+        m_views.main.fillPlaylistNames();
+    const QRect main = m_views.main.mainWindowBounds();
+    m_views.main.moveAddToPlaylist(QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
+    m_views.main.showAddToPlaylist();
+    const QRect add = m_views.main.addToPlaylistBounds();
+    m_views.main.movePointerTo(add.left() + add.width() / 2, add.top() + add.height() / 2);
 }
 
 void DisplayMode::keyO()
 {
-    m_host.CloseOverlayText();
-    m_host.PutLabel2AtButton1();
-    m_host.SetTimeMarker(false);
-    m_host.ClearMidiStartReceived();
+    m_views.script.closeOverlayText();
+    m_views.bar.parkHintText();
+    m_views.script.setTimeMarker(false);
+    m_views.beat.clearMidiStartReceived();
     if (!(m_state.MouseHookInstalled || m_state.DisplayModeActive))
         return;
     m_state.ShortcutEditMode = true;
     m_gates.setShortcutEditMode(true);
     RemoveDisplayHooks();
-    m_host.OpenShortcutEditMode();
-    m_host.ProcessMessages();
-    const QRect bar = m_host.ShortcutBarBounds();
-    m_host.MoveMouseTo(bar.left() + bar.width() / 2, bar.top() + bar.height() / 2);
+    m_views.bar.openEditMode();
+    m_views.main.processPendingEvents();
+    const QRect bar = m_views.bar.barBounds();
+    m_views.main.movePointerTo(bar.left() + bar.width() / 2, bar.top() + bar.height() / 2);
 }
 
 void DisplayMode::keyE()
 {
-    m_host.SetTimeMarker(false);
+    m_views.script.setTimeMarker(false);
     if (m_state.ScriptOnlyDisplayMode)
         return;
-    m_host.ClearMidiStartReceived();
-    if (m_host.MainTimeSignatureIndex() == kTimeSignatureOff)
+    m_views.beat.clearMidiStartReceived();
+    if (m_views.main.mainTimeSignatureChoice() == kTimeSignatureOff)
         return;
     if (!m_state.MouseHookInstalled && m_state.DisplayModeActive) {
         StartDisplayHooks();
         return;
     }
-    if (m_host.RecordOn() || !m_state.MouseHookInstalled)
+    if (m_views.script.recording() || !m_state.MouseHookInstalled)
         return;
 
-    m_host.SetScriptExitCaption(kExitCaption);
-    if (m_host.BeatDisplayExists())
-        m_host.SetBeatDisplaySizeable();
-    m_host.ShowBeatDisplay(0, 0, m_host.BeatSignatureCode(), m_host.BeatDisplayWidth());
-    m_host.SetBeatDisplayHead(false);
+    m_views.script.setExitCaption(kExitCaption);
+    if (m_views.beat.beatDisplayOpen())
+        m_views.beat.makeBeatDisplaySizeable();
+    m_views.beat.showBeatDisplay(0, 0, m_views.beat.beatSignatureCode(), m_views.script.beatDisplayWidth());
+    m_views.script.setBeatDisplayHead(false);
     m_state.MonitorOpenedFromDisplayMode = true;
     removeHooks(RemovalVariant::MouseMode);
     m_state.MouseModeOn = true;
 
-    const QRect window = m_host.ScriptWindowBounds();
-    const QSize button = m_host.ScriptButton1Size();
-    m_host.MoveMouseTo(window.left() + window.width() - button.width() / 2,
+    const QRect window = m_views.script.scriptWindowBounds();
+    const QSize button = m_views.script.cornerButtonSize();
+    m_views.main.movePointerTo(window.left() + window.width() - button.width() / 2,
                        window.top() + window.height() - button.height() / 2);
     // "Auto" and "Off" of the main window have no counterpart in the script
     // window's list; the box then keeps no selection.
-    if (m_host.ScriptTimeSignatureIndex() < 0)
-        m_host.SetScriptTimeSignatureIndex(qMax(m_host.MainTimeSignatureIndex() - 2, -1));
-    const QPoint home = m_host.BeatDisplayPosition();
+    if (m_views.script.timeSignatureChoice() < 0)
+        m_views.script.setTimeSignatureChoice(qMax(m_views.main.mainTimeSignatureChoice() - 2, -1));
+    const QPoint home = m_views.beat.beatDisplayPosition();
     m_state.BeatDisplayHomeLeft = home.x();
     m_state.BeatDisplayHomeTop = home.y();
-    m_host.SetScriptButton19Enabled(false);
+    m_views.script.setMainWindowSwitchEnabled(false);
     if (m_texts) {
         m_texts->SetMonitorStatus(QLatin1Char('A'));
         m_texts->SetMonitorStatus(QLatin1Char('E'));
     }
-    m_host.SetBeatSignatureCode(m_host.GetBeatsPerBar());
-    m_host.CloseBeatDisplay();
-    m_host.ShowBeatDisplay(0, 0, m_host.BeatSignatureCode(), m_host.BeatDisplayWidth());
-    if (m_host.ScriptTableLineCount() == 0)
-        m_host.SetScriptBarField(m_host.FirstTimeMarkBar());
-    m_host.ApplyAutoBeatDisplay();
-    m_host.SetScriptTableEditable(true);
-    m_host.SetScriptWindowStayOnTop(true);
-    m_host.ShowScriptWindow();
+    m_views.beat.setBeatSignatureCode(m_views.script.beatsPerBar());
+    m_views.beat.closeBeatDisplay();
+    m_views.beat.showBeatDisplay(0, 0, m_views.beat.beatSignatureCode(), m_views.script.beatDisplayWidth());
+    if (m_views.script.scriptLineCount() == 0)
+        m_views.script.showMarkBar(m_views.script.firstTimeMarkBar());
+    m_views.script.applyAutoBeatDisplay();
+    m_views.script.setScriptEditable(true);
+    m_views.script.keepScriptWindowOnTop(true);
+    m_views.script.showScriptWindow();
 }
 
 void DisplayMode::keyS()
 {
-    m_host.ClearMidiStartReceived();
-    m_host.SetTimeMarker(false);
-    if (!m_host.ScriptWindowVisible()) {
-        if (!m_host.ApplyAutoBeatDisplay()) {
+    m_views.beat.clearMidiStartReceived();
+    m_views.script.setTimeMarker(false);
+    if (!m_views.script.scriptWindowShown()) {
+        if (!m_views.script.applyAutoBeatDisplay()) {
             note("2377", kBeatDisplayNoteMs);
             return;
         }
-        m_host.SetScriptExitCaption(kOpenedBySCaption);
-        if (beatOn() && m_host.BeatDisplayExists()) {
-            m_host.MoveBeatDisplay(
+        m_views.script.setExitCaption(kOpenedBySCaption);
+        if (beatOn() && m_views.beat.beatDisplayOpen()) {
+            m_views.script.placeBeatDisplay(
                 QStringLiteral("%1,%2").arg(m_settings.BeatDisplayLeft).arg(m_settings.BeatDisplayTop));
         }
-        if (m_host.ScriptTableLineCount() == 0) {
-            m_host.SetRunScript(false);
+        if (m_views.script.scriptLineCount() == 0) {
+            m_views.script.setRunScript(false);
             resetScriptTableHead();
         }
-        m_host.SetScriptWindowStayOnTop(true);
-        m_host.SetRecordOn(false);
-        m_host.ShowScriptWindow();
-        m_state.LastMarkedBeat = m_host.BeatCounter();
-        m_host.BringScriptWindowToFront();
+        m_views.script.keepScriptWindowOnTop(true);
+        m_views.script.setRecording(false);
+        m_views.script.showScriptWindow();
+        m_state.LastMarkedBeat = m_views.beat.beatCount();
+        m_views.script.bringScriptWindowToFront();
         ShowScriptKeyLegend();
         return;
     }
-    m_host.SetScriptExitCaption(kExitCaption);
-    m_host.SetScriptWindowStayOnTop(false);
-    m_host.HideScriptWindow();
-    m_host.SetRecordOn(false);
-    m_host.ClearScriptModified();
+    m_views.script.setExitCaption(kExitCaption);
+    m_views.script.keepScriptWindowOnTop(false);
+    m_views.script.hideScriptWindow();
+    m_views.script.setRecording(false);
+    m_views.script.markScriptSaved();
     RestoreShortcutBarLegend();
-    m_host.BringShortcutBarToFront();
+    m_views.bar.bringBarToFront();
 }
 
 void DisplayMode::keyT()
 {
-    m_host.SetTimeMarker(!m_host.TimeMarker());
+    m_views.script.setTimeMarker(!m_views.script.timeMarker());
     ShowScriptKeyLegend();
     bringScriptAndBarForward();
 }
 
 void DisplayMode::keyR()
 {
-    if (m_host.RunScript()) {
+    if (m_views.script.runScript()) {
         note("2378", kShortNoteMs);
-        m_host.SetRunScript(false);
+        m_views.script.setRunScript(false);
     } else {
         note("2379", kShortNoteMs);
-        m_host.SetRunScript(true);
+        m_views.script.setRunScript(true);
     }
 }
 
 void DisplayMode::keyTab()
 {
-    m_host.SetTimeLineResetRequest(true);
-    if (m_host.ScriptWindowVisible()) {
-        m_host.SetScriptTableEnabled(false);
-        const int index = m_host.ScriptTimeSignatureIndex();
+    m_views.script.requestTimeLineReset(true);
+    if (m_views.script.scriptWindowShown()) {
+        m_views.script.setScriptLinesEnabled(false);
+        const int index = m_views.script.timeSignatureChoice();
         int beatsPerBar = 0;
         if (index >= 0 && index <= 7)
             beatsPerBar = index + 2;
         else if (index == 8)
             beatsPerBar = 12;
-        const int counter = m_host.BeatCounter();
+        const int counter = m_views.beat.beatCount();
         if (counter != 0 && beatsPerBar != 0) {
             const int bar = counter / beatsPerBar;
             const int beat = counter - bar * beatsPerBar;
-            m_host.SetScriptBarField(bar + 1);
-            m_host.SetScriptBeatField(beat + 1);
+            m_views.script.showMarkBar(bar + 1);
+            m_views.script.showMarkBeat(beat + 1);
         }
         if (m_state.LastMarkedBeat != counter)
-            m_host.InsertTimeMark(QLatin1Char('A'));
+            m_views.script.insertTimeMark(QLatin1Char('A'));
         m_state.LastMarkedBeat = counter;
     }
-    m_host.SetScriptTableEnabled(true);
-    const int lines = m_host.ScriptTableLineCount();
+    m_views.script.setScriptLinesEnabled(true);
+    const int lines = m_views.script.scriptLineCount();
     if (lines > 0)
-        m_host.SelectScriptLine(lines - 1);
+        m_views.script.selectScriptLine(lines - 1);
 }
 
 void DisplayMode::keyMark(int virtualKey)
 {
     QStringList lines;
-    const int count = m_host.ScriptTableLineCount();
+    const int count = m_views.script.scriptLineCount();
     lines.reserve(count);
     for (int i = 0; i < count; ++i)
-        lines.append(m_host.ScriptTableLine(i));
-    const MarkedLine marked = markScriptLine(lines, m_host.CurrentTableLine(), virtualKey);
+        lines.append(m_views.script.scriptLine(i));
+    const MarkedLine marked = markScriptLine(lines, m_views.script.currentScriptLine(), virtualKey);
     if (marked.index >= 0)
-        m_host.SetScriptTableLine(marked.index, marked.text);
-    m_host.BringShortcutBarToFront();
+        m_views.script.replaceScriptLine(marked.index, marked.text);
+    m_views.bar.bringBarToFront();
 }
 
 void DisplayMode::keyLeftShift()
 {
-    m_host.ResetScriptToStart();
+    m_views.script.rewindScript();
     ShowScriptKeyLegend();
-    m_host.SelectScriptLine(m_host.CurrentTableLine());
+    m_views.script.selectScriptLine(m_views.script.currentScriptLine());
     bringScriptAndBarForward();
 }
 
 void DisplayMode::keyRightShift()
 {
-    const bool run = !m_host.RunScript();
-    m_host.SetScriptControl(run);
-    m_host.SetRunScript(run);
+    const bool run = !m_views.script.runScript();
+    m_views.main.setScriptControl(run);
+    m_views.script.setRunScript(run);
     ShowScriptKeyLegend();
     bringScriptAndBarForward();
 }
 
 void DisplayMode::keyLeftCtrl()
 {
-    m_host.ClearScriptTable();
-    m_host.SetRunScript(false);
+    m_views.script.clearScript();
+    m_views.script.setRunScript(false);
     resetScriptTableHead();
     ShowScriptKeyLegend();
     bringScriptAndBarForward();
@@ -588,11 +596,11 @@ void DisplayMode::keyLeftCtrl()
 
 void DisplayMode::keyRightCtrl()
 {
-    if (m_host.RecordOn()) {
-        m_host.SetRecordOn(false);
+    if (m_views.script.recording()) {
+        m_views.script.setRecording(false);
         ShowScriptKeyLegend();
     } else {
-        m_host.SetRecordOn(true);
+        m_views.script.setRecording(true);
         RestoreShortcutBarLegend();
     }
     bringScriptAndBarForward();
@@ -606,20 +614,20 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         return;
     switch (event.message) {
     case mouse_msg::kLButtonDown:
-        if (!m_host.CallPagesActive() && !m_state.ScriptOnlyDisplayMode) {
+        if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
             m_viewer.PrevPageButtonDown = true;
-            startTimer1();
+            m_views.main.runViewerRequests();
         }
         return;
     case mouse_msg::kLButtonUp:
         m_viewer.PrevPageButtonDown = false;
         return;
     case mouse_msg::kRButtonDown:
-        if (!m_host.CallPagesActive() && !m_state.ScriptOnlyDisplayMode) {
+        if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PageNextRequest = true;
             m_viewer.NextPageButtonDown = true;
-            startTimer1();
+            m_views.main.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;
         }
         return;
@@ -631,8 +639,8 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
             m_exits->LeaveDisplayModeByMouse();
         return;
     case mouse_msg::kMouseWheel:
-        if (!m_host.ScriptWindowVisible() && m_settings.setup.musicFinder
-            && (m_performance.WordViewerRunning || m_host.CallPagesWindowExists()) && !m_state.MouseModeOn) {
+        if (!m_views.script.scriptWindowShown() && m_settings.setup.musicFinder
+            && (m_performance.WordViewerRunning || m_views.main.callPagesWindowOpen()) && !m_state.MouseModeOn) {
             m_state.ShowMainWindowOnExit = true;
             ++m_state.WheelNotchCount;
             if (m_state.WheelNotchCount >= kWheelNotchesForMusicFinder && m_state.DisplayModeActive && m_exits)
@@ -640,7 +648,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         }
         return;
     case mouse_msg::kXButtonDown:
-        if (!m_host.ScriptWindowVisible() && m_exits)
+        if (!m_views.script.scriptWindowShown() && m_exits)
             m_exits->SideButtonNextTitle();
         return;
     default:
@@ -655,53 +663,42 @@ void DisplayMode::RunNumberKeyScript(int VirtualKey)
     if (!isDigitKey(VirtualKey))
         return;
     const int section = VirtualKey >= vk::kNumpad0 ? VirtualKey - vk::kNumpad0 : VirtualKey - vk::kDigit0;
-    QString caption = m_host.ShortcutSectionText(section);
+    QString caption = m_views.bar.sectionText(section);
     const qsizetype colon = caption.indexOf(QLatin1Char(':'));
     if (colon >= 0)
         caption = caption.mid(colon + 1).trimmed();
     const QString name = caption.trimmed() + QLatin1String(".yms");
     if (name == QLatin1String(".yms")) {
-        m_host.BringShortcutBarToFront();
+        m_views.bar.bringBarToFront();
         return;
     }
-    m_host.HideShortcutBar();
-    m_host.SendYmsScriptFile(name, QStringLiteral("Scripts"));
+    m_views.bar.hideBar();
+    m_views.main.SendYmsScriptFile(name, QStringLiteral("Scripts"));
     m_clock.sleepMs(kNumberKeyPauseMs);
-    m_host.ShowShortcutBar();
+    m_views.bar.showBar();
 }
 
 void DisplayMode::ShowScriptKeyLegend()
 {
     if (m_texts)
         m_texts->SetMonitorStatus(QLatin1Char('A'));
-    if (!scriptOn() || m_host.ActiveFunctionName() == QLatin1String(foundation::busy_names::kMonitorScripts))
+    if (!scriptOn() || m_views.main.ActiveFunctionName() == QLatin1String(foundation::busy_names::kMonitorScripts))
         return;
-    m_host.SetShortcutSectionText(0, QStringLiteral("L_Ctrl=Clear list"));
-    m_host.SetShortcutSectionText(1, QStringLiteral("R_Ctrl=Record On"));
-    m_host.SetShortcutSectionText(2, QStringLiteral("L_Shift=First line"));
-    m_host.SetShortcutSectionText(3, QStringLiteral("R_Shift=Run script"));
-    int next = 5;
-    if (m_host.TimeMarker()) {
-        m_host.SetShortcutSectionText(4, QStringLiteral("T_key=Time marker off"));
-        m_host.SetShortcutSectionText(5, QStringLiteral("Tab/\".\"=Set TimeLine"));
-        next = 6;
-    } else {
-        m_host.SetShortcutSectionText(4, QStringLiteral("T_key=Time marker on"));
-    }
-    m_host.SetShortcutSectionText(next, QStringLiteral("-+Return=Mark (-,+,*)"));
-    m_host.SetShortcutSectionText(next + 1, QStringLiteral("S_key=Exit monitor"));
+    const QStringList legend = scriptKeyLegend(m_views.script.timeMarker());
+    for (int section = 0; section < legend.size(); ++section)
+        m_views.bar.setSectionText(section, legend.at(section));
     // The monitor status has just made the bar 0 high; without its height and
     // a fresh layout the legend would not be seen.
-    m_host.SetShortcutBarHeight(kShortcutBarHeight);
-    m_host.ShowShortcutBar();
-    m_host.TForm17FormActivate();
+    m_views.bar.setBarHeight(kShortcutBarHeight);
+    m_views.bar.showBar();
+    m_views.bar.layOutBar();
 }
 
 void DisplayMode::RestoreShortcutBarLegend()
 {
     for (int section = 0; section < kShortcutSectionCount; ++section)
-        m_host.SetShortcutSectionText(section, QString());
-    m_host.ShowRegistrationSequence(m_host.CurrentBankFilePath());
+        m_views.bar.setSectionText(section, QString());
+    m_views.main.showRegistrationSequence(m_views.main.currentBankFilePath());
     if (m_texts)
         m_texts->SetMonitorStatus(QLatin1Char('A'));
     QString bankName = m_performance.SongScriptName;
@@ -710,7 +707,7 @@ void DisplayMode::RestoreShortcutBarLegend()
         bankName = bankName.left(dot + 1) + QLatin1String("RGT");
     if (!m_texts)
         return;
-    if (m_host.MidiStartReceived())
+    if (m_views.beat.midiStartReceived())
         m_texts->LoadShortcutBarCaptions(bankName);
     else
         m_texts->ShowMonitorFunctions();
@@ -718,12 +715,12 @@ void DisplayMode::RestoreShortcutBarLegend()
 
 void DisplayMode::GetShortcutBarPosition(int& X, int& Y) const
 {
-    if (!m_host.ShortcutBarVisible()) {
+    if (!m_views.bar.barShown()) {
         X = kNoBarPosition;
         Y = kNoBarPosition;
         return;
     }
-    const QRect bar = m_host.ShortcutBarBounds();
+    const QRect bar = m_views.bar.barBounds();
     X = bar.left() + static_cast<int>(bar.width() * 0.5) - 10;
     Y = bar.top() + static_cast<int>(bar.height() * 0.25);
 }
@@ -732,11 +729,11 @@ void DisplayMode::SetInputStopped(bool Stopped)
 {
     m_gates.setMidiInputBlocked(Stopped);
     m_gates.setMidiTriggersBlocked(Stopped);
-    // Only a stop starts the pause: Timer4's end of the pause enables
-    // navigation again, and starting it on that too would never end.
+    // Only a stop starts the pause: its end enables navigation again, and
+    // starting it on that too would never end.
     if (Stopped && !m_settings.setup.midiInput) {
-        m_host.SetStatusLabel(QStringLiteral("Input Stop"));
-        m_host.StartTimer4(kInputPauseMs);
+        m_views.main.showConnectionStatus(QStringLiteral("Input Stop"));
+        m_views.main.scheduleInputResume(kInputPauseMs);
     }
 }
 

@@ -4,6 +4,7 @@
 // routines around them (number-key scripts, the key legend, the input pause).
 
 #include "perform/desktop_windows.h"
+#include "perform/display_mode_host.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +26,6 @@ class MidiInputGates;
 
 namespace brenkolt::perform {
 
-class DisplayExits;
-class DisplayModeHost;
-class ShortcutBarTexts;
 struct DisplayModeState;
 struct PerformanceState;
 struct ViewerState;
@@ -39,7 +37,7 @@ class DisplayMode {
 public:
     DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
                 midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
-                const foundation::Settings& settings, DisplayModeHost& host);
+                const foundation::Settings& settings, const DisplayModeViews& views);
     // Removes hooks still installed: their handlers point at this object.
     ~DisplayMode();
     DisplayMode(const DisplayMode&) = delete;
@@ -60,7 +58,7 @@ public:
     // The removal step (keys A and O, SwitchToMusicFinder, TurnViewerPage).
     void RemoveDisplayHooks();
     // Removal, then the performed-song key and the viewer page count cleared
-    // even when no hook was installed (EndDisplayMode, Timer3).
+    // even when no hook was installed (EndDisplayMode, the housekeeping tick).
     void StopDisplayHooks();
     // Removal for LeaveDisplayMode: also hides the viewer's key target window
     // and clears the viewer-running flag.
@@ -110,7 +108,6 @@ private:
     bool openedByS() const;
     void resetScriptTableHead();
     void bringScriptAndBarForward();
-    void startTimer1();
     void note(const char* key, int ms);
 
     DisplayModeState& m_state;
@@ -120,7 +117,7 @@ private:
     DesktopWindows& m_windows;
     platform::Clock& m_clock;
     const foundation::Settings& m_settings;
-    DisplayModeHost& m_host;
+    DisplayModeViews m_views;
     DisplayExits* m_exits = nullptr;
     ShortcutBarTexts* m_texts = nullptr;
 
@@ -138,5 +135,9 @@ struct MarkedLine {
     QString text;
 };
 MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtualKey);
+
+// The script window's key legend, from the first section on; the sections
+// after it keep what they show. The time marker's keys follow its state.
+QStringList scriptKeyLegend(bool timeMarker);
 
 } // namespace brenkolt::perform

@@ -1,10 +1,11 @@
 #pragma once
-// What display mode reaches outside the perform layer: the shortcut bar, the
-// script window and its player, the beat display, the main window, the
-// playlist windows, the number-pad scripts and the Music Finder. The main
-// window's wiring implements DisplayModeHost; the ways out of display mode and
-// the shortcut bar's texts are their own small interfaces, implemented by the
-// code that leaves display mode.
+// What display mode drives outside the perform layer, one view per owner of
+// the controls: the shortcut bar, the script window with its player, the beat
+// display with the keyboard's clock, and the main window with the playlist,
+// number-pad and Music Finder windows around it. The program's window wiring
+// implements them all; the ways out of display mode and the shortcut bar's
+// texts are their own small interfaces, implemented by the code that leaves
+// display mode.
 
 #include "foundation/user_message.h"
 
@@ -18,157 +19,192 @@ namespace brenkolt::perform {
 
 inline constexpr int kShortcutSectionCount = 11;
 
-// The windows and services around display mode, named as their owners name
-// them. Setters of check boxes and toggle buttons run the control's own
-// change handler, as a click would.
-class DisplayModeHost {
+// The shortcut bar: its eleven sections, where it stands, and its edit mode,
+// in which the pointer is free to pick the monitor the bar shows on.
+class ShortcutBarView {
 public:
-    virtual ~DisplayModeHost() = default;
+    virtual ~ShortcutBarView() = default;
 
-    // --- The shortcut bar (Form17) ---
-    virtual bool ShortcutBarVisible() const = 0;
+    virtual bool barShown() const = 0;
     // Left, Top, Width and Height on the screen.
-    virtual QRect ShortcutBarBounds() const = 0;
-    virtual void ShowShortcutBar() = 0;
-    virtual void HideShortcutBar() = 0;
-    virtual void BringShortcutBarToFront() = 0;
-    virtual void SetShortcutBarHeight(int height) = 0;
-    // HeaderControl1's enabled state.
-    virtual void SetShortcutHeaderEnabled(bool enabled) = 0;
-    // HeaderControl1's sections 0 to 10.
-    virtual QString ShortcutSectionText(int section) const = 0;
-    virtual void SetShortcutSectionText(int section, const QString& text) = 0;
-    virtual void PlaceShortcutBar(int monitor) = 0;
+    virtual QRect barBounds() const = 0;
+    virtual void showBar() = 0;
+    virtual void hideBar() = 0;
+    virtual void bringBarToFront() = 0;
+    virtual void setBarHeight(int height) = 0;
+    // The sections act as buttons only while clickable; display mode takes the
+    // clicks itself.
+    virtual void setSectionsClickable(bool clickable) = 0;
+    virtual QString sectionText(int section) const = 0;
+    virtual void setSectionText(int section, const QString& text) = 0;
+    virtual void placeBar(int monitor) = 0;
+    // Lays out the sections and places the bar, as when it is activated.
+    virtual void layOutBar() = 0;
+
+    // Opens the edit mode: sections hidden, the bar taller, the edit group and
+    // "Display on screen" shown, one monitor button per monitor beyond the
+    // first, and "Mouse off, back to programme control".
+    virtual void openEditMode() = 0;
+    // "Mouse off, back to programme control" is shown.
+    virtual bool editModeOpen() const = 0;
     // Leaves the edit mode (re-installs the hooks through StartDisplayHooks).
-    virtual void HideShortcutEditMode() = 0;
-    // The edit mode's "Mouse off, back to programme control" (Button1) is shown.
-    virtual bool ShortcutEditButtonVisible() const = 0;
-    // Puts the hidden Label2 where Button1 stands.
-    virtual void PutLabel2AtButton1() = 0;
-    // Opens the edit mode's controls: header hidden, the bar Button1.Height + 10
-    // taller, "Edit mode" (GroupBox1) shown, "Display on screen" (Label1)
-    // shown, the monitor buttons "1" to "4" as the monitors go (the group 566
-    // wide and Button1 at Left 291 with more than one), Button1 shown.
-    virtual void OpenShortcutEditMode() = 0;
-    // TForm17.FormActivate: lays out the sections and places the bar.
-    virtual void TForm17FormActivate() = 0;
-    // TForm17.Button1Click: "Mouse off, back to programme control".
-    virtual void TForm17Button1Click() = 0;
+    virtual void closeEditMode() = 0;
+    // "Mouse off, back to programme control" as clicked.
+    virtual void returnToProgrammeControl() = 0;
+    // Moves the hidden field that hints are measured in back onto the edit
+    // mode's button, out of sight.
+    virtual void parkHintText() = 0;
+};
 
-    // --- The script window (Form16) ---
-    virtual bool ScriptWindowVisible() const = 0;
-    virtual void ShowScriptWindow() = 0;
-    virtual void HideScriptWindow() = 0;
-    // Form style: stay on top, or normal.
-    virtual void SetScriptWindowStayOnTop(bool onTop) = 0;
-    virtual void BringScriptWindowToFront() = 0;
-    virtual QRect ScriptWindowBounds() const = 0;
-    virtual QSize ScriptButton1Size() const = 0;
-    virtual void SetScriptButton19Enabled(bool enabled) = 0;
-    // The Exit button BitBtn1's caption ("Exit", or 'Key "S"').
-    virtual QString ScriptExitCaption() const = 0;
-    virtual void SetScriptExitCaption(const QString& caption) = 0;
-    virtual bool RecordOn() const = 0;            // ToggleBox2 "Record On" is down
-    virtual void SetRecordOn(bool down) = 0;
-    virtual bool RunScript() const = 0;           // CheckBox15 "Run script"
-    virtual void SetRunScript(bool checked) = 0;
-    virtual bool TimeMarker() const = 0;          // CheckBox16 "Time marker"
-    virtual void SetTimeMarker(bool checked) = 0;
-    virtual int ScriptTimeSignatureIndex() const = 0; // ComboBox1, -1 = no selection
-    virtual void SetScriptTimeSignatureIndex(int index) = 0;
-    virtual void SetScriptBarField(int bar) = 0;   // SpinEdit14
-    virtual void SetScriptBeatField(int beat) = 0; // SpinEdit15
-    // The script table Memo1.
-    virtual int ScriptTableLineCount() const = 0;
-    virtual QString ScriptTableLine(int index) const = 0;
-    virtual void SetScriptTableLine(int index, const QString& line) = 0;
-    virtual void DeleteScriptTableLine(int index) = 0;
-    virtual void ClearScriptTable() = 0;
-    virtual void SetScriptTableEditable(bool editable) = 0;
-    virtual void SetScriptTableEnabled(bool enabled) = 0;
-    virtual void ClearScriptModified() = 0;
-    virtual void SetScriptSortEnabled(bool enabled) = 0; // Button29 "Script sort"
-    // SaveDialog1's file name := FileName, then "Save *.yms" (Button2).
-    virtual void SaveScriptAs(const QString& FileName) = 0;
+// The script window and the player behind it. Setters of check boxes and
+// toggle buttons run the control's own change handler, as a click would.
+class ScriptWindowView {
+public:
+    virtual ~ScriptWindowView() = default;
 
-    // --- The script player ---
-    virtual void ResetScriptToStart() = 0;
-    virtual void SelectScriptLine(int LineIndex) = 0;
-    virtual void InsertTimeMark(QChar Mode) = 0;
-    virtual void UpdateBeatSizeLine(QChar Mode) = 0;
-    virtual bool ApplyAutoBeatDisplay() = 0;
-    virtual void MoveBeatDisplay(const QString& XY) = 0;
-    virtual int GetBeatsPerBar() const = 0;
-    virtual void CloseOverlayText() = 0;
-    virtual int CurrentTableLine() const = 0;
-    virtual int FirstTimeMarkBar() const = 0;
-    virtual int BeatDisplayWidth() const = 0;
-    virtual void SetBeatDisplayHead(bool on) = 0;
-    virtual void SetTimeLineResetRequest(bool on) = 0;
-    virtual void SetScriptBeatSize(int size) = 0;    // 9999 = none
-    virtual void SetScriptTargetBeat(int beat) = 0;  // -1 = no target
-    virtual void ClearBankScriptActive() = 0;
-    virtual void MarkScriptRunStarted() = 0;
+    virtual bool scriptWindowShown() const = 0;
+    virtual void showScriptWindow() = 0;
+    virtual void hideScriptWindow() = 0;
+    virtual void keepScriptWindowOnTop(bool onTop) = 0;
+    virtual void bringScriptWindowToFront() = 0;
+    virtual QRect scriptWindowBounds() const = 0;
+    // The size of the button in the window's lower right corner, where the
+    // pointer is put when the window opens for editing.
+    virtual QSize cornerButtonSize() const = 0;
+    // The switch back to the main window ("Brenkolt Off").
+    virtual void setMainWindowSwitchEnabled(bool enabled) = 0;
+    // The Exit button's caption: "Exit", or 'Key "S"' while key S opened it.
+    virtual QString exitCaption() const = 0;
+    virtual void setExitCaption(const QString& caption) = 0;
+    virtual bool recording() const = 0; // "Record On" is down
+    virtual void setRecording(bool on) = 0;
+    virtual bool runScript() const = 0; // "Run script"
+    virtual void setRunScript(bool on) = 0;
+    virtual bool timeMarker() const = 0; // "Time marker"
+    virtual void setTimeMarker(bool on) = 0;
+    // The window's time-signature choice, -1 = no selection.
+    virtual int timeSignatureChoice() const = 0;
+    virtual void setTimeSignatureChoice(int index) = 0;
+    // The bar and beat of the time mark.
+    virtual void showMarkBar(int bar) = 0;
+    virtual void showMarkBeat(int beat) = 0;
+    // The script table.
+    virtual int scriptLineCount() const = 0;
+    virtual QString scriptLine(int index) const = 0;
+    virtual void replaceScriptLine(int index, const QString& line) = 0;
+    virtual void deleteScriptLine(int index) = 0;
+    virtual void clearScript() = 0;
+    virtual void setScriptEditable(bool editable) = 0;
+    virtual void setScriptLinesEnabled(bool enabled) = 0;
+    virtual void markScriptSaved() = 0;
+    virtual void setScriptSortEnabled(bool enabled) = 0; // "Script sort"
+    // "Save *.yms" under FileName.
+    virtual void saveScriptAs(const QString& FileName) = 0;
+
+    // --- The player
+    virtual void rewindScript() = 0;
+    virtual void selectScriptLine(int LineIndex) = 0;
+    virtual void insertTimeMark(QChar Mode) = 0;
+    virtual void rebuildBeatSizeLine(QChar Mode) = 0;
+    virtual bool applyAutoBeatDisplay() = 0;
+    // "X,Y" as a script gives it.
+    virtual void placeBeatDisplay(const QString& XY) = 0;
+    virtual int beatsPerBar() const = 0;
+    virtual void closeOverlayText() = 0;
+    virtual int currentScriptLine() const = 0;
+    virtual int firstTimeMarkBar() const = 0;
+    virtual int beatDisplayWidth() const = 0;
+    virtual void setBeatDisplayHead(bool on) = 0;
+    virtual void requestTimeLineReset(bool on) = 0;
+    virtual void setScriptBeatSize(int size) = 0; // 9999 = none
+    virtual void setTargetBeat(int beat) = 0;     // -1 = no target
+    virtual void clearBankScriptActive() = 0;
+    virtual void markScriptRunStarted() = 0;
     // The player itself is turning the viewer's page.
-    virtual bool ScriptPageTurnActive() const = 0;
+    virtual bool scriptTurningPage() const = 0;
+};
 
-    // --- The beat display and the keyboard's clock ---
-    virtual bool BeatDisplayExists() const = 0;
-    virtual QPoint BeatDisplayPosition() const = 0;
-    virtual void MoveBeatDisplayTo(QPoint topLeft) = 0;
+// The beat display and the keyboard's clock.
+class BeatDisplayView {
+public:
+    virtual ~BeatDisplayView() = default;
+
+    virtual bool beatDisplayOpen() const = 0;
+    virtual QPoint beatDisplayPosition() const = 0;
+    virtual void moveBeatDisplay(QPoint topLeft) = 0;
     // Gives the beat display a sizeable tool-window border.
-    virtual void SetBeatDisplaySizeable() = 0;
-    virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
-    virtual void CloseBeatDisplay() = 0;
-    virtual int BeatCounter() const = 0;
-    virtual int BeatSignatureCode() const = 0;
-    virtual void SetBeatSignatureCode(int code) = 0;
-    virtual bool MidiStartReceived() const = 0;
-    virtual void ClearMidiStartReceived() = 0;
+    virtual void makeBeatDisplaySizeable() = 0;
+    virtual void showBeatDisplay(int Left, int Top, int Code, int Width) = 0;
+    virtual void closeBeatDisplay() = 0;
+    virtual int beatCount() const = 0;
+    virtual int beatSignatureCode() const = 0;
+    virtual void setBeatSignatureCode(int code) = 0;
+    virtual bool midiStartReceived() const = 0;
+    virtual void clearMidiStartReceived() = 0;
+};
 
-    // --- The main window and the program ---
-    virtual QRect MainWindowBounds() const = 0;
-    virtual int MainTimeSignatureIndex() const = 0; // ComboBox3; 1 = "Off"
-    virtual bool ScriptControl() const = 0;         // CheckBox12 "RSC"
-    virtual void SetScriptControl(bool checked) = 0;
-    virtual void SetStatusLabel(const QString& text) = 0; // Label23
-    virtual void StartTimer1() = 0; // a start while it runs does nothing
-    virtual void StartTimer4(int ms) = 0;
-    virtual void MoveMouseTo(int X, int Y) = 0;
-    virtual void ProcessMessages() = 0;
+// The main window and the program's windows around display mode.
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+
+    virtual QRect mainWindowBounds() const = 0;
+    // The main window's time-signature choice; 1 = "Off".
+    virtual int mainTimeSignatureChoice() const = 0;
+    virtual bool scriptControl() const = 0; // "RSC"
+    virtual void setScriptControl(bool on) = 0;
+    // The connection status beside the I/O box ("Connected", "Input Stop").
+    virtual void showConnectionStatus(const QString& text) = 0;
+    // Acts on the viewer's requests (page turns, the next song, leaving
+    // display mode) now; asked again while that runs, it does nothing.
+    virtual void runViewerRequests() = 0;
+    // Ends the input pause after ms: song navigation and the triggers return.
+    virtual void scheduleInputResume(int ms) = 0;
+    virtual void movePointerTo(int X, int Y) = 0;
+    virtual void processPendingEvents() = 0;
     virtual QString ActiveFunctionName() const = 0;
-    virtual void ShowTimedNote(const foundation::UserMessage& message, int ms) = 0;
+    virtual void showTimedNote(const foundation::UserMessage& message, int ms) = 0;
     // The song grid's call-pages state, and whether its window exists.
-    virtual bool CallPagesActive() const = 0;
-    virtual bool CallPagesWindowExists() const = 0;
+    virtual bool callPagesActive() const = 0;
+    virtual bool callPagesWindowOpen() const = 0;
     // The bank file of the song table's current record.
-    virtual QString CurrentBankFilePath() const = 0;
-    virtual void ShowRegistrationSequence(const QString& Path) = 0;
+    virtual QString currentBankFilePath() const = 0;
+    virtual void showRegistrationSequence(const QString& Path) = 0;
 
-    // --- Playlists ---
-    virtual bool AddToPlaylistListEmpty() const = 0; // Form18.ListBox1
-    virtual void FillPlaylistNames() = 0;            // into Form18.ListBox1
-    virtual QRect AddToPlaylistBounds() const = 0;
-    virtual void MoveAddToPlaylist(QPoint topLeft) = 0;
-    virtual void ShowAddToPlaylist() = 0;
-    virtual void TForm4BitBtn3Click() = 0; // the playlist's "Next"
+    // --- Playlists
+    // "Add to playlist" lists no playlist yet.
+    virtual bool addToPlaylistEmpty() const = 0;
+    virtual void fillPlaylistNames() = 0;
+    virtual QRect addToPlaylistBounds() const = 0;
+    virtual void moveAddToPlaylist(QPoint topLeft) = 0;
+    virtual void showAddToPlaylist() = 0;
+    // The playlist's "Next".
+    virtual void nextPlaylistSong() = 0;
 
-    // --- Number-pad scripts ---
+    // --- Number-pad scripts
     virtual void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) = 0;
-    virtual QString NumberPadFileName() const = 0;
-    virtual void SetNumberPadFileName(const QString& name) = 0;
+    virtual QString numberPadFileName() const = 0;
+    virtual void setNumberPadFileName(const QString& name) = 0;
 
-    // --- The Music Finder (Form6) ---
+    // --- The Music Finder
     virtual void HideFormsAndHookInput() = 0;
-    virtual bool IsCursorOutsideMusicFinder() const = 0;
-    virtual bool MusicFinderVisible() const = 0;
-    virtual QRect MusicFinderBounds() const = 0;
-    virtual void SetMusicFinderBounds(const QRect& bounds) = 0;
-    virtual void SetMusicFinderFromDisplayMode(bool on) = 0;
-    virtual void SetMusicFinderAutoHide(bool on) = 0;
-    // "Export", "Add import", "Compress", Button8 and "Hide main".
-    virtual void SetMusicFinderToolsEnabled(bool enabled) = 0;
-    virtual void BringMusicFinderToFront() = 0;
+    virtual bool pointerOutsideMusicFinder() const = 0;
+    virtual bool musicFinderShown() const = 0;
+    virtual QRect musicFinderBounds() const = 0;
+    virtual void setMusicFinderBounds(const QRect& bounds) = 0;
+    virtual void setMusicFinderFromDisplayMode(bool on) = 0;
+    virtual void setMusicFinderAutoHide(bool on) = 0;
+    // "Export", "Add import", "Compress", the button after them and "Hide main".
+    virtual void setMusicFinderToolsEnabled(bool enabled) = 0;
+    virtual void bringMusicFinderToFront() = 0;
+};
+
+// The views display mode drives; all of them outlive it.
+struct DisplayModeViews {
+    ShortcutBarView& bar;
+    ScriptWindowView& script;
+    BeatDisplayView& beat;
+    MainWindowView& main;
 };
 
 // The ways out of display mode that the keys and buttons start.

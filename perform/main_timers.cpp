@@ -104,10 +104,10 @@ quint8 SequencePositionOf(const QString& step)
     return ok && n >= 0 && n <= 255 ? quint8(n) : quint8(0);
 }
 
-MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock,
-                       platform::Desktop& desktop, foundation::PerformanceLink& performance,
-                       const foundation::Settings& settings, midi::MidiPortSelection& ports, MainTimersHost& host)
-    : m_timers(timers)
+MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
+                       foundation::PerformanceLink& performance, const foundation::Settings& settings,
+                       midi::MidiPortSelection& ports, MainTimersHost& host)
+    : m_timers{clock.createTimer(), clock.createTimer(), clock.createTimer(), clock.createTimer()}
     , m_state(state)
     , m_clock(clock)
     , m_desktop(desktop)
@@ -121,56 +121,76 @@ MainTimers::MainTimers(MainTimerSet timers, MainTimersState state, platform::Clo
         int ms;
         void (MainTimers::*tick)();
     };
-    for (const Setup& s : {Setup{m_timers.Timer1, kTimer1Ms, &MainTimers::Timer1Timer},
-                           Setup{m_timers.Timer2, kTimer2Ms, &MainTimers::Timer2Timer},
-                           Setup{m_timers.Timer3, kTimer3Ms, &MainTimers::Timer3Timer},
-                           Setup{m_timers.Timer4, InputPauseMs, &MainTimers::Timer4Timer}}) {
+    for (const Setup& s :
+         {Setup{*m_timers.viewerRequestPause, kViewerRequestPauseMs, &MainTimers::endViewerRequestPause},
+          Setup{*m_timers.housekeeping, kHousekeepingMs, &MainTimers::housekeepingTick},
+          Setup{*m_timers.following, kFollowingTickMs, &MainTimers::followingTick},
+          Setup{*m_timers.inputPause, InputPauseMs, &MainTimers::endInputPause}}) {
         s.timer.setSingleShot(false);
         s.timer.setInterval(s.ms);
         s.timer.setCallback([this, tick = s.tick] { (this->*tick)(); });
     }
 }
 
+MainTimers::~MainTimers() = default;
+
+void MainTimers::stop()
+{
+    for (platform::Timer* timer : {m_timers.viewerRequestPause.get(), m_timers.housekeeping.get(),
+                                   m_timers.following.get(), m_timers.inputPause.get()})
+        timer->stop();
+}
+
+void MainTimers::pauseHousekeeping()
+{
+    m_timers.housekeeping->stop();
+}
+
+bool MainTimers::viewerRequestPauseRunning() const
+{
+    return m_timers.viewerRequestPause->isActive();
+}
+
 void MainTimers::startHousekeeping()
 {
-    if (!m_timers.Timer2.isActive())
-        m_timers.Timer2.start();
-    if (!m_timers.Timer3.isActive())
-        m_timers.Timer3.start();
+    if (!m_timers.housekeeping->isActive())
+        m_timers.housekeeping->start();
+    if (!m_timers.following->isActive())
+        m_timers.following->start();
 }
 
-void MainTimers::startTimer1()
+void MainTimers::actOnViewerRequest()
 {
-    // A request raised while Timer1 runs waits for its next start.
-    if (m_timers.Timer1.isActive())
+    // A request raised during the pause waits for the next call.
+    if (m_timers.viewerRequestPause->isActive())
         return;
-    m_timers.Timer1.start();
-    Timer1StartTimer();
+    m_timers.viewerRequestPause->start();
+    handleViewerRequest();
 }
 
-void MainTimers::startTimer4()
+void MainTimers::startInputPause()
 {
-    m_timers.Timer4.setInterval(InputPauseMs);
-    if (!m_timers.Timer4.isActive())
-        m_timers.Timer4.start();
+    m_timers.inputPause->setInterval(InputPauseMs);
+    if (!m_timers.inputPause->isActive())
+        m_timers.inputPause->start();
 }
 
-void MainTimers::stopTimer4()
+void MainTimers::cancelInputPause()
 {
-    m_timers.Timer4.stop();
+    m_timers.inputPause->stop();
 }
 
-bool MainTimers::timer4Running() const
+bool MainTimers::inputPauseRunning() const
 {
-    return m_timers.Timer4.isActive();
+    return m_timers.inputPause->isActive();
 }
 
 void MainTimers::restartPlaylistButtonCount()
 {
-    m_state.performance.Timer3StartCount = 0;
+    m_state.performance.playlistButtonDelayTicks = 0;
 }
 
-void MainTimers::Timer1StartTimer()
+void MainTimers::handleViewerRequest()
 {
     if (m_state.viewers.NextSongRequest)
         m_host.NextSongFromDisplay();
@@ -178,12 +198,12 @@ void MainTimers::Timer1StartTimer()
         m_host.TurnViewerPage();
 }
 
-void MainTimers::Timer1Timer()
+void MainTimers::endViewerRequestPause()
 {
-    m_timers.Timer1.stop();
+    m_timers.viewerRequestPause->stop();
 }
 
-void MainTimers::Timer2Timer()
+void MainTimers::housekeepingTick()
 {
     const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
@@ -209,16 +229,16 @@ void MainTimers::Timer2Timer()
         }
     }
 
-    if (m_host.MonitorClockTicked())
+    if (m_host.monitorSendsClock())
         m_ports.SendSysExToOutputs(QLatin1String(kMonitorClockHex));
 
     if (m_state.gates.LongJobRunning()) {
-        m_host.setProgressBar2Enabled(false);
-        m_host.setLabel23(QStringLiteral("Blocked"));
-    } else if (!m_timers.Timer4.isActive()) {
-        m_host.setProgressBar2Enabled(true);
+        m_host.setConnectionBarEnabled(false);
+        m_host.showConnectionState(QStringLiteral("Blocked"));
+    } else if (!m_timers.inputPause->isActive()) {
+        m_host.setConnectionBarEnabled(true);
         if (m_settings.MainWindowIoBox)
-            m_host.setLabel23(QStringLiteral("Connected"));
+            m_host.showConnectionState(QStringLiteral("Connected"));
     }
 
     const bool musicFinderShown = m_host.windowVisible(ProgramWindow::MusicFinder);
@@ -228,15 +248,15 @@ void MainTimers::Timer2Timer()
 
     m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
-    const QString jumpDir = m_host.ComboBox2SelectedText();
+    const QString jumpDir = m_host.jumpFolderSelection();
     SongRows& rows = m_host.songRows();
     if (!jumpDir.isEmpty() && rows.isOpen() && jumpDir.trimmed() != fieldOf(rows, "SUBDIR").trimmed()
-        && m_host.ComboBox2Text() != QLatin1String("JumpToDir"))
-        m_host.ResetComboBox2();
+        && m_host.jumpFolderText() != QLatin1String("JumpToDir"))
+        m_host.resetJumpFolder();
 
     if (m_host.MusicFinderCompressing()) {
         m_compressMark = !m_compressMark;
-        m_host.setMusicFinderButton6Caption(m_compressMark ? QStringLiteral("--") : QStringLiteral("|"));
+        m_host.showMusicFinderCompressMark(m_compressMark ? QStringLiteral("--") : QStringLiteral("|"));
         m_host.RepaintMusicFinder();
         return;
     }
@@ -252,22 +272,22 @@ void MainTimers::Timer2Timer()
         && !setup.pdfWordSetup)
         m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
-    if (!m_host.Edit3Visible())
+    if (!m_host.songNameEditOpen())
         m_host.setGridEnabled(true);
 }
 
-void MainTimers::Timer3Timer()
+void MainTimers::followingTick()
 {
     const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
 
-    if (perf.Timer3StartCount < 3) {
-        ++perf.Timer3StartCount;
-    } else if (m_host.ActiveFunctionName() != QLatin1String("Create Database") && !m_host.TagSearchVisible()) {
-        m_host.EnableButton9();
+    if (perf.playlistButtonDelayTicks < 3) {
+        ++perf.playlistButtonDelayTicks;
+    } else if (m_host.ActiveFunctionName() != QLatin1String("Create Database") && !m_host.tagSearchShown()) {
+        m_host.enablePlaylistOpening();
     }
 
-    const quint8 tick = ++perf.Timer3TickCount; // wraps from 255 to 0
+    const quint8 tick = ++perf.followingTickCount; // wraps from 255 to 0
 
     if (m_host.SpecialCharJobRunning() && m_host.CleanerWindowVisible() && tick % 5 == 4)
         m_host.ToggleBusyMark();
@@ -298,15 +318,15 @@ void MainTimers::Timer3Timer()
     if (m_host.ScriptMonitorExists())
         m_host.setRecordIndicator(m_host.MonitorRecording() && tick % 10 < 5);
 
-    if (m_host.LinkListSelected() && ++perf.Timer3BlinkCount > 5) {
-        perf.Timer3BlinkCount = 0;
+    if (m_host.LinkListSelected() && ++perf.blinkTickCount > 5) {
+        perf.blinkTickCount = 0;
         if (m_host.ShownMemoryBassFlag()) {
-            m_host.toggleBlinkColour(BlinkField::Edit7);
-            m_host.toggleBlinkColour(BlinkField::Edit8);
-        } else if (m_host.blinkFieldVisible(BlinkField::Edit5)) {
-            m_host.toggleBlinkColour(BlinkField::Edit5);
-        } else if (m_host.blinkFieldVisible(BlinkField::Edit6)) {
-            m_host.toggleBlinkColour(BlinkField::Edit6);
+            m_host.toggleBlinkColour(BlinkField::Right12);
+            m_host.toggleBlinkColour(BlinkField::Right3);
+        } else if (m_host.blinkFieldVisible(BlinkField::Style)) {
+            m_host.toggleBlinkColour(BlinkField::Style);
+        } else if (m_host.blinkFieldVisible(BlinkField::Left)) {
+            m_host.toggleBlinkColour(BlinkField::Left);
         }
     }
 
@@ -341,8 +361,8 @@ void MainTimers::handleTrigger(int which)
         m_state.display.ShowMainWindowOnExit = true;
         viewers.ExitDisplayRequest = true;
         if (m_host.ShortcutBarVisible())
-            m_host.ShortcutBarButton1Click();
-        startTimer1();
+            m_host.leaveShortcutBarEditMode();
+        actOnViewerRequest();
         m_clock.sleepMs(kEndSongPauseMs);
         if (m_host.ShortcutBarVisible())
             m_host.HideShortcutBar();
@@ -352,7 +372,7 @@ void MainTimers::handleTrigger(int which)
         viewers.NextSongRequest = true;
         break;
     }
-    startTimer1();
+    actOnViewerRequest();
     m_host.ProcessPendingEvents();
 }
 
@@ -362,12 +382,12 @@ void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray&
     const songdb::SongFilter& parts = rows.filterParts();
     rows.setFiltered(false);
     rows.setFilterText(bankPart + " and " + subDirPart + " and " + parts.RegCondition);
-    m_host.setEdit2(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
+    m_host.showSearchFolderText(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
 }
 
 // A reported song is looked up over every bank and sub-folder; the filter and
 // its parts are kept for putting back afterwards.
-MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
+MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showSearchFolder)
 {
     SongRows& rows = m_host.songRows();
     songdb::SongFilter& parts = rows.filterParts();
@@ -377,9 +397,9 @@ MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showInEdit2)
         m_host.setGridEnabled(false);
         parts.BankCondition = kAllBanks;
         parts.SubDirCondition = kAllSubDirs;
-        if (showInEdit2) {
+        if (showSearchFolder) {
             const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
-            m_host.setEdit2(songdb::fieldText(shown));
+            m_host.showSearchFolderText(songdb::fieldText(shown));
         }
         rows.setFilterText(parts.threeParts());
         rows.setFiltered(false);
@@ -478,21 +498,21 @@ void MainTimers::stepToNextTitle()
     display.SavedMouseY = button.top() + button.height() / 3;
     MoveMouseTo(display.SavedMouseX, display.SavedMouseY);
     if (m_host.windowVisible(ProgramWindow::Playlist))
-        m_host.Form4BitBtn3Click();
+        m_host.playNextPlaylistSong();
     else
-        m_host.BitBtn5Click();
+        m_host.playNextSong();
 }
 
-void MainTimers::Timer4Timer()
+void MainTimers::endInputPause()
 {
     midi::ReceivedRegistration& received = m_state.received;
     received.ReceivedFnrBytes = {};
-    m_timers.Timer4.stop();
+    m_timers.inputPause->stop();
     received.FnrNumberReceived = false;
     m_host.EnableSongNavigation(true);
     m_state.gates.setMidiTriggersBlocked(false);
     if (m_settings.MainWindowIoBox)
-        m_host.setLabel23(QStringLiteral("Connected"));
+        m_host.showConnectionState(QStringLiteral("Connected"));
     m_host.ClearCallPagesActive();
     m_host.EnableSongNavigation(true);
     m_host.ProcessPendingEvents();
@@ -501,21 +521,22 @@ void MainTimers::Timer4Timer()
 void MainTimers::keepToggles()
 {
     PerformanceState& perf = m_state.performance;
-    const ToggleState t1 = m_host.toggleBox(1);
-    const ToggleState t2 = m_host.toggleBox(2);
-    perf.SavedToggle1Caption = t1.caption;
-    perf.SavedToggle1Checked = t1.checked;
-    perf.SavedToggle1Enabled = t1.enabled;
-    perf.SavedToggle2Caption = t2.caption;
-    perf.SavedToggle2Checked = t2.checked;
-    perf.SavedToggle2Enabled = t2.enabled;
+    const ToggleState t1 = m_host.rowToggle(kNewRegistToggle);
+    const ToggleState t2 = m_host.rowToggle(kMemoryToggle);
+    perf.savedNewRegistCaption = t1.caption;
+    perf.savedNewRegistChecked = t1.checked;
+    perf.savedNewRegistEnabled = t1.enabled;
+    perf.savedMemoryCaption = t2.caption;
+    perf.savedMemoryChecked = t2.checked;
+    perf.savedMemoryEnabled = t2.enabled;
 }
 
 void MainTimers::restoreToggles()
 {
     const PerformanceState& perf = m_state.performance;
-    m_host.setToggleBox(1, {perf.SavedToggle1Caption, perf.SavedToggle1Checked, perf.SavedToggle1Enabled});
-    m_host.setToggleBox(2, {perf.SavedToggle2Caption, perf.SavedToggle2Checked, perf.SavedToggle2Enabled});
+    m_host.setRowToggle(kNewRegistToggle,
+                        {perf.savedNewRegistCaption, perf.savedNewRegistChecked, perf.savedNewRegistEnabled});
+    m_host.setRowToggle(kMemoryToggle, {perf.savedMemoryCaption, perf.savedMemoryChecked, perf.savedMemoryEnabled});
 }
 
 QByteArray MainTimers::storedForm(const QString& text) const
@@ -556,10 +577,10 @@ void MainTimers::SelectReceivedSong(QChar Mode)
     rows.setFiltered(false);
     const bool byNumber = Mode != QLatin1Char('S');
     if (byNumber) {
-        m_host.setToggleBox(2, {QStringLiteral("Memory off"), true, true});
-        m_host.setToggleBox(1, {QStringLiteral("NewRegist off"), true, true});
+        m_host.setRowToggle(kMemoryToggle, {QStringLiteral("Memory off"), true, true});
+        m_host.setRowToggle(kNewRegistToggle, {QStringLiteral("NewRegist off"), true, true});
     }
-    m_host.setEdit1(QStringLiteral("*"));
+    m_host.setNamePattern(QStringLiteral("*"));
     m_host.BuildBankFilterText();
 
     bool found = false;
@@ -572,7 +593,7 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         if (number.isEmpty()) {
             rows.setFiltered(false);
             rows.setFiltered(true);
-            m_host.RepaintGrid();
+            m_host.repaintSongList();
             return;
         }
         found = rows.locate("FNR", number.toLatin1());
@@ -587,10 +608,10 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         }
     }
 
-    m_host.UntickMusicFinderHideMain();
+    m_host.stopMusicFinderHidingMainWindow();
     rows.setFiltered(false);
     rows.setFiltered(true);
-    m_host.RepaintGrid();
+    m_host.repaintSongList();
 
     if (!found) {
         showProgramWindowsAfterMiss();
@@ -610,7 +631,7 @@ void MainTimers::SelectReceivedSong(QChar Mode)
     rows.setFilterText(restoredFilter(perf.SavedSongFilter));
     rows.setFiltered(false);
     rows.setFiltered(true);
-    m_host.RepaintGrid();
+    m_host.repaintSongList();
     m_host.setStepButtonEnabled(StepButton::NextSong, true);
     m_host.setStepButtonEnabled(StepButton::PlaylistNext, true);
     m_host.setGridEnabled(true);
@@ -657,7 +678,7 @@ bool MainTimers::performFoundSong()
     const QString Mem = fieldOf(rows, "MEM");
     const QString songNo = fieldOf(rows, "SNR").trimmed();
     m_host.setCurrentSongNo(songNo);
-    m_host.setEdit4(songNo);
+    m_host.showJumpSongNumber(songNo);
     perf.SongSourceForm = SongSourceWindow::MainWindow;
     if (SubDir == QLatin1String(kForeignSubDir)) {
         m_host.ShowAlert(foundation::UserMessage::alert(QStringLiteral("2309")));
@@ -686,7 +707,7 @@ bool MainTimers::performFoundSong()
     m_host.LeaveDisplayMode(false);
     perf.PerformedSongKey = key;
     m_host.setGridEnabled(true);
-    m_host.setEdit4(songNo);
+    m_host.showJumpSongNumber(songNo);
     // Chosen on the keyboard: documents and display mode follow, nothing is sent back.
     m_host.PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, QLatin1Char('S'));
     perf.PendingSongFilter = SubDir;

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's four timers: page turns and the next song on request
-// (Timer1), half-second housekeeping (Timer2), following what the keyboard
-// reported (Timer3) and the end of the input pause after a send (Timer4).
+// The main window's four timers: the pause after a page turn or next song on
+// request, half-second housekeeping, following what the keyboard reported four
+// times a second, and the end of the input pause after a send.
 // The MIDI input only stores values and raises flags; these ticks act on them
 // on the user-interface thread.
 
@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace brenkolt::foundation {
 class PerformanceLink;
@@ -34,22 +36,14 @@ struct DisplayModeState;
 struct PerformanceState;
 struct ViewerState;
 
-inline constexpr int kTimer1Ms = 350;
-inline constexpr int kTimer2Ms = 500;
-inline constexpr int kTimer3Ms = 250;
+inline constexpr int kViewerRequestPauseMs = 350;
+inline constexpr int kHousekeepingMs = 500;
+inline constexpr int kFollowingTickMs = 250;
 inline constexpr int InputPauseMs = 500;
 
-// Two active-sensing bytes and twelve timing clocks per Timer2 tick: 24 clocks
+// Two active-sensing bytes and twelve timing clocks per housekeeping tick: 24 clocks
 // a second for a keyboard that follows an external clock.
 inline constexpr char kMonitorClockHex[] = "FE F8 F8 F8 F8 F8 F8 F8 FE F8 F8 F8 F8 F8";
-
-// The main window's timers; the window owns them, these routines drive them.
-struct MainTimerSet {
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    platform::Timer& Timer4;
-};
 
 // The state the timers read and clear, each owned by its subsystem.
 struct MainTimersState {
@@ -64,27 +58,34 @@ struct MainTimersState {
 
 class MainTimers {
 public:
-    MainTimers(MainTimerSet timers, MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
+    MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                foundation::PerformanceLink& performance, const foundation::Settings& settings, midi::MidiPortSelection& ports,
                MainTimersHost& host);
+    ~MainTimers();
+    MainTimers(const MainTimers&) = delete;
+    MainTimers& operator=(const MainTimers&) = delete;
 
-    // Timer2 and Timer3 run from the main window's creation until exit.
+    // Housekeeping and following run from the main window's creation until exit.
     void startHousekeeping();
+    // Housekeeping rests while the main window opens the song database.
+    void pauseHousekeeping();
+    // Every timer ends; nothing ticks until the next start.
+    void stop();
 
-    // A start while Timer1 runs (within 350 ms of the last) does nothing.
-    void startTimer1();
-    // Timer4 with InputPauseMs; a start while it runs does nothing.
-    void startTimer4();
-    void stopTimer4();
-    bool timer4Running() const;
-    // "Playlist" (Button9Click) counts the first three Timer3 ticks again.
+    // Acts on the viewers' request (next song or a page turn) and pauses
+    // kViewerRequestPauseMs: a call within the pause does nothing.
+    void actOnViewerRequest();
+    bool viewerRequestPauseRunning() const;
+    // The input pause lasts InputPauseMs; a start while it runs does nothing.
+    void startInputPause();
+    void cancelInputPause();
+    bool inputPauseRunning() const;
+    // "Playlist" counts the first three following ticks again.
     void restartPlaylistButtonCount();
 
-    void Timer1StartTimer();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Timer4Timer();
+    void housekeepingTick();
+    void followingTick();
+    void endInputPause();
 
     void SelectReceivedSong(QChar Mode);
     // The SNR of the reported bank and memory, empty when there is none.
@@ -98,7 +99,9 @@ private:
     struct KeptFilterParts {
         QByteArray bank, subDir, reg;
     };
-    KeptFilterParts widenSongFilter(bool showInEdit2);
+    KeptFilterParts widenSongFilter(bool showSearchFolder);
+    void handleViewerRequest();
+    void endViewerRequestPause();
     void handleTrigger(int which);
     void followReportedBank();
     void followReportedFnr();
@@ -110,7 +113,14 @@ private:
     void setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart);
     QByteArray storedForm(const QString& text) const;
 
-    MainTimerSet m_timers;
+    // The timers are the routines' own, on the clock they are given.
+    struct Timers {
+        std::unique_ptr<platform::Timer> viewerRequestPause;
+        std::unique_ptr<platform::Timer> housekeeping;
+        std::unique_ptr<platform::Timer> following;
+        std::unique_ptr<platform::Timer> inputPause;
+    };
+    Timers m_timers;
     MainTimersState m_state;
     platform::Clock& m_clock;
     platform::Desktop& m_desktop;

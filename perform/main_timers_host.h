@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's timers and the following of the instrument need of
-// the song table, the windows and the neighbouring subsystems. The main window
-// implements it; tests record it.
+// the song table, the windows and the neighbouring subsystems, as small views
+// that the main window's side implements; tests keep their state as values.
 
 #include "foundation/user_message.h"
 
@@ -16,12 +16,12 @@ class SongFilter;
 
 namespace brenkolt::perform {
 
-// The main window's song table (Dbf1) as the received-song lookup walks it.
+// The main window's song table as the received-song lookup walks it.
 class SongRows {
 public:
     virtual ~SongRows() = default;
 
-    // Dbf1 exists and is open.
+    // The table exists and is open.
     virtual bool isOpen() const = 0;
     virtual QByteArray filterText() const = 0;
     // Sets the filter text; filtering stays as it is.
@@ -50,8 +50,13 @@ enum class ProgramWindow { MainWindow, Playlist, MusicFinder, ScriptMonitor };
 // The main window's "Next song" button and the playlist window's "Next".
 enum class StepButton { NextSong, PlaylistNext };
 
-// The registration-data fields that blink while a linked-file list is selected.
-enum class BlinkField { Edit5, Edit6, Edit7, Edit8 };
+// The main window's registration-data fields that blink while a linked-file
+// list is selected: "Style", "Left", "R1/2" and "R3".
+enum class BlinkField { Style, Left, Right12, Right3 };
+
+// The main window's two row toggles: "NewRegist on/off" and "Memory on/off".
+inline constexpr int kNewRegistToggle = 1;
+inline constexpr int kMemoryToggle = 2;
 
 // A toggle button's caption, ticked state and enabled state.
 struct ToggleState {
@@ -61,117 +66,168 @@ struct ToggleState {
     friend bool operator==(const ToggleState&, const ToggleState&) = default;
 };
 
-class MainTimersHost {
+// The application around the timers: its event loop, its messages and the
+// busy guard.
+class ApplicationView {
 public:
-    virtual ~MainTimersHost() = default;
-
-    virtual SongRows& songRows() = 0;
+    virtual ~ApplicationView() = default;
 
     // The one call that lets the application run its pending events.
     virtual void ProcessPendingEvents() = 0;
-
     // Messages; a timed note keeps the caller waiting for its time.
     virtual bool MessageWindowOpen() const = 0;
     virtual void ShowTimedNote(const foundation::UserMessage& message, int ms) = 0;
     virtual void ShowAlert(const foundation::UserMessage& message) = 0;
-
-    // The busy guard (ActiveFunctionName).
+    // The tool the busy guard names, empty when none runs.
     virtual QString ActiveFunctionName() const = 0;
-
-    // Main window controls.
-    virtual void EnableButton9() = 0; // "Playlist"
-    virtual bool TagSearchVisible() const = 0; // GroupBox13
     virtual void setPointerShape(PointerShape shape) = 0;
-    virtual void setProgressBar2Enabled(bool enabled) = 0;
-    virtual void setLabel23(const QString& text) = 0;
-    virtual bool Edit3Visible() const = 0;
-    virtual void setGridEnabled(bool enabled) = 0; // DBGrid1
-    virtual void RepaintGrid() = 0;
-    // "JumpToDir" (ComboBox2): the selected item's text, empty without selection.
-    virtual QString ComboBox2SelectedText() const = 0;
-    virtual QString ComboBox2Text() const = 0;
-    // Text "JumpToDir", no selection.
-    virtual void ResetComboBox2() = 0;
-    virtual ToggleState toggleBox(int which) const = 0; // ToggleBox1 or ToggleBox2
-    // Runs the toggle's change handler, which sets RegCondition.
-    virtual void setToggleBox(int which, const ToggleState& state) = 0;
-    // The filter box Edit1; its change handler runs.
-    virtual void setEdit1(const QString& text) = 0;
-    virtual void setEdit2(const QString& text) = 0;
-    virtual void setEdit4(const QString& text) = 0; // jump box
+};
+
+// The main window's song list and its filter, jump and registration-data views.
+class SongListView {
+public:
+    virtual ~SongListView() = default;
+
+    virtual SongRows& songRows() = 0;
+    virtual bool tagSearchShown() const = 0;
+    // The song name is being edited in the list.
+    virtual bool songNameEditOpen() const = 0;
+    virtual void setGridEnabled(bool enabled) = 0;
+    virtual void repaintSongList() = 0;
+    // The "JumpToDir" choice: the selected folder, empty without selection.
+    virtual QString jumpFolderSelection() const = 0;
+    virtual QString jumpFolderText() const = 0;
+    // Back to "JumpToDir", no selection.
+    virtual void resetJumpFolder() = 0;
+    // kNewRegistToggle or kMemoryToggle.
+    virtual ToggleState rowToggle(int which) const = 0;
+    // The row kinds of the filter follow the toggle's ticked state.
+    virtual void setRowToggle(int which, const ToggleState& state) = 0;
+    // The name pattern of the filter; the filter follows it.
+    virtual void setNamePattern(const QString& text) = 0;
+    // The "Search directory" text of the bank and sub-folder parts.
+    virtual void showSearchFolderText(const QString& text) = 0;
+    virtual void showJumpSongNumber(const QString& text) = 0;
     virtual void BuildBankFilterText() = 0;
     virtual void setCurrentSongNo(const QString& songNo) = 0;
-    virtual void setStepButtonEnabled(StepButton button, bool enabled) = 0;
-    // The button's rectangle on the screen.
-    virtual QRect stepButtonRect(StepButton button) const = 0;
     // Registration-data blink.
     virtual bool LinkListSelected() const = 0;
     virtual bool ShownMemoryBassFlag() const = 0; // MemoryBassFlags at ShownMemoryNo
     virtual bool blinkFieldVisible(BlinkField field) const = 0;
     // Switches the text colour between the default and the field's background.
     virtual void toggleBlinkColour(BlinkField field) = 0;
+};
+
+// The main window's song stepping, connection state and the call pages' mark.
+class SongStepView {
+public:
+    virtual ~SongStepView() = default;
+
+    virtual void enablePlaylistOpening() = 0;
+    // The MIDI connection bar and its state text ("Connected", "Blocked").
+    virtual void setConnectionBarEnabled(bool enabled) = 0;
+    virtual void showConnectionState(const QString& text) = 0;
+    virtual void setStepButtonEnabled(StepButton button, bool enabled) = 0;
+    // The button's rectangle on the screen.
+    virtual QRect stepButtonRect(StepButton button) const = 0;
     virtual void ClearCallPagesActive() = 0;
     // EnableSongNavigation (also starts or ends the input block).
     virtual void EnableSongNavigation(bool enabled) = 0;
+};
 
-    // Windows.
+// The program's windows as following the instrument shows and hides them.
+class ProgramWindowsView {
+public:
+    virtual ~ProgramWindowsView() = default;
+
     virtual bool windowVisible(ProgramWindow window) const = 0;
     virtual void setWindowVisible(ProgramWindow window, bool visible) = 0;
     virtual void bringToFront(ProgramWindow window) = 0;
     // Normal form style (not kept on top), then shown.
     virtual void ShowMainWindowNormal() = 0;
     virtual bool AddToPlaylistVisible() const = 0;
-    virtual bool CleanerWindowVisible() const = 0; // "Remove special charters"
+    virtual void ActivateWindowByTitle(const QString& title) = 0;
+    virtual void ShowCallPages(bool show) = 0;
+};
 
-    // Performing (PerformSong, the "Next" buttons).
+// Performing, stepping to the next song, display mode and the viewers.
+class SongPlayer {
+public:
+    virtual ~SongPlayer() = default;
+
     virtual void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                              const QString& PDF, const QString& TXT, QChar Mode) = 0;
-    virtual void BitBtn5Click() = 0;      // "Next song"
-    virtual void Form4BitBtn3Click() = 0; // the playlist window's "Next"
-
-    // Display mode and its exits, the viewers.
+    // As "Next song" of the main window and "Next" of the playlist window do.
+    virtual void playNextSong() = 0;
+    virtual void playNextPlaylistSong() = 0;
     virtual void StopDisplayHooks() = 0;
     virtual void LeaveDisplayMode(bool Restore) = 0;
     virtual void NextSongFromDisplay() = 0;
     virtual void TurnViewerPage() = 0;
-    virtual void ActivateWindowByTitle(const QString& title) = 0;
-    virtual void ShowCallPages(bool show) = 0;
+};
 
-    // Shortcut bar.
+// The shortcut bar of display mode.
+class ShortcutBarView {
+public:
+    virtual ~ShortcutBarView() = default;
+
     virtual bool ShortcutBarVisible() const = 0;
     virtual QString ShortcutBarSection(int index) const = 0;
     virtual void SetMonitorStatus(QChar code) = 0;
     virtual void RestoreShortcutBarLegend() = 0;
-    virtual void ShortcutBarButton1Click() = 0; // TForm17.Button1Click
+    virtual void leaveShortcutBarEditMode() = 0;
     virtual void HideShortcutBar() = 0;
+};
 
-    // Script window, player and recorder.
+// The script window: its player, its recorder and the monitor.
+class ScriptMonitorView {
+public:
+    virtual ~ScriptMonitorView() = default;
+
     virtual bool ScriptPageTurnActive() const = 0;
     virtual bool ScriptMonitorExists() const = 0;
-    virtual bool MonitorClockTicked() const = 0; // the monitor's "Clock" (CheckBox12)
-    virtual void setRecordIndicator(bool ticked) = 0; // the monitor's RadioButton1
+    // Script monitor: "Clock".
+    virtual bool monitorSendsClock() const = 0;
+    // Script monitor: the record indicator, lit or dark.
+    virtual void setRecordIndicator(bool ticked) = 0;
     virtual bool MonitorRecording() const = 0;
     virtual bool ApplyPartSettingsPending() const = 0;
     virtual void setApplyPartSettingsPending(bool pending) = 0;
     virtual void ApplyPartSettings() = 0;
     virtual qint32 ScriptLineCounter() const = 0;
-
     // Registration sequence of the analysed bank (empty when none).
     virtual QString RegistrationSequenceText() const = 0;
+};
 
-    // Music Finder.
+// The Music Finder and the file-name cleaner ("Remove special charters").
+class ToolWindowsView {
+public:
+    virtual ~ToolWindowsView() = default;
+
     virtual bool MusicFinderFromDisplayMode() const = 0;
     virtual bool MusicFinderAutoHide() const = 0;
     virtual bool MusicFinderCompressing() const = 0;
     virtual bool IsCursorOutsideMusicFinder() const = 0;
     virtual void HideFormsAndHookInput() = 0;
-    virtual void setMusicFinderButton6Caption(const QString& caption) = 0;
+    // The Music Finder's busy mark while it compresses ("--" and "|" in turn).
+    virtual void showMusicFinderCompressMark(const QString& mark) = 0;
     virtual void RepaintMusicFinder() = 0;
-    virtual void UntickMusicFinderHideMain() = 0; // its CheckBox3
-
-    // File-name cleaner.
+    // The Music Finder stops hiding the main window.
+    virtual void stopMusicFinderHidingMainWindow() = 0;
+    virtual bool CleanerWindowVisible() const = 0;
     virtual bool SpecialCharJobRunning() const = 0;
     virtual void ToggleBusyMark() = 0;
+};
+
+// Everything the main window's timers reach.
+class MainTimersHost : public ApplicationView,
+                       public SongListView,
+                       public SongStepView,
+                       public ProgramWindowsView,
+                       public SongPlayer,
+                       public ShortcutBarView,
+                       public ScriptMonitorView,
+                       public ToolWindowsView {
 };
 
 } // namespace brenkolt::perform

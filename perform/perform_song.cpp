@@ -299,7 +299,7 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     TimeSignatureInputs inputs;
     inputs.Bank = Bank;
     inputs.ScriptBeatSize = host.ScriptBeatSize();
-    inputs.ComboBox3Index = host.ComboBox3Index();
+    inputs.signatureItem = host.ComboBox3Index();
     inputs.BeatOn = m_l.settings.setup.beatOn;
     inputs.BeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
     const TimeSignatureChoice choice = ChooseTimeSignature(inputs);
@@ -323,10 +323,10 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     case BeatDisplayStep::None:
         break;
     }
-    if (choice.ComboBox3Index != host.ComboBox3Index())
-        host.setComboBox3Index(choice.ComboBox3Index);
-    if (choice.ComboBox3Enabled)
-        host.setComboBox3Enabled(*choice.ComboBox3Enabled);
+    if (choice.signatureItem != host.ComboBox3Index())
+        host.setComboBox3Index(choice.signatureItem);
+    if (choice.signatureItemEnabled)
+        host.setComboBox3Enabled(*choice.signatureItemEnabled);
 }
 
 bool SongPerformer::setupComplete()

@@ -44,17 +44,19 @@ struct PerformanceState {
     QString LastReceivedBankName;
     QString SavedSongFilter;
     QString PendingSongFilter;
-    QString SavedToggle1Caption;
-    QString SavedToggle2Caption;
-    bool SavedToggle1Checked = false;
-    bool SavedToggle1Enabled = true;
-    bool SavedToggle2Checked = false;
-    bool SavedToggle2Enabled = true;
+    // The row toggles as they were before a reported song was looked up.
+    QString savedNewRegistCaption; // Main window: "NewRegist on/off"
+    QString savedMemoryCaption;    // Main window: "Memory on/off"
+    bool savedNewRegistChecked = false;
+    bool savedNewRegistEnabled = true;
+    bool savedMemoryChecked = false;
+    bool savedMemoryEnabled = true;
     quint8 CurrentSequencePosition = 0; // read by the shortcut bar
-    int Timer3StartCount = 0;           // the first three ticks are only counted
-    quint8 Timer3TickCount = 0;         // 0 to 255, then 0 again
-    int Timer3BlinkCount = 0;           // 0 to 5
-    int LastScriptLineCounter = 0;      // seen by Timer2's part-settings step
+    // The first three following ticks are only counted; "Playlist" is enabled after them.
+    int playlistButtonDelayTicks = 0;
+    quint8 followingTickCount = 0;  // 0 to 255, then 0 again
+    int blinkTickCount = 0;         // 0 to 5
+    int LastScriptLineCounter = 0;  // seen by the housekeeping tick's part settings
 };
 
 } // namespace brenkolt::perform

@@ -12,7 +12,7 @@ namespace brenkolt::perform {
 // The bar's height while it shows texts; 0 when it is cleared.
 inline constexpr int kShortcutBarHeight = 35;
 
-// The shortcut bar (Form17) with its header HeaderControl1.
+// The shortcut bar with its sectioned header.
 class ShortcutBar {
 public:
     virtual ~ShortcutBar() = default;
@@ -26,7 +26,7 @@ public:
     virtual void hideBar() = 0;
     virtual bool barVisible() const = 0;
     virtual void bringBarToFront() = 0;
-    // TForm17.FormActivate: lays out the sections and places the bar.
+    // Lays out the sections and places the bar, as when it is activated.
     virtual void FormActivate() = 0;
 };
 

@@ -117,67 +117,67 @@ void MainDisplayHost::showScriptControls()
 
 // --- The shortcut bar ---
 
-bool MainDisplayHost::ShortcutBarVisible() const
+bool MainDisplayHost::barShown() const
 {
     return shown(m_windows.Form17);
 }
 
-QRect MainDisplayHost::ShortcutBarBounds() const
+QRect MainDisplayHost::barBounds() const
 {
     return bounds(m_windows.Form17);
 }
 
-void MainDisplayHost::ShowShortcutBar()
+void MainDisplayHost::showBar()
 {
     if (m_windows.Form17)
         m_windows.Form17->show();
 }
 
-void MainDisplayHost::HideShortcutBar()
+void MainDisplayHost::hideBar()
 {
     if (m_windows.Form17)
         m_windows.Form17->hide();
 }
 
-void MainDisplayHost::BringShortcutBarToFront()
+void MainDisplayHost::bringBarToFront()
 {
     if (m_windows.Form17)
         m_windows.Form17->raise();
 }
 
-void MainDisplayHost::SetShortcutBarHeight(int height)
+void MainDisplayHost::setBarHeight(int height)
 {
     if (m_windows.Form17)
         m_windows.Form17->resize(m_windows.Form17->width(), height);
 }
 
-void MainDisplayHost::SetShortcutHeaderEnabled(bool enabled)
+void MainDisplayHost::setSectionsClickable(bool enabled)
 {
     if (m_windows.Form17)
         m_windows.Form17->HeaderControl1->setEnabled(enabled);
 }
 
-QString MainDisplayHost::ShortcutSectionText(int section) const
+QString MainDisplayHost::sectionText(int section) const
 {
     return m_windows.Form17 ? m_windows.Form17->sectionText(section) : QString();
 }
 
-void MainDisplayHost::SetShortcutSectionText(int section, const QString& text)
+void MainDisplayHost::setSectionText(int section, const QString& text)
 {
     if (m_windows.Form17)
         m_windows.Form17->setSectionText(section, text);
 }
 
-void MainDisplayHost::PlaceShortcutBar(int monitor)
+void MainDisplayHost::placeBar(int monitor)
 {
     if (m_windows.Form17)
         m_windows.Form17->PlaceShortcutBar(monitor);
 }
 
-void MainDisplayHost::HideShortcutEditMode()
+void MainDisplayHost::closeEditMode()
 {
     script::ui::TForm17* bar = m_windows.Form17;
-    const bool editing = m_parts.display.ShortcutEditMode || ShortcutEditButtonVisible();
+    const bool editing = m_parts.display.ShortcutEditMode || editModeOpen();
     // Leaving the edit mode by any road also ends the hold on MIDI input; a
     // flag left set would keep the keyboard ignored and the grid's
     // double-click dead after the next song started.
@@ -201,20 +201,20 @@ void MainDisplayHost::HideShortcutEditMode()
     bar->HeaderControl1->show();
 }
 
-bool MainDisplayHost::ShortcutEditButtonVisible() const
+bool MainDisplayHost::editModeOpen() const
 {
     const script::ui::TForm17* bar = m_windows.Form17;
     return bar && bar->Button1->isVisibleTo(bar);
 }
 
-void MainDisplayHost::PutLabel2AtButton1()
+void MainDisplayHost::parkHintText()
 {
     script::ui::TForm17* bar = m_windows.Form17;
     if (bar)
         bar->Label2->move(bar->Button1->mapTo(bar, QPoint(0, 0)));
 }
 
-void MainDisplayHost::OpenShortcutEditMode()
+void MainDisplayHost::openEditMode()
 {
     script::ui::TForm17* bar = m_windows.Form17;
     if (!bar)
@@ -237,16 +237,16 @@ void MainDisplayHost::OpenShortcutEditMode()
     bar->Button1->show();
 }
 
-void MainDisplayHost::TForm17FormActivate()
+void MainDisplayHost::layOutBar()
 {
     if (m_windows.Form17)
         m_windows.Form17->FormActivate();
 }
 
-void MainDisplayHost::TForm17Button1Click()
+void MainDisplayHost::returnToProgrammeControl()
 {
     script::ui::TForm17* bar = m_windows.Form17;
-    HideShortcutEditMode();
+    closeEditMode();
     if (bar)
         bar->ShortcutBarFirstActivate = false;
     if (m_parts.legends)
@@ -263,166 +263,166 @@ void MainDisplayHost::TForm17Button1Click()
 
 // --- The script window ---
 
-bool MainDisplayHost::ScriptWindowVisible() const
+bool MainDisplayHost::scriptWindowShown() const
 {
     return shown(m_windows.Form16);
 }
 
-void MainDisplayHost::ShowScriptWindow()
+void MainDisplayHost::showScriptWindow()
 {
     if (m_windows.Form16)
         m_windows.Form16->show();
 }
 
-void MainDisplayHost::HideScriptWindow()
+void MainDisplayHost::hideScriptWindow()
 {
     if (m_windows.Form16)
         m_windows.Form16->hide();
 }
 
-void MainDisplayHost::SetScriptWindowStayOnTop(bool onTop)
+void MainDisplayHost::keepScriptWindowOnTop(bool onTop)
 {
     setStayOnTop(m_windows.Form16, onTop);
 }
 
-void MainDisplayHost::BringScriptWindowToFront()
+void MainDisplayHost::bringScriptWindowToFront()
 {
     frontAndActive(m_windows.Form16);
 }
 
-QRect MainDisplayHost::ScriptWindowBounds() const
+QRect MainDisplayHost::scriptWindowBounds() const
 {
     return bounds(m_windows.Form16);
 }
 
-QSize MainDisplayHost::ScriptButton1Size() const
+QSize MainDisplayHost::cornerButtonSize() const
 {
     return m_windows.Form16 ? m_windows.Form16->Button1->size() : QSize();
 }
 
-void MainDisplayHost::SetScriptButton19Enabled(bool enabled)
+void MainDisplayHost::setMainWindowSwitchEnabled(bool enabled)
 {
     m_script.controls.mainWindowSwitchEnabled = enabled;
     showScriptControls();
 }
 
-QString MainDisplayHost::ScriptExitCaption() const
+QString MainDisplayHost::exitCaption() const
 {
     return m_script.controls.exitCaption;
 }
 
-void MainDisplayHost::SetScriptExitCaption(const QString& caption)
+void MainDisplayHost::setExitCaption(const QString& caption)
 {
     m_script.controls.exitCaption = caption;
     showScriptControls();
 }
 
-bool MainDisplayHost::RecordOn() const
+bool MainDisplayHost::recording() const
 {
     return m_script.controls.recordOn.checked;
 }
 
-void MainDisplayHost::SetRecordOn(bool down)
+void MainDisplayHost::setRecording(bool down)
 {
     // The control's own toggled handler keeps the editor and the recorder in step.
     if (m_windows.Form16)
         m_windows.Form16->ToggleBox2->setChecked(down);
 }
 
-bool MainDisplayHost::RunScript() const
+bool MainDisplayHost::runScript() const
 {
     return m_script.controls.runScript.checked;
 }
 
-void MainDisplayHost::SetRunScript(bool checked)
+void MainDisplayHost::setRunScript(bool checked)
 {
     if (m_windows.Form16)
         m_windows.Form16->CheckBox15->setChecked(checked);
 }
 
-bool MainDisplayHost::TimeMarker() const
+bool MainDisplayHost::timeMarker() const
 {
     return m_script.controls.timeMarker.checked;
 }
 
-void MainDisplayHost::SetTimeMarker(bool checked)
+void MainDisplayHost::setTimeMarker(bool checked)
 {
     if (m_windows.Form16)
         m_windows.Form16->CheckBox16->setChecked(checked);
 }
 
-int MainDisplayHost::ScriptTimeSignatureIndex() const
+int MainDisplayHost::timeSignatureChoice() const
 {
     return m_script.controls.timeSignature.itemIndex;
 }
 
-void MainDisplayHost::SetScriptTimeSignatureIndex(int index)
+void MainDisplayHost::setTimeSignatureChoice(int index)
 {
     m_script.controls.timeSignature.itemIndex = index;
     showScriptControls();
 }
 
-void MainDisplayHost::SetScriptBarField(int bar)
+void MainDisplayHost::showMarkBar(int bar)
 {
     m_script.controls.bar = bar;
     showScriptControls();
 }
 
-void MainDisplayHost::SetScriptBeatField(int beat)
+void MainDisplayHost::showMarkBeat(int beat)
 {
     m_script.controls.beat = beat;
     showScriptControls();
 }
 
-int MainDisplayHost::ScriptTableLineCount() const
+int MainDisplayHost::scriptLineCount() const
 {
     return m_script.Memo1.lineCount();
 }
 
-QString MainDisplayHost::ScriptTableLine(int index) const
+QString MainDisplayHost::scriptLine(int index) const
 {
     return m_script.Memo1.line(index);
 }
 
-void MainDisplayHost::SetScriptTableLine(int index, const QString& line)
+void MainDisplayHost::replaceScriptLine(int index, const QString& line)
 {
     m_script.Memo1.setLine(index, line);
 }
 
-void MainDisplayHost::DeleteScriptTableLine(int index)
+void MainDisplayHost::deleteScriptLine(int index)
 {
     m_script.Memo1.deleteLine(index);
 }
 
-void MainDisplayHost::ClearScriptTable()
+void MainDisplayHost::clearScript()
 {
     m_script.Memo1.clear();
 }
 
-void MainDisplayHost::SetScriptTableEditable(bool editable)
+void MainDisplayHost::setScriptEditable(bool editable)
 {
     m_script.controls.tableReadOnly = !editable;
     showScriptControls();
 }
 
-void MainDisplayHost::SetScriptTableEnabled(bool enabled)
+void MainDisplayHost::setScriptLinesEnabled(bool enabled)
 {
     if (m_windows.Form16)
         m_windows.Form16->Memo1->setEnabled(enabled);
 }
 
-void MainDisplayHost::ClearScriptModified()
+void MainDisplayHost::markScriptSaved()
 {
     m_script.state.ScriptModified = false;
 }
 
-void MainDisplayHost::SetScriptSortEnabled(bool enabled)
+void MainDisplayHost::setScriptSortEnabled(bool enabled)
 {
     m_script.controls.scriptSortEnabled = enabled;
     showScriptControls();
 }
 
-void MainDisplayHost::SaveScriptAs(const QString& FileName)
+void MainDisplayHost::saveScriptAs(const QString& FileName)
 {
     // "Save *.yms" proposes the script file name in its dialog.
     m_script.state.ScriptFileName = FileName;
@@ -432,119 +432,119 @@ void MainDisplayHost::SaveScriptAs(const QString& FileName)
 
 // --- The script player ---
 
-void MainDisplayHost::ResetScriptToStart()
+void MainDisplayHost::rewindScript()
 {
     m_script.runner().ResetScriptToStart();
 }
 
-void MainDisplayHost::SelectScriptLine(int LineIndex)
+void MainDisplayHost::selectScriptLine(int LineIndex)
 {
     m_script.SelectScriptLine(LineIndex);
 }
 
-void MainDisplayHost::InsertTimeMark(QChar)
+void MainDisplayHost::insertTimeMark(QChar)
 {
     // The time-mark inserter of the script window's tools is not part of the
     // program yet; the bar and beat fields already show the position.
 }
 
-void MainDisplayHost::UpdateBeatSizeLine(QChar Mode)
+void MainDisplayHost::rebuildBeatSizeLine(QChar Mode)
 {
     m_script.beat().UpdateBeatSizeLine(Mode);
 }
 
-bool MainDisplayHost::ApplyAutoBeatDisplay()
+bool MainDisplayHost::applyAutoBeatDisplay()
 {
     return m_script.beat().ApplyAutoBeatDisplay();
 }
 
-void MainDisplayHost::MoveBeatDisplay(const QString& XY)
+void MainDisplayHost::placeBeatDisplay(const QString& XY)
 {
     m_script.MoveBeatDisplay(XY);
 }
 
-int MainDisplayHost::GetBeatsPerBar() const
+int MainDisplayHost::beatsPerBar() const
 {
     return m_script.GetBeatsPerBar();
 }
 
-void MainDisplayHost::CloseOverlayText()
+void MainDisplayHost::closeOverlayText()
 {
     m_script.CloseOverlayText();
 }
 
-int MainDisplayHost::CurrentTableLine() const
+int MainDisplayHost::currentScriptLine() const
 {
     return m_script.state.CurrentTableLine;
 }
 
-int MainDisplayHost::FirstTimeMarkBar() const
+int MainDisplayHost::firstTimeMarkBar() const
 {
     return m_context.settings.FirstTimeMarkBar;
 }
 
-int MainDisplayHost::BeatDisplayWidth() const
+int MainDisplayHost::beatDisplayWidth() const
 {
     return m_script.state.BeatDisplayWidth;
 }
 
-void MainDisplayHost::SetBeatDisplayHead(bool on)
+void MainDisplayHost::setBeatDisplayHead(bool on)
 {
     m_links.player.setBeatDisplayHead(on);
 }
 
-void MainDisplayHost::SetTimeLineResetRequest(bool on)
+void MainDisplayHost::requestTimeLineReset(bool on)
 {
     m_links.player.setTimeLineResetRequest(on);
 }
 
-void MainDisplayHost::SetScriptBeatSize(int size)
+void MainDisplayHost::setScriptBeatSize(int size)
 {
     m_script.state.ScriptBeatSize = size;
 }
 
-void MainDisplayHost::SetScriptTargetBeat(int beat)
+void MainDisplayHost::setTargetBeat(int beat)
 {
     // The target beat is the player's resume line under another name.
     m_links.player.setScriptResumeLine(beat);
 }
 
-void MainDisplayHost::ClearBankScriptActive()
+void MainDisplayHost::clearBankScriptActive()
 {
     m_script.state.BankScriptActive = false;
 }
 
-void MainDisplayHost::MarkScriptRunStarted()
+void MainDisplayHost::markScriptRunStarted()
 {
     m_script.state.ScriptRunStarted = true;
 }
 
-bool MainDisplayHost::ScriptPageTurnActive() const
+bool MainDisplayHost::scriptTurningPage() const
 {
     return m_script.state.ScriptPageTurnActive;
 }
 
 // --- The beat display and the keyboard's clock ---
 
-bool MainDisplayHost::BeatDisplayExists() const
+bool MainDisplayHost::beatDisplayOpen() const
 {
     return m_links.beatDisplay && m_links.beatDisplay->BeatDisplayExists();
 }
 
-QPoint MainDisplayHost::BeatDisplayPosition() const
+QPoint MainDisplayHost::beatDisplayPosition() const
 {
-    return BeatDisplayExists() ? m_links.beatDisplay->window()->pos() : QPoint();
+    return beatDisplayOpen() ? m_links.beatDisplay->window()->pos() : QPoint();
 }
 
-void MainDisplayHost::MoveBeatDisplayTo(QPoint topLeft)
+void MainDisplayHost::moveBeatDisplay(QPoint topLeft)
 {
-    if (BeatDisplayExists())
+    if (beatDisplayOpen())
         m_links.beatDisplay->moveBeatDisplay(topLeft.x(), topLeft.y());
 }
 
-void MainDisplayHost::SetBeatDisplaySizeable()
+void MainDisplayHost::makeBeatDisplaySizeable()
 {
-    if (!BeatDisplayExists())
+    if (!beatDisplayOpen())
         return;
     QWidget* window = m_links.beatDisplay->window();
     const bool wasShown = window->isVisible();
@@ -553,86 +553,86 @@ void MainDisplayHost::SetBeatDisplaySizeable()
         window->show();
 }
 
-void MainDisplayHost::ShowBeatDisplay(int Left, int Top, int Code, int Width)
+void MainDisplayHost::showBeatDisplay(int Left, int Top, int Code, int Width)
 {
     if (m_links.beatDisplay)
         m_links.beatDisplay->ShowBeatDisplay(Left, Top, Code, Width);
 }
 
-void MainDisplayHost::CloseBeatDisplay()
+void MainDisplayHost::closeBeatDisplay()
 {
     if (m_links.beatDisplay)
         m_links.beatDisplay->CloseBeatDisplay();
 }
 
-int MainDisplayHost::BeatCounter() const
+int MainDisplayHost::beatCount() const
 {
     return m_links.handlers.clock.BeatCounter;
 }
 
-int MainDisplayHost::BeatSignatureCode() const
+int MainDisplayHost::beatSignatureCode() const
 {
     return m_links.handlers.clock.BeatSignatureCode;
 }
 
-void MainDisplayHost::SetBeatSignatureCode(int code)
+void MainDisplayHost::setBeatSignatureCode(int code)
 {
     m_links.handlers.clock.BeatSignatureCode = quint8(code);
 }
 
-bool MainDisplayHost::MidiStartReceived() const
+bool MainDisplayHost::midiStartReceived() const
 {
     return m_links.handlers.clock.MidiStartReceived;
 }
 
-void MainDisplayHost::ClearMidiStartReceived()
+void MainDisplayHost::clearMidiStartReceived()
 {
     m_links.handlers.clock.MidiStartReceived = false;
 }
 
 // --- The main window and the program ---
 
-QRect MainDisplayHost::MainWindowBounds() const
+QRect MainDisplayHost::mainWindowBounds() const
 {
     return bounds(m_windows.Form2);
 }
 
-int MainDisplayHost::MainTimeSignatureIndex() const
+int MainDisplayHost::mainTimeSignatureChoice() const
 {
     return m_windows.Form2 ? m_windows.Form2->comboBox3()->currentIndex() : 0;
 }
 
-bool MainDisplayHost::ScriptControl() const
+bool MainDisplayHost::scriptControl() const
 {
     return m_windows.Form2 && m_windows.Form2->checkBox12()->isChecked();
 }
 
-void MainDisplayHost::SetScriptControl(bool checked)
+void MainDisplayHost::setScriptControl(bool checked)
 {
     if (m_windows.Form2)
         m_windows.Form2->checkBox12()->setChecked(checked);
 }
 
-void MainDisplayHost::SetStatusLabel(const QString& text)
+void MainDisplayHost::showConnectionStatus(const QString& text)
 {
     if (m_windows.Form2)
         m_windows.Form2->labelConnected()->setText(text);
 }
 
-void MainDisplayHost::StartTimer1()
+void MainDisplayHost::runViewerRequests()
 {
     if (m_parts.timers)
-        m_parts.timers->startTimer1();
+        m_parts.timers->actOnViewerRequest();
 }
 
-void MainDisplayHost::StartTimer4(int)
+void MainDisplayHost::scheduleInputResume(int)
 {
     // Timer4 always runs the input pause's length.
     if (m_parts.timers)
-        m_parts.timers->startTimer4();
+        m_parts.timers->startInputPause();
 }
 
-void MainDisplayHost::MoveMouseTo(int X, int Y)
+void MainDisplayHost::movePointerTo(int X, int Y)
 {
     if (m_parts.timers)
         m_parts.timers->MoveMouseTo(X, Y);
@@ -640,7 +640,7 @@ void MainDisplayHost::MoveMouseTo(int X, int Y)
         m_context.desktop.setPointerPos(QPoint(X, Y));
 }
 
-void MainDisplayHost::ProcessMessages()
+void MainDisplayHost::processPendingEvents()
 {
     QCoreApplication::processEvents();
 }
@@ -650,22 +650,22 @@ QString MainDisplayHost::ActiveFunctionName() const
     return m_windows.Form2 ? m_windows.Form2->ActiveFunctionName : QString();
 }
 
-void MainDisplayHost::ShowTimedNote(const foundation::UserMessage& message, int ms)
+void MainDisplayHost::showTimedNote(const foundation::UserMessage& message, int ms)
 {
     m_context.messages.show(m_windows.Form2, message, ms);
 }
 
-bool MainDisplayHost::CallPagesActive() const
+bool MainDisplayHost::callPagesActive() const
 {
     return m_windows.Form2 && m_windows.Form2->songGrid() && m_windows.Form2->songGrid()->CallPagesActive;
 }
 
-bool MainDisplayHost::CallPagesWindowExists() const
+bool MainDisplayHost::callPagesWindowOpen() const
 {
     return m_links.callPages.CallPagesWindow() != nullptr;
 }
 
-QString MainDisplayHost::CurrentBankFilePath() const
+QString MainDisplayHost::currentBankFilePath() const
 {
     // The bank of the song script, in the current record's folder of
     // Setup's bank folder.
@@ -677,42 +677,42 @@ QString MainDisplayHost::CurrentBankFilePath() const
     return found.isEmpty() ? path : found;
 }
 
-void MainDisplayHost::ShowRegistrationSequence(const QString& Path)
+void MainDisplayHost::showRegistrationSequence(const QString& Path)
 {
     m_windows.session().analyzer().state().sequence = bank::ShowRegistrationSequence(Path);
 }
 
 // --- Playlists ---
 
-bool MainDisplayHost::AddToPlaylistListEmpty() const
+bool MainDisplayHost::addToPlaylistEmpty() const
 {
     return m_addToPlaylistNames.isEmpty();
 }
 
-void MainDisplayHost::FillPlaylistNames()
+void MainDisplayHost::fillPlaylistNames()
 {
     if (m_links.playlists)
         playlist::FillPlaylistNames(m_addToPlaylistNames, *m_links.playlists);
 }
 
-QRect MainDisplayHost::AddToPlaylistBounds() const
+QRect MainDisplayHost::addToPlaylistBounds() const
 {
     return bounds(m_windows.Form18);
 }
 
-void MainDisplayHost::MoveAddToPlaylist(QPoint topLeft)
+void MainDisplayHost::moveAddToPlaylist(QPoint topLeft)
 {
     if (m_windows.Form18)
         m_windows.Form18->move(topLeft);
 }
 
-void MainDisplayHost::ShowAddToPlaylist()
+void MainDisplayHost::showAddToPlaylist()
 {
     if (m_windows.Form18)
         m_windows.Form18->show();
 }
 
-void MainDisplayHost::TForm4BitBtn3Click()
+void MainDisplayHost::nextPlaylistSong()
 {
     if (m_windows.Form4)
         m_windows.Form4->BitBtn3Click();
@@ -726,12 +726,12 @@ void MainDisplayHost::SendYmsScriptFile(const QString&, const QString&)
     // program, which is not built yet: the number keys send nothing.
 }
 
-QString MainDisplayHost::NumberPadFileName() const
+QString MainDisplayHost::numberPadFileName() const
 {
     return m_parts.legends ? m_parts.legends->state().NumberPadFileName : QString();
 }
 
-void MainDisplayHost::SetNumberPadFileName(const QString& name)
+void MainDisplayHost::setNumberPadFileName(const QString& name)
 {
     if (m_parts.legends)
         m_parts.legends->state().NumberPadFileName = name;
@@ -747,10 +747,10 @@ void MainDisplayHost::HideFormsAndHookInput()
     }
     if (m_parts.displayMode)
         m_parts.displayMode->InstallDisplayHooks();
-    SetScriptControl(m_parts.display.SavedScriptControl);
+    setScriptControl(m_parts.display.SavedScriptControl);
 }
 
-bool MainDisplayHost::IsCursorOutsideMusicFinder() const
+bool MainDisplayHost::pointerOutsideMusicFinder() const
 {
     const QWidget* finder = m_windows.Form6;
     if (!finder)
@@ -760,17 +760,17 @@ bool MainDisplayHost::IsCursorOutsideMusicFinder() const
     return !inside.contains(m_context.desktop.pointerPos());
 }
 
-bool MainDisplayHost::MusicFinderVisible() const
+bool MainDisplayHost::musicFinderShown() const
 {
     return shown(m_windows.Form6);
 }
 
-QRect MainDisplayHost::MusicFinderBounds() const
+QRect MainDisplayHost::musicFinderBounds() const
 {
     return bounds(m_windows.Form6);
 }
 
-void MainDisplayHost::SetMusicFinderBounds(const QRect& rect)
+void MainDisplayHost::setMusicFinderBounds(const QRect& rect)
 {
     if (!m_windows.Form6)
         return;
@@ -778,92 +778,92 @@ void MainDisplayHost::SetMusicFinderBounds(const QRect& rect)
     m_windows.Form6->resize(rect.size());
 }
 
-void MainDisplayHost::SetMusicFinderFromDisplayMode(bool on)
+void MainDisplayHost::setMusicFinderFromDisplayMode(bool on)
 {
     m_musicFinderFromDisplayMode = on;
 }
 
-void MainDisplayHost::SetMusicFinderAutoHide(bool on)
+void MainDisplayHost::setMusicFinderAutoHide(bool on)
 {
     m_musicFinderAutoHide = on;
 }
 
-void MainDisplayHost::SetMusicFinderToolsEnabled(bool enabled)
+void MainDisplayHost::setMusicFinderToolsEnabled(bool enabled)
 {
     // Of the tools, only the "Monitor" box exists in the window so far.
     if (m_windows.Form6 && m_windows.Form6->CheckBox3)
         m_windows.Form6->CheckBox3->setEnabled(enabled);
 }
 
-void MainDisplayHost::BringMusicFinderToFront()
+void MainDisplayHost::bringMusicFinderToFront()
 {
     frontAndActive(m_windows.Form6);
 }
 
 // --- The ways out: the main window ---
 
-bool MainDisplayHost::MainWindowVisible() const
+bool MainDisplayHost::mainWindowShown() const
 {
     return shown(m_windows.Form2);
 }
 
-void MainDisplayHost::ShowMainWindow()
+void MainDisplayHost::showMainWindow()
 {
     if (m_windows.Form2)
         m_windows.Form2->show();
 }
 
-void MainDisplayHost::FocusMainWindow()
+void MainDisplayHost::focusMainWindow()
 {
     if (m_windows.Form2)
         m_windows.Form2->activateWindow();
 }
 
-void MainDisplayHost::BringMainWindowToFront()
+void MainDisplayHost::bringMainWindowToFront()
 {
     frontAndActive(m_windows.Form2);
 }
 
-void MainDisplayHost::SetMainWindowStayOnTop(bool onTop)
+void MainDisplayHost::keepMainWindowOnTop(bool onTop)
 {
     setStayOnTop(m_windows.Form2, onTop);
 }
 
-void MainDisplayHost::setComboBox3Index(int index)
+void MainDisplayHost::setMainTimeSignatureChoice(int index)
 {
     if (m_windows.Form2)
         m_windows.Form2->comboBox3()->setCurrentIndex(index);
 }
 
-bool MainDisplayHost::MainIoChecked() const
+bool MainDisplayHost::connectionShown() const
 {
     return m_windows.Form2 && m_windows.Form2->checkBox11()->isChecked();
 }
 
-QString MainDisplayHost::JumpEditText() const
+QString MainDisplayHost::jumpText() const
 {
     return m_windows.Form2 ? m_windows.Form2->edit4()->text() : QString();
 }
 
-void MainDisplayHost::GoToSongNumber(const QString& SongNumber)
+void MainDisplayHost::goToSongNumber(const QString& SongNumber)
 {
     if (m_windows.Form2)
         m_windows.Form2->songList().service().GoToSongNumber(SongNumber);
 }
 
-void MainDisplayHost::setNextSongButtonEnabled(bool enabled)
+void MainDisplayHost::setNextSongEnabled(bool enabled)
 {
     if (m_windows.Form2)
         m_windows.Form2->bitBtn5()->setEnabled(enabled);
 }
 
-void MainDisplayHost::BitBtn5Click()
+void MainDisplayHost::nextSong()
 {
     if (m_parts.performer)
         m_parts.performer->BitBtn5Click();
 }
 
-void MainDisplayHost::PlaceNextSongButton(int top, int height)
+void MainDisplayHost::placeNextSongButton(int top, int height)
 {
     if (!m_windows.Form2)
         return;
@@ -872,24 +872,24 @@ void MainDisplayHost::PlaceNextSongButton(int top, int height)
     button->raise();
 }
 
-bool MainDisplayHost::DisplayButtonVisible() const
+bool MainDisplayHost::displayButtonShown() const
 {
     return m_windows.Form2 && m_windows.Form2->bitBtn4()->isVisibleTo(m_windows.Form2);
 }
 
-void MainDisplayHost::HideDisplayButton()
+void MainDisplayHost::hideDisplayButton()
 {
     if (m_windows.Form2)
         m_windows.Form2->bitBtn4()->hide();
 }
 
-void MainDisplayHost::Button10Click()
+void MainDisplayHost::openMusicFinder()
 {
     if (m_windows.Form2)
         m_windows.Form2->Button10Click();
 }
 
-void MainDisplayHost::EnableSongNavigation(bool enabled)
+void MainDisplayHost::enableSongNavigation(bool enabled)
 {
     if (!m_windows.Form2)
         return;
@@ -899,86 +899,86 @@ void MainDisplayHost::EnableSongNavigation(bool enabled)
 
 // --- The ways out: the playlist, the Music Finder, call pages, info ---
 
-bool MainDisplayHost::PlaylistVisible() const
+bool MainDisplayHost::playlistShown() const
 {
     return shown(m_windows.Form4);
 }
 
-bool MainDisplayHost::PlaylistActive() const
+bool MainDisplayHost::playlistActive() const
 {
     return m_windows.Form4 && m_windows.Form4->isActiveWindow();
 }
 
-void MainDisplayHost::ShowPlaylist()
+void MainDisplayHost::showPlaylist()
 {
     if (m_windows.Form4)
         m_windows.Form4->show();
 }
 
-void MainDisplayHost::FocusPlaylist()
+void MainDisplayHost::focusPlaylist()
 {
     if (m_windows.Form4)
         m_windows.Form4->activateWindow();
 }
 
-void MainDisplayHost::BringPlaylistToFront()
+void MainDisplayHost::bringPlaylistToFront()
 {
     frontAndActive(m_windows.Form4);
 }
 
-void MainDisplayHost::RestorePlaylistPosition()
+void MainDisplayHost::restorePlaylistPosition()
 {
     // Performing only hides the playlist window, and a hidden window keeps
     // its place: it comes back where it stood.
 }
 
-void MainDisplayHost::SetPlaylistNextEnabled(bool enabled)
+void MainDisplayHost::setPlaylistNextEnabled(bool enabled)
 {
     if (m_windows.Form4)
         m_windows.Form4->BitBtn3->setEnabled(enabled);
 }
 
-void MainDisplayHost::ShowMusicFinder()
+void MainDisplayHost::showMusicFinder()
 {
     if (m_windows.Form6)
         m_windows.Form6->show();
 }
 
-void MainDisplayHost::SetCallPagesActive(bool active)
+void MainDisplayHost::setCallPagesActive(bool active)
 {
     if (m_windows.Form2 && m_windows.Form2->songGrid())
         m_windows.Form2->songGrid()->CallPagesActive = active;
 }
 
-void MainDisplayHost::HideCallPagesWindow()
+void MainDisplayHost::hideCallPagesWindow()
 {
     if (QWidget* window = m_links.callPages.CallPagesWindow())
         window->hide();
 }
 
-void MainDisplayHost::ShowCallPages(bool show)
+void MainDisplayHost::showCallPages(bool show)
 {
     m_links.callPages.ShowCallPages(show);
 }
 
-void MainDisplayHost::CloseInfoPanel()
+void MainDisplayHost::closeInfoPanel()
 {
     // The info panel is the info editor's window until the panel form exists.
     if (m_windows.Form22)
         m_windows.Form22->hide();
 }
 
-bool MainDisplayHost::BeatDisplayHead() const
+bool MainDisplayHost::beatDisplayHead() const
 {
     return m_links.player.BeatDisplayHead();
 }
 
-bool MainDisplayHost::BeatDisplayEighths() const
+bool MainDisplayHost::beatDisplayEighths() const
 {
     return m_links.player.BeatDisplayEighths();
 }
 
-void MainDisplayHost::SetBeatDisplayEighths(bool on)
+void MainDisplayHost::setBeatDisplayEighths(bool on)
 {
     m_links.player.setBeatDisplayEighths(on);
 }
@@ -987,12 +987,12 @@ void MainDisplayHost::SetBeatDisplayEighths(bool on)
 
 bool MainDisplayHost::MonitorVisible() const
 {
-    return ScriptWindowVisible();
+    return scriptWindowShown();
 }
 
 bool MainDisplayHost::TimeMarkerChecked() const
 {
-    return TimeMarker();
+    return timeMarker();
 }
 
 bool MainDisplayHost::ScriptOnlyDisplayMode() const

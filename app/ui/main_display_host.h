@@ -53,7 +53,10 @@ struct MainDisplayLinks {
 // Form18, Form22, the beat display). The Music Finder, "Add to playlist" and
 // the number-pad player are not part of the program yet: their steps work on
 // the windows that exist and keep their flags here.
-class MainDisplayHost final : public perform::DisplayModeHost,
+class MainDisplayHost final : public perform::ShortcutBarView,
+                              public perform::ScriptWindowView,
+                              public perform::BeatDisplayView,
+                              public perform::MainWindowView,
                               public perform::DisplayExitHost,
                               public perform::ShortcutBarSources {
 public:
@@ -62,171 +65,174 @@ public:
     MainDisplayHost(const MainDisplayHost&) = delete;
     MainDisplayHost& operator=(const MainDisplayHost&) = delete;
 
-    // --- DisplayModeHost: the shortcut bar
-    bool ShortcutBarVisible() const override;
-    QRect ShortcutBarBounds() const override;
-    void ShowShortcutBar() override;
-    void HideShortcutBar() override;
-    void BringShortcutBarToFront() override;
-    void SetShortcutBarHeight(int height) override;
-    void SetShortcutHeaderEnabled(bool enabled) override;
-    QString ShortcutSectionText(int section) const override;
-    void SetShortcutSectionText(int section, const QString& text) override;
-    void PlaceShortcutBar(int monitor) override;
+    // Display mode's views, all of them this host.
+    perform::DisplayModeViews views() { return {*this, *this, *this, *this}; }
+
+    // --- ShortcutBarView
+    bool barShown() const override;
+    QRect barBounds() const override;
+    void showBar() override;
+    void hideBar() override;
+    void bringBarToFront() override;
+    void setBarHeight(int height) override;
+    void setSectionsClickable(bool enabled) override;
+    QString sectionText(int section) const override;
+    void setSectionText(int section, const QString& text) override;
+    void placeBar(int monitor) override;
     // Leaves the edit mode: the hooks come back, the edit controls go, the
     // legend and the header show again, and MIDI input is no longer held.
-    void HideShortcutEditMode() override;
-    bool ShortcutEditButtonVisible() const override;
-    void PutLabel2AtButton1() override;
-    void OpenShortcutEditMode() override;
-    void TForm17FormActivate() override;
+    void closeEditMode() override;
+    bool editModeOpen() const override;
+    void parkHintText() override;
+    void openEditMode() override;
+    void layOutBar() override;
     // "Mouse off, back to programme control".
-    void TForm17Button1Click() override;
+    void returnToProgrammeControl() override;
 
-    // --- DisplayModeHost: the script window
-    bool ScriptWindowVisible() const override;
-    void ShowScriptWindow() override;
-    void HideScriptWindow() override;
-    void SetScriptWindowStayOnTop(bool onTop) override;
-    void BringScriptWindowToFront() override;
-    QRect ScriptWindowBounds() const override;
-    QSize ScriptButton1Size() const override;
-    void SetScriptButton19Enabled(bool enabled) override;
-    QString ScriptExitCaption() const override;
-    void SetScriptExitCaption(const QString& caption) override;
-    bool RecordOn() const override;
-    void SetRecordOn(bool down) override;
-    bool RunScript() const override;
-    void SetRunScript(bool checked) override;
-    bool TimeMarker() const override;
-    void SetTimeMarker(bool checked) override;
-    int ScriptTimeSignatureIndex() const override;
-    void SetScriptTimeSignatureIndex(int index) override;
-    void SetScriptBarField(int bar) override;
-    void SetScriptBeatField(int beat) override;
-    int ScriptTableLineCount() const override;
-    QString ScriptTableLine(int index) const override;
-    void SetScriptTableLine(int index, const QString& line) override;
-    void DeleteScriptTableLine(int index) override;
-    void ClearScriptTable() override;
-    void SetScriptTableEditable(bool editable) override;
-    void SetScriptTableEnabled(bool enabled) override;
-    void ClearScriptModified() override;
-    void SetScriptSortEnabled(bool enabled) override;
-    void SaveScriptAs(const QString& FileName) override;
+    // --- ScriptWindowView
+    bool scriptWindowShown() const override;
+    void showScriptWindow() override;
+    void hideScriptWindow() override;
+    void keepScriptWindowOnTop(bool onTop) override;
+    void bringScriptWindowToFront() override;
+    QRect scriptWindowBounds() const override;
+    QSize cornerButtonSize() const override;
+    void setMainWindowSwitchEnabled(bool enabled) override;
+    QString exitCaption() const override;
+    void setExitCaption(const QString& caption) override;
+    bool recording() const override;
+    void setRecording(bool down) override;
+    bool runScript() const override;
+    void setRunScript(bool checked) override;
+    bool timeMarker() const override;
+    void setTimeMarker(bool checked) override;
+    int timeSignatureChoice() const override;
+    void setTimeSignatureChoice(int index) override;
+    void showMarkBar(int bar) override;
+    void showMarkBeat(int beat) override;
+    int scriptLineCount() const override;
+    QString scriptLine(int index) const override;
+    void replaceScriptLine(int index, const QString& line) override;
+    void deleteScriptLine(int index) override;
+    void clearScript() override;
+    void setScriptEditable(bool editable) override;
+    void setScriptLinesEnabled(bool enabled) override;
+    void markScriptSaved() override;
+    void setScriptSortEnabled(bool enabled) override;
+    void saveScriptAs(const QString& FileName) override;
 
-    // --- DisplayModeHost: the script player
-    void ResetScriptToStart() override;
-    void SelectScriptLine(int LineIndex) override;
-    void InsertTimeMark(QChar Mode) override;
-    void UpdateBeatSizeLine(QChar Mode) override;
-    bool ApplyAutoBeatDisplay() override;
-    void MoveBeatDisplay(const QString& XY) override;
-    int GetBeatsPerBar() const override;
-    void CloseOverlayText() override;
-    int CurrentTableLine() const override;
-    int FirstTimeMarkBar() const override;
-    int BeatDisplayWidth() const override;
-    void SetBeatDisplayHead(bool on) override;
-    void SetTimeLineResetRequest(bool on) override;
-    void SetScriptBeatSize(int size) override;
-    void SetScriptTargetBeat(int beat) override;
-    void ClearBankScriptActive() override;
-    void MarkScriptRunStarted() override;
-    bool ScriptPageTurnActive() const override;
+    // --- ScriptWindowView: the player
+    void rewindScript() override;
+    void selectScriptLine(int LineIndex) override;
+    void insertTimeMark(QChar Mode) override;
+    void rebuildBeatSizeLine(QChar Mode) override;
+    bool applyAutoBeatDisplay() override;
+    void placeBeatDisplay(const QString& XY) override;
+    int beatsPerBar() const override;
+    void closeOverlayText() override;
+    int currentScriptLine() const override;
+    int firstTimeMarkBar() const override;
+    int beatDisplayWidth() const override;
+    void setBeatDisplayHead(bool on) override;
+    void requestTimeLineReset(bool on) override;
+    void setScriptBeatSize(int size) override;
+    void setTargetBeat(int beat) override;
+    void clearBankScriptActive() override;
+    void markScriptRunStarted() override;
+    bool scriptTurningPage() const override;
 
-    // --- DisplayModeHost: the beat display and the keyboard's clock
-    bool BeatDisplayExists() const override;
-    QPoint BeatDisplayPosition() const override;
-    void MoveBeatDisplayTo(QPoint topLeft) override;
-    void SetBeatDisplaySizeable() override;
-    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override;
-    void CloseBeatDisplay() override;
-    int BeatCounter() const override;
-    int BeatSignatureCode() const override;
-    void SetBeatSignatureCode(int code) override;
-    bool MidiStartReceived() const override;
-    void ClearMidiStartReceived() override;
+    // --- BeatDisplayView
+    bool beatDisplayOpen() const override;
+    QPoint beatDisplayPosition() const override;
+    void moveBeatDisplay(QPoint topLeft) override;
+    void makeBeatDisplaySizeable() override;
+    void showBeatDisplay(int Left, int Top, int Code, int Width) override;
+    void closeBeatDisplay() override;
+    int beatCount() const override;
+    int beatSignatureCode() const override;
+    void setBeatSignatureCode(int code) override;
+    bool midiStartReceived() const override;
+    void clearMidiStartReceived() override;
 
-    // --- DisplayModeHost: the main window and the program
-    QRect MainWindowBounds() const override;
-    int MainTimeSignatureIndex() const override;
-    bool ScriptControl() const override;
-    void SetScriptControl(bool checked) override;
-    void SetStatusLabel(const QString& text) override;
-    void StartTimer1() override;
-    void StartTimer4(int ms) override;
-    void MoveMouseTo(int X, int Y) override;
-    void ProcessMessages() override;
+    // --- MainWindowView
+    QRect mainWindowBounds() const override;
+    int mainTimeSignatureChoice() const override;
+    bool scriptControl() const override;
+    void setScriptControl(bool checked) override;
+    void showConnectionStatus(const QString& text) override;
+    void runViewerRequests() override;
+    void scheduleInputResume(int ms) override;
+    void movePointerTo(int X, int Y) override;
+    void processPendingEvents() override;
     // Also ShortcutBarSources'.
     QString ActiveFunctionName() const override;
-    void ShowTimedNote(const foundation::UserMessage& message, int ms) override;
-    bool CallPagesActive() const override;
-    bool CallPagesWindowExists() const override;
-    QString CurrentBankFilePath() const override;
+    void showTimedNote(const foundation::UserMessage& message, int ms) override;
+    bool callPagesActive() const override;
+    bool callPagesWindowOpen() const override;
+    QString currentBankFilePath() const override;
     // Reads the bank's sequence into the analyser's state, where the bar's
     // texts and the timers read it.
-    void ShowRegistrationSequence(const QString& Path) override;
+    void showRegistrationSequence(const QString& Path) override;
 
-    // --- DisplayModeHost: playlists
-    bool AddToPlaylistListEmpty() const override;
-    void FillPlaylistNames() override;
-    QRect AddToPlaylistBounds() const override;
-    void MoveAddToPlaylist(QPoint topLeft) override;
-    void ShowAddToPlaylist() override;
-    void TForm4BitBtn3Click() override;
+    // --- MainWindowView: playlists
+    bool addToPlaylistEmpty() const override;
+    void fillPlaylistNames() override;
+    QRect addToPlaylistBounds() const override;
+    void moveAddToPlaylist(QPoint topLeft) override;
+    void showAddToPlaylist() override;
+    void nextPlaylistSong() override;
 
-    // --- DisplayModeHost: number-pad scripts
+    // --- MainWindowView: number-pad scripts
     void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) override;
-    QString NumberPadFileName() const override;
-    void SetNumberPadFileName(const QString& name) override;
+    QString numberPadFileName() const override;
+    void setNumberPadFileName(const QString& name) override;
 
-    // --- DisplayModeHost: the Music Finder
+    // --- MainWindowView: the Music Finder
     void HideFormsAndHookInput() override;
-    bool IsCursorOutsideMusicFinder() const override;
-    bool MusicFinderVisible() const override;
-    QRect MusicFinderBounds() const override;
-    void SetMusicFinderBounds(const QRect& bounds) override;
-    void SetMusicFinderFromDisplayMode(bool on) override;
-    void SetMusicFinderAutoHide(bool on) override;
-    void SetMusicFinderToolsEnabled(bool enabled) override;
-    void BringMusicFinderToFront() override;
+    bool pointerOutsideMusicFinder() const override;
+    bool musicFinderShown() const override;
+    QRect musicFinderBounds() const override;
+    void setMusicFinderBounds(const QRect& bounds) override;
+    void setMusicFinderFromDisplayMode(bool on) override;
+    void setMusicFinderAutoHide(bool on) override;
+    void setMusicFinderToolsEnabled(bool enabled) override;
+    void bringMusicFinderToFront() override;
     // The flags SwitchToMusicFinder sets, for the timers' return to display mode.
     bool MusicFinderFromDisplayMode() const { return m_musicFinderFromDisplayMode; }
     bool MusicFinderAutoHide() const { return m_musicFinderAutoHide; }
 
     // --- DisplayExitHost
-    bool MainWindowVisible() const override;
-    void ShowMainWindow() override;
-    void FocusMainWindow() override;
-    void BringMainWindowToFront() override;
-    void SetMainWindowStayOnTop(bool onTop) override;
-    void setComboBox3Index(int index) override;
-    bool MainIoChecked() const override;
-    QString JumpEditText() const override;
-    void GoToSongNumber(const QString& SongNumber) override;
-    void setNextSongButtonEnabled(bool enabled) override;
-    void BitBtn5Click() override;
-    void PlaceNextSongButton(int top, int height) override;
-    bool DisplayButtonVisible() const override;
-    void HideDisplayButton() override;
-    void Button10Click() override;
-    void EnableSongNavigation(bool enabled) override;
-    bool PlaylistVisible() const override;
-    bool PlaylistActive() const override;
-    void ShowPlaylist() override;
-    void FocusPlaylist() override;
-    void BringPlaylistToFront() override;
-    void RestorePlaylistPosition() override;
-    void SetPlaylistNextEnabled(bool enabled) override;
-    void ShowMusicFinder() override;
-    void SetCallPagesActive(bool active) override;
-    void HideCallPagesWindow() override;
-    void ShowCallPages(bool show) override;
-    void CloseInfoPanel() override;
-    bool BeatDisplayHead() const override;
-    bool BeatDisplayEighths() const override;
-    void SetBeatDisplayEighths(bool on) override;
+    bool mainWindowShown() const override;
+    void showMainWindow() override;
+    void focusMainWindow() override;
+    void bringMainWindowToFront() override;
+    void keepMainWindowOnTop(bool onTop) override;
+    void setMainTimeSignatureChoice(int index) override;
+    bool connectionShown() const override;
+    QString jumpText() const override;
+    void goToSongNumber(const QString& SongNumber) override;
+    void setNextSongEnabled(bool enabled) override;
+    void nextSong() override;
+    void placeNextSongButton(int top, int height) override;
+    bool displayButtonShown() const override;
+    void hideDisplayButton() override;
+    void openMusicFinder() override;
+    void enableSongNavigation(bool enabled) override;
+    bool playlistShown() const override;
+    bool playlistActive() const override;
+    void showPlaylist() override;
+    void focusPlaylist() override;
+    void bringPlaylistToFront() override;
+    void restorePlaylistPosition() override;
+    void setPlaylistNextEnabled(bool enabled) override;
+    void showMusicFinder() override;
+    void setCallPagesActive(bool active) override;
+    void hideCallPagesWindow() override;
+    void showCallPages(bool show) override;
+    void closeInfoPanel() override;
+    bool beatDisplayHead() const override;
+    bool beatDisplayEighths() const override;
+    void setBeatDisplayEighths(bool on) override;
 
     // --- ShortcutBarSources
     bool MonitorVisible() const override;

@@ -158,7 +158,7 @@ struct MainPerformHost::Private {
         TForm2* m = main();
         if (!m)
             return nullptr;
-        return which == 1 ? m->toggleBox1() : m->toggleBox2();
+        return which == perform::kNewRegistToggle ? m->toggleBox1() : m->toggleBox2();
     }
     QWidget* programWindow(perform::ProgramWindow window) const
     {
@@ -396,20 +396,20 @@ void MainPerformHost::setConnectionLabel(const QString& text)
 void MainPerformHost::StartTimer1()
 {
     if (d->parts.timers)
-        d->parts.timers->startTimer1();
+        d->parts.timers->actOnViewerRequest();
 }
 
 void MainPerformHost::StopTimer4()
 {
     if (d->parts.timers)
-        d->parts.timers->stopTimer4();
+        d->parts.timers->cancelInputPause();
 }
 
 // The pause is always InputPauseMs; the timers own the interval.
 void MainPerformHost::StartTimer4(int)
 {
     if (d->parts.timers)
-        d->parts.timers->startTimer4();
+        d->parts.timers->startInputPause();
 }
 
 QRect MainPerformHost::NextSongButtonRect() const
@@ -512,7 +512,7 @@ void MainPerformHost::AnalyzeBankFile(const QString& BankFile, int Memory)
 void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->ShowRegistrationSequence(BankFile);
+        d->parts.displayHost->showRegistrationSequence(BankFile);
 }
 
 bool MainPerformHost::MonitorVisible() const
@@ -618,7 +618,7 @@ bool MainPerformHost::ShortcutBarEditModeShowing() const
 void MainPerformHost::HideShortcutEditMode()
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->HideShortcutEditMode();
+        d->parts.displayHost->closeEditMode();
 }
 
 void MainPerformHost::ClearShortcutBarFirstActivate()
@@ -778,13 +778,13 @@ QString MainPerformHost::ActiveFunctionName() const
     return d->main() ? d->main()->ActiveFunctionName : QString();
 }
 
-void MainPerformHost::EnableButton9()
+void MainPerformHost::enablePlaylistOpening()
 {
     if (TForm2* main = d->main())
         main->button9()->setEnabled(true);
 }
 
-bool MainPerformHost::TagSearchVisible() const
+bool MainPerformHost::tagSearchShown() const
 {
     return d->main() && d->main()->groupBox13()->isVisibleTo(d->main());
 }
@@ -804,29 +804,29 @@ void MainPerformHost::setPointerShape(perform::PointerShape shape)
         QGuiApplication::changeOverrideCursor(QCursor(cursorOf(shape)));
 }
 
-void MainPerformHost::setProgressBar2Enabled(bool enabled)
+void MainPerformHost::setConnectionBarEnabled(bool enabled)
 {
     if (TForm2* main = d->main())
         main->progressBar2()->setEnabled(enabled);
 }
 
-void MainPerformHost::setLabel23(const QString& text)
+void MainPerformHost::showConnectionState(const QString& text)
 {
     setConnectionLabel(text);
 }
 
-bool MainPerformHost::Edit3Visible() const
+bool MainPerformHost::songNameEditOpen() const
 {
     return d->main() && d->main()->edit3()->isVisibleTo(d->main());
 }
 
-void MainPerformHost::RepaintGrid()
+void MainPerformHost::repaintSongList()
 {
     if (TForm2* main = d->main())
         main->dbGrid1()->viewport()->update();
 }
 
-QString MainPerformHost::ComboBox2SelectedText() const
+QString MainPerformHost::jumpFolderSelection() const
 {
     const TForm2* main = d->main();
     if (!main || main->comboBox2()->currentIndex() < 0)
@@ -834,12 +834,12 @@ QString MainPerformHost::ComboBox2SelectedText() const
     return main->comboBox2()->itemText(main->comboBox2()->currentIndex());
 }
 
-QString MainPerformHost::ComboBox2Text() const
+QString MainPerformHost::jumpFolderText() const
 {
     return d->main() ? d->main()->comboBox2()->currentText() : QString();
 }
 
-void MainPerformHost::ResetComboBox2()
+void MainPerformHost::resetJumpFolder()
 {
     if (TForm2* main = d->main()) {
         main->comboBox2()->setCurrentIndex(-1);
@@ -847,7 +847,7 @@ void MainPerformHost::ResetComboBox2()
     }
 }
 
-perform::ToggleState MainPerformHost::toggleBox(int which) const
+perform::ToggleState MainPerformHost::rowToggle(int which) const
 {
     const QPushButton* box = d->toggle(which);
     if (!box)
@@ -855,7 +855,7 @@ perform::ToggleState MainPerformHost::toggleBox(int which) const
     return {box->text(), box->isChecked(), box->isEnabled()};
 }
 
-void MainPerformHost::setToggleBox(int which, const perform::ToggleState& state)
+void MainPerformHost::setRowToggle(int which, const perform::ToggleState& state)
 {
     QPushButton* box = d->toggle(which);
     if (!box)
@@ -867,19 +867,19 @@ void MainPerformHost::setToggleBox(int which, const perform::ToggleState& state)
     box->setEnabled(state.enabled);
 }
 
-void MainPerformHost::setEdit1(const QString& text)
+void MainPerformHost::setNamePattern(const QString& text)
 {
     if (TForm2* main = d->main())
         main->edit1()->setText(text);
 }
 
-void MainPerformHost::setEdit2(const QString& text)
+void MainPerformHost::showSearchFolderText(const QString& text)
 {
     if (TForm2* main = d->main())
         main->edit2()->setText(text);
 }
 
-void MainPerformHost::setEdit4(const QString& text)
+void MainPerformHost::showJumpSongNumber(const QString& text)
 {
     setJumpBoxText(text);
 }
@@ -965,13 +965,13 @@ void MainPerformHost::PerformSong(const QString& Bank, const QString& NR, const 
         d->parts.performer->PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, Mode);
 }
 
-void MainPerformHost::BitBtn5Click()
+void MainPerformHost::playNextSong()
 {
     if (d->parts.performer)
         d->parts.performer->BitBtn5Click();
 }
 
-void MainPerformHost::Form4BitBtn3Click()
+void MainPerformHost::playNextPlaylistSong()
 {
     if (d->windows.Form4)
         d->windows.Form4->BitBtn3Click();
@@ -1022,10 +1022,10 @@ void MainPerformHost::RestoreShortcutBarLegend()
         d->parts.displayMode->RestoreShortcutBarLegend();
 }
 
-void MainPerformHost::ShortcutBarButton1Click()
+void MainPerformHost::leaveShortcutBarEditMode()
 {
     if (d->parts.displayHost)
-        d->parts.displayHost->TForm17Button1Click();
+        d->parts.displayHost->returnToProgrammeControl();
 }
 
 bool MainPerformHost::ScriptPageTurnActive() const
@@ -1038,7 +1038,7 @@ bool MainPerformHost::ScriptMonitorExists() const
     return d->windows.Form16 != nullptr;
 }
 
-bool MainPerformHost::MonitorClockTicked() const
+bool MainPerformHost::monitorSendsClock() const
 {
     return d->script.controls.clock.checked;
 }
@@ -1100,7 +1100,7 @@ bool MainPerformHost::MusicFinderCompressing() const
 
 bool MainPerformHost::IsCursorOutsideMusicFinder() const
 {
-    return d->parts.displayHost && d->parts.displayHost->IsCursorOutsideMusicFinder();
+    return d->parts.displayHost && d->parts.displayHost->pointerOutsideMusicFinder();
 }
 
 void MainPerformHost::HideFormsAndHookInput()
@@ -1109,7 +1109,7 @@ void MainPerformHost::HideFormsAndHookInput()
         d->parts.displayHost->HideFormsAndHookInput();
 }
 
-void MainPerformHost::setMusicFinderButton6Caption(const QString&) {}
+void MainPerformHost::showMusicFinderCompressMark(const QString&) {}
 
 void MainPerformHost::RepaintMusicFinder()
 {
@@ -1117,7 +1117,7 @@ void MainPerformHost::RepaintMusicFinder()
         d->windows.Form6->update();
 }
 
-void MainPerformHost::UntickMusicFinderHideMain()
+void MainPerformHost::stopMusicFinderHidingMainWindow()
 {
     if (musicfinder::ui::TForm6* finder = d->windows.Form6; finder && finder->CheckBox3)
         finder->CheckBox3->setChecked(false);
@@ -1183,9 +1183,11 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
         parts.performHost->d->playlistLink = playlistLink;
     }
 
-    // The timers own Timer2 and Timer3 from here; the window's activation
-    // pauses Timer2 around the database's opening and starts it again here.
+    // Housekeeping and following are the timers' from here; the window's
+    // activation pauses housekeeping around the database's opening and starts
+    // it again here.
     main->startHousekeeping = [timers] { timers->startHousekeeping(); };
+    main->pauseHousekeeping = [timers] { timers->pauseHousekeeping(); };
     timers->startHousekeeping();
 }
 
@@ -1195,15 +1197,14 @@ void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlay
         playlistLink->setPerformance(nullptr);
     if (parts.performHost)
         parts.performHost->d->playlistLink = nullptr;
+    // Nothing may tick into the parts while they go away.
+    if (parts.timers)
+        parts.timers->stop();
     TForm2* main = windows.Form2;
     if (!main)
         return;
     main->startHousekeeping = {};
-    // The window keeps its timers; their ticks must not reach the timers' routines.
-    for (platform::Timer* timer : {main->Timer1.get(), main->Timer2.get(), main->Timer3.get(), main->Timer4.get()}) {
-        timer->stop();
-        timer->setCallback({});
-    }
+    main->pauseHousekeeping = {};
     if (parts.performHost && parts.performHost->d->nextSongHover)
         main->bitBtn5()->removeEventFilter(parts.performHost->d->nextSongHover);
 }

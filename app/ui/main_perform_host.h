@@ -161,21 +161,21 @@ public:
     void ShowTimedNote(const foundation::UserMessage& message, int ms) override;
     void ShowAlert(const foundation::UserMessage& message) override;
     QString ActiveFunctionName() const override;
-    void EnableButton9() override;
-    bool TagSearchVisible() const override;
+    void enablePlaylistOpening() override;
+    bool tagSearchShown() const override;
     void setPointerShape(perform::PointerShape shape) override;
-    void setProgressBar2Enabled(bool enabled) override;
-    void setLabel23(const QString& text) override;
-    bool Edit3Visible() const override;
-    void RepaintGrid() override;
-    QString ComboBox2SelectedText() const override;
-    QString ComboBox2Text() const override;
-    void ResetComboBox2() override;
-    perform::ToggleState toggleBox(int which) const override;
-    void setToggleBox(int which, const perform::ToggleState& state) override;
-    void setEdit1(const QString& text) override;
-    void setEdit2(const QString& text) override;
-    void setEdit4(const QString& text) override;
+    void setConnectionBarEnabled(bool enabled) override;
+    void showConnectionState(const QString& text) override;
+    bool songNameEditOpen() const override;
+    void repaintSongList() override;
+    QString jumpFolderSelection() const override;
+    QString jumpFolderText() const override;
+    void resetJumpFolder() override;
+    perform::ToggleState rowToggle(int which) const override;
+    void setRowToggle(int which, const perform::ToggleState& state) override;
+    void setNamePattern(const QString& text) override;
+    void showSearchFolderText(const QString& text) override;
+    void showJumpSongNumber(const QString& text) override;
     void BuildBankFilterText() override;
     void setStepButtonEnabled(perform::StepButton button, bool enabled) override;
     QRect stepButtonRect(perform::StepButton button) const override;
@@ -192,8 +192,8 @@ public:
     bool CleanerWindowVisible() const override;
     void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                      const QString& PDF, const QString& TXT, QChar Mode) override;
-    void BitBtn5Click() override;
-    void Form4BitBtn3Click() override;
+    void playNextSong() override;
+    void playNextPlaylistSong() override;
     void StopDisplayHooks() override;
     void LeaveDisplayMode(bool Restore) override;
     void NextSongFromDisplay() override;
@@ -202,10 +202,10 @@ public:
     QString ShortcutBarSection(int index) const override;
     void SetMonitorStatus(QChar code) override;
     void RestoreShortcutBarLegend() override;
-    void ShortcutBarButton1Click() override;
+    void leaveShortcutBarEditMode() override;
     bool ScriptPageTurnActive() const override;
     bool ScriptMonitorExists() const override;
-    bool MonitorClockTicked() const override;
+    bool monitorSendsClock() const override;
     void setRecordIndicator(bool ticked) override;
     bool MonitorRecording() const override;
     bool ApplyPartSettingsPending() const override;
@@ -218,9 +218,9 @@ public:
     bool MusicFinderCompressing() const override;
     bool IsCursorOutsideMusicFinder() const override;
     void HideFormsAndHookInput() override;
-    void setMusicFinderButton6Caption(const QString& caption) override;
+    void showMusicFinderCompressMark(const QString& caption) override;
     void RepaintMusicFinder() override;
-    void UntickMusicFinderHideMain() override;
+    void stopMusicFinderHidingMainWindow() override;
     bool SpecialCharJobRunning() const override;
     void ToggleBusyMark() override;
 
@@ -234,8 +234,8 @@ private:
 
 // The windows' connections of performing: the grid's double-click, "Next
 // song" with its mouse handlers, "Stop", "Playlist" and the playlist's
-// double-click go to the performer and the timers; Timer1–Timer4 of the main
-// window run the timers' routines; the playlist controller and the MIDI clock
+// double-click go to the performer and the timers; the main window's
+// activation starts and pauses the timers' housekeeping; the playlist controller and the MIDI clock
 // share the performance's values. Call once the parts are all built.
 // playlistLink and playlist may be null (no playlist window).
 void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink,

@@ -83,7 +83,7 @@ bool MainScriptHost::MonitorOpenedFromDisplayMode() const
 void MainScriptHost::clearMidiStartReceived()
 {
     if (m_performance && m_performance->displayHost)
-        m_performance->displayHost->ClearMidiStartReceived();
+        m_performance->displayHost->clearMidiStartReceived();
 }
 
 void MainScriptHost::StartDisplayHooks()

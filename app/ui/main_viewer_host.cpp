@@ -70,7 +70,7 @@ bool MainViewerHost::ShowMainWindowOnExit() const
 void MainViewerHost::HideShortcutEditMode()
 {
     if (m_parts && m_parts->displayHost)
-        m_parts->displayHost->HideShortcutEditMode();
+        m_parts->displayHost->closeEditMode();
 }
 
 void MainViewerHost::ClearShortcutBarFirstActivate()
@@ -82,7 +82,7 @@ void MainViewerHost::ClearShortcutBarFirstActivate()
 void MainViewerHost::StartTimer1()
 {
     if (m_parts && m_parts->timers)
-        m_parts->timers->startTimer1();
+        m_parts->timers->actOnViewerRequest();
 }
 
 void MainViewerHost::ClearViewerRunning()

@@ -72,10 +72,7 @@ TForm2::TForm2(foundation::AppContext& context, MainWindowServices& services, Wi
     // System menu and minimise only: the window has a fixed design size.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    Timer1 = context.clock.createTimer();
     Timer2 = context.clock.createTimer();
-    Timer3 = context.clock.createTimer();
-    Timer4 = context.clock.createTimer();
     buildMenu();
     buildControls();
     m_songList = std::make_unique<MainSongList>(context, *this, windows);

@@ -178,11 +178,12 @@ public:
 
     SingleInstanceServer IPCServer1;
     AppMutex appMutex;
-    std::unique_ptr<platform::Timer> Timer1, Timer2, Timer3, Timer4;
-    // Starts the housekeeping timers (Timer2 and Timer3); the main window's
-    // timer routines (MainTimers) set it once they own the timers. Until then only Timer2
-    // is started, on its own.
+    std::unique_ptr<platform::Timer> Timer2;
+    // Start and pause the housekeeping of the main window's timer routines
+    // (MainTimers), which set them once they are wired. Until then only Timer2
+    // is started and paused, on its own.
     std::function<void()> startHousekeeping;
+    std::function<void()> pauseHousekeeping;
 
     // --- controls that the wiring reaches ------------------------------------
     // The filter, jump and sub-folder controls, for the song filter's handlers.

@@ -309,6 +309,8 @@ void TForm2::FormActivate()
     DBNavigator1->setShowHint(false);
     DBNavigator1->setShowHint(true);
     Timer2->stop();
+    if (pauseHousekeeping)
+        pauseHousekeeping();
     firstActivationDatabase();
     setClientHeight(kMainHeight);
 

@@ -273,7 +273,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                                                               context.settings, context.programDir);
     parts.displayMode = std::make_unique<perform::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
                                                             gates, *m_hookWindows, context.clock, context.settings,
-                                                            *parts.displayHost);
+                                                            parts.displayHost->views());
     parts.songRows = std::make_unique<perform::SongTableRows>(database);
     auto performRows = std::make_unique<perform::SongDatabasePerformRows>(database);
     perform::SongDatabasePerformRows& registrationRows = *performRows;
@@ -281,7 +281,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     parts.exits = std::make_unique<perform::DisplayModeExits>(perform::DisplayExitParts{
         parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
         *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
-        context.MonitorRects, *parts.displayHost, *parts.displayHost});
+        context.MonitorRects, parts.displayHost->views(), *parts.displayHost});
     parts.displayMode->setExits(parts.exits.get());
     parts.displayMode->setShortcutBarTexts(parts.legends.get());
     parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
@@ -300,7 +300,6 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
         *parts.performHost, m_inputHandlers->clock.BeatSignatureCode});
     parts.timers = std::make_unique<perform::MainTimers>(
-        perform::MainTimerSet{*main->Timer1, *main->Timer2, *main->Timer3, *main->Timer4},
         perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
         context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);
@@ -312,7 +311,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_scriptHost->setPerformance(&parts);
     MainDisplayHost* displayHost = parts.displayHost.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
-                     [displayHost] { displayHost->TForm17Button1Click(); });
+                     [displayHost] { displayHost->returnToProgrammeControl(); });
     perform::DisplayMode* displayMode = parts.displayMode.get();
     context.messages.setModalHook([displayMode](bool opening) {
         if (opening)

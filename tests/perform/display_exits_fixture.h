@@ -35,7 +35,7 @@ protected:
         mode.StartDisplayHooks();
         ASSERT_TRUE(state.DisplayModeActive);
         windows.clearCalls();
-        dm.calls.clear();
+        dm.forget();
     }
 
     // SNR 1 bank Pop/A.RGT (memories 2, 3) with tag 07, SNR 4 Pop/B.RGT, SNR 5
@@ -68,14 +68,14 @@ protected:
     perform::PerformanceState performanceState;
     midi::ReceivedRegistration received;
     midi::MidiInputGates gates;
-    RecordingDisplayModeHost dm;
+    FakeDisplayModeViews dm;
     RecordingDisplayExitHost exitHost;
     RecordingShortcutBarTexts texts{dm.calls};
     songdb::SongDatabase database{settings};
     perform::SongTableRows rows{database};
-    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm};
+    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
     perform::DisplayModeExits exits{{state, performanceState, received, gates, viewers, mode, texts, rows, performance,
-                                  desktop, clock, settings, monitors, dm, exitHost}};
+                                  desktop, clock, settings, monitors, dm.views(), exitHost}};
 };
 
 } // namespace brenkolt::test

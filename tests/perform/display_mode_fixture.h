@@ -1,6 +1,6 @@
 #pragma once
 // Display mode on the fake desktop, recording windows and virtual time, with
-// the viewer routines behind Timer1 as its start handler will run them.
+// the viewer routines that act on the viewer's requests when they run.
 
 #include "midi/midi_input_gates.h"
 #include "perform/display_mode.h"
@@ -26,7 +26,7 @@ protected:
     {
         mode.StartDisplayHooks();
         windows.clearCalls();
-        dm.calls.clear();
+        dm.forget();
     }
 
     void press(int virtualKey, bool alt = false, bool repeat = false)
@@ -43,23 +43,23 @@ protected:
     {
         const auto viewer = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
         viewers.state().ViewerWindowHandle = viewer;
-        dm.onTimer1 = [this] { viewers.TurnViewerPage(); };
+        dm.onViewerRequests = [this] { viewers.TurnViewerPage(); };
     }
 
     // The script window opened by S.
     void openScriptByS()
     {
         dm.scriptVisible = true;
-        dm.exitCaption = QStringLiteral("Key \"S\"");
+        dm.exitText = QStringLiteral("Key \"S\"");
     }
 
     perform::DisplayModeState state;
     perform::PerformanceState performanceState;
     midi::MidiInputGates gates;
-    RecordingDisplayModeHost dm;
+    FakeDisplayModeViews dm;
     RecordingDisplayExits exits;
     RecordingShortcutBarTexts texts{dm.calls};
-    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm};
+    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
 };
 
 } // namespace brenkolt::test

@@ -37,7 +37,6 @@ protected:
         settings.setup.pdfViewer = QStringLiteral("/opt/viewers/pdfview");
         settings.setup.docViewer = QStringLiteral("/opt/viewers/docview");
         timers = std::make_unique<perform::MainTimers>(
-            perform::MainTimerSet{*timer1, *timer2, *timer3, *timer4},
             perform::MainTimersState{performanceState, display, viewers, triggers, received, midiStartReceived, gates},
             clock, desktop, performance, settings, selection(), host);
     }
@@ -93,10 +92,6 @@ protected:
 
     TempHome home;
     platform::VirtualClock clock;
-    std::unique_ptr<platform::Timer> timer1 = clock.createTimer();
-    std::unique_ptr<platform::Timer> timer2 = clock.createTimer();
-    std::unique_ptr<platform::Timer> timer3 = clock.createTimer();
-    std::unique_ptr<platform::Timer> timer4 = clock.createTimer();
     platform::FakeDesktop desktop;
     foundation::RecordingPerformanceLink performance;
     foundation::Settings settings;

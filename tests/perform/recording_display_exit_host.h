@@ -1,6 +1,6 @@
 #pragma once
 // The windows the ways out of display mode put back, as plain values,
-// recording each call as one line ("ShowPlaylist", "GoToSongNumber(5)").
+// recording the other calls as one line each ("showPlaylist", "goToSongNumber(5)").
 
 #include "perform/display_exit_host.h"
 
@@ -10,91 +10,111 @@ namespace brenkolt::test {
 
 class RecordingDisplayExitHost final : public perform::DisplayExitHost {
 public:
-    bool MainWindowVisible() const override { return mainVisible; }
-    void ShowMainWindow() override
+    bool mainWindowShown() const override { return mainVisible; }
+    void showMainWindow() override
     {
-        record(QStringLiteral("ShowMainWindow"));
+        record(QStringLiteral("showMainWindow"));
         mainVisible = true;
     }
-    void FocusMainWindow() override { record(QStringLiteral("FocusMainWindow")); }
-    void BringMainWindowToFront() override { record(QStringLiteral("BringMainWindowToFront")); }
-    void SetMainWindowStayOnTop(bool onTop) override
+    void focusMainWindow() override { record(QStringLiteral("focusMainWindow")); }
+    void bringMainWindowToFront() override { record(QStringLiteral("bringMainWindowToFront")); }
+    void keepMainWindowOnTop(bool onTop) override
     {
-        record(QStringLiteral("SetMainWindowStayOnTop(%1)").arg(int(onTop)));
+        record(QStringLiteral("keepMainWindowOnTop(%1)").arg(int(onTop)));
     }
-    void setComboBox3Index(int index) override { record(QStringLiteral("setComboBox3Index(%1)").arg(index)); }
-    bool MainIoChecked() const override { return ioChecked; }
-    QString JumpEditText() const override { return jumpEdit; }
-    void GoToSongNumber(const QString& SongNumber) override
+    void setMainTimeSignatureChoice(int index) override { mainTimeSignatureChoice = index; }
+    bool connectionShown() const override { return ioChecked; }
+    QString jumpText() const override { return jumpEdit; }
+    void goToSongNumber(const QString& SongNumber) override
     {
-        record(QStringLiteral("GoToSongNumber(%1)").arg(SongNumber));
+        songJumps.append(SongNumber);
     }
-    void setNextSongButtonEnabled(bool enabled) override
+    void setNextSongEnabled(bool enabled) override
     {
-        record(QStringLiteral("setNextSongButtonEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setNextSongEnabled(%1)").arg(int(enabled)));
     }
-    void BitBtn5Click() override { record(QStringLiteral("BitBtn5Click")); }
-    void PlaceNextSongButton(int top, int height) override
+    void nextSong() override { ++nextSongs; }
+    void placeNextSongButton(int top, int height) override
     {
-        record(QStringLiteral("PlaceNextSongButton(%1,%2)").arg(top).arg(height));
+        record(QStringLiteral("placeNextSongButton(%1,%2)").arg(top).arg(height));
     }
-    bool DisplayButtonVisible() const override { return displayButtonVisible; }
-    void HideDisplayButton() override
+    bool displayButtonShown() const override { return displayButtonVisible; }
+    void hideDisplayButton() override
     {
-        record(QStringLiteral("HideDisplayButton"));
+        record(QStringLiteral("hideDisplayButton"));
         displayButtonVisible = false;
     }
-    void Button10Click() override { record(QStringLiteral("Button10Click")); }
-    void EnableSongNavigation(bool enabled) override
+    void openMusicFinder() override { ++musicFinderOpenings; }
+    void enableSongNavigation(bool enabled) override
     {
-        record(QStringLiteral("EnableSongNavigation(%1)").arg(int(enabled)));
+        record(QStringLiteral("enableSongNavigation(%1)").arg(int(enabled)));
+        songNavigationEnabled = enabled;
     }
 
-    bool PlaylistVisible() const override { return playlistVisible; }
-    bool PlaylistActive() const override { return playlistActive; }
-    void ShowPlaylist() override
+    bool playlistShown() const override { return playlistVisible; }
+    bool playlistActive() const override { return playlistIsActive; }
+    void showPlaylist() override
     {
-        record(QStringLiteral("ShowPlaylist"));
+        record(QStringLiteral("showPlaylist"));
         playlistVisible = true;
     }
-    void FocusPlaylist() override { record(QStringLiteral("FocusPlaylist")); }
-    void BringPlaylistToFront() override { record(QStringLiteral("BringPlaylistToFront")); }
-    void RestorePlaylistPosition() override { record(QStringLiteral("RestorePlaylistPosition")); }
-    void SetPlaylistNextEnabled(bool enabled) override
+    void focusPlaylist() override { record(QStringLiteral("focusPlaylist")); }
+    void bringPlaylistToFront() override { record(QStringLiteral("bringPlaylistToFront")); }
+    void restorePlaylistPosition() override { record(QStringLiteral("restorePlaylistPosition")); }
+    void setPlaylistNextEnabled(bool enabled) override
     {
-        record(QStringLiteral("SetPlaylistNextEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setPlaylistNextEnabled(%1)").arg(int(enabled)));
     }
 
-    void ShowMusicFinder() override { record(QStringLiteral("ShowMusicFinder")); }
+    void showMusicFinder() override { record(QStringLiteral("showMusicFinder")); }
 
-    void SetCallPagesActive(bool active) override
+    void setCallPagesActive(bool active) override
     {
-        record(QStringLiteral("SetCallPagesActive(%1)").arg(int(active)));
+        record(QStringLiteral("setCallPagesActive(%1)").arg(int(active)));
         callPagesActive = active;
     }
-    void HideCallPagesWindow() override { record(QStringLiteral("HideCallPagesWindow")); }
-    void ShowCallPages(bool show) override { record(QStringLiteral("ShowCallPages(%1)").arg(int(show))); }
-    void CloseInfoPanel() override { record(QStringLiteral("CloseInfoPanel")); }
-
-    bool BeatDisplayHead() const override { return beatDisplayHead; }
-    bool BeatDisplayEighths() const override { return beatDisplayEighths; }
-    void SetBeatDisplayEighths(bool on) override
+    void hideCallPagesWindow() override { record(QStringLiteral("hideCallPagesWindow")); }
+    void showCallPages(bool show) override
     {
-        record(QStringLiteral("SetBeatDisplayEighths(%1)").arg(int(on)));
-        beatDisplayEighths = on;
+        record(QStringLiteral("showCallPages(%1)").arg(int(show)));
+        callPagesShown = show;
+    }
+    void closeInfoPanel() override { record(QStringLiteral("closeInfoPanel")); }
+
+    bool beatDisplayHead() const override { return headOn; }
+    bool beatDisplayEighths() const override { return eighthsOn; }
+    void setBeatDisplayEighths(bool on) override
+    {
+        record(QStringLiteral("setBeatDisplayEighths(%1)").arg(int(on)));
+        eighthsOn = on;
     }
 
     bool called(const QString& call) const { return calls.contains(call); }
+    // Forgets what was done so far; the windows keep their state.
+    void forget()
+    {
+        calls.clear();
+        songJumps.clear();
+        mainTimeSignatureChoice = -1;
+        nextSongs = 0;
+        musicFinderOpenings = 0;
+    }
 
     bool mainVisible = false;
     bool ioChecked = false;
     QString jumpEdit;
     bool displayButtonVisible = false;
     bool playlistVisible = false;
-    bool playlistActive = false;
+    bool playlistIsActive = false;
     bool callPagesActive = false;
-    bool beatDisplayHead = false;
-    bool beatDisplayEighths = false;
+    bool headOn = false;
+    bool eighthsOn = false;
+    int mainTimeSignatureChoice = -1; // untouched
+    int nextSongs = 0;
+    QStringList songJumps; // the song numbers jumped to
+    bool songNavigationEnabled = true;
+    bool callPagesShown = true;
+    int musicFinderOpenings = 0;
     QStringList calls;
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// The windows around display mode as plain values, recording each call as one
-// line ("ShowScriptWindow", "SetRunScript(1)"); and recording stand-ins of the
-// ways out and of the shortcut bar's texts.
+// The windows around display mode as plain values: what they show, where the
+// pointer was put, how often the viewer's requests ran; the calls whose order
+// matters are logged as one line each ("showScriptWindow", "setRunScript(1)").
+// And recording stand-ins of the ways out and of the shortcut bar's texts.
 
 #include "perform/display_mode_host.h"
 
@@ -12,145 +13,148 @@
 
 namespace brenkolt::test {
 
-class RecordingDisplayModeHost final : public perform::DisplayModeHost {
+class FakeDisplayModeViews final : public perform::ShortcutBarView,
+                                   public perform::ScriptWindowView,
+                                   public perform::BeatDisplayView,
+                                   public perform::MainWindowView {
 public:
-    RecordingDisplayModeHost() { sections.fill(QString(), perform::kShortcutSectionCount); }
+    FakeDisplayModeViews() { sections.fill(QString(), perform::kShortcutSectionCount); }
+
+    perform::DisplayModeViews views() { return {*this, *this, *this, *this}; }
 
     // Shortcut bar.
-    bool ShortcutBarVisible() const override { return barVisible; }
-    QRect ShortcutBarBounds() const override { return barBounds; }
-    void ShowShortcutBar() override {
-        record(QStringLiteral("ShowShortcutBar"));
+    bool barShown() const override { return barVisible; }
+    QRect barBounds() const override { return barRect; }
+    void showBar() override {
+        record(QStringLiteral("showBar"));
         barVisible = true;
     }
-    void HideShortcutBar() override {
-        record(QStringLiteral("HideShortcutBar"));
+    void hideBar() override {
+        record(QStringLiteral("hideBar"));
         barVisible = false;
     }
-    void BringShortcutBarToFront() override { record(QStringLiteral("BringShortcutBarToFront")); }
-    void SetShortcutBarHeight(int height) override
+    void bringBarToFront() override { record(QStringLiteral("bringBarToFront")); }
+    void setBarHeight(int height) override
     {
-        record(QStringLiteral("SetShortcutBarHeight(%1)").arg(height));
-        barBounds.setHeight(height);
+        record(QStringLiteral("setBarHeight(%1)").arg(height));
+        barRect.setHeight(height);
     }
-    void SetShortcutHeaderEnabled(bool enabled) override
+    void setSectionsClickable(bool enabled) override
     {
-        record(QStringLiteral("SetShortcutHeaderEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setSectionsClickable(%1)").arg(int(enabled)));
         headerEnabled = enabled;
     }
-    QString ShortcutSectionText(int section) const override { return sections.value(section); }
-    void SetShortcutSectionText(int section, const QString& text) override
+    QString sectionText(int section) const override { return sections.value(section); }
+    void setSectionText(int section, const QString& text) override
     {
         if (section >= 0 && section < sections.size())
             sections[section] = text;
     }
-    void PlaceShortcutBar(int monitor) override { record(QStringLiteral("PlaceShortcutBar(%1)").arg(monitor)); }
-    void HideShortcutEditMode() override { record(QStringLiteral("HideShortcutEditMode")); }
-    bool ShortcutEditButtonVisible() const override { return editButtonVisible; }
-    void PutLabel2AtButton1() override { record(QStringLiteral("PutLabel2AtButton1")); }
-    void OpenShortcutEditMode() override
+    void placeBar(int monitor) override { record(QStringLiteral("placeBar(%1)").arg(monitor)); }
+    void closeEditMode() override { record(QStringLiteral("closeEditMode")); }
+    bool editModeOpen() const override { return editButtonVisible; }
+    void parkHintText() override { record(QStringLiteral("parkHintText")); }
+    void openEditMode() override
     {
-        record(QStringLiteral("OpenShortcutEditMode"));
+        record(QStringLiteral("openEditMode"));
         editButtonVisible = true;
     }
-    void TForm17FormActivate() override { record(QStringLiteral("TForm17FormActivate")); }
-    void TForm17Button1Click() override { record(QStringLiteral("TForm17Button1Click")); }
+    void layOutBar() override { record(QStringLiteral("layOutBar")); }
+    void returnToProgrammeControl() override { ++programmeControlReturns; }
 
     // Script window.
-    bool ScriptWindowVisible() const override { return scriptVisible; }
-    void ShowScriptWindow() override {
-        record(QStringLiteral("ShowScriptWindow"));
+    bool scriptWindowShown() const override { return scriptVisible; }
+    void showScriptWindow() override
+    {
+        record(QStringLiteral("showScriptWindow"));
         scriptVisible = true;
     }
-    void HideScriptWindow() override {
-        record(QStringLiteral("HideScriptWindow"));
+    void hideScriptWindow() override {
+        record(QStringLiteral("hideScriptWindow"));
         scriptVisible = false;
     }
-    void SetScriptWindowStayOnTop(bool onTop) override
+    void keepScriptWindowOnTop(bool onTop) override
     {
-        record(QStringLiteral("SetScriptWindowStayOnTop(%1)").arg(int(onTop)));
+        record(QStringLiteral("keepScriptWindowOnTop(%1)").arg(int(onTop)));
         scriptOnTop = onTop;
     }
-    void BringScriptWindowToFront() override { record(QStringLiteral("BringScriptWindowToFront")); }
-    QRect ScriptWindowBounds() const override { return scriptBounds; }
-    QSize ScriptButton1Size() const override { return scriptButton1; }
-    void SetScriptButton19Enabled(bool enabled) override
+    void bringScriptWindowToFront() override { record(QStringLiteral("bringScriptWindowToFront")); }
+    QRect scriptWindowBounds() const override { return scriptBounds; }
+    QSize cornerButtonSize() const override { return cornerButton; }
+    void setMainWindowSwitchEnabled(bool enabled) override { mainWindowSwitchEnabled = enabled; }
+    QString exitCaption() const override { return exitText; }
+    void setExitCaption(const QString& caption) override
     {
-        record(QStringLiteral("SetScriptButton19Enabled(%1)").arg(int(enabled)));
-        button19Enabled = enabled;
+        record(QStringLiteral("setExitCaption(%1)").arg(caption));
+        exitText = caption;
     }
-    QString ScriptExitCaption() const override { return exitCaption; }
-    void SetScriptExitCaption(const QString& caption) override
+    bool recording() const override { return recordOn; }
+    void setRecording(bool down) override
     {
-        record(QStringLiteral("SetScriptExitCaption(%1)").arg(caption));
-        exitCaption = caption;
-    }
-    bool RecordOn() const override { return recordOn; }
-    void SetRecordOn(bool down) override
-    {
-        record(QStringLiteral("SetRecordOn(%1)").arg(int(down)));
+        record(QStringLiteral("setRecording(%1)").arg(int(down)));
         recordOn = down;
     }
-    bool RunScript() const override { return runScript; }
-    void SetRunScript(bool checked) override
+    bool runScript() const override { return runScriptOn; }
+    void setRunScript(bool checked) override
     {
-        record(QStringLiteral("SetRunScript(%1)").arg(int(checked)));
-        runScript = checked;
+        record(QStringLiteral("setRunScript(%1)").arg(int(checked)));
+        runScriptOn = checked;
     }
-    bool TimeMarker() const override { return timeMarker; }
-    void SetTimeMarker(bool checked) override
+    bool timeMarker() const override { return timeMarkerOn; }
+    void setTimeMarker(bool checked) override
     {
-        record(QStringLiteral("SetTimeMarker(%1)").arg(int(checked)));
-        timeMarker = checked;
+        record(QStringLiteral("setTimeMarker(%1)").arg(int(checked)));
+        timeMarkerOn = checked;
     }
-    int ScriptTimeSignatureIndex() const override { return scriptTimeSignature; }
-    void SetScriptTimeSignatureIndex(int index) override
+    int timeSignatureChoice() const override { return scriptTimeSignature; }
+    void setTimeSignatureChoice(int index) override
     {
-        record(QStringLiteral("SetScriptTimeSignatureIndex(%1)").arg(index));
+        record(QStringLiteral("setTimeSignatureChoice(%1)").arg(index));
         scriptTimeSignature = index;
     }
-    void SetScriptBarField(int bar) override { record(QStringLiteral("SetScriptBarField(%1)").arg(bar)); }
-    void SetScriptBeatField(int beat) override { record(QStringLiteral("SetScriptBeatField(%1)").arg(beat)); }
-    int ScriptTableLineCount() const override { return static_cast<int>(table.size()); }
-    QString ScriptTableLine(int index) const override { return table.value(index); }
-    void SetScriptTableLine(int index, const QString& line) override
+    void showMarkBar(int bar) override { record(QStringLiteral("showMarkBar(%1)").arg(bar)); }
+    void showMarkBeat(int beat) override { record(QStringLiteral("showMarkBeat(%1)").arg(beat)); }
+    int scriptLineCount() const override { return static_cast<int>(table.size()); }
+    QString scriptLine(int index) const override { return table.value(index); }
+    void replaceScriptLine(int index, const QString& line) override
     {
-        record(QStringLiteral("SetScriptTableLine(%1,%2)").arg(index).arg(line));
+        record(QStringLiteral("replaceScriptLine(%1,%2)").arg(index).arg(line));
         if (index >= 0 && index < table.size())
             table[index] = line;
     }
-    void DeleteScriptTableLine(int index) override
+    void deleteScriptLine(int index) override
     {
-        record(QStringLiteral("DeleteScriptTableLine(%1)").arg(index));
+        record(QStringLiteral("deleteScriptLine(%1)").arg(index));
         if (index >= 0 && index < table.size())
             table.removeAt(index);
     }
-    void ClearScriptTable() override {
-        record(QStringLiteral("ClearScriptTable"));
+    void clearScript() override {
+        record(QStringLiteral("clearScript"));
         table.clear();
     }
-    void SetScriptTableEditable(bool editable) override
+    void setScriptEditable(bool editable) override
     {
-        record(QStringLiteral("SetScriptTableEditable(%1)").arg(int(editable)));
+        record(QStringLiteral("setScriptEditable(%1)").arg(int(editable)));
     }
-    void SetScriptTableEnabled(bool enabled) override
+    void setScriptLinesEnabled(bool enabled) override
     {
-        record(QStringLiteral("SetScriptTableEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setScriptLinesEnabled(%1)").arg(int(enabled)));
     }
-    void ClearScriptModified() override { record(QStringLiteral("ClearScriptModified")); }
-    void SetScriptSortEnabled(bool enabled) override
+    void markScriptSaved() override { record(QStringLiteral("markScriptSaved")); }
+    void setScriptSortEnabled(bool enabled) override
     {
-        record(QStringLiteral("SetScriptSortEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setScriptSortEnabled(%1)").arg(int(enabled)));
+        scriptSortEnabled = enabled;
     }
-    void SaveScriptAs(const QString& FileName) override { record(QStringLiteral("SaveScriptAs(%1)").arg(FileName)); }
+    void saveScriptAs(const QString& FileName) override { record(QStringLiteral("saveScriptAs(%1)").arg(FileName)); }
 
     // Script player.
-    void ResetScriptToStart() override { record(QStringLiteral("ResetScriptToStart")); }
-    void SelectScriptLine(int LineIndex) override { record(QStringLiteral("SelectScriptLine(%1)").arg(LineIndex)); }
-    void InsertTimeMark(QChar Mode) override { record(QStringLiteral("InsertTimeMark(%1)").arg(Mode)); }
-    void UpdateBeatSizeLine(QChar Mode) override
+    void rewindScript() override { record(QStringLiteral("rewindScript")); }
+    void selectScriptLine(int LineIndex) override { record(QStringLiteral("selectScriptLine(%1)").arg(LineIndex)); }
+    void insertTimeMark(QChar Mode) override { record(QStringLiteral("insertTimeMark(%1)").arg(Mode)); }
+    void rebuildBeatSizeLine(QChar Mode) override
     {
-        record(QStringLiteral("UpdateBeatSizeLine(%1)").arg(Mode));
+        record(QStringLiteral("rebuildBeatSizeLine(%1)").arg(Mode));
         // The player rebuilds line 0 ("~") and keeps what follows.
         if (table.isEmpty())
             table.append(QStringLiteral("~"));
@@ -158,81 +162,91 @@ public:
             table[0] = QStringLiteral("~");
         table.append(beatSizeExtraLines);
     }
-    bool ApplyAutoBeatDisplay() override
+    bool applyAutoBeatDisplay() override
     {
-        record(QStringLiteral("ApplyAutoBeatDisplay"));
+        record(QStringLiteral("applyAutoBeatDisplay"));
         return autoBeatDisplayWorks;
     }
-    void MoveBeatDisplay(const QString& XY) override { record(QStringLiteral("MoveBeatDisplay(%1)").arg(XY)); }
-    int GetBeatsPerBar() const override { return beatsPerBar; }
-    void CloseOverlayText() override { record(QStringLiteral("CloseOverlayText")); }
-    int CurrentTableLine() const override { return currentTableLine; }
-    int FirstTimeMarkBar() const override { return firstTimeMarkBar; }
-    int BeatDisplayWidth() const override { return beatDisplayWidth; }
-    void SetBeatDisplayHead(bool on) override { record(QStringLiteral("SetBeatDisplayHead(%1)").arg(int(on))); }
-    void SetTimeLineResetRequest(bool on) override
+    void placeBeatDisplay(const QString& XY) override { record(QStringLiteral("placeBeatDisplay(%1)").arg(XY)); }
+    int beatsPerBar() const override { return beatsInBar; }
+    void closeOverlayText() override { record(QStringLiteral("closeOverlayText")); }
+    int currentScriptLine() const override { return currentTableLine; }
+    int firstTimeMarkBar() const override { return firstMarkBar; }
+    int beatDisplayWidth() const override { return beatWidth; }
+    void setBeatDisplayHead(bool on) override { record(QStringLiteral("setBeatDisplayHead(%1)").arg(int(on))); }
+    void requestTimeLineReset(bool on) override
     {
-        record(QStringLiteral("SetTimeLineResetRequest(%1)").arg(int(on)));
+        record(QStringLiteral("requestTimeLineReset(%1)").arg(int(on)));
+        timeLineResetRequested = on;
     }
-    void SetScriptBeatSize(int size) override { record(QStringLiteral("SetScriptBeatSize(%1)").arg(size)); }
-    void SetScriptTargetBeat(int beat) override { record(QStringLiteral("SetScriptTargetBeat(%1)").arg(beat)); }
-    void ClearBankScriptActive() override { record(QStringLiteral("ClearBankScriptActive")); }
-    void MarkScriptRunStarted() override { record(QStringLiteral("MarkScriptRunStarted")); }
-    bool ScriptPageTurnActive() const override { return scriptPageTurn; }
+    void setScriptBeatSize(int size) override
+    {
+        record(QStringLiteral("setScriptBeatSize(%1)").arg(size));
+        scriptBeatSize = size;
+    }
+    void setTargetBeat(int beat) override
+    {
+        record(QStringLiteral("setTargetBeat(%1)").arg(beat));
+        targetBeat = beat;
+    }
+    void clearBankScriptActive() override { record(QStringLiteral("clearBankScriptActive")); }
+    void markScriptRunStarted() override { record(QStringLiteral("markScriptRunStarted")); }
+    bool scriptTurningPage() const override { return scriptPageTurn; }
 
     // Beat display and clock.
-    bool BeatDisplayExists() const override { return beatDisplayExists; }
-    QPoint BeatDisplayPosition() const override { return beatDisplayPosition; }
-    void MoveBeatDisplayTo(QPoint topLeft) override
+    bool beatDisplayOpen() const override { return beatDisplayExists; }
+    QPoint beatDisplayPosition() const override { return beatDisplayAt; }
+    void moveBeatDisplay(QPoint topLeft) override
     {
-        record(QStringLiteral("MoveBeatDisplayTo(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
-        beatDisplayPosition = topLeft;
+        record(QStringLiteral("moveBeatDisplay(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        beatDisplayAt = topLeft;
+        beatDisplayMoves.append(topLeft);
     }
-    void SetBeatDisplaySizeable() override { record(QStringLiteral("SetBeatDisplaySizeable")); }
-    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
+    void makeBeatDisplaySizeable() override { record(QStringLiteral("makeBeatDisplaySizeable")); }
+    void showBeatDisplay(int Left, int Top, int Code, int Width) override
     {
-        record(QStringLiteral("ShowBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
+        record(QStringLiteral("showBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
         beatDisplayExists = true;
     }
-    void CloseBeatDisplay() override {
-        record(QStringLiteral("CloseBeatDisplay"));
+    void closeBeatDisplay() override {
+        record(QStringLiteral("closeBeatDisplay"));
         beatDisplayExists = false;
     }
-    int BeatCounter() const override { return beatCounter; }
-    int BeatSignatureCode() const override { return beatSignatureCode; }
-    void SetBeatSignatureCode(int code) override
+    int beatCount() const override { return beatCounter; }
+    int beatSignatureCode() const override { return signatureCode; }
+    void setBeatSignatureCode(int code) override
     {
-        record(QStringLiteral("SetBeatSignatureCode(%1)").arg(code));
-        beatSignatureCode = code;
+        record(QStringLiteral("setBeatSignatureCode(%1)").arg(code));
+        signatureCode = code;
     }
-    bool MidiStartReceived() const override { return midiStartReceived; }
-    void ClearMidiStartReceived() override
+    bool midiStartReceived() const override { return midiStarted; }
+    void clearMidiStartReceived() override
     {
-        record(QStringLiteral("ClearMidiStartReceived"));
-        midiStartReceived = false;
+        record(QStringLiteral("clearMidiStartReceived"));
+        midiStarted = false;
     }
 
     // Main window.
-    QRect MainWindowBounds() const override { return mainBounds; }
-    int MainTimeSignatureIndex() const override { return mainTimeSignature; }
-    bool ScriptControl() const override { return scriptControl; }
-    void SetScriptControl(bool checked) override
+    QRect mainWindowBounds() const override { return mainBounds; }
+    int mainTimeSignatureChoice() const override { return mainTimeSignature; }
+    bool scriptControl() const override { return scriptControlOn; }
+    void setScriptControl(bool checked) override
     {
-        record(QStringLiteral("SetScriptControl(%1)").arg(int(checked)));
-        scriptControl = checked;
+        record(QStringLiteral("setScriptControl(%1)").arg(int(checked)));
+        scriptControlOn = checked;
     }
-    void SetStatusLabel(const QString& text) override { record(QStringLiteral("SetStatusLabel(%1)").arg(text)); }
-    void StartTimer1() override
+    void showConnectionStatus(const QString& text) override { connectionStatus = text; }
+    void runViewerRequests() override
     {
-        record(QStringLiteral("StartTimer1"));
-        if (onTimer1)
-            onTimer1();
+        ++viewerRequestRuns;
+        if (onViewerRequests)
+            onViewerRequests();
     }
-    void StartTimer4(int ms) override { record(QStringLiteral("StartTimer4(%1)").arg(ms)); }
-    void MoveMouseTo(int X, int Y) override { record(QStringLiteral("MoveMouseTo(%1,%2)").arg(X).arg(Y)); }
-    void ProcessMessages() override
+    void scheduleInputResume(int ms) override { inputResumes.append(ms); }
+    void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
+    void processPendingEvents() override
     {
-        record(QStringLiteral("ProcessMessages"));
+        record(QStringLiteral("processPendingEvents"));
         if (onProcessMessages) {
             // Delivered once, as a message loop would deliver what was queued.
             auto pending = std::move(onProcessMessages);
@@ -241,42 +255,42 @@ public:
         }
     }
     QString ActiveFunctionName() const override { return activeFunctionName; }
-    void ShowTimedNote(const foundation::UserMessage& message, int ms) override
+    void showTimedNote(const foundation::UserMessage& message, int ms) override
     {
-        record(QStringLiteral("ShowTimedNote(%1,%2)").arg(message.key).arg(ms));
+        record(QStringLiteral("showTimedNote(%1,%2)").arg(message.key).arg(ms));
         notes.append(message.key);
     }
-    bool CallPagesActive() const override { return callPagesActive; }
-    bool CallPagesWindowExists() const override { return callPagesWindow; }
-    QString CurrentBankFilePath() const override { return currentBankFilePath; }
-    void ShowRegistrationSequence(const QString& Path) override
+    bool callPagesActive() const override { return callPagesOn; }
+    bool callPagesWindowOpen() const override { return callPagesWindow; }
+    QString currentBankFilePath() const override { return bankFilePath; }
+    void showRegistrationSequence(const QString& Path) override
     {
-        record(QStringLiteral("ShowRegistrationSequence(%1)").arg(Path));
+        record(QStringLiteral("showRegistrationSequence(%1)").arg(Path));
     }
 
     // Playlists.
-    bool AddToPlaylistListEmpty() const override { return addToPlaylistListEmpty; }
-    void FillPlaylistNames() override
+    bool addToPlaylistEmpty() const override { return addToPlaylistListEmpty; }
+    void fillPlaylistNames() override
     {
-        record(QStringLiteral("FillPlaylistNames"));
+        record(QStringLiteral("fillPlaylistNames"));
         addToPlaylistListEmpty = false;
     }
-    QRect AddToPlaylistBounds() const override { return addToPlaylistBounds; }
-    void MoveAddToPlaylist(QPoint topLeft) override
+    QRect addToPlaylistBounds() const override { return addToPlaylistRect; }
+    void moveAddToPlaylist(QPoint topLeft) override
     {
-        record(QStringLiteral("MoveAddToPlaylist(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
-        addToPlaylistBounds.moveTopLeft(topLeft);
+        record(QStringLiteral("moveAddToPlaylist(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        addToPlaylistRect.moveTopLeft(topLeft);
     }
-    void ShowAddToPlaylist() override { record(QStringLiteral("ShowAddToPlaylist")); }
-    void TForm4BitBtn3Click() override { record(QStringLiteral("TForm4BitBtn3Click")); }
+    void showAddToPlaylist() override { record(QStringLiteral("showAddToPlaylist")); }
+    void nextPlaylistSong() override { ++playlistNexts; }
 
     // Number-pad scripts.
     void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) override
     {
         record(QStringLiteral("SendYmsScriptFile(%1,%2)").arg(FileName, SubFolder));
     }
-    QString NumberPadFileName() const override { return numberPadFileName; }
-    void SetNumberPadFileName(const QString& name) override { numberPadFileName = name; }
+    QString numberPadFileName() const override { return numberPadFile; }
+    void setNumberPadFileName(const QString& name) override { numberPadFile = name; }
 
     // Music Finder.
     void HideFormsAndHookInput() override
@@ -285,35 +299,59 @@ public:
         if (onHideFormsAndHookInput)
             onHideFormsAndHookInput();
     }
-    bool IsCursorOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
-    bool MusicFinderVisible() const override { return musicFinderVisible; }
-    QRect MusicFinderBounds() const override { return musicFinderBounds; }
-    void SetMusicFinderBounds(const QRect& bounds) override
+    bool pointerOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
+    bool musicFinderShown() const override { return musicFinderVisible; }
+    QRect musicFinderBounds() const override { return musicFinderRect; }
+    void setMusicFinderBounds(const QRect& bounds) override
     {
-        record(QStringLiteral("SetMusicFinderBounds(%1,%2,%3,%4)")
+        record(QStringLiteral("setMusicFinderBounds(%1,%2,%3,%4)")
                    .arg(bounds.left())
                    .arg(bounds.top())
                    .arg(bounds.width())
                    .arg(bounds.height()));
-        musicFinderBounds = bounds;
+        musicFinderRect = bounds;
     }
-    void SetMusicFinderFromDisplayMode(bool on) override
+    void setMusicFinderFromDisplayMode(bool on) override
     {
-        record(QStringLiteral("SetMusicFinderFromDisplayMode(%1)").arg(int(on)));
+        record(QStringLiteral("setMusicFinderFromDisplayMode(%1)").arg(int(on)));
+        musicFinderFromDisplayMode = on;
     }
-    void SetMusicFinderAutoHide(bool on) override { record(QStringLiteral("SetMusicFinderAutoHide(%1)").arg(int(on))); }
-    void SetMusicFinderToolsEnabled(bool enabled) override
+    void setMusicFinderAutoHide(bool on) override
     {
-        record(QStringLiteral("SetMusicFinderToolsEnabled(%1)").arg(int(enabled)));
+        record(QStringLiteral("setMusicFinderAutoHide(%1)").arg(int(on)));
+        musicFinderAutoHide = on;
     }
-    void BringMusicFinderToFront() override { record(QStringLiteral("BringMusicFinderToFront")); }
+    void setMusicFinderToolsEnabled(bool enabled) override
+    {
+        record(QStringLiteral("setMusicFinderToolsEnabled(%1)").arg(int(enabled)));
+        musicFinderToolsEnabled = enabled;
+    }
+    void bringMusicFinderToFront() override { record(QStringLiteral("bringMusicFinderToFront")); }
+
+    // Forgets what was done so far; the windows keep their state.
+    void forget()
+    {
+        calls.clear();
+        pointerMoves.clear();
+        viewerRequestRuns = 0;
+        inputResumes.clear();
+        beatDisplayMoves.clear();
+        playlistNexts = 0;
+        programmeControlReturns = 0;
+    }
+    // Nothing was done since the last forget().
+    bool untouched() const
+    {
+        return calls.isEmpty() && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
+               && playlistNexts == 0 && programmeControlReturns == 0;
+    }
 
     // Whether a call was made, and how often.
     bool called(const QString& call) const { return calls.contains(call); }
     int count(const QString& call) const { return static_cast<int>(calls.count(call)); }
 
     bool barVisible = true;
-    QRect barBounds{100, 0, 600, 35};
+    QRect barRect{100, 0, 600, 35};
     bool headerEnabled = true;
     QStringList sections;
     bool editButtonVisible = false;
@@ -321,47 +359,62 @@ public:
     bool scriptVisible = false;
     bool scriptOnTop = false;
     QRect scriptBounds{200, 100, 400, 300};
-    QSize scriptButton1{80, 30};
-    bool button19Enabled = true;
-    QString exitCaption = QStringLiteral("Exit");
+    QSize cornerButton{80, 30};
+    bool mainWindowSwitchEnabled = true;
+    QString exitText = QStringLiteral("Exit");
     bool recordOn = false;
-    bool runScript = false;
-    bool timeMarker = false;
+    bool runScriptOn = false;
+    bool timeMarkerOn = false;
     int scriptTimeSignature = -1;
     QStringList table;
     QStringList beatSizeExtraLines; // lines the rebuilt "~" line leaves behind it
     bool autoBeatDisplayWorks = true;
-    int beatsPerBar = 4;
+    int beatsInBar = 4;
     int currentTableLine = 0;
-    int firstTimeMarkBar = 1;
-    int beatDisplayWidth = 300;
+    int firstMarkBar = 1;
+    int beatWidth = 300;
     bool scriptPageTurn = false;
 
     bool beatDisplayExists = false;
-    QPoint beatDisplayPosition{0, 0};
+    QPoint beatDisplayAt{0, 0};
     int beatCounter = 0;
-    int beatSignatureCode = 0;
-    bool midiStartReceived = false;
+    int signatureCode = 0;
+    bool midiStarted = false;
 
     QRect mainBounds{0, 0, 1000, 600};
     int mainTimeSignature = 0;
-    bool scriptControl = false;
+    bool scriptControlOn = false;
     QString activeFunctionName;
-    bool callPagesActive = false;
+    bool callPagesOn = false;
     bool callPagesWindow = false;
-    QString currentBankFilePath;
+    QString bankFilePath;
 
     bool addToPlaylistListEmpty = true;
-    QRect addToPlaylistBounds{0, 0, 300, 200};
-    QString numberPadFileName;
+    QRect addToPlaylistRect{0, 0, 300, 200};
+    QString numberPadFile;
 
     bool cursorOutsideMusicFinder = false;
     bool musicFinderVisible = false;
-    QRect musicFinderBounds{50, 50, 800, 500};
+    QRect musicFinderRect{50, 50, 800, 500};
+
+    QList<QPoint> pointerMoves;
+    int viewerRequestRuns = 0;
+    QList<int> inputResumes; // the pauses scheduled, in ms
+    QList<QPoint> beatDisplayMoves;
+    bool scriptSortEnabled = false;
+    bool timeLineResetRequested = false;
+    int scriptBeatSize = 0;
+    int targetBeat = 0;
+    bool musicFinderFromDisplayMode = false;
+    bool musicFinderAutoHide = true;
+    bool musicFinderToolsEnabled = true;
+    QString connectionStatus;
+    int playlistNexts = 0;
+    int programmeControlReturns = 0;
 
     QStringList calls;
     QStringList notes;
-    std::function<void()> onTimer1;
+    std::function<void()> onViewerRequests;
     std::function<void()> onProcessMessages;
     std::function<void()> onHideFormsAndHookInput;
 

@@ -1,9 +1,9 @@
 #pragma once
-// The windows' side of the main window's timers as plain values, recording
-// each action as one line ("PerformSong(Song.S917.RGT;1;Pop;1;Not set;Not set;S)").
-// Queries answer from the public fields; the pointer shape, the "Playlist"
-// button and the record indicator keep their last value instead of a line,
-// so that an idle tick records nothing.
+// The windows' side of the main window's timers as plain values: queries
+// answer from the public fields, actions change them, and each action's name
+// goes into an ordered log so that a test can check what came in which order
+// and that an idle tick did nothing. The pointer shape, the "Playlist" button
+// and the record indicator only keep their last value.
 
 #include "perform/main_timers_host.h"
 #include "songdb/song_filter.h"
@@ -52,54 +52,66 @@ public:
     {
         notes.append(message);
         noteMs.append(ms);
-        record(QStringLiteral("ShowTimedNote %1").arg(message.key));
+        record("ShowTimedNote");
     }
     void ShowAlert(const foundation::UserMessage& message) override
     {
         notes.append(message);
         noteMs.append(0);
-        record(QStringLiteral("ShowAlert %1").arg(message.key));
+        record("ShowAlert");
     }
 
     QString ActiveFunctionName() const override { return activeFunctionName; }
 
-    void EnableButton9() override { ++button9Enabled; }
-    bool TagSearchVisible() const override { return tagSearchVisible; }
+    void enablePlaylistOpening() override { ++playlistOpeningEnabled; }
+    bool tagSearchShown() const override { return tagSearchVisible; }
     void setPointerShape(perform::PointerShape shape) override { pointerShape = shape; }
-    void setProgressBar2Enabled(bool enabled) override { progressBar2Enabled = enabled; }
-    void setLabel23(const QString& text) override { label23 = text; }
-    bool Edit3Visible() const override { return edit3Visible; }
+    void setConnectionBarEnabled(bool enabled) override { connectionBarEnabled = enabled; }
+    void showConnectionState(const QString& text) override { connectionState = text; }
+    bool songNameEditOpen() const override { return nameEditOpen; }
     void setGridEnabled(bool enabled) override
     {
         if (gridEnabled != enabled)
-            record(QStringLiteral("setGridEnabled(%1)").arg(enabled ? 1 : 0));
+            record("setGridEnabled");
         gridEnabled = enabled;
     }
-    void RepaintGrid() override { record(QStringLiteral("RepaintGrid")); }
-    QString ComboBox2SelectedText() const override { return comboBox2Selected; }
-    QString ComboBox2Text() const override { return comboBox2Text; }
-    void ResetComboBox2() override
+    void repaintSongList() override
     {
-        comboBox2Text = QStringLiteral("JumpToDir");
-        comboBox2Selected.clear();
-        record(QStringLiteral("ResetComboBox2"));
+        ++songListRepaints;
+        record("repaintSongList");
     }
-    perform::ToggleState toggleBox(int which) const override { return which == 1 ? toggle1 : toggle2; }
+    QString jumpFolderSelection() const override { return jumpFolderSelected; }
+    QString jumpFolderText() const override { return jumpFolder; }
+    void resetJumpFolder() override
+    {
+        jumpFolder = QStringLiteral("JumpToDir");
+        jumpFolderSelected.clear();
+        record("resetJumpFolder");
+    }
+    perform::ToggleState rowToggle(int which) const override
+    {
+        return which == perform::kNewRegistToggle ? newRegistToggle : memoryToggle;
+    }
     // As the toggles' change handlers do, the row kinds follow the ticked states.
-    void setToggleBox(int which, const perform::ToggleState& state) override
+    void setRowToggle(int which, const perform::ToggleState& state) override
     {
-        (which == 1 ? toggle1 : toggle2) = state;
-        songRows().filterParts().setRowView(toggle2.checked, toggle1.checked);
-        record(QStringLiteral("setToggleBox%1(%2;%3;%4)")
-                   .arg(which)
-                   .arg(state.caption)
-                   .arg(state.checked ? 1 : 0)
-                   .arg(state.enabled ? 1 : 0));
+        (which == perform::kNewRegistToggle ? newRegistToggle : memoryToggle) = state;
+        songRows().filterParts().setRowView(memoryToggle.checked, newRegistToggle.checked);
+        rowToggleChanges.append({which, state});
+        record("setRowToggle");
     }
-    void setEdit1(const QString& text) override { record(QStringLiteral("setEdit1 ") + text); }
-    void setEdit2(const QString& text) override { edit2 = text; }
-    void setEdit4(const QString& text) override { edit4 = text; }
-    void BuildBankFilterText() override { record(QStringLiteral("BuildBankFilterText")); }
+    void setNamePattern(const QString& text) override
+    {
+        namePattern = text;
+        record("setNamePattern");
+    }
+    void showSearchFolderText(const QString& text) override { searchFolderText = text; }
+    void showJumpSongNumber(const QString& text) override { jumpSongNumber = text; }
+    void BuildBankFilterText() override
+    {
+        ++bankFilterTextBuilds;
+        record("BuildBankFilterText");
+    }
     void setCurrentSongNo(const QString& songNo) override { currentSongNo = songNo; }
     void setStepButtonEnabled(perform::StepButton button, bool enabled) override
     {
@@ -114,26 +126,33 @@ public:
     bool blinkFieldVisible(perform::BlinkField field) const override { return visibleBlinkFields.contains(field); }
     void toggleBlinkColour(perform::BlinkField field) override
     {
-        record(QStringLiteral("toggleBlinkColour Edit%1").arg(int(field) + 5));
+        blinks.append(field);
+        record("toggleBlinkColour");
     }
-    void ClearCallPagesActive() override { record(QStringLiteral("ClearCallPagesActive")); }
+    void ClearCallPagesActive() override { record("ClearCallPagesActive"); }
     void EnableSongNavigation(bool enabled) override
     {
-        record(QStringLiteral("EnableSongNavigation(%1)").arg(enabled ? 1 : 0));
+        songNavigation.append(enabled);
+        record("EnableSongNavigation");
     }
 
     bool windowVisible(Window window) const override { return visible.value(window, false); }
     void setWindowVisible(Window window, bool shown) override
     {
         if (visible.value(window, false) != shown)
-            record(QStringLiteral("setWindowVisible(%1,%2)").arg(int(window)).arg(shown ? 1 : 0));
+            record("setWindowVisible");
         visible[window] = shown;
     }
-    void bringToFront(Window window) override { record(QStringLiteral("bringToFront(%1)").arg(int(window))); }
+    void bringToFront(Window window) override
+    {
+        broughtToFront.append(window);
+        record("bringToFront");
+    }
     void ShowMainWindowNormal() override
     {
         visible[Window::MainWindow] = true;
-        record(QStringLiteral("ShowMainWindowNormal"));
+        ++mainWindowShownNormal;
+        record("ShowMainWindowNormal");
     }
     bool AddToPlaylistVisible() const override { return addToPlaylistVisible; }
     bool CleanerWindowVisible() const override { return cleanerVisible; }
@@ -141,50 +160,81 @@ public:
     void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                      const QString& PDF, const QString& TXT, QChar Mode) override
     {
-        record(QStringLiteral("PerformSong(%1)").arg(QStringList{Bank, NR, SubDir, Mem, PDF, TXT, Mode}.join(';')));
+        performed.append(QStringList{Bank, NR, SubDir, Mem, PDF, TXT, Mode}.join(';'));
+        record("PerformSong");
     }
-    void BitBtn5Click() override { record(QStringLiteral("BitBtn5Click")); }
-    void Form4BitBtn3Click() override { record(QStringLiteral("Form4BitBtn3Click")); }
+    void playNextSong() override
+    {
+        ++nextSongSteps;
+        record("playNextSong");
+    }
+    void playNextPlaylistSong() override
+    {
+        ++playlistNextSteps;
+        record("playNextPlaylistSong");
+    }
 
-    void StopDisplayHooks() override { record(QStringLiteral("StopDisplayHooks")); }
+    void StopDisplayHooks() override
+    {
+        ++displayHooksStopped;
+        record("StopDisplayHooks");
+    }
     void LeaveDisplayMode(bool Restore) override
     {
-        record(QStringLiteral("LeaveDisplayMode(%1)").arg(Restore ? 1 : 0));
+        displayModeLeft.append(Restore);
+        record("LeaveDisplayMode");
     }
-    void NextSongFromDisplay() override { record(QStringLiteral("NextSongFromDisplay")); }
+    void NextSongFromDisplay() override
+    {
+        ++nextSongsFromDisplay;
+        record("NextSongFromDisplay");
+    }
     void TurnViewerPage() override
     {
-        record(QStringLiteral("TurnViewerPage"));
+        record("TurnViewerPage");
         if (onTurnViewerPage)
             onTurnViewerPage();
     }
     void ActivateWindowByTitle(const QString& title) override { activatedTitles.append(title); }
-    void ShowCallPages(bool show) override { record(QStringLiteral("ShowCallPages(%1)").arg(show ? 1 : 0)); }
+    void ShowCallPages(bool show) override
+    {
+        callPagesShown.append(show);
+        record("ShowCallPages");
+    }
 
     bool ShortcutBarVisible() const override { return shortcutBarVisible; }
     QString ShortcutBarSection(int index) const override { return shortcutSections.value(index); }
     void SetMonitorStatus(QChar code) override
     {
-        record(QStringLiteral("SetMonitorStatus(%1)").arg(code));
+        monitorStatus.append(code);
         if (code != QLatin1Char('E'))
             shortcutBarVisible = false;
+        record("SetMonitorStatus");
     }
-    void RestoreShortcutBarLegend() override { record(QStringLiteral("RestoreShortcutBarLegend")); }
-    void ShortcutBarButton1Click() override { record(QStringLiteral("ShortcutBarButton1Click")); }
+    void RestoreShortcutBarLegend() override
+    {
+        ++legendRestored;
+        record("RestoreShortcutBarLegend");
+    }
+    void leaveShortcutBarEditMode() override { record("leaveShortcutBarEditMode"); }
     void HideShortcutBar() override
     {
         shortcutBarVisible = false;
-        record(QStringLiteral("HideShortcutBar"));
+        record("HideShortcutBar");
     }
 
     bool ScriptPageTurnActive() const override { return scriptPageTurnActive; }
     bool ScriptMonitorExists() const override { return scriptMonitorExists; }
-    bool MonitorClockTicked() const override { return monitorClockTicked; }
+    bool monitorSendsClock() const override { return monitorClock; }
     void setRecordIndicator(bool ticked) override { recordIndicator = ticked; }
     bool MonitorRecording() const override { return monitorRecording; }
     bool ApplyPartSettingsPending() const override { return applyPartSettingsPending; }
     void setApplyPartSettingsPending(bool pending) override { applyPartSettingsPending = pending; }
-    void ApplyPartSettings() override { record(QStringLiteral("ApplyPartSettings")); }
+    void ApplyPartSettings() override
+    {
+        ++partSettingsApplied;
+        record("ApplyPartSettings");
+    }
     qint32 ScriptLineCounter() const override { return scriptLineCounter; }
 
     QString RegistrationSequenceText() const override { return registrationSequenceText; }
@@ -193,27 +243,30 @@ public:
     bool MusicFinderAutoHide() const override { return musicFinderAutoHide; }
     bool MusicFinderCompressing() const override { return musicFinderCompressing; }
     bool IsCursorOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
-    void HideFormsAndHookInput() override { record(QStringLiteral("HideFormsAndHookInput")); }
-    void setMusicFinderButton6Caption(const QString& caption) override
+    void HideFormsAndHookInput() override
     {
-        record(QStringLiteral("MusicFinderButton6 ") + caption);
+        ++backToDisplayMode;
+        record("HideFormsAndHookInput");
     }
-    void RepaintMusicFinder() override { record(QStringLiteral("RepaintMusicFinder")); }
-    void UntickMusicFinderHideMain() override { record(QStringLiteral("UntickMusicFinderHideMain")); }
+    void showMusicFinderCompressMark(const QString& mark) override
+    {
+        compressMarks.append(mark);
+        record("showMusicFinderCompressMark");
+    }
+    void RepaintMusicFinder() override { record("RepaintMusicFinder"); }
+    void stopMusicFinderHidingMainWindow() override
+    {
+        musicFinderHidesMain = false;
+        record("stopMusicFinderHidingMainWindow");
+    }
 
     bool SpecialCharJobRunning() const override { return specialCharJobRunning; }
-    void ToggleBusyMark() override { record(QStringLiteral("ToggleBusyMark")); }
-
-    // The actions of one kind, in order.
-    QStringList callsStartingWith(const QString& prefix) const
+    void ToggleBusyMark() override
     {
-        QStringList found;
-        for (const QString& call : calls) {
-            if (call.startsWith(prefix))
-                found << call;
-        }
-        return found;
+        ++busyMarkToggles;
+        record("ToggleBusyMark");
     }
+
     QStringList noteKeys() const
     {
         QStringList keys;
@@ -221,33 +274,71 @@ public:
             keys << m.key;
         return keys;
     }
+    // Forgets what was recorded; the windows' state stays.
+    void forget()
+    {
+        calls.clear();
+        performed.clear();
+        displayModeLeft.clear();
+        songNavigation.clear();
+        callPagesShown.clear();
+        broughtToFront.clear();
+        rowToggleChanges.clear();
+        blinks.clear();
+        monitorStatus.clear();
+        displayHooksStopped = 0;
+        mainWindowShownNormal = 0;
+        legendRestored = 0;
+    }
 
     perform::SongRows* rows = nullptr;
     ClosedSongRows closedRows;
     std::function<void()> onPendingEvents;
     std::function<void()> onTurnViewerPage;
 
+    // The actions' names in order.
     QStringList calls;
     QList<foundation::UserMessage> notes;
     QList<int> noteMs;
     QStringList activatedTitles;
+    QStringList performed; // Bank;NR;SubDir;Mem;PDF;TXT;Mode of each PerformSong
+    QList<bool> displayModeLeft; // the Restore of each LeaveDisplayMode
+    QList<bool> songNavigation;
+    QList<bool> callPagesShown;
+    QList<Window> broughtToFront;
+    QList<QPair<int, perform::ToggleState>> rowToggleChanges;
+    QList<perform::BlinkField> blinks;
+    QStringList compressMarks;
+    QString monitorStatus; // the codes set, in order
     int pendingEventRuns = 0;
-    int button9Enabled = 0;
+    int playlistOpeningEnabled = 0;
+    int songListRepaints = 0;
+    int bankFilterTextBuilds = 0;
+    int nextSongSteps = 0;
+    int playlistNextSteps = 0;
+    int nextSongsFromDisplay = 0;
+    int displayHooksStopped = 0;
+    int mainWindowShownNormal = 0;
+    int legendRestored = 0;
+    int partSettingsApplied = 0;
+    int backToDisplayMode = 0;
+    int busyMarkToggles = 0;
 
     bool messageWindowOpen = false;
     QString activeFunctionName;
     bool tagSearchVisible = false;
     perform::PointerShape pointerShape = perform::PointerShape::Default;
-    bool progressBar2Enabled = true;
-    QString label23;
-    bool edit3Visible = false;
+    bool connectionBarEnabled = true;
+    QString connectionState;
+    bool nameEditOpen = false;
     bool gridEnabled = true;
-    QString comboBox2Selected;
-    QString comboBox2Text = QStringLiteral("JumpToDir");
-    perform::ToggleState toggle1{QStringLiteral("NewRegist on"), false, false};
-    perform::ToggleState toggle2{QStringLiteral("Memory on"), false, true};
-    QString edit2;
-    QString edit4;
+    QString jumpFolderSelected;
+    QString jumpFolder = QStringLiteral("JumpToDir");
+    perform::ToggleState newRegistToggle{QStringLiteral("NewRegist on"), false, false};
+    perform::ToggleState memoryToggle{QStringLiteral("Memory on"), false, true};
+    QString namePattern;
+    QString searchFolderText;
+    QString jumpSongNumber;
     QString currentSongNo;
     bool nextSongEnabled = true;
     bool playlistNextEnabled = true;
@@ -263,7 +354,7 @@ public:
     QStringList shortcutSections;
     bool scriptPageTurnActive = false;
     bool scriptMonitorExists = false;
-    bool monitorClockTicked = false;
+    bool monitorClock = false;
     bool recordIndicator = false;
     bool monitorRecording = false;
     bool applyPartSettingsPending = false;
@@ -273,10 +364,11 @@ public:
     bool musicFinderAutoHide = false;
     bool musicFinderCompressing = false;
     bool cursorOutsideMusicFinder = false;
+    bool musicFinderHidesMain = true;
     bool specialCharJobRunning = false;
 
 private:
-    void record(const QString& line) { calls << line; }
+    void record(const char* action) { calls << QString::fromLatin1(action); }
 };
 
 } // namespace brenkolt::test

@@ -20,7 +20,7 @@ bool allSectionsEmpty(const QStringList& sections)
     return true;
 }
 
-TEST_F(DisplayExitsTest, EscRequestsTheEndThroughTimer1AndShowsTheMainWindow)
+TEST_F(DisplayExitsTest, EscRequestsTheEndFromTheViewerAndShowsTheMainWindow)
 {
     enter();
     received.ReceivedBankName = QStringLiteral("USB1:/Pop/A.RGT");
@@ -28,17 +28,17 @@ TEST_F(DisplayExitsTest, EscRequestsTheEndThroughTimer1AndShowsTheMainWindow)
     exits.LeaveDisplayModeByKey();
 
     EXPECT_TRUE(viewers.state().ExitDisplayRequest);
-    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
+    EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_TRUE(dm.called(QStringLiteral("SetMonitorStatus(A)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetScriptBeatSize(9999)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMainWindow")));
+    EXPECT_EQ(dm.scriptBeatSize, 9999); // none
+    EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
     EXPECT_TRUE(state.ShowMainWindowOnExit);
     EXPECT_FALSE(state.ScriptOnlyDisplayMode);
     EXPECT_TRUE(received.ReceivedBankName.isEmpty());
-    // The hooks stay until Timer1's page turn ends display mode.
+    // The hooks stay until the viewer's page turn ends display mode.
     EXPECT_TRUE(state.DisplayModeActive);
 
-    // Timer1's start, as it will run: display mode ends and the viewers close.
+    // The requests as they will run: display mode ends and the viewers close.
     const qint64 pdf = startViewer(settings.setup.pdfViewer);
     viewers.state().ViewerWindowHandle = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
     host.displayModeActive = true;
@@ -66,31 +66,31 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
 {
     for (const bool playlistWasVisible : {true, false}) {
         SCOPED_TRACE(playlistWasVisible);
-        dm.calls.clear();
-        exitHost.calls.clear();
+        dm.forget();
+        exitHost.forget();
         state.PlaylistWasVisible = playlistWasVisible;
         viewers.state().NextSongRequest = true;
         performanceState.InfoFileName = QStringLiteral("A.rtf");
         exits.NextSongFromDisplay();
-        EXPECT_EQ(dm.called(QStringLiteral("TForm4BitBtn3Click")), playlistWasVisible);
-        EXPECT_EQ(exitHost.called(QStringLiteral("BitBtn5Click")), !playlistWasVisible);
+        EXPECT_EQ(dm.playlistNexts, playlistWasVisible ? 1 : 0);
+        EXPECT_EQ(exitHost.nextSongs, playlistWasVisible ? 0 : 1);
         EXPECT_TRUE(viewers.state().ExitDisplayRequest);
         EXPECT_FALSE(viewers.state().NextSongRequest);
-        EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
-        EXPECT_TRUE(dm.called(QStringLiteral("HideScriptWindow")));
-        EXPECT_TRUE(exitHost.called(QStringLiteral("setComboBox3Index(0)")));
-        EXPECT_TRUE(exitHost.called(QStringLiteral("SetPlaylistNextEnabled(1)")));
+        EXPECT_EQ(dm.viewerRequestRuns, 1);
+        EXPECT_TRUE(dm.called(QStringLiteral("hideScriptWindow")));
+        EXPECT_EQ(exitHost.mainTimeSignatureChoice, 0); // "Auto"
+        EXPECT_TRUE(exitHost.called(QStringLiteral("setPlaylistNextEnabled(1)")));
         EXPECT_FALSE(state.ShowMainWindowOnExit);
         EXPECT_TRUE(performanceState.InfoFileName.isEmpty());
     }
 
-    dm.calls.clear();
-    exitHost.calls.clear();
+    dm.forget();
+    exitHost.forget();
     viewers.state().ExitDisplayRequest = false;
     viewers.state().NextSongRequest = true;
     dm.scriptPageTurn = true;
     exits.NextSongFromDisplay();
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exitHost.calls.isEmpty());
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
     EXPECT_TRUE(viewers.state().NextSongRequest);
@@ -103,38 +103,38 @@ TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMoni
     windows.addWindow(QStringLiteral("Score.pdf - Viewer"), true, QRect(2000, 100, 1200, 800));
     viewers.state().ViewerWindowTitle = QStringLiteral("Score.pdf - Viewer");
     const qint64 pdf = startViewer(settings.setup.pdfViewer);
-    dm.scriptControl = true;
-    dm.musicFinderBounds = QRect(50, 60, 800, 500);
-    exitHost.beatDisplayHead = true;
-    exitHost.beatDisplayEighths = true;
+    dm.scriptControlOn = true;
+    dm.musicFinderRect = QRect(50, 60, 800, 500);
+    exitHost.headOn = true;
+    exitHost.eighthsOn = true;
     enter();
 
     mouse(kMouseWheel, 120);
     mouse(kMouseWheel, -120);
-    EXPECT_FALSE(exitHost.called(QStringLiteral("Button10Click")));
+    EXPECT_EQ(exitHost.musicFinderOpenings, 0);
     mouse(kMouseWheel, 120);
 
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_EQ(state.WheelNotchCount, 0);
     EXPECT_TRUE(state.SavedScriptControl);
-    EXPECT_FALSE(dm.scriptControl);
+    EXPECT_FALSE(dm.scriptControlOn);
     EXPECT_EQ(QRect(state.MusicFinderSavedLeft, state.MusicFinderSavedTop, state.MusicFinderFormWidth,
                     state.MusicFinderSavedHeight),
               QRect(50, 60, 800, 500));
-    EXPECT_EQ(dm.musicFinderBounds, QRect(2760 - 400, 525 - 250, 800, 500));
+    EXPECT_EQ(dm.musicFinderRect, QRect(2760 - 400, 525 - 250, 800, 500));
     EXPECT_EQ(QPoint(state.SavedMouseX, state.SavedMouseY), QPoint(2760, 525));
-    EXPECT_TRUE(dm.called(QStringLiteral("MoveMouseTo(2760,525)")));
+    EXPECT_EQ(dm.pointerMoves.last(), QPoint(2760, 525));
     EXPECT_TRUE(state.SingleMouseMoveAttempt);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("Button10Click")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("SetCallPagesActive(0)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderFromDisplayMode(1)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderToolsEnabled(0)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetMusicFinderAutoHide(0)")));
+    EXPECT_EQ(exitHost.musicFinderOpenings, 1);
+    EXPECT_TRUE(exitHost.called(QStringLiteral("setCallPagesActive(0)")));
+    EXPECT_TRUE(dm.musicFinderFromDisplayMode);
+    EXPECT_FALSE(dm.musicFinderToolsEnabled);
+    EXPECT_FALSE(dm.musicFinderAutoHide);
     // The beat display closes, its head-line and eighth-note options stay.
-    EXPECT_TRUE(dm.called(QStringLiteral("CloseBeatDisplay")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetBeatDisplayHead(1)")));
-    EXPECT_TRUE(exitHost.beatDisplayEighths);
+    EXPECT_TRUE(dm.called(QStringLiteral("closeBeatDisplay")));
+    EXPECT_TRUE(dm.called(QStringLiteral("setBeatDisplayHead(1)")));
+    EXPECT_TRUE(exitHost.eighthsOn);
     // The viewers stay open for the return from the Music Finder.
     EXPECT_TRUE(desktop.isRunning(pdf));
 }
@@ -143,13 +143,13 @@ TEST_F(DisplayExitsTest, TheMusicFinderKeepsTheBoundsSavedFirst)
 {
     state.MusicFinderSavedLeft = 77;
     state.MusicFinderSavedTop = 88;
-    dm.musicFinderBounds = QRect(500, 400, 600, 300);
+    dm.musicFinderRect = QRect(500, 400, 600, 300);
     enter();
     exits.SwitchToMusicFinder();
     EXPECT_EQ(state.MusicFinderSavedLeft, 77);
     EXPECT_EQ(state.MusicFinderSavedTop, 88);
     // Without a viewer window the primary monitor takes it.
-    EXPECT_EQ(dm.musicFinderBounds, QRect(960 - 300, 540 - 150, 600, 300));
+    EXPECT_EQ(dm.musicFinderRect, QRect(960 - 300, 540 - 150, 600, 300));
 }
 
 TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
@@ -165,7 +165,7 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
     state.MusicFinderSavedHeight = 400;
     dm.recordOn = true;
     dm.editButtonVisible = true;
-    dm.numberPadFileName = QStringLiteral("NPS/Bank/A.nps1");
+    dm.numberPadFile = QStringLiteral("NPS/Bank/A.nps1");
     dm.sections[3] = QStringLiteral("4: Intro");
     performanceState.SongScriptName = QStringLiteral("A.yms");
     enter();
@@ -175,31 +175,31 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
 
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(windows.mouseHookActive());
-    EXPECT_TRUE(dm.called(QStringLiteral("TForm17Button1Click")));
+    EXPECT_EQ(dm.programmeControlReturns, 1);
     EXPECT_GE(clock.nowMs() - before, 200);
     // Windows as they were when display mode began.
-    EXPECT_TRUE(dm.called(QStringLiteral("ShowScriptWindow")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMusicFinder")));
-    EXPECT_FALSE(exitHost.called(QStringLiteral("ShowPlaylist")));
-    EXPECT_EQ(dm.musicFinderBounds, QRect(40, 30, 700, 400));
+    EXPECT_TRUE(dm.called(QStringLiteral("showScriptWindow")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("showMusicFinder")));
+    EXPECT_FALSE(exitHost.called(QStringLiteral("showPlaylist")));
+    EXPECT_EQ(dm.musicFinderRect, QRect(40, 30, 700, 400));
     EXPECT_EQ(state.MusicFinderSavedLeft, 0);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowMainWindow")));
-    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer1")));
+    EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
+    EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_FALSE(state.ShowMainWindowOnExit);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowCallPages(0)")));
+    EXPECT_FALSE(exitHost.callPagesShown);
     // The song list without the tag clauses.
     EXPECT_EQ(rows.filterText(), database.filter().threeParts());
     // A recording in progress is stopped and saved under the song's script name.
     EXPECT_FALSE(dm.recordOn);
-    EXPECT_TRUE(dm.called(QStringLiteral("ShowTimedNote(2375,2000)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SaveScriptAs(A.yms)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("SetScriptSortEnabled(1)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("showTimedNote(2375,2000)")));
+    EXPECT_TRUE(dm.called(QStringLiteral("saveScriptAs(A.yms)")));
+    EXPECT_TRUE(dm.scriptSortEnabled);
     // The configured viewers end; the bar is cleared.
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(desktop.isRunning(doc));
     EXPECT_FALSE(dm.barVisible);
     EXPECT_TRUE(allSectionsEmpty(dm.sections));
-    EXPECT_TRUE(dm.numberPadFileName.isEmpty());
+    EXPECT_TRUE(dm.numberPadFile.isEmpty());
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enter();
-        exitHost.calls.clear();
+        exitHost.forget();
         state.PlaylistWasVisible = c.playlist;
         state.MusicFinderWasVisible = c.finder;
         state.MonitorWasVisible = c.monitor;
@@ -230,17 +230,17 @@ TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
         state.MusicFinderSavedTop = 30;
         state.MusicFinderFormWidth = 700;
         state.MusicFinderSavedHeight = 400;
-        dm.musicFinderBounds = QRect(1, 2, 3, 4);
+        dm.musicFinderRect = QRect(1, 2, 3, 4);
 
         exits.EndDisplayMode();
 
         EXPECT_FALSE(state.DisplayModeActive);
-        EXPECT_EQ(exitHost.called(QStringLiteral("ShowPlaylist")), c.playlist);
-        EXPECT_EQ(exitHost.called(QStringLiteral("RestorePlaylistPosition")), c.playlist);
-        EXPECT_EQ(exitHost.called(QStringLiteral("ShowMusicFinder")), c.finder);
-        EXPECT_EQ(dm.called(QStringLiteral("ShowScriptWindow")), c.monitor);
+        EXPECT_EQ(exitHost.called(QStringLiteral("showPlaylist")), c.playlist);
+        EXPECT_EQ(exitHost.called(QStringLiteral("restorePlaylistPosition")), c.playlist);
+        EXPECT_EQ(exitHost.called(QStringLiteral("showMusicFinder")), c.finder);
+        EXPECT_EQ(dm.called(QStringLiteral("showScriptWindow")), c.monitor);
         // The Music Finder gets its old bounds back only with the script window.
-        EXPECT_EQ(dm.musicFinderBounds, c.monitor ? QRect(40, 30, 700, 400) : QRect(1, 2, 3, 4));
+        EXPECT_EQ(dm.musicFinderRect, c.monitor ? QRect(40, 30, 700, 400) : QRect(1, 2, 3, 4));
         EXPECT_EQ(state.MusicFinderSavedLeft, 0);
         const bool none = !c.playlist && !c.finder && !c.monitor;
         EXPECT_EQ(QPoint(state.SavedMouseX, state.SavedMouseY), none ? QPoint(700, 800) : QPoint(11, 12));
@@ -268,16 +268,15 @@ TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber
     for (const char* jump : {" 1 ", "5"}) {
         SCOPED_TRACE(jump);
         enter();
-        exitHost.calls.clear();
+        exitHost.forget();
         exitHost.jumpEdit = QString::fromLatin1(jump);
         exits.EndDisplayMode();
         EXPECT_EQ(rows.filterText(), database.filter().threeParts());
         EXPECT_FALSE(rows.filterText().contains("GEN1"));
-        EXPECT_EQ(exitHost.called(QStringLiteral("GoToSongNumber(5)")), QByteArray(jump) == "5");
-        EXPECT_FALSE(exitHost.called(QStringLiteral("GoToSongNumber(1)")));
+        EXPECT_EQ(exitHost.songJumps, QByteArray(jump) == "5" ? QStringList{"5"} : QStringList{});
     }
-    EXPECT_TRUE(dm.called(QStringLiteral("SetStatusLabel(Connected)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("BringMusicFinderToFront")));
+    EXPECT_EQ(dm.connectionStatus, "Connected");
+    EXPECT_TRUE(dm.called(QStringLiteral("bringMusicFinderToFront")));
     // A half-received song number from the keyboard is dropped.
     EXPECT_FALSE(received.FnrCaptureArmed);
     EXPECT_EQ(received.FnrCaptureStep, 0);
@@ -296,21 +295,21 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     state.NextSongButtonReset = true;
     exits.RestoreFormsAfterDisplay();
     EXPECT_EQ(exitHost.calls,
-              QStringList({"ShowMainWindow", "FocusMainWindow", "setNextSongButtonEnabled(1)", "BringMainWindowToFront",
-                           "setNextSongButtonEnabled(0)", "PlaceNextSongButton(442,45)",
-                           "setNextSongButtonEnabled(1)"}));
-    EXPECT_TRUE(dm.called(QStringLiteral("MoveMouseTo(300,400)")));
+              QStringList({"showMainWindow", "focusMainWindow", "setNextSongEnabled(1)", "bringMainWindowToFront",
+                           "setNextSongEnabled(0)", "placeNextSongButton(442,45)",
+                           "setNextSongEnabled(1)"}));
+    EXPECT_TRUE(dm.pointerMoves.contains(QPoint(300, 400)));
     EXPECT_FALSE(state.NextSongButtonReset);
 
-    exitHost.calls.clear();
+    exitHost.forget();
     exitHost.playlistVisible = true;
     exitHost.mainVisible = false;
     performanceState.SongSourceForm = perform::SongSourceWindow::Playlist;
     performanceState.SongFromMainGrid = false;
     exits.RestoreFormsAfterDisplay();
     EXPECT_EQ(exitHost.calls,
-              QStringList({"BringPlaylistToFront", "FocusPlaylist", "setNextSongButtonEnabled(1)", "ShowPlaylist",
-                           "BringPlaylistToFront", "setNextSongButtonEnabled(0)", "setNextSongButtonEnabled(1)"}));
+              QStringList({"bringPlaylistToFront", "focusPlaylist", "setNextSongEnabled(1)", "showPlaylist",
+                           "bringPlaylistToFront", "setNextSongEnabled(0)", "setNextSongEnabled(1)"}));
 }
 
 TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
@@ -321,7 +320,7 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
         const qint64 doc = startViewer(settings.setup.docViewer);
         const auto target = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
         enter();
-        exitHost.calls.clear();
+        exitHost.forget();
         viewers.state().ViewerKeyTarget = target;
         viewers.state().ViewerWindowHandle = target;
         viewers.state().ExitDisplayRequest = true;
@@ -343,9 +342,9 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
         EXPECT_FALSE(exitHost.displayButtonVisible);
         EXPECT_FALSE(desktop.isRunning(pdf));
         EXPECT_FALSE(desktop.isRunning(doc));
-        const QStringList onTop{"SetMainWindowStayOnTop(1)", "ShowMainWindow", "SetMainWindowStayOnTop(0)"};
+        const QStringList onTop{"keepMainWindowOnTop(1)", "showMainWindow", "keepMainWindowOnTop(0)"};
         EXPECT_EQ(exitHost.calls.mid(0, restore ? 3 : 1),
-                  restore ? onTop : QStringList({"SetMainWindowStayOnTop(0)"}));
+                  restore ? onTop : QStringList({"keepMainWindowOnTop(0)"}));
     }
 }
 
@@ -388,26 +387,26 @@ TEST_F(DisplayExitsTest, TheSideButtonIsIgnoredDuringTheInputPause)
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_FALSE(state.NextTitleRequest);
     EXPECT_TRUE(exitHost.calls.isEmpty());
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 
     gates.setMidiInputBlocked(false);
     received.SongFromInstrument = true;
     dm.recordOn = true;
-    dm.numberPadFileName = QStringLiteral("NPS/Bank/A.nps1");
+    dm.numberPadFile = QStringLiteral("NPS/Bank/A.nps1");
     dm.sections[0] = QStringLiteral("Intro");
     mouse(kXButtonDown, 0, 2);
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_TRUE(state.NextTitleRequest);
-    EXPECT_TRUE(dm.called(QStringLiteral("StartTimer4(500)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("EnableSongNavigation(0)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("SetCallPagesActive(1)")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("ShowCallPages(0)")));
+    EXPECT_EQ(dm.inputResumes, QList<int>{500});
+    EXPECT_FALSE(exitHost.songNavigationEnabled);
+    EXPECT_TRUE(exitHost.callPagesActive);
+    EXPECT_FALSE(exitHost.callPagesShown);
     EXPECT_FALSE(received.SongFromInstrument);
     EXPECT_FALSE(dm.recordOn);
     EXPECT_FALSE(dm.barVisible);
     EXPECT_TRUE(allSectionsEmpty(dm.sections));
-    EXPECT_TRUE(dm.numberPadFileName.isEmpty());
+    EXPECT_TRUE(dm.numberPadFile.isEmpty());
 }
 
 } // namespace

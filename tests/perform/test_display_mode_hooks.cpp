@@ -28,22 +28,23 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_FALSE(dm.headerEnabled);
     EXPECT_EQ(windows.calls(), (QStringList{"startMouseHook", "startKeyboardHook"}));
     // Bar at Left 100, Width 600, Top 0, Height 35.
-    EXPECT_EQ(dm.calls.mid(0, 2), (QStringList{"SetShortcutHeaderEnabled(0)", "MoveMouseTo(390,8)"}));
+    EXPECT_EQ(dm.calls.first(), "setSectionsClickable(0)");
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(390, 8)});
     EXPECT_FALSE(state.MouseModeOn);
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
     EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(dm.called("MoveBeatDisplayTo(40,50)"));
-    EXPECT_TRUE(dm.called("SetScriptButton19Enabled(0)"));
+    EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(40, 50)});
+    EXPECT_FALSE(dm.mainWindowSwitchEnabled);
     EXPECT_EQ(dm.calls.last(), "SetMonitorStatus(A)");
 
     // Again from E, Esc or the script window's Exit: no second hook, the rest again.
     windows.clearCalls();
-    dm.calls.clear();
+    dm.forget();
     dm.scriptVisible = true;
     mode.StartDisplayHooks();
     EXPECT_TRUE(windows.calls().isEmpty());
-    EXPECT_FALSE(dm.called("MoveMouseTo(390,8)"));
-    EXPECT_TRUE(dm.called("HideScriptWindow"));
+    EXPECT_TRUE(dm.pointerMoves.isEmpty());
+    EXPECT_FALSE(dm.scriptVisible);
     EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
 }
 
@@ -52,25 +53,25 @@ TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
     // Back from Add to playlist before E was ever used: the beat display stays put.
     dm.beatDisplayExists = true;
     mode.StartDisplayHooks();
-    EXPECT_FALSE(dm.called("MoveBeatDisplayTo(0,0)"));
+    EXPECT_TRUE(dm.beatDisplayMoves.isEmpty());
 
     // Back from the script window opened by E: to where E found it.
-    dm.beatDisplayPosition = QPoint(300, 20);
+    dm.beatDisplayAt = QPoint(300, 20);
     windows.clearCalls();
-    dm.calls.clear();
+    dm.forget();
     dm.mainTimeSignature = 4; // "4/4"
     press(vk::kLetterA + ('E' - 'A'));
     ASSERT_TRUE(state.MonitorOpenedFromDisplayMode);
-    dm.calls.clear();
+    dm.forget();
     mode.StartDisplayHooks();
-    EXPECT_TRUE(dm.called("MoveBeatDisplayTo(300,20)"));
+    EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(300, 20)});
 }
 
 TEST_F(DisplayModeTest, ShortcutBarPositionIs99999WhileTheBarIsHidden)
 {
     int x = 0;
     int y = 0;
-    dm.barBounds = QRect(10, 700, 301, 35);
+    dm.barRect = QRect(10, 700, 301, 35);
     mode.GetShortcutBarPosition(x, y);
     EXPECT_EQ(x, 10 + 150 - 10);
     EXPECT_EQ(y, 700 + 8);
@@ -83,7 +84,7 @@ TEST_F(DisplayModeTest, ShortcutBarPositionIs99999WhileTheBarIsHidden)
     // With no bar there is nowhere to park the pointer.
     mode.StartDisplayHooks();
     EXPECT_TRUE(state.DisplayModeActive);
-    EXPECT_FALSE(dm.calls.join(' ').contains("MoveMouseTo"));
+    EXPECT_TRUE(dm.pointerMoves.isEmpty());
 }
 
 TEST_F(DisplayModeTest, FailedHooksLeaveDisplayModeOnAndAreTriedAgain)
@@ -106,7 +107,7 @@ TEST_F(DisplayModeTest, TheInstallationAloneIsWhatPerformSongAndTheMusicFinderUs
     mode.InstallDisplayHooks();
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_TRUE(state.MouseHookInstalled);
-    EXPECT_FALSE(dm.calls.join(' ').contains("MoveMouseTo"));
+    EXPECT_TRUE(dm.pointerMoves.isEmpty());
     windows.clearCalls();
     mode.InstallDisplayHooks();
     EXPECT_TRUE(windows.calls().isEmpty());
@@ -163,18 +164,23 @@ TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
     mode.SetInputStopped(true);
     EXPECT_TRUE(gates.MidiInputBlocked());
     EXPECT_TRUE(gates.MidiTriggersBlocked());
-    EXPECT_EQ(dm.calls, (QStringList{"SetStatusLabel(Input Stop)", "StartTimer4(500)"}));
+    EXPECT_EQ(dm.connectionStatus, "Input Stop");
+    EXPECT_EQ(dm.inputResumes, QList<int>{500});
+    EXPECT_TRUE(dm.calls.isEmpty());
 
     // The end of the pause starts no new one.
-    dm.calls.clear();
+    dm.forget();
+    dm.connectionStatus.clear();
     mode.SetInputStopped(false);
     EXPECT_FALSE(gates.MidiInputBlocked());
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
+    EXPECT_TRUE(dm.connectionStatus.isEmpty());
 
     settings.setup.midiInput = true;
     mode.SetInputStopped(true);
     EXPECT_TRUE(gates.MidiInputBlocked());
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
+    EXPECT_TRUE(dm.connectionStatus.isEmpty());
 }
 
 TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
@@ -212,9 +218,9 @@ TEST_F(DisplayModeTest, AnEventArrivingDuringAHandlerWaitsUntilItHasFinished)
 {
     enter();
     state.MusicFinderSavedLeft = 77;
-    // Timer1's start lets the message loop run, which delivers Esc.
-    dm.onTimer1 = [this] {
-        dm.onTimer1 = nullptr;
+    // Running the viewer's requests lets the message loop run, which delivers Esc.
+    dm.onViewerRequests = [this] {
+        dm.onViewerRequests = nullptr;
         press(vk::kEscape);
     };
     int savedLeftSeenByEsc = -1;

@@ -35,7 +35,7 @@ TEST_F(DisplayModeTest, PageKeysRequestATurnUnlessScriptOnlyOrTheScriptTurns)
         press(c.key);
         EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
         EXPECT_EQ(viewers.state().PageNextRequest, c.next);
-        EXPECT_EQ(dm.count("StartTimer1"), c.prev || c.next ? 1 : 0);
+        EXPECT_EQ(dm.viewerRequestRuns, c.prev || c.next ? 1 : 0);
         mode.RemoveDisplayHooks();
     }
 }
@@ -51,10 +51,10 @@ TEST_F(DisplayModeTest, EveryAutoRepeatTurnsAPageAndAltKeysDoNothing)
     EXPECT_EQ(viewers.state().ViewerPageNumber, 4); // it starts at 1
 
     windows.clearCalls();
-    dm.calls.clear();
+    dm.forget();
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, vk::kDigit0 + 1, 90})
         press(key, true);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exits.calls.isEmpty());
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
 }
@@ -63,7 +63,7 @@ TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
 {
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, 90})
         mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exits.calls.isEmpty());
     EXPECT_FALSE(viewers.state().PageNextRequest);
 }
@@ -88,58 +88,59 @@ TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
 TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
 {
     enter();
-    dm.midiStartReceived = true;
+    dm.midiStarted = true;
     press(kA);
     EXPECT_FALSE(state.DisplayModeActive);
-    EXPECT_FALSE(dm.midiStartReceived);
-    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("FillPlaylistNames")),
-              (QStringList{"FillPlaylistNames", "MoveAddToPlaylist(500,300)", "ShowAddToPlaylist",
-                           "MoveMouseTo(650,400)"}));
+    EXPECT_FALSE(dm.midiStarted);
+    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("fillPlaylistNames")),
+              (QStringList{"fillPlaylistNames", "moveAddToPlaylist(500,300)", "showAddToPlaylist"}));
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(650, 400)});
 
     // A filled list is kept.
-    dm.calls.clear();
+    dm.forget();
     enter();
     press(kA);
-    EXPECT_FALSE(dm.called("FillPlaylistNames"));
-    EXPECT_TRUE(dm.called("ShowAddToPlaylist"));
+    EXPECT_FALSE(dm.called("fillPlaylistNames"));
+    EXPECT_TRUE(dm.called("showAddToPlaylist"));
 }
 
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
 {
     enter();
     dm.activeFunctionName = QStringLiteral("Playlist");
-    dm.midiStartReceived = true;
+    dm.midiStarted = true;
     press(kA);
-    EXPECT_EQ(dm.calls, QStringList{"ShowTimedNote(2376,2000)"});
+    EXPECT_EQ(dm.calls, QStringList{"showTimedNote(2376,2000)"});
     EXPECT_TRUE(state.DisplayModeActive);
-    EXPECT_TRUE(dm.midiStartReceived);
+    EXPECT_TRUE(dm.midiStarted);
 
-    dm.calls.clear();
+    dm.forget();
     dm.activeFunctionName.clear();
     dm.scriptVisible = true;
     press(kA);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, KeyOOpensTheBarsEditMode)
 {
     enter();
-    dm.timeMarker = true;
+    dm.timeMarkerOn = true;
     press(kO);
     EXPECT_TRUE(state.ShortcutEditMode);
     EXPECT_TRUE(gates.ShortcutEditMode());
     EXPECT_FALSE(state.DisplayModeActive);
-    EXPECT_FALSE(dm.timeMarker);
-    EXPECT_EQ(dm.calls.mid(0, 4), (QStringList{"CloseOverlayText", "PutLabel2AtButton1", "SetTimeMarker(0)",
-                                               "ClearMidiStartReceived"}));
-    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("OpenShortcutEditMode")),
-              (QStringList{"OpenShortcutEditMode", "ProcessMessages", "MoveMouseTo(400,17)"}));
+    EXPECT_FALSE(dm.timeMarkerOn);
+    EXPECT_EQ(dm.calls.mid(0, 4), (QStringList{"closeOverlayText", "parkHintText", "setTimeMarker(0)",
+                                               "clearMidiStartReceived"}));
+    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("openEditMode")),
+              (QStringList{"openEditMode", "processPendingEvents"}));
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(400, 17)});
 
     state.ShortcutEditMode = false;
     enter();
     dm.scriptVisible = true;
     press(kO);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_FALSE(state.ShortcutEditMode);
 }
 
@@ -147,9 +148,9 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
 {
     enter();
     dm.mainTimeSignature = 4; // "4/4"
-    dm.beatsPerBar = 3;
+    dm.beatsInBar = 3;
     dm.beatDisplayExists = true;
-    dm.beatDisplayPosition = QPoint(12, 34);
+    dm.beatDisplayAt = QPoint(12, 34);
     const qint64 before = clock.totalSlept();
     press(kE);
 
@@ -163,29 +164,29 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     EXPECT_TRUE(dm.scriptVisible);
     EXPECT_TRUE(dm.scriptOnTop);
     const QStringList expected{
-        "SetTimeMarker(0)",
-        "ClearMidiStartReceived",
-        "SetScriptExitCaption(Exit)",
-        "SetBeatDisplaySizeable",
-        "ShowBeatDisplay(0,0,0,300)",
-        "SetBeatDisplayHead(0)",
-        "SetShortcutHeaderEnabled(1)",
-        "ProcessMessages",
-        "MoveMouseTo(560,385)",
-        "SetScriptTimeSignatureIndex(2)",
-        "SetScriptButton19Enabled(0)",
+        "setTimeMarker(0)",
+        "clearMidiStartReceived",
+        "setExitCaption(Exit)",
+        "makeBeatDisplaySizeable",
+        "showBeatDisplay(0,0,0,300)",
+        "setBeatDisplayHead(0)",
+        "setSectionsClickable(1)",
+        "processPendingEvents",
+        "setTimeSignatureChoice(2)",
         "SetMonitorStatus(A)",
         "SetMonitorStatus(E)",
-        "SetBeatSignatureCode(3)",
-        "CloseBeatDisplay",
-        "ShowBeatDisplay(0,0,3,300)",
-        "SetScriptBarField(1)",
-        "ApplyAutoBeatDisplay",
-        "SetScriptTableEditable(1)",
-        "SetScriptWindowStayOnTop(1)",
-        "ShowScriptWindow",
+        "setBeatSignatureCode(3)",
+        "closeBeatDisplay",
+        "showBeatDisplay(0,0,3,300)",
+        "showMarkBar(1)",
+        "applyAutoBeatDisplay",
+        "setScriptEditable(1)",
+        "keepScriptWindowOnTop(1)",
+        "showScriptWindow",
     };
     EXPECT_EQ(dm.calls, expected);
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(560, 385)});
+    EXPECT_FALSE(dm.mainWindowSwitchEnabled);
 }
 
 TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
@@ -198,9 +199,9 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
     const Case cases[] = {
         {"Script off", [this] { settings.setup.script = false; }, {}},
         {"window shown", [this] { dm.scriptVisible = true; }, {}},
-        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"SetTimeMarker(0)"}},
-        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"SetTimeMarker(0)", "ClearMidiStartReceived"}},
-        {"Record On", [this] { dm.recordOn = true; }, {"SetTimeMarker(0)", "ClearMidiStartReceived"}},
+        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"setTimeMarker(0)"}},
+        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
+        {"Record On", [this] { dm.recordOn = true; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,14 +241,14 @@ TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)
     settings.BeatDisplayLeft = 640;
     settings.BeatDisplayTop = 20;
     dm.recordOn = true;
-    dm.runScript = true;
+    dm.runScriptOn = true;
     dm.beatSizeExtraLines = QStringList{"00001: old"};
     dm.beatCounter = 17;
     press(kS);
 
-    EXPECT_EQ(dm.exitCaption, "Key \"S\"");
-    EXPECT_TRUE(dm.called("MoveBeatDisplay(640,20)"));
-    EXPECT_FALSE(dm.runScript);
+    EXPECT_EQ(dm.exitText, "Key \"S\"");
+    EXPECT_TRUE(dm.called("placeBeatDisplay(640,20)"));
+    EXPECT_FALSE(dm.runScriptOn);
     EXPECT_EQ(dm.table, QStringList{"~"}); // the second line is gone
     EXPECT_FALSE(dm.recordOn);
     EXPECT_TRUE(dm.scriptVisible);
@@ -258,16 +259,16 @@ TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)
     EXPECT_TRUE(dm.barVisible);
 
     // S again closes it and gives the bar its captions back.
-    dm.calls.clear();
+    dm.forget();
     performanceState.SongScriptName = QStringLiteral("Alpha.yms");
-    dm.currentBankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
+    dm.bankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
     press(kS);
-    EXPECT_EQ(dm.exitCaption, "Exit");
+    EXPECT_EQ(dm.exitText, "Exit");
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_FALSE(dm.scriptOnTop);
-    EXPECT_TRUE(dm.called("ClearScriptModified"));
-    EXPECT_TRUE(dm.called("ShowRegistrationSequence(/banks/Pop/Alpha.S917.RGT)"));
-    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"ShowMonitorFunctions", "BringShortcutBarToFront"}));
+    EXPECT_TRUE(dm.called("markScriptSaved"));
+    EXPECT_TRUE(dm.called("showRegistrationSequence(/banks/Pop/Alpha.S917.RGT)"));
+    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"ShowMonitorFunctions", "bringBarToFront"}));
 }
 
 TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
@@ -276,18 +277,18 @@ TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
     dm.autoBeatDisplayWorks = false;
     press(kS);
     EXPECT_EQ(dm.notes, QStringList{"2377"});
-    EXPECT_TRUE(dm.called("ShowTimedNote(2377,3000)"));
+    EXPECT_TRUE(dm.called("showTimedNote(2377,3000)"));
     EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_EQ(dm.exitCaption, "Exit");
+    EXPECT_EQ(dm.exitText, "Exit");
 
     // Nothing at all in script-only mode or with "Script" off.
-    dm.calls.clear();
+    dm.forget();
     state.ScriptOnlyDisplayMode = true;
     press(kS);
     state.ScriptOnlyDisplayMode = false;
     settings.setup.script = false;
     press(kS);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, KeyTTogglesTheTimeMarkerOnlyInAWindowOpenedByS)
@@ -295,18 +296,18 @@ TEST_F(DisplayModeTest, KeyTTogglesTheTimeMarkerOnlyInAWindowOpenedByS)
     enter();
     openScriptByS();
     press(kT);
-    EXPECT_TRUE(dm.timeMarker);
+    EXPECT_TRUE(dm.timeMarkerOn);
     EXPECT_EQ(dm.sections.at(4), "T_key=Time marker off");
     EXPECT_EQ(dm.sections.at(5), "Tab/\".\"=Set TimeLine");
     EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
-              (QStringList{"BringScriptWindowToFront", "BringShortcutBarToFront"}));
+              (QStringList{"bringScriptWindowToFront", "bringBarToFront"}));
     press(kT);
-    EXPECT_FALSE(dm.timeMarker);
+    EXPECT_FALSE(dm.timeMarkerOn);
 
-    dm.calls.clear();
-    dm.exitCaption = QStringLiteral("Exit"); // opened by E
+    dm.forget();
+    dm.exitText = QStringLiteral("Exit"); // opened by E
     press(kT);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, RTwiceShowsBothNotesAndLeavesRunScriptAsItWas)
@@ -315,12 +316,12 @@ TEST_F(DisplayModeTest, RTwiceShowsBothNotesAndLeavesRunScriptAsItWas)
         SCOPED_TRACE(running);
         enter();
         dm.notes.clear();
-        dm.runScript = running;
+        dm.runScriptOn = running;
         press(kR);
         press(kR);
         EXPECT_EQ(dm.notes, running ? (QStringList{"2378", "2379"}) : (QStringList{"2379", "2378"}));
-        EXPECT_EQ(dm.runScript, running);
-        EXPECT_EQ(dm.count(running ? "ShowTimedNote(2378,2000)" : "ShowTimedNote(2379,2000)"), 1);
+        EXPECT_EQ(dm.runScriptOn, running);
+        EXPECT_EQ(dm.count(running ? "showTimedNote(2378,2000)" : "showTimedNote(2379,2000)"), 1);
         mode.RemoveDisplayHooks();
     }
 }
@@ -351,13 +352,14 @@ TEST_F(DisplayModeTest, TabSetsBarAndBeatFromTheBeatCounter)
         dm.beatCounter = c.beatCounter;
         dm.table = QStringList{"~", "00001: a", "00002: b"};
         state.LastMarkedBeat = -1;
+        dm.timeLineResetRequested = false;
         press(vk::kTab);
-        EXPECT_TRUE(dm.called("SetTimeLineResetRequest(1)"));
-        EXPECT_EQ(dm.called(QStringLiteral("SetScriptBarField(%1)").arg(c.bar)), c.bar != 0);
-        EXPECT_EQ(dm.called(QStringLiteral("SetScriptBeatField(%1)").arg(c.beat)), c.bar != 0);
-        EXPECT_TRUE(dm.called("InsertTimeMark(A)"));
+        EXPECT_TRUE(dm.timeLineResetRequested);
+        EXPECT_EQ(dm.called(QStringLiteral("showMarkBar(%1)").arg(c.bar)), c.bar != 0);
+        EXPECT_EQ(dm.called(QStringLiteral("showMarkBeat(%1)").arg(c.beat)), c.bar != 0);
+        EXPECT_TRUE(dm.called("insertTimeMark(A)"));
         EXPECT_EQ(state.LastMarkedBeat, c.beatCounter);
-        EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"SetScriptTableEnabled(1)", "SelectScriptLine(2)"}));
+        EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"setScriptLinesEnabled(1)", "selectScriptLine(2)"}));
         mode.RemoveDisplayHooks();
     }
 }
@@ -370,15 +372,15 @@ TEST_F(DisplayModeTest, TabMarksABeatOnceAndNeedsScriptBeatOnAndAWindowOpenedByS
     dm.beatCounter = 6;
     press(vk::kDecimal);
     press(vk::kTab);
-    EXPECT_EQ(dm.count("InsertTimeMark(A)"), 1);
+    EXPECT_EQ(dm.count("insertTimeMark(A)"), 1);
 
     for (const int variant : {0, 1, 2}) {
-        dm.calls.clear();
+        dm.forget();
         settings.setup.script = variant != 0;
         settings.setup.beatOn = variant != 1;
-        dm.exitCaption = variant == 2 ? QStringLiteral("Exit") : QStringLiteral("Key \"S\"");
+        dm.exitText = variant == 2 ? QStringLiteral("Exit") : QStringLiteral("Key \"S\"");
         press(vk::kTab);
-        EXPECT_TRUE(dm.calls.isEmpty()) << variant;
+        EXPECT_TRUE(dm.untouched()) << variant;
     }
 }
 
@@ -421,15 +423,15 @@ TEST_F(DisplayModeTest, ReturnWritesTheMarkedLineBackInPlace)
     dm.currentTableLine = 1;
     press(vk::kReturn);
     EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
-    EXPECT_EQ(dm.calls.last(), "BringShortcutBarToFront");
+    EXPECT_EQ(dm.calls.last(), "bringBarToFront");
     press(vk::kSubtract);
     EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
 
     state.ScriptOnlyDisplayMode = true;
     dm.table[2] = QStringLiteral("00012: # > ;next");
-    dm.calls.clear();
+    dm.forget();
     press(vk::kAdd);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, ShiftKeysWorkTheScriptOpenedByS)
@@ -438,24 +440,24 @@ TEST_F(DisplayModeTest, ShiftKeysWorkTheScriptOpenedByS)
     openScriptByS();
     dm.currentTableLine = 5;
     press(vk::kLShift);
-    EXPECT_EQ(dm.calls.first(), "ResetScriptToStart");
-    EXPECT_TRUE(dm.called("SelectScriptLine(5)"));
+    EXPECT_EQ(dm.calls.first(), "rewindScript");
+    EXPECT_TRUE(dm.called("selectScriptLine(5)"));
 
     press(vk::kRShift);
-    EXPECT_TRUE(dm.runScript);
-    EXPECT_TRUE(dm.scriptControl);
+    EXPECT_TRUE(dm.runScriptOn);
+    EXPECT_TRUE(dm.scriptControlOn);
     press(vk::kRShift);
-    EXPECT_FALSE(dm.runScript);
-    EXPECT_FALSE(dm.scriptControl);
+    EXPECT_FALSE(dm.runScriptOn);
+    EXPECT_FALSE(dm.scriptControlOn);
     EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
-              (QStringList{"BringScriptWindowToFront", "BringShortcutBarToFront"}));
+              (QStringList{"bringScriptWindowToFront", "bringBarToFront"}));
 
     // Opened by E: the Shift keys do nothing.
-    dm.calls.clear();
-    dm.exitCaption = QStringLiteral("Exit");
+    dm.forget();
+    dm.exitText = QStringLiteral("Exit");
     press(vk::kLShift);
     press(vk::kRShift);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, CtrlKeysClearTheTableAndToggleRecording)
@@ -463,26 +465,26 @@ TEST_F(DisplayModeTest, CtrlKeysClearTheTableAndToggleRecording)
     enter();
     dm.scriptVisible = true; // opened by E is enough
     dm.table = QStringList{"~", "00001: a", "00002: b"};
-    dm.runScript = true;
+    dm.runScriptOn = true;
     press(vk::kLControl);
     EXPECT_EQ(dm.table, QStringList{"~"});
-    EXPECT_FALSE(dm.runScript);
-    EXPECT_TRUE(dm.called("UpdateBeatSizeLine(H)"));
+    EXPECT_FALSE(dm.runScriptOn);
+    EXPECT_TRUE(dm.called("rebuildBeatSizeLine(H)"));
 
-    dm.calls.clear();
+    dm.forget();
     press(vk::kRControl);
     EXPECT_TRUE(dm.recordOn);
     EXPECT_TRUE(dm.called("ShowMonitorFunctions")); // the bar's captions back
-    dm.calls.clear();
+    dm.forget();
     press(vk::kRControl);
     EXPECT_FALSE(dm.recordOn);
     EXPECT_EQ(dm.sections.at(0), "L_Ctrl=Clear list");
 
-    dm.calls.clear();
+    dm.forget();
     dm.scriptVisible = false;
     press(vk::kLControl);
     press(vk::kRControl);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 struct NumberKeyCase {
@@ -514,12 +516,12 @@ TEST_F(DisplayModeTest, NumberKeysSendTheScriptTheirCaptionNames)
         const qint64 before = clock.totalSlept();
         press(c.key);
         if (c.sent) {
-            EXPECT_EQ(dm.calls, (QStringList{"HideShortcutBar",
+            EXPECT_EQ(dm.calls, (QStringList{"hideBar",
                                              QStringLiteral("SendYmsScriptFile(%1,Scripts)").arg(c.sent),
-                                             "ShowShortcutBar"}));
+                                             "showBar"}));
             EXPECT_EQ(clock.totalSlept() - before, 100);
         } else {
-            EXPECT_EQ(dm.calls, QStringList{"BringShortcutBarToFront"});
+            EXPECT_EQ(dm.calls, QStringList{"bringBarToFront"});
         }
         mode.RemoveDisplayHooks();
     }
@@ -530,24 +532,24 @@ TEST_F(DisplayModeTest, OtherKeysBringTheBarForwardAndCAndYDoNothing)
     enter();
     press(kC);
     press(kY);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     press(90);        // Z
     press(vk::kF1);
-    EXPECT_EQ(dm.calls, (QStringList{"BringShortcutBarToFront", "BringShortcutBarToFront"}));
+    EXPECT_EQ(dm.calls, (QStringList{"bringBarToFront", "bringBarToFront"}));
 }
 
 TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
 {
     const QStringList common{"L_Ctrl=Clear list", "R_Ctrl=Record On", "L_Shift=First line", "R_Shift=Run script"};
-    dm.timeMarker = false;
+    dm.timeMarkerOn = false;
     mode.ShowScriptKeyLegend();
     const QStringList markerOn = common + QStringList{"T_key=Time marker on", "-+Return=Mark (-,+,*)",
                                                       "S_key=Exit monitor", "", "", "", ""};
     EXPECT_EQ(dm.sections, markerOn);
-    EXPECT_EQ(dm.calls, (QStringList{"SetMonitorStatus(A)", "SetShortcutBarHeight(35)", "ShowShortcutBar",
-                                     "TForm17FormActivate"}));
+    EXPECT_EQ(dm.calls, (QStringList{"SetMonitorStatus(A)", "setBarHeight(35)", "showBar",
+                                     "layOutBar"}));
 
-    dm.timeMarker = true;
+    dm.timeMarkerOn = true;
     mode.ShowScriptKeyLegend();
     const QStringList markerOff = common + QStringList{"T_key=Time marker off", "Tab/\".\"=Set TimeLine",
                                                        "-+Return=Mark (-,+,*)", "S_key=Exit monitor", "", "", ""};
@@ -555,7 +557,7 @@ TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
 
     // "Script" off, or the script tool running: only the status.
     for (const bool scriptOn : {false, true}) {
-        dm.calls.clear();
+        dm.forget();
         dm.sections.fill(QString());
         settings.setup.script = scriptOn;
         dm.activeFunctionName = scriptOn ? QStringLiteral("Monitor/Create scripts") : QString();
@@ -565,19 +567,31 @@ TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
     }
 }
 
+TEST(ScriptKeyLegend, TheTimeMarkersKeysFollowItsState)
+{
+    const QStringList off = perform::scriptKeyLegend(false);
+    ASSERT_EQ(off.size(), 7);
+    EXPECT_EQ(off.at(4), "T_key=Time marker on");
+    EXPECT_EQ(off.last(), "S_key=Exit monitor");
+    const QStringList on = perform::scriptKeyLegend(true);
+    ASSERT_EQ(on.size(), 8);
+    EXPECT_EQ(on.mid(4, 2), (QStringList{"T_key=Time marker off", "Tab/\".\"=Set TimeLine"}));
+    EXPECT_EQ(on.first(4), off.first(4));
+}
+
 TEST_F(DisplayModeTest, RestoringTheBarLoadsTheBanksCaptionsAfterAMidiStart)
 {
     dm.sections.fill(QStringLiteral("x"));
     performanceState.SongScriptName = QStringLiteral("Alpha.yms");
-    dm.currentBankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
-    dm.midiStartReceived = true;
+    dm.bankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
+    dm.midiStarted = true;
     mode.RestoreShortcutBarLegend();
     EXPECT_EQ(dm.sections.join(QString()), QString());
-    EXPECT_EQ(dm.calls, (QStringList{"ShowRegistrationSequence(/banks/Pop/Alpha.S917.RGT)", "SetMonitorStatus(A)",
+    EXPECT_EQ(dm.calls, (QStringList{"showRegistrationSequence(/banks/Pop/Alpha.S917.RGT)", "SetMonitorStatus(A)",
                                      "LoadShortcutBarCaptions(Alpha.RGT)"}));
 
-    dm.calls.clear();
-    dm.midiStartReceived = false;
+    dm.forget();
+    dm.midiStarted = false;
     performanceState.SongScriptName = QStringLiteral("NoDot");
     mode.RestoreShortcutBarLegend();
     EXPECT_EQ(dm.calls.last(), "ShowMonitorFunctions");

@@ -32,14 +32,14 @@ TEST_F(DisplayModeTest, LeftAndRightButtonsRequestPagesUnlessCallPagesOrScriptOn
         viewers.state().PrevPageButtonDown = false;
         viewers.state().NextPageButtonDown = false;
         state.MusicFinderSavedLeft = 120;
-        dm.callPagesActive = c.callPages;
+        dm.callPagesOn = c.callPages;
         state.ScriptOnlyDisplayMode = c.scriptOnly;
         mouse(c.message);
         EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
         EXPECT_EQ(viewers.state().PrevPageButtonDown, c.prev);
         EXPECT_EQ(viewers.state().PageNextRequest, c.next);
         EXPECT_EQ(viewers.state().NextPageButtonDown, c.next);
-        EXPECT_EQ(dm.count("StartTimer1"), c.prev || c.next ? 1 : 0);
+        EXPECT_EQ(dm.viewerRequestRuns, c.prev || c.next ? 1 : 0);
         // The right button forgets the Music Finder's saved bounds.
         EXPECT_EQ(state.MusicFinderSavedLeft, c.next ? 0 : 120);
         mode.RemoveDisplayHooks();
@@ -57,7 +57,7 @@ TEST_F(DisplayModeTest, ButtonReleasesClearTheHeldFlagsAlways)
     EXPECT_TRUE(viewers.state().NextPageButtonDown);
     mouse(mouse_msg::kRButtonUp);
     EXPECT_FALSE(viewers.state().NextPageButtonDown);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, BothButtonsHeldRewindToTheFirstPage)
@@ -98,7 +98,7 @@ TEST_F(DisplayModeTest, MiddleAndSideButtonsLeaveDisplayMode)
     mouse(mouse_msg::kXButtonDown, 0, 1);
     mouse(mouse_msg::kMButtonDown);
     EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByMouse"});
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
 }
 
 TEST_F(DisplayModeTest, ButtonsDoNothingOutsideDisplayMode)
@@ -107,7 +107,7 @@ TEST_F(DisplayModeTest, ButtonsDoNothingOutsideDisplayMode)
                               mouse_msg::kMouseWheel, mouse_msg::kXButtonDown})
         mode.MouseHookProc(platform::HookMouseEvent{message, 120, 1});
     EXPECT_TRUE(exits.calls.isEmpty());
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_FALSE(viewers.state().PagePrevRequest);
     EXPECT_FALSE(viewers.state().PageNextRequest);
 }
@@ -177,7 +177,7 @@ TEST_F(DisplayModeTest, OtherMouseMessagesDoNothing)
     performanceState.WordViewerRunning = true;
     for (const int message : {mouse_msg::kMouseHWheel, 0x203, 0x206, 0x209, 0x20D, mouse_msg::kXButtonUp})
         mouse(message, 120, 1);
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exits.calls.isEmpty());
     EXPECT_EQ(state.WheelNotchCount, 0);
 }

@@ -1,4 +1,4 @@
-// The main window's timers: triggers and Timer1, housekeeping, the input
+// The main window's timers: triggers and the viewer-request pause, housekeeping, the input
 // pause, the clock output and the pointer moves, on virtual time.
 
 #include "tests/perform/main_timers_fixture.h"
@@ -27,16 +27,16 @@ protected:
     QList<RequestSnapshot> seen;
 };
 
-TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTimer1ActsOnTheFirstRequestOnly)
+TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndOnlyTheFirstRequestIsActedOn)
 {
     triggers.PrevPageTriggered = true;
     triggers.NextPageTriggered = true;
     triggers.EndSongTriggered = true;
     triggers.NextSongTriggered = true;
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
-    // Only the previous-page request was raised when Timer1 started; the
+    // Only the previous-page request was raised when the pause began; the
     // others wait for its next start.
     EXPECT_EQ(seen, QList<RequestSnapshot>({{true, false, false, false}}));
     EXPECT_FALSE(triggers.any());
@@ -44,32 +44,32 @@ TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTimer1ActsOnTheFirst
     EXPECT_TRUE(viewers.ExitDisplayRequest);
     EXPECT_TRUE(viewers.NextSongRequest);
     EXPECT_TRUE(display.ShowMainWindowOnExit);
-    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timers->viewerRequestPauseRunning());
     EXPECT_EQ(clock.totalSlept(), 100); // the "End Song" pause
 
     clock.advance(350);
-    EXPECT_FALSE(timer1->isActive());
-    timers->startTimer1();
-    EXPECT_EQ(host.callsStartingWith("NextSongFromDisplay").size(), 1);
+    EXPECT_FALSE(timers->viewerRequestPauseRunning());
+    timers->actOnViewerRequest();
+    EXPECT_EQ(host.nextSongsFromDisplay, 1);
 }
 
-TEST_F(MainTimersTimers, AStartOfTimer1WithinItsRunIsIgnored)
+TEST_F(MainTimersTimers, AViewerRequestWithinThePauseIsIgnored)
 {
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     clock.advance(349);
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 1);
     clock.advance(1);
-    EXPECT_FALSE(timer1->isActive());
-    timers->startTimer1();
+    EXPECT_FALSE(timers->viewerRequestPauseRunning());
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
 
-    // The script turning the page itself keeps Timer1 from turning one.
+    // The script turning the page itself keeps the timers from turning one.
     clock.advance(350);
     host.scriptPageTurnActive = true;
-    timers->startTimer1();
+    timers->actOnViewerRequest();
     EXPECT_EQ(seen.size(), 2);
-    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timers->viewerRequestPauseRunning());
 }
 
 TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
@@ -89,13 +89,13 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         triggers.NextSongTriggered = true;
         const int beepsBefore = desktop.beepCount();
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
         EXPECT_EQ(desktop.beepCount() - beepsBefore, c.beeps);
         EXPECT_FALSE(triggers.NextPageTriggered);
         EXPECT_TRUE(triggers.NextSongTriggered) << "the tick ends at the first trigger";
         EXPECT_FALSE(viewers.PageNextRequest);
-        EXPECT_FALSE(timer1->isActive());
+        EXPECT_FALSE(timers->viewerRequestPauseRunning());
         EXPECT_FALSE(host.recordIndicator) << "later steps of the tick do not run";
         triggers.clear();
     }
@@ -104,7 +104,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
     // With the monitor hidden the same pedal turns one page.
     host.visible[ProgramWindow::ScriptMonitor] = false;
     triggers.NextPageTriggered = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(seen, QList<RequestSnapshot>({{false, true, false, false}}));
     EXPECT_GE(host.pendingEventRuns, 1);
 }
@@ -113,46 +113,46 @@ TEST_F(MainTimersTimers, EndSongLeavesTheShortcutBarEditModeAndHidesTheBar)
 {
     host.shortcutBarVisible = true;
     triggers.EndSongTriggered = true;
-    timers->Timer3Timer();
-    EXPECT_EQ(host.calls, QStringList({"ShortcutBarButton1Click", "TurnViewerPage", "HideShortcutBar"}));
+    timers->followingTick();
+    EXPECT_EQ(host.calls, QStringList({"leaveShortcutBarEditMode", "TurnViewerPage", "HideShortcutBar"}));
     EXPECT_EQ(seen, QList<RequestSnapshot>({{false, false, true, false}}));
 }
 
 TEST_F(MainTimersTimers, TheInputPauseEndsAfter500MsAndShowsConnected)
 {
     timers->startHousekeeping();
-    host.label23 = QStringLiteral("Input Stop");
-    host.progressBar2Enabled = false;
+    host.connectionState = QStringLiteral("Input Stop");
+    host.connectionBarEnabled = false;
     received.ReceivedFnrBytes = {1, 2, 3};
     received.FnrNumberReceived = true;
     gates.setMidiTriggersBlocked(true);
-    timers->startTimer4();
+    timers->startInputPause();
 
     clock.advance(499);
-    EXPECT_EQ(host.label23, QStringLiteral("Input Stop"));
-    clock.advance(1); // Timer2 ticks first, while Timer4 still runs
-    EXPECT_EQ(host.label23, QStringLiteral("Connected"));
-    EXPECT_FALSE(host.progressBar2Enabled);
-    EXPECT_FALSE(timer4->isActive());
+    EXPECT_EQ(host.connectionState, QStringLiteral("Input Stop"));
+    clock.advance(1); // housekeeping ticks first, while the input pause still runs
+    EXPECT_EQ(host.connectionState, QStringLiteral("Connected"));
+    EXPECT_FALSE(host.connectionBarEnabled);
+    EXPECT_FALSE(timers->inputPauseRunning());
     EXPECT_EQ(received.ReceivedFnrBytes, (std::array<quint8, 3>{0, 0, 0}));
     EXPECT_FALSE(received.FnrNumberReceived);
     EXPECT_FALSE(gates.MidiTriggersBlocked());
-    EXPECT_EQ(host.calls,
-              QStringList({"EnableSongNavigation(1)", "ClearCallPagesActive", "EnableSongNavigation(1)"}));
+    EXPECT_EQ(host.calls, QStringList({"EnableSongNavigation", "ClearCallPagesActive", "EnableSongNavigation"}));
+    EXPECT_EQ(host.songNavigation, QList<bool>({true, true}));
 
     clock.advance(500); // housekeeping without a pause
-    EXPECT_TRUE(host.progressBar2Enabled);
+    EXPECT_TRUE(host.connectionBarEnabled);
 
     // A long job blocks; with "I/O" unticked nothing says "Connected".
     gates.setLongJobRunning(true);
     clock.advance(500);
-    EXPECT_EQ(host.label23, QStringLiteral("Blocked"));
-    EXPECT_FALSE(host.progressBar2Enabled);
+    EXPECT_EQ(host.connectionState, QStringLiteral("Blocked"));
+    EXPECT_FALSE(host.connectionBarEnabled);
     gates.setLongJobRunning(false);
     settings.MainWindowIoBox = false;
     clock.advance(500);
-    EXPECT_EQ(host.label23, QStringLiteral("Blocked"));
-    EXPECT_TRUE(host.progressBar2Enabled);
+    EXPECT_EQ(host.connectionState, QStringLiteral("Blocked"));
+    EXPECT_TRUE(host.connectionBarEnabled);
 }
 
 TEST_F(MainTimersTimers, TheMonitorClockSends24TimingClocksASecondToEveryTickedOutput)
@@ -165,7 +165,7 @@ TEST_F(MainTimersTimers, TheMonitorClockSends24TimingClocksASecondToEveryTickedO
     clock.advance(1000);
     EXPECT_TRUE(backend.sentLog().isEmpty()) << "the monitor's Clock box is unticked";
 
-    host.monitorClockTicked = true;
+    host.monitorClock = true;
     clock.advance(1000);
     const QByteArray oneTick = QByteArray::fromHex("FEF8F8F8F8F8F8F8FEF8F8F8F8F8");
     for (int output : {0, 2}) {
@@ -180,15 +180,15 @@ TEST_F(MainTimersTimers, PartSettingsWaitForATickWithoutNewRecorderLines)
 {
     host.applyPartSettingsPending = true;
     host.scriptLineCounter = 5;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     host.scriptLineCounter = 7;
-    timers->Timer2Timer();
-    EXPECT_TRUE(host.callsStartingWith("ApplyPartSettings").isEmpty());
-    timers->Timer2Timer();
-    EXPECT_EQ(host.callsStartingWith("ApplyPartSettings"), QStringList({"ApplyPartSettings"}));
+    timers->housekeepingTick();
+    EXPECT_EQ(host.partSettingsApplied, 0);
+    timers->housekeepingTick();
+    EXPECT_EQ(host.partSettingsApplied, 1);
     EXPECT_FALSE(host.applyPartSettingsPending);
-    timers->Timer2Timer();
-    EXPECT_EQ(host.callsStartingWith("ApplyPartSettings").size(), 1);
+    timers->housekeepingTick();
+    EXPECT_EQ(host.partSettingsApplied, 1);
 }
 
 TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptions)
@@ -207,67 +207,63 @@ TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptio
     };
     midiStartReceived = true;
     for (const Case& c : cases) {
-        host.calls.clear();
+        host.forget();
         display.DisplayModeActive = c.displayMode;
         host.shortcutBarVisible = c.barVisible;
         host.shortcutSections = QStringList{c.section0};
-        timers->Timer2Timer();
-        const QStringList expected =
-            c.acts ? QStringList({"SetMonitorStatus(A)", "RestoreShortcutBarLegend"}) : QStringList();
-        EXPECT_EQ(host.callsStartingWith("SetMonitorStatus") + host.callsStartingWith("RestoreShortcutBarLegend"),
-                  expected)
-            << c.section0.toStdString();
+        timers->housekeepingTick();
+        EXPECT_EQ(host.monitorStatus, c.acts ? QStringLiteral("A") : QString()) << c.section0.toStdString();
+        EXPECT_EQ(host.legendRestored, c.acts ? 1 : 0) << c.section0.toStdString();
     }
 }
 
 TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBackToDisplayMode)
 {
     viewers.ViewerWindowTitle = QStringLiteral("Song.pdf - Viewer");
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles, QStringList({"Song.pdf - Viewer"}));
 
     performance.state.PdfViewerStarted = true;
     host.activatedTitles.clear();
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles.size(), 2);
     settings.setup.pdfWordSetup = true; // "Pdf/Word setup"
     host.activatedTitles.clear();
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_EQ(host.activatedTitles.size(), 1);
     settings.setup.pdfWordSetup = false;
 
     // Opened from display mode, the Music Finder hands back once the pointer leaves it.
     host.visible[ProgramWindow::MusicFinder] = true;
     host.musicFinderFromDisplayMode = true;
-    timers->Timer2Timer();
-    EXPECT_TRUE(host.callsStartingWith("HideFormsAndHookInput").isEmpty());
+    timers->housekeepingTick();
+    EXPECT_EQ(host.backToDisplayMode, 0);
     host.cursorOutsideMusicFinder = true;
-    timers->Timer2Timer();
-    EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 1);
+    timers->housekeepingTick();
+    EXPECT_EQ(host.backToDisplayMode, 1);
     display.DisplayModeActive = true;
     host.musicFinderAutoHide = true;
     settings.setup.musicFinder = true;
-    timers->Timer2Timer();
-    EXPECT_EQ(host.callsStartingWith("HideFormsAndHookInput").size(), 2) << "the auto-hide step";
+    timers->housekeepingTick();
+    EXPECT_EQ(host.backToDisplayMode, 2) << "the auto-hide step";
 }
 
 TEST_F(MainTimersTimers, CompressingTheMusicFinderShowsAProgressMarkAndEndsTheTick)
 {
     host.musicFinderCompressing = true;
     host.gridEnabled = false;
-    timers->Timer2Timer();
-    timers->Timer2Timer();
-    timers->Timer2Timer();
-    EXPECT_EQ(host.callsStartingWith("MusicFinderButton6"),
-              QStringList({"MusicFinderButton6 --", "MusicFinderButton6 |", "MusicFinderButton6 --"}));
+    timers->housekeepingTick();
+    timers->housekeepingTick();
+    timers->housekeepingTick();
+    EXPECT_EQ(host.compressMarks, QStringList({"--", "|", "--"}));
     EXPECT_FALSE(host.gridEnabled);
 
     host.musicFinderCompressing = false;
-    timers->Timer2Timer();
+    timers->housekeepingTick();
     EXPECT_TRUE(host.gridEnabled);
     host.gridEnabled = false;
-    host.edit3Visible = true;
-    timers->Timer2Timer();
+    host.nameEditOpen = true;
+    timers->housekeepingTick();
     EXPECT_FALSE(host.gridEnabled);
 }
 
@@ -289,42 +285,42 @@ TEST_F(MainTimersTimers, ThePointerFlashesOnEveryEighthTick)
     for (const Case& c : cases) {
         settings.setup.flashing = c.flashing;
         settings.setup.handCursor = c.hand;
-        performanceState.Timer3TickCount = 0;
+        performanceState.followingTickCount = 0;
         QList<PointerShape> shapes;
         for (int i = 0; i < 8; ++i) {
-            timers->Timer3Timer();
+            timers->followingTick();
             shapes << host.pointerShape;
         }
         EXPECT_EQ(shapes, c.shapes);
     }
 
     // The tick counter wraps from 255 to 0.
-    performanceState.Timer3TickCount = 255;
-    timers->Timer3Timer();
-    EXPECT_EQ(performanceState.Timer3TickCount, 0);
+    performanceState.followingTickCount = 255;
+    timers->followingTick();
+    EXPECT_EQ(performanceState.followingTickCount, 0);
 }
 
 TEST_F(MainTimersTimers, ThePlaylistButtonIsEnabledFromTheFourthTick)
 {
     for (int i = 0; i < 3; ++i)
-        timers->Timer3Timer();
-    EXPECT_EQ(host.button9Enabled, 0);
-    timers->Timer3Timer();
-    timers->Timer3Timer();
-    EXPECT_EQ(host.button9Enabled, 2);
+        timers->followingTick();
+    EXPECT_EQ(host.playlistOpeningEnabled, 0);
+    timers->followingTick();
+    timers->followingTick();
+    EXPECT_EQ(host.playlistOpeningEnabled, 2);
 
     host.activeFunctionName = QStringLiteral("Create Database");
-    timers->Timer3Timer();
+    timers->followingTick();
     host.activeFunctionName.clear();
     host.tagSearchVisible = true;
-    timers->Timer3Timer();
-    EXPECT_EQ(host.button9Enabled, 2);
+    timers->followingTick();
+    EXPECT_EQ(host.playlistOpeningEnabled, 2);
 
     host.tagSearchVisible = false;
     timers->restartPlaylistButtonCount();
     for (int i = 0; i < 3; ++i)
-        timers->Timer3Timer();
-    EXPECT_EQ(host.button9Enabled, 2);
+        timers->followingTick();
+    EXPECT_EQ(host.playlistOpeningEnabled, 2);
 }
 
 TEST_F(MainTimersTimers, TheReportedSequenceStepBecomesThePosition)
@@ -344,7 +340,7 @@ TEST_F(MainTimersTimers, TheReportedSequenceStepBecomesThePosition)
         performanceState.CurrentSequencePosition = 9;
         received.ReceivedSequenceStep = c.step;
         host.registrationSequenceText = c.sequence;
-        timers->Timer3Timer();
+        timers->followingTick();
         EXPECT_EQ(performanceState.CurrentSequencePosition, c.position) << c.step.toStdString();
     }
 }
@@ -359,26 +355,25 @@ TEST_F(MainTimersTimers, RecordIndicatorBusyMarkAndRegistrationBlink)
     host.bassFlag = true;
     QList<bool> indicator;
     for (int i = 0; i < 12; ++i) {
-        timers->Timer3Timer();
+        timers->followingTick();
         indicator << host.recordIndicator;
     }
     // Ticks 1 to 12: on while the count divided by 10 leaves less than 5.
     EXPECT_EQ(indicator, QList<bool>({true, true, true, true, false, false, false, false, false, true, true, true}));
-    EXPECT_EQ(host.callsStartingWith("ToggleBusyMark").size(), 2); // ticks 4 and 9
-    EXPECT_EQ(host.callsStartingWith("toggleBlinkColour"),
-              QStringList({"toggleBlinkColour Edit7", "toggleBlinkColour Edit8", "toggleBlinkColour Edit7",
-                           "toggleBlinkColour Edit8"}));
+    EXPECT_EQ(host.busyMarkToggles, 2); // ticks 4 and 9
+    using perform::BlinkField;
+    EXPECT_EQ(host.blinks,
+              QList<BlinkField>({BlinkField::Right12, BlinkField::Right3, BlinkField::Right12, BlinkField::Right3}));
 
-    host.calls.clear();
+    host.forget();
     host.bassFlag = false;
-    host.visibleBlinkFields = {perform::BlinkField::Edit6};
+    host.visibleBlinkFields = {perform::BlinkField::Left};
     for (int i = 0; i < 6; ++i)
-        timers->Timer3Timer();
-    host.visibleBlinkFields = {perform::BlinkField::Edit5, perform::BlinkField::Edit6};
+        timers->followingTick();
+    host.visibleBlinkFields = {perform::BlinkField::Style, perform::BlinkField::Left};
     for (int i = 0; i < 6; ++i)
-        timers->Timer3Timer();
-    EXPECT_EQ(host.callsStartingWith("toggleBlinkColour"),
-              QStringList({"toggleBlinkColour Edit6", "toggleBlinkColour Edit5"}));
+        timers->followingTick();
+    EXPECT_EQ(host.blinks, QList<BlinkField>({BlinkField::Left, BlinkField::Style}));
 }
 
 TEST_F(MainTimersTimers, MoveMouseToTriesFiftyTimesOrOnceWhenAskedTo)
@@ -401,25 +396,27 @@ TEST_F(MainTimersTimers, MoveMouseToTriesFiftyTimesOrOnceWhenAskedTo)
 TEST_F(MainTimersTimers, ASideButtonStepsToTheNextTitleAlsoWithoutFollowing)
 {
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_FALSE(display.NextTitleRequest);
     EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(160, 455));
     EXPECT_EQ(desktop.pointerPos(), QPoint(160, 455));
-    EXPECT_EQ(host.calls, QStringList({"BitBtn5Click"}));
+    EXPECT_EQ(host.calls, QStringList({"playNextSong"}));
+    EXPECT_EQ(host.nextSongSteps, 1);
     EXPECT_FALSE(received.FollowInstrumentBusy);
 
-    host.calls.clear();
+    host.forget();
     host.visible[ProgramWindow::Playlist] = true;
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(640, 310));
-    EXPECT_EQ(host.calls, QStringList({"Form4BitBtn3Click"}));
+    EXPECT_EQ(host.calls, QStringList({"playNextPlaylistSong"}));
+    EXPECT_EQ(host.playlistNextSteps, 1);
 
     // The following already runs (an earlier tick inside pending events).
-    host.calls.clear();
+    host.forget();
     display.NextTitleRequest = true;
     received.FollowInstrumentBusy = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(display.NextTitleRequest);
     EXPECT_TRUE(host.calls.isEmpty());
 }

@@ -31,7 +31,7 @@ protected:
         settings.setup.useSysEx = true; // "Use SysEx"
     }
 
-    QStringList performed() const { return host.callsStartingWith("PerformSong"); }
+    const QStringList& performed() const { return host.performed; }
 
     void chooseSubDir(const QByteArray& part)
     {
@@ -58,23 +58,23 @@ TEST_F(Following, AReportedBankAndMemoryIsFoundAndPerformedWithoutSendingIt)
         {QStringLiteral("USB1:/Pop/Ballad.S001.RGT"), QStringLiteral("4"), "Slow;2;Pop;1"},
     };
     for (const Case& c : cases) {
-        host.calls.clear();
+        host.forget();
         performanceState = {};
         display.DisplayModeActive = true;
         reportBank(c.path, c.memory);
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
-        EXPECT_EQ(performed(), QStringList({"PerformSong(" + c.performed + ";Not set;Not set;S)"}))
+        EXPECT_EQ(performed(), QStringList({c.performed + ";Not set;Not set;S"}))
             << c.path.toStdString() << " " << c.memory.toStdString();
-        EXPECT_TRUE(host.calls.contains("StopDisplayHooks"));
-        EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(0)"));
+        EXPECT_EQ(host.displayHooksStopped, 1);
+        EXPECT_EQ(host.displayModeLeft, QList<bool>({false}));
         EXPECT_TRUE(host.noteKeys().isEmpty());
         EXPECT_TRUE(received.ReceivedBankName.isEmpty());
         EXPECT_EQ(received.RegMemoryText, QStringLiteral("-1"));
         EXPECT_FALSE(received.FollowInstrumentBusy);
         EXPECT_EQ(performanceState.PerformedSongKey, c.performed);
-        EXPECT_EQ(host.currentSongNo, host.edit4);
+        EXPECT_EQ(host.currentSongNo, host.jumpSongNumber);
         EXPECT_EQ(performanceState.LastReceivedBankName, c.memory == QLatin1String("-1") ? c.path : QString());
     }
 }
@@ -87,7 +87,7 @@ TEST_F(Following, TheFirstReceivedSongSetsTheReturnPointAndEndsTheViewers)
     settings.setup.noFileDisplay = false; // "No file display" off
     reportBank(QStringLiteral("USB1:/Rock/Loud.S004.RGT"));
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(desktop.isRunning(doc));
@@ -95,8 +95,8 @@ TEST_F(Following, TheFirstReceivedSongSetsTheReturnPointAndEndsTheViewers)
     EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), QPoint(160, 455));
     EXPECT_EQ(desktop.pointerPos(), QPoint(160, 455));
     EXPECT_TRUE(display.NextSongButtonReset);
-    EXPECT_TRUE(host.calls.contains("ShowCallPages(0)"));
-    EXPECT_EQ(performed(), QStringList({"PerformSong(Loud.S004.RGT;1;Rock;1;Not set;Not set;S)"}));
+    EXPECT_EQ(host.callPagesShown, QList<bool>({false}));
+    EXPECT_EQ(performed(), QStringList({"Loud.S004.RGT;1;Rock;1;Not set;Not set;S"}));
     EXPECT_EQ(performanceState.PendingSongFilter, QStringLiteral("Rock"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
          {QStringLiteral("USB1:/Jazz/Song.S917.RGT"), QStringLiteral("2")}},
     };
     for (const Case& c : cases) {
-        host.calls.clear();
+        host.forget();
         host.notes.clear();
         host.noteMs.clear();
         host.visible.clear();
@@ -133,17 +133,17 @@ TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
         const QByteArray before = filterText();
         reportBank(c.path, c.memory);
 
-        timers->Timer3Timer();
+        timers->followingTick();
 
         EXPECT_TRUE(performed().isEmpty()) << c.path.toStdString();
         ASSERT_EQ(host.notes.size(), 1);
         EXPECT_EQ(host.notes[0].key, c.key);
         EXPECT_EQ(QStringList({host.notes[0].p1, host.notes[0].p2}).mid(0, c.params.size()), c.params);
         EXPECT_EQ(host.noteMs[0], 3000);
-        EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(1)"));
+        EXPECT_TRUE(host.displayModeLeft.contains(true));
         EXPECT_TRUE(display.PlaylistWasVisible);
-        EXPECT_TRUE(host.calls.contains("ShowMainWindowNormal"));
-        EXPECT_TRUE(host.calls.contains("bringToFront(1)")) << "the playlist the song came from";
+        EXPECT_EQ(host.mainWindowShownNormal, 1);
+        EXPECT_TRUE(host.broughtToFront.contains(ProgramWindow::Playlist)) << "the playlist the song came from";
         EXPECT_TRUE(database->Dbf1()->isFiltered());
         EXPECT_EQ(filterText(), before);
         EXPECT_TRUE(host.nextSongEnabled);
@@ -155,17 +155,17 @@ TEST_F(Following, ABankOrMemoryNotInTheListLeavesDisplayModeWithANote)
 TEST_F(Following, TheSongOnShowIsNotPerformedAgainAndForeignBanksAreRefused)
 {
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
-    timers->Timer3Timer();
+    timers->followingTick();
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"), QStringLiteral("1"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
-    EXPECT_EQ(host.callsStartingWith("LeaveDisplayMode").size(), 1);
-    EXPECT_EQ(host.toggle1, (perform::ToggleState{QStringLiteral("NewRegist on"), false, false}));
+    EXPECT_EQ(host.displayModeLeft.size(), 1);
+    EXPECT_EQ(host.newRegistToggle, (perform::ToggleState{QStringLiteral("NewRegist on"), false, false}));
     EXPECT_TRUE(host.gridEnabled);
 
-    host.calls.clear();
+    host.forget();
     reportBank(QStringLiteral("USB1:/_FOREIGN_/Alien.S003.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(host.noteKeys(), QStringList({"2309"}));
 }
@@ -174,17 +174,17 @@ TEST_F(Following, ShowSysFnrOnlyShowsAReportedBank)
 {
     settings.setup.showSysExFnr = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2232"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_EQ(host.noteMs[0], 3000);
     EXPECT_TRUE(performed().isEmpty());
-    EXPECT_FALSE(host.calls.contains("StopDisplayHooks"));
+    EXPECT_EQ(host.displayHooksStopped, 0);
     EXPECT_TRUE(received.ReceivedBankName.isEmpty());
 
     host.messageWindowOpen = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.notes.size(), 1) << "no note over an open message window";
 }
 
@@ -192,18 +192,18 @@ TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
 {
     settings.setup.midiInput = false;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
 
     settings.setup.midiInput = true;
     received.FollowInstrumentBusy = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     EXPECT_TRUE(host.calls.isEmpty());
 
     host.activeFunctionName = QStringLiteral("Import FNR / MIDI / MP3");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2405"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("Import FNR / MIDI / MP3"));
     EXPECT_TRUE(performed().isEmpty());
@@ -211,7 +211,7 @@ TEST_F(Following, NothingIsFollowedWithoutInputWhileBusyOrWhileAToolRuns)
     // The playlist and the script monitor do not keep a song from being followed.
     host.activeFunctionName = QStringLiteral("Playlist");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
 }
 
@@ -223,30 +223,30 @@ TEST_F(Following, ASideButtonWithTheIoBoxOffStepsOnWithoutFollowingAReport)
     settings.setup.useSysEx = true;
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 1);
+    EXPECT_EQ(host.nextSongSteps, 1);
 
     settings.setup.useSysEx = false;
     reportFnr(172);
     display.NextTitleRequest = true;
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_TRUE(received.FnrNumberReceived);
-    EXPECT_EQ(host.callsStartingWith("BitBtn5Click").size(), 2);
+    EXPECT_EQ(host.nextSongSteps, 2);
 }
 
 TEST_F(Following, AReportedBankLeavesTheSongFilterAsItWas)
 {
     chooseSubDir("SubDirExt=\"Rock\"");
     reportBank(QStringLiteral("USB1:/Pop/Song.S917.RGT"));
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(performed().size(), 1);
     EXPECT_EQ(database->filter().SubDirCondition, QByteArray("SubDirExt=\"Rock\""));
     EXPECT_EQ(filterText(), QByteArray("BankExt=\"*\" and SubDirExt=\"Rock\" and REG=\"BF\""));
     EXPECT_TRUE(database->Dbf1()->isFiltered());
-    EXPECT_EQ(host.callsStartingWith("BuildBankFilterText").size(), 2);
+    EXPECT_EQ(host.bankFilterTextBuilds, 2);
 }
 
 TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
@@ -254,22 +254,25 @@ TEST_F(Following, AnFnrNumberIsFoundAndPerformedAmongAllRows)
     settings.setup.useSysEx = false;
     reportFnr(172);
 
-    timers->Timer3Timer();
+    timers->followingTick();
 
-    EXPECT_EQ(performed(), QStringList({"PerformSong(Verse;1;Pop;2;Not set;Not set;S)"}));
+    EXPECT_EQ(performed(), QStringList({"Verse;1;Pop;2;Not set;Not set;S"}));
     EXPECT_EQ(performanceState.CurrentFnrNumber, 172);
     EXPECT_FALSE(received.FnrNumberReceived);
     EXPECT_EQ(received.ReceivedFnrBytes, (std::array<quint8, 3>{0, 0, 0}));
     // Memory rows are shown for the search and the row view is put back.
-    EXPECT_EQ(host.callsStartingWith("setToggleBox"),
-              QStringList({"setToggleBox2(Memory off;1;1)", "setToggleBox1(NewRegist off;1;1)",
-                           "setToggleBox1(NewRegist on;0;0)", "setToggleBox2(Memory on;0;1)"}));
+    using Change = QPair<int, perform::ToggleState>;
+    EXPECT_EQ(host.rowToggleChanges,
+              QList<Change>({{perform::kMemoryToggle, {QStringLiteral("Memory off"), true, true}},
+                             {perform::kNewRegistToggle, {QStringLiteral("NewRegist off"), true, true}},
+                             {perform::kNewRegistToggle, {QStringLiteral("NewRegist on"), false, false}},
+                             {perform::kMemoryToggle, {QStringLiteral("Memory on"), false, true}}}));
     EXPECT_EQ(database->filter().RegCondition, QByteArray(songdb::kRegBanksOnly));
 
     // A number above 16383 uses the bank-select byte.
     reportFnr(20000);
-    timers->Timer3Timer();
-    EXPECT_EQ(performed().last(), QStringLiteral("PerformSong(Loud.S004.RGT;1;Rock;1;Not set;Not set;S)"));
+    timers->followingTick();
+    EXPECT_EQ(performed().last(), QStringLiteral("Loud.S004.RGT;1;Rock;1;Not set;Not set;S"));
 }
 
 TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
@@ -290,11 +293,11 @@ TEST_F(Following, AnFnrSongNarrowsASubFolderFilterToItsOwnFolder)
         performanceState = {};
         chooseSubDir(c.keptSubDir);
         reportFnr(c.number);
-        timers->Timer3Timer();
+        timers->followingTick();
         EXPECT_EQ(database->filter().SubDirCondition, c.subDirAfter) << c.keptSubDir.toStdString();
         EXPECT_EQ(filterText(), "BankExt=\"*\" and " + c.subDirAfter + " and REG=\"BF\"");
         EXPECT_TRUE(database->Dbf1()->isFiltered());
-        EXPECT_EQ(host.edit2, QString::fromUtf8("BankExt=\"*\" and " + c.subDirAfter));
+        EXPECT_EQ(host.searchFolderText, QString::fromUtf8("BankExt=\"*\" and " + c.subDirAfter));
     }
 }
 
@@ -304,21 +307,21 @@ TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
     settings.setup.midiInput = true;
     display.DisplayModeActive = true;
     reportFnr(999);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(performed().isEmpty());
     EXPECT_EQ(host.noteKeys(), QStringList({"2407"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("999"));
-    EXPECT_TRUE(host.calls.contains("LeaveDisplayMode(1)"));
-    EXPECT_FALSE(host.calls.contains("EnableSongNavigation(0)")) << "Setup's Input is on";
+    EXPECT_TRUE(host.displayModeLeft.contains(true));
+    EXPECT_FALSE(host.songNavigation.contains(false)) << "Setup's Input is on";
 }
 
 TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
 {
     settings.setup.useSysEx = false;
-    // Timer3 drops the number of the song already performed.
+    // The following tick drops the number of the song already performed.
     performanceState.CurrentFnrNumber = 172;
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_FALSE(received.FnrNumberReceived);
     EXPECT_TRUE(host.calls.isEmpty());
 
@@ -328,7 +331,7 @@ TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
         bool viewerStarted;
     };
     for (const Case c : {Case{0, false}, Case{172, true}}) {
-        host.calls.clear();
+        host.forget();
         display.DisplayModeActive = true;
         performance.state.PdfViewerStarted = c.viewerStarted;
         const QByteArray before = filterText();
@@ -336,8 +339,8 @@ TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
         timers->SelectReceivedSong(QLatin1Char('F'));
         EXPECT_TRUE(host.notes.isEmpty()) << c.number;
         EXPECT_TRUE(performed().isEmpty());
-        EXPECT_TRUE(host.callsStartingWith("LeaveDisplayMode").isEmpty());
-        EXPECT_EQ(host.toggle2, (perform::ToggleState{QStringLiteral("Memory on"), false, true}));
+        EXPECT_TRUE(host.displayModeLeft.isEmpty());
+        EXPECT_EQ(host.memoryToggle, (perform::ToggleState{QStringLiteral("Memory on"), false, true}));
         EXPECT_EQ(filterText(), before);
         EXPECT_TRUE(database->Dbf1()->isFiltered());
         EXPECT_TRUE(host.nextSongEnabled && host.playlistNextEnabled && host.gridEnabled);
@@ -349,7 +352,7 @@ TEST_F(Following, ShowSysFnrShowsTheNumberAndStillPerformsIt)
     settings.setup.useSysEx = false;
     settings.setup.showSysExFnr = true;
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_EQ(host.noteKeys(), QStringList({"2231"}));
     EXPECT_EQ(host.notes[0].p1, QStringLiteral("172"));
     EXPECT_EQ(performed().size(), 1);
@@ -361,28 +364,28 @@ TEST_F(Following, AnFnrNumberWaitsWhileTheInputIsBlockedAfterASend)
     settings.setup.midiOutput = true; // "Output"
     gates.setMidiTriggersBlocked(true);
     reportFnr(172);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(received.FnrNumberReceived);
 
     settings.setup.useSysEx = true; // with "Use SysEx" FNR numbers are not followed
     gates.setMidiTriggersBlocked(false);
-    timers->Timer3Timer();
+    timers->followingTick();
     EXPECT_TRUE(received.FnrNumberReceived);
     EXPECT_TRUE(performed().isEmpty());
 }
 
 TEST_F(Following, TheJumpBoxFallsBackWhenTheGridLeavesItsFolder)
 {
-    host.comboBox2Text = QStringLiteral("Rock");
-    host.comboBox2Selected = QStringLiteral("Rock");
-    timers->Timer2Timer(); // the current row is the first bank, in Pop
-    EXPECT_EQ(host.calls, QStringList({"ResetComboBox2"}));
-    EXPECT_EQ(host.comboBox2Text, QStringLiteral("JumpToDir"));
+    host.jumpFolder = QStringLiteral("Rock");
+    host.jumpFolderSelected = QStringLiteral("Rock");
+    timers->housekeepingTick(); // the current row is the first bank, in Pop
+    EXPECT_EQ(host.calls, QStringList({"resetJumpFolder"}));
+    EXPECT_EQ(host.jumpFolder, QStringLiteral("JumpToDir"));
 
-    host.calls.clear();
-    host.comboBox2Text = QStringLiteral("Pop");
-    host.comboBox2Selected = QStringLiteral("Pop");
-    timers->Timer2Timer();
+    host.forget();
+    host.jumpFolder = QStringLiteral("Pop");
+    host.jumpFolderSelected = QStringLiteral("Pop");
+    timers->housekeepingTick();
     EXPECT_TRUE(host.calls.isEmpty());
 }
 

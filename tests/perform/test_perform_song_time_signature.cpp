@@ -58,7 +58,7 @@ TEST(TimeSignatureChoice, TableOfMarksScriptsAndBoxes)
         EXPECT_EQ(choice.alert, QLatin1String(c.alert)) << qPrintable(label);
         EXPECT_EQ(choice.BeatSignatureCode.value_or(-1), c.code) << qPrintable(label);
         EXPECT_EQ(choice.markIndex, c.markIndex) << qPrintable(label);
-        EXPECT_EQ(choice.ComboBox3Index, c.boxAfter) << qPrintable(label);
+        EXPECT_EQ(choice.signatureItem, c.boxAfter) << qPrintable(label);
         EXPECT_EQ(choice.beatDisplay, c.display) << qPrintable(label);
     }
 }

@@ -189,7 +189,7 @@ TEST_F(PerformWiring, APedalFlagOfTheInputIsTurnedIntoAPageTurnByTimer3)
     const qsizetype before = desktopWindows.calls().size();
 
     triggers.NextPageTriggered = true;
-    fixture.clock.advance(perform::kTimer3Ms);
+    fixture.clock.advance(perform::kFollowingTickMs);
 
     EXPECT_FALSE(triggers.NextPageTriggered);
     const QStringList after = desktopWindows.calls().mid(before);

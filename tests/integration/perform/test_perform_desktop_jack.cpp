@@ -19,6 +19,7 @@
 #include "midi/midi_ports.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
+#include "perform/main_timers.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/clock/clock.h"
 #include "songdb/song_database.h"
@@ -214,13 +215,13 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(parts.display.DisplayModeActive);
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
-    // The pedal: the input raises the request, Timer3 turns the page.
+    // The pedal: the input raises the request, the following tick turns the page.
     peer->send(QStringLiteral("B0 41 7F"));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }))
         << qPrintable(logLines().join(QLatin1Char('|')));
 
-    // A start of Timer1 while it runs is ignored: Esc waits for its end.
-    ASSERT_TRUE(waitFor([&] { return !windows->Form2->Timer1->isActive(); }));
+    // A viewer request within the pause after the last is ignored: Esc waits for its end.
+    ASSERT_TRUE(waitFor([&] { return !parts.timers->viewerRequestPauseRunning(); }));
     // The page key the program sends the viewer is not a key of the user's:
     // taken for one, it would leave a page request that swallows the next
     // request to leave display mode.
