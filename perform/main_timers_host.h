@@ -167,9 +167,9 @@ public:
 };
 
 // The shortcut bar of display mode.
-class ShortcutBarView {
+class ShortcutBarLegendView {
 public:
-    virtual ~ShortcutBarView() = default;
+    virtual ~ShortcutBarLegendView() = default;
 
     virtual bool ShortcutBarVisible() const = 0;
     virtual QString ShortcutBarSection(int index) const = 0;
@@ -225,7 +225,7 @@ class MainTimersHost : public ApplicationView,
                        public SongStepView,
                        public ProgramWindowsView,
                        public SongPlayer,
-                       public ShortcutBarView,
+                       public ShortcutBarLegendView,
                        public ScriptMonitorView,
                        public ToolWindowsView {
 };
