@@ -27,7 +27,7 @@ public:
     // Lets the window handle pending events during a long walk.
     virtual void processEvents() {}
     // Selects one table line, focusing the table when the window is visible.
-    virtual void SelectScriptLine(int /*index*/) {}
+    virtual void selectTableLine(int /*index*/) {}
     virtual void moveCaretToTop() {}
     virtual void focusTable() {}
     // The caret of the table: line and 0-based column.

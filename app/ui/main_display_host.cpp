@@ -376,27 +376,27 @@ void MainDisplayHost::SetScriptBeatField(int beat)
 
 int MainDisplayHost::ScriptTableLineCount() const
 {
-    return m_script.Memo1.lineCount();
+    return m_script.scriptTable.lineCount();
 }
 
 QString MainDisplayHost::ScriptTableLine(int index) const
 {
-    return m_script.Memo1.line(index);
+    return m_script.scriptTable.line(index);
 }
 
 void MainDisplayHost::SetScriptTableLine(int index, const QString& line)
 {
-    m_script.Memo1.setLine(index, line);
+    m_script.scriptTable.setLine(index, line);
 }
 
 void MainDisplayHost::DeleteScriptTableLine(int index)
 {
-    m_script.Memo1.deleteLine(index);
+    m_script.scriptTable.deleteLine(index);
 }
 
 void MainDisplayHost::ClearScriptTable()
 {
-    m_script.Memo1.clear();
+    m_script.scriptTable.clear();
 }
 
 void MainDisplayHost::SetScriptTableEditable(bool editable)
