@@ -1,5 +1,5 @@
 #pragma once
-// What the script logic asks of the window it runs in: editor-only steps
+// What the script logic asks of the window it runs in: editor-only work
 // (progress, selection, pending events), messages and the file dialogs. The
 // defaults do nothing, as the hidden window in live use does.
 
