@@ -68,7 +68,7 @@ struct Rig {
     {
         selection.checkOutputDevice(0, true);
         editor.setPorts(&selection);
-        editor.Memo1.setLines(scriptTable());
+        editor.scriptTable.setLines(scriptTable());
         editor.state.BankScriptActive = true;
         // A section in the middle of the table: its time mark and its lines.
         mark = 1 + 33 * 45;

@@ -155,7 +155,7 @@ void BeatDisplayControl::waitMs(int ms)
 
 QString BeatDisplayControl::line0Code() const
 {
-    return cutBefore(m_editor.Memo1.line(0), QLatin1Char(';'));
+    return cutBefore(m_editor.scriptTable.line(0), QLatin1Char(';'));
 }
 
 QString BeatDisplayControl::beatSizeCode(const QString& marks) const
@@ -181,7 +181,7 @@ QString BeatDisplayControl::rebuiltLine0(const QString& marks)
 
 void BeatDisplayControl::writeLine0(const QString& line)
 {
-    ScriptTable& memo = m_editor.Memo1;
+    ScriptTable& memo = m_editor.scriptTable;
     if (memo.isEmpty())
         memo.append(line);
     else if (!memo.line(0).contains(kBeatSizeMark))
@@ -192,7 +192,7 @@ void BeatDisplayControl::writeLine0(const QString& line)
 
 bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
 {
-    ScriptTable& memo = m_editor.Memo1;
+    ScriptTable& memo = m_editor.scriptTable;
     if (!m_display->BeatDisplayForm()) {
         if (memo.isEmpty())
             memo.append(QLatin1String(kDefaultBeatSizeLine));
@@ -337,7 +337,7 @@ void BeatDisplayControl::CheckBox14Change()
 void BeatDisplayControl::CheckBox30Change()
 {
     const ScriptControls& c = m_editor.controls;
-    if (m_editor.view().isWindowVisible() && m_display->BeatDisplayForm() && !m_editor.Memo1.isEmpty())
+    if (m_editor.view().isWindowVisible() && m_display->BeatDisplayForm() && !m_editor.scriptTable.isEmpty())
         writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst)));
     changed();
 }
@@ -357,7 +357,7 @@ void BeatDisplayControl::ComboBox1Change()
     input = false;
     const QString signature = c.timeSignature.text();
     const QString code0 = line0Code();
-    if (!m_editor.Memo1.isEmpty() && code0.contains(QLatin1Char('/')) && !code0.contains(signature)
+    if (!m_editor.scriptTable.isEmpty() && code0.contains(QLatin1Char('/')) && !code0.contains(signature)
         && !view.ask(foundation::UserMessage{QStringLiteral("17278"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
         input = inputWas;
         return;
@@ -484,12 +484,12 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
     state.ListBox1Index = -1;
 
     const QRect display = m_display->bounds();
-    const QStringList& lines = m_editor.Memo1.lines();
+    const QStringList& lines = m_editor.scriptTable.lines();
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines.at(i).contains(QLatin1Char('#')))
             continue;
         c.beatCaptureRunning = false;
-        state.ListBox1Colour = HighlightColour;
+        state.ListBox1Colour = kHighlightColour;
         int PX = 0;
         int PY = 0;
         if (!readLinePosition(lines.at(i), PX, PY))
@@ -555,7 +555,7 @@ void BeatDisplayControl::JumpToBeatListEntry(int Index)
     if (ok) {
         m_editor.ReselectMarkedLine(line);
         QString code;
-        if (FindPreviousTimeMark(m_editor.Memo1.lines(), line, code) >= 0 && code.contains(QLatin1Char('*'))) {
+        if (FindPreviousTimeMark(m_editor.scriptTable.lines(), line, code) >= 0 && code.contains(QLatin1Char('*'))) {
             m_editor.DecodeTimeMark(code, c.bar, c.beat);
             s.ScriptResumeLine = line;
             ShowBeatPositionCaption(m_display->BeatSignatureCode(), c.bar, c.beat);

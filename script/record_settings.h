@@ -14,10 +14,10 @@ public:
     virtual ~RecordSettings();
 
     virtual void EnableRecordOptions(bool /*Enable*/) {}
-    virtual void ResetRecordSettingControls() {}
+    virtual void ResetRecordSettings() {}
     virtual void ReadPartSettingsFromScript() {}
     virtual void ReadDspSettingLine(const QString& /*Line*/) {}
-    virtual void UpdateDspCheckBoxes() {}
+    virtual void UpdateDspSettings() {}
     // 255: the table holds no such line.
     virtual quint8 GetPartSettingByte(int /*Part*/, QChar /*Kind*/) { return 255; }
     virtual quint8 GetPartOctave(int /*Part*/) { return 255; }
@@ -26,10 +26,10 @@ public:
     virtual void UpdatePartVolumeLine(int /*Part*/, const QString& /*SequenceNo*/) {}
     virtual void UpdatePartSwitchLine(int /*Part*/, const QString& /*SequenceNo*/) {}
     virtual void UpdatePartOctaveLine(int /*Part*/, const QString& /*SequenceNo*/) {}
-    // "Record On" changed.
-    virtual void ToggleBox2Change() {}
-    // "Record chords" changed.
-    virtual void CheckBox8Change() {}
+    // The script window's "Record On" was switched.
+    virtual void recordOnChanged() {}
+    // The script window's "Record chords" was ticked or unticked.
+    virtual void recordChordsChanged() {}
 };
 
 } // namespace brenkolt::script

@@ -44,7 +44,7 @@ QString cutAt(const QString& text, QChar mark)
 
 ScriptEditor::ScriptEditor() : m_runner(std::make_unique<ScriptRunner>(*this))
 {
-    QObject::connect(&Memo1, &ScriptTable::changed, [this] { Memo1Change(); });
+    QObject::connect(&scriptTable, &ScriptTable::changed, [this] { tableEdited(); });
 }
 
 void ScriptEditor::setSettings(foundation::Settings* settings)
@@ -81,7 +81,7 @@ QString ScriptEditor::ValidateScriptLine(const QString& Line, bool& Invalid)
 
 bool ScriptEditor::ScriptHasControlLines(QChar Which)
 {
-    return script::ScriptHasControlLines(Which == QLatin1Char('2') ? Memo2.lines() : Memo1.lines(), *m_view);
+    return script::ScriptHasControlLines(Which == QLatin1Char('2') ? chordList.lines() : scriptTable.lines(), *m_view);
 }
 
 int ScriptEditor::GetBeatsPerBar() const
@@ -127,7 +127,7 @@ void ScriptEditor::FormCreate()
     controls.noChordCaption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.chordChannel);
     controls.helpPictureVisible = true;
     controls.chordListVisible = false;
-    Memo2.clear();
+    chordList.clear();
     controls.beatHead.checked = false;
     state.BeatDisplayWheelOffset = 0;
     state.LastBeatDisplayTop = 0;
@@ -146,7 +146,7 @@ void ScriptEditor::FormCreate()
 
 void ScriptEditor::stopWindow()
 {
-    Memo1.clear();
+    scriptTable.clear();
     m_view->setWindowVisible(false);
     m_host->clearActiveFunctionName();
     m_host->clearMonitorWasVisible();
@@ -186,7 +186,7 @@ bool ScriptEditor::FormActivate()
         SetEditorHints(!setup.helpOff);
     }
 
-    m_host->setMainWindowFormStyleNormal();
+    m_host->stopMainWindowStayingOnTop();
     state.MidiOutputAvailable = m_ports && m_ports->MidiOutputReady();
     controls.mainWindowSwitchCaption =
         m_host->isMainWindowMinimized() ? QStringLiteral("Brenkolt On") : QStringLiteral("Brenkolt Off");
@@ -211,22 +211,22 @@ bool ScriptEditor::FormActivate()
     return !refused;
 }
 
-void ScriptEditor::BitBtn1Click()
+void ScriptEditor::exitWindow()
 {
     CloseOverlayText();
     updateFirstTimeMarkBar();
     controls.createOtsCaption = QStringLiteral("Create OTS");
-    const bool fromDisplayMode = m_host->MonitorOpenedFromDisplayMode();
+    const bool fromDisplayMode = m_host->openedFromDisplayMode();
     if (controls.recordChords.checked) {
         controls.recordChords.checked = false;
-        m_record->CheckBox8Change();
+        m_record->recordChordsChanged();
     }
     state.BeatDisplayReady = false;
 
-    if (!Memo1.isEmpty() && state.ScriptModified && state.ScriptSourceMode == QLatin1Char(' ')
+    if (!scriptTable.isEmpty() && state.ScriptModified && state.ScriptSourceMode == QLatin1Char(' ')
         && ScriptHasControlLines(QLatin1Char('1'))) {
         if (m_view->ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
-            Button29Click();
+            sortScript();
             state.BeatDisplayReady = true;
             changed();
             return;
@@ -238,10 +238,10 @@ void ScriptEditor::BitBtn1Click()
     m_view->setWindowVisible(false);
     m_host->clearMonitorWasVisible();
     if (fromDisplayMode) {
-        m_host->StartDisplayHooks();
+        m_host->startDisplayHooks();
         m_host->moveMouseToShortcutBar();
     } else {
-        Memo1.clear();
+        scriptTable.clear();
     }
 
     QString number;
@@ -260,17 +260,17 @@ void ScriptEditor::BitBtn1Click()
     if (widthOk) {
         const bool eighths = state.BeatDisplayEighths;
         const bool head = state.BeatDisplayHead;
-        m_host->CloseBeatDisplay();
+        m_host->closeBeatDisplay();
         state.BeatDisplayEighths = eighths;
         state.BeatDisplayHead = head;
-        m_host->ShowBeatDisplay(0, 0, m_host->BeatSignatureCode(), state.BeatDisplayWidth);
+        m_host->showBeatDisplay(0, 0, m_host->beatSignatureCode(), state.BeatDisplayWidth);
     }
 
-    m_host->SetMonitorStatus(QLatin1Char('A'));
+    m_host->showMonitorStatus(QLatin1Char('A'));
     m_host->clearMidiStartReceived();
     controls.tableReadOnly = true;
     if (fromDisplayMode)
-        m_host->ShowMonitorFunctions();
+        m_host->showMonitorFunctions();
     m_host->activateShortcutBar();
 
     state.BeatDisplayWheelOffset = 0;
@@ -292,7 +292,7 @@ void ScriptEditor::BitBtn1Click()
     m_view->processEvents();
 }
 
-void ScriptEditor::BitBtn2Click()
+void ScriptEditor::closeChordInput()
 {
     controls.chordListVisible = false;
     controls.recordChords.checked = false;
@@ -308,7 +308,7 @@ void ScriptEditor::BitBtn2Click()
     changed();
 }
 
-void ScriptEditor::Memo1Change()
+void ScriptEditor::tableEdited()
 {
     if (!controls.scriptSortEnabled)
         return;
@@ -317,11 +317,11 @@ void ScriptEditor::Memo1Change()
     state.ScriptModified = true;
     controls.jumpFromEnabled = true;
     controls.jumpToEnabled = true;
-    controls.UndoEnabled = true;
+    controls.undoEnabled = true;
     changed();
 }
 
-void ScriptEditor::Memo1Click()
+void ScriptEditor::clickTableLine()
 {
     controls.loopSlotsVisible = false;
     controls.clock.checked = false;
@@ -338,11 +338,11 @@ void ScriptEditor::Memo1Click()
     changed();
 }
 
-void ScriptEditor::Memo1DblClick()
+void ScriptEditor::editTableLine()
 {
     controls.loopSlotsVisible = false;
     state.ScriptResumeLine = kNoLine;
-    const QString tableText = Memo1.text();
+    const QString tableText = scriptTable.text();
     const bool hasTimeMarks = tableText.contains(QStringLiteral(": * "));
     controls.jumpFromEnabled = hasTimeMarks;
     controls.jumpToEnabled = hasTimeMarks;
@@ -354,7 +354,7 @@ void ScriptEditor::Memo1DblClick()
     controls.lineDownEnabled = true;
 
     const int lineIndex = m_view->caretLine();
-    const QString line = Memo1.line(lineIndex);
+    const QString line = scriptTable.line(lineIndex);
     state.CurrentTableLine = lineIndex;
     state.ScriptResumeLine = lineIndex;
     controls.deleteCaption = QStringLiteral("Delete");
@@ -379,13 +379,13 @@ void ScriptEditor::Memo1DblClick()
     state.TableSearchCopy = tableText;
     if (tableText.contains(QLatin1Char('*'))) {
         QString code;
-        if (FindPreviousTimeMark(Memo1.lines(), lineIndex, code) >= 0) {
+        if (FindPreviousTimeMark(scriptTable.lines(), lineIndex, code) >= 0) {
             DecodeTimeMark(code, controls.bar, controls.beat);
-            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.bar, controls.beat);
+            ShowBeatPositionCaption(m_host->beatSignatureCode(), controls.bar, controls.beat);
         }
         if (lineCode(line).contains(QLatin1Char('*'))) {
             DecodeTimeMark(line, controls.bar, controls.beat);
-            ShowBeatPositionCaption(m_host->BeatSignatureCode(), controls.bar, controls.beat);
+            ShowBeatPositionCaption(m_host->beatSignatureCode(), controls.bar, controls.beat);
         }
     }
 
@@ -421,13 +421,13 @@ void ScriptEditor::Memo1DblClick()
     changed();
 }
 
-void ScriptEditor::Memo1MouseDownX1()
+void ScriptEditor::captureBeatDisplayPosition()
 {
     if (!m_host->beatDisplayExists())
         return;
     const int lineIndex = m_view->caretLine();
     state.CurrentTableLine = lineIndex;
-    const QString line = Memo1.line(lineIndex);
+    const QString line = scriptTable.line(lineIndex);
     if (!line.contains(QLatin1Char('#')))
         return;
     const QString oldCode = cutAt(cutAt(lineCode(line), QLatin1Char('>')), QLatin1Char('<')).trimmed();
@@ -445,9 +445,9 @@ void ScriptEditor::Memo1MouseDownX1()
     ParseBeatPosition(newCode, newX, newY);
     controls.searchText = QStringLiteral("H:") + QString::number(newX - oldX) + QStringLiteral("  V:")
         + QString::number(newY - oldY);
-    Memo1.setLine(lineIndex, replaced);
+    scriptTable.setLine(lineIndex, replaced);
 
-    const QString first = Memo1.line(0);
+    const QString first = scriptTable.line(0);
     const qsizetype tilde = first.indexOf(QLatin1Char('~'));
     if (tilde >= 0) {
         const QString after = first.mid(tilde + 1);
@@ -456,69 +456,69 @@ void ScriptEditor::Memo1MouseDownX1()
         const QString width = QString::number(display.width());
         if (word != width) {
             const QString rest = trimmedAfter.mid(word.size()).trimmed();
-            Memo1.setLine(0, first.left(tilde + 1) + QLatin1Char(' ') + width + QLatin1Char(' ') + rest);
+            scriptTable.setLine(0, first.left(tilde + 1) + QLatin1Char(' ') + width + QLatin1Char(' ') + rest);
         }
     }
     changed();
 }
 
-void ScriptEditor::Memo2DblClick(int line)
+void ScriptEditor::takeChordLineTime(int line)
 {
-    for (int i = qMin(line, Memo2.lineCount() - 1); i >= 0; --i) {
-        const QString code = cutAt(lineCode(Memo2.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
+    for (int i = qMin(line, chordList.lineCount() - 1); i >= 0; --i) {
+        const QString code = cutAt(lineCode(chordList.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
         if (code.contains(QLatin1Char('*'))) {
-            DecodeTimeMark(Memo2.line(i), controls.bar, controls.beat);
+            DecodeTimeMark(chordList.line(i), controls.bar, controls.beat);
             changed();
             return;
         }
     }
 }
 
-void ScriptEditor::BitBtn3Click()
+void ScriptEditor::moveLineUp()
 {
     const int line = m_view->caretLine();
     state.CurrentTableLine = line;
-    if (Memo1.isEmpty())
+    if (scriptTable.isEmpty())
         return;
-    if ((line == 0 || line == 1) && Memo1.line(0).contains(QLatin1Char('~'))) {
+    if ((line == 0 || line == 1) && scriptTable.line(0).contains(QLatin1Char('~'))) {
         SelectScriptLine(line);
         return;
     }
-    if (line < 1 || line >= Memo1.lineCount()) {
+    if (line < 1 || line >= scriptTable.lineCount()) {
         SelectScriptLine(line);
         return;
     }
-    const QString text = Memo1.line(line);
+    const QString text = scriptTable.line(line);
     {
-        ScriptTableBatch batch(Memo1);
-        Memo1.deleteLine(line);
-        Memo1.insertLine(line - 1, text);
+        ScriptTableBatch batch(scriptTable);
+        scriptTable.deleteLine(line);
+        scriptTable.insertLine(line - 1, text);
     }
     state.CurrentTableLine = line - 1;
     m_view->setCaret(line - 1, 0);
     SelectScriptLine(line - 1);
 }
 
-void ScriptEditor::BitBtn4Click()
+void ScriptEditor::moveLineDown()
 {
     const int line = m_view->caretLine();
     state.CurrentTableLine = line;
-    if (line < 0 || line >= Memo1.lineCount() - 1) {
+    if (line < 0 || line >= scriptTable.lineCount() - 1) {
         SelectScriptLine(line);
         return;
     }
-    const QString text = Memo1.line(line);
+    const QString text = scriptTable.line(line);
     {
-        ScriptTableBatch batch(Memo1);
-        Memo1.deleteLine(line);
-        Memo1.insertLine(line + 1, text);
+        ScriptTableBatch batch(scriptTable);
+        scriptTable.deleteLine(line);
+        scriptTable.insertLine(line + 1, text);
     }
     state.CurrentTableLine = line + 1;
     m_view->setCaret(line + 1, 0);
     SelectScriptLine(line + 1);
 }
 
-void ScriptEditor::Edit1Click()
+void ScriptEditor::enterCommandLine()
 {
     controls.sectionTabsVisible = false;
     controls.hexKeypadVisible = true;
@@ -527,11 +527,11 @@ void ScriptEditor::Edit1Click()
     if (state.ActiveEditField != 5)
         state.KeypadInput.clear();
     state.ActiveEditField = 5;
-    state.CurrentTableLine = Memo1.lineCount();
+    state.CurrentTableLine = scriptTable.lineCount();
     changed();
 }
 
-void ScriptEditor::Edit2Click()
+void ScriptEditor::enterSearchText()
 {
     if (controls.searchText == QLatin1String("Search"))
         controls.searchText.clear();
@@ -541,7 +541,7 @@ void ScriptEditor::Edit2Click()
     changed();
 }
 
-void ScriptEditor::Edit4Click()
+void ScriptEditor::enterConvertHex()
 {
     controls.sectionTabsVisible = false;
     controls.hexKeypadVisible = true;
@@ -551,7 +551,7 @@ void ScriptEditor::Edit4Click()
     changed();
 }
 
-void ScriptEditor::Edit5Click()
+void ScriptEditor::enterConvertAscii()
 {
     controls.sectionTabsVisible = false;
     controls.hexKeypadVisible = true;
@@ -562,7 +562,7 @@ void ScriptEditor::Edit5Click()
     changed();
 }
 
-void ScriptEditor::Button13Click()
+void ScriptEditor::searchTable()
 {
     const QString text = controls.searchText;
     const QString trimmed = text.trimmed();
@@ -571,7 +571,7 @@ void ScriptEditor::Button13Click()
     const foundation::UserMessage notFound = foundation::UserMessage::note(QStringLiteral("17208"));
 
     if (state.SearchPosition == 0) {
-        state.TableSearchCopy = Memo1.text();
+        state.TableSearchCopy = scriptTable.text();
         const qsizetype at = state.TableSearchCopy.indexOf(text);
         if (at < 0) {
             m_view->showMessage(notFound);
@@ -581,7 +581,7 @@ void ScriptEditor::Button13Click()
     } else {
         const qsizetype at = state.TableSearchCopy.indexOf(text);
         state.SearchPosition = at + 1;
-        if (at < 0 || state.CurrentTableLine >= Memo1.lineCount() - 1) {
+        if (at < 0 || state.CurrentTableLine >= scriptTable.lineCount() - 1) {
             // The next click starts again from the top.
             state.SearchPosition = 0;
             m_view->showMessage(notFound);
@@ -590,7 +590,7 @@ void ScriptEditor::Button13Click()
     }
     const qsizetype at = state.SearchPosition - 1;
     state.TableSearchCopy.replace(at, text.size(), QString(text.size(), QLatin1Char(' ')));
-    state.CurrentTableLine = Memo1.lineOfPosition(at);
+    state.CurrentTableLine = scriptTable.lineOfPosition(at);
     SelectScriptLine(state.CurrentTableLine);
     if (m_view->isWindowVisible())
         m_view->focusTable();
@@ -602,38 +602,38 @@ void ScriptEditor::stopAndRun(void (*work)(ScriptTable&))
     state.ScriptRunStarted = false;
     m_host->setMidiInputBlocked(true);
     SetRunMode(false);
-    work(Memo1);
+    work(scriptTable);
     SetRunMode(true);
     m_host->setMidiInputBlocked(false);
 }
 
-void ScriptEditor::Button7Click()
+void ScriptEditor::renumberTable()
 {
     CloseOverlayText();
     state.ScriptRunStarted = false;
     m_host->setMidiInputBlocked(true);
     SetRunMode(false);
-    RenumberScript(Memo1, *m_view);
+    RenumberScript(scriptTable, *m_view);
     m_view->moveCaretToTop();
     SetRunMode(true);
     m_host->setMidiInputBlocked(false);
 }
 
-void ScriptEditor::Button18Click()
+void ScriptEditor::removeDuplicates()
 {
     stopAndRun([](ScriptTable& table) { RemoveDuplicateLines(table); });
 }
 
-void ScriptEditor::ButtonSortClick()
+void ScriptEditor::sortTable()
 {
     m_host->setMidiInputBlocked(true);
     CloseOverlayText();
-    SortLines(Memo1);
+    SortLines(scriptTable);
     m_host->setMidiInputBlocked(false);
     m_view->setCaret(m_view->caretLine(), 0);
 }
 
-void ScriptEditor::Button15Click()
+void ScriptEditor::calculate()
 {
     QString s = controls.calculatorField.toUpper().trimmed();
     const bool hex = s.contains(QLatin1Char('X'));
@@ -672,7 +672,7 @@ void ScriptEditor::Button15Click()
     changed();
 }
 
-void ScriptEditor::Button22Click()
+void ScriptEditor::convertAsciiOrAddChords()
 {
     if (state.AsciiConvertDone) {
         controls.convertAscii.clear();
@@ -701,22 +701,22 @@ void ScriptEditor::Button22Click()
     const int index = controls.timeSignature.itemIndex;
     const int beatsPerBar = index <= 7 ? index + 2 : 12;
     state.TimeMarkBeat = quint16((controls.bar - 1) * beatsPerBar + controls.beat);
-    Memo1.append(NextSequenceNo() + QStringLiteral(": * ") + FormatScriptLine(QString::number(state.TimeMarkBeat))
+    scriptTable.append(NextSequenceNo() + QStringLiteral(": * ") + FormatScriptLine(QString::number(state.TimeMarkBeat))
                  + QStringLiteral("; ") + QString::number(controls.bar) + QLatin1Char(',')
                  + QString::number(controls.beat) + QLatin1Char(' ') + controls.timeSignature.text());
     state.ChordNotesOn = state.ChordNotesOn.trimmed();
     state.ChordNotesOff = state.ChordNotesOff.trimmed();
     if (controls.addChordsPass != 0) {
         const QString pass = QLatin1Char('-') + QString::number(controls.addChordsPass) + QLatin1Char(' ');
-        Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOn)
+        scriptTable.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOn)
                      + QStringLiteral(";Note On ") + controls.convertAscii);
-        Memo1.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOff)
+        scriptTable.append(NextSequenceNo() + QLatin1Char(':') + FormatScriptLine(pass + state.ChordNotesOff)
                      + QStringLiteral(";Note Off ") + controls.convertAscii);
         controls.addChordsPass = 0;
     } else {
-        Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOn)
+        scriptTable.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOn)
                      + QStringLiteral(";Note On ") + controls.convertAscii);
-        Memo1.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOff)
+        scriptTable.append(NextSequenceNo() + QStringLiteral(": ") + FormatScriptLine(state.ChordNotesOff)
                      + QStringLiteral(";Note Off ") + controls.convertAscii);
     }
     state.ChordNotesOn.clear();
@@ -727,7 +727,7 @@ void ScriptEditor::Button22Click()
     changed();
 }
 
-void ScriptEditor::Button23Click()
+void ScriptEditor::convertHexToAscii()
 {
     QString s = controls.convertHex;
     s.remove(QLatin1Char(' '));
@@ -771,7 +771,7 @@ void ScriptEditor::Button23Click()
     changed();
 }
 
-void ScriptEditor::Button36Click()
+void ScriptEditor::clearConverter()
 {
     controls.convertAscii.clear();
     state.ChordNotesOn.clear();
@@ -780,13 +780,13 @@ void ScriptEditor::Button36Click()
     changed();
 }
 
-void ScriptEditor::Button17Click()
+void ScriptEditor::requestScreenshot()
 {
     SendHexString(QStringLiteral("F04373015109000000F7"), false);
     SendHexString(QStringLiteral("F0437301510900020104F7"), false);
 }
 
-void ScriptEditor::Button19Click()
+void ScriptEditor::switchMainWindow()
 {
     if (controls.mainWindowSwitchCaption == QLatin1String("Brenkolt Off")) {
         m_host->minimizeMainWindow();

@@ -48,18 +48,18 @@ public:
     // The beat display control and the overlay text.
     BeatDisplayControl& beat();
 
-    ScriptTable Memo1; // the script table
-    ScriptTable Memo2; // the chord list
+    ScriptTable scriptTable; // Script window: the script table
+    ScriptTable chordList;   // Script window: the chord list of the chord input
     ScriptState state;
     ScriptControls controls;
     // The running number of new script lines, shared with the recorder and
     // the MIDI clock's time lines.
     qint32 ScriptLineCounter = 0;
 
-    // Line utilities with the window's steps around them.
+    // Line utilities with the window's reactions around them.
     QString ValidateScriptLine(const QString& Line, bool& Invalid);
     bool ScriptHasControlLines(QChar Which);
-    void SelectScriptLine(int Index) { m_view->SelectScriptLine(Index); }
+    void SelectScriptLine(int Index) { m_view->selectTableLine(Index); }
     int GetBeatsPerBar() const;
     void DecodeTimeMark(const QString& Line, int& Bar, int& Beat);
     void DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat);
@@ -70,38 +70,43 @@ public:
     void FormCreate();
     // False when a channel test refused the window (it is hidden again).
     bool FormActivate();
-    void BitBtn1Click(); // "Exit"
-    void BitBtn2Click(); // "Input close "
+    void exitWindow();      // "Exit"
+    void closeChordInput(); // "Input close "
 
     // The table.
-    void Memo1Change();
-    void Memo1Click();
-    void Memo1DblClick();
-    // The first side button while the beat display exists.
-    void Memo1MouseDownX1();
-    void Memo2DblClick(int line);
-    void BitBtn3Click(); // line up
-    void BitBtn4Click(); // line down
+    // Any change of the table marks the script as modified.
+    void tableEdited();
+    void clickTableLine();
+    // A double-click takes the caret's line for editing, jumps and time marks.
+    void editTableLine();
+    // The mouse's first side button: the caret's beat-display position line
+    // takes the beat display's place and width.
+    void captureBeatDisplayPosition();
+    // Bar and beat of the nearest time mark at or above the chord list's line.
+    void takeChordLineTime(int line);
+    void moveLineUp();
+    void moveLineDown();
 
     // Fields and tools.
-    void Edit1Click();
-    void Edit2Click();
-    void Edit4Click();
-    void Edit5Click();
-    void Button13Click(); // "Start search"
-    void Button7Click();  // "Renumber"
-    void Button18Click(); // "Remove duplicate"
-    void ButtonSortClick();
-    void Button15Click(); // calculator
-    void Button22Click(); // "ASCII to HEX" / "Add chords"
-    void Button23Click(); // "HEX to ASCII"
-    void Button36Click(); // "Clear" of the converter
-    void Button17Click(); // "Screenshot"
-    void Button19Click(); // "Brenkolt On" / "Brenkolt Off"
+    // Entering a field makes it the target of the hex keypad.
+    void enterCommandLine();
+    void enterSearchText();
+    void enterConvertHex();
+    void enterConvertAscii();
+    void searchTable();             // "Start search"
+    void renumberTable();           // "Renumber"
+    void removeDuplicates();        // "Remove duplicate"
+    void sortTable();               // "Sort"
+    void calculate();               // "Hex/Decimal  Calculator"
+    void convertAsciiOrAddChords(); // "ASCII to HEX" / "Add chords"
+    void convertHexToAscii();       // "HEX to ASCII"
+    void clearConverter();          // "Clear" of the converter
+    void requestScreenshot();       // "Screenshot"
+    void switchMainWindow();        // "Brenkolt On" / "Brenkolt Off"
 
     // Script files.
-    void Button2Click(); // "Save *.yms"
-    void Button1Click(); // "Load *.yms"
+    void saveScript(); // "Save *.yms"
+    void loadScript(); // "Load *.yms"
     // Loads the bank script FileName (folder + base name + ".yms") from its
     // letter folder; FullName receives the path looked for.
     void LoadScriptText(const QString& FileName, QString& FullName);
@@ -109,7 +114,7 @@ public:
     // Routines of the player, the sort and the inserters, in their least form
     // until those are built.
     void ClearScriptState();
-    void Button9Click(); // "Clear"
+    void clearScript(); // "Clear"
     void SetRunMode(bool Enable);
     void CloseOverlayText();
     void MoveBeatDisplay(const QString& Text);
@@ -117,7 +122,7 @@ public:
     int CountJumpLines();
     void ShowPassSelection(int N, const QString& Passes, const QString& JumpPasses);
     void ReselectMarkedLine(int Index);
-    void Button29Click(); // "Script sort"
+    void sortScript(); // "Script sort"
     void ShowTimeMarkPosition();
     void ShowBeatPositionCaption(int Code, int Bar, int Beat);
     void ShowPassesAtTimeMark(bool First);
@@ -126,7 +131,7 @@ public:
     void HideVocalHarmonyList();
     void HideMfcChooser();
     void SetChordRecordLayout(bool On);
-    void Button31Click(); // "#X,Y Beat"
+    void insertBeatPositionLine(); // "#X,Y Beat"
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);

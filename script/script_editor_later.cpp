@@ -20,7 +20,7 @@ void ScriptEditor::ShowPassSelection(int, const QString&, const QString&) {}
 
 void ScriptEditor::ReselectMarkedLine(int) {}
 
-void ScriptEditor::Button29Click() {}
+void ScriptEditor::sortScript() {}
 
 void ScriptEditor::ShowPassesAtTimeMark(bool) {}
 
@@ -30,6 +30,6 @@ void ScriptEditor::HideMfcChooser() {}
 
 void ScriptEditor::SetChordRecordLayout(bool) {}
 
-void ScriptEditor::Button31Click() {}
+void ScriptEditor::insertBeatPositionLine() {}
 
 } // namespace brenkolt::script

@@ -123,13 +123,13 @@ QString ScriptEditor::folderBelowBase(const QString& relative) const
     return QDir::isAbsolutePath(stored) ? stored : scriptBaseDir() + stored;
 }
 
-void ScriptEditor::Button2Click()
+void ScriptEditor::saveScript()
 {
     state.ScriptRunStarted = false;
     if (state.ScriptModified && state.ScriptSourceMode == QLatin1Char('V') && ScriptHasControlLines(QLatin1Char('1'))
-        && !Memo1.isEmpty() && Memo1.line(0).contains(QLatin1Char('~'))) {
+        && !scriptTable.isEmpty() && scriptTable.line(0).contains(QLatin1Char('~'))) {
         if (m_view->ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
-            Button29Click();
+            sortScript();
             return;
         }
         state.ScriptModified = false;
@@ -150,8 +150,8 @@ void ScriptEditor::Button2Click()
             proposed = withTrailingSlash(folder) + proposed;
         const QString directory = QDir::fromNativeSeparators(state.ScriptDirectory);
         const QString name = QFileInfo(proposed).fileName();
-        if (Memo1.lineCount() > 1 && Memo1.line(1).contains(QLatin1Char('$')) && !directory.contains(QLatin1Char('/'))
-            && !name.isEmpty() && name.at(0).isLetterOrNumber()) {
+        if (scriptTable.lineCount() > 1 && scriptTable.line(1).contains(QLatin1Char('$'))
+            && !directory.contains(QLatin1Char('/')) && !name.isEmpty() && name.at(0).isLetterOrNumber()) {
             // Bank scripts sit in the folder of their first letter.
             state.ScriptDirectory = QStringLiteral("Bank/") + name.at(0).toUpper() + QLatin1Char('/');
             folder = folderBelowBase(state.ScriptDirectory);
@@ -171,7 +171,7 @@ void ScriptEditor::Button2Click()
     QSaveFile file(info.filePath());
     bool written = file.open(QIODevice::WriteOnly);
     if (written)
-        written = file.write(scriptFileBytes(Memo1.lines(), Memo2.lines())) >= 0 && file.commit();
+        written = file.write(scriptFileBytes(scriptTable.lines(), chordList.lines())) >= 0 && file.commit();
     else
         file.cancelWriting();
     if (!written)
@@ -180,7 +180,7 @@ void ScriptEditor::Button2Click()
     changed();
 }
 
-void ScriptEditor::Button1Click()
+void ScriptEditor::loadScript()
 {
     state.PartSettingsBusy = true;
     state.BeatDisplayWheelOffset = 0;
@@ -205,18 +205,18 @@ void ScriptEditor::Button1Click()
     state.SearchPosition = 0;
     if (controls.recordOn.checked) {
         controls.recordOn.checked = false;
-        m_record->ToggleBox2Change();
+        m_record->recordOnChanged();
     }
     m_record->EnableRecordOptions(false);
-    m_record->ResetRecordSettingControls();
+    m_record->ResetRecordSettings();
     changed();
 
-    if (!Memo1.isEmpty()
+    if (!scriptTable.isEmpty()
         && m_view->ask(foundation::UserMessage{QStringLiteral("17280"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
         state.ClearWithoutAsking = true;
-        Button9Click();
-        Memo1.clear();
-        Memo2.clear();
+        clearScript();
+        scriptTable.clear();
+        chordList.clear();
     }
 
     // The part-settings question is only asked while "Part change" is ticked,
@@ -233,7 +233,7 @@ void ScriptEditor::Button1Click()
         state.LastLoadDir = folder.startsWith(base) ? folder.mid(base.size()) : folder;
         state.ScriptDirectory = state.LastLoadDir;
         m_view->setTableVisible(false);
-        const bool keptTable = !Memo1.line(0).trimmed().isEmpty();
+        const bool keptTable = !scriptTable.line(0).trimmed().isEmpty();
         state.MarkedLineIndex = kNoLine;
         controls.commandLine = info.fileName();
         readScriptFile(info.filePath(), keptTable);
@@ -285,19 +285,19 @@ void ScriptEditor::readScriptFile(const QString& path, bool keptTable)
         }
         table.append(line);
     }
-    Memo1.appendLines(table);
-    Memo2.appendLines(chords);
-    state.CurrentTableLine = Memo1.lineCount() - 1;
+    scriptTable.appendLines(table);
+    chordList.appendLines(chords);
+    state.CurrentTableLine = scriptTable.lineCount() - 1;
 }
 
 void ScriptEditor::afterLoad()
 {
-    if (state.ApplyPartSettingsOnLoad && !Memo1.line(0).isEmpty())
+    if (state.ApplyPartSettingsOnLoad && !scriptTable.line(0).isEmpty())
         m_record->ReadPartSettingsFromScript();
     controls.nextJump = CountJumpLines();
 
-    if (!Memo1.isEmpty()) {
-        const QString first = Memo1.line(0);
+    if (!scriptTable.isEmpty()) {
+        const QString first = scriptTable.line(0);
         if (first.contains(QStringLiteral("(C)"))) {
             state.ScriptSourceMode = QLatin1Char('C');
             controls.createOtsEnabled = true;
@@ -325,7 +325,7 @@ void ScriptEditor::afterLoad()
         const QString r3 = sustainCode(setup.r3Channel);
         const QString partHead = QStringLiteral("F0 43 73 01 50 08");
         const QString insertionHead = QStringLiteral("F0 43 10 4C 03");
-        for (const QString& line : Memo1.lines()) {
+        for (const QString& line : scriptTable.lines()) {
             if ((!r1.isEmpty() && state.ScriptSourceMode == QLatin1Char('V') && line.contains(r1))
                 || (!r2.isEmpty() && line.contains(r2)) || (!r3.isEmpty() && line.contains(r3)))
                 controls.sustain.checked = false;
@@ -337,7 +337,7 @@ void ScriptEditor::afterLoad()
                 m_record->ReadDspSettingLine(line);
             }
         }
-        m_record->UpdateDspCheckBoxes();
+        m_record->UpdateDspSettings();
     }
 
     updateFirstTimeMarkBar();
@@ -360,15 +360,15 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     if (!QFileInfo::exists(path)) {
         state.BeatDisplayWidth = 0;
         if (m_view->isWindowVisible()) {
-            if (!Memo1.isEmpty()
+            if (!scriptTable.isEmpty()
                 && m_view->ask(
                     foundation::UserMessage{QStringLiteral("2429"), path, {}, {}, foundation::UserMessage::Kind::Question}, true)) {
-                Memo1.clear();
-                Memo2.clear();
+                scriptTable.clear();
+                chordList.clear();
             }
         } else {
-            Memo1.clear();
-            Memo2.clear();
+            scriptTable.clear();
+            chordList.clear();
         }
         state.ScriptResumeLine = kNoLine;
         return;
@@ -379,7 +379,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     state.BeatDisplayEighths = false;
     state.JumpLineCount = 0;
     state.ScriptBeatSize = kBeatSizeNotGiven;
-    Memo1.clear();
+    scriptTable.clear();
     QStringList lines;
     qint64 oversize = 0;
     if (!readTextLines(path, lines, oversize)) {
@@ -388,7 +388,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     }
     // A script always replaces the chord list too; the previous song's chords
     // must not run with this one.
-    Memo2.clear();
+    chordList.clear();
     ClearScriptState();
     state.ScriptDirectory = QStringLiteral("Bank");
     state.CurrentTableLine = kNoLine;
@@ -414,8 +414,8 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
             ++state.JumpLineCount;
         table.append(line);
     }
-    Memo1.appendLines(table);
-    Memo2.appendLines(chords);
+    scriptTable.appendLines(table);
+    chordList.appendLines(chords);
 
     state.BeatDisplayWheelOffset = 0;
     state.BeatRowStartY = 0;

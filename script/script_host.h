@@ -8,7 +8,7 @@
 
 namespace brenkolt::script {
 
-// The script window's neighbours in subsystems 1 and 4.
+// The script window's neighbours: the main window, display mode and the beat display.
 class ScriptHost {
 public:
     virtual ~ScriptHost();
@@ -16,33 +16,37 @@ public:
     // Busy guard and display-mode bookkeeping.
     virtual void clearActiveFunctionName() {}
     virtual void clearMonitorWasVisible() {}
-    virtual bool MonitorOpenedFromDisplayMode() const { return false; }
+    // The script window was opened from display mode and goes back to it.
+    virtual bool openedFromDisplayMode() const { return false; }
     virtual void clearMidiStartReceived() {}
     virtual void setMidiInputBlocked(bool) {}
-    virtual void StartDisplayHooks() {}
-    // GetShortcutBarPosition followed by MoveMouseTo.
+    virtual void startDisplayHooks() {}
+    // Puts the mouse pointer on the shortcut bar, when the bar shows.
     virtual void moveMouseToShortcutBar() {}
-    virtual void SetMonitorStatus(QChar /*Code*/) {}
-    virtual void ShowMonitorFunctions() {}
+    // 'E' puts the command legends on the shortcut bar; any other code takes them away.
+    virtual void showMonitorStatus(QChar /*code*/) {}
+    virtual void showMonitorFunctions() {}
     virtual void activateShortcutBar() {}
 
-    // SetupFile('W').
+    // Writes the settings files.
     virtual void writeSettingsFiles() {}
 
     // The main window.
     virtual bool isMainWindowMinimized() const { return false; }
     virtual void minimizeMainWindow() {}
     virtual void restoreMainWindow() {}
-    virtual void setMainWindowFormStyleNormal() {}
+    // The main window no longer stays on top of the others.
+    virtual void stopMainWindowStayingOnTop() {}
     // Sets the main window's time-signature list to "Auto".
     virtual void setMainTimeSignatureAuto() {}
 
     // The beat display.
     virtual bool beatDisplayExists() const { return false; }
     virtual QRect beatDisplayGeometry() const { return {}; }
-    virtual int BeatSignatureCode() const { return 0; }
-    virtual void CloseBeatDisplay() {}
-    virtual void ShowBeatDisplay(int /*Left*/, int /*Top*/, int /*Code*/, int /*Width*/) {}
+    // The beats per bar the beat display shows.
+    virtual int beatSignatureCode() const { return 0; }
+    virtual void closeBeatDisplay() {}
+    virtual void showBeatDisplay(int /*left*/, int /*top*/, int /*signatureCode*/, int /*width*/) {}
 };
 
 } // namespace brenkolt::script

@@ -248,13 +248,13 @@ bool IsKeyUpLine(const QString& Line, bool& Invalid, bool AnyKey, const QString&
     return keyKind(Line, Invalid, AnyKey, ChordChannelHex, alert) == KeyKind::Up;
 }
 
-int GetBeatsPerBar(const QString& ComboBox1Text)
+int GetBeatsPerBar(const QString& SignatureText)
 {
-    const qsizetype slash = ComboBox1Text.indexOf(QLatin1Char('/'));
+    const qsizetype slash = SignatureText.indexOf(QLatin1Char('/'));
     if (slash < 0)
         return 0;
     bool ok = false;
-    const int beats = ComboBox1Text.left(slash).toInt(&ok);
+    const int beats = SignatureText.left(slash).toInt(&ok);
     return ok ? beats : 0;
 }
 
@@ -271,18 +271,19 @@ std::optional<int> timeMarkNumber(const QString& Line)
     return mark;
 }
 
-void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
+void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureSelection& TimeSignature,
                     int& TimeMarkBeatsPerBar)
 {
     if (const std::optional<int> mark = timeMarkNumber(Line))
-        DecodeTimeMarkNumber(*mark, Bar, Beat, ComboBox1, TimeMarkBeatsPerBar);
+        DecodeTimeMarkNumber(*mark, Bar, Beat, TimeSignature, TimeMarkBeatsPerBar);
 }
 
-void DecodeTimeMarkNumber(int mark, int& Bar, int& Beat, TimeSignatureBox& ComboBox1, int& TimeMarkBeatsPerBar)
+void DecodeTimeMarkNumber(int mark, int& Bar, int& Beat, TimeSignatureSelection& TimeSignature,
+                          int& TimeMarkBeatsPerBar)
 {
-    if (ComboBox1.text() == QLatin1String("Auto"))
-        ComboBox1.itemIndex = 2;
-    const int b = GetBeatsPerBar(ComboBox1.text());
+    if (TimeSignature.text() == QLatin1String("Auto"))
+        TimeSignature.itemIndex = 2;
+    const int b = GetBeatsPerBar(TimeSignature.text());
     if (b <= 0)
         return;
     TimeMarkBeatsPerBar = b;

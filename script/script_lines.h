@@ -50,13 +50,14 @@ bool IsKeyUpLine(const QString& Line, bool& Invalid, bool AnyKey, const QString&
                  foundation::UserMessage* alert = nullptr);
 
 // Numerator of the time signature text ("3/4" gives 3); 0 for "Auto".
-int GetBeatsPerBar(const QString& ComboBox1Text);
-// Bar and beat of a time mark; a box still reading "Auto" is switched to
+int GetBeatsPerBar(const QString& SignatureText);
+// Bar and beat of a time mark; a time signature still reading "Auto" is set to
 // "4/4" first. TimeMarkBeatsPerBar receives the beats per bar used.
-void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureBox& ComboBox1,
+void DecodeTimeMark(const QString& Line, int& Bar, int& Beat, TimeSignatureSelection& TimeSignature,
                     int& TimeMarkBeatsPerBar);
 // The same for a mark number already read.
-void DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat, TimeSignatureBox& ComboBox1, int& TimeMarkBeatsPerBar);
+void DecodeTimeMarkNumber(int Mark, int& Bar, int& Beat, TimeSignatureSelection& TimeSignature,
+                          int& TimeMarkBeatsPerBar);
 // The number after the first "*" of a time mark, up to its comment.
 std::optional<int> timeMarkNumber(const QString& Line);
 // Index of the nearest time mark above FromIndex, -1 when none; Code receives its code.

@@ -109,7 +109,7 @@ bool ScriptRunner::runConditionHolds()
 {
     const ScriptEditor& e = m_editor;
     ScriptRunConditionInputs in;
-    in.lineCount = e.Memo1.lineCount();
+    in.lineCount = e.scriptTable.lineCount();
     in.rscChecked = m_host->RscChecked();
     in.recordOn = e.controls.recordOn.checked;
     in.recordChords = e.controls.recordChords.checked;
@@ -152,7 +152,7 @@ void ScriptRunner::CheckBox12Change()
     ScriptControls& c = e.controls;
     if (!c.clock.checked)
         return;
-    if (e.state.ScriptModified && !e.Memo1.isEmpty()) {
+    if (e.state.ScriptModified && !e.scriptTable.isEmpty()) {
         c.clock.checked = false;
         changed();
         if (e.view().isWindowVisible() && e.ScriptHasControlLines(QLatin1Char('1')))
@@ -169,7 +169,7 @@ void ScriptRunner::CheckBox15Change()
     ScriptControls& c = e.controls;
     m_host->setRscChecked(c.runScript.checked);
     if (c.runScript.checked && !c.beatPositionsVisible) {
-        if (!e.Memo1.isEmpty())
+        if (!e.scriptTable.isEmpty())
             c.bar = 1;
         c.beat = 1;
     }
@@ -253,11 +253,11 @@ void ScriptRunner::Button9Click()
 
     if (c.chordListVisible) {
         if (e.view().ask(foundation::UserMessage{QStringLiteral("17276"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
-            e.Memo2.clear();
+            e.chordList.clear();
         else
-            e.Memo1.clear();
+            e.scriptTable.clear();
     } else {
-        e.Memo1.clear();
+        e.scriptTable.clear();
     }
 
     if (m_beatDisplay->BeatDisplayForm())
@@ -287,8 +287,8 @@ void ScriptRunner::Button9Click()
     e.view().setTableSelectionLength(0);
 
     if (writePartLines) {
-        e.Memo1.insertLine(0, FormatScriptLine(QStringLiteral("00001: F0 43 10 4C 00 00 7E 00 F7 00\t\t;SysEx XG Reset")));
-        e.Memo1.insertLine(0, FormatScriptLine(QStringLiteral("00000: F0 7E 7F 09 01 F7 00\t\t\t;SysEx Gm Reset")));
+        e.scriptTable.insertLine(0, FormatScriptLine(QStringLiteral("00001: F0 43 10 4C 00 00 7E 00 F7 00\t\t;SysEx XG Reset")));
+        e.scriptTable.insertLine(0, FormatScriptLine(QStringLiteral("00000: F0 7E 7F 09 01 F7 00\t\t\t;SysEx Gm Reset")));
         int number = kPartLineFirstNumber;
         const auto next = [&number] { return fiveDigitNumber(number++); };
         RecordSettings& record = e.record();
@@ -331,7 +331,7 @@ void ScriptRunner::SetRunMode(bool Enable)
     if (!recordOn)
         e.state.BeatDisplayReady = Enable;
 
-    c.RunButtonsEnabled = Enable;
+    c.runButtonsEnabled = Enable;
     if (!recordOn) {
         c.sendCommandEnabled = Enable;
         c.clearEnabled = Enable;
@@ -368,7 +368,7 @@ void ScriptRunner::SetRunMode(bool Enable)
 
 void ScriptRunner::SetEditorHints(bool Show)
 {
-    m_editor.controls.EditorHintsShown = Show;
+    m_editor.controls.editorHintsShown = Show;
     changed();
 }
 
@@ -383,7 +383,7 @@ void ScriptRunner::Button24Click()
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
     ScriptControls& c = e.controls;
-    if (e.Memo1.isEmpty())
+    if (e.scriptTable.isEmpty())
         return;
     s.TimeStepHold = true;
     if (!e.view().hasTableSelection())
@@ -393,7 +393,7 @@ void ScriptRunner::Button24Click()
         if (e.view().ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
             if (e.view().isWindowVisible())
                 e.view().focusTable();
-            e.Button29Click();
+            e.sortScript();
             return;
         }
         s.ScriptModified = false;
@@ -467,11 +467,11 @@ void ScriptRunner::Timer1Timer()
 {
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
-    if (e.Memo1.lineCount() >= s.CurrentTableLine) {
+    if (e.scriptTable.lineCount() >= s.CurrentTableLine) {
         if (s.TimeStepHold)
             return;
         StepScript(false);
-        if (e.Memo1.lineCount() == s.CurrentTableLine) {
+        if (e.scriptTable.lineCount() == s.CurrentTableLine) {
             e.controls.timeStepCaption = kTimeStepOn;
             SetRunMode(true);
             e.controls.stepEnabled = true;

@@ -73,7 +73,7 @@ bool ScriptRunConditionHolds(const ScriptRunConditionInputs& in)
 }
 
 ScriptRunner::ScriptRunner(ScriptEditor& editor)
-    : m_editor(editor), m_lines(std::make_unique<ParsedScriptTable>(editor.Memo1))
+    : m_editor(editor), m_lines(std::make_unique<ParsedScriptTable>(editor.scriptTable))
 {
 }
 
@@ -204,7 +204,7 @@ void ScriptRunner::StartScriptWait()
 {
     ScriptState& s = m_editor.state;
     const qint32 bars = s.WaitBarsRemaining;
-    if (!m_editor.Memo1.isEmpty()) {
+    if (!m_editor.scriptTable.isEmpty()) {
         // The beat counter goes back by the waited bars, so later time marks
         // keep their places.
         if (const std::optional<int> beatsPerBar = m_lines->line(0)->beatsPerBar) {
@@ -274,7 +274,7 @@ void ScriptRunner::RewindViewer()
 
 int ScriptRunner::followingHashLine(int i)
 {
-    const int count = m_editor.Memo1.lineCount();
+    const int count = m_editor.scriptTable.lineCount();
     for (int k = i + 1; k < count; ++k) {
         if (m_lines->line(k)->hasHash)
             return k;
@@ -337,7 +337,7 @@ void ScriptRunner::RunScript()
     // Loop jumps (J 0) taken in this run; one met again before any stop
     // point would loop for ever.
     QList<int> loopJumps;
-    while (i <= e.Memo1.lineCount() - 1 && !sendFailed) {
+    while (i <= e.scriptTable.lineCount() - 1 && !sendFailed) {
         if (i == 0)
             s.BeatDisplayFlags = 0;
         // Held for the whole line, as an open message may let the table change.
@@ -469,7 +469,7 @@ void ScriptRunner::RunScript()
                 s.TimeMarkAlertShowing = true;
                 if (visible && !m_host->DisplayModeActive() && !malformed->stars) {
                     view.showMessage(foundation::UserMessage::alert(
-                        QStringLiteral("Notes bar position has no correct format. ") + e.Memo1.line(i).trimmed()
+                        QStringLiteral("Notes bar position has no correct format. ") + e.scriptTable.line(i).trimmed()
                         + QStringLiteral(" (* 1200; documentation)")));
                 }
                 s.TimeMarkAlertShowing = false;
@@ -486,7 +486,7 @@ void ScriptRunner::RunScript()
         ++i;
     }
 
-    if (!sendFailed && !m_host->DisplayModeActive() && visible && !e.Memo1.isEmpty()
+    if (!sendFailed && !m_host->DisplayModeActive() && visible && !e.scriptTable.isEmpty()
         && s.CurrentTableLine != s.SentNoticeLine) {
         s.SentNoticeLine = s.CurrentTableLine;
         view.showMessage(foundation::UserMessage::note(QStringLiteral("Displayed commands were sent.")));
@@ -512,7 +512,7 @@ void ScriptRunner::recordTimeMark(const QString& mark)
     s.TimeMarkCount = int(s.TimeMarkTable.size());
 
     QString jumps;
-    const int last = qMin(s.CurrentTableLine + 20, e.Memo1.lineCount() - 1);
+    const int last = qMin(s.CurrentTableLine + 20, e.scriptTable.lineCount() - 1);
     for (int k = s.CurrentTableLine + 1; k <= last; ++k) {
         const std::shared_ptr<const ParsedScriptLine> walked = m_lines->line(k);
         if (walked->hasStar)
@@ -543,7 +543,7 @@ void ScriptRunner::StepScript(bool Quiet)
     m_host->CloseOverlayText();
     const bool visible = view.isWindowVisible();
 
-    if (s.CurrentTableLine >= e.Memo1.lineCount()) {
+    if (s.CurrentTableLine >= e.scriptTable.lineCount()) {
         s.CurrentTableLine = 0;
     } else {
         const std::shared_ptr<const ParsedScriptLine> parsed = m_lines->line(s.CurrentTableLine);
@@ -614,7 +614,7 @@ void ScriptRunner::StepScript(bool Quiet)
                 view.scrollTableLineDown();
         }
     }
-    if (e.Memo1.lineCount() <= s.CurrentTableLine)
+    if (e.scriptTable.lineCount() <= s.CurrentTableLine)
         s.ScriptEndReached = true;
     if (!Quiet)
         changed();
@@ -635,7 +635,7 @@ void ScriptEditor::ClearScriptState()
     m_runner->ClearScriptState();
 }
 
-void ScriptEditor::Button9Click()
+void ScriptEditor::clearScript()
 {
     m_runner->Button9Click();
 }
@@ -660,9 +660,9 @@ void ScriptEditor::SplitScriptLine(int Index, QString& Number, QString& Body, QS
     Number.clear();
     Body.clear();
     Comment.clear();
-    if (Index < 0 || Index >= Memo1.lineCount())
+    if (Index < 0 || Index >= scriptTable.lineCount())
         return;
-    SplitScriptLineText(Memo1.line(Index), Number, Body, Comment, Kind);
+    SplitScriptLineText(scriptTable.line(Index), Number, Body, Comment, Kind);
 }
 
 } // namespace brenkolt::script

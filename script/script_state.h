@@ -19,7 +19,7 @@ inline constexpr int kNoInsertLine = 65000;
 // ScriptBeatSize when the bank script gives no time signature.
 inline constexpr int kBeatSizeNotGiven = 9999;
 // The colour of a field that shows a working state (0x00BBGGRR).
-inline constexpr quint32 HighlightColour = 0x00FFFF;
+inline constexpr quint32 kHighlightColour = 0x00FFFF;
 
 // Passes of one time mark that the quiet step records; later ones are dropped.
 inline constexpr int kTimeMarkPassRowSize = 20;
@@ -27,12 +27,12 @@ using TimeMarkPassRow = std::array<quint8, kTimeMarkPassRowSize>;
 // ReplaceTextLine when no line is chosen for "Replace text".
 inline constexpr int kNoReplaceLine = 64000;
 
-// The time signatures of ComboBox1: the main window's list without "Auto" and
-// "Off". Item i (0 to 7) has i + 2 beats per bar, item 8 has 12.
+// The script window's time signatures: the main window's list without "Auto"
+// and "Off". Item i (0 to 7) has i + 2 beats per bar, item 8 has 12.
 const QStringList& scriptTimeSignatures();
 
-// ComboBox1: reads "Auto" until an item is chosen.
-struct TimeSignatureBox {
+// A time signature chosen from scriptTimeSignatures(); reads "Auto" until one is chosen.
+struct TimeSignatureSelection {
     QStringList items = scriptTimeSignatures();
     int itemIndex = -1;
 
@@ -51,117 +51,141 @@ struct TimeSignatureBox {
     }
 };
 
-// A check box or toggle as the logic sees it.
+// An option that can be ticked and locked, as the logic sees it.
 struct CheckState {
     bool checked = false;
     bool enabled = true;
 };
 
-// The controls of TForm16 that logic reads or sets; named as the window names them.
+// The values the script window shows and the logic reads or sets; the window
+// only mirrors them.
 struct ScriptControls {
+    // Script window: the command line, "Edit table" until used
     QString commandLine = QStringLiteral("Edit table");
+    // Script window: the search field, "Search" until used; also shows position deltas
     QString searchText = QStringLiteral("Search");
+    // Script window: the field of "Hex/Decimal  Calculator"
     QString calculatorField = QStringLiteral("30/1E");
+    // Script window: the hex field of "Convert"
     QString convertHex;
+    // Script window: the ASCII field of "Convert"
     QString convertAscii;
+    // Script window: "From" (line of the jump position)
     QString jumpFrom = QStringLiteral("From");
+    // Script window: "To" (line of the jump target)
     QString jumpTo = QStringLiteral("To");
-    bool jumpFromEnabled = false;
-    bool jumpToEnabled = false;
+    bool jumpFromEnabled = false; // Script window: "From" enabled
+    bool jumpToEnabled = false;   // Script window: "To" enabled
+    // Script window: the search field's colour (0x00BBGGRR)
     quint32 searchTextColour = 0xFFFFFF;
 
-    TimeSignatureBox timeSignature;
-    int bar = 1; // bar
-    int beat = 1; // beat
-    int nextJump = 1; // "Next Jump:"
-    int chosenPass = 0; // pass field
+    // Script window: the time signature, "Auto" until chosen
+    TimeSignatureSelection timeSignature;
+    int bar = 1;      // Script window: bar of the time position
+    int beat = 1;     // Script window: beat of the time position
+    int nextJump = 1; // Script window: "Next Jump:"
+    // Script window: the chosen loop pass (0: none)
+    int chosenPass = 0;
+    // Script window: the chosen loop pass's colour (0x00BBGGRR)
     quint32 chosenPassColour = 0xFFFFFF;
-    int addChordsPass = 0; // pass selector of "Add chords"
+    // Script window: "Select loop pass ", the pass of "Add chords"
+    int addChordsPass = 0;
 
-    CheckState noPartNotes;  // "No R1,R2,R3,L"
-    CheckState partChange;  // "Part change"
-    CheckState harmonyOn;  // "Harmony on"
-    CheckState recordChords;  // "Record chords"
-    CheckState allOn;  // "All on"
-    CheckState noChord; // "No Chord "
-    CheckState clock; // "Clock"
-    CheckState beatHead; // "Head"
-    CheckState runScript; // "Run script"
-    CheckState timeMarker; // "Time marker"
-    CheckState setLoop; // "Set loop"
-    CheckState toLoop; // "To loop"
-    CheckState sustain; // "Sustain"
-    CheckState beatHalfSize; // "50%"
-    CheckState getStyle; // "Get Style"
-    CheckState recordOn; // "Record On"
-    CheckState recordR1{true, true}; // R1
-    CheckState recordR2{true, true}; // R2
-    CheckState recordR3{true, true}; // R3
-    CheckState recordLeft{true, true}; // Left
+    CheckState noPartNotes;  // Script window: "No R1,R2,R3,L"
+    CheckState partChange;   // Script window: "Part change"
+    CheckState harmonyOn;    // Script window: "Harmony on"
+    CheckState recordChords; // Script window: "Record chords"
+    CheckState allOn;        // Script window: "All on"
+    CheckState noChord;      // Script window: "No Chord Ch "
+    CheckState clock;        // Script window: "Clock"
+    CheckState beatHead;     // Script window: "Head"
+    CheckState runScript;    // Script window: "Run script"
+    CheckState timeMarker;   // Script window: "Time marker"
+    CheckState setLoop;      // Script window: "Set loop"
+    CheckState toLoop;       // Script window: "To loop"
+    CheckState sustain;      // Script window: "Sustain"
+    CheckState beatHalfSize; // Script window: "50%"
+    CheckState getStyle;     // Script window: "Get Style"
+    CheckState recordOn;     // Script window: "Record On"
+    CheckState recordR1{true, true};   // Script window: "R1 Ch 2  On"
+    CheckState recordR2{true, true};   // Script window: "R2 Ch 3 On"
+    CheckState recordR3{true, true};   // Script window: "R3 Ch 4 On"
+    CheckState recordLeft{true, true}; // Script window: "Left Ch 5  On"
 
-    QString chordCheckCaption = QStringLiteral("Check/Sort chords ");
+    QString chordCheckCaption = QStringLiteral("Check/Sort chords "); // Script window: "Check/Sort chords "
+    // Script window: "Brenkolt On" / "Brenkolt Off"
     QString mainWindowSwitchCaption = QStringLiteral("Brenkolt On");
+    // Script window: "Create OTS" (or "Create " and the style's OTS name)
     QString createOtsCaption = QStringLiteral("Create OTS");
-    bool createOtsEnabled = true;
+    bool createOtsEnabled = true; // Script window: "Create OTS" enabled
+    // Script window: "ASCII to HEX" / "Add chords"
     QString asciiToHexCaption = QStringLiteral("ASCII to HEX");
+    // Script window: "Time Step on" / "Step Stop"
     QString timeStepCaption = QStringLiteral("Time Step on");
+    // Script window: "Delete" / "Undo" / "Insert"
     QString deleteCaption = QStringLiteral("Delete");
-    bool stepEnabled = true; // "Step"
-    bool scriptSortEnabled = true; // "Script sort"
-    bool replaceTextEnabled = false; // "Replace text"
-    bool exitEnabled = true;  // "Exit"
-    bool lineUpEnabled = false; // line up
-    bool lineDownEnabled = false; // line down
+    bool stepEnabled = true;         // Script window: "Step" enabled
+    bool scriptSortEnabled = true;   // Script window: "Script sort" enabled
+    bool replaceTextEnabled = false; // Script window: "Replace text" enabled
+    bool exitEnabled = true;         // Script window: "Exit" enabled
+    bool lineUpEnabled = false;      // Script window: the line-up arrow enabled
+    bool lineDownEnabled = false;    // Script window: the line-down arrow enabled
+    // Script window: the DSP label of "Record setting", "DSP  Blo Var" or "DSP DSP Var"
     QString dspCaption = QStringLiteral("DSP  Blo Var");
+    // Script window: "No Chord Ch " and the chord channel
     QString noChordCaption = QStringLiteral("No Chord Ch ");
-    QString exitCaption = QStringLiteral("Exit");
-    bool UndoEnabled = false; // the hidden "Undo" button
-    bool chordInputCloseVisible = false;
-    bool sendTableVisible = true;
-    bool chordCheckVisible = false;
-    bool sendCommandVisible = true;
-    bool commandLineVisible = true;
-    bool runLabelVisible = true;
-    bool chordPositionsVisible = false;
-    bool hexKeypadVisible = false; // hex keypad
-    bool sectionTabsVisible = false; // section tabs
-    int tableHeight = 0; // 0: as laid out
-    bool helpPictureVisible = true;
-    bool tableReadOnly = true;
-    bool chordListVisible = false;
-    bool chordHelpVisible = false;
-    bool loopSlotsVisible = false;
+    QString exitCaption = QStringLiteral("Exit"); // Script window: "Exit"
+    bool undoEnabled = false;              // Script window: the hidden "Undo" enabled
+    bool chordInputCloseVisible = false;   // Script window: "Input close " shown
+    bool sendTableVisible = true;          // Script window: " Send the table" shown
+    bool chordCheckVisible = false;        // Script window: "Check/Sort chords " shown
+    bool sendCommandVisible = true;        // Script window: "Send command" shown
+    bool commandLineVisible = true;        // Script window: the command line shown
+    bool runLabelVisible = true;           // Script window: the label hidden while the table is worked on
+    bool chordPositionsVisible = false;    // Script window: the chord-position boxes shown
+    bool hexKeypadVisible = false;         // Script window: the hex keypad shown
+    bool sectionTabsVisible = false;       // Script window: the section tabs shown
+    int tableHeight = 0;                   // Script window: the table's height; 0: as laid out
+    bool helpPictureVisible = true;        // Script window: the help picture over the table shown
+    bool tableReadOnly = true;             // Script window: the table read-only
+    bool chordListVisible = false;         // Script window: the chord list shown
+    bool chordHelpVisible = false;         // Script window: the chord-recording help text shown
+    bool loopSlotsVisible = false;         // Script window: the loop-slot list shown
+    // The time step's interval and whether it runs ("Time Step on").
     int timeStepIntervalMs = 2000;
     bool timeStepRunning = false;
+    // The beat-position capture with the mouse's side button runs.
     bool beatCaptureRunning = false;
 
     // The run modes: triggers, time step and the controls the lock reaches.
-    CheckState sysExSize;  // "SysEx Size"
-    CheckState runTrigger; // hidden trigger "ScriptAusloesen"
-    CheckState dspR1; // DSP boxes of the recorder
+    CheckState sysExSize;  // Script window: "SysEx Size"
+    CheckState runTrigger; // Script window: the hidden trigger "ScriptAusloesen"
+    // Script window: the DSP boxes of "Record setting"
+    CheckState dspR1;
     CheckState dspR2;
     CheckState dspR3;
     CheckState dspLeft;
-    CheckState keyboardChannel1On{true, true}; // "Keyb Ch 1  On"
-    double timeStepSeconds = 0.15;      // time-step interval in seconds
-    // The buttons SetRunMode locks as a group; those with conditions of their
-    // own have their own flag.
-    bool RunButtonsEnabled = true;
-    bool sendCommandEnabled = true;  // "Send command"
-    bool clearEnabled = true;  // "Clear"
-    bool mainWindowSwitchEnabled = true; // "Brenkolt On"
-    bool asciiToHexEnabled = true;
-    bool timeStepEnabled = true; // "Time Step on"
-    bool converterClearEnabled = true;
-    bool converterPanelEnabled = true;
-    bool converterPanelVisible = false;
-    bool beatPositionsVisible = false; // beat-position list
-    bool EditorHintsShown = true;
+    CheckState keyboardChannel1On{true, true}; // Script window: "Keyb Ch 1  On"
+    double timeStepSeconds = 0.15;              // Script window: the time-step interval in seconds
+    // Script window: the editing buttons SetRunMode locks as a group; those
+    // with conditions of their own have their own flag.
+    bool runButtonsEnabled = true;
+    bool sendCommandEnabled = true;      // Script window: "Send command" enabled
+    bool clearEnabled = true;            // Script window: "Clear" enabled
+    bool mainWindowSwitchEnabled = true; // Script window: "Brenkolt On" enabled
+    bool asciiToHexEnabled = true;       // Script window: "ASCII to HEX" enabled
+    bool timeStepEnabled = true;         // Script window: "Time Step on" enabled
+    bool converterClearEnabled = true;   // Script window: "Clear" of "Convert" enabled
+    bool converterPanelEnabled = true;   // Script window: "Chord Key" panel enabled
+    bool converterPanelVisible = false;  // Script window: "Chord Key" panel shown
+    bool beatPositionsVisible = false;   // Script window: the beat-position list shown
+    bool editorHintsShown = true;        // Script window: hints of the table, fields and keypad shown
+    // The beat-position list is repainted while it shows.
     bool beatListRepaintRunning = false;
 };
 
-// The globals of the script window's unit: the run state shared with the MIDI
-// clock handling, and the editing state of the window's tools.
+// The script's run state, shared with the MIDI clock handling, and the
+// editing state of the script window's tools.
 struct ScriptState {
     int ScriptResumeLine = kNoLine;
     int CurrentTableLine = kNoLine;

@@ -1,5 +1,5 @@
 #pragma once
-// What the script logic asks of the window it runs in: editor-only steps
+// What the script logic asks of the window it runs in: editor-only work
 // (progress, selection, pending events), messages and the file dialogs. The
 // defaults do nothing, as the hidden window in live use does.
 
@@ -27,7 +27,7 @@ public:
     // Lets the window handle pending events during a long walk.
     virtual void processEvents() {}
     // Selects one table line, focusing the table when the window is visible.
-    virtual void SelectScriptLine(int /*index*/) {}
+    virtual void selectTableLine(int /*index*/) {}
     virtual void moveCaretToTop() {}
     virtual void focusTable() {}
     // The caret of the table: line and 0-based column.

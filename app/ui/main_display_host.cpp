@@ -376,27 +376,27 @@ void MainDisplayHost::showMarkBeat(int beat)
 
 int MainDisplayHost::scriptLineCount() const
 {
-    return m_script.Memo1.lineCount();
+    return m_script.scriptTable.lineCount();
 }
 
 QString MainDisplayHost::scriptLine(int index) const
 {
-    return m_script.Memo1.line(index);
+    return m_script.scriptTable.line(index);
 }
 
 void MainDisplayHost::replaceScriptLine(int index, const QString& line)
 {
-    m_script.Memo1.setLine(index, line);
+    m_script.scriptTable.setLine(index, line);
 }
 
 void MainDisplayHost::deleteScriptLine(int index)
 {
-    m_script.Memo1.deleteLine(index);
+    m_script.scriptTable.deleteLine(index);
 }
 
 void MainDisplayHost::clearScript()
 {
-    m_script.Memo1.clear();
+    m_script.scriptTable.clear();
 }
 
 void MainDisplayHost::setScriptEditable(bool editable)

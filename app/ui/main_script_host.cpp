@@ -57,7 +57,7 @@ void MainScriptHost::restoreMainWindow()
         m_windows.Form2->showNormal();
 }
 
-void MainScriptHost::setMainWindowFormStyleNormal()
+void MainScriptHost::stopMainWindowStayingOnTop()
 {
     TForm2* main = m_windows.Form2;
     if (!main || !main->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -75,7 +75,7 @@ void MainScriptHost::setMainTimeSignatureAuto()
         m_windows.Form2->comboBox3()->setCurrentIndex(0); // "Auto"
 }
 
-bool MainScriptHost::MonitorOpenedFromDisplayMode() const
+bool MainScriptHost::openedFromDisplayMode() const
 {
     return m_performance && m_performance->display.MonitorOpenedFromDisplayMode;
 }
@@ -86,7 +86,7 @@ void MainScriptHost::clearMidiStartReceived()
         m_performance->displayHost->clearMidiStartReceived();
 }
 
-void MainScriptHost::StartDisplayHooks()
+void MainScriptHost::startDisplayHooks()
 {
     if (m_performance && m_performance->displayMode)
         m_performance->displayMode->StartDisplayHooks();
@@ -104,13 +104,13 @@ void MainScriptHost::moveMouseToShortcutBar()
         m_performance->timers->MoveMouseTo(x, y);
 }
 
-void MainScriptHost::SetMonitorStatus(QChar Code)
+void MainScriptHost::showMonitorStatus(QChar code)
 {
     if (m_performance && m_performance->legends)
-        m_performance->legends->SetMonitorStatus(Code);
+        m_performance->legends->SetMonitorStatus(code);
 }
 
-void MainScriptHost::ShowMonitorFunctions()
+void MainScriptHost::showMonitorFunctions()
 {
     if (m_performance && m_performance->legends)
         m_performance->legends->ShowMonitorFunctions();

@@ -34,7 +34,7 @@ public:
     bool isMainWindowMinimized() const override;
     void minimizeMainWindow() override;
     void restoreMainWindow() override;
-    void setMainWindowFormStyleNormal() override;
+    void stopMainWindowStayingOnTop() override;
     void setMainTimeSignatureAuto() override;
 
     // The keyboard input's gates; until set, a block reaches nothing.
@@ -43,12 +43,12 @@ public:
 
     // Null until the performance exists, and again before it goes away.
     void setPerformance(PerformanceParts* parts) { m_performance = parts; }
-    bool MonitorOpenedFromDisplayMode() const override;
+    bool openedFromDisplayMode() const override;
     void clearMidiStartReceived() override;
-    void StartDisplayHooks() override;
+    void startDisplayHooks() override;
     void moveMouseToShortcutBar() override;
-    void SetMonitorStatus(QChar Code) override;
-    void ShowMonitorFunctions() override;
+    void showMonitorStatus(QChar code) override;
+    void showMonitorFunctions() override;
     void activateShortcutBar() override;
 
 private:

@@ -101,7 +101,7 @@ public:
     void setProgress(int position) override { m_form.ProgressBar1->setValue(position); }
     void hideProgress() override { m_form.ProgressBar1->hide(); }
     void processEvents() override { QCoreApplication::processEvents(); }
-    void SelectScriptLine(int index) override
+    void selectTableLine(int index) override
     {
         QPlainTextEdit* memo = m_form.Memo1;
         if (m_form.isVisible())
@@ -114,7 +114,7 @@ public:
         memo->setTextCursor(cursor);
         memo->ensureCursorVisible();
     }
-    void lineReached(int line) override { SelectScriptLine(line); }
+    void lineReached(int line) override { selectTableLine(line); }
     void moveCaretToTop() override { m_form.Memo1->moveCursor(QTextCursor::Start); }
     void focusTable() override { m_form.Memo1->setFocus(); }
     int caretLine() const override { return m_form.Memo1->textCursor().blockNumber(); }
@@ -198,7 +198,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectHandlers();
     connectBeatControls();
     // A window made anew over a script that outlived the last one shows it.
-    if (!m_editor.Memo1.isEmpty())
+    if (!m_editor.scriptTable.isEmpty())
         showTable();
     FormCreate();
 }
@@ -433,15 +433,15 @@ void TForm16::build()
 
 void TForm16::connectHandlers()
 {
-    connect(&m_editor.Memo1, &ScriptTable::changed, this, &TForm16::showTable);
-    connect(&m_editor.Memo2, &ScriptTable::changed, this,
-            [this] { Memo2->setPlainText(m_editor.Memo2.lines().join(QLatin1Char('\n'))); });
+    connect(&m_editor.scriptTable, &ScriptTable::changed, this, &TForm16::showTable);
+    connect(&m_editor.chordList, &ScriptTable::changed, this,
+            [this] { Memo2->setPlainText(m_editor.chordList.lines().join(QLatin1Char('\n'))); });
     // Typed edits (while the table is writable) reach the model like any other change.
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
         m_typing = true;
-        m_editor.Memo1.setText(Memo1->toPlainText());
+        m_editor.scriptTable.setText(Memo1->toPlainText());
         m_typing = false;
     });
     Memo1->viewport()->installEventFilter(this);
@@ -526,7 +526,7 @@ void TForm16::readControls()
     check(CheckBox2, c.partChange, nullptr);
     check(CheckBox5, c.harmonyOn, nullptr);
     check(CheckBox6, c.sysExSize, nullptr);
-    check(CheckBox8, c.recordChords, &RecordSettings::CheckBox8Change);
+    check(CheckBox8, c.recordChords, &RecordSettings::recordChordsChanged);
     check(CheckBox9, c.allOn, nullptr);
     check(CheckBox10, c.noChord, nullptr);
     check(CheckBox12, c.clock, nullptr);
@@ -538,7 +538,7 @@ void TForm16::readControls()
     check(CheckBox29, c.sustain, nullptr);
     check(CheckBox30, c.beatHalfSize, nullptr);
     check(CheckBox31, c.getStyle, nullptr);
-    check(ToggleBox2, c.recordOn, &RecordSettings::ToggleBox2Change);
+    check(ToggleBox2, c.recordOn, &RecordSettings::recordOnChanged);
     check(ToggleBox3, c.recordR1, nullptr);
     check(ToggleBox4, c.recordR2, nullptr);
     check(ToggleBox5, c.recordR3, nullptr);
@@ -560,9 +560,9 @@ void TForm16::showTable()
         return;
     const int line = Memo1->textCursor().blockNumber();
     m_showing = true;
-    Memo1->setPlainText(m_editor.Memo1.lines().join(QLatin1Char('\n')));
+    Memo1->setPlainText(m_editor.scriptTable.lines().join(QLatin1Char('\n')));
     m_showing = false;
-    m_view->setCaret(qMin(line, qMax(0, m_editor.Memo1.lineCount() - 1)), 0);
+    m_view->setCaret(qMin(line, qMax(0, m_editor.scriptTable.lineCount() - 1)), 0);
 }
 
 void TForm16::showControls()
@@ -646,7 +646,7 @@ void TForm16::showControls()
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonSort, Button1, Button2, Button3, Button6, Button7,
                                                       Button13, Button15, Button17, Button18, Button23, Button28,
                                                       Button31})
-        w->setEnabled(c.RunButtonsEnabled);
+        w->setEnabled(c.runButtonsEnabled);
     showCheck(ToggleBox8, c.keyboardChannel1On);
     Button8->setEnabled(c.sendCommandEnabled);
     Button9->setEnabled(c.clearEnabled);
@@ -709,7 +709,7 @@ void TForm16::closeEvent(QCloseEvent* event)
 bool TForm16::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ToolTip && !m_editor.controls.EditorHintsShown
+    if (type == QEvent::ToolTip && !m_editor.controls.editorHintsShown
         && (watched == Memo1->viewport() || watched == Edit1 || watched == Edit4 || watched == Edit5
             || watched == TabControl1))
         return true;
@@ -762,20 +762,20 @@ bool TForm16::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm16::BitBtn1Click() { m_editor.BitBtn1Click(); }
-void TForm16::BitBtn2Click() { m_editor.BitBtn2Click(); }
-void TForm16::BitBtn3Click() { m_editor.BitBtn3Click(); }
-void TForm16::BitBtn4Click() { m_editor.BitBtn4Click(); }
-void TForm16::Memo1Click() { m_editor.Memo1Click(); }
-void TForm16::Memo1DblClick() { m_editor.Memo1DblClick(); }
+void TForm16::BitBtn1Click() { m_editor.exitWindow(); }
+void TForm16::BitBtn2Click() { m_editor.closeChordInput(); }
+void TForm16::BitBtn3Click() { m_editor.moveLineUp(); }
+void TForm16::BitBtn4Click() { m_editor.moveLineDown(); }
+void TForm16::Memo1Click() { m_editor.clickTableLine(); }
+void TForm16::Memo1DblClick() { m_editor.editTableLine(); }
 
 void TForm16::Memo1MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::XButton1)
-        m_editor.Memo1MouseDownX1();
+        m_editor.captureBeatDisplayPosition();
 }
 
-void TForm16::Memo2DblClick() { m_editor.Memo2DblClick(Memo2->textCursor().blockNumber()); }
+void TForm16::Memo2DblClick() { m_editor.takeChordLineTime(Memo2->textCursor().blockNumber()); }
 
 void TForm16::Memo4DblClick()
 {
@@ -783,29 +783,29 @@ void TForm16::Memo4DblClick()
     showControls();
 }
 
-void TForm16::Edit1Click() { m_editor.Edit1Click(); }
-void TForm16::Edit2Click() { m_editor.Edit2Click(); }
-void TForm16::Edit4Click() { m_editor.Edit4Click(); }
-void TForm16::Edit5Click() { m_editor.Edit5Click(); }
-void TForm16::Button1Click() { m_editor.Button1Click(); }
-void TForm16::Button2Click() { m_editor.Button2Click(); }
-void TForm16::Button7Click() { m_editor.Button7Click(); }
+void TForm16::Edit1Click() { m_editor.enterCommandLine(); }
+void TForm16::Edit2Click() { m_editor.enterSearchText(); }
+void TForm16::Edit4Click() { m_editor.enterConvertHex(); }
+void TForm16::Edit5Click() { m_editor.enterConvertAscii(); }
+void TForm16::Button1Click() { m_editor.loadScript(); }
+void TForm16::Button2Click() { m_editor.saveScript(); }
+void TForm16::Button7Click() { m_editor.renumberTable(); }
 
 void TForm16::Button13Click()
 {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_editor.Button13Click();
+    m_editor.searchTable();
 }
 
-void TForm16::Button15Click() { m_editor.Button15Click(); }
-void TForm16::Button17Click() { m_editor.Button17Click(); }
-void TForm16::Button18Click() { m_editor.Button18Click(); }
-void TForm16::Button19Click() { m_editor.Button19Click(); }
-void TForm16::Button22Click() { m_editor.Button22Click(); }
-void TForm16::Button23Click() { m_editor.Button23Click(); }
-void TForm16::Button36Click() { m_editor.Button36Click(); }
-void TForm16::ButtonSortClick() { m_editor.ButtonSortClick(); }
-void TForm16::Button31Click() { m_editor.Button31Click(); }
+void TForm16::Button15Click() { m_editor.calculate(); }
+void TForm16::Button17Click() { m_editor.requestScreenshot(); }
+void TForm16::Button18Click() { m_editor.removeDuplicates(); }
+void TForm16::Button19Click() { m_editor.switchMainWindow(); }
+void TForm16::Button22Click() { m_editor.convertAsciiOrAddChords(); }
+void TForm16::Button23Click() { m_editor.convertHexToAscii(); }
+void TForm16::Button36Click() { m_editor.clearConverter(); }
+void TForm16::ButtonSortClick() { m_editor.sortTable(); }
+void TForm16::Button31Click() { m_editor.insertBeatPositionLine(); }
 void TForm16::Button3Click() { m_editor.runner().Button3Click(); }
 void TForm16::Button6Click() { m_editor.runner().Button6Click(); }
 void TForm16::Button8Click() { m_editor.runner().Button8Click(); }

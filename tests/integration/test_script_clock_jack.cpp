@@ -39,7 +39,7 @@ public:
     bool NoChord() const override { return m_editor.controls.noChord.checked; }
     bool RunScript() const override { return m_editor.controls.runScript.checked; }
     bool Button4IsCancel() const override { return false; }
-    int ScriptTableLineCount() const override { return m_editor.Memo1.lineCount(); }
+    int ScriptTableLineCount() const override { return m_editor.scriptTable.lineCount(); }
     bool CheckBox11() const override { return m_editor.controls.runTrigger.checked; }
     void setCheckBox11(bool ticked) override { m_editor.runner().setCheckBox11(ticked); }
     void ScriptBeatTick() override { m_editor.runner().ScriptBeatTick(); }
@@ -91,7 +91,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     ScriptEditor editor;
     editor.setSettings(&settings);
     editor.setPorts(&selection);
-    editor.Memo1.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
+    editor.scriptTable.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
                            "00001: * 1\t\t\t;1,1 4/4", "00002: 90 3C 64\t\t;beat 1", "00003: * 2\t\t\t;1,2 4/4",
                            "00004: 90 3E 64\t\t;beat 2", "00005: * 3\t\t\t;1,3 4/4", "00006: 90 40 64\t\t;beat 3"});
     editor.state.BankScriptActive = true;

@@ -29,7 +29,7 @@ public:
     void setWindowVisible(bool v) override { visible = v; }
     bool isTableVisible() const override { return tableVisible; }
     void setTableVisible(bool v) override { tableVisible = v; }
-    void SelectScriptLine(int index) override { selected = index; }
+    void selectTableLine(int index) override { selected = index; }
     int caretLine() const override { return line; }
     int caretColumn() const override { return column; }
     void setCaret(int l, int c) override
@@ -72,8 +72,8 @@ public:
     int blockChanges = 0;
 
     void clearActiveFunctionName() override { ++busyCleared; }
-    bool MonitorOpenedFromDisplayMode() const override { return fromDisplayMode; }
-    void StartDisplayHooks() override { ++hooksStarted; }
+    bool openedFromDisplayMode() const override { return fromDisplayMode; }
+    void startDisplayHooks() override { ++hooksStarted; }
     void writeSettingsFiles() override { ++settingsWritten; }
     void setMainTimeSignatureAuto() override { ++mainAuto; }
     void setMidiInputBlocked(bool b) override

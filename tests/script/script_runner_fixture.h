@@ -33,7 +33,7 @@ public:
     QRect rect{100, 100, 400, 300};
     QStringList shown; // the messages with their first argument
 
-    void lineReached(int index) override { SelectScriptLine(index); }
+    void lineReached(int index) override { selectTableLine(index); }
     void bringToFront() override { ++fronts; }
     void repaint() override { ++repaints; }
     QRect windowRect() const override { return rect; }
@@ -99,7 +99,7 @@ protected:
 
     void load(const QStringList& lines)
     {
-        editor.Memo1.setLines(lines);
+        editor.scriptTable.setLines(lines);
         editor.state.ScriptModified = false;
     }
 

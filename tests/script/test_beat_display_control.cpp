@@ -70,19 +70,19 @@ TEST_F(BeatControl, BeatSizeLineCarriesWidthMarksSignatureAndMonitor)
     beat.state.CheckBox14.checked = true;       // "1/8 note"
     editor.controls.beatHalfSize.checked = true;  // "50%"
     EXPECT_TRUE(beat.UpdateBeatSizeLine(QLatin1Char('A')));
-    ASSERT_EQ(editor.Memo1.lineCount(), 2);
-    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 = + 4/4 |" + kComment + "0,0,1920,1080");
-    EXPECT_EQ(editor.Memo1.line(1), " ");
+    ASSERT_EQ(editor.scriptTable.lineCount(), 2);
+    EXPECT_EQ(plain(editor.scriptTable.line(0)), "00000: ~ 165 = + 4/4 |" + kComment + "0,0,1920,1080");
+    EXPECT_EQ(editor.scriptTable.line(1), " ");
     EXPECT_TRUE(view.questions.isEmpty());
 
     // Without a beat display only an empty table gets the default line.
     display.exists = false;
-    editor.Memo1.clear();
+    editor.scriptTable.clear();
     beat.UpdateBeatSizeLine(QLatin1Char('A'));
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{kDefaultBeatSizeLine});
-    editor.Memo1.setLines({"00000: F0 43 F7"});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{kDefaultBeatSizeLine});
+    editor.scriptTable.setLines({"00000: F0 43 F7"});
     beat.UpdateBeatSizeLine(QLatin1Char('A'));
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 43 F7"});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F0 43 F7"});
 }
 
 TEST_F(BeatControl, StoredMonitorIsKeptOrReplacedOnlyAfterAsking)
@@ -107,25 +107,25 @@ TEST_F(BeatControl, StoredMonitorIsKeptOrReplacedOnlyAfterAsking)
     };
     for (const Case& c : cases) {
         const QString first = "00000: ~ 120 4/4\t\t\t" + kComment + c.stored;
-        editor.Memo1.setLines({first, "00001: F0 F7"});
+        editor.scriptTable.setLines({first, "00001: F0 F7"});
         view.questions.clear();
         view.answers = c.answers;
         EXPECT_EQ(beat.UpdateBeatSizeLine(QLatin1Char(c.mode)), c.result) << c.mode << ' ' << c.stored.toStdString();
         EXPECT_EQ(view.questions.size(), c.questions);
-        EXPECT_TRUE(editor.Memo1.line(0).endsWith("Screen:" + c.screen)) << editor.Memo1.line(0).toStdString();
-        EXPECT_EQ(editor.Memo1.lineCount(), 2);
+        EXPECT_TRUE(editor.scriptTable.line(0).endsWith("Screen:" + c.screen)) << editor.scriptTable.line(0).toStdString();
+        EXPECT_EQ(editor.scriptTable.lineCount(), 2);
         if (!c.result) {
-            EXPECT_EQ(editor.Memo1.line(0), first);
+            EXPECT_EQ(editor.scriptTable.line(0), first);
         }
     }
 
     // A first line that is no beat-size line stays, under a new line 0.
-    editor.Memo1.setLines({"00000: F0 F7"});
+    editor.scriptTable.setLines({"00000: F0 F7"});
     beat.UpdateBeatSizeLine(QLatin1Char('H'));
-    ASSERT_EQ(editor.Memo1.lineCount(), 2);
-    EXPECT_TRUE(editor.Memo1.line(0).startsWith("00000: ~ 165 4/4"));
-    EXPECT_TRUE(editor.Memo1.line(0).endsWith("Screen:1920,0,3200,1024"));
-    EXPECT_EQ(editor.Memo1.line(1), "00000: F0 F7");
+    ASSERT_EQ(editor.scriptTable.lineCount(), 2);
+    EXPECT_TRUE(editor.scriptTable.line(0).startsWith("00000: ~ 165 4/4"));
+    EXPECT_TRUE(editor.scriptTable.line(0).endsWith("Screen:1920,0,3200,1024"));
+    EXPECT_EQ(editor.scriptTable.line(1), "00000: F0 F7");
 }
 
 TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
@@ -145,14 +145,14 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
         {true, false, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 4/4"},
     };
     for (const Case& c : cases) {
-        editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
+        editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
         editor.state.ScriptModified = false;
         editor.controls.beatHead.checked = c.head;
         beat.state.CheckBox14.checked = c.eighths;
         display.calls.clear();
         (beat.*c.handler)();
-        EXPECT_EQ(plain(editor.Memo1.line(0)), c.code + screen);
-        EXPECT_EQ(editor.Memo1.lineCount(), 2);
+        EXPECT_EQ(plain(editor.scriptTable.line(0)), c.code + screen);
+        EXPECT_EQ(editor.scriptTable.lineCount(), 2);
         EXPECT_FALSE(editor.state.ScriptModified);
         // The display comes back where it stood, with the options just written.
         QString options = c.head ? QString() : QStringLiteral(" =");
@@ -167,20 +167,20 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
 
     // While the boxes are set from the script, nothing is written.
     beat.state.ApplyingBeatOptions = true;
-    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
+    editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen});
     display.calls.clear();
     beat.CheckBox13Change();
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
     EXPECT_TRUE(display.calls.isEmpty());
 }
 
 TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
 {
     editor.controls.timeSignature.itemIndex = -1;
-    editor.Memo1.setLines({"00000: F0 F7"});
+    editor.scriptTable.setLines({"00000: F0 F7"});
     beat.CheckBox13Change();
     EXPECT_EQ(host.notes, QStringList{"17252 3000"});
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 F7"});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F0 F7"});
 
     editor.controls.timeSignature.selectText(QStringLiteral("6/8"));
     display.exists = false;
@@ -188,10 +188,10 @@ TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
         host.notes.clear();
         editor.controls.beatHead.checked = true;
         beat.state.CheckBox14.checked = true;
-        editor.Memo1.setLines({"00000: F0 F7"});
+        editor.scriptTable.setLines({"00000: F0 F7"});
         (beat.*handler)();
         EXPECT_EQ(host.notes, QStringList{"17253 3000"});
-        EXPECT_EQ(editor.Memo1.lines(),
+        EXPECT_EQ(editor.scriptTable.lines(),
                   QStringList({"00000: ~ 6/8 \t\t\t\t\t" + kComment + "0,0,0,0", "00000: F0 F7"}));
         const bool headHandler = handler == &BeatDisplayControl::CheckBox13Change;
         EXPECT_EQ(editor.controls.beatHead.checked, !headHandler);
@@ -202,23 +202,23 @@ TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
 TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
 {
     const QString screen = kComment + "0,0,1920,1080";
-    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
+    editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen});
     editor.controls.beatHalfSize.checked = true;
     beat.CheckBox30Change();
     EXPECT_TRUE(beat.BeatDisplayHalf());
-    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
+    EXPECT_EQ(plain(editor.scriptTable.line(0)), "00000: ~ 165 4/4 |" + screen);
     EXPECT_TRUE(display.calls.isEmpty());
 
     editor.controls.beatHalfSize.checked = false;
     view.visible = false;
     beat.CheckBox30Change();
     EXPECT_FALSE(beat.BeatDisplayHalf());
-    EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
+    EXPECT_EQ(plain(editor.scriptTable.line(0)), "00000: ~ 165 4/4 |" + screen);
 }
 
 TEST_F(BeatControl, ApplyAutoTakesTheOptionsFromLineZero)
 {
-    editor.Memo1.setLines({"00000: ~ 165 + = 4/4\t" + kComment + "0,0,0,0"});
+    editor.scriptTable.setLines({"00000: ~ 165 + = 4/4\t" + kComment + "0,0,0,0"});
     editor.controls.timeSignature.itemIndex = -1;
     EXPECT_FALSE(beat.ApplyAutoBeatDisplay());
     EXPECT_TRUE(editor.controls.beatHead.checked);
@@ -254,7 +254,7 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     }
 
     // A script written for another signature asks first; No changes nothing.
-    editor.Memo1.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
+    editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
     editor.controls.timeSignature.selectText(QStringLiteral("3/4"));
     display.calls.clear();
     view.answers = {false};
@@ -379,7 +379,7 @@ protected:
         lines[20] = QStringLiteral("00020: # 600,300 >");
         lines[30] = QStringLiteral("00030: * 17");
         lines[40] = QStringLiteral("00040: -2 # 100,200 !!Slower");
-        editor.Memo1.setLines(lines);
+        editor.scriptTable.setLines(lines);
         editor.controls.runScript.checked = true;
         editor.controls.beatCaptureRunning = true;
         display.rect = QRect(0, 0, 165, 28);
@@ -395,7 +395,7 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
     EXPECT_TRUE(beat.state.Button47Visible);
     EXPECT_TRUE(editor.controls.beatListRepaintRunning);
     EXPECT_FALSE(editor.controls.beatCaptureRunning);
-    EXPECT_EQ(beat.state.ListBox1Colour, HighlightColour);
+    EXPECT_EQ(beat.state.ListBox1Colour, kHighlightColour);
     EXPECT_TRUE(view.visible);
     EXPECT_TRUE(editor.controls.runScript.checked);
     EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));

@@ -171,7 +171,7 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     EXPECT_TRUE(runner().timer1Active());
     EXPECT_EQ(runner().timer1Interval(), 800);
     EXPECT_TRUE(editor.controls.helpPictureVisible);
-    EXPECT_FALSE(editor.controls.RunButtonsEnabled);
+    EXPECT_FALSE(editor.controls.runButtonsEnabled);
     EXPECT_TRUE(editor.controls.timeStepEnabled);
     EXPECT_FALSE(host.rscEnabled);
     EXPECT_FALSE(host.rsc);
@@ -254,7 +254,7 @@ TEST_F(RunModes, ClockRefusesAChangedScript)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.Memo1.setLines({c.controlLine});
+        editor.scriptTable.setLines({c.controlLine});
         editor.state.ScriptModified = c.modified;
         view.visible = c.visible;
         view.shown.clear();
@@ -277,14 +277,14 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     load({kBeatLine, "00001: 90 30 7F"});
     runner().Button9Click();
     EXPECT_EQ(view.questions, QStringList{"17275"});
-    EXPECT_EQ(editor.Memo1.lineCount(), 2);
+    EXPECT_EQ(editor.scriptTable.lineCount(), 2);
 
     view.answers = {true};
     editor.state.TimeMarkTable = {QStringLiteral("*1")};
     editor.state.TimeMarkPassTable = {TimeMarkPassRow{}};
     editor.ScriptLineCounter = 40;
     runner().Button9Click();
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
     EXPECT_TRUE(editor.state.TimeMarkTable.isEmpty());
     EXPECT_TRUE(editor.state.TimeMarkPassTable.isEmpty());
     EXPECT_EQ(editor.state.ScriptSourceMode, QLatin1Char('V'));
@@ -298,13 +298,13 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     // With the chord list shown the question is which list goes.
     view.questions.clear();
     load({kBeatLine});
-    editor.Memo2.setLines({"00001: * 1"});
+    editor.chordList.setLines({"00001: * 1"});
     editor.controls.chordListVisible = true;
     view.answers = {true, true};
     runner().Button9Click();
     EXPECT_EQ(view.questions, QStringList({"17275", "17276"}));
-    EXPECT_TRUE(editor.Memo2.isEmpty());
-    EXPECT_EQ(editor.Memo1.lineCount(), 1);
+    EXPECT_TRUE(editor.chordList.isEmpty());
+    EXPECT_EQ(editor.scriptTable.lineCount(), 1);
     editor.controls.chordListVisible = false;
 
     // A loader's silent clear asks nothing, once.
@@ -323,10 +323,10 @@ TEST_F(RunModes, ClearWhileRecordingPartChangesWritesTheResetAndPartLines)
     editor.controls.partChange.checked = true;
     editor.state.ClearWithoutAsking = true;
     runner().Button9Click();
-    ASSERT_EQ(editor.Memo1.lineCount(), 2);
-    EXPECT_TRUE(editor.Memo1.line(0).startsWith("00000: F0 7E 7F 09 01 F7 00"));
-    EXPECT_TRUE(editor.Memo1.line(0).endsWith(";SysEx Gm Reset"));
-    EXPECT_TRUE(editor.Memo1.line(1).startsWith("00001: F0 43 10 4C 00 00 7E 00 F7 00"));
+    ASSERT_EQ(editor.scriptTable.lineCount(), 2);
+    EXPECT_TRUE(editor.scriptTable.line(0).startsWith("00000: F0 7E 7F 09 01 F7 00"));
+    EXPECT_TRUE(editor.scriptTable.line(0).endsWith(";SysEx Gm Reset"));
+    EXPECT_TRUE(editor.scriptTable.line(1).startsWith("00001: F0 43 10 4C 00 00 7E 00 F7 00"));
     EXPECT_EQ(partWriter.calls,
               QStringList({"volume 1 10507", "volume 2 10508", "volume 3 10509", "volume 4 10510", "switch 1 10511",
                            "switch 2 10512", "switch 3 10513", "switch 4 10514", "switch 5 10515", "volume 11 10516",
@@ -367,7 +367,7 @@ TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
 {
     editor.controls.timeStepSeconds = 0.35;
     runner().SetRunMode(false);
-    EXPECT_FALSE(editor.controls.RunButtonsEnabled);
+    EXPECT_FALSE(editor.controls.runButtonsEnabled);
     EXPECT_FALSE(editor.controls.clearEnabled);
     EXPECT_FALSE(editor.controls.exitEnabled);
     EXPECT_TRUE(editor.controls.helpPictureVisible);
@@ -379,7 +379,7 @@ TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
     EXPECT_TRUE(host.rsc);
 
     runner().SetRunMode(true);
-    EXPECT_TRUE(editor.controls.RunButtonsEnabled);
+    EXPECT_TRUE(editor.controls.runButtonsEnabled);
     EXPECT_TRUE(editor.controls.clearEnabled);
     EXPECT_FALSE(editor.controls.helpPictureVisible);
     EXPECT_TRUE(editor.state.BeatDisplayReady);

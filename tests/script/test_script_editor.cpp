@@ -46,7 +46,7 @@ TEST_F(Editor, ActivationRefusesUnsetOrRepeatedChannels)
         settings.setup.r1Channel = c.r1;
         settings.setup.r2Channel = c.r2;
         settings.setup.fnrChannel = c.key;
-        editor.Memo1.setLines({"00000: F0"});
+        editor.scriptTable.setLines({"00000: F0"});
         view.visible = true;
         view.messages.clear();
         host.busyCleared = 0;
@@ -54,7 +54,7 @@ TEST_F(Editor, ActivationRefusesUnsetOrRepeatedChannels)
         EXPECT_EQ(view.messages, QStringList{c.message});
         EXPECT_FALSE(view.visible);
         EXPECT_EQ(host.busyCleared, 1);
-        EXPECT_TRUE(editor.Memo1.isEmpty());
+        EXPECT_TRUE(editor.scriptTable.isEmpty());
     }
 }
 
@@ -72,100 +72,100 @@ TEST_F(Editor, ActivationWithoutTheScriptOptionLocksSortAndRecording)
 
 TEST_F(Editor, ExitHidesWritesSettingsAndEmptiesTheTable)
 {
-    editor.Memo1.setLines({"00000: F0"});
+    editor.scriptTable.setLines({"00000: F0"});
     editor.state.ScriptModified = false;
-    editor.BitBtn1Click();
+    editor.exitWindow();
     EXPECT_FALSE(view.visible);
     EXPECT_EQ(host.settingsWritten, 1);
     EXPECT_EQ(host.busyCleared, 1);
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
 
     host.fromDisplayMode = true;
-    editor.Memo1.setLines({"00000: F0"});
-    editor.BitBtn1Click();
-    EXPECT_EQ(editor.Memo1.lineCount(), 1);
+    editor.scriptTable.setLines({"00000: F0"});
+    editor.exitWindow();
+    EXPECT_EQ(editor.scriptTable.lineCount(), 1);
     EXPECT_EQ(host.hooksStarted, 1);
 }
 
 TEST_F(Editor, ExitAsksToSortAModifiedScriptAndYesKeepsTheWindow)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: * 5"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "00001: * 5"});
     EXPECT_TRUE(editor.state.ScriptModified); // every change of the table marks it
     view.answers = {true};
-    editor.BitBtn1Click();
+    editor.exitWindow();
     EXPECT_EQ(view.questions, QStringList{"17266"});
     EXPECT_TRUE(view.visible);
     EXPECT_EQ(host.settingsWritten, 0);
-    EXPECT_EQ(editor.Memo1.lineCount(), 2);
+    EXPECT_EQ(editor.scriptTable.lineCount(), 2);
 }
 
 TEST_F(Editor, ChangesMarkTheScriptOnlyWhileScriptSortIsEnabled)
 {
     editor.controls.clock.checked = true;
-    editor.Memo1.append("00000: F0");
+    editor.scriptTable.append("00000: F0");
     EXPECT_TRUE(editor.state.ScriptModified);
     EXPECT_FALSE(editor.controls.clock.checked);
     EXPECT_TRUE(editor.controls.jumpFromEnabled);
 
     editor.state.ScriptModified = false;
     editor.controls.scriptSortEnabled = false;
-    editor.Memo1.append("00001: F0");
+    editor.scriptTable.append("00001: F0");
     EXPECT_FALSE(editor.state.ScriptModified);
 }
 
 TEST_F(Editor, SearchFindsEachOccurrenceThenStartsAgain)
 {
-    editor.Memo1.setLines({"00000: F0 43 F0", "00001: 90", "00002: F0 77"});
+    editor.scriptTable.setLines({"00000: F0 43 F0", "00001: 90", "00002: F0 77"});
     editor.controls.searchText = "F0";
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
     EXPECT_TRUE(view.messages.isEmpty());
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(editor.state.CurrentTableLine, 2);
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(view.messages, QStringList{"17208"});
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
 
     view.messages.clear();
     editor.controls.searchText = "zz";
     editor.state.SearchPosition = 0;
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(view.messages, QStringList{"17208"});
     editor.controls.searchText = " Search ";
-    editor.Button13Click();
+    editor.searchTable();
     EXPECT_EQ(view.messages.size(), 1);
 }
 
 TEST_F(Editor, LineMovesKeepTheBeatSizeLineFirst)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "a", "b", "c"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "a", "b", "c"});
     view.line = 1;
-    editor.BitBtn3Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
+    editor.moveLineUp();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
     view.line = 2;
-    editor.BitBtn3Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
+    editor.moveLineUp();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
     EXPECT_EQ(view.line, 1);
     EXPECT_EQ(view.selected, 1);
     view.line = 3;
-    editor.BitBtn4Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
+    editor.moveLineDown();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: ~ 0 4/4", "b", "a", "c"}));
     view.line = 1;
-    editor.BitBtn4Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
+    editor.moveLineDown();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: ~ 0 4/4", "a", "b", "c"}));
     EXPECT_EQ(editor.state.CurrentTableLine, 2);
 }
 
 TEST_F(Editor, DoubleClickTakesJumpNumberByteAndTimePosition)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: * 6\t\t;2,2", "00002: F0 43 7E", "00003: $ 3, 120, 2 ;jump"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "00001: * 6\t\t;2,2", "00002: F0 43 7E", "00003: $ 3, 120, 2 ;jump"});
     editor.controls.timeSignature.selectText("4/4");
     view.line = 3;
     view.column = 9;
-    editor.Memo1DblClick();
+    editor.editTableLine();
     EXPECT_EQ(editor.controls.nextJump, 3);
     EXPECT_EQ(editor.controls.commandLine, "$ 3, 120, 2");
     EXPECT_EQ(editor.state.MarkedLineIndex, 3);
@@ -177,7 +177,7 @@ TEST_F(Editor, DoubleClickTakesJumpNumberByteAndTimePosition)
         editor.controls.calculatorField = "unchanged";
         view.line = 2;
         view.column = column;
-        editor.Memo1DblClick();
+        editor.editTableLine();
         EXPECT_EQ(editor.controls.calculatorField, expected) << column;
     }
 }
@@ -199,7 +199,7 @@ TEST_F(Editor, Calculator)
     for (const Case& c : cases) {
         view.messages.clear();
         editor.controls.calculatorField = c.in;
-        editor.Button15Click();
+        editor.calculate();
         EXPECT_EQ(editor.controls.calculatorField, c.out) << c.in.toStdString();
         EXPECT_EQ(view.messages.join(""), c.alert) << c.in.toStdString();
     }
@@ -208,13 +208,13 @@ TEST_F(Editor, Calculator)
 TEST_F(Editor, AsciiToHexAndBack)
 {
     editor.controls.convertAscii = " AB ";
-    editor.Button22Click();
+    editor.convertAsciiOrAddChords();
     EXPECT_EQ(editor.controls.convertAscii, "41 42 ");
-    editor.Button22Click();
+    editor.convertAsciiOrAddChords();
     EXPECT_EQ(editor.controls.convertAscii, "");
-    editor.Edit5Click();
+    editor.enterConvertAscii();
     editor.controls.convertAscii = "C";
-    editor.Button22Click();
+    editor.convertAsciiOrAddChords();
     EXPECT_EQ(editor.controls.convertAscii, "43 ");
 
     // A registration select for "USB1:M+APw-nchen" with its umlaut restored.
@@ -222,7 +222,7 @@ TEST_F(Editor, AsciiToHexAndBack)
     for (char c : QByteArray("USB1:M+APw-nchen"))
         path += QStringLiteral("%1 ").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
     editor.controls.convertHex = "00005: F0 43 73 01 52 26 03 00 00 00 " + path + "00 F7 ;Bank";
-    editor.Button23Click();
+    editor.convertHexToAscii();
     EXPECT_EQ(editor.controls.convertHex, QString::fromUtf8("USB1:München"));
 
     const std::pair<QString, QString> refusals[] = {{"00001: 41 4G", "The string contains ASCII characters!"},
@@ -230,7 +230,7 @@ TEST_F(Editor, AsciiToHexAndBack)
     for (const auto& [in, alert] : refusals) {
         view.messages.clear();
         editor.controls.convertHex = in;
-        editor.Button23Click();
+        editor.convertHexToAscii();
         EXPECT_EQ(view.messages, QStringList{alert});
     }
     EXPECT_EQ(editor.controls.convertHex, "414");
@@ -242,19 +242,19 @@ TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
     editor.state.ChordNotesOn = " 92 3C 7F ";
     editor.state.ChordNotesOff = "82 3C 00";
     editor.controls.convertAscii = "C";
-    editor.Button22Click();
+    editor.convertAsciiOrAddChords();
     EXPECT_EQ(view.messages, QStringList{"Beat not set"});
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
 
     editor.controls.timeSignature.selectText("4/4");
     editor.controls.bar = 2;
     editor.controls.beat = 1;
     editor.ScriptLineCounter = 41;
-    editor.Button22Click();
-    ASSERT_EQ(editor.Memo1.lineCount(), 3);
-    EXPECT_EQ(editor.Memo1.line(0), "00042: *  5" + QString(7, '\t') + "; 2,1 4/4");
-    EXPECT_EQ(editor.Memo1.line(1), "00043:  92 3C 7F" + QString(6, '\t') + ";Note On C");
-    EXPECT_EQ(editor.Memo1.line(2), "00044:  82 3C 00" + QString(6, '\t') + ";Note Off C");
+    editor.convertAsciiOrAddChords();
+    ASSERT_EQ(editor.scriptTable.lineCount(), 3);
+    EXPECT_EQ(editor.scriptTable.line(0), "00042: *  5" + QString(7, '\t') + "; 2,1 4/4");
+    EXPECT_EQ(editor.scriptTable.line(1), "00043:  92 3C 7F" + QString(6, '\t') + ";Note On C");
+    EXPECT_EQ(editor.scriptTable.line(2), "00044:  82 3C 00" + QString(6, '\t') + ";Note Off C");
     EXPECT_EQ(editor.state.TimeMarkBeat, 5);
     EXPECT_TRUE(editor.state.ChordNotesOn.isEmpty());
     EXPECT_TRUE(editor.controls.convertAscii.isEmpty());
@@ -263,13 +263,13 @@ TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
 
 TEST_F(Editor, TableToolsBlockMidiInputAroundTheirWork)
 {
-    editor.Memo1.setLines({"b", "A", "a", "9: x"});
-    editor.Button18Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"b", "A", "9: x"}));
-    editor.ButtonSortClick();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"9: x", "A", "b"}));
-    editor.Button7Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: x", "A", "b"}));
+    editor.scriptTable.setLines({"b", "A", "a", "9: x"});
+    editor.removeDuplicates();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"b", "A", "9: x"}));
+    editor.sortTable();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"9: x", "A", "b"}));
+    editor.renumberTable();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: x", "A", "b"}));
     EXPECT_EQ(host.blockChanges, 6);
     EXPECT_FALSE(host.midiBlocked);
 }

@@ -41,13 +41,13 @@ TEST(ScriptFileBytes, CrLfLinesAndTheChordMarker)
 
 TEST_F(ScriptFiles, SaveWritesTableAndChordsAndKeepsTheMarkerOutOfTheChordList)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: F0 43"});
-    editor.Memo2.setLines({"00002: * 5"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "00001: F0 43"});
+    editor.chordList.setLines({"00002: * 5"});
     view.saveChoice = yms("Songs/My.yms");
     QDir().mkpath(yms("Songs"));
-    editor.Button2Click();
+    editor.saveScript();
     EXPECT_EQ(home.read("YMS/Songs/My.yms"), QByteArray("00000: ~ 0 4/4\r\n00001: F0 43\r\n* * * CHORD\r\n00002: * 5\r\n"));
-    EXPECT_EQ(editor.Memo2.lines(), QStringList{"00002: * 5"});
+    EXPECT_EQ(editor.chordList.lines(), QStringList{"00002: * 5"});
     EXPECT_EQ(editor.state.ScriptDirectory, "Songs/");
     EXPECT_EQ(editor.state.ScriptFileName, "My.yms");
     EXPECT_TRUE(view.messages.isEmpty());
@@ -55,25 +55,25 @@ TEST_F(ScriptFiles, SaveWritesTableAndChordsAndKeepsTheMarkerOutOfTheChordList)
 
 TEST_F(ScriptFiles, SaveProposesTheBankLetterFolderForJumpScripts)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: $ 1, 8, 2 ;jump"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "00001: $ 1, 8, 2 ;jump"});
     editor.controls.commandLine = "sunrise.yms";
-    editor.Button2Click();
+    editor.saveScript();
     EXPECT_EQ(editor.state.ScriptDirectory, "Bank/S/");
     EXPECT_EQ(view.saveFolder, QDir::fromNativeSeparators(home.path()) + "YMS/Bank/S/");
     EXPECT_EQ(view.saveProposed, view.saveFolder + "sunrise.yms");
 
     // A table of one line never takes the bank-folder rule.
     editor.state.ScriptDirectory.clear();
-    editor.Memo1.setLines({"00001: $ 1, 8, 2 ;jump"});
-    editor.Button2Click();
+    editor.scriptTable.setLines({"00001: $ 1, 8, 2 ;jump"});
+    editor.saveScript();
     EXPECT_EQ(editor.state.ScriptDirectory, "");
 }
 
 TEST_F(ScriptFiles, AFailedSaveNamesTheFile)
 {
-    editor.Memo1.setLines({"00000: a"});
+    editor.scriptTable.setLines({"00000: a"});
     view.saveChoice = yms("missing/folder/x.yms");
-    editor.Button2Click();
+    editor.saveScript();
     ASSERT_EQ(view.messages.size(), 1);
     EXPECT_TRUE(view.messages.first().contains("missing/folder/x.yms"));
     EXPECT_FALSE(QFileInfo::exists(view.saveChoice));
@@ -81,12 +81,12 @@ TEST_F(ScriptFiles, AFailedSaveNamesTheFile)
 
 TEST_F(ScriptFiles, SaveOfAModifiedVoiceScriptAsksTheSortQuestion)
 {
-    editor.Memo1.setLines({"00000: ~ 0 4/4", "00001: F0"});
+    editor.scriptTable.setLines({"00000: ~ 0 4/4", "00001: F0"});
     editor.state.ScriptModified = true;
     editor.state.ScriptSourceMode = 'V';
     view.saveChoice = yms("a.yms");
     view.answers = {false};
-    editor.Button2Click();
+    editor.saveScript();
     EXPECT_EQ(view.questions, QStringList{"17266"});
     EXPECT_FALSE(editor.state.ScriptModified);
     EXPECT_TRUE(QFileInfo::exists(yms("a.yms")));
@@ -96,9 +96,9 @@ TEST_F(ScriptFiles, LoadNumbersLinesFromZeroOrFromHundredThousand)
 {
     home.write("YMS/plain.yms", "F0 43 10\r\n* 5 ;mark\n* * * CHORD\r\n00003: 92 3C 7F\r\n* * * CHORD\r\n00004: 82 3C 00");
     view.openChoice = yms("plain.yms");
-    editor.Button1Click();
-    EXPECT_EQ(editor.Memo1.lines(), (QStringList{"00000: F0 43 10", "00001: * 5 ;mark"}));
-    EXPECT_EQ(editor.Memo2.lines(), (QStringList{"00003: 92 3C 7F", "00004: 82 3C 00"}));
+    editor.loadScript();
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{"00000: F0 43 10", "00001: * 5 ;mark"}));
+    EXPECT_EQ(editor.chordList.lines(), (QStringList{"00003: 92 3C 7F", "00004: 82 3C 00"}));
     EXPECT_EQ(editor.state.ScriptSourceMode, 'V');
     EXPECT_EQ(editor.state.CurrentTableLine, 1);
     EXPECT_EQ(editor.controls.commandLine, "plain.yms");
@@ -110,16 +110,16 @@ TEST_F(ScriptFiles, LoadNumbersLinesFromZeroOrFromHundredThousand)
     home.write("YMS/more.yms", "90 3C 7F\r\n");
     view.openChoice = yms("more.yms");
     view.answers = {false};
-    editor.Button1Click();
+    editor.loadScript();
     EXPECT_EQ(view.questions, QStringList{"17280"});
-    EXPECT_EQ(editor.Memo1.lines().last(), "100000: 90 3C 7F");
-    EXPECT_EQ(editor.Memo1.lineCount(), 3);
+    EXPECT_EQ(editor.scriptTable.lines().last(), "100000: 90 3C 7F");
+    EXPECT_EQ(editor.scriptTable.lineCount(), 3);
 
     // Yes clears the table and the chord list first.
     view.answers = {true};
-    editor.Button1Click();
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: 90 3C 7F"});
-    EXPECT_TRUE(editor.Memo2.isEmpty());
+    editor.loadScript();
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: 90 3C 7F"});
+    EXPECT_TRUE(editor.chordList.isEmpty());
 }
 
 // A file far above any script is not read into the table line by line.
@@ -128,29 +128,29 @@ TEST_F(ScriptFiles, OversizedScriptsAreReportedAndNotLoaded)
     const QByteArray huge = "00000: 90 3C 7F\r\n" + QByteArray(8 * 1024 * 1024, 'x');
     home.write("YMS/huge.yms", huge);
     view.openChoice = yms("huge.yms");
-    editor.Button1Click();
+    editor.loadScript();
     EXPECT_EQ(view.messages, QStringList{"17293"});
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
 
     home.write("YMS/Bank/H/Huge.yms", huge);
     QString full;
     editor.LoadScriptText(yms("Bank/Huge.yms"), full);
     EXPECT_EQ(view.messages, QStringList({"17293", "17293"}));
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
 }
 
 TEST_F(ScriptFiles, LoadReadsKindTagsAndTheOtsCaption)
 {
     home.write("YMS/ots.yms", "00000: ~ 0 4/4 (O)\r\n00001: ;*** OTS1 Pop.STY  (O) ***\r\n");
     view.openChoice = yms("ots.yms");
-    editor.Button1Click();
+    editor.loadScript();
     EXPECT_EQ(editor.state.ScriptSourceMode, 'O');
     EXPECT_EQ(editor.controls.createOtsCaption, "Create OTS1 ");
 
     home.write("YMS/voice.yms", "-0000: ;(V) voice set\r\n");
     view.openChoice = yms("voice.yms");
     view.answers = {true};
-    editor.Button1Click();
+    editor.loadScript();
     EXPECT_EQ(editor.state.ScriptSourceMode, 'V');
     EXPECT_FALSE(editor.controls.createOtsEnabled);
     EXPECT_TRUE(editor.controls.partChange.enabled);
@@ -167,8 +167,8 @@ TEST_F(ScriptFiles, BankScriptsAreFoundInTheirLetterFolders)
     QString full;
     editor.LoadScriptText(yms("Bank/Alpha.yms"), full);
     EXPECT_EQ(full, yms("Bank/A/Alpha.yms"));
-    EXPECT_EQ(editor.Memo1.lineCount(), 3);
-    EXPECT_EQ(editor.Memo2.lines(), QStringList{"00003: 90"});
+    EXPECT_EQ(editor.scriptTable.lineCount(), 3);
+    EXPECT_EQ(editor.chordList.lines(), QStringList{"00003: 90"});
     EXPECT_TRUE(editor.state.BeatDisplayEighths);
     EXPECT_EQ(editor.state.BeatDisplayWidth, 156);
     EXPECT_EQ(editor.state.ScriptBeatSize, 3);
@@ -178,12 +178,12 @@ TEST_F(ScriptFiles, BankScriptsAreFoundInTheirLetterFolders)
     EXPECT_EQ(editor.state.ScriptDirectory, "Bank");
 
     editor.LoadScriptText(yms("Bank/1999.yms"), full);
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0"});
-    EXPECT_TRUE(editor.Memo2.isEmpty());
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F0"});
+    EXPECT_TRUE(editor.chordList.isEmpty());
     editor.LoadScriptText(yms("Bank/7up.yms"), full);
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F1"});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F1"});
     editor.LoadScriptText(yms("Bank/beta.yms"), full);
-    EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F2"});
+    EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F2"});
     EXPECT_EQ(full, yms("Bank/b/beta.yms"));
 }
 
@@ -243,28 +243,28 @@ TEST_F(ScriptFiles, BeatSizeLineReadings)
 TEST_F(ScriptFiles, AMissingBankScriptAsksOnlyWhileTheWindowShowsATable)
 {
     QString full;
-    editor.Memo1.setLines({"00000: F0"});
-    editor.Memo2.setLines({"00001: 90"});
+    editor.scriptTable.setLines({"00000: F0"});
+    editor.chordList.setLines({"00001: 90"});
     view.visible = false;
     editor.LoadScriptText(yms("Bank/Nothing.yms"), full);
     EXPECT_EQ(full, yms("Bank/N/Nothing.yms"));
     EXPECT_TRUE(view.questions.isEmpty());
-    EXPECT_TRUE(editor.Memo1.isEmpty());
-    EXPECT_TRUE(editor.Memo2.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
+    EXPECT_TRUE(editor.chordList.isEmpty());
     EXPECT_EQ(editor.state.ScriptResumeLine, -1);
 
     view.visible = true;
     editor.LoadScriptText(yms("Bank/Nothing.yms"), full);
     EXPECT_TRUE(view.questions.isEmpty());
 
-    editor.Memo1.setLines({"00000: F0"});
+    editor.scriptTable.setLines({"00000: F0"});
     view.answers = {false};
     editor.LoadScriptText(yms("Bank/Nothing.yms"), full);
     EXPECT_EQ(view.questions, QStringList{"2429 " + full});
-    EXPECT_EQ(editor.Memo1.lineCount(), 1);
+    EXPECT_EQ(editor.scriptTable.lineCount(), 1);
     view.answers = {true};
     editor.LoadScriptText(yms("Bank/Nothing.yms"), full);
-    EXPECT_TRUE(editor.Memo1.isEmpty());
+    EXPECT_TRUE(editor.scriptTable.isEmpty());
     EXPECT_EQ(editor.state.ScriptResumeLine, -1);
 }
 

@@ -239,13 +239,13 @@ TEST_F(ParsedLines, ARepeatedRunParsesEachLineOnceAndAnEditOnlyTheLinesItChanged
     EXPECT_EQ(takeSent().size(), 2);
     EXPECT_EQ(lines.parseCount() - before, 5);
 
-    editor.Memo1.setLine(2, "00002: 90 32 7F");
+    editor.scriptTable.setLine(2, "00002: 90 32 7F");
     runFrom(2);
     EXPECT_EQ(takeSent(), QStringList{"90 32 7F"});
     EXPECT_EQ(lines.parseCount() - before, 6);
 
     // Lines that only moved keep their parse.
-    editor.Memo1.insertLine(1, "00001: 90 33 7F");
+    editor.scriptTable.insertLine(1, "00001: 90 33 7F");
     runFrom(1);
     EXPECT_EQ(takeSent(), QStringList{"90 33 7F"});
     runFrom(3);
@@ -253,12 +253,12 @@ TEST_F(ParsedLines, ARepeatedRunParsesEachLineOnceAndAnEditOnlyTheLinesItChanged
     EXPECT_EQ(lines.parseCount() - before, 7);
 }
 
-// Records what the player told it as one word per call.
+// The lines the player reached and the ends of its runs, in order.
 class RecordingRunObserver : public ScriptRunObserver {
 public:
-    void lineReached(int line) override { calls << QString::number(line); }
-    void runEnded() override { calls << QStringLiteral("ended"); }
-    QStringList calls;
+    void lineReached(int line) override { followed << QString::number(line); }
+    void runEnded() override { followed << QStringLiteral("ended"); }
+    QStringList followed;
 };
 
 TEST_F(ParsedLines, AnObserverFollowsThePlayerLineByLine)
@@ -269,30 +269,30 @@ TEST_F(ParsedLines, AnObserverFollowsThePlayerLineByLine)
     view.visible = true;
     runFrom(1);
     // The time mark is marked on the position before it.
-    EXPECT_EQ(observer.calls, QStringList({"1", "2", "2", "ended"}));
+    EXPECT_EQ(observer.followed, QStringList({"1", "2", "2", "ended"}));
     EXPECT_EQ(view.selected, 2);
-    observer.calls.clear();
+    observer.followed.clear();
     runFrom(4);
-    EXPECT_EQ(observer.calls, QStringList({"4", "ended"}));
+    EXPECT_EQ(observer.followed, QStringList({"4", "ended"}));
 
     // Steps mark the line they go on to.
-    observer.calls.clear();
+    observer.followed.clear();
     editor.state.CurrentTableLine = 0;
     for (int step = 0; step < 3; ++step)
         runner().StepScript(false);
-    EXPECT_EQ(observer.calls, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(observer.followed, QStringList({"1", "2", "3"}));
 
     // A hidden window follows no lines; the run still ends.
-    observer.calls.clear();
+    observer.followed.clear();
     view.visible = false;
     runFrom(1);
-    EXPECT_EQ(observer.calls, QStringList{"ended"});
+    EXPECT_EQ(observer.followed, QStringList{"ended"});
 
     runner().removeObserver(&observer);
-    observer.calls.clear();
+    observer.followed.clear();
     view.visible = true;
     runFrom(1);
-    EXPECT_TRUE(observer.calls.isEmpty());
+    EXPECT_TRUE(observer.followed.isEmpty());
     EXPECT_EQ(view.selected, 2);
 }
 

@@ -181,7 +181,7 @@ TEST(TimeMarks, DecodeWithTheChosenSignature)
         {"3/4", "00001: * 7", 3, 1},  {"12/8", "00001: * 24", 2, 12}, {"4/4", "00001: * 0", 0, 4},
     };
     for (const Case& c : cases) {
-        TimeSignatureBox box;
+        TimeSignatureSelection box;
         ASSERT_TRUE(box.selectText(c.signature));
         int bar = -9;
         int beat = -9;
@@ -194,7 +194,7 @@ TEST(TimeMarks, DecodeWithTheChosenSignature)
 
 TEST(TimeMarks, AutoSwitchesToFourFourAndBadMarksChangeNothing)
 {
-    TimeSignatureBox box;
+    TimeSignatureSelection box;
     EXPECT_EQ(box.text(), "Auto");
     int bar = 0;
     int beat = 0;
@@ -204,7 +204,7 @@ TEST(TimeMarks, AutoSwitchesToFourFourAndBadMarksChangeNothing)
     EXPECT_EQ(perBar, 4);
     EXPECT_EQ(std::pair(bar, beat), std::pair(2, 2));
 
-    TimeSignatureBox untouched;
+    TimeSignatureSelection untouched;
     bar = 7;
     beat = 8;
     DecodeTimeMark("00001: * x", bar, beat, untouched, perBar);

@@ -43,7 +43,7 @@ TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
     ASSERT_NE(scriptWindow, nullptr);
     main->findChild<QCheckBox*>(QStringLiteral("CheckBox12"))->setChecked(true); // "RSC"
     script::ScriptEditor& editor = scriptWindow->editor();
-    editor.Memo1.setLines({"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: 90 3C 64", "00003: * 2",
+    editor.scriptTable.setLines({"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: 90 3C 64", "00003: * 2",
                            "00004: 90 3E 64"});
     editor.state.BankScriptActive = true;
 

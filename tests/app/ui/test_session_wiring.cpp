@@ -228,13 +228,13 @@ TEST_F(SessionOutlivesWindows, AScriptPutIntoItsWindowRunsFromTheNextMainWindow)
     scriptWindow->show();
     scriptWindow->Memo1->setPlainText(script.join(QLatin1Char('\n')));
     script::ScriptEditor& model = fixture.session->script();
-    ASSERT_EQ(model.Memo1.lines(), script);
+    ASSERT_EQ(model.scriptTable.lines(), script);
     model.state.BankScriptActive = true; // as performing the bank leaves it
     scriptWindow->hide();
 
     remakeWindows();
 
-    EXPECT_EQ(model.Memo1.lines(), script);
+    EXPECT_EQ(model.scriptTable.lines(), script);
     EXPECT_EQ(fixture.windows->Form16->Memo1->toPlainText(), script.join(QLatin1Char('\n')));
     wiring->inputHandlers().clock.BeatSignatureCode = 4;
     wiring->beatDisplay()->ShowBeatDisplay(0, 0, 4, 0);

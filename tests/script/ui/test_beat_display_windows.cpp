@@ -102,7 +102,7 @@ TEST_F(ScriptWindowBeat, OptionsWithoutASignatureGiveTheTimedNote)
 
 TEST_F(ScriptWindowBeat, SeveralHitsShowTheListWithCloseUnderItAndARightClickClosesIt)
 {
-    form.editor().Memo1.setLines({QStringLiteral("00000: # 100,200"), QStringLiteral("00001: # 100,200")});
+    form.editor().scriptTable.setLines({QStringLiteral("00000: # 100,200"), QStringLiteral("00001: # 100,200")});
     form.show();
     form.editor().beat().CaptureBeatPosition(120, 210);
     ASSERT_EQ(form.ListBox1->count(), 2);

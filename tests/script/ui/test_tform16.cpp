@@ -64,7 +64,7 @@ TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
 {
     settings.setup.r3Channel = 0;
     form.show();
-    form.editor().Memo1.setLines({"00000: F0"});
+    form.editor().scriptTable.setLines({"00000: F0"});
     form.FormActivate();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(messages.routines(), QStringList{"ShowAlert"});
@@ -87,7 +87,7 @@ TEST_F(ScriptWindow, ClockNeedsLoopbackPortsOpen)
 TEST_F(ScriptWindow, ExitWritesTheSettingsAndEmptiesTheTable)
 {
     form.show();
-    form.editor().Memo1.setLines({"00000: F0", "00001: F1"});
+    form.editor().scriptTable.setLines({"00000: F0", "00001: F1"});
     form.editor().state.ScriptModified = false;
     form.BitBtn1->click();
     EXPECT_FALSE(form.isVisible());
@@ -96,7 +96,7 @@ TEST_F(ScriptWindow, ExitWritesTheSettingsAndEmptiesTheTable)
 
     host.fromDisplayMode = true;
     form.show();
-    form.editor().Memo1.setLines({"00000: F0"});
+    form.editor().scriptTable.setLines({"00000: F0"});
     form.editor().state.ScriptModified = false;
     form.close();
     EXPECT_FALSE(form.isVisible());
@@ -106,7 +106,7 @@ TEST_F(ScriptWindow, ExitWritesTheSettingsAndEmptiesTheTable)
 TEST_F(ScriptWindow, SearchMovesAndCalculator)
 {
     form.show();
-    form.editor().Memo1.setLines({"00000: F0", "00001: 90 3C", "00002: 80 3C"});
+    form.editor().scriptTable.setLines({"00000: F0", "00001: 90 3C", "00002: 80 3C"});
     type(form.Edit2, "3C");
     form.Button13->click();
     EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 1);

@@ -38,7 +38,7 @@ protected:
                           .host = &host,
                           .clock = &clock,
                           .text = [](const QString& key) { return QStringLiteral("hint ") + key; }});
-        form.editor().Memo1.setLines({QStringLiteral("00000: ~ 0 4/4\t;Beat size display"),
+        form.editor().scriptTable.setLines({QStringLiteral("00000: ~ 0 4/4\t;Beat size display"),
                                       QStringLiteral("00001: 90 30 7F"), QStringLiteral("00002: * 5"),
                                       QStringLiteral("00003: 90 31 7F")});
         form.editor().state.ScriptModified = false;
