@@ -200,13 +200,13 @@ void toFirstByte(benchmark::State& state, Work work)
 void BM_DoubleClickToFirstByte_SysEx(benchmark::State& state)
 {
     rig().settings.setup.useSysEx = true;
-    toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
+    toFirstByte(state, [](Rig& r) { r.performer.performCurrentRow(); });
 }
 
 void BM_DoubleClickToFirstByte_Fnr(benchmark::State& state)
 {
     rig().settings.setup.useSysEx = false;
-    toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
+    toFirstByte(state, [](Rig& r) { r.performer.performCurrentRow(); });
 }
 
 void BM_RegistrationSender_SysEx(benchmark::State& state)

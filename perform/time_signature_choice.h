@@ -28,7 +28,7 @@ QString BankTimeSignatureMark(const QString& Bank);
 struct TimeSignatureInputs {
     QString Bank;
     int ScriptBeatSize = kScriptBeatSizeNone;
-    int ComboBox3Index = kTimeSignatureItemAuto;
+    int timeSignatureItem = kTimeSignatureItemAuto;
     bool BeatOn = false; // Setup's "Beat On"
     bool BeatDisplayShown = false;
 };
@@ -46,8 +46,8 @@ struct TimeSignatureChoice {
     QString alert;
     std::optional<int> BeatSignatureCode; // set only when the choice sets it
     int markIndex = -1; // the box item the mark chose while at "Auto"
-    int ComboBox3Index = kTimeSignatureItemAuto; // the box afterwards
-    std::optional<bool> ComboBox3Enabled;
+    int timeSignatureItem = kTimeSignatureItemAuto; // the box afterwards
+    std::optional<bool> timeSignatureChoosable;
     BeatDisplayStep beatDisplay = BeatDisplayStep::None;
 };
 

@@ -860,7 +860,7 @@ void MainDisplayHost::setNextSongButtonEnabled(bool enabled)
 void MainDisplayHost::BitBtn5Click()
 {
     if (m_parts.performer)
-        m_parts.performer->BitBtn5Click();
+        m_parts.performer->performNextSong();
 }
 
 void MainDisplayHost::PlaceNextSongButton(int top, int height)

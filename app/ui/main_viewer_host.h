@@ -38,7 +38,7 @@ public:
     void HideShortcutEditMode() override;
     void ClearShortcutBarFirstActivate() override;
     void HideShortcutBar() override;
-    void StartTimer1() override;
+    void runDisplayRequest() override;
     bool PlaylistVisible() const override;
     bool PlaylistActive() const override;
     void BringPlaylistToFront() override;

@@ -65,24 +65,24 @@ public:
     void FocusGrid() override { call(QStringLiteral("FocusGrid")); }
     void SelectGridBankColumn() override { call(QStringLiteral("SelectGridBankColumn")); }
     void ClearLinkedFileLists() override { call(QStringLiteral("ClearLinkedFileLists")); }
-    void setJumpBoxText(const QString& text) override { jumpBox = text; }
+    void setJumpText(const QString& text) override { jumpBox = text; }
     void setCurrentSongNo(const QString& number) override { currentSongNo = number; }
     void HideTagSearch() override { call(QStringLiteral("HideTagSearch")); }
-    int ComboBox3Index() const override { return comboBox3Index; }
-    void setComboBox3Index(int index) override
+    int timeSignatureItem() const override { return comboBox3Index; }
+    void setTimeSignatureItem(int index) override
     {
         call(QStringLiteral("setComboBox3Index(%1)").arg(index));
         comboBox3Index = index;
     }
-    void setComboBox3Enabled(bool enabled) override
+    void setTimeSignatureChoosable(bool enabled) override
     {
         call(QStringLiteral("setComboBox3Enabled(%1)").arg(enabled ? 1 : 0));
         comboBox3Enabled = enabled;
     }
-    void setConnectionLabel(const QString& text) override { call(QStringLiteral("Label23 ") + text); }
-    void StartTimer1() override { call(QStringLiteral("StartTimer1")); }
-    void StopTimer4() override { call(QStringLiteral("StopTimer4")); }
-    void StartTimer4(int intervalMs) override { call(QStringLiteral("StartTimer4(%1)").arg(intervalMs)); }
+    void showConnectionStatus(const QString& text) override { call(QStringLiteral("Label23 ") + text); }
+    void runDisplayRequest() override { call(QStringLiteral("StartTimer1")); }
+    void holdInputPauseEnd() override { call(QStringLiteral("StopTimer4")); }
+    void scheduleInputPauseEnd(int intervalMs) override { call(QStringLiteral("StartTimer4(%1)").arg(intervalMs)); }
     QRect NextSongButtonRect() const override { return nextSongButton; }
     void setNextSongButtonEnabled(bool enabled) override
     {
@@ -92,7 +92,7 @@ public:
     {
         call(QStringLiteral("PlaceNextSongButton(%1,%2)").arg(top).arg(height));
     }
-    bool StopButtonVisible() const override { return stopButtonVisible; }
+    bool internalPlaybackRunning() const override { return stopButtonVisible; }
 
     bool PlaylistVisible() const override { return playlistVisible; }
     void ShowPlaylistInFront() override
@@ -142,7 +142,7 @@ public:
     void setScriptModified(bool modified) override { call(QStringLiteral("ScriptModified=%1").arg(modified ? 1 : 0)); }
     void setScriptFileName(const QString& name) override { scriptFileName = name; }
     void ClearBeatDisplayOptions() override { call(QStringLiteral("ClearBeatDisplayOptions")); }
-    void UntickLoopBoxes() override { call(QStringLiteral("UntickLoopBoxes")); }
+    void clearScriptLoopOptions() override { call(QStringLiteral("UntickLoopBoxes")); }
     QString LoadScriptText(const QString& FileName) override
     {
         call(QStringLiteral("LoadScriptText ") + FileName);
@@ -150,8 +150,8 @@ public:
     }
     int ScriptBeatSize() const override { return scriptBeatSize; }
     int BeatDisplayWidth() const override { return beatDisplayWidth; }
-    int MonitorBeatBoxIndex() const override { return monitorBeatBox; }
-    void setMonitorBeatBoxIndex(int index) override { monitorBeatBox = index; }
+    int monitorTimeSignatureItem() const override { return monitorBeatBox; }
+    void setMonitorTimeSignatureItem(int index) override { monitorBeatBox = index; }
 
     void ResetBeatCounter() override { call(QStringLiteral("ResetBeatCounter")); }
     void ShowBeatDisplay(int Left, int Top, int Code, int Width) override

@@ -31,7 +31,7 @@ public:
         calls << QStringLiteral("HideShortcutBar");
         shortcutBarVisible = false;
     }
-    void StartTimer1() override { calls << QStringLiteral("StartTimer1"); }
+    void runDisplayRequest() override { calls << QStringLiteral("StartTimer1"); }
     bool PlaylistVisible() const override { return playlistVisible; }
     bool PlaylistActive() const override { return playlistActive; }
     void BringPlaylistToFront() override { calls << QStringLiteral("BringPlaylistToFront"); }

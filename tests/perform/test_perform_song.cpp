@@ -56,7 +56,7 @@ public:
     void doubleClick(int snr)
     {
         goToSong(snr);
-        performer->DBGrid1DblClick();
+        performer->performCurrentRow();
     }
 };
 

@@ -34,7 +34,7 @@ protected:
 TEST_F(NextSong, SkipsRowsWithoutDocumentsAndForeignBanks)
 {
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("D.RGT"));
     EXPECT_EQ(sentBytes(), QByteArray::fromHex("F0437301522603000000") + "USB1:/Regist/Pop/D.RGT"
                                + QByteArray::fromHex("00F7"));
@@ -56,16 +56,16 @@ TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
 {
     settings.setup.showEveryone = true; // Show everyone
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("D.RGT"));
 
     settings.setup.showEveryone = false;
     settings.setup.noFileDisplay = true; // No file display
     host.calls.clear();
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
     EXPECT_FALSE(host.called(QStringLiteral("setNextSongButtonEnabled(0)")));
 }
@@ -73,7 +73,7 @@ TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
 TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
 {
     goToSong(4);
-    performer->BitBtn5Click(); // steps past D
+    performer->performNextSong(); // steps past D
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2410")});
     EXPECT_EQ(host.shown.constLast().ms, 2000);
@@ -84,7 +84,7 @@ TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
 
     // Already at the end: the note again, navigation never switched off.
     host.calls.clear();
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(host.shownKeys(), (QStringList{QStringLiteral("2410"), QStringLiteral("2410")}));
     EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
 }
@@ -94,7 +94,7 @@ TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
     settings.setup.midiInput = true; // "Input": navigation off also stops the pedals
     host.toolWindowVisible = true;
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2450")});
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_TRUE(sentBytes().isEmpty());
@@ -105,10 +105,10 @@ TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 {
     goToSong(1);
     host.stopButtonVisible = true;
-    performer->BitBtn5Click();
+    performer->performNextSong();
     host.stopButtonVisible = false;
     host.syncOrCreateActive = true;
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_TRUE(host.shown.isEmpty());
     EXPECT_EQ(database.value("SNR"), QByteArray("1"));
@@ -117,7 +117,7 @@ TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 TEST_F(NextSong, StopEndsPlaybackAndReshowsTheAudioLinkWindow)
 {
     host.audioLinkVisible = true;
-    performer->BitBtn6Click();
+    performer->stopInternalPlayback();
     EXPECT_EQ(host.calls,
               (QStringList{QStringLiteral("ShowStatusHelp(0)"), QStringLiteral("StopPlayback"),
                            QStringLiteral("PlayingFileName=*"), QStringLiteral("ClearFileListSelections"),

@@ -58,7 +58,7 @@ TEST(TimeSignatureChoice, TableOfMarksScriptsAndBoxes)
         EXPECT_EQ(choice.alert, QLatin1String(c.alert)) << qPrintable(label);
         EXPECT_EQ(choice.BeatSignatureCode.value_or(-1), c.code) << qPrintable(label);
         EXPECT_EQ(choice.markIndex, c.markIndex) << qPrintable(label);
-        EXPECT_EQ(choice.ComboBox3Index, c.boxAfter) << qPrintable(label);
+        EXPECT_EQ(choice.timeSignatureItem, c.boxAfter) << qPrintable(label);
         EXPECT_EQ(choice.beatDisplay, c.display) << qPrintable(label);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PerformSongSignature, ShownBeatDisplayIsRebuiltForTheBankAndTheBoxIsPutBa
     performance.state.BeatDisplayShown = true;
     host.comboBox3Index = 0;
     goToSong(1);
-    performer->DBGrid1DblClick();
+    performer->performCurrentRow();
 
     EXPECT_EQ(BeatSignatureCode, 3);
     const qsizetype reshow = host.calls.indexOf(QStringLiteral("ShowBeatDisplay(40,60,3,0)"));
@@ -109,7 +109,7 @@ TEST_F(PerformSongSignature, DisagreeingBoxIsReportedAndTheSongStillPerformed)
     settings.setup.useSysEx = true;
     host.comboBox3Index = 3; // "3/4"
     goToSong(1);
-    performer->DBGrid1DblClick();
+    performer->performCurrentRow();
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2302")});
     EXPECT_FALSE(sentBytes().isEmpty());
     EXPECT_EQ(host.comboBox3Index, 3);

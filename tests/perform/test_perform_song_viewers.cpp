@@ -19,7 +19,7 @@ protected:
         openTables(tables, {{1, "TXT", txt}});
         settings.setup.useSysEx = true; // SysEx: no folder note
         goToSong(1);
-        performer->DBGrid1DblClick();
+        performer->performCurrentRow();
     }
 };
 

@@ -21,7 +21,7 @@ TEST_F(ViewersTest, FindViewerWindowTakesLastVisibleMatchAndPdfWins)
     viewers.FindViewerWindow();
     EXPECT_EQ(viewers.state().ViewerClassName, QStringLiteral("Old song.pdf \u2014 Viewer"));
     EXPECT_EQ(viewers.state().ViewerWindowHandle, later);
-    EXPECT_EQ(viewers.state().ListBox6.size(), 3); // invisible windows are not listed
+    EXPECT_EQ(viewers.state().visibleTitles.size(), 3); // invisible windows are not listed
 
     // "*": no search at all, the earlier result stays.
     viewers.state().PdfTitle = QStringLiteral("*");
@@ -289,7 +289,7 @@ TEST_F(ViewersTest, DisplayButtonClosesBothViewers)
     const qint64 pdf = desktop.startProcess(settings.setup.pdfViewer, {});
     performance.state.PdfViewerStarted = true;
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
-    viewers.BitBtn4Click();
+    viewers.endDocumentDisplay();
     EXPECT_EQ(host.calls.value(0), QStringLiteral("SetPlaylistStayOnTop"));
     EXPECT_TRUE(host.calls.contains(QStringLiteral("HideDisplayButton")));
     EXPECT_EQ(viewers.state().PdfTitle, QStringLiteral("*"));
