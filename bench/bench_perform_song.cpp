@@ -143,9 +143,10 @@ struct Rig {
     void reset()
     {
         registration.LastBankSelectKey.clear();
-        host.calls.clear();
         host.shown.clear();
         host.analysed.clear();
+        host.loadedScripts.clear();
+        host.beatDisplays.clear();
         display = {};
     }
 

@@ -48,8 +48,8 @@ TEST_F(NextSong, SkipsRowsWithoutDocumentsAndForeignBanks)
     EXPECT_TRUE(display.NextSongButtonReset);
     EXPECT_EQ(state.SongSource, perform::kSourceMainGrid);
     EXPECT_TRUE(state.SongFromMainGrid);
-    EXPECT_TRUE(host.called(QStringLiteral("setNextSongButtonEnabled(0)")));
-    EXPECT_TRUE(host.called(QStringLiteral("SelectGridBankColumn")));
+    EXPECT_FALSE(host.nextSongEnabled);
+    EXPECT_TRUE(host.bankColumnSelected);
 }
 
 TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
@@ -63,11 +63,11 @@ TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
 
     settings.setup.showEveryone = false;
     settings.setup.noFileDisplay = true; // No file display
-    host.calls.clear();
+    host.nextSongEnabled = true;
     goToSong(1);
     performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
-    EXPECT_FALSE(host.called(QStringLiteral("setNextSongButtonEnabled(0)")));
+    EXPECT_TRUE(host.nextSongEnabled);
 }
 
 TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
@@ -77,16 +77,16 @@ TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2410")});
     EXPECT_EQ(host.shown.constLast().ms, 2000);
-    EXPECT_TRUE(host.called(QStringLiteral("ShowMainWindow")));
-    EXPECT_TRUE(host.called(QStringLiteral("BringMainWindowToFront")));
+    EXPECT_EQ(host.mainShows, 1);
+    EXPECT_EQ(host.mainBroughtToFront, 1);
     EXPECT_TRUE(host.navigationEnabled);
     EXPECT_TRUE(sentBytes().isEmpty());
 
     // Already at the end: the note again, navigation never switched off.
-    host.calls.clear();
+    host.navigationDisabled = 0;
     performer->performNextSong();
     EXPECT_EQ(host.shownKeys(), (QStringList{QStringLiteral("2410"), QStringLiteral("2410")}));
-    EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
+    EXPECT_EQ(host.navigationDisabled, 0);
 }
 
 TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
@@ -104,9 +104,9 @@ TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
 TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 {
     goToSong(1);
-    host.stopButtonVisible = true;
+    host.playbackRunning = true;
     performer->performNextSong();
-    host.stopButtonVisible = false;
+    host.playbackRunning = false;
     host.syncOrCreateActive = true;
     performer->performNextSong();
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
@@ -117,11 +117,15 @@ TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 TEST_F(NextSong, StopEndsPlaybackAndReshowsTheAudioLinkWindow)
 {
     host.audioLinkVisible = true;
+    host.playbackRunning = true;
     performer->stopInternalPlayback();
-    EXPECT_EQ(host.calls,
-              (QStringList{QStringLiteral("ShowStatusHelp(0)"), QStringLiteral("StopPlayback"),
-                           QStringLiteral("PlayingFileName=*"), QStringLiteral("ClearFileListSelections"),
-                           QStringLiteral("ReshowAudioLink"), QStringLiteral("InternalPlaybackRunning=0")}));
+    EXPECT_FALSE(host.statusHelpShown);
+    EXPECT_EQ(host.playbackStops, 1);
+    EXPECT_EQ(host.playingFileName, QStringLiteral("*"));
+    EXPECT_EQ(host.fileListSelectionsCleared, 1);
+    EXPECT_EQ(host.audioLinkReshown, 1);
+    EXPECT_FALSE(host.playbackRunning);
+    EXPECT_EQ(host.mainShows + host.mainHides + host.navigationDisabled, 0); // nothing else
 }
 
 } // namespace

@@ -214,13 +214,14 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(parts.display.DisplayModeActive);
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
-    // The pedal: the input raises the request, Timer3 turns the page.
+    // The pedal: the input raises the request, the quarter-second tick turns the page.
     peer->send(QStringLiteral("B0 41 7F"));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }))
         << qPrintable(logLines().join(QLatin1Char('|')));
 
-    // A start of Timer1 while it runs is ignored: Esc waits for its end.
-    ASSERT_TRUE(waitFor([&] { return !windows->Form2->Timer1->isActive(); }));
+    // A display request within 350 ms of the last is not carried out: Esc
+    // waits until that time is over.
+    waitFor([] { return false; }, 400);
     // The page key the program sends the viewer is not a key of the user's:
     // taken for one, it would leave a page request that swallows the next
     // request to leave display mode.
