@@ -1,8 +1,9 @@
 #pragma once
 // What performing a song needs of the main window, the windows around it and
 // the subsystems that own them: the script monitor and player, the shortcut
-// bar and display mode, the Music Finder, the info window and playback. The
-// main window implements it; tests record it.
+// bar and display mode, the Music Finder, the info window and playback. Each
+// window's part is a small interface of its own; the program's adapter over
+// the windows implements them all, tests record them as plain values.
 
 #include "foundation/monitor_table.h"
 #include "foundation/user_message.h"
@@ -13,29 +14,12 @@
 
 namespace brenkolt::perform {
 
-class PerformHost {
+// What performing changes in the main window: its place, the song list, the
+// time-signature choice, "Next song", the linked files and internal playback.
+class PerformMainWindow {
 public:
-    virtual ~PerformHost() = default;
+    virtual ~PerformMainWindow() = default;
 
-    // Lets queued window events, timer ticks and MIDI input run.
-    virtual void ProcessPendingEvents() = 0;
-    // Alerts and notes (by the message's kind) over the main window or the
-    // playlist window.
-    virtual void ShowMessage(const foundation::UserMessage& message, SongSourceWindow over) = 0;
-    // A timed note over the main window in the note colour with black text; a
-    // quiet one is not brought to the front and does not beep.
-    virtual void ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet) = 0;
-
-    // The Sync window is open or Create Database has run.
-    virtual bool SyncOrCreateActive() const = 0;
-    // One of "Change entries", "Change directory entries", "Memory locations",
-    // "Remove special charters", "Create/edit playlist", "Delete/Import
-    // content", "Sync Computer <> Workstation", "Load csv file", "Export" and
-    // "Import FNR / MIDI / MP3" is visible.
-    virtual bool ToolWindowVisible() const = 0;
-    virtual bool SetupWindowVisible() const = 0;
-
-    // The main window.
     virtual bool MainWindowVisible() const = 0;
     virtual void ShowMainWindow() = 0;
     virtual void HideMainWindow() = 0;
@@ -64,13 +48,6 @@ public:
     virtual void setTimeSignatureChoosable(bool enabled) = 0;
     // The MIDI connection's status ("Connected", "Input Stop").
     virtual void showConnectionStatus(const QString& text) = 0;
-    // Carries out a pending display request (the next song or a page turn); a
-    // request within 350 ms of the last one is not carried out.
-    virtual void runDisplayRequest() = 0;
-    // The input pause after a send ends when its time is up: holding keeps it
-    // from ending, scheduling lets it end after the interval.
-    virtual void holdInputPauseEnd() = 0;
-    virtual void scheduleInputPauseEnd(int intervalMs) = 0;
     // "Next song": its place on the screen, its state and its size.
     virtual QRect NextSongButtonRect() const = 0;
     virtual void setNextSongButtonEnabled(bool enabled) = 0;
@@ -79,31 +56,61 @@ public:
     // Internal playback runs (its "Stop" is offered).
     virtual bool internalPlaybackRunning() const = 0;
 
-    // The playlist window.
+    // The bank's analysis and registration sequence in the main window's lists.
+    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
+    virtual void ShowRegistrationSequence(const QString& BankFile) = 0;
+
+    // Internal playback.
+    virtual void StopPlayback() = 0;
+    virtual void setPlayingFileName(const QString& name) = 0;
+    // Removes the selection from the linked-file and playback lists.
+    virtual void ClearFileListSelections() = 0;
+    virtual bool AudioLinkVisible() const = 0;
+    // Hides the Audio link window and shows it again.
+    virtual void ReshowAudioLink() = 0;
+    virtual void setInternalPlaybackRunning(bool running) = 0;
+};
+
+// The playlist window while a song is performed.
+class PerformPlaylist {
+public:
+    virtual ~PerformPlaylist() = default;
+
     virtual bool PlaylistVisible() const = 0;
     virtual void ShowPlaylistInFront() = 0;
     virtual void HidePlaylist() = 0;
     virtual int PlaylistMonitor() const = 0;
     // Normal form style: the playlist is no longer kept on top.
     virtual void SetPlaylistFormStyleNormal() = 0;
+};
 
-    // The Music Finder.
+// The Music Finder, which steps aside for the viewers.
+class PerformMusicFinder {
+public:
+    virtual ~PerformMusicFinder() = default;
+
     virtual bool MusicFinderVisible() const = 0;
     virtual int MusicFinderMonitor() const = 0;
     // Hides the Music Finder, "Load csv file", "Export" and the script monitor.
     virtual void HideMusicFinderWindows() = 0;
+};
 
-    // The song's info text.
+// The song's info text.
+class PerformInfoText {
+public:
+    virtual ~PerformInfoText() = default;
+
     virtual void CloseInfoPanel() = 0;
     virtual void SetInfoWindowStayOnTop() = 0;
     // Shows the text as a window, not as the panel.
     virtual void ShowInfoWindow(const QString& InfoFileName) = 0;
+};
 
-    // The bank analyser.
-    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
-    virtual void ShowRegistrationSequence(const QString& BankFile) = 0;
+// The script monitor, the script player's state and the beat display.
+class PerformScriptMonitor {
+public:
+    virtual ~PerformScriptMonitor() = default;
 
-    // The script monitor and the script player's state.
     virtual bool MonitorVisible() const = 0;
     virtual void setBankScriptActive(bool active) = 0;
     virtual void setPerformScriptLoading(bool loading) = 0;
@@ -126,8 +133,13 @@ public:
     virtual void ResetBeatCounter() = 0;
     virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
     virtual void CloseBeatDisplay() = 0;
+};
 
-    // The shortcut bar.
+// The shortcut bar.
+class PerformShortcutBar {
+public:
+    virtual ~PerformShortcutBar() = default;
+
     virtual bool ShortcutBarVisible() const = 0;
     // Its edit-mode button "Mouse off, back to programme control" is visible.
     virtual bool ShortcutBarEditModeShowing() const = 0;
@@ -138,8 +150,14 @@ public:
     virtual void PlaceShortcutBar(int monitor) = 0;
     virtual void LoadShortcutBarCaptions(const QString& BankFile) = 0;
     virtual void ShowMonitorFunctions() = 0;
+};
 
-    // Display mode.
+// Entering display mode: the hooks, the pointer, the call-pages window and the
+// monitors.
+class PerformDisplayMode {
+public:
+    virtual ~PerformDisplayMode() = default;
+
     // Disables the bar's header, installs both hooks and sets DisplayModeActive
     // (and the hook flags of the display-mode state).
     virtual void InstallDisplayHooks() = 0;
@@ -153,19 +171,49 @@ public:
     // The monitor holding the foreground window.
     virtual int ForegroundMonitor() = 0;
     virtual foundation::MonitorRect monitorBounds(int monitor) const = 0;
+};
+
+// All that performing a song needs of the windows, grouped by the window that
+// owns what is changed, with the messages, the display requests and the input
+// pause that belong to no single window.
+class PerformHost : public PerformMainWindow,
+                    public PerformPlaylist,
+                    public PerformMusicFinder,
+                    public PerformInfoText,
+                    public PerformScriptMonitor,
+                    public PerformShortcutBar,
+                    public PerformDisplayMode {
+public:
+    ~PerformHost() override = default;
+
+    // Lets queued window events, timer ticks and MIDI input run.
+    virtual void ProcessPendingEvents() = 0;
+    // Alerts and notes (by the message's kind) over the main window or the
+    // playlist window.
+    virtual void ShowMessage(const foundation::UserMessage& message, SongSourceWindow over) = 0;
+    // A timed note over the main window in the note colour with black text; a
+    // quiet one is not brought to the front and does not beep.
+    virtual void ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet) = 0;
+
+    // The Sync window is open or Create Database has run.
+    virtual bool SyncOrCreateActive() const = 0;
+    // One of "Change entries", "Change directory entries", "Memory locations",
+    // "Remove special charters", "Create/edit playlist", "Delete/Import
+    // content", "Sync Computer <> Workstation", "Load csv file", "Export" and
+    // "Import FNR / MIDI / MP3" is visible.
+    virtual bool ToolWindowVisible() const = 0;
+    virtual bool SetupWindowVisible() const = 0;
+
+    // Carries out a pending display request (the next song or a page turn); a
+    // request within 350 ms of the last one is not carried out.
+    virtual void runDisplayRequest() = 0;
+    // The input pause after a send ends when its time is up: holding keeps it
+    // from ending, scheduling lets it end after the interval.
+    virtual void holdInputPauseEnd() = 0;
+    virtual void scheduleInputPauseEnd(int intervalMs) = 0;
 
     // Whether a process of that executable runs, whoever started it.
     virtual bool IsProcessRunning(const QString& ExeName) = 0;
-
-    // Internal playback.
-    virtual void StopPlayback() = 0;
-    virtual void setPlayingFileName(const QString& name) = 0;
-    // Removes the selection from the linked-file and playback lists.
-    virtual void ClearFileListSelections() = 0;
-    virtual bool AudioLinkVisible() const = 0;
-    // Hides the Audio link window and shows it again.
-    virtual void ReshowAudioLink() = 0;
-    virtual void setInternalPlaybackRunning(bool running) = 0;
 };
 
 } // namespace brenkolt::perform
