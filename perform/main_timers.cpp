@@ -167,7 +167,7 @@ bool MainTimers::timer4Running() const
 
 void MainTimers::restartPlaylistButtonCount()
 {
-    m_state.performance.Timer3StartCount = 0;
+    m_state.performance.followingTicksCounted = 0;
 }
 
 void MainTimers::Timer1StartTimer()
@@ -261,13 +261,13 @@ void MainTimers::Timer3Timer()
     const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
 
-    if (perf.Timer3StartCount < 3) {
-        ++perf.Timer3StartCount;
+    if (perf.followingTicksCounted < 3) {
+        ++perf.followingTicksCounted;
     } else if (m_host.ActiveFunctionName() != QLatin1String("Create Database") && !m_host.TagSearchVisible()) {
         m_host.EnableButton9();
     }
 
-    const quint8 tick = ++perf.Timer3TickCount; // wraps from 255 to 0
+    const quint8 tick = ++perf.followingTick; // wraps from 255 to 0
 
     if (m_host.SpecialCharJobRunning() && m_host.CleanerWindowVisible() && tick % 5 == 4)
         m_host.ToggleBusyMark();
@@ -298,8 +298,8 @@ void MainTimers::Timer3Timer()
     if (m_host.ScriptMonitorExists())
         m_host.setRecordIndicator(m_host.MonitorRecording() && tick % 10 < 5);
 
-    if (m_host.LinkListSelected() && ++perf.Timer3BlinkCount > 5) {
-        perf.Timer3BlinkCount = 0;
+    if (m_host.LinkListSelected() && ++perf.linkBlinkCount > 5) {
+        perf.linkBlinkCount = 0;
         if (m_host.ShownMemoryBassFlag()) {
             m_host.toggleBlinkColour(BlinkField::Edit7);
             m_host.toggleBlinkColour(BlinkField::Edit8);

@@ -51,10 +51,11 @@ struct PerformanceState {
     bool SavedToggle2Checked = false;
     bool SavedToggle2Enabled = true;
     quint8 CurrentSequencePosition = 0; // read by the shortcut bar
-    int Timer3StartCount = 0;           // the first three ticks are only counted
-    quint8 Timer3TickCount = 0;         // 0 to 255, then 0 again
-    int Timer3BlinkCount = 0;           // 0 to 5
-    int LastScriptLineCounter = 0;      // seen by Timer2's part-settings step
+    // The following tick (every 250 ms) only counts its first three runs.
+    int followingTicksCounted = 0;
+    quint8 followingTick = 0;      // 0 to 255, then 0 again
+    int linkBlinkCount = 0;        // 0 to 5
+    int LastScriptLineCounter = 0; // seen by the half-second check of the part settings
 };
 
 } // namespace brenkolt::perform

@@ -289,7 +289,7 @@ TEST_F(MainTimersTimers, ThePointerFlashesOnEveryEighthTick)
     for (const Case& c : cases) {
         settings.setup.flashing = c.flashing;
         settings.setup.handCursor = c.hand;
-        performanceState.Timer3TickCount = 0;
+        performanceState.followingTick = 0;
         QList<PointerShape> shapes;
         for (int i = 0; i < 8; ++i) {
             timers->Timer3Timer();
@@ -299,9 +299,9 @@ TEST_F(MainTimersTimers, ThePointerFlashesOnEveryEighthTick)
     }
 
     // The tick counter wraps from 255 to 0.
-    performanceState.Timer3TickCount = 255;
+    performanceState.followingTick = 255;
     timers->Timer3Timer();
-    EXPECT_EQ(performanceState.Timer3TickCount, 0);
+    EXPECT_EQ(performanceState.followingTick, 0);
 }
 
 TEST_F(MainTimersTimers, ThePlaylistButtonIsEnabledFromTheFourthTick)
