@@ -45,7 +45,7 @@ public:
     void HideShortcutEditMode() override {}
     void ClearShortcutBarFirstActivate() override {}
     void HideShortcutBar() override {}
-    void StartTimer1() override {}
+    void runDisplayRequest() override {}
     bool PlaylistVisible() const override { return false; }
     bool PlaylistActive() const override { return false; }
     void BringPlaylistToFront() override {}

@@ -143,9 +143,10 @@ struct Rig {
     void reset()
     {
         registration.LastBankSelectKey.clear();
-        host.calls.clear();
         host.shown.clear();
         host.analysed.clear();
+        host.loadedScripts.clear();
+        host.beatDisplays.clear();
         display = {};
     }
 
@@ -200,13 +201,13 @@ void toFirstByte(benchmark::State& state, Work work)
 void BM_DoubleClickToFirstByte_SysEx(benchmark::State& state)
 {
     rig().settings.setup.useSysEx = true;
-    toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
+    toFirstByte(state, [](Rig& r) { r.performer.performCurrentRow(); });
 }
 
 void BM_DoubleClickToFirstByte_Fnr(benchmark::State& state)
 {
     rig().settings.setup.useSysEx = false;
-    toFirstByte(state, [](Rig& r) { r.performer.DBGrid1DblClick(); });
+    toFirstByte(state, [](Rig& r) { r.performer.performCurrentRow(); });
 }
 
 void BM_RegistrationSender_SysEx(benchmark::State& state)

@@ -91,7 +91,7 @@ void ExternalViewers::ViewerEnumProc(const TopLevelWindow& window)
         return;
     const QString upper = window.title.toUpper();
     if (!upper.trimmed().isEmpty())
-        m_state.ListBox6.append(upper);
+        m_state.visibleTitles.append(upper);
     const QString search = m_state.ViewerTitleSearch.trimmed();
     // No break: the last match in stacking order wins.
     if (!search.isEmpty() && upper.contains(search))
@@ -117,7 +117,7 @@ void ExternalViewers::FindViewerWindow()
 
 QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
 {
-    m_state.ListBox6.clear();
+    m_state.visibleTitles.clear();
     m_state.ViewerClassName.clear();
     enumerateWindows();
     const QString name = Name.toUpper();
@@ -125,7 +125,7 @@ QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
     static const QString kSeparators[] = {QStringLiteral(" - "), QStringLiteral(" \u2013 "),
                                           QStringLiteral(" \u2014 ")};
     QString found;
-    for (const QString& title : m_state.ListBox6) {
+    for (const QString& title : m_state.visibleTitles) {
         for (const QString& separator : kSeparators) {
             if (title.startsWith(name + separator)) {
                 found = title.trimmed();
@@ -186,7 +186,7 @@ void ExternalViewers::TurnViewerPage()
             if (m_host.ShortcutBarVisible()) {
                 m_host.HideShortcutEditMode();
                 m_host.ClearShortcutBarFirstActivate();
-                m_host.StartTimer1();
+                m_host.runDisplayRequest();
                 m_clock.sleepMs(kShortcutBarPauseMs);
                 if (m_host.ShortcutBarVisible())
                     m_host.HideShortcutBar();
@@ -297,7 +297,7 @@ void ExternalViewers::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)
     flags.WordViewerStarted = false;
 }
 
-void ExternalViewers::BitBtn4Click()
+void ExternalViewers::endDocumentDisplay()
 {
     m_host.SetPlaylistStayOnTop();
     m_state.PdfTitle = QStringLiteral("*");

@@ -43,7 +43,7 @@ struct ViewerState {
     QString ViewerWindowTitle;
     WindowId LastTitleWindow = 0;
     // The main window's hidden scratch list of upper-cased visible titles.
-    QStringList ListBox6;
+    QStringList visibleTitles;
 };
 
 // Runs the viewer routines on the desktop, the clock and the windows' host.
@@ -70,7 +70,7 @@ public:
     void EndHooksAndHideViewer();
     void CloseDocumentViewers(bool ClosePdf, bool CloseDoc);
     // The main window's "Display" button.
-    void BitBtn4Click();
+    void endDocumentDisplay();
     // Null rectangle when no window has exactly that title.
     QRect GetWindowRectByTitle(const QString& Title);
 

@@ -1,8 +1,9 @@
 #pragma once
 // What performing a song needs of the main window, the windows around it and
 // the subsystems that own them: the script monitor and player, the shortcut
-// bar and display mode, the Music Finder, the info window and playback. The
-// main window implements it; tests record it.
+// bar and display mode, the Music Finder, the info window and playback. Each
+// window's part is a small interface of its own; the program's adapter over
+// the windows implements them all, tests record them as plain values.
 
 #include "foundation/monitor_table.h"
 #include "foundation/user_message.h"
@@ -13,9 +14,177 @@
 
 namespace brenkolt::perform {
 
-class PerformHost {
+// What performing changes in the main window: its place, the song list, the
+// time-signature choice, "Next song", the linked files and internal playback.
+class PerformMainWindow {
 public:
-    virtual ~PerformHost() = default;
+    virtual ~PerformMainWindow() = default;
+
+    virtual bool MainWindowVisible() const = 0;
+    virtual void ShowMainWindow() = 0;
+    virtual void HideMainWindow() = 0;
+    virtual void BringMainWindowToFront() = 0;
+    virtual int MainWindowMonitor() const = 0;
+    virtual void ShowStatusHelp(bool show) = 0;
+    virtual void ResetMainLayout() = 0;
+    // "Next song", the playlist's "Next" and the keyboard input block.
+    virtual void EnableSongNavigation(bool enabled) = 0;
+    // The song list.
+    virtual void setGridEnabled(bool enabled) = 0;
+    virtual void FocusGrid() = 0;
+    // Makes the grid's bank column (column 2) the selected one.
+    virtual void SelectGridBankColumn() = 0;
+    // Empties the lists of the song's linked audio, style and MIDI files.
+    virtual void ClearLinkedFileLists() = 0;
+    // The song number in the jump box.
+    virtual void setJumpText(const QString& text) = 0;
+    virtual void setCurrentSongNo(const QString& number) = 0;
+    // Hides the tag search with its lists and returns the search to "Filter".
+    virtual void HideTagSearch() = 0;
+    // The main window's time-signature choice, by item ("Auto", "Off", "2/4" …),
+    // and whether the user may change it.
+    virtual int timeSignatureItem() const = 0;
+    virtual void setTimeSignatureItem(int index) = 0;
+    virtual void setTimeSignatureChoosable(bool enabled) = 0;
+    // The MIDI connection's status ("Connected", "Input Stop").
+    virtual void showConnectionStatus(const QString& text) = 0;
+    // "Next song": its place on the screen, its state and its size.
+    virtual QRect NextSongButtonRect() const = 0;
+    virtual void setNextSongButtonEnabled(bool enabled) = 0;
+    // Sets its top and height and brings it to the front.
+    virtual void PlaceNextSongButton(int top, int height) = 0;
+    // Internal playback runs (its "Stop" is offered).
+    virtual bool internalPlaybackRunning() const = 0;
+
+    // The bank's analysis and registration sequence in the main window's lists.
+    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
+    virtual void ShowRegistrationSequence(const QString& BankFile) = 0;
+
+    // Internal playback.
+    virtual void StopPlayback() = 0;
+    virtual void setPlayingFileName(const QString& name) = 0;
+    // Removes the selection from the linked-file and playback lists.
+    virtual void ClearFileListSelections() = 0;
+    virtual bool AudioLinkVisible() const = 0;
+    // Hides the Audio link window and shows it again.
+    virtual void ReshowAudioLink() = 0;
+    virtual void setInternalPlaybackRunning(bool running) = 0;
+};
+
+// The playlist window while a song is performed.
+class PerformPlaylist {
+public:
+    virtual ~PerformPlaylist() = default;
+
+    virtual bool PlaylistVisible() const = 0;
+    virtual void ShowPlaylistInFront() = 0;
+    virtual void HidePlaylist() = 0;
+    virtual int PlaylistMonitor() const = 0;
+    // Normal form style: the playlist is no longer kept on top.
+    virtual void SetPlaylistFormStyleNormal() = 0;
+};
+
+// The Music Finder, which steps aside for the viewers.
+class PerformMusicFinder {
+public:
+    virtual ~PerformMusicFinder() = default;
+
+    virtual bool MusicFinderVisible() const = 0;
+    virtual int MusicFinderMonitor() const = 0;
+    // Hides the Music Finder, "Load csv file", "Export" and the script monitor.
+    virtual void HideMusicFinderWindows() = 0;
+};
+
+// The song's info text.
+class PerformInfoText {
+public:
+    virtual ~PerformInfoText() = default;
+
+    virtual void CloseInfoPanel() = 0;
+    virtual void SetInfoWindowStayOnTop() = 0;
+    // Shows the text as a window, not as the panel.
+    virtual void ShowInfoWindow(const QString& InfoFileName) = 0;
+};
+
+// The script monitor, the script player's state and the beat display.
+class PerformScriptMonitor {
+public:
+    virtual ~PerformScriptMonitor() = default;
+
+    virtual bool MonitorVisible() const = 0;
+    virtual void setBankScriptActive(bool active) = 0;
+    virtual void setPerformScriptLoading(bool loading) = 0;
+    virtual void setScriptModified(bool modified) = 0;
+    virtual void setScriptFileName(const QString& name) = 0;
+    // Clears BeatDisplayHead, BeatDisplayEighths and BeatDisplayHalf.
+    virtual void ClearBeatDisplayOptions() = 0;
+    // Unticks "To loop", "Set loop" and, with the monitor hidden for the
+    // moment and then shown as it was, "50%".
+    virtual void clearScriptLoopOptions() = 0;
+    // Loads the bank script from its letter folder; the name it loaded.
+    virtual QString LoadScriptText(const QString& FileName) = 0;
+    virtual int ScriptBeatSize() const = 0; // 9999: the script gives none
+    virtual int BeatDisplayWidth() const = 0;
+    // The monitor's time-signature item; -1 without one.
+    virtual int monitorTimeSignatureItem() const = 0;
+    virtual void setMonitorTimeSignatureItem(int index) = 0;
+
+    // The beat display.
+    virtual void ResetBeatCounter() = 0;
+    virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
+    virtual void CloseBeatDisplay() = 0;
+};
+
+// The shortcut bar.
+class PerformShortcutBar {
+public:
+    virtual ~PerformShortcutBar() = default;
+
+    virtual bool ShortcutBarVisible() const = 0;
+    // Its edit-mode button "Mouse off, back to programme control" is visible.
+    virtual bool ShortcutBarEditModeShowing() const = 0;
+    virtual void HideShortcutEditMode() = 0;
+    virtual void ClearShortcutBarFirstActivate() = 0;
+    virtual void HideShortcutBar() = 0;
+    virtual void ClearShortcutBarSections() = 0;
+    virtual void PlaceShortcutBar(int monitor) = 0;
+    virtual void LoadShortcutBarCaptions(const QString& BankFile) = 0;
+    virtual void ShowMonitorFunctions() = 0;
+};
+
+// Entering display mode: the hooks, the pointer, the call-pages window and the
+// monitors.
+class PerformDisplayMode {
+public:
+    virtual ~PerformDisplayMode() = default;
+
+    // Disables the bar's header, installs both hooks and sets DisplayModeActive
+    // (and the hook flags of the display-mode state).
+    virtual void InstallDisplayHooks() = 0;
+    // X = 99999 while the bar is not shown.
+    virtual void GetShortcutBarPosition(int& X, int& Y) = 0;
+    virtual void MoveMouseTo(int X, int Y) = 0;
+    virtual bool CallPagesExists() const = 0;
+    virtual int CallPagesMonitor() const = 0;
+    virtual void HideCallPages() = 0;
+    virtual void ShowCallPages(bool show) = 0;
+    // The monitor holding the foreground window.
+    virtual int ForegroundMonitor() = 0;
+    virtual foundation::MonitorRect monitorBounds(int monitor) const = 0;
+};
+
+// All that performing a song needs of the windows, grouped by the window that
+// owns what is changed, with the messages, the display requests and the input
+// pause that belong to no single window.
+class PerformHost : public PerformMainWindow,
+                    public PerformPlaylist,
+                    public PerformMusicFinder,
+                    public PerformInfoText,
+                    public PerformScriptMonitor,
+                    public PerformShortcutBar,
+                    public PerformDisplayMode {
+public:
+    ~PerformHost() override = default;
 
     // Lets queued window events, timer ticks and MIDI input run.
     virtual void ProcessPendingEvents() = 0;
@@ -35,129 +204,16 @@ public:
     virtual bool ToolWindowVisible() const = 0;
     virtual bool SetupWindowVisible() const = 0;
 
-    // The main window (Form2).
-    virtual bool MainWindowVisible() const = 0;
-    virtual void ShowMainWindow() = 0;
-    virtual void HideMainWindow() = 0;
-    virtual void BringMainWindowToFront() = 0;
-    virtual int MainWindowMonitor() const = 0;
-    virtual void ShowStatusHelp(bool show) = 0;
-    virtual void ResetMainLayout() = 0;
-    // "Next song", the playlist's "Next" and the keyboard input block.
-    virtual void EnableSongNavigation(bool enabled) = 0;
-    virtual void setGridEnabled(bool enabled) = 0; // DBGrid1
-    virtual void FocusGrid() = 0;
-    // Makes the grid's bank column (column 2) the selected one.
-    virtual void SelectGridBankColumn() = 0;
-    // Empties the linked audio, style and MIDI file lists (ListBox5, ListBox3, ListBox1).
-    virtual void ClearLinkedFileLists() = 0;
-    virtual void setJumpBoxText(const QString& text) = 0; // Edit4
-    virtual void setCurrentSongNo(const QString& number) = 0;
-    // Hides the tag search (Panel4, Panel5, ListBox15, ListBox14, GroupBox13)
-    // and selects its "Filter" choice (RadioButton4).
-    virtual void HideTagSearch() = 0;
-    // The time-signature box ComboBox3.
-    virtual int ComboBox3Index() const = 0;
-    virtual void setComboBox3Index(int index) = 0;
-    virtual void setComboBox3Enabled(bool enabled) = 0;
-    virtual void setConnectionLabel(const QString& text) = 0; // Label23
-    virtual void StartTimer1() = 0;
-    virtual void StopTimer4() = 0;
-    virtual void StartTimer4(int intervalMs) = 0;
-    // "Next song" (BitBtn5): its place on the screen, its state and its size.
-    virtual QRect NextSongButtonRect() const = 0;
-    virtual void setNextSongButtonEnabled(bool enabled) = 0;
-    // Sets its top and height and brings it to the front.
-    virtual void PlaceNextSongButton(int top, int height) = 0;
-    virtual bool StopButtonVisible() const = 0; // BitBtn6, shown while internal playback runs
-
-    // The playlist window (Form4).
-    virtual bool PlaylistVisible() const = 0;
-    virtual void ShowPlaylistInFront() = 0;
-    virtual void HidePlaylist() = 0;
-    virtual int PlaylistMonitor() const = 0;
-    // Normal form style: the playlist is no longer kept on top.
-    virtual void SetPlaylistFormStyleNormal() = 0;
-
-    // The Music Finder (Form6).
-    virtual bool MusicFinderVisible() const = 0;
-    virtual int MusicFinderMonitor() const = 0;
-    // Hides the Music Finder, "Load csv file", "Export" and the script monitor.
-    virtual void HideMusicFinderWindows() = 0;
-
-    // The song's info text (Form22).
-    virtual void CloseInfoPanel() = 0;
-    virtual void SetInfoWindowStayOnTop() = 0;
-    // Shows the text as a window, not as the panel.
-    virtual void ShowInfoWindow(const QString& InfoFileName) = 0;
-
-    // The bank analyser.
-    virtual void AnalyzeBankFile(const QString& BankFile, int Memory) = 0;
-    virtual void ShowRegistrationSequence(const QString& BankFile) = 0;
-
-    // The script monitor (Form16) and the script player's state.
-    virtual bool MonitorVisible() const = 0;
-    virtual void setBankScriptActive(bool active) = 0;
-    virtual void setPerformScriptLoading(bool loading) = 0;
-    virtual void setScriptModified(bool modified) = 0;
-    virtual void setScriptFileName(const QString& name) = 0;
-    // Clears BeatDisplayHead, BeatDisplayEighths and BeatDisplayHalf.
-    virtual void ClearBeatDisplayOptions() = 0;
-    // Unticks "To loop" (CheckBox19), "Set loop" (CheckBox18) and, with the
-    // monitor hidden for the moment and then shown as it was, "50%" (CheckBox30).
-    virtual void UntickLoopBoxes() = 0;
-    // Loads the bank script from its letter folder; the name it loaded.
-    virtual QString LoadScriptText(const QString& FileName) = 0;
-    virtual int ScriptBeatSize() const = 0; // 9999: the script gives none
-    virtual int BeatDisplayWidth() const = 0;
-    // The monitor's time-signature box (ComboBox1); -1 without a selection.
-    virtual int MonitorBeatBoxIndex() const = 0;
-    virtual void setMonitorBeatBoxIndex(int index) = 0;
-
-    // The beat display.
-    virtual void ResetBeatCounter() = 0;
-    virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
-    virtual void CloseBeatDisplay() = 0;
-
-    // The shortcut bar (Form17).
-    virtual bool ShortcutBarVisible() const = 0;
-    // Its edit-mode button "Mouse off, back to programme control" is visible.
-    virtual bool ShortcutBarEditModeShowing() const = 0;
-    virtual void HideShortcutEditMode() = 0;
-    virtual void ClearShortcutBarFirstActivate() = 0;
-    virtual void HideShortcutBar() = 0;
-    virtual void ClearShortcutBarSections() = 0;
-    virtual void PlaceShortcutBar(int monitor) = 0;
-    virtual void LoadShortcutBarCaptions(const QString& BankFile) = 0;
-    virtual void ShowMonitorFunctions() = 0;
-
-    // Display mode.
-    // Disables the bar's header, installs both hooks and sets DisplayModeActive
-    // (and the hook flags of the display-mode state).
-    virtual void InstallDisplayHooks() = 0;
-    // X = 99999 while the bar is not shown.
-    virtual void GetShortcutBarPosition(int& X, int& Y) = 0;
-    virtual void MoveMouseTo(int X, int Y) = 0;
-    virtual bool CallPagesExists() const = 0;
-    virtual int CallPagesMonitor() const = 0;
-    virtual void HideCallPages() = 0;
-    virtual void ShowCallPages(bool show) = 0;
-    // The monitor holding the foreground window.
-    virtual int ForegroundMonitor() = 0;
-    virtual foundation::MonitorRect monitorBounds(int monitor) const = 0;
+    // Carries out a pending display request (the next song or a page turn); a
+    // request within 350 ms of the last one is not carried out.
+    virtual void runDisplayRequest() = 0;
+    // The input pause after a send ends when its time is up: holding keeps it
+    // from ending, scheduling lets it end after the interval.
+    virtual void holdInputPauseEnd() = 0;
+    virtual void scheduleInputPauseEnd(int intervalMs) = 0;
 
     // Whether a process of that executable runs, whoever started it.
     virtual bool IsProcessRunning(const QString& ExeName) = 0;
-
-    // Internal playback.
-    virtual void StopPlayback() = 0;
-    virtual void setPlayingFileName(const QString& name) = 0;
-    // Removes the selection from ListBox1, ListBox3, ListBox5, ListBox8 and ListBox9.
-    virtual void ClearFileListSelections() = 0;
-    virtual bool AudioLinkVisible() const = 0;
-    // Hides the Audio link window and shows it again.
-    virtual void ReshowAudioLink() = 0;
-    virtual void setInternalPlaybackRunning(bool running) = 0;
 };
 
 } // namespace brenkolt::perform

@@ -34,7 +34,7 @@ namespace {
 
 constexpr char kNotSet[] = "Not set";
 constexpr char kForeignSubDir[] = "_FOREIGN_";
-// The input pause after a send, ended by Timer4.
+// The input pause after a send.
 constexpr int kInputPauseMs = 500;
 constexpr int kNoteMs = 2000;
 constexpr int kShortcutBarPauseMs = 100;
@@ -130,7 +130,7 @@ void SongPerformer::restoreAndReturn(bool showMainWindow)
     if (showMainWindow)
         m_l.host.ShowMainWindow();
     m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
-    m_l.host.setComboBox3Index(m_keptComboBox3Index);
+    m_l.host.setTimeSignatureItem(m_keptTimeSignatureItem);
     m_l.gates.setRegistrationSendActive(false);
     m_l.host.EnableSongNavigation(true);
 }
@@ -161,7 +161,7 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     if (host.ShortcutBarVisible()) {
         host.HideShortcutEditMode();
         host.ClearShortcutBarFirstActivate();
-        host.StartTimer1();
+        host.runDisplayRequest();
         m_l.clock.sleepMs(kShortcutBarPauseMs);
         if (host.ShortcutBarVisible())
             host.HideShortcutBar();
@@ -191,7 +191,7 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     host.ResetBeatCounter();
     m_keptBeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
     host.HideTagSearch();
-    m_keptComboBox3Index = host.ComboBox3Index();
+    m_keptTimeSignatureItem = host.timeSignatureItem();
     loadBankScript(song.Bank);
     chooseTimeSignature(song.Bank);
 
@@ -241,7 +241,7 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     }
 
     if (m_l.rows.isOpen())
-        host.setJumpBoxText(m_l.rows.value("SNR"));
+        host.setJumpText(m_l.rows.value("SNR"));
 
     host.CloseInfoPanel();
     if (song.Bank.toUpper().contains(QLatin1String(".RGT"))) {
@@ -284,7 +284,7 @@ void SongPerformer::loadBankScript(const QString& Bank)
     m_l.state.SongScriptName = songdb::BankBaseName(Bank) + QStringLiteral(".yms");
     host.setBankScriptActive(false);
     host.ClearBeatDisplayOptions();
-    host.UntickLoopBoxes();
+    host.clearScriptLoopOptions();
     const QString loaded =
         host.LoadScriptText(foundation::GetProgramDir() + QStringLiteral("YMS/Bank/") + m_l.state.SongScriptName);
     host.setScriptFileName(loaded);
@@ -299,7 +299,7 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     TimeSignatureInputs inputs;
     inputs.Bank = Bank;
     inputs.ScriptBeatSize = host.ScriptBeatSize();
-    inputs.signatureItem = host.ComboBox3Index();
+    inputs.timeSignatureItem = host.timeSignatureItem();
     inputs.BeatOn = m_l.settings.setup.beatOn;
     inputs.BeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
     const TimeSignatureChoice choice = ChooseTimeSignature(inputs);
@@ -309,8 +309,8 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     if (choice.BeatSignatureCode)
         m_l.BeatSignatureCode = quint8(qBound(0, *choice.BeatSignatureCode, 255));
     if (choice.markIndex >= 0) {
-        host.setComboBox3Enabled(false);
-        host.setComboBox3Index(choice.markIndex);
+        host.setTimeSignatureChoosable(false);
+        host.setTimeSignatureItem(choice.markIndex);
     }
     switch (choice.beatDisplay) {
     case BeatDisplayStep::Reshow:
@@ -323,10 +323,10 @@ void SongPerformer::chooseTimeSignature(const QString& Bank)
     case BeatDisplayStep::None:
         break;
     }
-    if (choice.signatureItem != host.ComboBox3Index())
-        host.setComboBox3Index(choice.signatureItem);
-    if (choice.signatureItemEnabled)
-        host.setComboBox3Enabled(*choice.signatureItemEnabled);
+    if (choice.timeSignatureItem != host.timeSignatureItem())
+        host.setTimeSignatureItem(choice.timeSignatureItem);
+    if (choice.timeSignatureChoosable)
+        host.setTimeSignatureChoosable(*choice.timeSignatureChoosable);
 }
 
 bool SongPerformer::setupComplete()
@@ -376,10 +376,10 @@ void SongPerformer::sendRegistration(const Song& song)
             + QLatin1Char(';') + song.Mem + QLatin1Char(';');
     }
     if (setup.midiInput) {
-        host.setConnectionLabel(QStringLiteral("Input Stop"));
-        host.StopTimer4();
+        host.showConnectionStatus(QStringLiteral("Input Stop"));
+        host.holdInputPauseEnd();
         foundation::WaitMs(kSendPauseMs, m_l.clock);
-        host.StartTimer4(kInputPauseMs);
+        host.scheduleInputPauseEnd(kInputPauseMs);
     }
 }
 
@@ -556,7 +556,7 @@ void SongPerformer::arrangeWindows(const Song& song)
             m_l.windows.activateWindow(window);
         viewer.PdfTitle = QStringLiteral("*");
         viewer.DocumentTitle = QStringLiteral("*");
-        host.setComboBox3Index(kTimeSignatureItemAuto);
+        host.setTimeSignatureItem(kTimeSignatureItemAuto);
         m_l.gates.setRegistrationSendActive(false);
         host.EnableSongNavigation(true);
         return;
@@ -639,8 +639,8 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
             host.ShowBeatDisplay(0, 0, scriptSize != kScriptBeatSizeNone ? scriptSize : code, host.BeatDisplayWidth());
         }
         const int boxIndex = monitorBeatBoxIndex(code);
-        if (host.MonitorBeatBoxIndex() < 0 && boxIndex >= 0)
-            host.setMonitorBeatBoxIndex(boxIndex);
+        if (host.monitorTimeSignatureItem() < 0 && boxIndex >= 0)
+            host.setMonitorTimeSignatureItem(boxIndex);
         host.ResetBeatCounter();
     }
 }
@@ -650,10 +650,10 @@ void SongPerformer::finish()
     m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
     m_l.gates.setRegistrationSendActive(false);
     m_l.host.EnableSongNavigation(true);
-    m_l.host.setComboBox3Index(m_keptComboBox3Index);
+    m_l.host.setTimeSignatureItem(m_keptTimeSignatureItem);
 }
 
-void SongPerformer::DBGrid1DblClick()
+void SongPerformer::performCurrentRow()
 {
     PerformHost& host = m_l.host;
     m_l.received.SongFromInstrument = false;
@@ -695,12 +695,12 @@ void SongPerformer::endOfList()
     m_l.host.ShowTimedNote(timedNote("2410"), kNoteMs, false);
 }
 
-void SongPerformer::BitBtn5Click()
+void SongPerformer::performNextSong()
 {
     PerformHost& host = m_l.host;
     PerformRows& rows = m_l.rows;
     host.ShowStatusHelp(false);
-    if (host.SyncOrCreateActive() || host.StopButtonVisible() || !rows.exists() || !rows.isOpen())
+    if (host.SyncOrCreateActive() || host.internalPlaybackRunning() || !rows.exists() || !rows.isOpen())
         return;
     m_l.state.SongSource = kSourceMainGrid;
     m_l.state.SongFromMainGrid = true;
@@ -748,17 +748,17 @@ void SongPerformer::BitBtn5Click()
         host.FocusGrid();
 }
 
-void SongPerformer::BitBtn5MouseMove()
+void SongPerformer::pointerOverNextSong()
 {
     m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongTallHeight);
 }
 
-void SongPerformer::BitBtn5MouseLeave()
+void SongPerformer::pointerLeftNextSong()
 {
     m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongHeight);
 }
 
-void SongPerformer::BitBtn6Click()
+void SongPerformer::stopInternalPlayback()
 {
     PerformHost& host = m_l.host;
     host.ShowStatusHelp(false);

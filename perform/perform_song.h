@@ -66,13 +66,13 @@ public:
                      const QString& PDF, const QString& TXT, QChar Mode);
 
     // The main grid's double-click, also the playlist window's way to perform.
-    void DBGrid1DblClick();
+    void performCurrentRow();
     // "Next song": the next row that has something to show.
-    void BitBtn5Click();
-    void BitBtn5MouseMove();
-    void BitBtn5MouseLeave();
+    void performNextSong();
+    void pointerOverNextSong();
+    void pointerLeftNextSong();
     // "Stop": ends internal playback.
-    void BitBtn6Click();
+    void stopInternalPlayback();
 
     // Reads a book file's first line; false with the reason when it cannot.
     using LineReader = std::function<bool(const QString& path, QString& line, QString& error)>;
@@ -103,7 +103,7 @@ private:
     SongPerformerLinks m_l;
     LineReader m_readLine;
     bool m_keptBeatDisplayShown = false;
-    int m_keptComboBox3Index = 0;
+    int m_keptTimeSignatureItem = 0;
     // The file names whose viewer windows are waited for.
     QString m_pdfTitleKey;
     QString m_documentTitleKey;

@@ -43,11 +43,11 @@ TimeSignatureChoice ChooseTimeSignature(const TimeSignatureInputs& in)
 {
     TimeSignatureChoice out;
     out.mark = BankTimeSignatureMark(in.Bank);
-    out.signatureItem = in.signatureItem;
+    out.timeSignatureItem = in.timeSignatureItem;
     const bool scriptSize = in.ScriptBeatSize != kScriptBeatSizeNone;
     const bool marked = !out.mark.isEmpty();
 
-    if (in.BeatOn && in.signatureItem == kTimeSignatureItemAuto) {
+    if (in.BeatOn && in.timeSignatureItem == kTimeSignatureItemAuto) {
         if (scriptSize && marked && out.mark != QString::number(in.ScriptBeatSize))
             out.alert = QStringLiteral("2301");
         if (out.mark == QLatin1String("1")) {
@@ -66,17 +66,17 @@ TimeSignatureChoice ChooseTimeSignature(const TimeSignatureInputs& in)
         out.BeatSignatureCode = scriptSize ? in.ScriptBeatSize : TimeSignatureCodeOfIndex(chosen);
         if (in.BeatDisplayShown)
             out.beatDisplay = BeatDisplayStep::Reshow;
-        out.signatureItem = kTimeSignatureItemOff;
-        out.signatureItemEnabled = true;
+        out.timeSignatureItem = kTimeSignatureItemOff;
+        out.timeSignatureChoosable = true;
         return out;
     }
 
-    if (in.signatureItem == kTimeSignatureItemOff)
+    if (in.timeSignatureItem == kTimeSignatureItemOff)
         return out;
     // A box at "Auto" (or without a selection) names no signature to disagree
     // with, and "12/8" is the box's item 10 but the code 12: the box is
     // compared by its code, so a "+12" bank and a "~12" script agree with it.
-    const int boxCode = in.signatureItem >= kFirstSignatureItem ? TimeSignatureCodeOfIndex(in.signatureItem) : -1;
+    const int boxCode = in.timeSignatureItem >= kFirstSignatureItem ? TimeSignatureCodeOfIndex(in.timeSignatureItem) : -1;
     const QString boxText = boxCode >= 0 ? QString::number(boxCode) : QString();
     if (marked && !boxText.isEmpty() && out.mark != boxText)
         out.alert = QStringLiteral("2302");

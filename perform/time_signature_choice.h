@@ -28,8 +28,7 @@ QString BankTimeSignatureMark(const QString& Bank);
 struct TimeSignatureInputs {
     QString Bank;
     int ScriptBeatSize = kScriptBeatSizeNone;
-    // Main window: the time-signature box ("Auto", "Off", "2/4" … "12/8").
-    int signatureItem = kTimeSignatureItemAuto;
+    int timeSignatureItem = kTimeSignatureItemAuto;
     bool BeatOn = false; // Setup's "Beat On"
     bool BeatDisplayShown = false;
 };
@@ -47,8 +46,8 @@ struct TimeSignatureChoice {
     QString alert;
     std::optional<int> BeatSignatureCode; // set only when the choice sets it
     int markIndex = -1; // the box item the mark chose while at "Auto"
-    int signatureItem = kTimeSignatureItemAuto; // the box afterwards
-    std::optional<bool> signatureItemEnabled;
+    int timeSignatureItem = kTimeSignatureItemAuto; // the box afterwards
+    std::optional<bool> timeSignatureChoosable;
     BeatDisplayStep beatDisplay = BeatDisplayStep::None;
 };
 

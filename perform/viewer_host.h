@@ -1,7 +1,7 @@
 #pragma once
 // What the viewer routines need of the windows and of display mode: the main
-// window, the playlist, the shortcut bar, Timer1 and the hooks' state. The
-// main window implements it; tests record it.
+// window, the playlist, the shortcut bar, the display requests and the hooks'
+// state. The main window implements it; tests record it.
 
 #include "foundation/user_message.h"
 
@@ -34,7 +34,9 @@ public:
     virtual void ClearShortcutBarFirstActivate() = 0;
     virtual void HideShortcutBar() = 0;
 
-    virtual void StartTimer1() = 0;
+    // Carries out a pending display request (the next song or a page turn); a
+    // request within 350 ms of the last one is not carried out.
+    virtual void runDisplayRequest() = 0;
 
     // Main window and playlist.
     virtual bool PlaylistVisible() const = 0;

@@ -860,7 +860,7 @@ void MainDisplayHost::setNextSongEnabled(bool enabled)
 void MainDisplayHost::nextSong()
 {
     if (m_parts.performer)
-        m_parts.performer->BitBtn5Click();
+        m_parts.performer->performNextSong();
 }
 
 void MainDisplayHost::placeNextSongButton(int top, int height)

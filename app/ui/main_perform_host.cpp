@@ -357,7 +357,7 @@ void MainPerformHost::ClearLinkedFileLists()
         main->ClearSongAndStyleLists();
 }
 
-void MainPerformHost::setJumpBoxText(const QString& text)
+void MainPerformHost::setJumpText(const QString& text)
 {
     if (TForm2* main = d->main())
         main->edit4()->setText(text);
@@ -370,43 +370,43 @@ void MainPerformHost::HideTagSearch()
         main->groupBox13()->hide();
 }
 
-int MainPerformHost::ComboBox3Index() const
+int MainPerformHost::timeSignatureItem() const
 {
     return d->main() ? d->main()->comboBox3()->currentIndex() : 0;
 }
 
-void MainPerformHost::setComboBox3Index(int index)
+void MainPerformHost::setTimeSignatureItem(int index)
 {
     if (TForm2* main = d->main())
         main->comboBox3()->setCurrentIndex(index);
 }
 
-void MainPerformHost::setComboBox3Enabled(bool enabled)
+void MainPerformHost::setTimeSignatureChoosable(bool enabled)
 {
     if (TForm2* main = d->main())
         main->comboBox3()->setEnabled(enabled);
 }
 
-void MainPerformHost::setConnectionLabel(const QString& text)
+void MainPerformHost::showConnectionStatus(const QString& text)
 {
     if (TForm2* main = d->main())
         main->labelConnected()->setText(text);
 }
 
-void MainPerformHost::StartTimer1()
+void MainPerformHost::runDisplayRequest()
 {
     if (d->parts.timers)
         d->parts.timers->actOnViewerRequest();
 }
 
-void MainPerformHost::StopTimer4()
+void MainPerformHost::holdInputPauseEnd()
 {
     if (d->parts.timers)
         d->parts.timers->cancelInputPause();
 }
 
 // The pause is always InputPauseMs; the timers own the interval.
-void MainPerformHost::StartTimer4(int)
+void MainPerformHost::scheduleInputPauseEnd(int)
 {
     if (d->parts.timers)
         d->parts.timers->startInputPause();
@@ -432,7 +432,7 @@ void MainPerformHost::PlaceNextSongButton(int top, int height)
     }
 }
 
-bool MainPerformHost::StopButtonVisible() const
+bool MainPerformHost::internalPlaybackRunning() const
 {
     return d->main() && d->main()->bitBtn6()->isVisibleTo(d->main());
 }
@@ -550,7 +550,7 @@ void MainPerformHost::ClearBeatDisplayOptions()
     d->script.view().controlsChanged();
 }
 
-void MainPerformHost::UntickLoopBoxes()
+void MainPerformHost::clearScriptLoopOptions()
 {
     d->script.controls.toLoop.checked = false;
     d->script.controls.setLoop.checked = false;
@@ -581,12 +581,12 @@ int MainPerformHost::BeatDisplayWidth() const
     return d->script.state.BeatDisplayWidth;
 }
 
-int MainPerformHost::MonitorBeatBoxIndex() const
+int MainPerformHost::monitorTimeSignatureItem() const
 {
     return d->script.controls.timeSignature.itemIndex;
 }
 
-void MainPerformHost::setMonitorBeatBoxIndex(int index)
+void MainPerformHost::setMonitorTimeSignatureItem(int index)
 {
     d->script.controls.timeSignature.itemIndex = index;
     d->script.view().controlsChanged();
@@ -812,7 +812,7 @@ void MainPerformHost::setConnectionBarEnabled(bool enabled)
 
 void MainPerformHost::showConnectionState(const QString& text)
 {
-    setConnectionLabel(text);
+    showConnectionStatus(text);
 }
 
 bool MainPerformHost::songNameEditOpen() const
@@ -881,7 +881,7 @@ void MainPerformHost::showSearchFolderText(const QString& text)
 
 void MainPerformHost::showJumpSongNumber(const QString& text)
 {
-    setJumpBoxText(text);
+    setJumpText(text);
 }
 
 void MainPerformHost::BuildBankFilterText()
@@ -968,7 +968,7 @@ void MainPerformHost::PerformSong(const QString& Bank, const QString& NR, const 
 void MainPerformHost::playNextSong()
 {
     if (d->parts.performer)
-        d->parts.performer->BitBtn5Click();
+        d->parts.performer->performNextSong();
 }
 
 void MainPerformHost::playNextPlaylistSong()
@@ -1144,9 +1144,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-            m_performer.BitBtn5MouseMove();
+            m_performer.pointerOverNextSong();
         else if (event->type() == QEvent::Leave)
-            m_performer.BitBtn5MouseLeave();
+            m_performer.pointerLeftNextSong();
         return QObject::eventFilter(watched, event);
     }
 
@@ -1168,9 +1168,10 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
     QObject* context = &parts.performHost->d->connections;
 
     QObject::connect(main->songGrid(), &QAbstractItemView::doubleClicked, context,
-                     [performer] { performer->DBGrid1DblClick(); });
-    QObject::connect(main->bitBtn5(), &QPushButton::clicked, context, [performer] { performer->BitBtn5Click(); });
-    QObject::connect(main->bitBtn6(), &QPushButton::clicked, context, [performer] { performer->BitBtn6Click(); });
+                     [performer] { performer->performCurrentRow(); });
+    QObject::connect(main->bitBtn5(), &QPushButton::clicked, context, [performer] { performer->performNextSong(); });
+    QObject::connect(main->bitBtn6(), &QPushButton::clicked, context,
+                     [performer] { performer->stopInternalPlayback(); });
     QObject::connect(main->button9(), &QPushButton::clicked, context,
                      [timers] { timers->restartPlaylistButtonCount(); });
     auto* hover = new NextSongHover(*performer, context);

@@ -150,7 +150,7 @@ void MainPlaylistLink::performCurrentSong()
 {
     // The controller has made the entry's record current in Dbf1.
     if (m_parts && m_parts->performer)
-        m_parts->performer->DBGrid1DblClick();
+        m_parts->performer->performCurrentRow();
 }
 
 void MainPlaylistLink::setSongSource(int SongSource)

@@ -79,7 +79,7 @@ void MainViewerHost::ClearShortcutBarFirstActivate()
         m_windows.Form17->ShortcutBarFirstActivate = false;
 }
 
-void MainViewerHost::StartTimer1()
+void MainViewerHost::runDisplayRequest()
 {
     if (m_parts && m_parts->timers)
         m_parts->timers->actOnViewerRequest();

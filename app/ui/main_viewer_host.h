@@ -17,8 +17,8 @@ class WindowSet;
 struct PerformanceParts;
 
 // The windows' side of the viewer routines. Display mode, the shortcut bar's
-// edit mode and Timer1 are reached once the performance is wired
-// (setPerformance); until then their steps report "off" and do nothing.
+// edit mode and the display requests are reached once the performance is
+// wired (setPerformance); until then they report "off" and do nothing.
 class MainViewerHost final : public perform::ViewerHost {
 public:
     MainViewerHost(WindowSet& windows, foundation::MessageService& messages, foundation::PerformanceLink& performance);
@@ -38,7 +38,7 @@ public:
     void HideShortcutEditMode() override;
     void ClearShortcutBarFirstActivate() override;
     void HideShortcutBar() override;
-    void StartTimer1() override;
+    void runDisplayRequest() override;
     bool PlaylistVisible() const override;
     bool PlaylistActive() const override;
     void BringPlaylistToFront() override;

@@ -396,7 +396,7 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
 
     if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();
-        QObject::connect(main->bitBtn4(), &QAbstractButton::clicked, main, [viewers] { viewers->BitBtn4Click(); });
+        QObject::connect(main->bitBtn4(), &QAbstractButton::clicked, main, [viewers] { viewers->endDocumentDisplay(); });
     }
 }
 

@@ -1,14 +1,16 @@
 #pragma once
-// The windows' side of performing a song as plain values, recording each call
-// ("ShowMainWindow", "InstallDisplayHooks", "ShowBeatDisplay(0,0,3,0)").
+// The windows' side of performing a song as plain values: what the windows
+// show afterwards and how often a thing was done to them.
 
 #include "perform/display_mode_state.h"
 #include "perform/perform_host.h"
 
 #include <QList>
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace brenkolt::test {
@@ -44,142 +46,112 @@ public:
     bool MainWindowVisible() const override { return mainVisible; }
     void ShowMainWindow() override
     {
-        call(QStringLiteral("ShowMainWindow"));
+        ++mainShows;
         mainVisible = true;
     }
     void HideMainWindow() override
     {
-        call(QStringLiteral("HideMainWindow"));
+        ++mainHides;
         mainVisible = false;
     }
-    void BringMainWindowToFront() override { call(QStringLiteral("BringMainWindowToFront")); }
+    void BringMainWindowToFront() override { ++mainBroughtToFront; }
     int MainWindowMonitor() const override { return mainMonitor; }
-    void ShowStatusHelp(bool show) override { call(QStringLiteral("ShowStatusHelp(%1)").arg(show ? 1 : 0)); }
-    void ResetMainLayout() override { call(QStringLiteral("ResetMainLayout")); }
+    void ShowStatusHelp(bool show) override { statusHelpShown = show; }
+    void ResetMainLayout() override { ++mainLayoutResets; }
     void EnableSongNavigation(bool enabled) override
     {
-        call(QStringLiteral("EnableSongNavigation(%1)").arg(enabled ? 1 : 0));
         navigationEnabled = enabled;
+        if (!enabled)
+            ++navigationDisabled;
     }
-    void setGridEnabled(bool enabled) override { call(QStringLiteral("setGridEnabled(%1)").arg(enabled ? 1 : 0)); }
-    void FocusGrid() override { call(QStringLiteral("FocusGrid")); }
-    void SelectGridBankColumn() override { call(QStringLiteral("SelectGridBankColumn")); }
-    void ClearLinkedFileLists() override { call(QStringLiteral("ClearLinkedFileLists")); }
-    void setJumpBoxText(const QString& text) override { jumpBox = text; }
+    void setGridEnabled(bool enabled) override { gridEnabled = enabled; }
+    void FocusGrid() override { ++gridFocused; }
+    void SelectGridBankColumn() override { bankColumnSelected = true; }
+    void ClearLinkedFileLists() override { ++linkedFileListsCleared; }
+    void setJumpText(const QString& text) override { jumpBox = text; }
     void setCurrentSongNo(const QString& number) override { currentSongNo = number; }
-    void HideTagSearch() override { call(QStringLiteral("HideTagSearch")); }
-    int ComboBox3Index() const override { return comboBox3Index; }
-    void setComboBox3Index(int index) override
+    void HideTagSearch() override { tagSearchVisible = false; }
+    int timeSignatureItem() const override { return timeSignature; }
+    void setTimeSignatureItem(int index) override
     {
-        call(QStringLiteral("setComboBox3Index(%1)").arg(index));
-        comboBox3Index = index;
+        timeSignature = index;
+        timeSignaturesSet.append(index);
     }
-    void setComboBox3Enabled(bool enabled) override
+    void setTimeSignatureChoosable(bool enabled) override
     {
-        call(QStringLiteral("setComboBox3Enabled(%1)").arg(enabled ? 1 : 0));
-        comboBox3Enabled = enabled;
+        timeSignatureChoosable = enabled;
+        timeSignatureLocked = timeSignatureLocked || !enabled;
     }
-    void setConnectionLabel(const QString& text) override { call(QStringLiteral("Label23 ") + text); }
-    void StartTimer1() override { call(QStringLiteral("StartTimer1")); }
-    void StopTimer4() override { call(QStringLiteral("StopTimer4")); }
-    void StartTimer4(int intervalMs) override { call(QStringLiteral("StartTimer4(%1)").arg(intervalMs)); }
+    void showConnectionStatus(const QString& text) override { connectionStatus = text; }
+    void runDisplayRequest() override { ++displayRequests; }
+    void holdInputPauseEnd() override { inputPauseEnd.reset(); }
+    void scheduleInputPauseEnd(int intervalMs) override
+    {
+        inputPauseEnd = PauseEnd{intervalMs, navigationEnabled, connectionStatus};
+    }
     QRect NextSongButtonRect() const override { return nextSongButton; }
-    void setNextSongButtonEnabled(bool enabled) override
-    {
-        call(QStringLiteral("setNextSongButtonEnabled(%1)").arg(enabled ? 1 : 0));
-    }
-    void PlaceNextSongButton(int top, int height) override
-    {
-        call(QStringLiteral("PlaceNextSongButton(%1,%2)").arg(top).arg(height));
-    }
-    bool StopButtonVisible() const override { return stopButtonVisible; }
+    void setNextSongButtonEnabled(bool enabled) override { nextSongEnabled = enabled; }
+    void PlaceNextSongButton(int top, int height) override { nextSongPlace = {top, height}; }
+    bool internalPlaybackRunning() const override { return playbackRunning; }
 
     bool PlaylistVisible() const override { return playlistVisible; }
-    void ShowPlaylistInFront() override
-    {
-        call(QStringLiteral("ShowPlaylistInFront"));
-        playlistVisible = true;
-    }
-    void HidePlaylist() override
-    {
-        call(QStringLiteral("HidePlaylist"));
-        playlistVisible = false;
-    }
+    void ShowPlaylistInFront() override { playlistVisible = true; }
+    void HidePlaylist() override { playlistVisible = false; }
     int PlaylistMonitor() const override { return playlistMonitor; }
-    void SetPlaylistFormStyleNormal() override { call(QStringLiteral("SetPlaylistFormStyleNormal")); }
+    void SetPlaylistFormStyleNormal() override { playlistKeptOnTop = false; }
 
     bool MusicFinderVisible() const override { return musicFinderVisible; }
     int MusicFinderMonitor() const override { return musicFinderMonitor; }
-    void HideMusicFinderWindows() override
-    {
-        call(QStringLiteral("HideMusicFinderWindows"));
-        musicFinderVisible = false;
-    }
+    void HideMusicFinderWindows() override { musicFinderVisible = false; }
 
-    void CloseInfoPanel() override { call(QStringLiteral("CloseInfoPanel")); }
-    void SetInfoWindowStayOnTop() override { call(QStringLiteral("SetInfoWindowStayOnTop")); }
-    void ShowInfoWindow(const QString& InfoFileName) override
-    {
-        call(QStringLiteral("ShowInfoWindow ") + InfoFileName);
-    }
+    void CloseInfoPanel() override { infoShown.clear(); }
+    void SetInfoWindowStayOnTop() override { infoStaysOnTop = true; }
+    void ShowInfoWindow(const QString& InfoFileName) override { infoShown = InfoFileName; }
 
-    void AnalyzeBankFile(const QString& BankFile, int Memory) override
-    {
-        call(QStringLiteral("AnalyzeBankFile(%1,%2)").arg(BankFile).arg(Memory));
-        analysed.append(BankFile);
-    }
-    void ShowRegistrationSequence(const QString& BankFile) override
-    {
-        call(QStringLiteral("ShowRegistrationSequence ") + BankFile);
-    }
+    void AnalyzeBankFile(const QString& BankFile, int) override { analysed.append(BankFile); }
+    void ShowRegistrationSequence(const QString& BankFile) override { sequenceShown = BankFile; }
 
     bool MonitorVisible() const override { return monitorVisible; }
-    void setBankScriptActive(bool active) override { call(QStringLiteral("BankScriptActive=%1").arg(active ? 1 : 0)); }
-    void setPerformScriptLoading(bool loading) override
-    {
-        call(QStringLiteral("PerformScriptLoading=%1").arg(loading ? 1 : 0));
-    }
-    void setScriptModified(bool modified) override { call(QStringLiteral("ScriptModified=%1").arg(modified ? 1 : 0)); }
+    void setBankScriptActive(bool active) override { bankScriptActive = active; }
+    void setPerformScriptLoading(bool loading) override { performScriptLoading = loading; }
+    void setScriptModified(bool modified) override { scriptModified = modified; }
     void setScriptFileName(const QString& name) override { scriptFileName = name; }
-    void ClearBeatDisplayOptions() override { call(QStringLiteral("ClearBeatDisplayOptions")); }
-    void UntickLoopBoxes() override { call(QStringLiteral("UntickLoopBoxes")); }
+    void ClearBeatDisplayOptions() override { beatDisplayOptionsCleared = true; }
+    void clearScriptLoopOptions() override { scriptLoopOptionsCleared = true; }
     QString LoadScriptText(const QString& FileName) override
     {
-        call(QStringLiteral("LoadScriptText ") + FileName);
+        loadedScripts.append(FileName);
         return FileName + QStringLiteral(" (loaded)");
     }
     int ScriptBeatSize() const override { return scriptBeatSize; }
     int BeatDisplayWidth() const override { return beatDisplayWidth; }
-    int MonitorBeatBoxIndex() const override { return monitorBeatBox; }
-    void setMonitorBeatBoxIndex(int index) override { monitorBeatBox = index; }
+    int monitorTimeSignatureItem() const override { return monitorBeatBox; }
+    void setMonitorTimeSignatureItem(int index) override { monitorBeatBox = index; }
 
-    void ResetBeatCounter() override { call(QStringLiteral("ResetBeatCounter")); }
+    void ResetBeatCounter() override { ++beatCounterResets; }
     void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
     {
-        call(QStringLiteral("ShowBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
+        // Showing it over one still open would leave two on the screen.
+        if (beatDisplayOpen)
+            ++beatDisplayShownOverOpen;
+        beatDisplayOpen = true;
+        beatDisplays.append({Left, Top, Code, Width});
     }
-    void CloseBeatDisplay() override { call(QStringLiteral("CloseBeatDisplay")); }
+    void CloseBeatDisplay() override { beatDisplayOpen = false; }
 
     bool ShortcutBarVisible() const override { return shortcutBarVisible; }
     bool ShortcutBarEditModeShowing() const override { return shortcutEditModeShowing; }
-    void HideShortcutEditMode() override { call(QStringLiteral("HideShortcutEditMode")); }
-    void ClearShortcutBarFirstActivate() override { call(QStringLiteral("ClearShortcutBarFirstActivate")); }
-    void HideShortcutBar() override
-    {
-        call(QStringLiteral("HideShortcutBar"));
-        shortcutBarVisible = false;
-    }
-    void ClearShortcutBarSections() override { call(QStringLiteral("ClearShortcutBarSections")); }
-    void PlaceShortcutBar(int monitor) override { call(QStringLiteral("PlaceShortcutBar(%1)").arg(monitor)); }
-    void LoadShortcutBarCaptions(const QString& BankFile) override
-    {
-        call(QStringLiteral("LoadShortcutBarCaptions ") + BankFile);
-    }
-    void ShowMonitorFunctions() override { call(QStringLiteral("ShowMonitorFunctions")); }
+    void HideShortcutEditMode() override { shortcutEditModeShowing = false; }
+    void ClearShortcutBarFirstActivate() override { shortcutBarFirstActivate = false; }
+    void HideShortcutBar() override { shortcutBarVisible = false; }
+    void ClearShortcutBarSections() override { shortcutBarCaptionsFrom.clear(); }
+    void PlaceShortcutBar(int monitor) override { shortcutBarMonitor = monitor; }
+    void LoadShortcutBarCaptions(const QString& BankFile) override { shortcutBarCaptionsFrom = BankFile; }
+    void ShowMonitorFunctions() override { monitorFunctionsShown = true; }
 
     void InstallDisplayHooks() override
     {
-        call(QStringLiteral("InstallDisplayHooks"));
+        ++hookInstalls;
         if (display) {
             display->MouseHookInstalled = true;
             display->KeyboardHookInstalled = true;
@@ -191,13 +163,13 @@ public:
         X = shortcutBarPosition.first;
         Y = shortcutBarPosition.second;
     }
-    void MoveMouseTo(int X, int Y) override { call(QStringLiteral("MoveMouseTo(%1,%2)").arg(X).arg(Y)); }
+    void MoveMouseTo(int X, int Y) override { pointer = QPoint(X, Y); }
     bool CallPagesExists() const override { return callPagesExists; }
     int CallPagesMonitor() const override { return callPagesMonitor; }
-    void HideCallPages() override { call(QStringLiteral("HideCallPages")); }
+    void HideCallPages() override { callPagesVisible = false; }
     void ShowCallPages(bool show) override
     {
-        call(QStringLiteral("ShowCallPages(%1)").arg(show ? 1 : 0));
+        callPagesVisible = show;
         callPagesExists = show;
     }
     int ForegroundMonitor() override { return foregroundMonitor; }
@@ -208,15 +180,12 @@ public:
 
     bool IsProcessRunning(const QString& ExeName) override { return runningPrograms.contains(ExeName); }
 
-    void StopPlayback() override { call(QStringLiteral("StopPlayback")); }
-    void setPlayingFileName(const QString& name) override { call(QStringLiteral("PlayingFileName=") + name); }
-    void ClearFileListSelections() override { call(QStringLiteral("ClearFileListSelections")); }
+    void StopPlayback() override { ++playbackStops; }
+    void setPlayingFileName(const QString& name) override { playingFileName = name; }
+    void ClearFileListSelections() override { ++fileListSelectionsCleared; }
     bool AudioLinkVisible() const override { return audioLinkVisible; }
-    void ReshowAudioLink() override { call(QStringLiteral("ReshowAudioLink")); }
-    void setInternalPlaybackRunning(bool running) override
-    {
-        call(QStringLiteral("InternalPlaybackRunning=%1").arg(running ? 1 : 0));
-    }
+    void ReshowAudioLink() override { ++audioLinkReshown; }
+    void setInternalPlaybackRunning(bool running) override { playbackRunning = running; }
 
     // Keys of the messages shown, in order.
     QStringList shownKeys() const
@@ -226,7 +195,17 @@ public:
             keys << s.message.key;
         return keys;
     }
-    bool called(const QString& what) const { return calls.contains(what); }
+
+    struct BeatDisplay {
+        int left = 0, top = 0, code = 0, width = 0;
+        bool operator==(const BeatDisplay&) const = default;
+    };
+    // The input pause's end as last scheduled, with what the window showed then.
+    struct PauseEnd {
+        int ms = 0;
+        bool navigationEnabled = true;
+        QString connectionStatus;
+    };
 
     perform::DisplayModeState* display = nullptr;
     std::function<void()> onPendingEvents;
@@ -237,38 +216,77 @@ public:
     bool setupVisible = false;
     bool mainVisible = true;
     int mainMonitor = 0;
+    int mainShows = 0;
+    int mainHides = 0;
+    int mainBroughtToFront = 0;
+    int mainLayoutResets = 0;
+    bool statusHelpShown = true;
     bool navigationEnabled = true;
+    int navigationDisabled = 0;
+    bool gridEnabled = true;
+    int gridFocused = 0;
+    bool bankColumnSelected = false;
+    int linkedFileListsCleared = 0;
+    bool tagSearchVisible = true;
     QString jumpBox;
     QString currentSongNo;
-    int comboBox3Index = 0;
-    bool comboBox3Enabled = true;
+    int timeSignature = 0;
+    bool timeSignatureChoosable = true;
+    QList<int> timeSignaturesSet;
+    bool timeSignatureLocked = false; // made unchoosable at some point
+    QString connectionStatus;
+    int displayRequests = 0;
+    std::optional<PauseEnd> inputPauseEnd;
     QRect nextSongButton{700, 440, 90, 25};
-    bool stopButtonVisible = false;
+    bool nextSongEnabled = true;
+    std::pair<int, int> nextSongPlace{440, 25};
+    bool playbackRunning = false;
     bool playlistVisible = false;
+    bool playlistKeptOnTop = true;
     int playlistMonitor = 0;
     bool musicFinderVisible = false;
     int musicFinderMonitor = 0;
+    QString infoShown;
+    bool infoStaysOnTop = false;
+    QString sequenceShown;
     bool monitorVisible = false;
+    bool bankScriptActive = false;
+    bool performScriptLoading = false;
+    bool scriptModified = false;
+    bool beatDisplayOptionsCleared = false;
+    bool scriptLoopOptionsCleared = false;
+    QStringList loadedScripts;
     QString scriptFileName;
     int scriptBeatSize = 9999;
     int beatDisplayWidth = 0;
     int monitorBeatBox = -1;
+    int beatCounterResets = 0;
+    bool beatDisplayOpen = false;
+    int beatDisplayShownOverOpen = 0;
+    QList<BeatDisplay> beatDisplays;
     bool shortcutBarVisible = false;
     bool shortcutEditModeShowing = false;
+    bool shortcutBarFirstActivate = true;
+    int shortcutBarMonitor = -1;
+    QString shortcutBarCaptionsFrom;
+    bool monitorFunctionsShown = false;
     std::pair<int, int> shortcutBarPosition{500, 10};
+    int hookInstalls = 0;
+    QPoint pointer{-1, -1};
     bool callPagesExists = false;
+    bool callPagesVisible = false;
     int callPagesMonitor = 0;
     int foregroundMonitor = 0;
     QList<foundation::MonitorRect> monitors{foundation::MonitorRect{0, 0, 1920, 1080, 960, 540}};
     QStringList runningPrograms;
     bool audioLinkVisible = false;
+    int playbackStops = 0;
+    QString playingFileName;
+    int fileListSelectionsCleared = 0;
+    int audioLinkReshown = 0;
 
-    QStringList calls;
     QStringList analysed;
     QList<Shown> shown;
-
-private:
-    void call(const QString& what) { calls << what; }
 };
 
 } // namespace brenkolt::test

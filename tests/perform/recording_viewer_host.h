@@ -1,10 +1,10 @@
 #pragma once
-// The windows' side of the viewer routines as plain flags, recording each call.
+// The windows' side of the viewer routines as plain values: what the windows
+// show afterwards and how often a thing was done to them.
 
 #include "perform/viewer_host.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace brenkolt::test {
 
@@ -15,31 +15,27 @@ public:
     bool MouseModeOn() const override { return mouseModeOn; }
     void RemoveDisplayHooks() override
     {
-        calls << QStringLiteral("RemoveDisplayHooks");
+        ++hookRemovals;
         displayModeActive = false;
         mouseHookInstalled = false;
     }
-    void ClearPerformedSongKey() override { calls << QStringLiteral("ClearPerformedSongKey"); }
+    void ClearPerformedSongKey() override { performedSongKeyCleared = true; }
     bool ShowMainWindowOnExit() const override { return showMainWindowOnExit; }
-    void ClearViewerRunning() override { calls << QStringLiteral("ClearViewerRunning"); }
+    void ClearViewerRunning() override { viewerRunning = false; }
     bool ViewerActivationBlocked() const override { return activationBlocked; }
     bool ShortcutBarVisible() const override { return shortcutBarVisible; }
-    void HideShortcutEditMode() override { calls << QStringLiteral("HideShortcutEditMode"); }
-    void ClearShortcutBarFirstActivate() override { calls << QStringLiteral("ClearShortcutBarFirstActivate"); }
-    void HideShortcutBar() override
-    {
-        calls << QStringLiteral("HideShortcutBar");
-        shortcutBarVisible = false;
-    }
-    void StartTimer1() override { calls << QStringLiteral("StartTimer1"); }
+    void HideShortcutEditMode() override { shortcutEditModeShowing = false; }
+    void ClearShortcutBarFirstActivate() override { shortcutBarFirstActivate = false; }
+    void HideShortcutBar() override { shortcutBarVisible = false; }
+    void runDisplayRequest() override { ++displayRequests; }
     bool PlaylistVisible() const override { return playlistVisible; }
     bool PlaylistActive() const override { return playlistActive; }
-    void BringPlaylistToFront() override { calls << QStringLiteral("BringPlaylistToFront"); }
-    void SetPlaylistStayOnTop() override { calls << QStringLiteral("SetPlaylistStayOnTop"); }
-    void ShowMainWindow() override { calls << QStringLiteral("ShowMainWindow"); }
-    void BringMainWindowToFront() override { calls << QStringLiteral("BringMainWindowToFront"); }
-    void RepaintMainWindow() override { calls << QStringLiteral("RepaintMainWindow"); }
-    void HideDisplayButton() override { calls << QStringLiteral("HideDisplayButton"); }
+    void BringPlaylistToFront() override { ++playlistBroughtToFront; }
+    void SetPlaylistStayOnTop() override { playlistStaysOnTop = true; }
+    void ShowMainWindow() override { ++mainShows; }
+    void BringMainWindowToFront() override { ++mainBroughtToFront; }
+    void RepaintMainWindow() override { ++mainRepaints; }
+    void HideDisplayButton() override { displayButtonVisible = false; }
     void ShowTimedNote(const foundation::UserMessage& message, int ms) override
     {
         notes.append(message);
@@ -52,9 +48,20 @@ public:
     bool showMainWindowOnExit = false;
     bool activationBlocked = false;
     bool shortcutBarVisible = false;
+    bool shortcutEditModeShowing = true;
+    bool shortcutBarFirstActivate = true;
     bool playlistVisible = false;
     bool playlistActive = false;
-    QStringList calls;
+    bool playlistStaysOnTop = false;
+    bool performedSongKeyCleared = false;
+    bool viewerRunning = true;
+    bool displayButtonVisible = true;
+    int hookRemovals = 0;
+    int displayRequests = 0;
+    int playlistBroughtToFront = 0;
+    int mainShows = 0;
+    int mainBroughtToFront = 0;
+    int mainRepaints = 0;
     QList<foundation::UserMessage> notes;
     QList<int> noteMs;
 };

@@ -45,8 +45,8 @@ TEST_F(DisplayExitsTest, EscRequestsTheEndFromTheViewerAndShowsTheMainWindow)
     host.mouseHookInstalled = true;
     host.showMainWindowOnExit = state.ShowMainWindowOnExit;
     viewers.TurnViewerPage();
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringMainWindowToFront")));
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_GE(host.mainBroughtToFront, 1);
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
 }

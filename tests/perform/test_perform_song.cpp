@@ -56,7 +56,7 @@ public:
     void doubleClick(int snr)
     {
         goToSong(snr);
-        performer->DBGrid1DblClick();
+        performer->performCurrentRow();
     }
 };
 
@@ -82,16 +82,16 @@ TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEnte
     EXPECT_EQ(viewers->state().ViewerWindowTitle, QStringLiteral("MySong.txt - Viewer"));
     EXPECT_TRUE(windows.calls().contains(QStringLiteral("activate 100")));
 
-    EXPECT_TRUE(host.called(QStringLiteral("LoadScriptText ") + home.path() + QStringLiteral("YMS/Bank/MySong.yms")));
+    EXPECT_EQ(host.loadedScripts, QStringList{home.path() + QStringLiteral("YMS/Bank/MySong.yms")});
     EXPECT_EQ(state.SongScriptName, QStringLiteral("MySong.yms"));
     EXPECT_EQ(host.analysed.value(0), root + QStringLiteral("banks/Pop/MySong.RGT"));
-    EXPECT_TRUE(host.called(QStringLiteral("HideMainWindow"))); // it lies on the viewer's monitor
-    EXPECT_TRUE(host.called(QStringLiteral("LoadShortcutBarCaptions MySong.RGT")));
-    EXPECT_TRUE(host.called(QStringLiteral("InstallDisplayHooks")));
-    EXPECT_TRUE(host.called(QStringLiteral("MoveMouseTo(500,10)")));
+    EXPECT_GE(host.mainHides, 1); // it lies on the viewer's monitor
+    EXPECT_EQ(host.shortcutBarCaptionsFrom, QStringLiteral("MySong.RGT"));
+    EXPECT_EQ(host.hookInstalls, 1);
+    EXPECT_EQ(host.pointer, QPoint(500, 10));
     EXPECT_TRUE(display.DisplayModeActive);
     EXPECT_TRUE(performance.state.RestoreFormsPending);
-    EXPECT_TRUE(host.called(QStringLiteral("ShowBeatDisplay(0,0,4,0)")));
+    EXPECT_TRUE(host.beatDisplays.contains(RecordingPerformHost::BeatDisplay{0, 0, 4, 0}));
     EXPECT_EQ(host.monitorBeatBox, 2); // "4/4" in the script monitor's box
 
     // The key as the row gives it, so the keyboard's report of this memory
@@ -100,8 +100,7 @@ TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEnte
     EXPECT_EQ(state.CurrentFnrNumber, 42);
     EXPECT_EQ(host.jumpBox, QStringLiteral("3"));
     EXPECT_FALSE(gates().RegistrationSendActive());
-    EXPECT_EQ(host.calls.filter(QStringLiteral("EnableSongNavigation")).constLast(),
-              QStringLiteral("EnableSongNavigation(1)"));
+    EXPECT_TRUE(host.navigationEnabled);
     EXPECT_TRUE(host.shown.isEmpty()) << qPrintable(host.shownKeys().join(QLatin1Char(' ')));
 }
 
@@ -130,14 +129,11 @@ TEST_F(PerformSongMain, FnrSendsEveryTimeWithTheInputBlockedAndNamesANewFolderOn
     EXPECT_EQ(sentBytes(), fnr);
     EXPECT_TRUE(sendActiveBeforeSend);
     EXPECT_EQ(registration.LastBankSelectKey, QStringLiteral("POP;1;2;"));
-    const QStringList block = {QStringLiteral("EnableSongNavigation(0)"), QStringLiteral("Label23 Input Stop"),
-                               QStringLiteral("StopTimer4"), QStringLiteral("StartTimer4(500)")};
-    qsizetype at = -1;
-    for (const QString& step : block) {
-        const qsizetype next = host.calls.indexOf(step, at + 1);
-        EXPECT_GT(next, at) << qPrintable(step);
-        at = next;
-    }
+    // The pause's end is scheduled last, with navigation off and the input shown as stopped.
+    ASSERT_TRUE(host.inputPauseEnd.has_value());
+    EXPECT_EQ(host.inputPauseEnd->ms, 500);
+    EXPECT_FALSE(host.inputPauseEnd->navigationEnabled);
+    EXPECT_EQ(host.inputPauseEnd->connectionStatus, QStringLiteral("Input Stop"));
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2211")});
     EXPECT_EQ(host.shown.value(0).message.p1, QStringLiteral("Pop"));
 
@@ -174,7 +170,7 @@ TEST_F(PerformSongMain, ASongChosenOnTheKeyboardIsShownButNotSentBack)
                            QStringLiteral("Not set"), QStringLiteral("Not set"), QLatin1Char('S'));
     EXPECT_TRUE(backend.sent(0).isEmpty());
     EXPECT_FALSE(sendActiveSeen);
-    EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
+    EXPECT_EQ(host.navigationDisabled, 0);
     EXPECT_EQ(started().size(), 2);
     EXPECT_TRUE(display.DisplayModeActive);
 }
@@ -188,7 +184,7 @@ struct FailureCase {
     bool sent;
     int viewersStarted;
     bool displayMode;
-    bool pastScript; // the script was loaded (the refusal came after step 8)
+    bool pastScript; // the refusal came after the bank script was loaded
 };
 
 class PerformSongFailures : public PerformSongMain, public ::testing::WithParamInterface<FailureCase> {};
@@ -206,13 +202,11 @@ TEST_P(PerformSongFailures, RefusesOrAlertsAndPutsBackWhatItChanged)
     EXPECT_EQ(!sentBytes().isEmpty(), c.sent);
     EXPECT_EQ(started().size(), c.viewersStarted) << qPrintable(started().join(QLatin1Char('\n')));
     EXPECT_EQ(display.DisplayModeActive, c.displayMode);
-    EXPECT_EQ(host.called(QStringLiteral("LoadScriptText ") + home.path() + QStringLiteral("YMS/Bank/MySong.yms")),
-              c.pastScript);
+    EXPECT_EQ(host.loadedScripts.contains(home.path() + QStringLiteral("YMS/Bank/MySong.yms")), c.pastScript);
     EXPECT_FALSE(gates().RegistrationSendActive());
-    EXPECT_EQ(host.comboBox3Index, 0);
+    EXPECT_EQ(host.timeSignature, 0);
     if (c.pastScript) {
-        EXPECT_EQ(host.calls.filter(QStringLiteral("EnableSongNavigation")).constLast(),
-                  QStringLiteral("EnableSongNavigation(1)"));
+        EXPECT_TRUE(host.navigationEnabled);
     }
 }
 
@@ -271,8 +265,8 @@ TEST_F(PerformSongMain, NoFileDisplayOpensTheViewersButInstallsNoHooks)
     settings.setup.noFileDisplay = true;
     doubleClick(1);
     EXPECT_EQ(started().size(), 2);
-    EXPECT_FALSE(host.called(QStringLiteral("InstallDisplayHooks")));
-    EXPECT_FALSE(host.called(QStringLiteral("ResetMainLayout")));
+    EXPECT_EQ(host.hookInstalls, 0);
+    EXPECT_EQ(host.mainLayoutResets, 0);
     EXPECT_TRUE(performance.state.RestoreFormsPending);
 }
 

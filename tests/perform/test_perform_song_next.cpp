@@ -34,7 +34,7 @@ protected:
 TEST_F(NextSong, SkipsRowsWithoutDocumentsAndForeignBanks)
 {
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("D.RGT"));
     EXPECT_EQ(sentBytes(), QByteArray::fromHex("F0437301522603000000") + "USB1:/Regist/Pop/D.RGT"
                                + QByteArray::fromHex("00F7"));
@@ -48,45 +48,45 @@ TEST_F(NextSong, SkipsRowsWithoutDocumentsAndForeignBanks)
     EXPECT_TRUE(display.NextSongButtonReset);
     EXPECT_EQ(state.SongSource, perform::kSourceMainGrid);
     EXPECT_TRUE(state.SongFromMainGrid);
-    EXPECT_TRUE(host.called(QStringLiteral("setNextSongButtonEnabled(0)")));
-    EXPECT_TRUE(host.called(QStringLiteral("SelectGridBankColumn")));
+    EXPECT_FALSE(host.nextSongEnabled);
+    EXPECT_TRUE(host.bankColumnSelected);
 }
 
 TEST_F(NextSong, ShowEveryoneAndNoFileDisplayTakeTheNextRowButNeverAForeignOne)
 {
     settings.setup.showEveryone = true; // Show everyone
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("D.RGT"));
 
     settings.setup.showEveryone = false;
     settings.setup.noFileDisplay = true; // No file display
-    host.calls.clear();
+    host.nextSongEnabled = true;
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(performedBank(), QStringLiteral("B.RGT"));
-    EXPECT_FALSE(host.called(QStringLiteral("setNextSongButtonEnabled(0)")));
+    EXPECT_TRUE(host.nextSongEnabled);
 }
 
 TEST_F(NextSong, EndOfTheListShowsTheNoteAndEnablesNavigationAgain)
 {
     goToSong(4);
-    performer->BitBtn5Click(); // steps past D
+    performer->performNextSong(); // steps past D
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2410")});
     EXPECT_EQ(host.shown.constLast().ms, 2000);
-    EXPECT_TRUE(host.called(QStringLiteral("ShowMainWindow")));
-    EXPECT_TRUE(host.called(QStringLiteral("BringMainWindowToFront")));
+    EXPECT_EQ(host.mainShows, 1);
+    EXPECT_EQ(host.mainBroughtToFront, 1);
     EXPECT_TRUE(host.navigationEnabled);
     EXPECT_TRUE(sentBytes().isEmpty());
 
     // Already at the end: the note again, navigation never switched off.
-    host.calls.clear();
-    performer->BitBtn5Click();
+    host.navigationDisabled = 0;
+    performer->performNextSong();
     EXPECT_EQ(host.shownKeys(), (QStringList{QStringLiteral("2410"), QStringLiteral("2410")}));
-    EXPECT_FALSE(host.called(QStringLiteral("EnableSongNavigation(0)")));
+    EXPECT_EQ(host.navigationDisabled, 0);
 }
 
 TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
@@ -94,7 +94,7 @@ TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
     settings.setup.midiInput = true; // "Input": navigation off also stops the pedals
     host.toolWindowVisible = true;
     goToSong(1);
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2450")});
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_TRUE(sentBytes().isEmpty());
@@ -104,11 +104,11 @@ TEST_F(NextSong, ARefusalForAnOpenToolWindowLeavesNavigationOn)
 TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 {
     goToSong(1);
-    host.stopButtonVisible = true;
-    performer->BitBtn5Click();
-    host.stopButtonVisible = false;
+    host.playbackRunning = true;
+    performer->performNextSong();
+    host.playbackRunning = false;
     host.syncOrCreateActive = true;
-    performer->BitBtn5Click();
+    performer->performNextSong();
     EXPECT_TRUE(state.PerformedSongKey.isEmpty());
     EXPECT_TRUE(host.shown.isEmpty());
     EXPECT_EQ(database.value("SNR"), QByteArray("1"));
@@ -117,11 +117,15 @@ TEST_F(NextSong, DoesNothingWhilePlaybackRunsOrTheSyncWindowIsOpen)
 TEST_F(NextSong, StopEndsPlaybackAndReshowsTheAudioLinkWindow)
 {
     host.audioLinkVisible = true;
-    performer->BitBtn6Click();
-    EXPECT_EQ(host.calls,
-              (QStringList{QStringLiteral("ShowStatusHelp(0)"), QStringLiteral("StopPlayback"),
-                           QStringLiteral("PlayingFileName=*"), QStringLiteral("ClearFileListSelections"),
-                           QStringLiteral("ReshowAudioLink"), QStringLiteral("InternalPlaybackRunning=0")}));
+    host.playbackRunning = true;
+    performer->stopInternalPlayback();
+    EXPECT_FALSE(host.statusHelpShown);
+    EXPECT_EQ(host.playbackStops, 1);
+    EXPECT_EQ(host.playingFileName, QStringLiteral("*"));
+    EXPECT_EQ(host.fileListSelectionsCleared, 1);
+    EXPECT_EQ(host.audioLinkReshown, 1);
+    EXPECT_FALSE(host.playbackRunning);
+    EXPECT_EQ(host.mainShows + host.mainHides + host.navigationDisabled, 0); // nothing else
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(TimeSignatureChoice, TableOfMarksScriptsAndBoxes)
         EXPECT_EQ(choice.alert, QLatin1String(c.alert)) << qPrintable(label);
         EXPECT_EQ(choice.BeatSignatureCode.value_or(-1), c.code) << qPrintable(label);
         EXPECT_EQ(choice.markIndex, c.markIndex) << qPrintable(label);
-        EXPECT_EQ(choice.signatureItem, c.boxAfter) << qPrintable(label);
+        EXPECT_EQ(choice.timeSignatureItem, c.boxAfter) << qPrintable(label);
         EXPECT_EQ(choice.beatDisplay, c.display) << qPrintable(label);
     }
 }
@@ -83,21 +83,22 @@ TEST_F(PerformSongSignature, ShownBeatDisplayIsRebuiltForTheBankAndTheBoxIsPutBa
     settings.BeatDisplayLeft = 40;
     settings.BeatDisplayTop = 60;
     performance.state.BeatDisplayShown = true;
-    host.comboBox3Index = 0;
+    host.timeSignature = 0;
+    host.beatDisplayOpen = true;
     goToSong(1);
-    performer->DBGrid1DblClick();
+    performer->performCurrentRow();
 
     EXPECT_EQ(BeatSignatureCode, 3);
-    const qsizetype reshow = host.calls.indexOf(QStringLiteral("ShowBeatDisplay(40,60,3,0)"));
-    ASSERT_GE(reshow, 1);
-    EXPECT_EQ(host.calls.at(reshow - 1), QStringLiteral("CloseBeatDisplay"));
-    EXPECT_TRUE(host.called(QStringLiteral("setComboBox3Index(3)")));
-    EXPECT_TRUE(host.called(QStringLiteral("setComboBox3Enabled(0)")));
-    // The display the user asked for stays; no second one at (0, 0).
-    EXPECT_EQ(host.calls.filter(QStringLiteral("ShowBeatDisplay")).size(), 1);
+    // Closed and shown again at its place; the display the user asked for
+    // stays, with no second one at (0, 0).
+    const QList<RecordingPerformHost::BeatDisplay> shownAt{{40, 60, 3, 0}};
+    EXPECT_EQ(host.beatDisplays, shownAt);
+    EXPECT_EQ(host.beatDisplayShownOverOpen, 0);
+    EXPECT_TRUE(host.timeSignaturesSet.contains(3));
+    EXPECT_TRUE(host.timeSignatureLocked);
     EXPECT_TRUE(performance.state.BeatDisplayShown);
-    EXPECT_EQ(host.comboBox3Index, 0);
-    EXPECT_TRUE(host.comboBox3Enabled);
+    EXPECT_EQ(host.timeSignature, 0);
+    EXPECT_TRUE(host.timeSignatureChoosable);
 }
 
 TEST_F(PerformSongSignature, DisagreeingBoxIsReportedAndTheSongStillPerformed)
@@ -107,12 +108,12 @@ TEST_F(PerformSongSignature, DisagreeingBoxIsReportedAndTheSongStillPerformed)
     openTables(tables);
     settings.setup.beatOn = true;
     settings.setup.useSysEx = true;
-    host.comboBox3Index = 3; // "3/4"
+    host.timeSignature = 3; // "3/4"
     goToSong(1);
-    performer->DBGrid1DblClick();
+    performer->performCurrentRow();
     EXPECT_EQ(host.shownKeys(), QStringList{QStringLiteral("2302")});
     EXPECT_FALSE(sentBytes().isEmpty());
-    EXPECT_EQ(host.comboBox3Index, 3);
+    EXPECT_EQ(host.timeSignature, 3);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
         openTables(tables, {{1, "TXT", txt}});
         settings.setup.useSysEx = true; // SysEx: no folder note
         goToSong(1);
-        performer->DBGrid1DblClick();
+        performer->performCurrentRow();
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(PerformSongViewers, UnreadableBookFileIsReportedAndNoViewerStarts)
     EXPECT_EQ(viewerHost.notes.value(0).key, QStringLiteral("2289")); // no document to open
     // Without a viewer the performance shows the call-pages window instead.
     EXPECT_TRUE(display.ScriptOnlyDisplayMode);
-    EXPECT_TRUE(host.called(QStringLiteral("ShowCallPages(1)")));
+    EXPECT_TRUE(host.callPagesVisible);
 }
 
 TEST_F(PerformSongViewers, MidiTextCountsAsFoundOnceItsPlayerRuns)

@@ -89,7 +89,7 @@ TEST_F(RunExternalProgramTest, StartsProgramWithArgumentsUnchanged)
     ASSERT_EQ(desktop.startedProcesses().size(), 1);
     EXPECT_EQ(desktop.calls().constLast(),
               QStringLiteral("startProcess %1 -page 7 %2").arg(program(), document()));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("ShowMainWindow")));
+    EXPECT_EQ(host.mainShows, 1);
     EXPECT_TRUE(host.notes.isEmpty());
 }
 

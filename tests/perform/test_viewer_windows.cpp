@@ -21,7 +21,7 @@ TEST_F(ViewersTest, FindViewerWindowTakesLastVisibleMatchAndPdfWins)
     viewers.FindViewerWindow();
     EXPECT_EQ(viewers.state().ViewerClassName, QStringLiteral("Old song.pdf \u2014 Viewer"));
     EXPECT_EQ(viewers.state().ViewerWindowHandle, later);
-    EXPECT_EQ(viewers.state().ListBox6.size(), 3); // invisible windows are not listed
+    EXPECT_EQ(viewers.state().visibleTitles.size(), 3); // invisible windows are not listed
 
     // "*": no search at all, the earlier result stays.
     viewers.state().PdfTitle = QStringLiteral("*");
@@ -189,12 +189,17 @@ TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
 
     viewers.TurnViewerPage();
 
-    EXPECT_EQ(host.calls,
-              (QStringList{QStringLiteral("HideShortcutEditMode"), QStringLiteral("ClearShortcutBarFirstActivate"),
-                           QStringLiteral("StartTimer1"), QStringLiteral("HideShortcutBar"),
-                           QStringLiteral("RemoveDisplayHooks"), QStringLiteral("ClearPerformedSongKey"),
-                           QStringLiteral("HideDisplayButton"), QStringLiteral("ClearViewerRunning"),
-                           QStringLiteral("ShowMainWindow")}));
+    // The shortcut bar leaves its edit mode, carries out its request and goes.
+    EXPECT_FALSE(host.shortcutEditModeShowing);
+    EXPECT_FALSE(host.shortcutBarFirstActivate);
+    EXPECT_EQ(host.displayRequests, 1);
+    EXPECT_FALSE(host.shortcutBarVisible);
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_TRUE(host.performedSongKeyCleared);
+    EXPECT_FALSE(host.displayButtonVisible);
+    EXPECT_FALSE(host.viewerRunning);
+    EXPECT_EQ(host.mainShows, 1);
+    EXPECT_EQ(host.mainBroughtToFront + host.playlistBroughtToFront + host.mainRepaints, 0);
     EXPECT_FALSE(host.displayModeActive);
     EXPECT_EQ(clock.totalSlept(), 100);
     EXPECT_FALSE(desktop.isRunning(ours));
@@ -211,7 +216,7 @@ TEST_F(PageTurnTest, MainWindowStaysHiddenBehindVisiblePlaylist)
     windows.removeWindow(viewer);
     host.playlistVisible = true;
     viewers.TurnViewerPage();
-    EXPECT_FALSE(host.calls.contains(QStringLiteral("ShowMainWindow")));
+    EXPECT_EQ(host.mainShows, 0);
 }
 
 TEST_F(PageTurnTest, ExitRequestHidesViewerEndsProcessesAndForgetsTitles)
@@ -229,9 +234,9 @@ TEST_F(PageTurnTest, ExitRequestHidesViewerEndsProcessesAndForgetsTitles)
     EXPECT_EQ(viewers.state().DocumentTitle, QStringLiteral("*"));
     EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
     EXPECT_FALSE(desktop.isRunning(ours));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringMainWindowToFront")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("BringPlaylistToFront")));
-    EXPECT_FALSE(host.calls.contains(QStringLiteral("RepaintMainWindow")));
+    EXPECT_GE(host.mainBroughtToFront, 1);
+    EXPECT_GE(host.playlistBroughtToFront, 1);
+    EXPECT_EQ(host.mainRepaints, 0);
 }
 
 TEST_F(PageTurnTest, NextSongRequestEndsHooksOnlyInDisplayMode)
@@ -239,14 +244,14 @@ TEST_F(PageTurnTest, NextSongRequestEndsHooksOnlyInDisplayMode)
     host.displayModeActive = false;
     viewers.state().NextSongRequest = true;
     viewers.TurnViewerPage();
-    EXPECT_FALSE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
+    EXPECT_EQ(host.hookRemovals, 0);
     EXPECT_FALSE(viewers.state().NextSongRequest);
     EXPECT_TRUE(windows.isVisible(viewer));
 
     host.displayModeActive = true;
     viewers.state().NextSongRequest = true;
     viewers.TurnViewerPage();
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("RemoveDisplayHooks")));
+    EXPECT_EQ(host.hookRemovals, 1);
     EXPECT_FALSE(windows.isVisible(viewer));
 }
 
@@ -289,9 +294,9 @@ TEST_F(ViewersTest, DisplayButtonClosesBothViewers)
     const qint64 pdf = desktop.startProcess(settings.setup.pdfViewer, {});
     performance.state.PdfViewerStarted = true;
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
-    viewers.BitBtn4Click();
-    EXPECT_EQ(host.calls.value(0), QStringLiteral("SetPlaylistStayOnTop"));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("HideDisplayButton")));
+    viewers.endDocumentDisplay();
+    EXPECT_TRUE(host.playlistStaysOnTop);
+    EXPECT_FALSE(host.displayButtonVisible);
     EXPECT_EQ(viewers.state().PdfTitle, QStringLiteral("*"));
     EXPECT_FALSE(desktop.isRunning(pdf));
 }
