@@ -18,7 +18,7 @@ class BeatDisplayLink {
 public:
     virtual ~BeatDisplayLink();
     // A beat display window exists.
-    virtual bool BeatDisplayForm() const = 0;
+    virtual bool displayExists() const = 0;
     virtual bool isShown() const = 0;
     // Left and top of the window on the screen, with its width and height.
     virtual QRect bounds() const = 0;
@@ -42,7 +42,7 @@ public:
 // and a show notes them (" =" head, " +" eighths).
 class RecordingBeatDisplayLink final : public BeatDisplayLink {
 public:
-    bool BeatDisplayForm() const override { return exists; }
+    bool displayExists() const override { return exists; }
     bool isShown() const override { return exists && shown; }
     QRect bounds() const override { return rect; }
     bool hasTitleBar() const override { return titleBar; }

@@ -31,7 +31,7 @@ class ScriptBeatDisplay {
 public:
     virtual ~ScriptBeatDisplay();
     // A beat display window exists.
-    virtual bool BeatDisplayForm() const { return false; }
+    virtual bool displayExists() const { return false; }
     virtual QString caption() const { return {}; }
     virtual void setCaption(const QString& /*caption*/) {}
     virtual void setShown(bool /*shown*/) {}
@@ -50,7 +50,7 @@ public:
 // "shown 0", "label w"); it exists until closed.
 class RecordingScriptBeatDisplay final : public ScriptBeatDisplay {
 public:
-    bool BeatDisplayForm() const override { return exists; }
+    bool displayExists() const override { return exists; }
     QString caption() const override { return title; }
     void setCaption(const QString& text) override
     {
@@ -311,17 +311,17 @@ public:
     // again when the run condition holds.
     void ScriptBeatTick();
     // The hidden trigger box; ticking it runs CheckBox11Change.
-    void setCheckBox11(bool checked);
+    void setRunTrigger(bool checked);
 
     // Run modes and triggers.
-    void CheckBox11Change();
-    void CheckBox12Change(); // "Clock"
-    void CheckBox15Change(); // "Run script"
-    void Button3Click();     // " Send the table"
-    void Button6Click();     // "First line"
-    void Button8Click();     // "Send command"
-    void Button9Click();     // "Clear"
-    void Button16Click();    // "Step"
+    void runTriggerTicked();
+    void clockToggled(); // "Clock"
+    void runScriptToggled(); // "Run script"
+    void sendTable();     // " Send the table"
+    void goToFirstLine();     // "First line"
+    void sendCommand();     // "Send command"
+    void clearTable();     // "Clear"
+    void stepOnce();    // "Step"
     void ResetScriptToStart();
     void ClearScriptState();
     void SetRunMode(bool Enable);
@@ -329,21 +329,21 @@ public:
     void SetRscEnabled(bool Enable);
 
     // The time step.
-    void Button24Click();
-    void Button24MouseMove();
-    void Button24MouseLeave();
-    void Button24MouseUp();
-    void FloatSpinEdit1Change();
-    void FloatSpinEdit1Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    void toggleTimeStep();
+    void timeStepHovered();
+    void timeStepLeft();
+    void timeStepReleased();
+    void timeStepSecondsChanged();
+    void stopTimeStep();
+    void timeStepTick();
+    void pollBeatCapture();
+    void repaintBeatList();
 
     // Brings the timers in line with the control flags (Timer1Enabled,
     // ActiveTimer1Interval, Timer2Enabled, Timer3Enabled).
     void syncTimers();
-    bool timer1Active() const;
-    int timer1Interval() const;
+    bool timeStepActive() const;
+    int timeStepInterval() const;
 
 private:
     void turnPages(const PageTurn& turn, bool visible, int line);
@@ -361,9 +361,9 @@ private:
     void tellRunEnded();
     void endAtStop();
     void WaitMs(int ms);
-    void setTimer1Interval(int ms);
-    void stopTimer1();
-    void startTimer1();
+    void setTimeStepInterval(int ms);
+    void stopTimeStepTimer();
+    void startTimeStepTimer();
     int spinIntervalMs() const;
     void changed();
 
@@ -378,9 +378,9 @@ private:
     ScriptBeatCounters* m_counters = &m_ownCounters;
     platform::Clock* m_clock = nullptr;
     platform::Desktop* m_desktop = nullptr;
-    std::unique_ptr<platform::Timer> m_timer1;
-    std::unique_ptr<platform::Timer> m_timer2;
-    std::unique_ptr<platform::Timer> m_timer3;
+    std::unique_ptr<platform::Timer> m_timeStepTimer;
+    std::unique_ptr<platform::Timer> m_beatCaptureTimer;
+    std::unique_ptr<platform::Timer> m_beatListTimer;
     bool m_running = false;
     std::unique_ptr<ParsedScriptTable> m_lines;
     QList<ScriptRunObserver*> m_observers;

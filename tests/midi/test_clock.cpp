@@ -184,8 +184,8 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
         monitor.tableLines = c.lines;
         monitor.shown = c.shown;
         monitor.recordOn = c.recordOn;
-        monitor.calls.clear();
-        monitor.checkBox11 = true;
+        monitor.clearCounts();
+        monitor.runTriggerOn = true;
         player.resumeLine = -1;
         player.nextJumpNumber = 7;
         handlers.clock.BeatCountRestarted = false;
@@ -198,8 +198,8 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
         EXPECT_EQ(handlers.clock.BarCounter, 1);
         EXPECT_EQ(player.nextJumpNumber, 1);
         EXPECT_EQ(player.resumeLine, c.starts ? 0 : -1);
-        EXPECT_EQ(monitor.checkBox11, c.starts);
-        EXPECT_EQ(monitor.calls.contains(QStringLiteral("resetCounterEdits")), c.shown);
+        EXPECT_EQ(monitor.runTriggerOn, c.starts);
+        EXPECT_EQ(monitor.barAndBeatResets, c.shown ? 1 : 0);
         EXPECT_EQ(handlers.clock.BeatCountRestarted, c.shown);
         EXPECT_EQ(display.calls, QStringList({"move 40,50"}));
     }
@@ -210,17 +210,20 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
 TEST_F(Clock, EveryCountedBeatReachesThePlayerOnce)
 {
     player.waitBarsRemaining = 2;
-    monitor.calls.clear();
+    monitor.clearCounts();
     handlers.clock.BeatCounter = 6;
     handlers.clock.BeatTick();
-    EXPECT_EQ(monitor.calls, QStringList({"ScriptBeatTick"}));
+    EXPECT_EQ(monitor.beatTicks, 1);
+    EXPECT_EQ(monitor.triggerChanges, 0);
+    EXPECT_EQ(monitor.barAndBeatResets, 0);
+    EXPECT_EQ(monitor.overlayCloses, 0);
     EXPECT_EQ(handlers.clock.BeatCounter, 7);
     EXPECT_EQ(player.waitBarsRemaining, 1);
 
     // Start shows the first beat; 24 ticks (two steps of 4/4) bring the second.
-    monitor.calls.clear();
+    monitor.clearCounts();
     startAndTick(24);
-    EXPECT_EQ(monitor.calls.count(QStringLiteral("ScriptBeatTick")), 2);
+    EXPECT_EQ(monitor.beatTicks, 2);
 }
 
 TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)
@@ -234,12 +237,12 @@ TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)
 
     player.waitActive = true;
     handlers.clock.ClockTickCount = 0;
-    monitor.checkBox11 = false;
+    monitor.runTriggerOn = false;
     keyboardRepeated("f8", 5);
     EXPECT_TRUE(player.waitActive);
     keyboard({"90301f"}); // any message counts
     EXPECT_FALSE(player.waitActive);
-    EXPECT_TRUE(monitor.checkBox11);
+    EXPECT_TRUE(monitor.runTriggerOn);
     keyboardRepeated("f8", 1);
     EXPECT_EQ(handlers.clock.ClockTickCount, 0);
 }
@@ -330,7 +333,7 @@ TEST_F(Clock, TheRecorderGetsNotesByTheMonitorsChoices)
         monitor.allOn = c.allOn;
         monitor.recordChords = c.recordChords;
         monitor.partChange = c.partChange;
-        monitor.noR1R2R3L = c.noR;
+        monitor.noPartNotesOn = c.noR;
         monitor.noChord = c.noChord;
         recorder.lines.clear();
         monitor.timeLines.clear();

@@ -67,7 +67,7 @@ protected:
 TEST_F(BeatControl, BeatSizeLineCarriesWidthMarksSignatureAndMonitor)
 {
     editor.controls.beatHead.checked = false; // "Head" off
-    beat.state.CheckBox14.checked = true;       // "1/8 note"
+    beat.state.eighthNote.checked = true;       // "1/8 note"
     editor.controls.beatHalfSize.checked = true;  // "50%"
     EXPECT_TRUE(beat.UpdateBeatSizeLine(QLatin1Char('A')));
     ASSERT_EQ(editor.Memo1.lineCount(), 2);
@@ -139,16 +139,16 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
         QString code;
     };
     const Case cases[] = {
-        {false, true, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 + = 4/4"},
-        {false, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 = + 4/4"},
-        {true, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 + 4/4"},
-        {true, false, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 4/4"},
+        {false, true, &BeatDisplayControl::headToggled, "00000: ~ 165 + = 4/4"},
+        {false, true, &BeatDisplayControl::eighthNoteToggled, "00000: ~ 165 = + 4/4"},
+        {true, true, &BeatDisplayControl::eighthNoteToggled, "00000: ~ 165 + 4/4"},
+        {true, false, &BeatDisplayControl::headToggled, "00000: ~ 165 4/4"},
     };
     for (const Case& c : cases) {
         editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
         editor.state.ScriptModified = false;
         editor.controls.beatHead.checked = c.head;
-        beat.state.CheckBox14.checked = c.eighths;
+        beat.state.eighthNote.checked = c.eighths;
         display.calls.clear();
         (beat.*c.handler)();
         EXPECT_EQ(plain(editor.Memo1.line(0)), c.code + screen);
@@ -169,7 +169,7 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
     beat.state.ApplyingBeatOptions = true;
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
     display.calls.clear();
-    beat.CheckBox13Change();
+    beat.headToggled();
     EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
     EXPECT_TRUE(display.calls.isEmpty());
 }
@@ -178,24 +178,24 @@ TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
 {
     editor.controls.timeSignature.itemIndex = -1;
     editor.Memo1.setLines({"00000: F0 F7"});
-    beat.CheckBox13Change();
+    beat.headToggled();
     EXPECT_EQ(host.notes, QStringList{"17252 3000"});
     EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: F0 F7"});
 
     editor.controls.timeSignature.selectText(QStringLiteral("6/8"));
     display.exists = false;
-    for (auto handler : {&BeatDisplayControl::CheckBox13Change, &BeatDisplayControl::CheckBox14Change}) {
+    for (auto handler : {&BeatDisplayControl::headToggled, &BeatDisplayControl::eighthNoteToggled}) {
         host.notes.clear();
         editor.controls.beatHead.checked = true;
-        beat.state.CheckBox14.checked = true;
+        beat.state.eighthNote.checked = true;
         editor.Memo1.setLines({"00000: F0 F7"});
         (beat.*handler)();
         EXPECT_EQ(host.notes, QStringList{"17253 3000"});
         EXPECT_EQ(editor.Memo1.lines(),
                   QStringList({"00000: ~ 6/8 \t\t\t\t\t" + kComment + "0,0,0,0", "00000: F0 F7"}));
-        const bool headHandler = handler == &BeatDisplayControl::CheckBox13Change;
+        const bool headHandler = handler == &BeatDisplayControl::headToggled;
         EXPECT_EQ(editor.controls.beatHead.checked, !headHandler);
-        EXPECT_EQ(beat.state.CheckBox14.checked, headHandler);
+        EXPECT_EQ(beat.state.eighthNote.checked, headHandler);
     }
 }
 
@@ -204,14 +204,14 @@ TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
     const QString screen = kComment + "0,0,1920,1080";
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
     editor.controls.beatHalfSize.checked = true;
-    beat.CheckBox30Change();
+    beat.halfSpeedToggled();
     EXPECT_TRUE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
     EXPECT_TRUE(display.calls.isEmpty());
 
     editor.controls.beatHalfSize.checked = false;
     view.visible = false;
-    beat.CheckBox30Change();
+    beat.halfSpeedToggled();
     EXPECT_FALSE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
 }
@@ -226,7 +226,7 @@ TEST_F(BeatControl, ApplyAutoTakesTheOptionsFromLineZero)
     editor.controls.timeSignature.selectText(QStringLiteral("4/4"));
     EXPECT_TRUE(beat.ApplyAutoBeatDisplay());
     EXPECT_FALSE(editor.controls.beatHead.checked);
-    EXPECT_TRUE(beat.state.CheckBox14.checked);
+    EXPECT_TRUE(beat.state.eighthNote.checked);
     EXPECT_FALSE(beat.state.ApplyingBeatOptions);
 }
 
@@ -244,10 +244,10 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
         editor.controls.timeSignature.selectText(c.signature);
         editor.controls.beat = 3;
         display.calls.clear();
-        beat.ComboBox1Change();
+        beat.timeSignatureChosen();
         EXPECT_EQ(display.calls, QStringList({"close", QStringLiteral("show 0,0,%1,%2 =").arg(c.beats).arg(c.width)}));
         EXPECT_EQ(display.code, c.beats);
-        EXPECT_EQ(beat.state.SpinEdit15Maximum, c.beats);
+        EXPECT_EQ(beat.state.beatMaximum, c.beats);
         EXPECT_EQ(editor.controls.beat, 1);
         EXPECT_TRUE(editor.state.BeatDisplayReady);
         EXPECT_TRUE(settings.setup.midiInput);
@@ -258,18 +258,18 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     editor.controls.timeSignature.selectText(QStringLiteral("3/4"));
     display.calls.clear();
     view.answers = {false};
-    beat.ComboBox1Change();
+    beat.timeSignatureChosen();
     EXPECT_EQ(view.questions, QStringList{"17278"});
     EXPECT_TRUE(display.calls.isEmpty());
     EXPECT_TRUE(settings.setup.midiInput);
     view.answers = {true};
-    beat.ComboBox1Change();
+    beat.timeSignatureChosen();
     EXPECT_EQ(display.calls, QStringList({"close", "show 0,0,3,132 ="}));
 
     // The hidden window does nothing.
     view.visible = false;
     display.calls.clear();
-    beat.ComboBox1Change();
+    beat.timeSignatureChosen();
     EXPECT_TRUE(display.calls.isEmpty());
 }
 
@@ -284,7 +284,7 @@ TEST_F(BeatControl, RecreateNeedsBeatOnAndKeepsADisplayForAutoInTheMainWindow)
     display.timeSignatureIndex = 0; // "Auto"
     EXPECT_EQ(beat.RecreateBeatDisplay(3), 132);
     EXPECT_EQ(display.calls, QStringList({"close", "show 50,60,3,132"}));
-    EXPECT_EQ(beat.state.SpinEdit15Maximum, 3);
+    EXPECT_EQ(beat.state.beatMaximum, 3);
 
     display.timeSignatureIndex = 12;
     display.calls.clear();
@@ -390,21 +390,21 @@ protected:
 TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
 {
     beat.CaptureBeatPosition(150, 210);
-    EXPECT_EQ(beat.state.ListBox1, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
+    EXPECT_EQ(beat.state.beatPositions, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
     EXPECT_TRUE(editor.controls.beatPositionsVisible);
-    EXPECT_TRUE(beat.state.Button47Visible);
+    EXPECT_TRUE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatListRepaintRunning);
     EXPECT_FALSE(editor.controls.beatCaptureRunning);
-    EXPECT_EQ(beat.state.ListBox1Colour, HighlightColour);
+    EXPECT_EQ(beat.state.beatPositionsColour, HighlightColour);
     EXPECT_TRUE(view.visible);
     EXPECT_TRUE(editor.controls.runScript.checked);
     EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));
     EXPECT_TRUE(pages.turns.isEmpty());
 
-    beat.ListBox1Click();
-    EXPECT_FALSE(beat.state.Button47Enabled);
-    beat.state.ListBox1Index = 1;
-    beat.ListBox1DblClick();
+    beat.beatPositionChosen();
+    EXPECT_FALSE(beat.state.closeListEnabled);
+    beat.state.chosenBeatPosition = 1;
+    beat.jumpToChosenBeatPosition();
     ASSERT_FALSE(pages.turns.isEmpty());
     EXPECT_EQ(pages.turns.first(), "rewind");
     EXPECT_EQ(pages.turns.count("next"), 1);
@@ -415,26 +415,26 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
     EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(display.title, "4/4 Takt 5,1");
     EXPECT_TRUE(editor.state.ScriptRunStarted);
-    EXPECT_TRUE(beat.state.Button47Enabled);
+    EXPECT_TRUE(beat.state.closeListEnabled);
 
     // "Close" puts everything back.
     editor.controls.runScript.checked = false;
-    beat.Button47Click();
-    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    beat.closeBeatPositions();
+    EXPECT_TRUE(beat.state.beatPositions.isEmpty());
     EXPECT_FALSE(editor.controls.beatPositionsVisible);
-    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_FALSE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatCaptureRunning);
     EXPECT_FALSE(editor.controls.beatListRepaintRunning);
     EXPECT_TRUE(editor.controls.runScript.checked);
-    EXPECT_EQ(beat.state.ListBox1Colour, beat.state.ListBoxNormalColour);
+    EXPECT_EQ(beat.state.beatPositionsColour, beat.state.listNormalColour);
 }
 
 TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
 {
     beat.CaptureBeatPosition(700, 310);
-    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    EXPECT_TRUE(beat.state.beatPositions.isEmpty());
     EXPECT_FALSE(editor.controls.beatPositionsVisible);
-    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_FALSE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatCaptureRunning);
     EXPECT_EQ(pages.turns.count("next"), 0);
     EXPECT_EQ(pages.turns.first(), "rewind");
@@ -447,7 +447,7 @@ TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
     for (QPoint outside : {QPoint(90, 210), QPoint(100, 242), QPoint(276, 210)}) {
         pages.turns.clear();
         beat.CaptureBeatPosition(outside.x(), outside.y());
-        EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+        EXPECT_TRUE(beat.state.beatPositions.isEmpty());
         EXPECT_TRUE(pages.turns.isEmpty());
         EXPECT_TRUE(editor.controls.beatCaptureRunning);
         EXPECT_TRUE(editor.controls.runScript.checked);

@@ -324,7 +324,7 @@ TEST_F(Interpreter, AMalformedTimeMarkIsReportedInTheEditorAndTwoStarsEndTheRun)
     int nestedTriggers = 0;
     const auto trigger = [&] {
         ++nestedTriggers;
-        runner().Button8Click();
+        runner().sendCommand();
     };
     struct TriggeringView : RunnerView {
         std::function<void()> onMessage;
