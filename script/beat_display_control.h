@@ -40,7 +40,8 @@ public:
 };
 
 // The controls of the script window that only the beat control uses, and its
-// own variables. ListBox1Visible and the timers' flags are in ScriptControls.
+// own variables. Whether the beat-position list is shown, and the timers'
+// flags, are in ScriptControls.
 struct BeatControlState {
     CheckState eighthNote; // "1/8 note"
     int beatMaximum = 12;

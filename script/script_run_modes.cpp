@@ -1,6 +1,6 @@
 // When the interpreter runs: the hidden trigger and the beat tick's run
 // condition, " Send the table", "Send command", "Step", the time step, "Clock",
-// "First line" and "Clear", the lock of the editor and the window's timers.
+// "First line" and "Clear", the lock of the editor and the player's timers.
 
 #include "script/script_runner.h"
 
@@ -18,8 +18,8 @@ namespace {
 constexpr int kTimeStepStartMs = 800;  // right after the start
 constexpr int kTimeStepHoverMs = 600;  // while the pointer rests on the button
 constexpr int kTimeStepIdleMs = 2000;  // the timer's interval at rest
-constexpr int kTimer2Ms = 250;
-constexpr int kTimer3Ms = 1000;
+constexpr int kBeatCapturePollMs = 250;  // the side button is polled this often
+constexpr int kBeatListRepaintMs = 1000;
 // The part-setting lines that "Clear" writes while recording part changes
 // are numbered from here on.
 constexpr int kPartLineFirstNumber = 10507;
@@ -40,10 +40,10 @@ void ScriptRunner::setClock(platform::Clock* clock)
     m_timeStepTimer = clock->createTimer();
     m_timeStepTimer->setCallback([this] { timeStepTick(); });
     m_beatCaptureTimer = clock->createTimer();
-    m_beatCaptureTimer->setInterval(kTimer2Ms);
+    m_beatCaptureTimer->setInterval(kBeatCapturePollMs);
     m_beatCaptureTimer->setCallback([this] { pollBeatCapture(); });
     m_beatListTimer = clock->createTimer();
-    m_beatListTimer->setInterval(kTimer3Ms);
+    m_beatListTimer->setInterval(kBeatListRepaintMs);
     m_beatListTimer->setCallback([this] { repaintBeatList(); });
     syncTimers();
 }

@@ -5,6 +5,7 @@
 // interfaces below, so that it runs on the loopback with recording fakes.
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -179,10 +180,10 @@ public:
     virtual void ShowHintOverlay(const QString& /*Text*/) {}
     virtual void ShowTimeMarkPosition() {}
     virtual void CaptureBeatPosition(int /*X*/, int /*Y*/) {}
-    // The note-key tab row TabControl2, closed through its handler when shown.
+    // Closes the note-key tab row when it is shown.
     virtual void closeNoteKeyTabs() {}
 
-    // The main window's "RSC" box (CheckBox12) and the user's own choice of it.
+    // The main window's "RSC" box and the user's own choice of it.
     virtual bool RscChecked() const { return true; }
     virtual void setRscChecked(bool /*checked*/) {}
     virtual void setRscEnabled(bool /*enabled*/) {}
@@ -191,18 +192,25 @@ public:
     virtual void beep() {}
 };
 
-// Records every call as one line ("MoveBeatDisplay 100,200").
+// Keeps what the player asked of its neighbours: the beat display's moves
+// and the hints as the texts they were given, the captured positions, and
+// how often the overlay, the time mark and the note-key tabs were touched.
 class RecordingScriptRunnerHost : public ScriptRunnerHost {
 public:
-    void CloseOverlayText() override { calls << QStringLiteral("CloseOverlayText"); }
-    void MoveBeatDisplay(const QString& Text) override { calls << QStringLiteral("MoveBeatDisplay ") + Text; }
-    void ShowHintOverlay(const QString& Text) override { calls << QStringLiteral("ShowHintOverlay ") + Text; }
-    void ShowTimeMarkPosition() override { calls << QStringLiteral("ShowTimeMarkPosition"); }
-    void CaptureBeatPosition(int X, int Y) override
+    void CloseOverlayText() override
     {
-        calls << QStringLiteral("CaptureBeatPosition %1,%2").arg(X).arg(Y);
+        overlayShown = false;
+        ++overlayCloses;
     }
-    void closeNoteKeyTabs() override { calls << QStringLiteral("closeNoteKeyTabs"); }
+    void MoveBeatDisplay(const QString& Text) override { beatDisplayMoves << Text; }
+    void ShowHintOverlay(const QString& Text) override
+    {
+        overlayShown = true;
+        hints << Text;
+    }
+    void ShowTimeMarkPosition() override { ++timeMarkShows; }
+    void CaptureBeatPosition(int X, int Y) override { capturedPositions << QPoint(X, Y); }
+    void closeNoteKeyTabs() override { ++noteKeyTabCloses; }
     bool RscChecked() const override { return rsc; }
     void setRscChecked(bool checked) override { rsc = checked; }
     void setRscEnabled(bool enabled) override { rscEnabled = enabled; }
@@ -210,15 +218,13 @@ public:
     bool DisplayModeActive() const override { return displayMode; }
     void beep() override { ++beeps; }
 
-    // Only the calls that start with one of these words.
-    QStringList callsOf(const QString& word) const
+    // Forgets what the player asked so far; the switches stay.
+    void clearRecord()
     {
-        QStringList out;
-        for (const QString& call : calls) {
-            if (call.startsWith(word))
-                out << call;
-        }
-        return out;
+        beatDisplayMoves.clear();
+        hints.clear();
+        capturedPositions.clear();
+        overlayCloses = timeMarkShows = noteKeyTabCloses = 0;
     }
 
     bool rsc = true;
@@ -226,7 +232,13 @@ public:
     bool scriptControl = true;
     bool displayMode = false;
     int beeps = 0;
-    QStringList calls;
+    bool overlayShown = false;
+    int overlayCloses = 0;
+    int timeMarkShows = 0;
+    int noteKeyTabCloses = 0;
+    QStringList beatDisplayMoves;
+    QStringList hints;
+    QList<QPoint> capturedPositions;
 };
 
 // Follows the player through the table; the script window marks the line
@@ -283,7 +295,7 @@ public:
     // The timers and the waits; without a clock there are no timers and the
     // waits return at once.
     void setClock(platform::Clock* clock);
-    // The pointer and its side button, which Timer2 polls.
+    // The pointer and its side button, which the beat capture polls.
     void setDesktop(platform::Desktop* desktop);
 
     // Observers are told in the order they were added; each stays until removed.
@@ -307,10 +319,10 @@ public:
 
     // The run condition, read from the live state.
     bool runConditionHolds();
-    // The beat tick's part of the player: CheckBox11 is unticked and ticked
+    // The beat tick's part of the player: the run trigger is unticked and ticked
     // again when the run condition holds.
     void ScriptBeatTick();
-    // The hidden trigger box; ticking it runs CheckBox11Change.
+    // The hidden trigger box; ticking it runs runTriggerTicked.
     void setRunTrigger(bool checked);
 
     // Run modes and triggers.
@@ -328,7 +340,8 @@ public:
     void SetEditorHints(bool Show);
     void SetRscEnabled(bool Enable);
 
-    // The time step.
+    // The time step, which steps the table on its own timer, and the polls
+    // of the beat capture and the beat list.
     void toggleTimeStep();
     void timeStepHovered();
     void timeStepLeft();
@@ -339,8 +352,8 @@ public:
     void pollBeatCapture();
     void repaintBeatList();
 
-    // Brings the timers in line with the control flags (Timer1Enabled,
-    // ActiveTimer1Interval, Timer2Enabled, Timer3Enabled).
+    // Brings the timers in line with the flags in ScriptControls: the time
+    // step with its interval, the beat capture and the beat list repaint.
     void syncTimers();
     bool timeStepActive() const;
     int timeStepInterval() const;

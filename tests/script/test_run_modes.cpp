@@ -1,6 +1,6 @@
 // The run modes on virtual time: the beat tick's run condition and the hidden
 // trigger, the time step, "Clock", "Clear", "First line", the editor's lock,
-// and the side-button poll of Timer2.
+// and the side-button poll of the beat capture.
 
 #include "tests/script/script_runner_fixture.h"
 
@@ -292,8 +292,8 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     EXPECT_EQ(editor.controls.bar, 5);
     EXPECT_EQ(editor.state.ReplaceTextLine, kNoReplaceLine);
     EXPECT_EQ(display.calls.filter("move"), QStringList{"move 0,0"});
-    EXPECT_TRUE(host.calls.contains("closeNoteKeyTabs"));
-    EXPECT_TRUE(host.calls.contains("CloseOverlayText"));
+    EXPECT_GE(host.noteKeyTabCloses, 1);
+    EXPECT_GE(host.overlayCloses, 1);
 
     // With the chord list shown the question is which list goes.
     view.questions.clear();
@@ -360,7 +360,12 @@ TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
     for (int i = 0; i < 10; ++i)
         rewind << "back";
     EXPECT_EQ(pages.turns, rewind);
-    EXPECT_EQ(host.calls, QStringList({"CloseOverlayText", "ShowTimeMarkPosition"}));
+    EXPECT_EQ(host.overlayCloses, 1);
+    EXPECT_EQ(host.timeMarkShows, 1);
+    EXPECT_TRUE(host.beatDisplayMoves.isEmpty());
+    EXPECT_TRUE(host.hints.isEmpty());
+    EXPECT_TRUE(host.capturedPositions.isEmpty());
+    EXPECT_EQ(host.noteKeyTabCloses, 0);
 }
 
 TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
@@ -401,7 +406,7 @@ TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
     EXPECT_TRUE(host.rsc);
 }
 
-TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
+TEST_F(RunModes, TheBeatCapturePollHandsSideButtonPositionsOutsideTheWindowToTheCapture)
 {
     editor.controls.beatCaptureRunning = true;
     runner().syncTimers();
@@ -415,17 +420,17 @@ TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
         {{501, 400}, true, true}, {{50, 60}, false, false},
     };
     for (const Case& c : cases) {
-        host.calls.clear();
+        host.clearRecord();
         desktop.setPointerPos(c.at);
         desktop.setPointerButtonDown(platform::PointerButton::Side1, c.down);
         clock.advance(250);
-        EXPECT_EQ(host.callsOf("CaptureBeatPosition").size(), c.captured ? 1 : 0) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(host.capturedPositions.size(), c.captured ? 1 : 0) << c.at.x() << "," << c.at.y();
     }
     // A press between two polls counts once.
-    host.calls.clear();
+    host.clearRecord();
     desktop.pressPointerButton(platform::PointerButton::Side1);
     clock.advance(500);
-    EXPECT_EQ(host.callsOf("CaptureBeatPosition"), QStringList{"CaptureBeatPosition 50,60"});
+    EXPECT_EQ(host.capturedPositions, QList<QPoint>{QPoint(50, 60)});
 }
 
 } // namespace
