@@ -47,44 +47,77 @@ public:
     virtual int TimeSignatureIndex() const { return 0; }
 };
 
-// Records what the player did to the display as lines ("caption 4/4  ( + )",
-// "shown 0", "label w"); it exists until closed.
+// Keeps what the player did to the display: the titles and bar labels it
+// gave, each change of shown, the marks, moves, shows and closes; it exists
+// until closed.
 class RecordingScriptBeatDisplay final : public ScriptBeatDisplay {
 public:
+    // The place, code and width of one ShowBeatDisplay.
+    struct Show {
+        int left = 0;
+        int top = 0;
+        int code = 0;
+        int width = 0;
+        friend bool operator==(const Show&, const Show&) = default;
+    };
+
     bool displayExists() const override { return exists; }
     QString caption() const override { return title; }
     void setCaption(const QString& text) override
     {
         title = text;
-        calls << QStringLiteral("caption ") + text;
+        captions << text;
     }
     void setShown(bool on) override
     {
         shown = on;
-        calls << QStringLiteral("shown %1").arg(on ? 1 : 0);
+        shownChanges << on;
     }
-    void setBarLabel(const QString& text) override { calls << QStringLiteral("label ") + text; }
-    void checkBeatMark(int Index) override { calls << QStringLiteral("mark %1").arg(Index); }
-    void moveTo(int Left, int Top) override { calls << QStringLiteral("move %1,%2").arg(Left).arg(Top); }
+    void setBarLabel(const QString& text) override { barLabels << text; }
+    void checkBeatMark(int index) override { marks << index; }
+    void moveTo(int left, int top) override { moves << QPoint(left, top); }
     int BeatSignatureCode() const override { return code; }
-    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
+    void ShowBeatDisplay(int left, int top, int showCode, int width) override
     {
         exists = true;
-        calls << QStringLiteral("ShowBeatDisplay %1,%2,%3,%4").arg(Left).arg(Top).arg(Code).arg(Width);
+        shows << Show{left, top, showCode, width};
     }
     void CloseBeatDisplay() override
     {
         exists = false;
-        calls << QStringLiteral("CloseBeatDisplay");
+        ++closes;
     }
     int TimeSignatureIndex() const override { return timeSignatureIndex; }
+
+    // Nothing was done to the display since the record was last cleared.
+    bool untouched() const
+    {
+        return captions.isEmpty() && barLabels.isEmpty() && shownChanges.isEmpty() && marks.isEmpty()
+            && moves.isEmpty() && shows.isEmpty() && closes == 0;
+    }
+    void clearRecord()
+    {
+        captions.clear();
+        barLabels.clear();
+        shownChanges.clear();
+        marks.clear();
+        moves.clear();
+        shows.clear();
+        closes = 0;
+    }
 
     bool exists = true;
     bool shown = true;
     QString title;
     int code = 4;
     int timeSignatureIndex = 4;
-    QStringList calls;
+    QStringList captions;
+    QStringList barLabels;
+    QList<bool> shownChanges;
+    QList<int> marks;
+    QList<QPoint> moves;
+    QList<Show> shows;
+    int closes = 0;
 };
 
 // The viewer's page turning of the live performance: the request flags that

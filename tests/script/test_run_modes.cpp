@@ -291,7 +291,7 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     EXPECT_EQ(editor.ScriptLineCounter, 0);
     EXPECT_EQ(editor.controls.bar, 5);
     EXPECT_EQ(editor.state.ReplaceTextLine, kNoReplaceLine);
-    EXPECT_EQ(display.calls.filter("move"), QStringList{"move 0,0"});
+    EXPECT_EQ(display.moves, QList<QPoint>{QPoint(0, 0)});
     EXPECT_GE(host.noteKeyTabCloses, 1);
     EXPECT_GE(host.overlayCloses, 1);
 

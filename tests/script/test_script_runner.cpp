@@ -118,14 +118,18 @@ TEST_F(Interpreter, WaitsSetTheBeatCounterBackByTheWaitedBars)
     }
 
     // The display says it waits: in its title, or with "w" on its head label.
-    display.calls.clear();
+    display.clearRecord();
     load({kBeatLine, "00001: % 1"});
     runFrom(1);
-    EXPECT_EQ(display.calls, QStringList{"caption 4/4  Waiting"});
+    EXPECT_EQ(display.captions, QStringList{"4/4  Waiting"});
+    display.captions.clear();
+    EXPECT_TRUE(display.untouched());
     editor.state.BeatDisplayHead = true;
-    display.calls.clear();
+    display.clearRecord();
     runFrom(1);
-    EXPECT_EQ(display.calls, QStringList{"label w"});
+    EXPECT_EQ(display.barLabels, QStringList{"w"});
+    display.barLabels.clear();
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(Interpreter, JumpsAreTakenInTheirPassOnly)
@@ -225,7 +229,7 @@ TEST_F(Interpreter, BeatFlagsHideTheDisplayAndStopItsMoves)
           "00006: # 120,200", "00007: &3", "00008: # 130,200"});
     runFrom(0);
     EXPECT_EQ(host.beatDisplayMoves, QStringList({"110,200", "130,200"}));
-    EXPECT_EQ(display.calls.filter("shown"), QStringList({"shown 1", "shown 0", "shown 1"}));
+    EXPECT_EQ(display.shownChanges, QList<bool>({true, false, true}));
     EXPECT_EQ(editor.state.BeatDisplayFlags, 0u);
 
     // A beat-size line clears both flags.
@@ -296,7 +300,7 @@ TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
     load({kBeatLine, "00001: 90 30 7F\t;(+) Chorus beep"});
     runFrom(1);
     EXPECT_EQ(host.beeps, 0);
-    EXPECT_TRUE(display.calls.filter("caption").isEmpty());
+    EXPECT_TRUE(display.captions.isEmpty());
 
     view.visible = true;
     runFrom(1);
