@@ -17,6 +17,8 @@
 namespace brenkolt::script {
 namespace {
 
+using Show = RecordingBeatDisplayLink::Show;
+
 const QString kComment = QStringLiteral(";Beat size display. Please do not remove or edit. Screen:");
 
 class RecordingBeatHost final : public BeatControlHost {
@@ -149,16 +151,14 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
         editor.state.ScriptModified = false;
         editor.controls.beatHead.checked = c.head;
         beat.state.eighthNote.checked = c.eighths;
-        display.calls.clear();
+        display.clearRecord();
         (beat.*c.handler)();
         EXPECT_EQ(plain(editor.Memo1.line(0)), c.code + screen);
         EXPECT_EQ(editor.Memo1.lineCount(), 2);
         EXPECT_FALSE(editor.state.ScriptModified);
         // The display comes back where it stood, with the options just written.
-        QString options = c.head ? QString() : QStringLiteral(" =");
-        if (c.eighths)
-            options += QStringLiteral(" +");
-        EXPECT_EQ(display.calls, QStringList({"close", "show 300,400,4,165" + options}));
+        EXPECT_EQ(display.closes, 1);
+        EXPECT_EQ(display.shows, QList<Show>({Show{300, 400, 4, 165, !c.head, c.eighths, false}}));
     }
     // Each re-creation waits its 400 ms on the clock.
     EXPECT_GE(clock.totalSlept(), 4 * kRecreateWaitMs);
@@ -168,10 +168,10 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
     // While the boxes are set from the script, nothing is written.
     beat.state.ApplyingBeatOptions = true;
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + screen});
-    display.calls.clear();
+    display.clearRecord();
     beat.headToggled();
     EXPECT_EQ(editor.Memo1.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
@@ -207,7 +207,7 @@ TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
     beat.halfSpeedToggled();
     EXPECT_TRUE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.Memo1.line(0)), "00000: ~ 165 4/4 |" + screen);
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 
     editor.controls.beatHalfSize.checked = false;
     view.visible = false;
@@ -243,9 +243,10 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     for (const Case& c : cases) {
         editor.controls.timeSignature.selectText(c.signature);
         editor.controls.beat = 3;
-        display.calls.clear();
+        display.clearRecord();
         beat.timeSignatureChosen();
-        EXPECT_EQ(display.calls, QStringList({"close", QStringLiteral("show 0,0,%1,%2 =").arg(c.beats).arg(c.width)}));
+        EXPECT_EQ(display.closes, 1);
+        EXPECT_EQ(display.shows, QList<Show>({Show{0, 0, c.beats, c.width, true, false, false}}));
         EXPECT_EQ(display.code, c.beats);
         EXPECT_EQ(beat.state.beatMaximum, c.beats);
         EXPECT_EQ(editor.controls.beat, 1);
@@ -256,40 +257,46 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     // A script written for another signature asks first; No changes nothing.
     editor.Memo1.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
     editor.controls.timeSignature.selectText(QStringLiteral("3/4"));
-    display.calls.clear();
+    display.clearRecord();
     view.answers = {false};
     beat.timeSignatureChosen();
     EXPECT_EQ(view.questions, QStringList{"17278"});
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
     EXPECT_TRUE(settings.setup.midiInput);
     view.answers = {true};
     beat.timeSignatureChosen();
-    EXPECT_EQ(display.calls, QStringList({"close", "show 0,0,3,132 ="}));
+    EXPECT_EQ(display.closes, 1);
+    EXPECT_EQ(display.shows, QList<Show>({Show{0, 0, 3, 132, true, false, false}}));
 
     // The hidden window does nothing.
     view.visible = false;
-    display.calls.clear();
+    display.clearRecord();
     beat.timeSignatureChosen();
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, RecreateNeedsBeatOnAndKeepsADisplayForAutoInTheMainWindow)
 {
     settings.setup.beatOn = false;
     EXPECT_EQ(beat.RecreateBeatDisplay(0), 0);
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 
     settings.setup.beatOn = true;
     display.rect = QRect(50, 60, 132, 28);
     display.timeSignatureIndex = 0; // "Auto"
     EXPECT_EQ(beat.RecreateBeatDisplay(3), 132);
-    EXPECT_EQ(display.calls, QStringList({"close", "show 50,60,3,132"}));
+    EXPECT_EQ(display.closes, 1);
+    EXPECT_EQ(display.shows, QList<Show>({Show{50, 60, 3, 132, false, false, false}}));
     EXPECT_EQ(beat.state.beatMaximum, 3);
 
     display.timeSignatureIndex = 12;
-    display.calls.clear();
+    display.clearRecord();
     beat.RecreateBeatDisplay(12);
-    EXPECT_EQ(display.calls.last(), "show 50,60,12,132");
+    ASSERT_FALSE(display.shows.isEmpty());
+    const Show last = display.shows.last();
+    EXPECT_EQ(QList<int>({last.left, last.top, last.code, last.width}), QList<int>({50, 60, 12, 132}));
+    EXPECT_FALSE(last.head);
+    EXPECT_FALSE(last.eighths);
 }
 
 TEST_F(BeatControl, TitlesFollowTheCode)
@@ -312,7 +319,9 @@ TEST_F(BeatControl, TitlesFollowTheCode)
     editor.state.TimeMarkBeat = 9;
     beat.ShowTimeMarkPosition();
     beat.ShowTimeMarkPosition();
-    EXPECT_EQ(display.calls, QStringList({"caption 4/4 Takt 3,1", "caption 4/4 Takt 3,1"}));
+    EXPECT_EQ(display.captions, QStringList({"4/4 Takt 3,1", "4/4 Takt 3,1"}));
+    display.captions.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_EQ(editor.state.TimeMarkBeat, 9);
 
     editor.controls.timeSignature.selectText(QStringLiteral("12/8"));
@@ -323,9 +332,9 @@ TEST_F(BeatControl, TitlesFollowTheCode)
 
     // A display with a head label has no title bar to write.
     display.titleBar = false;
-    display.calls.clear();
+    display.clearRecord();
     beat.ShowTimeMarkPosition();
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
@@ -333,7 +342,7 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
     display.rect = QRect(10, 10, 165, 28);
     struct Case {
         QString text;
-        QString call; // empty: nothing happens
+        QString call; // "move X,Y", "caption TEXT"; empty: nothing happens
     };
     const Case cases[] = {
         {"100,200", "move 100,200"},
@@ -347,10 +356,17 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
         {"100,", ""},
     };
     for (const Case& c : cases) {
-        display.calls.clear();
+        display.clearRecord();
         display.rect.moveTo(10, 10);
         beat.MoveBeatDisplay(c.text);
-        EXPECT_EQ(display.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.text.toStdString();
+        QStringList done;
+        for (const QPoint& at : display.moves)
+            done << QStringLiteral("move %1,%2").arg(at.x()).arg(at.y());
+        for (const QString& caption : display.captions)
+            done << QStringLiteral("caption ") + caption;
+        EXPECT_EQ(done, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.text.toStdString();
+        EXPECT_TRUE(display.shows.isEmpty());
+        EXPECT_EQ(display.closes, 0);
     }
 
     int monitor = -1;
@@ -360,9 +376,9 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
     EXPECT_FALSE(beat.PointOnBeatDisplayMonitor(100, 100));
 
     display.shown = false;
-    display.calls.clear();
+    display.clearRecord();
     beat.MoveBeatDisplay(QStringLiteral("100,200"));
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 class BeatCapture : public BeatControl {
@@ -398,7 +414,9 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
     EXPECT_EQ(beat.state.beatPositionsColour, HighlightColour);
     EXPECT_TRUE(view.visible);
     EXPECT_TRUE(editor.controls.runScript.checked);
-    EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));
+    EXPECT_EQ(display.moves, QList<QPoint>({QPoint(100, 200), QPoint(100, 200)}));
+    display.moves.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_TRUE(pages.turns.isEmpty());
 
     beat.beatPositionChosen();
@@ -440,7 +458,8 @@ TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
     EXPECT_EQ(pages.turns.first(), "rewind");
     EXPECT_EQ(editor.state.ScriptResumeLine, 20);
     EXPECT_EQ(editor.controls.bar, 3);
-    EXPECT_EQ(display.calls.first(), "move 600,300");
+    ASSERT_FALSE(display.moves.isEmpty());
+    EXPECT_EQ(display.moves.first(), QPoint(600, 300));
     EXPECT_TRUE(view.visible);
 
     // Just outside: 10 pixels left of the position, and 1.5 display heights under it.
@@ -506,12 +525,14 @@ TEST_F(BeatControl, LinePositionsMoveTheDisplayAndSelectTheCurrentLine)
 {
     editor.state.CurrentTableLine = 7;
     beat.ShowLineBeatPosition(QStringLiteral("00007: # 120, 340 >>;page two"));
-    EXPECT_EQ(display.calls, QStringList{"move 120,340"});
+    EXPECT_EQ(display.moves, QList<QPoint>{QPoint(120, 340)});
+    display.moves.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_EQ(view.selected, 7);
 
-    display.calls.clear();
+    display.clearRecord();
     beat.ShowLineBeatPosition(QStringLiteral("00007: F0 F7"));
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 } // namespace
