@@ -110,7 +110,7 @@ bool ScriptRunner::runConditionHolds()
     const ScriptEditor& e = m_editor;
     ScriptRunConditionInputs in;
     in.lineCount = e.Memo1.lineCount();
-    in.rscChecked = m_host->RscChecked();
+    in.rscChecked = m_host->scriptControlOn();
     in.recordOn = e.controls.recordOn.checked;
     in.recordChords = e.controls.recordChords.checked;
     in.windowVisible = m_editor.view().isWindowVisible();
@@ -142,7 +142,7 @@ void ScriptRunner::setRunTrigger(bool checked)
 void ScriptRunner::runTriggerTicked()
 {
     const ScriptState& s = m_editor.state;
-    if (m_editor.controls.runTrigger.checked && m_host->RscChecked() && s.BankScriptActive && !s.TimeMarkAlertShowing)
+    if (m_editor.controls.runTrigger.checked && m_host->scriptControlOn() && s.BankScriptActive && !s.TimeMarkAlertShowing)
         RunScript();
 }
 
@@ -167,7 +167,7 @@ void ScriptRunner::runScriptToggled()
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
-    m_host->setRscChecked(c.runScript.checked);
+    m_host->setScriptControlOn(c.runScript.checked);
     if (c.runScript.checked && !c.beatPositionsVisible) {
         if (!e.Memo1.isEmpty())
             c.bar = 1;
@@ -374,8 +374,8 @@ void ScriptRunner::SetEditorHints(bool Show)
 
 void ScriptRunner::SetRscEnabled(bool Enable)
 {
-    m_host->setRscEnabled(Enable);
-    m_host->setRscChecked(Enable && m_host->ScriptControlEnabled());
+    m_host->setScriptControlSwitchable(Enable);
+    m_host->setScriptControlOn(Enable && m_host->ScriptControlEnabled());
 }
 
 void ScriptRunner::toggleTimeStep()

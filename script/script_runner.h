@@ -216,10 +216,11 @@ public:
     // Closes the note-key tab row when it is shown.
     virtual void closeNoteKeyTabs() {}
 
-    // The main window's "RSC" box and the user's own choice of it.
-    virtual bool RscChecked() const { return true; }
-    virtual void setRscChecked(bool /*checked*/) {}
-    virtual void setRscEnabled(bool /*enabled*/) {}
+    // The run script control (the main window's "RSC"): whether the player
+    // may go on, whether the user can switch it, and the user's own choice.
+    virtual bool scriptControlOn() const { return true; }
+    virtual void setScriptControlOn(bool /*checked*/) {}
+    virtual void setScriptControlSwitchable(bool /*enabled*/) {}
     virtual bool ScriptControlEnabled() const { return true; }
     virtual bool DisplayModeActive() const { return false; }
     virtual void beep() {}
@@ -244,9 +245,9 @@ public:
     void ShowTimeMarkPosition() override { ++timeMarkShows; }
     void CaptureBeatPosition(int X, int Y) override { capturedPositions << QPoint(X, Y); }
     void closeNoteKeyTabs() override { ++noteKeyTabCloses; }
-    bool RscChecked() const override { return rsc; }
-    void setRscChecked(bool checked) override { rsc = checked; }
-    void setRscEnabled(bool enabled) override { rscEnabled = enabled; }
+    bool scriptControlOn() const override { return rsc; }
+    void setScriptControlOn(bool checked) override { rsc = checked; }
+    void setScriptControlSwitchable(bool enabled) override { rscEnabled = enabled; }
     bool ScriptControlEnabled() const override { return scriptControl; }
     bool DisplayModeActive() const override { return displayMode; }
     void beep() override { ++beeps; }
