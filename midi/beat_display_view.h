@@ -2,6 +2,8 @@
 // The beat display as the clock drives it: the window itself lives in midi/ui,
 // so the counting logic reaches it only through this interface.
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,40 +25,45 @@ public:
     virtual void moveBeatDisplay(int left, int top) = 0;
 };
 
-// Records what the clock does to the display, as lines ("mark 3", "colour
-// 0000FF", "caption 4/4 Takt 1,2"), while it says it exists.
+// Keeps what the clock did to the display, each kind in its own list, while
+// it says it exists.
 class RecordingBeatDisplay final : public BeatDisplayView {
 public:
     bool BeatDisplayExists() const override { return exists; }
     void lightBeatMark(int mark) override
     {
         litMark = mark;
-        calls << QStringLiteral("mark %1").arg(mark);
+        marks << mark;
     }
-    void setBeatColour(quint32 colour) override
-    {
-        calls << QStringLiteral("colour ") + QStringLiteral("%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper();
-    }
-    void setBeatCaption(const QString& caption) override { calls << QStringLiteral("caption ") + caption; }
-    void setBeatBarLabel(const QString& text) override { calls << QStringLiteral("label ") + text; }
-    void moveBeatDisplay(int left, int top) override
-    {
-        calls << QStringLiteral("move %1,%2").arg(left).arg(top);
-    }
+    void setBeatColour(quint32 colour) override { colours << colour; }
+    void setBeatCaption(const QString& caption) override { captions << caption; }
+    void setBeatBarLabel(const QString& text) override { barLabels << text; }
+    void moveBeatDisplay(int left, int top) override { moves << QPoint(left, top); }
 
+    // The marks lit, in order, as their numbers.
     QStringList marksLit() const
     {
-        QStringList marks;
-        for (const QString& call : calls) {
-            if (call.startsWith(QLatin1String("mark ")))
-                marks << call.mid(5);
-        }
-        return marks;
+        QStringList lit;
+        for (int mark : marks)
+            lit << QString::number(mark);
+        return lit;
+    }
+    void clearRecord()
+    {
+        marks.clear();
+        colours.clear();
+        captions.clear();
+        barLabels.clear();
+        moves.clear();
     }
 
     bool exists = true;
     int litMark = 0;
-    QStringList calls;
+    QList<int> marks;
+    QList<quint32> colours;
+    QStringList captions;
+    QStringList barLabels;
+    QList<QPoint> moves;
 };
 
 } // namespace brenkolt::midi

@@ -33,16 +33,16 @@ void BeatClock::ResetBeatCounter()
     StepHandled = true;
     ClockTickInBeat = 0;
     player.setNextJumpNumber(1);
-    monitor.setCheckBox11(false);
+    monitor.setRunTrigger(false);
 
     if (monitor.ScriptTableLineCount() > 0 && (!monitor.visible() || !monitor.RecordOn())) {
         player.setScriptResumeLine(0);
-        monitor.setCheckBox11(true);
+        monitor.setRunTrigger(true);
     }
     if (m_links.beatDisplay.BeatDisplayExists())
         m_links.beatDisplay.moveBeatDisplay(m_links.settings.BeatDisplayLeft, m_links.settings.BeatDisplayTop);
     if (monitor.visible()) {
-        monitor.resetCounterEdits();
+        monitor.resetBarAndBeat();
         BeatCountRestarted = true;
     }
 }
@@ -132,7 +132,7 @@ void BeatClock::countMessage(quint8 status)
     ++ClockTickCount;
     if (ClockTickCount == 6 && m_links.player.ScriptWaitActive()) {
         m_links.player.setScriptWaitActive(false);
-        m_links.monitor.setCheckBox11(true);
+        m_links.monitor.setRunTrigger(true);
     }
     if (ClockTickCount > 6)
         ClockTickCount = 0;

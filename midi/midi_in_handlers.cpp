@@ -73,7 +73,7 @@ void MidiInputHandlers::feedRecorder(quint8 status, quint8 data1, quint8 data2)
     const bool onChordChannel = chord > 0 && (status & 0x0F) == chord - 1;
     if (monitor.PartChange())
         recordInputMessage(status, data1, data2);
-    if (!monitor.AllOn() && !monitor.NoR1R2R3L() && !onChordChannel)
+    if (!monitor.AllOn() && !monitor.noPartNotes() && !onChordChannel)
         recordInputMessage(status, data1, data2);
     if (!monitor.AllOn() && !monitor.NoChord() && onChordChannel)
         recordInputMessage(status, data1, data2);

@@ -1,6 +1,6 @@
 #pragma once
 // What the MIDI input, the beat clock and the beat display use of the script
-// monitor window (Form16), the script player's variables and the monitor's
+// monitor window, the script player's variables and the monitor's
 // recorder, as small interfaces: those belong to the script and capture
 // subsystems, which implement them; the fakes stand in for tests.
 
@@ -11,42 +11,43 @@
 
 namespace brenkolt::midi {
 
-// The script monitor window "Monitor / Create script" (Form16).
+// The script monitor window "Monitor / Create script".
 class ScriptMonitorLink {
 public:
     virtual ~ScriptMonitorLink() = default;
     virtual bool exists() const = 0;  // the window has been created
     virtual bool visible() const = 0; // shown
-    virtual bool RecordOn() const = 0;     // ToggleBox2 "Record On" is down
-    virtual bool RecordChords() const = 0; // CheckBox8 "Record chords"
-    virtual bool PartChange() const = 0;   // CheckBox2 "Part change"
-    virtual bool AllOn() const = 0;        // CheckBox9 "All on"
-    virtual bool NoR1R2R3L() const = 0;    // CheckBox1 "No R1,R2,R3,L"
-    virtual bool NoChord() const = 0;      // CheckBox10 "No Chord "
-    virtual bool RunScript() const = 0;    // CheckBox15 "Run script"
-    virtual bool Button4IsCancel() const = 0; // Button4 reads "Cancel" (a chord check waits)
-    // Lines of the script table Memo1.
+    virtual bool RecordOn() const = 0;     // "Record On" is down
+    virtual bool RecordChords() const = 0; // "Record chords"
+    virtual bool PartChange() const = 0;   // "Part change"
+    virtual bool AllOn() const = 0;        // "All on"
+    virtual bool noPartNotes() const = 0;  // "No R1,R2,R3,L"
+    virtual bool NoChord() const = 0;      // "No Chord "
+    virtual bool RunScript() const = 0;    // "Run script"
+    // A chord check waits (its button reads "Cancel").
+    virtual bool chordCheckWaiting() const = 0;
+    // Lines of the script table.
     virtual int ScriptTableLineCount() const = 0;
-    // The hidden CheckBox11: ticking it makes the player run its next part.
-    virtual bool CheckBox11() const = 0;
-    virtual void setCheckBox11(bool ticked) = 0;
-    // A counted beat has reached the player: it unticks CheckBox11 and ticks
+    // The hidden run trigger: ticking it makes the player run its next part.
+    virtual bool runTrigger() const = 0;
+    virtual void setRunTrigger(bool ticked) = 0;
+    // A counted beat has reached the player: it unticks the trigger and ticks
     // it again when its run condition holds. The condition is the player's.
     virtual void ScriptBeatTick() = 0;
-    // Appends a line to the recorder's time lines (Memo2).
+    // Appends a line to the recorder's time lines.
     virtual void appendTimeLine(const QString& line) = 0;
-    // SpinEdit14 (bar), SpinEdit15 (beat) and SpinEdit16 (next jump) to 1.
-    virtual void resetCounterEdits() = 0;
-    // The "#X,Y Beat" position button, with which the beat display is dragged.
-    virtual void Button31MouseDown(int button, int shift, int x, int y) = 0;
-    virtual void Button31MouseUp(int button, int shift, int x, int y) = 0;
+    // The window's bar, beat and next jump back to 1.
+    virtual void resetBarAndBeat() = 0;
+    // The beat display is dragged by its "#X,Y Beat" position button.
+    virtual void startDraggingBeatDisplay(int button, int shift, int x, int y) = 0;
+    virtual void stopDraggingBeatDisplay(int button, int shift, int x, int y) = 0;
     // Closes the player's overlay text window.
     virtual void CloseOverlayText() = 0;
 };
 
 // The script player's variables that the clock and the beat display read or
-// set. ScriptResumeLine is what some texts call ScriptTargetBeat, and
-// NextJumpNumber is their ScriptRunLine.
+// set. ScriptResumeLine is the line a stopped script goes on from (-1 for
+// none), and NextJumpNumber is the number of the next jump mark.
 class ScriptPlayerLink {
 public:
     virtual ~ScriptPlayerLink() = default;
@@ -87,40 +88,63 @@ public:
     virtual qint32& ScriptLineCounter() = 0;
 };
 
-// Stand-ins with public state; the monitor records the hidden box's changes
-// and the calls it gets as lines ("CheckBox11 on", "resetCounterEdits").
+// Stand-ins with public state; the monitor counts what it was asked to do.
 class FakeScriptMonitor final : public ScriptMonitorLink {
 public:
+    // One drag of the beat display as the display reported it.
+    struct Drag {
+        int button = 0;
+        int shift = 0;
+        int x = 0;
+        int y = 0;
+        friend bool operator==(const Drag&, const Drag&) = default;
+    };
+
     bool exists() const override { return created; }
     bool visible() const override { return shown; }
     bool RecordOn() const override { return recordOn; }
     bool RecordChords() const override { return recordChords; }
     bool PartChange() const override { return partChange; }
     bool AllOn() const override { return allOn; }
-    bool NoR1R2R3L() const override { return noR1R2R3L; }
+    bool noPartNotes() const override { return noPartNotesOn; }
     bool NoChord() const override { return noChord; }
     bool RunScript() const override { return runScript; }
-    bool Button4IsCancel() const override { return button4Cancel; }
+    bool chordCheckWaiting() const override { return chordCheckWaits; }
     int ScriptTableLineCount() const override { return tableLines; }
-    bool CheckBox11() const override { return checkBox11; }
-    void setCheckBox11(bool ticked) override
+    bool runTrigger() const override { return runTriggerOn; }
+    void setRunTrigger(bool ticked) override
     {
-        if (ticked != checkBox11)
-            calls << (ticked ? QStringLiteral("CheckBox11 on") : QStringLiteral("CheckBox11 off"));
-        checkBox11 = ticked;
+        if (ticked != runTriggerOn)
+            ++triggerChanges;
+        runTriggerOn = ticked;
     }
-    void ScriptBeatTick() override { calls << QStringLiteral("ScriptBeatTick"); }
+    void ScriptBeatTick() override { ++beatTicks; }
     void appendTimeLine(const QString& line) override { timeLines << line; }
-    void resetCounterEdits() override { calls << QStringLiteral("resetCounterEdits"); }
-    void Button31MouseDown(int button, int shift, int x, int y) override
+    void resetBarAndBeat() override { ++barAndBeatResets; }
+    void startDraggingBeatDisplay(int button, int shift, int x, int y) override
     {
-        calls << QStringLiteral("Button31MouseDown(%1,%2,%3,%4)").arg(button).arg(shift).arg(x).arg(y);
+        dragging = true;
+        dragStarts << Drag{button, shift, x, y};
     }
-    void Button31MouseUp(int button, int shift, int x, int y) override
+    void stopDraggingBeatDisplay(int button, int shift, int x, int y) override
     {
-        calls << QStringLiteral("Button31MouseUp(%1,%2,%3,%4)").arg(button).arg(shift).arg(x).arg(y);
+        dragging = false;
+        dragStops << Drag{button, shift, x, y};
     }
-    void CloseOverlayText() override { calls << QStringLiteral("CloseOverlayText"); }
+    void CloseOverlayText() override { ++overlayCloses; }
+
+    // Nothing was asked of the monitor since the counts were last cleared.
+    bool untouched() const
+    {
+        return triggerChanges == 0 && beatTicks == 0 && barAndBeatResets == 0 && overlayCloses == 0
+            && dragStarts.isEmpty() && dragStops.isEmpty();
+    }
+    void clearCounts()
+    {
+        triggerChanges = beatTicks = barAndBeatResets = overlayCloses = 0;
+        dragStarts.clear();
+        dragStops.clear();
+    }
 
     bool created = false;
     bool shown = false;
@@ -128,14 +152,20 @@ public:
     bool recordChords = false;
     bool partChange = false;
     bool allOn = false;
-    bool noR1R2R3L = false;
+    bool noPartNotesOn = false;
     bool noChord = false;
     bool runScript = false;
-    bool button4Cancel = false;
+    bool chordCheckWaits = false;
     int tableLines = 0;
-    bool checkBox11 = false;
+    bool runTriggerOn = false;
     QStringList timeLines;
-    QStringList calls;
+    int triggerChanges = 0;
+    int beatTicks = 0;
+    int barAndBeatResets = 0;
+    int overlayCloses = 0;
+    bool dragging = false;
+    QList<Drag> dragStarts;
+    QList<Drag> dragStops;
 };
 
 class FakeScriptPlayer final : public ScriptPlayerLink {

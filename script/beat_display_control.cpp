@@ -193,7 +193,7 @@ void BeatDisplayControl::writeLine0(const QString& line)
 bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
 {
     ScriptTable& memo = m_editor.scriptTable;
-    if (!m_display->BeatDisplayForm()) {
+    if (!m_display->displayExists()) {
         if (memo.isEmpty())
             memo.append(QLatin1String(kDefaultBeatSizeLine));
         return true;
@@ -233,7 +233,7 @@ bool BeatDisplayControl::UpdateBeatSizeLine(QChar Mode)
 
     const ScriptControls& c = m_editor.controls;
     const QString code =
-        beatSizeCode(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst));
+        beatSizeCode(optionMarks(!c.beatHead.checked, state.eighthNote.checked, MarkOrder::NoHeadFirst));
     // Without a number the formatter puts a blank first, which the prefix has.
     const QString line = QStringLiteral("00000: ~ ") + FormatScriptLine(code + QLatin1Char(';')).mid(1)
         + QLatin1String(kBeatSizeComment) + New;
@@ -251,7 +251,7 @@ bool BeatDisplayControl::ApplyAutoBeatDisplay()
         return false;
     state.ApplyingBeatOptions = true;
     const QString code = line0Code();
-    state.CheckBox14.checked = code.contains(QLatin1Char('+'));
+    state.eighthNote.checked = code.contains(QLatin1Char('+'));
     c.beatHead.checked = !code.contains(QLatin1Char('='));
     changed();
     state.ApplyingBeatOptions = false;
@@ -267,11 +267,11 @@ void BeatDisplayControl::takeOptionsFromLine0()
 
 int BeatDisplayControl::RecreateBeatDisplay(int Beats)
 {
-    if (!m_editor.settings().setup.beatOn || !m_display->BeatDisplayForm())
+    if (!m_editor.settings().setup.beatOn || !m_display->displayExists())
         return 0;
     const QRect noted = m_display->bounds();
     if (Beats != 0) {
-        state.SpinEdit15Maximum = Beats;
+        state.beatMaximum = Beats;
         // "Auto" or "Off" in the main window would leave no display at all.
         const int code = m_display->TimeSignatureIndex();
         m_display->setBeatSignatureCode(code >= 2 ? code : Beats);
@@ -297,7 +297,7 @@ void BeatDisplayControl::optionChanged(OptionBox box)
         m_host->ShowTimedNote(QStringLiteral("17252"), kBeatOptionNoteMs);
         return;
     }
-    const bool display = m_display->BeatDisplayForm();
+    const bool display = m_display->displayExists();
     if (!display)
         m_host->ShowTimedNote(QStringLiteral("17253"), kBeatOptionNoteMs);
     if (state.ApplyingBeatOptions)
@@ -307,7 +307,7 @@ void BeatDisplayControl::optionChanged(OptionBox box)
     UpdateBeatSizeLine(box == OptionBox::Head ? QLatin1Char('H') : QLatin1Char('N'));
     if (display) {
         const MarkOrder order = box == OptionBox::Head ? MarkOrder::EighthsFirst : MarkOrder::NoHeadFirst;
-        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, order)));
+        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.eighthNote.checked, order)));
         // The new display shows the options just written.
         takeOptionsFromLine0();
     } else {
@@ -316,7 +316,7 @@ void BeatDisplayControl::optionChanged(OptionBox box)
         if (box == OptionBox::Head)
             c.beatHead.checked = false;
         else
-            state.CheckBox14.checked = false;
+            state.eighthNote.checked = false;
     }
     RecreateBeatDisplay(0);
     if (!wasModified)
@@ -324,25 +324,25 @@ void BeatDisplayControl::optionChanged(OptionBox box)
     changed();
 }
 
-void BeatDisplayControl::CheckBox13Change()
+void BeatDisplayControl::headToggled()
 {
     optionChanged(OptionBox::Head);
 }
 
-void BeatDisplayControl::CheckBox14Change()
+void BeatDisplayControl::eighthNoteToggled()
 {
     optionChanged(OptionBox::Eighths);
 }
 
-void BeatDisplayControl::CheckBox30Change()
+void BeatDisplayControl::halfSpeedToggled()
 {
     const ScriptControls& c = m_editor.controls;
-    if (m_editor.view().isWindowVisible() && m_display->BeatDisplayForm() && !m_editor.scriptTable.isEmpty())
-        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.CheckBox14.checked, MarkOrder::NoHeadFirst)));
+    if (m_editor.view().isWindowVisible() && m_display->displayExists() && !m_editor.scriptTable.isEmpty())
+        writeLine0(rebuiltLine0(optionMarks(!c.beatHead.checked, state.eighthNote.checked, MarkOrder::NoHeadFirst)));
     changed();
 }
 
-void BeatDisplayControl::ComboBox1Change()
+void BeatDisplayControl::timeSignatureChosen()
 {
     ScriptView& view = m_editor.view();
     if (!view.isWindowVisible())
@@ -375,7 +375,7 @@ void BeatDisplayControl::ComboBox1Change()
 
     const int step = beats < 6 ? 33 : 16;
     c.beat = 1;
-    state.SpinEdit15Maximum = beats;
+    state.beatMaximum = beats;
     const int width = step * (beats + 1);
 
     ScriptState& s = m_editor.state;
@@ -396,7 +396,7 @@ void BeatDisplayControl::ShowTimeMarkPosition()
 {
     const int tick = m_editor.state.TimeMarkBeat;
     const int beatsPerBar = beatsOfSignatureEntry(m_editor.controls.timeSignature.itemIndex);
-    if (tick <= 0 || !m_display->BeatDisplayForm() || beatsPerBar <= 0)
+    if (tick <= 0 || !m_display->displayExists() || beatsPerBar <= 0)
         return;
     const int t = tick - 1;
     ShowBeatPositionCaption(m_display->BeatSignatureCode(), t / beatsPerBar + 1, t % beatsPerBar + 1);
@@ -404,7 +404,7 @@ void BeatDisplayControl::ShowTimeMarkPosition()
 
 void BeatDisplayControl::ShowBeatPositionCaption(int Code, int Bar, int Beat)
 {
-    if (!m_display->BeatDisplayForm() || !m_display->hasTitleBar())
+    if (!m_display->displayExists() || !m_display->hasTitleBar())
         return;
     const QString caption = beatPositionCaption(Code, Bar, Beat);
     if (!caption.isEmpty())
@@ -431,7 +431,7 @@ bool BeatDisplayControl::ReadBeatDisplayPosition(const QString& Text, int& X, in
 
 bool BeatDisplayControl::PointOnBeatDisplayMonitor(int X, int Y, int* Monitor) const
 {
-    if (!m_display->BeatDisplayForm() || !m_desktop)
+    if (!m_display->displayExists() || !m_desktop)
         return false;
     const QList<platform::ScreenInfo> screens = m_desktop->screens();
     if (screens.isEmpty())
@@ -448,7 +448,7 @@ void BeatDisplayControl::MoveBeatDisplay(const QString& Text)
 {
     int X = 0;
     int Y = 0;
-    if (ReadBeatDisplayPosition(Text, X, Y) || !m_display->BeatDisplayForm() || !m_display->isShown())
+    if (ReadBeatDisplayPosition(Text, X, Y) || !m_display->displayExists() || !m_display->isShown())
         return;
     if (PointOnBeatDisplayMonitor(X, Y))
         m_display->moveTo(X, Y);
@@ -474,14 +474,14 @@ void BeatDisplayControl::ShowLineBeatPosition(const QString& Text)
 
 void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
 {
-    if (!m_display->BeatDisplayForm())
+    if (!m_display->displayExists())
         return;
     ScriptControls& c = m_editor.controls;
     ScriptView& view = m_editor.view();
     state.SavedRunScriptState = c.runScript.checked;
     c.loopSlotsVisible = false;
-    state.ListBox1.clear();
-    state.ListBox1Index = -1;
+    state.beatPositions.clear();
+    state.chosenBeatPosition = -1;
 
     const QRect display = m_display->bounds();
     const QStringList& lines = m_editor.scriptTable.lines();
@@ -489,29 +489,29 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
         if (!lines.at(i).contains(QLatin1Char('#')))
             continue;
         c.beatCaptureRunning = false;
-        state.ListBox1Colour = kHighlightColour;
+        state.beatPositionsColour = kHighlightColour;
         int PX = 0;
         int PY = 0;
         if (!readLinePosition(lines.at(i), PX, PY))
             continue;
         if (PX - 10 < X && X < PX + display.width() + 10 && PY - 10 < Y
             && Y < PY + int(display.height() * 1.5)) {
-            state.ListBox1 << QStringLiteral("Set:%1  # %2,%3").arg(i).arg(PX).arg(PY);
+            state.beatPositions << QStringLiteral("Set:%1  # %2,%3").arg(i).arg(PX).arg(PY);
             m_display->moveTo(PX, PY);
         }
     }
 
-    const qsizetype hits = state.ListBox1.size();
+    const qsizetype hits = state.beatPositions.size();
     if (hits == 1) {
         c.beatPositionsVisible = false;
         c.beatListRepaintRunning = false;
         JumpToBeatListEntry(0);
-        state.ListBox1Colour = state.ListBoxNormalColour;
-        state.ListBox1.clear();
+        state.beatPositionsColour = state.listNormalColour;
+        state.beatPositions.clear();
         c.beatCaptureRunning = true;
     } else if (hits > 1) {
-        state.Button47Visible = true;
-        state.Button47Enabled = true;
+        state.closeListVisible = true;
+        state.closeListEnabled = true;
         view.setWindowVisible(true);
         c.beatPositionsVisible = true;
         c.beatListRepaintRunning = true;
@@ -529,7 +529,7 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
 
 void BeatDisplayControl::JumpToBeatListEntry(int Index)
 {
-    if (Index < 0 || Index >= state.ListBox1.size())
+    if (Index < 0 || Index >= state.beatPositions.size())
         return;
     ScriptState& s = m_editor.state;
     ScriptControls& c = m_editor.controls;
@@ -537,7 +537,7 @@ void BeatDisplayControl::JumpToBeatListEntry(int Index)
     m_editor.runner().RewindViewer();
 
     // The entries stand for the same place on successive pages of the score.
-    const QString entry = state.ListBox1.at(Index);
+    const QString entry = state.beatPositions.at(Index);
     const qsizetype set = entry.indexOf(QLatin1String("Set:"));
     const QString lineText = cutBefore(entry.mid(set < 0 ? 0 : set + 4), QLatin1Char('#')).trimmed();
     for (int page = 0; page < Index; ++page) {
@@ -574,37 +574,37 @@ void BeatDisplayControl::JumpToBeatListEntry(int Index)
     changed();
 }
 
-void BeatDisplayControl::ListBox1Click()
+void BeatDisplayControl::beatPositionChosen()
 {
-    state.Button47Enabled = false;
+    state.closeListEnabled = false;
     changed();
 }
 
-void BeatDisplayControl::ListBox1DblClick()
+void BeatDisplayControl::jumpToChosenBeatPosition()
 {
-    if (state.ListBox1Index < 0 || state.ListBox1Index >= state.ListBox1.size())
+    if (state.chosenBeatPosition < 0 || state.chosenBeatPosition >= state.beatPositions.size())
         return;
-    JumpToBeatListEntry(state.ListBox1Index);
-    state.Button47Enabled = true;
+    JumpToBeatListEntry(state.chosenBeatPosition);
+    state.closeListEnabled = true;
     changed();
 }
 
-void BeatDisplayControl::ListBox1RightMouseDown()
+void BeatDisplayControl::dismissBeatPositions()
 {
-    Button47Click();
+    closeBeatPositions();
 }
 
-void BeatDisplayControl::Button47Click()
+void BeatDisplayControl::closeBeatPositions()
 {
     ScriptControls& c = m_editor.controls;
-    state.Button47Enabled = false;
-    state.Button47Visible = false;
+    state.closeListEnabled = false;
+    state.closeListVisible = false;
     m_editor.SetRunMode(true);
     c.runScript.checked = state.SavedRunScriptState;
-    state.ListBox1.clear();
-    state.ListBox1Index = -1;
+    state.beatPositions.clear();
+    state.chosenBeatPosition = -1;
     c.beatPositionsVisible = false;
-    state.ListBox1Colour = state.ListBoxNormalColour;
+    state.beatPositionsColour = state.listNormalColour;
     c.beatCaptureRunning = true;
     c.beatListRepaintRunning = false;
     changed();
@@ -612,7 +612,7 @@ void BeatDisplayControl::Button47Click()
 
 void BeatDisplayControl::ShowHintOverlay(const QString& Text)
 {
-    if (!m_display->BeatDisplayForm())
+    if (!m_display->displayExists())
         return;
     int X = 0;
     int Y = 0;
@@ -643,16 +643,16 @@ void BeatDisplayControl::ShowOverlayText(int Left, int Top, int Width, int Heigh
     shape.LabelTop = int(Height * 0.25);
     shape.shown = m_editor.settings().setup.beatOn || m_editor.view().isWindowVisible();
     m_overlay->showOverlay(shape);
-    state.OverlayForm = true;
+    state.overlayOpen = true;
     m_editor.view().processEvents();
 }
 
 void BeatDisplayControl::CloseOverlayText()
 {
-    if (!state.OverlayForm)
+    if (!state.overlayOpen)
         return;
     m_overlay->closeOverlay();
-    state.OverlayForm = false;
+    state.overlayOpen = false;
 }
 
 // The editor's routines of the beat control.

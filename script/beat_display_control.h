@@ -40,19 +40,20 @@ public:
 };
 
 // The controls of the script window that only the beat control uses, and its
-// own variables. ListBox1Visible and the timers' flags are in ScriptControls.
+// own variables. Whether the beat-position list is shown, and the timers'
+// flags, are in ScriptControls.
 struct BeatControlState {
-    CheckState CheckBox14; // "1/8 note"
-    int SpinEdit15Maximum = 12;
-    QStringList ListBox1; // the beat-position list
-    int ListBox1Index = -1;
-    quint32 ListBox1Colour = 0xFFFFFF;
-    quint32 ListBoxNormalColour = 0xFFFFFF;
-    bool Button47Visible = false; // "Close" of the list
-    bool Button47Enabled = false;
+    CheckState eighthNote; // "1/8 note"
+    int beatMaximum = 12;
+    QStringList beatPositions; // the beat-position list
+    int chosenBeatPosition = -1;
+    quint32 beatPositionsColour = 0xFFFFFF;
+    quint32 listNormalColour = 0xFFFFFF;
+    bool closeListVisible = false; // "Close" of the list
+    bool closeListEnabled = false;
     bool ApplyingBeatOptions = false;
     bool SavedRunScriptState = false;
-    bool OverlayForm = false; // an overlay window exists
+    bool overlayOpen = false; // an overlay window exists
 };
 
 // Works on the editor's table, state and controls.
@@ -82,10 +83,10 @@ public:
     bool UpdateBeatSizeLine(QChar Mode);
     bool ApplyAutoBeatDisplay();
     int RecreateBeatDisplay(int Beats);
-    void CheckBox13Change(); // "Head"
-    void CheckBox14Change(); // "1/8 note"
-    void CheckBox30Change(); // "50%"
-    void ComboBox1Change();  // time signature
+    void headToggled(); // "Head"
+    void eighthNoteToggled(); // "1/8 note"
+    void halfSpeedToggled(); // "50%"
+    void timeSignatureChosen();  // time signature
 
     // Position and titles.
     void ShowTimeMarkPosition();
@@ -101,10 +102,10 @@ public:
     // The beat-position list.
     void CaptureBeatPosition(int X, int Y);
     void JumpToBeatListEntry(int Index);
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void ListBox1RightMouseDown();
-    void Button47Click(); // "Close" of the list
+    void beatPositionChosen();
+    void jumpToChosenBeatPosition();
+    void dismissBeatPositions();
+    void closeBeatPositions(); // "Close" of the list
 
     // The overlay text.
     void ShowHintOverlay(const QString& Text);

@@ -6,6 +6,7 @@
 #include "script/script_state.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ class BeatDisplayLink {
 public:
     virtual ~BeatDisplayLink();
     // A beat display window exists.
-    virtual bool BeatDisplayForm() const = 0;
+    virtual bool displayExists() const = 0;
     virtual bool isShown() const = 0;
     // Left and top of the window on the screen, with its width and height.
     virtual QRect bounds() const = 0;
@@ -36,36 +37,43 @@ public:
     virtual int TimeSignatureIndex() const = 0;
 };
 
-// Records what was done to the display as lines ("show 0,0,4,132 =",
-// "close", "move 100,200", "caption 4/4 Takt 3,1"). With options set, a
-// close clears the head and eighths flags there, as the real window does,
-// and a show notes them (" =" head, " +" eighths).
+// Keeps what was done to the display: its shows (with whether it was still
+// open and the head and eighths options it was shown with), closes, titles and
+// moves. With options set, a close clears the head and eighths flags there, as
+// the real window does.
 class RecordingBeatDisplayLink final : public BeatDisplayLink {
 public:
-    bool BeatDisplayForm() const override { return exists; }
+    struct Show {
+        int left = 0;
+        int top = 0;
+        int code = 0;
+        int width = 0;
+        bool head = false;
+        bool eighths = false;
+        bool wasOpen = false; // a window existed when it was asked for
+        friend bool operator==(const Show&, const Show&) = default;
+    };
+
+    bool displayExists() const override { return exists; }
     bool isShown() const override { return exists && shown; }
     QRect bounds() const override { return rect; }
     bool hasTitleBar() const override { return titleBar; }
     void setCaption(const QString& caption) override
     {
         title = caption;
-        calls << QStringLiteral("caption ") + caption;
+        captions << caption;
     }
     void moveTo(int Left, int Top) override
     {
         rect.moveTo(Left, Top);
-        calls << QStringLiteral("move %1,%2").arg(Left).arg(Top);
+        moves << QPoint(Left, Top);
     }
     int BeatSignatureCode() const override { return code; }
     void setBeatSignatureCode(int Code) override { code = Code; }
     void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
     {
-        QString call = QStringLiteral("show %1,%2,%3,%4").arg(Left).arg(Top).arg(Code).arg(Width);
-        if (options && options->BeatDisplayHead)
-            call += QStringLiteral(" =");
-        if (options && options->BeatDisplayEighths)
-            call += QStringLiteral(" +");
-        calls << call;
+        shows << Show{Left, Top, Code, Width, options && options->BeatDisplayHead,
+                      options && options->BeatDisplayEighths, exists};
         if (Code == 0 || exists)
             return;
         exists = true;
@@ -76,7 +84,7 @@ public:
     }
     void CloseBeatDisplay() override
     {
-        calls << QStringLiteral("close");
+        ++closes;
         exists = false;
         if (options) {
             options->BeatDisplayHead = false;
@@ -84,6 +92,16 @@ public:
         }
     }
     int TimeSignatureIndex() const override { return timeSignatureIndex; }
+
+    // Nothing was done to the display since the record was last cleared.
+    bool untouched() const { return shows.isEmpty() && closes == 0 && captions.isEmpty() && moves.isEmpty(); }
+    void clearRecord()
+    {
+        shows.clear();
+        closes = 0;
+        captions.clear();
+        moves.clear();
+    }
 
     bool exists = true;
     bool shown = true;
@@ -93,7 +111,10 @@ public:
     int timeSignatureIndex = 4;
     QString title;
     ScriptState* options = nullptr;
-    QStringList calls;
+    QList<Show> shows;
+    int closes = 0;
+    QStringList captions;
+    QList<QPoint> moves;
 };
 
 // One overlay as the logic asks for it; the label stands at LabelLeft,

@@ -1,6 +1,6 @@
 // When the interpreter runs: the hidden trigger and the beat tick's run
 // condition, " Send the table", "Send command", "Step", the time step, "Clock",
-// "First line" and "Clear", the lock of the editor and the window's timers.
+// "First line" and "Clear", the lock of the editor and the player's timers.
 
 #include "script/script_runner.h"
 
@@ -18,8 +18,8 @@ namespace {
 constexpr int kTimeStepStartMs = 800;  // right after the start
 constexpr int kTimeStepHoverMs = 600;  // while the pointer rests on the button
 constexpr int kTimeStepIdleMs = 2000;  // the timer's interval at rest
-constexpr int kTimer2Ms = 250;
-constexpr int kTimer3Ms = 1000;
+constexpr int kBeatCapturePollMs = 250;  // the side button is polled this often
+constexpr int kBeatListRepaintMs = 1000;
 // The part-setting lines that "Clear" writes while recording part changes
 // are numbered from here on.
 constexpr int kPartLineFirstNumber = 10507;
@@ -31,20 +31,20 @@ const QString kTimeStepStop = QStringLiteral("Step Stop");
 
 void ScriptRunner::setClock(platform::Clock* clock)
 {
-    m_timer1.reset();
-    m_timer2.reset();
-    m_timer3.reset();
+    m_timeStepTimer.reset();
+    m_beatCaptureTimer.reset();
+    m_beatListTimer.reset();
     m_clock = clock;
     if (!clock)
         return;
-    m_timer1 = clock->createTimer();
-    m_timer1->setCallback([this] { Timer1Timer(); });
-    m_timer2 = clock->createTimer();
-    m_timer2->setInterval(kTimer2Ms);
-    m_timer2->setCallback([this] { Timer2Timer(); });
-    m_timer3 = clock->createTimer();
-    m_timer3->setInterval(kTimer3Ms);
-    m_timer3->setCallback([this] { Timer3Timer(); });
+    m_timeStepTimer = clock->createTimer();
+    m_timeStepTimer->setCallback([this] { timeStepTick(); });
+    m_beatCaptureTimer = clock->createTimer();
+    m_beatCaptureTimer->setInterval(kBeatCapturePollMs);
+    m_beatCaptureTimer->setCallback([this] { pollBeatCapture(); });
+    m_beatListTimer = clock->createTimer();
+    m_beatListTimer->setInterval(kBeatListRepaintMs);
+    m_beatListTimer->setCallback([this] { repaintBeatList(); });
     syncTimers();
 }
 
@@ -56,10 +56,10 @@ void ScriptRunner::syncTimers()
     // A new interval restarts a running timer, as it always did; the same
     // one is left alone, so that the pointer moving over the time-step
     // button does not hold the step off.
-    if (m_timer1->interval() != c.timeStepIntervalMs) {
-        m_timer1->setInterval(c.timeStepIntervalMs);
-        if (m_timer1->isActive())
-            m_timer1->start();
+    if (m_timeStepTimer->interval() != c.timeStepIntervalMs) {
+        m_timeStepTimer->setInterval(c.timeStepIntervalMs);
+        if (m_timeStepTimer->isActive())
+            m_timeStepTimer->start();
     }
     const auto follow = [](platform::Timer& timer, bool on) {
         if (on && !timer.isActive())
@@ -67,34 +67,34 @@ void ScriptRunner::syncTimers()
         else if (!on && timer.isActive())
             timer.stop();
     };
-    follow(*m_timer1, c.timeStepRunning);
-    follow(*m_timer2, c.beatCaptureRunning);
-    follow(*m_timer3, c.beatListRepaintRunning);
+    follow(*m_timeStepTimer, c.timeStepRunning);
+    follow(*m_beatCaptureTimer, c.beatCaptureRunning);
+    follow(*m_beatListTimer, c.beatListRepaintRunning);
 }
 
-bool ScriptRunner::timer1Active() const
+bool ScriptRunner::timeStepActive() const
 {
-    return m_timer1 && m_timer1->isActive();
+    return m_timeStepTimer && m_timeStepTimer->isActive();
 }
 
-int ScriptRunner::timer1Interval() const
+int ScriptRunner::timeStepInterval() const
 {
-    return m_timer1 ? m_timer1->interval() : m_editor.controls.timeStepIntervalMs;
+    return m_timeStepTimer ? m_timeStepTimer->interval() : m_editor.controls.timeStepIntervalMs;
 }
 
-void ScriptRunner::setTimer1Interval(int ms)
+void ScriptRunner::setTimeStepInterval(int ms)
 {
     m_editor.controls.timeStepIntervalMs = ms;
     syncTimers();
 }
 
-void ScriptRunner::stopTimer1()
+void ScriptRunner::stopTimeStepTimer()
 {
     m_editor.controls.timeStepRunning = false;
     syncTimers();
 }
 
-void ScriptRunner::startTimer1()
+void ScriptRunner::startTimeStepTimer()
 {
     m_editor.controls.timeStepRunning = true;
     syncTimers();
@@ -110,7 +110,7 @@ bool ScriptRunner::runConditionHolds()
     const ScriptEditor& e = m_editor;
     ScriptRunConditionInputs in;
     in.lineCount = e.scriptTable.lineCount();
-    in.rscChecked = m_host->RscChecked();
+    in.rscChecked = m_host->scriptControlOn();
     in.recordOn = e.controls.recordOn.checked;
     in.recordChords = e.controls.recordChords.checked;
     in.windowVisible = m_editor.view().isWindowVisible();
@@ -125,28 +125,28 @@ bool ScriptRunner::runConditionHolds()
 
 void ScriptRunner::ScriptBeatTick()
 {
-    setCheckBox11(false);
+    setRunTrigger(false);
     if (runConditionHolds())
-        setCheckBox11(true);
+        setRunTrigger(true);
 }
 
-void ScriptRunner::setCheckBox11(bool checked)
+void ScriptRunner::setRunTrigger(bool checked)
 {
     CheckState& box = m_editor.controls.runTrigger;
     if (box.checked == checked)
         return;
     box.checked = checked;
-    CheckBox11Change();
+    runTriggerTicked();
 }
 
-void ScriptRunner::CheckBox11Change()
+void ScriptRunner::runTriggerTicked()
 {
     const ScriptState& s = m_editor.state;
-    if (m_editor.controls.runTrigger.checked && m_host->RscChecked() && s.BankScriptActive && !s.TimeMarkAlertShowing)
+    if (m_editor.controls.runTrigger.checked && m_host->scriptControlOn() && s.BankScriptActive && !s.TimeMarkAlertShowing)
         RunScript();
 }
 
-void ScriptRunner::CheckBox12Change()
+void ScriptRunner::clockToggled()
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
@@ -163,11 +163,11 @@ void ScriptRunner::CheckBox12Change()
     m_counters->setClockTickInBeat(c.toLoop.checked ? 0 : -1);
 }
 
-void ScriptRunner::CheckBox15Change()
+void ScriptRunner::runScriptToggled()
 {
     ScriptEditor& e = m_editor;
     ScriptControls& c = e.controls;
-    m_host->setRscChecked(c.runScript.checked);
+    m_host->setScriptControlOn(c.runScript.checked);
     if (c.runScript.checked && !c.beatPositionsVisible) {
         if (!e.scriptTable.isEmpty())
             c.bar = 1;
@@ -176,7 +176,7 @@ void ScriptRunner::CheckBox15Change()
     changed();
 }
 
-void ScriptRunner::Button3Click()
+void ScriptRunner::sendTable()
 {
     ScriptState& s = m_editor.state;
     s.ScriptRunStarted = true;
@@ -186,19 +186,19 @@ void ScriptRunner::Button3Click()
     s.SendTableActive = false;
 }
 
-void ScriptRunner::Button8Click()
+void ScriptRunner::sendCommand()
 {
-    setCheckBox11(true);
+    setRunTrigger(true);
 }
 
-void ScriptRunner::Button16Click()
+void ScriptRunner::stepOnce()
 {
     m_editor.state.ScriptRunStarted = true;
     m_editor.view().setTableSelectionLength(1);
     StepScript(false);
 }
 
-void ScriptRunner::Button6Click()
+void ScriptRunner::goToFirstLine()
 {
     m_editor.state.ScriptRunStarted = false;
     ResetScriptToStart();
@@ -238,7 +238,7 @@ void ScriptRunner::ClearScriptState()
     m_editor.ShowPassSelection(0, {}, {});
 }
 
-void ScriptRunner::Button9Click()
+void ScriptRunner::clearTable()
 {
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
@@ -260,7 +260,7 @@ void ScriptRunner::Button9Click()
         e.scriptTable.clear();
     }
 
-    if (m_beatDisplay->BeatDisplayForm())
+    if (m_beatDisplay->displayExists())
         m_beatDisplay->moveTo(0, 0);
     s.BeatRowStartX = 0;
     s.BeatRowStartY = 0;
@@ -374,11 +374,11 @@ void ScriptRunner::SetEditorHints(bool Show)
 
 void ScriptRunner::SetRscEnabled(bool Enable)
 {
-    m_host->setRscEnabled(Enable);
-    m_host->setRscChecked(Enable && m_host->ScriptControlEnabled());
+    m_host->setScriptControlSwitchable(Enable);
+    m_host->setScriptControlOn(Enable && m_host->ScriptControlEnabled());
 }
 
-void ScriptRunner::Button24Click()
+void ScriptRunner::toggleTimeStep()
 {
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
@@ -388,7 +388,7 @@ void ScriptRunner::Button24Click()
     s.TimeStepHold = true;
     if (!e.view().hasTableSelection())
         s.CurrentTableLine = 0;
-    stopTimer1();
+    stopTimeStepTimer();
     if (s.ScriptModified) {
         if (e.view().ask(foundation::UserMessage{QStringLiteral("17266"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
             if (e.view().isWindowVisible())
@@ -401,20 +401,20 @@ void ScriptRunner::Button24Click()
 
     if (c.timeStepCaption == kTimeStepStop) {
         SetRunMode(true);
-        stopTimer1();
+        stopTimeStepTimer();
         c.timeStepCaption = kTimeStepOn;
         c.timeStepEnabled = true;
         SetRscEnabled(true);
-        setTimer1Interval(kTimeStepIdleMs);
+        setTimeStepInterval(kTimeStepIdleMs);
         s.TimeStepHold = false;
     } else {
-        if (!timer1Active()) {
+        if (!timeStepActive()) {
             SetRunMode(false);
             SetRscEnabled(false);
             c.timeStepCaption = kTimeStepStop;
-            setTimer1Interval(kTimeStepStartMs);
+            setTimeStepInterval(kTimeStepStartMs);
             c.timeStepEnabled = true;
-            startTimer1();
+            startTimeStepTimer();
         }
         s.ScriptRunStarted = true;
         s.TimeStepHold = false;
@@ -422,48 +422,48 @@ void ScriptRunner::Button24Click()
     changed();
 }
 
-void ScriptRunner::Button24MouseMove()
+void ScriptRunner::timeStepHovered()
 {
-    if (timer1Active())
-        setTimer1Interval(kTimeStepHoverMs);
+    if (timeStepActive())
+        setTimeStepInterval(kTimeStepHoverMs);
 }
 
-void ScriptRunner::Button24MouseLeave()
+void ScriptRunner::timeStepLeft()
 {
-    if (timer1Active())
-        setTimer1Interval(spinIntervalMs());
+    if (timeStepActive())
+        setTimeStepInterval(spinIntervalMs());
     m_editor.state.TimeStepHold = false;
 }
 
-void ScriptRunner::Button24MouseUp()
+void ScriptRunner::timeStepReleased()
 {
     m_editor.view().processEvents();
 }
 
-void ScriptRunner::FloatSpinEdit1Change()
+void ScriptRunner::timeStepSecondsChanged()
 {
     ScriptControls& c = m_editor.controls;
     if (c.timeStepSeconds <= 0)
         return;
     c.timeStepCaption = QStringLiteral("Time Step on");
     c.stepEnabled = true;
-    setTimer1Interval(spinIntervalMs());
+    setTimeStepInterval(spinIntervalMs());
     changed();
 }
 
-void ScriptRunner::FloatSpinEdit1Click()
+void ScriptRunner::stopTimeStep()
 {
     ScriptControls& c = m_editor.controls;
-    stopTimer1();
+    stopTimeStepTimer();
     c.timeStepCaption = kTimeStepOn;
     SetRunMode(true);
-    setTimer1Interval(kTimeStepIdleMs);
+    setTimeStepInterval(kTimeStepIdleMs);
     c.stepEnabled = true;
     SetRscEnabled(true);
     changed();
 }
 
-void ScriptRunner::Timer1Timer()
+void ScriptRunner::timeStepTick()
 {
     ScriptEditor& e = m_editor;
     ScriptState& s = e.state;
@@ -479,14 +479,14 @@ void ScriptRunner::Timer1Timer()
             changed();
         }
     } else {
-        stopTimer1();
-        setTimer1Interval(spinIntervalMs());
-        Button6Click();
+        stopTimeStepTimer();
+        setTimeStepInterval(spinIntervalMs());
+        goToFirstLine();
         SetRscEnabled(true);
     }
 }
 
-void ScriptRunner::Timer2Timer()
+void ScriptRunner::pollBeatCapture()
 {
     if (!m_desktop || !m_desktop->pointerButtonPressed(platform::PointerButton::Side1))
         return;
@@ -498,7 +498,7 @@ void ScriptRunner::Timer2Timer()
         m_host->CaptureBeatPosition(at.x(), at.y());
 }
 
-void ScriptRunner::Timer3Timer()
+void ScriptRunner::repaintBeatList()
 {
     if (m_editor.view().isWindowVisible() && m_editor.controls.beatPositionsVisible)
         m_editor.view().repaint();

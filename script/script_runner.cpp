@@ -144,7 +144,7 @@ void ScriptRunner::WaitMs(int ms)
 
 void ScriptRunner::showBeatDisplayIfExists()
 {
-    if (m_beatDisplay->BeatDisplayForm())
+    if (m_beatDisplay->displayExists())
         m_beatDisplay->setShown(true);
 }
 
@@ -157,7 +157,7 @@ void ScriptRunner::applyBeatFlag(int flag)
         showBeatDisplayIfExists();
     } else if (flag == 2) {
         s.BeatDisplayFlags |= 2;
-        if (m_beatDisplay->BeatDisplayForm())
+        if (m_beatDisplay->displayExists())
             m_beatDisplay->setShown(false);
     } else if (flag == 3) {
         s.BeatDisplayFlags &= ~quint64(4);
@@ -170,7 +170,7 @@ void ScriptRunner::handleCommentMarks(const ParsedScriptLine& line)
 {
     if (m_editor.settings().setup.beep && line.commentBeep)
         m_host->beep();
-    if (!m_beatDisplay->BeatDisplayForm())
+    if (!m_beatDisplay->displayExists())
         return;
     for (const QString& shown : line.titleMarks)
         m_beatDisplay->setCaption(signaturePart(m_beatDisplay->caption()) + shown);
@@ -212,7 +212,7 @@ void ScriptRunner::StartScriptWait()
             s.WaitBarsRemaining = *beatsPerBar * bars - 1;
         }
     }
-    if (!m_beatDisplay->BeatDisplayForm())
+    if (!m_beatDisplay->displayExists())
         return;
     if (s.BeatDisplayHead) {
         m_beatDisplay->setBarLabel(s.WaitBarsRemaining != 0 ? QStringLiteral("w")
@@ -294,7 +294,7 @@ void ScriptRunner::moveAndHint(int i, const QString& position)
 
 void ScriptRunner::endAtStop()
 {
-    setCheckBox11(false);
+    setRunTrigger(false);
     if (m_editor.view().isWindowVisible())
         changed();
     tellRunEnded();
@@ -493,7 +493,7 @@ void ScriptRunner::RunScript()
     }
     if (c.exitCaption == QLatin1String("Exit"))
         c.clock.checked = false;
-    setCheckBox11(false);
+    setRunTrigger(false);
     changed();
     tellRunEnded();
 }
@@ -637,7 +637,7 @@ void ScriptEditor::ClearScriptState()
 
 void ScriptEditor::clearScript()
 {
-    m_runner->Button9Click();
+    m_runner->clearTable();
 }
 
 void ScriptEditor::SetRunMode(bool Enable)

@@ -5,6 +5,7 @@
 // interfaces below, so that it runs on the loopback with recording fakes.
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -31,7 +32,7 @@ class ScriptBeatDisplay {
 public:
     virtual ~ScriptBeatDisplay();
     // A beat display window exists.
-    virtual bool BeatDisplayForm() const { return false; }
+    virtual bool displayExists() const { return false; }
     virtual QString caption() const { return {}; }
     virtual void setCaption(const QString& /*caption*/) {}
     virtual void setShown(bool /*shown*/) {}
@@ -46,44 +47,77 @@ public:
     virtual int TimeSignatureIndex() const { return 0; }
 };
 
-// Records what the player did to the display as lines ("caption 4/4  ( + )",
-// "shown 0", "label w"); it exists until closed.
+// Keeps what the player did to the display: the titles and bar labels it
+// gave, each change of shown, the marks, moves, shows and closes; it exists
+// until closed.
 class RecordingScriptBeatDisplay final : public ScriptBeatDisplay {
 public:
-    bool BeatDisplayForm() const override { return exists; }
+    // The place, code and width of one ShowBeatDisplay.
+    struct Show {
+        int left = 0;
+        int top = 0;
+        int code = 0;
+        int width = 0;
+        friend bool operator==(const Show&, const Show&) = default;
+    };
+
+    bool displayExists() const override { return exists; }
     QString caption() const override { return title; }
     void setCaption(const QString& text) override
     {
         title = text;
-        calls << QStringLiteral("caption ") + text;
+        captions << text;
     }
     void setShown(bool on) override
     {
         shown = on;
-        calls << QStringLiteral("shown %1").arg(on ? 1 : 0);
+        shownChanges << on;
     }
-    void setBarLabel(const QString& text) override { calls << QStringLiteral("label ") + text; }
-    void checkBeatMark(int Index) override { calls << QStringLiteral("mark %1").arg(Index); }
-    void moveTo(int Left, int Top) override { calls << QStringLiteral("move %1,%2").arg(Left).arg(Top); }
+    void setBarLabel(const QString& text) override { barLabels << text; }
+    void checkBeatMark(int index) override { marks << index; }
+    void moveTo(int left, int top) override { moves << QPoint(left, top); }
     int BeatSignatureCode() const override { return code; }
-    void ShowBeatDisplay(int Left, int Top, int Code, int Width) override
+    void ShowBeatDisplay(int left, int top, int showCode, int width) override
     {
         exists = true;
-        calls << QStringLiteral("ShowBeatDisplay %1,%2,%3,%4").arg(Left).arg(Top).arg(Code).arg(Width);
+        shows << Show{left, top, showCode, width};
     }
     void CloseBeatDisplay() override
     {
         exists = false;
-        calls << QStringLiteral("CloseBeatDisplay");
+        ++closes;
     }
     int TimeSignatureIndex() const override { return timeSignatureIndex; }
+
+    // Nothing was done to the display since the record was last cleared.
+    bool untouched() const
+    {
+        return captions.isEmpty() && barLabels.isEmpty() && shownChanges.isEmpty() && marks.isEmpty()
+            && moves.isEmpty() && shows.isEmpty() && closes == 0;
+    }
+    void clearRecord()
+    {
+        captions.clear();
+        barLabels.clear();
+        shownChanges.clear();
+        marks.clear();
+        moves.clear();
+        shows.clear();
+        closes = 0;
+    }
 
     bool exists = true;
     bool shown = true;
     QString title;
     int code = 4;
     int timeSignatureIndex = 4;
-    QStringList calls;
+    QStringList captions;
+    QStringList barLabels;
+    QList<bool> shownChanges;
+    QList<int> marks;
+    QList<QPoint> moves;
+    QList<Show> shows;
+    int closes = 0;
 };
 
 // The viewer's page turning of the live performance: the request flags that
@@ -179,46 +213,52 @@ public:
     virtual void ShowHintOverlay(const QString& /*Text*/) {}
     virtual void ShowTimeMarkPosition() {}
     virtual void CaptureBeatPosition(int /*X*/, int /*Y*/) {}
-    // The note-key tab row TabControl2, closed through its handler when shown.
+    // Closes the note-key tab row when it is shown.
     virtual void closeNoteKeyTabs() {}
 
-    // The main window's "RSC" box (CheckBox12) and the user's own choice of it.
-    virtual bool RscChecked() const { return true; }
-    virtual void setRscChecked(bool /*checked*/) {}
-    virtual void setRscEnabled(bool /*enabled*/) {}
+    // The run script control (the main window's "RSC"): whether the player
+    // may go on, whether the user can switch it, and the user's own choice.
+    virtual bool scriptControlOn() const { return true; }
+    virtual void setScriptControlOn(bool /*checked*/) {}
+    virtual void setScriptControlSwitchable(bool /*enabled*/) {}
     virtual bool ScriptControlEnabled() const { return true; }
     virtual bool DisplayModeActive() const { return false; }
     virtual void beep() {}
 };
 
-// Records every call as one line ("MoveBeatDisplay 100,200").
+// Keeps what the player asked of its neighbours: the beat display's moves
+// and the hints as the texts they were given, the captured positions, and
+// how often the overlay, the time mark and the note-key tabs were touched.
 class RecordingScriptRunnerHost : public ScriptRunnerHost {
 public:
-    void CloseOverlayText() override { calls << QStringLiteral("CloseOverlayText"); }
-    void MoveBeatDisplay(const QString& Text) override { calls << QStringLiteral("MoveBeatDisplay ") + Text; }
-    void ShowHintOverlay(const QString& Text) override { calls << QStringLiteral("ShowHintOverlay ") + Text; }
-    void ShowTimeMarkPosition() override { calls << QStringLiteral("ShowTimeMarkPosition"); }
-    void CaptureBeatPosition(int X, int Y) override
+    void CloseOverlayText() override
     {
-        calls << QStringLiteral("CaptureBeatPosition %1,%2").arg(X).arg(Y);
+        overlayShown = false;
+        ++overlayCloses;
     }
-    void closeNoteKeyTabs() override { calls << QStringLiteral("closeNoteKeyTabs"); }
-    bool RscChecked() const override { return rsc; }
-    void setRscChecked(bool checked) override { rsc = checked; }
-    void setRscEnabled(bool enabled) override { rscEnabled = enabled; }
+    void MoveBeatDisplay(const QString& Text) override { beatDisplayMoves << Text; }
+    void ShowHintOverlay(const QString& Text) override
+    {
+        overlayShown = true;
+        hints << Text;
+    }
+    void ShowTimeMarkPosition() override { ++timeMarkShows; }
+    void CaptureBeatPosition(int X, int Y) override { capturedPositions << QPoint(X, Y); }
+    void closeNoteKeyTabs() override { ++noteKeyTabCloses; }
+    bool scriptControlOn() const override { return rsc; }
+    void setScriptControlOn(bool checked) override { rsc = checked; }
+    void setScriptControlSwitchable(bool enabled) override { rscEnabled = enabled; }
     bool ScriptControlEnabled() const override { return scriptControl; }
     bool DisplayModeActive() const override { return displayMode; }
     void beep() override { ++beeps; }
 
-    // Only the calls that start with one of these words.
-    QStringList callsOf(const QString& word) const
+    // Forgets what the player asked so far; the switches stay.
+    void clearRecord()
     {
-        QStringList out;
-        for (const QString& call : calls) {
-            if (call.startsWith(word))
-                out << call;
-        }
-        return out;
+        beatDisplayMoves.clear();
+        hints.clear();
+        capturedPositions.clear();
+        overlayCloses = timeMarkShows = noteKeyTabCloses = 0;
     }
 
     bool rsc = true;
@@ -226,7 +266,13 @@ public:
     bool scriptControl = true;
     bool displayMode = false;
     int beeps = 0;
-    QStringList calls;
+    bool overlayShown = false;
+    int overlayCloses = 0;
+    int timeMarkShows = 0;
+    int noteKeyTabCloses = 0;
+    QStringList beatDisplayMoves;
+    QStringList hints;
+    QList<QPoint> capturedPositions;
 };
 
 // Follows the player through the table; the script window marks the line
@@ -283,7 +329,7 @@ public:
     // The timers and the waits; without a clock there are no timers and the
     // waits return at once.
     void setClock(platform::Clock* clock);
-    // The pointer and its side button, which Timer2 polls.
+    // The pointer and its side button, which the beat capture polls.
     void setDesktop(platform::Desktop* desktop);
 
     // Observers are told in the order they were added; each stays until removed.
@@ -307,43 +353,44 @@ public:
 
     // The run condition, read from the live state.
     bool runConditionHolds();
-    // The beat tick's part of the player: CheckBox11 is unticked and ticked
+    // The beat tick's part of the player: the run trigger is unticked and ticked
     // again when the run condition holds.
     void ScriptBeatTick();
-    // The hidden trigger box; ticking it runs CheckBox11Change.
-    void setCheckBox11(bool checked);
+    // The hidden trigger box; ticking it runs runTriggerTicked.
+    void setRunTrigger(bool checked);
 
     // Run modes and triggers.
-    void CheckBox11Change();
-    void CheckBox12Change(); // "Clock"
-    void CheckBox15Change(); // "Run script"
-    void Button3Click();     // " Send the table"
-    void Button6Click();     // "First line"
-    void Button8Click();     // "Send command"
-    void Button9Click();     // "Clear"
-    void Button16Click();    // "Step"
+    void runTriggerTicked();
+    void clockToggled(); // "Clock"
+    void runScriptToggled(); // "Run script"
+    void sendTable();     // " Send the table"
+    void goToFirstLine();     // "First line"
+    void sendCommand();     // "Send command"
+    void clearTable();     // "Clear"
+    void stepOnce();    // "Step"
     void ResetScriptToStart();
     void ClearScriptState();
     void SetRunMode(bool Enable);
     void SetEditorHints(bool Show);
     void SetRscEnabled(bool Enable);
 
-    // The time step.
-    void Button24Click();
-    void Button24MouseMove();
-    void Button24MouseLeave();
-    void Button24MouseUp();
-    void FloatSpinEdit1Change();
-    void FloatSpinEdit1Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    // The time step, which steps the table on its own timer, and the polls
+    // of the beat capture and the beat list.
+    void toggleTimeStep();
+    void timeStepHovered();
+    void timeStepLeft();
+    void timeStepReleased();
+    void timeStepSecondsChanged();
+    void stopTimeStep();
+    void timeStepTick();
+    void pollBeatCapture();
+    void repaintBeatList();
 
-    // Brings the timers in line with the control flags (Timer1Enabled,
-    // ActiveTimer1Interval, Timer2Enabled, Timer3Enabled).
+    // Brings the timers in line with the flags in ScriptControls: the time
+    // step with its interval, the beat capture and the beat list repaint.
     void syncTimers();
-    bool timer1Active() const;
-    int timer1Interval() const;
+    bool timeStepActive() const;
+    int timeStepInterval() const;
 
 private:
     void turnPages(const PageTurn& turn, bool visible, int line);
@@ -361,9 +408,9 @@ private:
     void tellRunEnded();
     void endAtStop();
     void WaitMs(int ms);
-    void setTimer1Interval(int ms);
-    void stopTimer1();
-    void startTimer1();
+    void setTimeStepInterval(int ms);
+    void stopTimeStepTimer();
+    void startTimeStepTimer();
     int spinIntervalMs() const;
     void changed();
 
@@ -378,9 +425,9 @@ private:
     ScriptBeatCounters* m_counters = &m_ownCounters;
     platform::Clock* m_clock = nullptr;
     platform::Desktop* m_desktop = nullptr;
-    std::unique_ptr<platform::Timer> m_timer1;
-    std::unique_ptr<platform::Timer> m_timer2;
-    std::unique_ptr<platform::Timer> m_timer3;
+    std::unique_ptr<platform::Timer> m_timeStepTimer;
+    std::unique_ptr<platform::Timer> m_beatCaptureTimer;
+    std::unique_ptr<platform::Timer> m_beatListTimer;
     bool m_running = false;
     std::unique_ptr<ParsedScriptTable> m_lines;
     QList<ScriptRunObserver*> m_observers;

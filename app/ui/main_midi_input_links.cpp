@@ -102,7 +102,7 @@ bool MainScriptMonitorLink::AllOn() const
     return m_windows.Form16 && ticked(m_windows.Form16->CheckBox9);
 }
 
-bool MainScriptMonitorLink::NoR1R2R3L() const
+bool MainScriptMonitorLink::noPartNotes() const
 {
     return m_windows.Form16 && ticked(m_windows.Form16->CheckBox1);
 }
@@ -117,7 +117,7 @@ bool MainScriptMonitorLink::RunScript() const
     return m_windows.Form16 && ticked(m_windows.Form16->CheckBox15);
 }
 
-bool MainScriptMonitorLink::Button4IsCancel() const
+bool MainScriptMonitorLink::chordCheckWaiting() const
 {
     return m_windows.Form16 && m_windows.Form16->Button4
         && m_windows.Form16->Button4->text() == QLatin1String("Cancel");
@@ -131,15 +131,15 @@ int MainScriptMonitorLink::ScriptTableLineCount() const
     return memo->toPlainText().isEmpty() ? 0 : memo->document()->blockCount();
 }
 
-bool MainScriptMonitorLink::CheckBox11() const
+bool MainScriptMonitorLink::runTrigger() const
 {
     return m_windows.session().script().controls.runTrigger.checked;
 }
 
 // The hidden trigger is the player's: ticking it runs CheckBox11Change.
-void MainScriptMonitorLink::setCheckBox11(bool on)
+void MainScriptMonitorLink::setRunTrigger(bool on)
 {
-    m_windows.session().script().runner().setCheckBox11(on);
+    m_windows.session().script().runner().setRunTrigger(on);
 }
 
 void MainScriptMonitorLink::ScriptBeatTick()
@@ -153,7 +153,7 @@ void MainScriptMonitorLink::appendTimeLine(const QString& line)
         m_windows.Form16->Memo2->appendPlainText(line);
 }
 
-void MainScriptMonitorLink::resetCounterEdits()
+void MainScriptMonitorLink::resetBarAndBeat()
 {
     if (!m_windows.Form16)
         return;
@@ -165,8 +165,8 @@ void MainScriptMonitorLink::resetCounterEdits()
 
 // Dragging the beat display by the position button comes with the control
 // inserters, which the program does not have yet.
-void MainScriptMonitorLink::Button31MouseDown(int, int, int, int) {}
-void MainScriptMonitorLink::Button31MouseUp(int, int, int, int) {}
+void MainScriptMonitorLink::startDraggingBeatDisplay(int, int, int, int) {}
+void MainScriptMonitorLink::stopDraggingBeatDisplay(int, int, int, int) {}
 
 void MainScriptMonitorLink::CloseOverlayText()
 {

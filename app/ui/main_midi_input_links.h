@@ -47,18 +47,18 @@ public:
     bool RecordChords() const override;
     bool PartChange() const override;
     bool AllOn() const override;
-    bool NoR1R2R3L() const override;
+    bool noPartNotes() const override;
     bool NoChord() const override;
     bool RunScript() const override;
-    bool Button4IsCancel() const override;
+    bool chordCheckWaiting() const override;
     int ScriptTableLineCount() const override;
-    bool CheckBox11() const override;
-    void setCheckBox11(bool ticked) override;
+    bool runTrigger() const override;
+    void setRunTrigger(bool ticked) override;
     void ScriptBeatTick() override;
     void appendTimeLine(const QString& line) override;
-    void resetCounterEdits() override;
-    void Button31MouseDown(int button, int shift, int x, int y) override;
-    void Button31MouseUp(int button, int shift, int x, int y) override;
+    void resetBarAndBeat() override;
+    void startDraggingBeatDisplay(int button, int shift, int x, int y) override;
+    void stopDraggingBeatDisplay(int button, int shift, int x, int y) override;
     void CloseOverlayText() override;
 
 private:

@@ -45,18 +45,18 @@ void MainScriptRunnerHost::CaptureBeatPosition(int X, int Y)
     m_beat.CaptureBeatPosition(X, Y);
 }
 
-bool MainScriptRunnerHost::RscChecked() const
+bool MainScriptRunnerHost::scriptControlOn() const
 {
     return m_windows.Form2 && m_windows.Form2->checkBox12() && m_windows.Form2->checkBox12()->isChecked();
 }
 
-void MainScriptRunnerHost::setRscChecked(bool checked)
+void MainScriptRunnerHost::setScriptControlOn(bool checked)
 {
     if (m_windows.Form2 && m_windows.Form2->checkBox12())
         m_windows.Form2->checkBox12()->setChecked(checked);
 }
 
-void MainScriptRunnerHost::setRscEnabled(bool enabled)
+void MainScriptRunnerHost::setScriptControlSwitchable(bool enabled)
 {
     if (m_windows.Form2 && m_windows.Form2->checkBox12())
         m_windows.Form2->checkBox12()->setEnabled(enabled);

@@ -32,9 +32,9 @@ public:
     void ShowHintOverlay(const QString& Text) override;
     void ShowTimeMarkPosition() override;
     void CaptureBeatPosition(int X, int Y) override;
-    bool RscChecked() const override;
-    void setRscChecked(bool checked) override;
-    void setRscEnabled(bool enabled) override;
+    bool scriptControlOn() const override;
+    void setScriptControlOn(bool checked) override;
+    void setScriptControlSwitchable(bool enabled) override;
     // The user's own choice of "RSC", kept when the user clicks the box.
     bool ScriptControlEnabled() const override { return m_scriptControlEnabled; }
     void setScriptControlEnabled(bool on) { m_scriptControlEnabled = on; }

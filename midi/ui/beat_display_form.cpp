@@ -311,13 +311,13 @@ void BeatDisplayForm::ComboBox3Change()
 void BeatDisplayForm::BeatOnMouseDown(int button, int shift, int x, int y)
 {
     if (m_links.shortcutBarHeaderVisible && m_links.shortcutBarHeaderVisible())
-        m_links.monitor.Button31MouseDown(button, shift, x, y);
+        m_links.monitor.startDraggingBeatDisplay(button, shift, x, y);
 }
 
 void BeatDisplayForm::BeatOnMouseUp(int button, int shift, int x, int y)
 {
     if (m_links.shortcutBarHeaderVisible && m_links.shortcutBarHeaderVisible())
-        m_links.monitor.Button31MouseUp(button, shift, x, y);
+        m_links.monitor.stopDraggingBeatDisplay(button, shift, x, y);
 }
 
 void BeatDisplayForm::BeatMouseWheelDown()
@@ -351,7 +351,7 @@ void BeatDisplayForm::BeatMouseWheelUp()
 void BeatDisplayForm::BeatMessageButton()
 {
     ScriptPlayerLink& player = m_links.player;
-    if (m_links.monitor.Button4IsCancel() && m_window && m_window->isVisible()
+    if (m_links.monitor.chordCheckWaiting() && m_window && m_window->isVisible()
         && player.BeatButtonState() == QLatin1String("*") && player.BeatButtonWaiting())
         player.setBeatButtonState(QStringLiteral(","));
 }

@@ -9,7 +9,7 @@
 
 namespace brenkolt::script::ui {
 
-bool BeatDisplayFormLink::BeatDisplayForm() const
+bool BeatDisplayFormLink::displayExists() const
 {
     return m_form.BeatDisplayExists();
 }

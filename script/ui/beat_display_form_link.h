@@ -23,7 +23,7 @@ public:
     {
     }
 
-    bool BeatDisplayForm() const override;
+    bool displayExists() const override;
     bool isShown() const override;
     QRect bounds() const override;
     bool hasTitleBar() const override;

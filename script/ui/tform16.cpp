@@ -483,7 +483,7 @@ void TForm16::connectHandlers()
         if (m_showing)
             return;
         m_editor.controls.timeStepSeconds = value;
-        m_editor.runner().FloatSpinEdit1Change();
+        m_editor.runner().timeStepSecondsChanged();
     });
     readControls();
 }
@@ -715,11 +715,11 @@ bool TForm16::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == Button24) {
         if (type == QEvent::MouseMove)
-            m_editor.runner().Button24MouseMove();
+            m_editor.runner().timeStepHovered();
         else if (type == QEvent::Leave)
-            m_editor.runner().Button24MouseLeave();
+            m_editor.runner().timeStepLeft();
         else if (type == QEvent::MouseButtonRelease)
-            m_editor.runner().Button24MouseUp();
+            m_editor.runner().timeStepReleased();
         return QWidget::eventFilter(watched, event);
     }
     if ((watched == FloatSpinEdit1 || watched->parent() == FloatSpinEdit1) && type == QEvent::MouseButtonPress) {
@@ -806,14 +806,14 @@ void TForm16::Button23Click() { m_editor.convertHexToAscii(); }
 void TForm16::Button36Click() { m_editor.clearConverter(); }
 void TForm16::ButtonSortClick() { m_editor.sortTable(); }
 void TForm16::Button31Click() { m_editor.insertBeatPositionLine(); }
-void TForm16::Button3Click() { m_editor.runner().Button3Click(); }
-void TForm16::Button6Click() { m_editor.runner().Button6Click(); }
-void TForm16::Button8Click() { m_editor.runner().Button8Click(); }
-void TForm16::Button9Click() { m_editor.runner().Button9Click(); }
-void TForm16::Button16Click() { m_editor.runner().Button16Click(); }
-void TForm16::Button24Click() { m_editor.runner().Button24Click(); }
-void TForm16::FloatSpinEdit1Click() { m_editor.runner().FloatSpinEdit1Click(); }
-void TForm16::CheckBox12Change() { m_editor.runner().CheckBox12Change(); }
-void TForm16::CheckBox15Change() { m_editor.runner().CheckBox15Change(); }
+void TForm16::Button3Click() { m_editor.runner().sendTable(); }
+void TForm16::Button6Click() { m_editor.runner().goToFirstLine(); }
+void TForm16::Button8Click() { m_editor.runner().sendCommand(); }
+void TForm16::Button9Click() { m_editor.runner().clearTable(); }
+void TForm16::Button16Click() { m_editor.runner().stepOnce(); }
+void TForm16::Button24Click() { m_editor.runner().toggleTimeStep(); }
+void TForm16::FloatSpinEdit1Click() { m_editor.runner().stopTimeStep(); }
+void TForm16::CheckBox12Change() { m_editor.runner().clockToggled(); }
+void TForm16::CheckBox15Change() { m_editor.runner().runScriptToggled(); }
 
 } // namespace brenkolt::script::ui

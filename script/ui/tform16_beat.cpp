@@ -93,8 +93,8 @@ void TForm16::connectBeatControls()
     Button47->hide();
     // The list opens over the table, with "Close" under it.
     ListBox1->setGeometry(12, 12, 240, 160);
-    beat.state.ListBoxNormalColour = bgrFromColour(ListBox1->palette().color(QPalette::Base));
-    beat.state.ListBox1Colour = beat.state.ListBoxNormalColour;
+    beat.state.listNormalColour = bgrFromColour(ListBox1->palette().color(QPalette::Base));
+    beat.state.beatPositionsColour = beat.state.listNormalColour;
 
     connect(CheckBox13, &QCheckBox::toggled, this, [this] {
         if (!m_showing)
@@ -103,7 +103,7 @@ void TForm16::connectBeatControls()
     connect(CheckBox14, &QCheckBox::toggled, this, [this](bool on) {
         if (m_showing)
             return;
-        m_editor.beat().state.CheckBox14.checked = on;
+        m_editor.beat().state.eighthNote.checked = on;
         CheckBox14Change();
     });
     connect(CheckBox30, &QCheckBox::toggled, this, [this] {
@@ -114,7 +114,7 @@ void TForm16::connectBeatControls()
     connect(ComboBox1, &QComboBox::activated, this, &TForm16::ComboBox1Change);
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_showing)
-            m_editor.beat().state.ListBox1Index = row;
+            m_editor.beat().state.chosenBeatPosition = row;
     });
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm16::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm16::ListBox1DblClick);
@@ -140,44 +140,44 @@ void TForm16::setBeatServices()
 
 void TForm16::CheckBox13Change()
 {
-    m_editor.beat().CheckBox13Change();
+    m_editor.beat().headToggled();
 }
 
 void TForm16::CheckBox14Change()
 {
-    m_editor.beat().CheckBox14Change();
+    m_editor.beat().eighthNoteToggled();
 }
 
 void TForm16::CheckBox30Change()
 {
-    m_editor.beat().CheckBox30Change();
+    m_editor.beat().halfSpeedToggled();
 }
 
 void TForm16::ComboBox1Change()
 {
-    m_editor.beat().ComboBox1Change();
+    m_editor.beat().timeSignatureChosen();
 }
 
 void TForm16::ListBox1Click()
 {
-    m_editor.beat().ListBox1Click();
+    m_editor.beat().beatPositionChosen();
 }
 
 void TForm16::ListBox1DblClick()
 {
-    m_editor.beat().state.ListBox1Index = ListBox1->currentRow();
-    m_editor.beat().ListBox1DblClick();
+    m_editor.beat().state.chosenBeatPosition = ListBox1->currentRow();
+    m_editor.beat().jumpToChosenBeatPosition();
 }
 
 void TForm16::ListBox1MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        m_editor.beat().ListBox1RightMouseDown();
+        m_editor.beat().dismissBeatPositions();
 }
 
 void TForm16::Button47Click()
 {
-    m_editor.beat().Button47Click();
+    m_editor.beat().closeBeatPositions();
 }
 
 QWidget* TForm16::OverlayForm() const
@@ -191,31 +191,31 @@ void TForm16::showBeatControls()
     const ScriptControls& c = m_editor.controls;
     const bool wasShowing = m_showing;
     m_showing = true;
-    CheckBox14->setChecked(s.CheckBox14.checked);
-    CheckBox14->setEnabled(s.CheckBox14.enabled);
-    SpinEdit15->setMaximum(s.SpinEdit15Maximum);
+    CheckBox14->setChecked(s.eighthNote.checked);
+    CheckBox14->setEnabled(s.eighthNote.enabled);
+    SpinEdit15->setMaximum(s.beatMaximum);
 
     QStringList shown;
     for (int i = 0; i < ListBox1->count(); ++i)
         shown << ListBox1->item(i)->text();
-    if (shown != s.ListBox1) {
+    if (shown != s.beatPositions) {
         ListBox1->clear();
-        ListBox1->addItems(s.ListBox1);
+        ListBox1->addItems(s.beatPositions);
     }
-    ListBox1->setCurrentRow(s.ListBox1Index);
+    ListBox1->setCurrentRow(s.chosenBeatPosition);
     QPalette palette = ListBox1->palette();
-    palette.setColor(QPalette::Base, colourFromBgr(s.ListBox1Colour));
+    palette.setColor(QPalette::Base, colourFromBgr(s.beatPositionsColour));
     ListBox1->setPalette(palette);
     ListBox1->setVisible(c.beatPositionsVisible);
     if (c.beatPositionsVisible)
         ListBox1->raise();
 
-    if (s.Button47Visible)
+    if (s.closeListVisible)
         Button47->setGeometry(ListBox1->x(), ListBox1->y() + ListBox1->height(), ListBox1->width(),
                               Button47->sizeHint().height());
-    Button47->setVisible(s.Button47Visible);
-    Button47->setEnabled(s.Button47Enabled);
-    if (s.Button47Visible)
+    Button47->setVisible(s.closeListVisible);
+    Button47->setEnabled(s.closeListEnabled);
+    if (s.closeListVisible)
         Button47->raise();
     m_showing = wasShowing;
 }

@@ -35,18 +35,18 @@ public:
     bool RecordChords() const override { return m_editor.controls.recordChords.checked; }
     bool PartChange() const override { return m_editor.controls.partChange.checked; }
     bool AllOn() const override { return m_editor.controls.allOn.checked; }
-    bool NoR1R2R3L() const override { return m_editor.controls.noPartNotes.checked; }
+    bool noPartNotes() const override { return m_editor.controls.noPartNotes.checked; }
     bool NoChord() const override { return m_editor.controls.noChord.checked; }
     bool RunScript() const override { return m_editor.controls.runScript.checked; }
-    bool Button4IsCancel() const override { return false; }
+    bool chordCheckWaiting() const override { return false; }
     int ScriptTableLineCount() const override { return m_editor.scriptTable.lineCount(); }
-    bool CheckBox11() const override { return m_editor.controls.runTrigger.checked; }
-    void setCheckBox11(bool ticked) override { m_editor.runner().setCheckBox11(ticked); }
+    bool runTrigger() const override { return m_editor.controls.runTrigger.checked; }
+    void setRunTrigger(bool ticked) override { m_editor.runner().setRunTrigger(ticked); }
     void ScriptBeatTick() override { m_editor.runner().ScriptBeatTick(); }
     void appendTimeLine(const QString&) override {}
-    void resetCounterEdits() override {}
-    void Button31MouseDown(int, int, int, int) override {}
-    void Button31MouseUp(int, int, int, int) override {}
+    void resetBarAndBeat() override {}
+    void startDraggingBeatDisplay(int, int, int, int) override {}
+    void stopDraggingBeatDisplay(int, int, int, int) override {}
     void CloseOverlayText() override {}
 
 private:

@@ -58,11 +58,7 @@ TEST_P(ClockCounting, LightsTheMarksOfOneBarAndStartsTheNext)
     EXPECT_EQ(handlers.clock.CurrentBeat, 1);
 
     // The window flashes the first beat's colour, then the others'.
-    const QStringList colours = display.calls.filter(QStringLiteral("colour"));
-    ASSERT_EQ(colours.size(), 3);
-    EXPECT_EQ(colours[0], QStringLiteral("colour 0000FF"));
-    EXPECT_EQ(colours[1], QStringLiteral("colour 00FF00"));
-    EXPECT_EQ(colours[2], QStringLiteral("colour 0000FF"));
+    EXPECT_EQ(display.colours, QList<quint32>({0x0000FF, 0x00FF00, 0x0000FF}));
 }
 
 std::vector<CountCase> allCountCases()
@@ -89,7 +85,7 @@ TEST_F(Clock, TheTextsExamplesFourFourAndSixEight)
     EXPECT_EQ(display.marksLit(), QStringList({"1", "3", "5", "7", "1"}));
     EXPECT_EQ(handlers.clock.BarCounter, 2);
 
-    display.calls.clear();
+    display.clearRecord();
     handlers.clock.BeatSignatureCode = 6;
     startAndTick(72);
     EXPECT_EQ(display.marksLit(), QStringList({"1", "2", "3", "4", "5", "6", "1"}));
@@ -99,7 +95,7 @@ TEST_F(Clock, SignaturesWithoutMarksLightNothingAndCountNoBeats)
 {
     for (int code : {0, 1, 10, 11}) {
         handlers.clock.BeatSignatureCode = quint8(code);
-        display.calls.clear();
+        display.clearRecord();
         startAndTick(200);
         EXPECT_TRUE(display.marksLit().isEmpty()) << code;
         EXPECT_EQ(handlers.clock.BeatCounter, 0) << code;
@@ -116,7 +112,7 @@ TEST_F(Clock, NothingIsShownWithoutTheDisplayScriptBoxOrReadyPlayer)
     };
     for (const auto& setMissing : missing) {
         setMissing(true);
-        display.calls.clear();
+        display.clearRecord();
         startAndTick(48);
         EXPECT_TRUE(display.marksLit().isEmpty());
         EXPECT_FALSE(handlers.clock.StepHandled) << "an unshown step stays pending";
@@ -143,27 +139,25 @@ TEST_F(Clock, CaptionsFollowTheSignatureAndTheHeadOptionUsesTheBarLabel)
     };
     for (const Case& c : cases) {
         handlers.clock.BeatSignatureCode = quint8(c.code);
-        display.calls.clear();
+        display.clearRecord();
         startAndTick(c.code <= 5 ? 24 : 12);
-        const QStringList captions = display.calls.filter(QStringLiteral("caption"));
-        ASSERT_EQ(captions.size(), 2) << c.code;
-        EXPECT_EQ(captions[1], QStringLiteral("caption ") + QString::fromLatin1(c.second));
+        ASSERT_EQ(display.captions.size(), 2) << c.code;
+        EXPECT_EQ(display.captions[1], QString::fromLatin1(c.second));
     }
 
     player.head = true;
-    display.calls.clear();
+    display.clearRecord();
     handlers.clock.BeatSignatureCode = 3;
     startAndTick(72);
-    EXPECT_TRUE(display.calls.filter(QStringLiteral("caption")).isEmpty());
-    EXPECT_EQ(display.calls.filter(QStringLiteral("label")),
-              QStringList({"label 1", "label 1", "label 1", "label 2"}));
+    EXPECT_TRUE(display.captions.isEmpty());
+    EXPECT_EQ(display.barLabels, QStringList({"1", "1", "1", "2"}));
 
     // While bars are waited for, neither is written and no bar is counted.
     player.waitBarsRemaining = 10;
-    display.calls.clear();
+    display.clearRecord();
     handlers.clock.ResetBeatCounter();
     keyboardRepeated("f8", 72);
-    EXPECT_TRUE(display.calls.filter(QStringLiteral("label")).isEmpty());
+    EXPECT_TRUE(display.barLabels.isEmpty());
     EXPECT_EQ(handlers.clock.BarCounter, 1);
     EXPECT_EQ(player.waitBarsRemaining, 7);
 }
@@ -184,13 +178,13 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
         monitor.tableLines = c.lines;
         monitor.shown = c.shown;
         monitor.recordOn = c.recordOn;
-        monitor.calls.clear();
-        monitor.checkBox11 = true;
+        monitor.clearCounts();
+        monitor.runTriggerOn = true;
         player.resumeLine = -1;
         player.nextJumpNumber = 7;
         handlers.clock.BeatCountRestarted = false;
         handlers.clock.BarCounter = 9;
-        display.calls.clear();
+        display.clearRecord();
         settings.BeatDisplayLeft = 40;
         settings.BeatDisplayTop = 50;
 
@@ -198,10 +192,14 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
         EXPECT_EQ(handlers.clock.BarCounter, 1);
         EXPECT_EQ(player.nextJumpNumber, 1);
         EXPECT_EQ(player.resumeLine, c.starts ? 0 : -1);
-        EXPECT_EQ(monitor.checkBox11, c.starts);
-        EXPECT_EQ(monitor.calls.contains(QStringLiteral("resetCounterEdits")), c.shown);
+        EXPECT_EQ(monitor.runTriggerOn, c.starts);
+        EXPECT_EQ(monitor.barAndBeatResets, c.shown ? 1 : 0);
         EXPECT_EQ(handlers.clock.BeatCountRestarted, c.shown);
-        EXPECT_EQ(display.calls, QStringList({"move 40,50"}));
+        EXPECT_EQ(display.moves, QList<QPoint>({QPoint(40, 50)}));
+        EXPECT_TRUE(display.marks.isEmpty());
+        EXPECT_TRUE(display.colours.isEmpty());
+        EXPECT_TRUE(display.captions.isEmpty());
+        EXPECT_TRUE(display.barLabels.isEmpty());
     }
 }
 
@@ -210,17 +208,20 @@ TEST_F(Clock, ResetBeatCounterStartsTheScriptOnlyWhenTheMonitorAllows)
 TEST_F(Clock, EveryCountedBeatReachesThePlayerOnce)
 {
     player.waitBarsRemaining = 2;
-    monitor.calls.clear();
+    monitor.clearCounts();
     handlers.clock.BeatCounter = 6;
     handlers.clock.BeatTick();
-    EXPECT_EQ(monitor.calls, QStringList({"ScriptBeatTick"}));
+    EXPECT_EQ(monitor.beatTicks, 1);
+    EXPECT_EQ(monitor.triggerChanges, 0);
+    EXPECT_EQ(monitor.barAndBeatResets, 0);
+    EXPECT_EQ(monitor.overlayCloses, 0);
     EXPECT_EQ(handlers.clock.BeatCounter, 7);
     EXPECT_EQ(player.waitBarsRemaining, 1);
 
     // Start shows the first beat; 24 ticks (two steps of 4/4) bring the second.
-    monitor.calls.clear();
+    monitor.clearCounts();
     startAndTick(24);
-    EXPECT_EQ(monitor.calls.count(QStringLiteral("ScriptBeatTick")), 2);
+    EXPECT_EQ(monitor.beatTicks, 2);
 }
 
 TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)
@@ -234,12 +235,12 @@ TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)
 
     player.waitActive = true;
     handlers.clock.ClockTickCount = 0;
-    monitor.checkBox11 = false;
+    monitor.runTriggerOn = false;
     keyboardRepeated("f8", 5);
     EXPECT_TRUE(player.waitActive);
     keyboard({"90301f"}); // any message counts
     EXPECT_FALSE(player.waitActive);
-    EXPECT_TRUE(monitor.checkBox11);
+    EXPECT_TRUE(monitor.runTriggerOn);
     keyboardRepeated("f8", 1);
     EXPECT_EQ(handlers.clock.ClockTickCount, 0);
 }
@@ -330,7 +331,7 @@ TEST_F(Clock, TheRecorderGetsNotesByTheMonitorsChoices)
         monitor.allOn = c.allOn;
         monitor.recordChords = c.recordChords;
         monitor.partChange = c.partChange;
-        monitor.noR1R2R3L = c.noR;
+        monitor.noPartNotesOn = c.noR;
         monitor.noChord = c.noChord;
         recorder.lines.clear();
         monitor.timeLines.clear();

@@ -17,6 +17,8 @@
 namespace brenkolt::script {
 namespace {
 
+using Show = RecordingBeatDisplayLink::Show;
+
 const QString kComment = QStringLiteral(";Beat size display. Please do not remove or edit. Screen:");
 
 class RecordingBeatHost final : public BeatControlHost {
@@ -67,7 +69,7 @@ protected:
 TEST_F(BeatControl, BeatSizeLineCarriesWidthMarksSignatureAndMonitor)
 {
     editor.controls.beatHead.checked = false; // "Head" off
-    beat.state.CheckBox14.checked = true;       // "1/8 note"
+    beat.state.eighthNote.checked = true;       // "1/8 note"
     editor.controls.beatHalfSize.checked = true;  // "50%"
     EXPECT_TRUE(beat.UpdateBeatSizeLine(QLatin1Char('A')));
     ASSERT_EQ(editor.scriptTable.lineCount(), 2);
@@ -139,26 +141,24 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
         QString code;
     };
     const Case cases[] = {
-        {false, true, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 + = 4/4"},
-        {false, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 = + 4/4"},
-        {true, true, &BeatDisplayControl::CheckBox14Change, "00000: ~ 165 + 4/4"},
-        {true, false, &BeatDisplayControl::CheckBox13Change, "00000: ~ 165 4/4"},
+        {false, true, &BeatDisplayControl::headToggled, "00000: ~ 165 + = 4/4"},
+        {false, true, &BeatDisplayControl::eighthNoteToggled, "00000: ~ 165 = + 4/4"},
+        {true, true, &BeatDisplayControl::eighthNoteToggled, "00000: ~ 165 + 4/4"},
+        {true, false, &BeatDisplayControl::headToggled, "00000: ~ 165 4/4"},
     };
     for (const Case& c : cases) {
         editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen, "00001: * 1"});
         editor.state.ScriptModified = false;
         editor.controls.beatHead.checked = c.head;
-        beat.state.CheckBox14.checked = c.eighths;
-        display.calls.clear();
+        beat.state.eighthNote.checked = c.eighths;
+        display.clearRecord();
         (beat.*c.handler)();
         EXPECT_EQ(plain(editor.scriptTable.line(0)), c.code + screen);
         EXPECT_EQ(editor.scriptTable.lineCount(), 2);
         EXPECT_FALSE(editor.state.ScriptModified);
         // The display comes back where it stood, with the options just written.
-        QString options = c.head ? QString() : QStringLiteral(" =");
-        if (c.eighths)
-            options += QStringLiteral(" +");
-        EXPECT_EQ(display.calls, QStringList({"close", "show 300,400,4,165" + options}));
+        EXPECT_EQ(display.closes, 1);
+        EXPECT_EQ(display.shows, QList<Show>({Show{300, 400, 4, 165, !c.head, c.eighths, false}}));
     }
     // Each re-creation waits its 400 ms on the clock.
     EXPECT_GE(clock.totalSlept(), 4 * kRecreateWaitMs);
@@ -168,34 +168,34 @@ TEST_F(BeatControl, OptionBoxesRewriteLineZeroInTheirOrderAndRebuildTheDisplay)
     // While the boxes are set from the script, nothing is written.
     beat.state.ApplyingBeatOptions = true;
     editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen});
-    display.calls.clear();
-    beat.CheckBox13Change();
+    display.clearRecord();
+    beat.headToggled();
     EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: ~ 165 4/4\t" + screen});
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, OptionBoxesRefuseAutoAndFallBackWithoutADisplay)
 {
     editor.controls.timeSignature.itemIndex = -1;
     editor.scriptTable.setLines({"00000: F0 F7"});
-    beat.CheckBox13Change();
+    beat.headToggled();
     EXPECT_EQ(host.notes, QStringList{"17252 3000"});
     EXPECT_EQ(editor.scriptTable.lines(), QStringList{"00000: F0 F7"});
 
     editor.controls.timeSignature.selectText(QStringLiteral("6/8"));
     display.exists = false;
-    for (auto handler : {&BeatDisplayControl::CheckBox13Change, &BeatDisplayControl::CheckBox14Change}) {
+    for (auto handler : {&BeatDisplayControl::headToggled, &BeatDisplayControl::eighthNoteToggled}) {
         host.notes.clear();
         editor.controls.beatHead.checked = true;
-        beat.state.CheckBox14.checked = true;
+        beat.state.eighthNote.checked = true;
         editor.scriptTable.setLines({"00000: F0 F7"});
         (beat.*handler)();
         EXPECT_EQ(host.notes, QStringList{"17253 3000"});
         EXPECT_EQ(editor.scriptTable.lines(),
                   QStringList({"00000: ~ 6/8 \t\t\t\t\t" + kComment + "0,0,0,0", "00000: F0 F7"}));
-        const bool headHandler = handler == &BeatDisplayControl::CheckBox13Change;
+        const bool headHandler = handler == &BeatDisplayControl::headToggled;
         EXPECT_EQ(editor.controls.beatHead.checked, !headHandler);
-        EXPECT_EQ(beat.state.CheckBox14.checked, headHandler);
+        EXPECT_EQ(beat.state.eighthNote.checked, headHandler);
     }
 }
 
@@ -204,14 +204,14 @@ TEST_F(BeatControl, HalfSpeedMarksLineZeroWithoutRebuildingTheDisplay)
     const QString screen = kComment + "0,0,1920,1080";
     editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + screen});
     editor.controls.beatHalfSize.checked = true;
-    beat.CheckBox30Change();
+    beat.halfSpeedToggled();
     EXPECT_TRUE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.scriptTable.line(0)), "00000: ~ 165 4/4 |" + screen);
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 
     editor.controls.beatHalfSize.checked = false;
     view.visible = false;
-    beat.CheckBox30Change();
+    beat.halfSpeedToggled();
     EXPECT_FALSE(beat.BeatDisplayHalf());
     EXPECT_EQ(plain(editor.scriptTable.line(0)), "00000: ~ 165 4/4 |" + screen);
 }
@@ -226,7 +226,7 @@ TEST_F(BeatControl, ApplyAutoTakesTheOptionsFromLineZero)
     editor.controls.timeSignature.selectText(QStringLiteral("4/4"));
     EXPECT_TRUE(beat.ApplyAutoBeatDisplay());
     EXPECT_FALSE(editor.controls.beatHead.checked);
-    EXPECT_TRUE(beat.state.CheckBox14.checked);
+    EXPECT_TRUE(beat.state.eighthNote.checked);
     EXPECT_FALSE(beat.state.ApplyingBeatOptions);
 }
 
@@ -243,11 +243,12 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     for (const Case& c : cases) {
         editor.controls.timeSignature.selectText(c.signature);
         editor.controls.beat = 3;
-        display.calls.clear();
-        beat.ComboBox1Change();
-        EXPECT_EQ(display.calls, QStringList({"close", QStringLiteral("show 0,0,%1,%2 =").arg(c.beats).arg(c.width)}));
+        display.clearRecord();
+        beat.timeSignatureChosen();
+        EXPECT_EQ(display.closes, 1);
+        EXPECT_EQ(display.shows, QList<Show>({Show{0, 0, c.beats, c.width, true, false, false}}));
         EXPECT_EQ(display.code, c.beats);
-        EXPECT_EQ(beat.state.SpinEdit15Maximum, c.beats);
+        EXPECT_EQ(beat.state.beatMaximum, c.beats);
         EXPECT_EQ(editor.controls.beat, 1);
         EXPECT_TRUE(editor.state.BeatDisplayReady);
         EXPECT_TRUE(settings.setup.midiInput);
@@ -256,40 +257,46 @@ TEST_F(BeatControl, TimeSignatureRebuildsTheDisplayWithItsWidth)
     // A script written for another signature asks first; No changes nothing.
     editor.scriptTable.setLines({"00000: ~ 165 4/4\t" + kComment + "0,0,0,0"});
     editor.controls.timeSignature.selectText(QStringLiteral("3/4"));
-    display.calls.clear();
+    display.clearRecord();
     view.answers = {false};
-    beat.ComboBox1Change();
+    beat.timeSignatureChosen();
     EXPECT_EQ(view.questions, QStringList{"17278"});
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
     EXPECT_TRUE(settings.setup.midiInput);
     view.answers = {true};
-    beat.ComboBox1Change();
-    EXPECT_EQ(display.calls, QStringList({"close", "show 0,0,3,132 ="}));
+    beat.timeSignatureChosen();
+    EXPECT_EQ(display.closes, 1);
+    EXPECT_EQ(display.shows, QList<Show>({Show{0, 0, 3, 132, true, false, false}}));
 
     // The hidden window does nothing.
     view.visible = false;
-    display.calls.clear();
-    beat.ComboBox1Change();
-    EXPECT_TRUE(display.calls.isEmpty());
+    display.clearRecord();
+    beat.timeSignatureChosen();
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, RecreateNeedsBeatOnAndKeepsADisplayForAutoInTheMainWindow)
 {
     settings.setup.beatOn = false;
     EXPECT_EQ(beat.RecreateBeatDisplay(0), 0);
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 
     settings.setup.beatOn = true;
     display.rect = QRect(50, 60, 132, 28);
     display.timeSignatureIndex = 0; // "Auto"
     EXPECT_EQ(beat.RecreateBeatDisplay(3), 132);
-    EXPECT_EQ(display.calls, QStringList({"close", "show 50,60,3,132"}));
-    EXPECT_EQ(beat.state.SpinEdit15Maximum, 3);
+    EXPECT_EQ(display.closes, 1);
+    EXPECT_EQ(display.shows, QList<Show>({Show{50, 60, 3, 132, false, false, false}}));
+    EXPECT_EQ(beat.state.beatMaximum, 3);
 
     display.timeSignatureIndex = 12;
-    display.calls.clear();
+    display.clearRecord();
     beat.RecreateBeatDisplay(12);
-    EXPECT_EQ(display.calls.last(), "show 50,60,12,132");
+    ASSERT_FALSE(display.shows.isEmpty());
+    const Show last = display.shows.last();
+    EXPECT_EQ(QList<int>({last.left, last.top, last.code, last.width}), QList<int>({50, 60, 12, 132}));
+    EXPECT_FALSE(last.head);
+    EXPECT_FALSE(last.eighths);
 }
 
 TEST_F(BeatControl, TitlesFollowTheCode)
@@ -312,7 +319,9 @@ TEST_F(BeatControl, TitlesFollowTheCode)
     editor.state.TimeMarkBeat = 9;
     beat.ShowTimeMarkPosition();
     beat.ShowTimeMarkPosition();
-    EXPECT_EQ(display.calls, QStringList({"caption 4/4 Takt 3,1", "caption 4/4 Takt 3,1"}));
+    EXPECT_EQ(display.captions, QStringList({"4/4 Takt 3,1", "4/4 Takt 3,1"}));
+    display.captions.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_EQ(editor.state.TimeMarkBeat, 9);
 
     editor.controls.timeSignature.selectText(QStringLiteral("12/8"));
@@ -323,9 +332,9 @@ TEST_F(BeatControl, TitlesFollowTheCode)
 
     // A display with a head label has no title bar to write.
     display.titleBar = false;
-    display.calls.clear();
+    display.clearRecord();
     beat.ShowTimeMarkPosition();
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
@@ -333,7 +342,7 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
     display.rect = QRect(10, 10, 165, 28);
     struct Case {
         QString text;
-        QString call; // empty: nothing happens
+        QString call; // "move X,Y", "caption TEXT"; empty: nothing happens
     };
     const Case cases[] = {
         {"100,200", "move 100,200"},
@@ -347,10 +356,17 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
         {"100,", ""},
     };
     for (const Case& c : cases) {
-        display.calls.clear();
+        display.clearRecord();
         display.rect.moveTo(10, 10);
         beat.MoveBeatDisplay(c.text);
-        EXPECT_EQ(display.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.text.toStdString();
+        QStringList done;
+        for (const QPoint& at : display.moves)
+            done << QStringLiteral("move %1,%2").arg(at.x()).arg(at.y());
+        for (const QString& caption : display.captions)
+            done << QStringLiteral("caption ") + caption;
+        EXPECT_EQ(done, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.text.toStdString();
+        EXPECT_TRUE(display.shows.isEmpty());
+        EXPECT_EQ(display.closes, 0);
     }
 
     int monitor = -1;
@@ -360,9 +376,9 @@ TEST_F(BeatControl, MovesStayOnTheWorkAreaOfTheDisplaysMonitor)
     EXPECT_FALSE(beat.PointOnBeatDisplayMonitor(100, 100));
 
     display.shown = false;
-    display.calls.clear();
+    display.clearRecord();
     beat.MoveBeatDisplay(QStringLiteral("100,200"));
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 class BeatCapture : public BeatControl {
@@ -390,21 +406,23 @@ protected:
 TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
 {
     beat.CaptureBeatPosition(150, 210);
-    EXPECT_EQ(beat.state.ListBox1, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
+    EXPECT_EQ(beat.state.beatPositions, QStringList({"Set:12  # 100,200", "Set:40  # 100,200"}));
     EXPECT_TRUE(editor.controls.beatPositionsVisible);
-    EXPECT_TRUE(beat.state.Button47Visible);
+    EXPECT_TRUE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatListRepaintRunning);
     EXPECT_FALSE(editor.controls.beatCaptureRunning);
-    EXPECT_EQ(beat.state.ListBox1Colour, kHighlightColour);
+    EXPECT_EQ(beat.state.beatPositionsColour, kHighlightColour);
     EXPECT_TRUE(view.visible);
     EXPECT_TRUE(editor.controls.runScript.checked);
-    EXPECT_EQ(display.calls, QStringList({"move 100,200", "move 100,200"}));
+    EXPECT_EQ(display.moves, QList<QPoint>({QPoint(100, 200), QPoint(100, 200)}));
+    display.moves.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_TRUE(pages.turns.isEmpty());
 
-    beat.ListBox1Click();
-    EXPECT_FALSE(beat.state.Button47Enabled);
-    beat.state.ListBox1Index = 1;
-    beat.ListBox1DblClick();
+    beat.beatPositionChosen();
+    EXPECT_FALSE(beat.state.closeListEnabled);
+    beat.state.chosenBeatPosition = 1;
+    beat.jumpToChosenBeatPosition();
     ASSERT_FALSE(pages.turns.isEmpty());
     EXPECT_EQ(pages.turns.first(), "rewind");
     EXPECT_EQ(pages.turns.count("next"), 1);
@@ -415,39 +433,40 @@ TEST_F(BeatCapture, SeveralHitsOpenTheListAndTheChosenOneTurnsItsPages)
     EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(display.title, "4/4 Takt 5,1");
     EXPECT_TRUE(editor.state.ScriptRunStarted);
-    EXPECT_TRUE(beat.state.Button47Enabled);
+    EXPECT_TRUE(beat.state.closeListEnabled);
 
     // "Close" puts everything back.
     editor.controls.runScript.checked = false;
-    beat.Button47Click();
-    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    beat.closeBeatPositions();
+    EXPECT_TRUE(beat.state.beatPositions.isEmpty());
     EXPECT_FALSE(editor.controls.beatPositionsVisible);
-    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_FALSE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatCaptureRunning);
     EXPECT_FALSE(editor.controls.beatListRepaintRunning);
     EXPECT_TRUE(editor.controls.runScript.checked);
-    EXPECT_EQ(beat.state.ListBox1Colour, beat.state.ListBoxNormalColour);
+    EXPECT_EQ(beat.state.beatPositionsColour, beat.state.listNormalColour);
 }
 
 TEST_F(BeatCapture, OneHitJumpsAtOnceAndNoHitGoesOnCapturing)
 {
     beat.CaptureBeatPosition(700, 310);
-    EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+    EXPECT_TRUE(beat.state.beatPositions.isEmpty());
     EXPECT_FALSE(editor.controls.beatPositionsVisible);
-    EXPECT_FALSE(beat.state.Button47Visible);
+    EXPECT_FALSE(beat.state.closeListVisible);
     EXPECT_TRUE(editor.controls.beatCaptureRunning);
     EXPECT_EQ(pages.turns.count("next"), 0);
     EXPECT_EQ(pages.turns.first(), "rewind");
     EXPECT_EQ(editor.state.ScriptResumeLine, 20);
     EXPECT_EQ(editor.controls.bar, 3);
-    EXPECT_EQ(display.calls.first(), "move 600,300");
+    ASSERT_FALSE(display.moves.isEmpty());
+    EXPECT_EQ(display.moves.first(), QPoint(600, 300));
     EXPECT_TRUE(view.visible);
 
     // Just outside: 10 pixels left of the position, and 1.5 display heights under it.
     for (QPoint outside : {QPoint(90, 210), QPoint(100, 242), QPoint(276, 210)}) {
         pages.turns.clear();
         beat.CaptureBeatPosition(outside.x(), outside.y());
-        EXPECT_TRUE(beat.state.ListBox1.isEmpty());
+        EXPECT_TRUE(beat.state.beatPositions.isEmpty());
         EXPECT_TRUE(pages.turns.isEmpty());
         EXPECT_TRUE(editor.controls.beatCaptureRunning);
         EXPECT_TRUE(editor.controls.runScript.checked);
@@ -506,12 +525,14 @@ TEST_F(BeatControl, LinePositionsMoveTheDisplayAndSelectTheCurrentLine)
 {
     editor.state.CurrentTableLine = 7;
     beat.ShowLineBeatPosition(QStringLiteral("00007: # 120, 340 >>;page two"));
-    EXPECT_EQ(display.calls, QStringList{"move 120,340"});
+    EXPECT_EQ(display.moves, QList<QPoint>{QPoint(120, 340)});
+    display.moves.clear();
+    EXPECT_TRUE(display.untouched());
     EXPECT_EQ(view.selected, 7);
 
-    display.calls.clear();
+    display.clearRecord();
     beat.ShowLineBeatPosition(QStringLiteral("00007: F0 F7"));
-    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_TRUE(display.untouched());
 }
 
 } // namespace

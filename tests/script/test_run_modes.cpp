@@ -1,6 +1,6 @@
 // The run modes on virtual time: the beat tick's run condition and the hidden
 // trigger, the time step, "Clock", "Clear", "First line", the editor's lock,
-// and the side-button poll of Timer2.
+// and the side-button poll of the beat capture.
 
 #include "tests/script/script_runner_fixture.h"
 
@@ -124,7 +124,7 @@ TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
             editor.state.TimeMarkAlertShowing = false;
             c.change();
             if (sendCommand)
-                runner().Button8Click();
+                runner().sendCommand();
             else
                 runner().ScriptBeatTick();
             EXPECT_EQ(takeSent().size(), (sendCommand ? c.sendCommandRuns : c.beatRuns) ? 1 : 0);
@@ -142,7 +142,7 @@ TEST_F(RunModes, TheHoldReleaseTicksTheTriggerDirectly)
     // The clock's sixth message: the wait ends and the box is ticked, whatever the beat.
     editor.state.ScriptWaitActive = false;
     counters.beat = 0;
-    runner().setCheckBox11(true);
+    runner().setRunTrigger(true);
     EXPECT_EQ(takeSent(), QStringList{"82 3C 00"});
 }
 
@@ -152,7 +152,7 @@ TEST_F(RunModes, SendTheTableShowsTheWaitedTimeMarkAndRunsFromTheResumeLine)
     view.visible = true;
     editor.state.ScriptResumeLine = 1;
     editor.state.ScriptWaitBeat = 9;
-    runner().Button3Click();
+    runner().sendTable();
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
     EXPECT_EQ(editor.controls.bar, 3);
     EXPECT_EQ(editor.controls.beat, 1);
@@ -166,10 +166,10 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
 {
     load({kBeatLine, "00001: 90 30 7F", "00002: 90 31 7F", "00003: 90 32 7F"});
     view.visible = true;
-    runner().Button24Click();
+    runner().toggleTimeStep();
     EXPECT_EQ(editor.controls.timeStepCaption, "Step Stop");
-    EXPECT_TRUE(runner().timer1Active());
-    EXPECT_EQ(runner().timer1Interval(), 800);
+    EXPECT_TRUE(runner().timeStepActive());
+    EXPECT_EQ(runner().timeStepInterval(), 800);
     EXPECT_TRUE(editor.controls.helpPictureVisible);
     EXPECT_FALSE(editor.controls.runButtonsEnabled);
     EXPECT_TRUE(editor.controls.timeStepEnabled);
@@ -182,18 +182,18 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     clock.advance(1);
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
 
-    runner().Button24MouseMove();
-    EXPECT_EQ(runner().timer1Interval(), 600);
-    runner().Button24MouseMove(); // resting there does not hold the timer off
+    runner().timeStepHovered();
+    EXPECT_EQ(runner().timeStepInterval(), 600);
+    runner().timeStepHovered(); // resting there does not hold the timer off
     clock.advance(600);
     EXPECT_EQ(takeSent(), QStringList{"90 31 7F"});
-    runner().Button24MouseLeave();
-    EXPECT_EQ(runner().timer1Interval(), 150);
+    runner().timeStepLeft();
+    EXPECT_EQ(runner().timeStepInterval(), 150);
     clock.advance(150);
     EXPECT_EQ(takeSent(), QStringList{"90 32 7F"});
 
     EXPECT_EQ(editor.controls.timeStepCaption, "Time step on");
-    EXPECT_FALSE(runner().timer1Active());
+    EXPECT_FALSE(runner().timeStepActive());
     EXPECT_FALSE(editor.controls.helpPictureVisible);
     EXPECT_TRUE(editor.controls.stepEnabled);
     EXPECT_EQ(editor.state.CurrentTableLine, 0);
@@ -201,38 +201,38 @@ TEST_F(RunModes, TheTimeStepRunsAtItsIntervalsAndEndsAtTheTableEnd)
     EXPECT_TRUE(takeSent().isEmpty());
 
     // The next start begins at the top again.
-    runner().Button24Click();
+    runner().toggleTimeStep();
     clock.advance(1600);
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
 
     // A second click stops it; so does a click on the interval.
-    runner().Button24Click();
-    EXPECT_FALSE(runner().timer1Active());
-    EXPECT_EQ(runner().timer1Interval(), 2000);
+    runner().toggleTimeStep();
+    EXPECT_FALSE(runner().timeStepActive());
+    EXPECT_EQ(runner().timeStepInterval(), 2000);
     EXPECT_TRUE(host.rscEnabled);
-    runner().Button24Click();
-    EXPECT_TRUE(runner().timer1Active());
-    runner().FloatSpinEdit1Click();
-    EXPECT_FALSE(runner().timer1Active());
+    runner().toggleTimeStep();
+    EXPECT_TRUE(runner().timeStepActive());
+    runner().stopTimeStep();
+    EXPECT_FALSE(runner().timeStepActive());
     EXPECT_EQ(editor.controls.timeStepCaption, "Time step on");
 }
 
 TEST_F(RunModes, TheTimeStepRefusesAnEmptyTableAndOffersTheSortFirst)
 {
-    runner().Button24Click();
-    EXPECT_FALSE(runner().timer1Active());
+    runner().toggleTimeStep();
+    EXPECT_FALSE(runner().timeStepActive());
 
     load({kBeatLine, "00001: 90 30 7F"});
     editor.state.ScriptModified = true;
     view.answers = {true};
-    runner().Button24Click();
+    runner().toggleTimeStep();
     EXPECT_EQ(view.questions, QStringList{"17266"});
-    EXPECT_FALSE(runner().timer1Active());
+    EXPECT_FALSE(runner().timeStepActive());
 
     view.answers = {false};
-    runner().Button24MouseLeave();
-    runner().Button24Click();
-    EXPECT_TRUE(runner().timer1Active());
+    runner().timeStepLeft();
+    runner().toggleTimeStep();
+    EXPECT_TRUE(runner().timeStepActive());
     EXPECT_FALSE(editor.state.ScriptModified);
 }
 
@@ -260,14 +260,14 @@ TEST_F(RunModes, ClockRefusesAChangedScript)
         view.shown.clear();
         counters.resets = 0;
         editor.controls.clock.checked = true;
-        runner().CheckBox12Change();
+        runner().clockToggled();
         EXPECT_EQ(editor.controls.clock.checked, c.on);
         EXPECT_EQ(view.shown, c.alerts);
         EXPECT_EQ(counters.resets, c.on ? 1 : 0);
     }
     EXPECT_EQ(counters.tickInBeat, -1);
     editor.controls.toLoop.checked = true; // "To loop"
-    runner().CheckBox12Change();
+    runner().clockToggled();
     EXPECT_EQ(counters.tickInBeat, 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
 {
     settings.FirstTimeMarkBar = 5;
     load({kBeatLine, "00001: 90 30 7F"});
-    runner().Button9Click();
+    runner().clearTable();
     EXPECT_EQ(view.questions, QStringList{"17275"});
     EXPECT_EQ(editor.scriptTable.lineCount(), 2);
 
@@ -283,7 +283,7 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     editor.state.TimeMarkTable = {QStringLiteral("*1")};
     editor.state.TimeMarkPassTable = {TimeMarkPassRow{}};
     editor.ScriptLineCounter = 40;
-    runner().Button9Click();
+    runner().clearTable();
     EXPECT_TRUE(editor.scriptTable.isEmpty());
     EXPECT_TRUE(editor.state.TimeMarkTable.isEmpty());
     EXPECT_TRUE(editor.state.TimeMarkPassTable.isEmpty());
@@ -291,9 +291,9 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     EXPECT_EQ(editor.ScriptLineCounter, 0);
     EXPECT_EQ(editor.controls.bar, 5);
     EXPECT_EQ(editor.state.ReplaceTextLine, kNoReplaceLine);
-    EXPECT_EQ(display.calls.filter("move"), QStringList{"move 0,0"});
-    EXPECT_TRUE(host.calls.contains("closeNoteKeyTabs"));
-    EXPECT_TRUE(host.calls.contains("CloseOverlayText"));
+    EXPECT_EQ(display.moves, QList<QPoint>{QPoint(0, 0)});
+    EXPECT_GE(host.noteKeyTabCloses, 1);
+    EXPECT_GE(host.overlayCloses, 1);
 
     // With the chord list shown the question is which list goes.
     view.questions.clear();
@@ -301,7 +301,7 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     editor.chordList.setLines({"00001: * 1"});
     editor.controls.chordListVisible = true;
     view.answers = {true, true};
-    runner().Button9Click();
+    runner().clearTable();
     EXPECT_EQ(view.questions, QStringList({"17275", "17276"}));
     EXPECT_TRUE(editor.chordList.isEmpty());
     EXPECT_EQ(editor.scriptTable.lineCount(), 1);
@@ -310,10 +310,10 @@ TEST_F(RunModes, ClearAsksEmptiesTheTableAndResetsTheEditor)
     // A loader's silent clear asks nothing, once.
     view.questions.clear();
     editor.state.ClearWithoutAsking = true;
-    runner().Button9Click();
+    runner().clearTable();
     EXPECT_TRUE(view.questions.isEmpty());
     EXPECT_FALSE(editor.state.ClearWithoutAsking);
-    runner().Button9Click();
+    runner().clearTable();
     EXPECT_EQ(view.questions, QStringList{"17275"});
 }
 
@@ -322,7 +322,7 @@ TEST_F(RunModes, ClearWhileRecordingPartChangesWritesTheResetAndPartLines)
     editor.controls.recordOn.checked = true;
     editor.controls.partChange.checked = true;
     editor.state.ClearWithoutAsking = true;
-    runner().Button9Click();
+    runner().clearTable();
     ASSERT_EQ(editor.scriptTable.lineCount(), 2);
     EXPECT_TRUE(editor.scriptTable.line(0).startsWith("00000: F0 7E 7F 09 01 F7 00"));
     EXPECT_TRUE(editor.scriptTable.line(0).endsWith(";SysEx Gm Reset"));
@@ -346,7 +346,7 @@ TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
     editor.state.BeatDisplayFlags = 6;
     editor.state.ScriptRunStarted = true;
     editor.controls.bar = 9;
-    runner().Button6Click();
+    runner().goToFirstLine();
     EXPECT_EQ(editor.state.NextJumpNumber, 1);
     EXPECT_EQ(editor.controls.nextJump, 1);
     EXPECT_EQ(editor.state.ScriptResumeLine, 0);
@@ -360,7 +360,12 @@ TEST_F(RunModes, FirstLineRewindsTheScriptAndTheViewer)
     for (int i = 0; i < 10; ++i)
         rewind << "back";
     EXPECT_EQ(pages.turns, rewind);
-    EXPECT_EQ(host.calls, QStringList({"CloseOverlayText", "ShowTimeMarkPosition"}));
+    EXPECT_EQ(host.overlayCloses, 1);
+    EXPECT_EQ(host.timeMarkShows, 1);
+    EXPECT_TRUE(host.beatDisplayMoves.isEmpty());
+    EXPECT_TRUE(host.hints.isEmpty());
+    EXPECT_TRUE(host.capturedPositions.isEmpty());
+    EXPECT_EQ(host.noteKeyTabCloses, 0);
 }
 
 TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
@@ -397,11 +402,11 @@ TEST_F(RunModes, TheLockFreesOrLocksTheEditorAndHandsOverRsc)
     EXPECT_TRUE(host.rscEnabled);
     EXPECT_FALSE(host.rsc);
 
-    runner().CheckBox15Change(); // "Run script" mirrors into "RSC"
+    runner().runScriptToggled(); // "Run script" mirrors into "RSC"
     EXPECT_TRUE(host.rsc);
 }
 
-TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
+TEST_F(RunModes, TheBeatCapturePollHandsSideButtonPositionsOutsideTheWindowToTheCapture)
 {
     editor.controls.beatCaptureRunning = true;
     runner().syncTimers();
@@ -415,17 +420,17 @@ TEST_F(RunModes, Timer2HandsSideButtonPositionsOutsideTheWindowToTheCapture)
         {{501, 400}, true, true}, {{50, 60}, false, false},
     };
     for (const Case& c : cases) {
-        host.calls.clear();
+        host.clearRecord();
         desktop.setPointerPos(c.at);
         desktop.setPointerButtonDown(platform::PointerButton::Side1, c.down);
         clock.advance(250);
-        EXPECT_EQ(host.callsOf("CaptureBeatPosition").size(), c.captured ? 1 : 0) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(host.capturedPositions.size(), c.captured ? 1 : 0) << c.at.x() << "," << c.at.y();
     }
     // A press between two polls counts once.
-    host.calls.clear();
+    host.clearRecord();
     desktop.pressPointerButton(platform::PointerButton::Side1);
     clock.advance(500);
-    EXPECT_EQ(host.callsOf("CaptureBeatPosition"), QStringList{"CaptureBeatPosition 50,60"});
+    EXPECT_EQ(host.capturedPositions, QList<QPoint>{QPoint(50, 60)});
 }
 
 } // namespace

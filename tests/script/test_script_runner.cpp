@@ -118,14 +118,18 @@ TEST_F(Interpreter, WaitsSetTheBeatCounterBackByTheWaitedBars)
     }
 
     // The display says it waits: in its title, or with "w" on its head label.
-    display.calls.clear();
+    display.clearRecord();
     load({kBeatLine, "00001: % 1"});
     runFrom(1);
-    EXPECT_EQ(display.calls, QStringList{"caption 4/4  Waiting"});
+    EXPECT_EQ(display.captions, QStringList{"4/4  Waiting"});
+    display.captions.clear();
+    EXPECT_TRUE(display.untouched());
     editor.state.BeatDisplayHead = true;
-    display.calls.clear();
+    display.clearRecord();
     runFrom(1);
-    EXPECT_EQ(display.calls, QStringList{"label w"});
+    EXPECT_EQ(display.barLabels, QStringList{"w"});
+    display.barLabels.clear();
+    EXPECT_TRUE(display.untouched());
 }
 
 TEST_F(Interpreter, JumpsAreTakenInTheirPassOnly)
@@ -224,8 +228,8 @@ TEST_F(Interpreter, BeatFlagsHideTheDisplayAndStopItsMoves)
     load({kBeatLine, "00001: &2", "00002: # 100,200", "00003: &1", "00004: # 110,200", "00005: &4",
           "00006: # 120,200", "00007: &3", "00008: # 130,200"});
     runFrom(0);
-    EXPECT_EQ(host.callsOf("MoveBeatDisplay"), QStringList({"MoveBeatDisplay 110,200", "MoveBeatDisplay 130,200"}));
-    EXPECT_EQ(display.calls.filter("shown"), QStringList({"shown 1", "shown 0", "shown 1"}));
+    EXPECT_EQ(host.beatDisplayMoves, QStringList({"110,200", "130,200"}));
+    EXPECT_EQ(display.shownChanges, QList<bool>({true, false, true}));
     EXPECT_EQ(editor.state.BeatDisplayFlags, 0u);
 
     // A beat-size line clears both flags.
@@ -241,20 +245,22 @@ TEST_F(Interpreter, PageMarksTurnTheViewerAndHintsFollowTheNextPosition)
         QStringList lines;
         bool setLoop;
         QStringList turns;
-        QStringList hostCalls;
+        QStringList moves;
+        QStringList hints;
     };
     const Case cases[] = {
         {{"00001: # 100,200 >2", "00002: # 300,200 !! Chorus"},
          false,
          {"next", "next"},
-         {"MoveBeatDisplay 100,200", "ShowHintOverlay  300,200 !! Chorus", "MoveBeatDisplay 300,200 !! Chorus"}},
-        {{"00001: # <0"}, false, {"rewind"}, {}},
-        {{"00001: # >3"}, false, {"next", "next", "next"}, {}},
-        {{"00001: # >x"}, false, {"next"}, {}},
-        {{"00001: # <2"}, false, {"back", "back"}, {}},
+         {"100,200", "300,200 !! Chorus"},
+         {" 300,200 !! Chorus"}},
+        {{"00001: # <0"}, false, {"rewind"}, {}, {}},
+        {{"00001: # >3"}, false, {"next", "next", "next"}, {}, {}},
+        {{"00001: # >x"}, false, {"next"}, {}, {}},
+        {{"00001: # <2"}, false, {"back", "back"}, {}, {}},
         // "Set loop" turns no page; the mark then stays in the position.
-        {{"00001: # 100,200 >2"}, true, {}, {"MoveBeatDisplay 100,200 >2"}},
-        {{"00001: $ 1,1,0 >2"}, false, {"next", "next"}, {}},
+        {{"00001: # 100,200 >2"}, true, {}, {"100,200 >2"}, {}},
+        {{"00001: $ 1,1,0 >2"}, false, {"next", "next"}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join('|').toStdString());
@@ -262,11 +268,11 @@ TEST_F(Interpreter, PageMarksTurnTheViewerAndHintsFollowTheNextPosition)
         editor.controls.setLoop.checked = c.setLoop;
         editor.state.NextJumpNumber = 1;
         pages.turns.clear();
-        host.calls.clear();
+        host.clearRecord();
         runFrom(1);
         EXPECT_EQ(pages.turns, c.turns);
-        EXPECT_EQ(host.callsOf("MoveBeatDisplay") + host.callsOf("ShowHintOverlay"),
-                  QStringList(c.hostCalls.filter("Move")) + c.hostCalls.filter("Hint"));
+        EXPECT_EQ(host.beatDisplayMoves, c.moves);
+        EXPECT_EQ(host.hints, c.hints);
         EXPECT_FALSE(editor.state.ScriptPageTurnActive);
     }
 }
@@ -294,7 +300,7 @@ TEST_F(Interpreter, CommentMarksBeepAndTitleTheDisplayInTheEditorOnly)
     load({kBeatLine, "00001: 90 30 7F\t;(+) Chorus beep"});
     runFrom(1);
     EXPECT_EQ(host.beeps, 0);
-    EXPECT_TRUE(display.calls.filter("caption").isEmpty());
+    EXPECT_TRUE(display.captions.isEmpty());
 
     view.visible = true;
     runFrom(1);
@@ -324,7 +330,7 @@ TEST_F(Interpreter, AMalformedTimeMarkIsReportedInTheEditorAndTwoStarsEndTheRun)
     int nestedTriggers = 0;
     const auto trigger = [&] {
         ++nestedTriggers;
-        runner().Button8Click();
+        runner().sendCommand();
     };
     struct TriggeringView : RunnerView {
         std::function<void()> onMessage;
@@ -389,10 +395,10 @@ TEST_F(Interpreter, StepExecutesOneLineAndJumpsToTheTargetLine)
     EXPECT_EQ(editor.controls.bar, 2);
     EXPECT_EQ(editor.controls.beat, 1);
     EXPECT_EQ(editor.state.TimeMarkBeat, 5);
-    EXPECT_EQ(host.callsOf("ShowTimeMarkPosition").size(), 1);
+    EXPECT_EQ(host.timeMarkShows, 1);
     step();
     EXPECT_EQ(pages.turns, QStringList{"next"});
-    EXPECT_EQ(host.callsOf("MoveBeatDisplay"), QStringList{"MoveBeatDisplay 100,200"});
+    EXPECT_EQ(host.beatDisplayMoves, QStringList{"100,200"});
     step();
     EXPECT_EQ(editor.state.CurrentTableLine, 2);
     EXPECT_EQ(editor.state.NextJumpNumber, 2);
@@ -436,7 +442,7 @@ TEST_F(Interpreter, TheQuietStepRecordsThePassesOfEachTimeMark)
     EXPECT_EQ(row(2), QList<int>({2}));
     EXPECT_TRUE(takeSent().isEmpty());
     EXPECT_TRUE(pages.turns.isEmpty());
-    EXPECT_TRUE(host.callsOf("ShowTimeMarkPosition").isEmpty());
+    EXPECT_EQ(host.timeMarkShows, 0);
 
     // A loop passes its time mark more often than a row holds: the row
     // keeps its first 20 passes, and the quiet step counts loops as passes.

@@ -155,7 +155,9 @@ TEST_F(BeatDisplay, TheHeadOptionShowsABarLabelInAFramelessWindow)
     // Closing clears the script's header options and the overlay text.
     form->CloseBeatDisplay();
     EXPECT_FALSE(player.head);
-    EXPECT_EQ(monitor.calls, QStringList({"CloseOverlayText"}));
+    EXPECT_EQ(monitor.overlayCloses, 1);
+    monitor.overlayCloses = 0;
+    EXPECT_TRUE(monitor.untouched());
     EXPECT_EQ(settingsWritten, 0) << "the place is remembered only in Pdf/Word setup";
 }
 
@@ -280,13 +282,16 @@ TEST_F(BeatDisplay, MouseAndWheelWorkOnlyWhileTheShortcutBarIsShown)
     form->ShowBeatDisplay(500, 500, 4, 0);
     form->BeatOnMouseDown(1, 0, 3, 4);
     form->BeatMouseWheelDown();
-    EXPECT_TRUE(monitor.calls.isEmpty());
+    EXPECT_TRUE(monitor.untouched());
     EXPECT_EQ(form->window()->pos(), QPoint(500, 500));
 
     headerVisible = true;
     form->BeatOnMouseDown(1, 0, 3, 4);
     form->BeatOnMouseUp(1, 0, 3, 4);
-    EXPECT_EQ(monitor.calls, QStringList({"Button31MouseDown(1,0,3,4)", "Button31MouseUp(1,0,3,4)"}));
+    using Drag = midi::FakeScriptMonitor::Drag;
+    EXPECT_EQ(monitor.dragStarts, QList<Drag>({Drag{1, 0, 3, 4}}));
+    EXPECT_EQ(monitor.dragStops, QList<Drag>({Drag{1, 0, 3, 4}}));
+    EXPECT_FALSE(monitor.dragging);
     form->BeatMouseWheelDown();
     EXPECT_EQ(form->window()->pos(), QPoint(498, 500));
     form->BeatMouseWheelUp();
@@ -306,7 +311,7 @@ TEST_F(BeatDisplay, AMarkClickReleasesAWaitingBeatButton)
     player.buttonWaiting = true;
     form->BeatMark(3)->click();
     EXPECT_EQ(player.buttonState, QStringLiteral("*")) << "Button4 does not read Cancel";
-    monitor.button4Cancel = true;
+    monitor.chordCheckWaits = true;
     form->BeatMark(3)->click();
     EXPECT_EQ(player.buttonState, QStringLiteral(","));
 }

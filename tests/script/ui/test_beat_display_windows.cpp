@@ -97,7 +97,7 @@ TEST_F(ScriptWindowBeat, OptionsWithoutASignatureGiveTheTimedNote)
     ASSERT_EQ(messages.records().size(), 1u);
     EXPECT_EQ(messages.records().front().kind, foundation::MessageWindowKind::TimedNote);
     EXPECT_EQ(messages.records().front().ms, kBeatOptionNoteMs);
-    EXPECT_TRUE(form.editor().beat().state.CheckBox14.checked);
+    EXPECT_TRUE(form.editor().beat().state.eighthNote.checked);
 }
 
 TEST_F(ScriptWindowBeat, SeveralHitsShowTheListWithCloseUnderItAndARightClickClosesIt)
@@ -144,11 +144,11 @@ TEST(BeatDisplayFormLink, ReachesTheBeatDisplayWindow)
                                    midi::ui::MainBeatControls{});
     BeatDisplayFormLink link(form, code);
 
-    EXPECT_FALSE(link.BeatDisplayForm());
+    EXPECT_FALSE(link.displayExists());
     link.setBeatSignatureCode(6);
     EXPECT_EQ(code, 6);
     link.ShowBeatDisplay(300, 400, link.BeatSignatureCode(), 112);
-    ASSERT_TRUE(link.BeatDisplayForm());
+    ASSERT_TRUE(link.displayExists());
     EXPECT_TRUE(link.isShown());
     EXPECT_TRUE(link.hasTitleBar());
     EXPECT_EQ(link.bounds(), QRect(300, 400, 112, 28));
@@ -157,8 +157,10 @@ TEST(BeatDisplayFormLink, ReachesTheBeatDisplayWindow)
     link.setCaption(QStringLiteral("6/8 Takt 2,1"));
     EXPECT_EQ(form.window()->windowTitle(), "6/8 Takt 2,1");
     link.CloseBeatDisplay();
-    EXPECT_FALSE(link.BeatDisplayForm());
-    EXPECT_EQ(monitor.calls, QStringList{"CloseOverlayText"});
+    EXPECT_FALSE(link.displayExists());
+    EXPECT_EQ(monitor.overlayCloses, 1);
+    monitor.overlayCloses = 0;
+    EXPECT_TRUE(monitor.untouched());
 
     // With a head label the display has no title bar.
     player.head = true;
