@@ -749,7 +749,8 @@ bool Table::append()
 {
     if (!ensureBrowse() || !ensureWritable())
         return false;
-    m_buffer = QByteArray(m_header.recordLength, ' ');
+    // Blanked in place: a bulk of appends should not allocate a row each.
+    m_buffer.fill(' ', m_header.recordLength);
     setState(TableState::Append);
     return true;
 }
@@ -861,6 +862,17 @@ bool Table::rewriteFile(const QByteArray& records, quint32 count)
     m_header.productionMdx = false;
     m_headerCleaned = true;
     return true;
+}
+
+// Grows the record area by doubling through reserve(), which reallocates in
+// place: a plain append copies the whole area into fresh memory whenever it
+// grows, and touching fresh pages is what a build of many rows mostly paid.
+void Table::appendRecord(const QByteArray& record)
+{
+    const qsizetype needed = m_data.size() + record.size();
+    if (needed > m_data.capacity())
+        m_data.reserve(std::max(needed, 2 * m_data.capacity()));
+    m_data.append(record);
 }
 
 bool Table::beginBulkAppend()
@@ -994,7 +1006,7 @@ bool Table::post()
             return false;
         }
     }
-    m_data.append(m_buffer);
+    appendRecord(m_buffer);
     for (Tag& tag : m_tags) {
         auto it = std::lower_bound(tag.order.begin(), tag.order.end(), rec, [&](quint32 e, quint32 p) {
             return tagLess(tag, recordPtr(e), e, p);

@@ -232,6 +232,7 @@ private:
     void setCurrent(quint32 recNo, bool bof, bool eof);
     void updateOrders(quint32 recNo, const QByteArray& before, const QByteArray& after, bool wasVisible);
 
+    void appendRecord(const QByteArray& record);
     bool writeAt(qint64 offset, const QByteArray& bytes);
     bool writeHeaderUpdate();
     bool rewriteFile(const QByteArray& records, quint32 count);
