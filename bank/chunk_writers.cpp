@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string_view>
 
 namespace brenkolt::bank {
 
@@ -239,12 +240,15 @@ BankMemoryPresent ScanBankMemories(const QString& BankFile)
     QFile file(BankFile);
     if (!file.open(QIODevice::ReadOnly))
         return present;
-    const QByteArray data = file.read(kImageSize);
+    const QByteArray data = file.read(std::min(file.size(), qint64(kImageSize)));
     const qint64 count = data.size();
-    static const QByteArray kMemoryMarker("BHd\0", 4);
+    // string_view's find skips to the marker's first byte with memchr.
+    constexpr std::string_view kMemoryMarker("BHd\0", 4);
+    const std::string_view bytes(data.constData(), size_t(data.size()));
     int m = 1;
-    for (qsizetype i = data.indexOf(kMemoryMarker); i >= 0 && m < 11; i = data.indexOf(kMemoryMarker, i + 1)) {
-        if (readU16(data, i + 4) != 0 && isItemAt(data, i + 6, 1, count))
+    for (size_t i = bytes.find(kMemoryMarker); i != std::string_view::npos && m < 11;
+         i = bytes.find(kMemoryMarker, i + 1)) {
+        if (readU16(data, qint64(i) + 4) != 0 && isItemAt(data, qint64(i) + 6, 1, count))
             present[size_t(m)] = true;
         ++m;
     }

@@ -7,6 +7,7 @@
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -58,9 +59,12 @@ const ListenTable::BankInfo& ListenTable::bankInfo(const QByteArray& subDir, con
     // working folder.
     if (platform::isFolderSet(folder) && !subDir.isEmpty() && !bankFile.isEmpty()) {
         QString path = wanted;
-        if (!QFileInfo(path).isFile())
+        bool isFile = QFileInfo(path).isFile();
+        if (!isFile) {
             path = platform::resolveCaseInsensitive(wanted);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            isFile = !path.isEmpty() && QFileInfo(path).isFile();
+        }
+        if (isFile) {
             info.path = path;
             info.present = bank::ScanBankMemories(path);
         }
@@ -158,21 +162,36 @@ bool ListenTable::createTable()
     }
     const QString path = joinFolder(db, QLatin1String(ListenFileName));
     m_table->close();
-    QString error;
-    // Removes the table with its index file in whatever spelling it was left.
-    if (!Table::deleteTable(path, &error)) {
-        tell(m_context.messages, foundation::UserMessage::alert(error));
-        return false;
-    }
     m_table->setFilePath(path);
-    m_loader = std::make_unique<Table>(path);
-    // The rows are written once at the end: nobody reads the table while it
-    // is being filled.
+    // The new table is filled beside the old one, which stays whole until the
+    // new one is complete; the rows are written once at the end.
+    m_loader = std::make_unique<Table>(builtPath());
     if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive) || !m_loader->beginBulkAppend()) {
         tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
+        m_loader.reset();
+        QFile::remove(builtPath());
         return false;
     }
     return true;
+}
+
+QString ListenTable::builtPath() const
+{
+    return m_table->filePath() + QStringLiteral(".new");
+}
+
+// Closes the filled table and puts it in place of the old one with its index
+// file; a failure leaves the old table and removes the new one.
+bool ListenTable::placeTable(bool filled)
+{
+    m_loader.reset();
+    QString error;
+    if (filled && Table::replaceTable(builtPath(), m_table->filePath(), &error))
+        return true;
+    QFile::remove(builtPath());
+    if (!error.isEmpty())
+        tell(m_context.messages, foundation::UserMessage::alert(error));
+    return false;
 }
 
 bool ListenTable::appendRow(Table& table, const ListenRow& row)
@@ -253,12 +272,13 @@ bool ListenTable::BuildListenTable(const QString& Name)
         }
         if (!ok) {
             tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
-            m_loader.reset();
+            placeTable(false);
             return false;
         }
     }
     m_entryCount = count;
-    m_loader.reset();
+    if (!placeTable(true))
+        return false;
 
     // The rows go in through a table object without tags, and the tags are
     // sorted once afterwards: the same orders as tags kept up row by row.
@@ -267,7 +287,9 @@ bool ListenTable::BuildListenTable(const QString& Name)
     const QList<IndexTag> present = m_table->indexTags();
     for (const IndexTag& tag : listenTags()) {
         const bool same = std::any_of(present.begin(), present.end(), [&](const IndexTag& t) {
-            return t.name == tag.name && t.field == tag.field && t.options == tag.options;
+            // The engine keeps the field's name as the file spells it.
+            return t.name == tag.name && qstricmp(t.field.constData(), tag.field.constData()) == 0
+                   && t.options == tag.options;
         });
         if (!same && !m_table->addIndexTag(tag.name, QString::fromLatin1(tag.field), tag.options))
             return failTable();

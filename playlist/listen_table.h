@@ -104,6 +104,8 @@ private:
     bool viewerMissing(const QString& bankPath, const QByteArray& mem, const QByteArray& view);
     bool failTable();
     bool createTable();
+    QString builtPath() const;
+    bool placeTable(bool filled);
     static bool appendRow(platform::dbf::Table& table, const ListenRow& row);
 
     PlaylistContext m_context;

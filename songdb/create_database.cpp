@@ -70,6 +70,23 @@ QSet<QString> folderFileNames(const QString& folder)
     return names;
 }
 
+// The FNR link files below the Bank folder, by their path relative to it with
+// exact case (the link is opened by its exact name). Most memories have no
+// link, and a failed open per memory cost more than reading the bank.
+QSet<QString> fnrLinkFiles(const QString& bankFolder)
+{
+    QSet<QString> files;
+    const QString base = bankFolder.endsWith(QLatin1Char('/')) ? bankFolder : bankFolder + QLatin1Char('/');
+    QDirIterator it(bankFolder, {QLatin1Char('*') + QLatin1String(kFnrSuffix)},
+                    QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(base))
+            files.insert(path.mid(base.size()));
+    }
+    return files;
+}
+
 QByteArray sixDigits(int number)
 {
     return QByteArray::number(number).rightJustified(6, '0').right(6);
@@ -521,11 +538,13 @@ bool CreateDatabase::buildTables()
     // progress, rows) stays in bank order below.
     struct MemoryRow {
         QByteArray name; // up to its first dot
+        QByteArray nameExt;
         bool special = false;
-        QString pdf, txt;
+        QByteArray pdf, txt;
         int fnr = kNoFnrNumber;
     };
     struct ReadBank {
+        QString bankFile, subDir;
         bank::BankNamesScan names;
         int bankFnr = kNoFnrNumber;
         QList<MemoryRow> memories;
@@ -544,35 +563,45 @@ bool CreateDatabase::buildTables()
         const qsizetype dot = name.indexOf('.');
         if (dot >= 0)
             name.truncate(dot);
-        row.pdf = QStringLiteral("Not set");
-        row.txt = QStringLiteral("Not set");
+        row.pdf = "Not set";
+        row.txt = "Not set";
         if (name != "NewRegist") {
             QString n = platform::fromUtf8OrCp1252(name).trimmed();
             n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
             if (inPdf(n + QStringLiteral(".pdf")))
-                row.pdf = n + QStringLiteral(".pdf");
+                row.pdf = utf8(n + QStringLiteral(".pdf"));
             else if (inPdf(n + QStringLiteral(".bok")))
-                row.pdf = n + QStringLiteral(".bok");
+                row.pdf = utf8(n + QStringLiteral(".bok"));
             if (inDoc(n + QLatin1Char('.') + docExt))
-                row.txt = n + QLatin1Char('.') + docExt;
+                row.txt = utf8(n + QLatin1Char('.') + docExt);
         }
+        row.nameExt = platform::ReplaceUmlauts(name);
         row.name = name;
         return row;
     };
     const QStringList banks = m_banks;
     const QString bankFolder = m_bankFolder;
-    const auto readBank = [&banks, &base, &bankFolder, &modelName, &oldTags, &memoryRow, channel](qsizetype index) {
+    const QSet<QString> fnrFiles = fnrLinkFiles(bankFolder);
+    const auto readFnr = [&](const QString& subDir, const QString& bankFile, int memory, int& highest) {
+        if (!fnrFiles.contains(subDir + QLatin1Char('/') + fnrLinkFileName(bankFile, memory)))
+            return kNoFnrNumber;
+        return ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, memory, channel, highest);
+    };
+    const auto readBank = [&banks, &base, &modelName, &oldTags, &memoryRow, &readFnr](qsizetype index) {
         ReadBank read;
         const QString& path = banks.at(index);
         const QString relative = QDir::cleanPath(path).mid(base.size());
-        const QString bankFile = QFileInfo(relative).fileName();
-        const QString subDir = QFileInfo(relative).path();
+        const QFileInfo relativeInfo(relative);
+        read.bankFile = relativeInfo.fileName();
+        read.subDir = relativeInfo.path();
+        const QString& bankFile = read.bankFile;
+        const QString& subDir = read.subDir;
         read.names = bank::ScanBankNamesAndTags(path, true, modelName, &oldTags);
         int highest = 0;
-        read.bankFnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, 0, channel, highest);
+        read.bankFnr = readFnr(subDir, bankFile, 0, highest);
         for (const bank::MemoryNameEntry& entry : read.names.result.memoryNames) {
             MemoryRow row = memoryRow(entry);
-            row.fnr = ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, entry.number, channel, highest);
+            row.fnr = readFnr(subDir, bankFile, entry.number, highest);
             read.memories << row;
         }
         return read;
@@ -596,9 +625,9 @@ bool CreateDatabase::buildTables()
     for (qsizetype index = 0; index < m_banks.size() && !tableError; ++index) {
         m_ui.processEvents();
         const QString& path = m_banks.at(index);
-        const QString relative = QDir::cleanPath(path).mid(base.size());
-        const QString bankFile = QFileInfo(relative).fileName();
-        const QString subDir = QFileInfo(relative).path();
+        ReadBank read = reader.take(index);
+        const QString& bankFile = read.bankFile;
+        const QString& subDir = read.subDir;
         m_ui.setCurrentText(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankFile);
         const int bankSnr = ++SongCounter;
 
@@ -615,7 +644,6 @@ bool CreateDatabase::buildTables()
                 m_warnBankName = bankFile;
         }
 
-        ReadBank read = reader.take(index);
         const bank::BankNamesAndTags names = bank::NumberScannedTags(std::move(read.names), &m_tagList, false);
         const QByteArray bsnr = sixDigits(bankSnr);
         const QByteArray subDirBytes = utf8(subDir);
@@ -718,13 +746,13 @@ bool CreateDatabase::buildTables()
             regs.setValue(r.MEM, QByteArray::number(entry.number));
             regs.setValue(r.BANK, name);
             regs.setValue(r.SUBDIR, subDirBytes);
-            regs.setValue(r.PDF, utf8(row.pdf));
-            regs.setValue(r.TXT, utf8(row.txt));
+            regs.setValue(r.PDF, row.pdf);
+            regs.setValue(r.TXT, row.txt);
             regs.setValue(r.FNR, fnr);
             regs.setValue(r.SNR, QByteArray::number(++SongCounter));
             regs.setValue(r.NR, nr);
             regs.setValue(r.BSNR, bsnr);
-            regs.setValue(r.BANKEXT, platform::ReplaceUmlauts(name));
+            regs.setValue(r.BANKEXT, row.nameExt);
             regs.setValue(r.SUBDIREXT, subDirExt);
             post(regs);
         }

@@ -55,10 +55,13 @@ public:
         m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
         Result result = std::move(*m_results[size_t(index)]);
         m_results[size_t(index)].reset();
+        // Workers wait for room only when they are a whole window ahead; waking
+        // one for every item taken cost the taking thread more than its rows.
+        const bool full = m_next >= m_taken + m_window;
         m_taken = index + 1;
         lock.unlock();
-        // One more item may be started now; one worker is enough to wake.
-        m_room.notify_one();
+        if (full)
+            m_room.notify_one(); // one more item may be started now
         return result;
     }
 

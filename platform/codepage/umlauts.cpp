@@ -3,6 +3,7 @@
 
 #include "platform/codepage/umlauts.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -73,6 +74,10 @@ QByteArray applySteps(QByteArray text, const std::array<Replacement, N>& steps)
 
 QByteArray ReplaceUmlauts(const QByteArray& text)
 {
+    // Every form replaced starts with a high byte; plain ASCII (most names)
+    // needs none of the steps.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return quint8(c) < 0x80; }))
+        return text;
     return applySteps(text, kReplaceSteps);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -192,13 +193,43 @@ bool Table::deleteTable(const QString& filePath, QString* error)
         return failed(QStringLiteral("the table is open in another window or program"));
     if (QFile::exists(filePath) && !QFile::remove(filePath))
         return failed(QStringLiteral("cannot be deleted"));
+    return removeIndexFiles(filePath, error);
+}
+
+bool Table::removeIndexFiles(const QString& filePath, QString* error)
+{
     const QFileInfo info(filePath);
     const QString mdx = info.completeBaseName() + QStringLiteral(".mdx");
     const QDir dir = info.absoluteDir();
     for (const QString& name : dir.entryList(QDir::Files)) {
-        if (name.compare(mdx, Qt::CaseInsensitive) == 0 && !QFile::remove(dir.filePath(name)))
-            return failed(QStringLiteral("its index file %1 cannot be deleted").arg(name));
+        if (name.compare(mdx, Qt::CaseInsensitive) == 0 && !QFile::remove(dir.filePath(name))) {
+            if (error)
+                *error = QStringLiteral("%1: its index file %2 cannot be deleted").arg(nativePath(filePath), name);
+            return false;
+        }
     }
+    return true;
+}
+
+bool Table::replaceTable(const QString& builtPath, const QString& filePath, QString* error)
+{
+    auto failed = [&](const QString& what) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(nativePath(filePath), what);
+        return false;
+    };
+    if (!isFree(filePath))
+        return failed(QStringLiteral("the table is open in another window or program"));
+    if (!removeIndexFiles(filePath, error))
+        return false;
+#ifdef Q_OS_UNIX
+    // rename() replaces the old file in one step.
+    if (::rename(QFile::encodeName(builtPath).constData(), QFile::encodeName(filePath).constData()) != 0)
+        return failed(QStringLiteral("cannot be replaced (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+#else
+    if ((QFile::exists(filePath) && !QFile::remove(filePath)) || !QFile::rename(builtPath, filePath))
+        return failed(QStringLiteral("cannot be replaced"));
+#endif
     return true;
 }
 
@@ -494,8 +525,15 @@ void Table::sortTag(Tag& tag)
     tag.order.resize(m_header.recordCount);
     for (quint32 i = 0; i < m_header.recordCount; ++i)
         tag.order[i] = i + 1;
-    std::sort(tag.order.begin(), tag.order.end(),
-              [&](quint32 a, quint32 b) { return tagLess(tag, recordPtr(a), a, b); });
+    // tagLess() with the key's place worked out once: tags are sorted whole on
+    // every open, so this comparison is what opening a table mostly costs.
+    const qsizetype length = m_header.recordLength;
+    const char* keys = m_data.constData() + m_header.offsets[tag.field];
+    const size_t width = size_t(m_header.fields[tag.field].length);
+    std::sort(tag.order.begin(), tag.order.end(), [&](quint32 a, quint32 b) {
+        const int c = std::memcmp(keys + qsizetype(a - 1) * length, keys + qsizetype(b - 1) * length, width);
+        return c != 0 ? c < 0 : a < b;
+    });
 }
 
 void Table::rebuildView()
@@ -749,7 +787,8 @@ bool Table::append()
 {
     if (!ensureBrowse() || !ensureWritable())
         return false;
-    m_buffer = QByteArray(m_header.recordLength, ' ');
+    // Blanked in place: a bulk of appends should not allocate a row each.
+    m_buffer.fill(' ', m_header.recordLength);
     setState(TableState::Append);
     return true;
 }
@@ -861,6 +900,17 @@ bool Table::rewriteFile(const QByteArray& records, quint32 count)
     m_header.productionMdx = false;
     m_headerCleaned = true;
     return true;
+}
+
+// Grows the record area by doubling through reserve(), which reallocates in
+// place: a plain append copies the whole area into fresh memory whenever it
+// grows, and touching fresh pages is what a build of many rows mostly paid.
+void Table::appendRecord(const QByteArray& record)
+{
+    const qsizetype needed = m_data.size() + record.size();
+    if (needed > m_data.capacity())
+        m_data.reserve(std::max(needed, 2 * m_data.capacity()));
+    m_data.append(record);
 }
 
 bool Table::beginBulkAppend()
@@ -994,7 +1044,7 @@ bool Table::post()
             return false;
         }
     }
-    m_data.append(m_buffer);
+    appendRecord(m_buffer);
     for (Tag& tag : m_tags) {
         auto it = std::lower_bound(tag.order.begin(), tag.order.end(), rec, [&](quint32 e, quint32 p) {
             return tagLess(tag, recordPtr(e), e, p);

@@ -71,6 +71,10 @@ public:
     bool create(const QList<FieldDef>& fields);
     // Deletes the .dbf and its index file (same base name, ".mdx" in any case).
     static bool deleteTable(const QString& filePath, QString* error);
+    // Puts a table written beside the old one (builtPath) in its place in one
+    // rename, so that the old table stays whole until the new one is complete;
+    // the old one's index file goes. Refused while the old table is open.
+    static bool replaceTable(const QString& builtPath, const QString& filePath, QString* error);
 
     bool open(OpenMode mode = OpenMode::Shared);
     // Posts a pending edit or append first.
@@ -208,6 +212,7 @@ private:
         WildcardPattern pattern;
     };
 
+    static bool removeIndexFiles(const QString& filePath, QString* error);
     bool fail(const QString& what);
     bool failFile(const QString& what);
     bool ensureBrowse();
@@ -232,6 +237,7 @@ private:
     void setCurrent(quint32 recNo, bool bof, bool eof);
     void updateOrders(quint32 recNo, const QByteArray& before, const QByteArray& after, bool wasVisible);
 
+    void appendRecord(const QByteArray& record);
     bool writeAt(qint64 offset, const QByteArray& bytes);
     bool writeHeaderUpdate();
     bool rewriteFile(const QByteArray& records, quint32 count);

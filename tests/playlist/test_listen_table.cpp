@@ -220,6 +220,31 @@ TEST_F(ListenTableTest, UnopenablePlaylistGivesAnEmptyTableAndTheAlert)
     EXPECT_FALSE(f.file.isOpen());
 }
 
+TEST_F(ListenTableTest, TheOldTableStaysWholeUntilTheNewOneTakesItsPlace)
+{
+    writePlaylist(QStringLiteral("Live.tsv"), "Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n");
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    const QString table = QStringLiteral("DB/") + QLatin1String(ListenFileName);
+    const QByteArray before = f.read(table);
+    listen.Dbf3().close();
+
+    // Another holder keeps the table: the new rows never replace it, and the
+    // table built beside it does not stay behind.
+    writePlaylist(QStringLiteral("Other.tsv"), "Song B\tI:/Bank/Pop/Song.RGT\t2\tOFF\n");
+    {
+        Table other(f.path(table));
+        ASSERT_TRUE(other.open());
+        EXPECT_FALSE(listen.BuildListenTable(QStringLiteral("Other")));
+    }
+    EXPECT_EQ(f.sink.keys().size(), 1u);
+    EXPECT_EQ(f.read(table), before);
+    EXPECT_FALSE(f.exists(table + QStringLiteral(".new")));
+
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Other")));
+    EXPECT_EQ(value(1, lfTitle), QByteArray("Song B"));
+    EXPECT_FALSE(f.exists(table + QStringLiteral(".new")));
+}
+
 TEST_F(ListenTableTest, EditorLoadingOrdersByBankAndLeavesTheGridAlone)
 {
     writePlaylist(QStringLiteral("Live.tsv"), "Z\tI:/Bank/Pop/Song.RGT\t3\tOFF\nY\tI:/Bank/Pop/Empty.RGT\t0\tOFF\n");
