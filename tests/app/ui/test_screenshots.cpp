@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
@@ -121,6 +123,14 @@ TEST_F(Screenshots, MainWindowSetupPlaylistAndDisplayModeBar)
     script::ui::TForm17& bar = *windows->Form17;
     ASSERT_TRUE(bar.isVisible());
     EXPECT_FALSE(bar.sectionText(0).isEmpty());
+    // Each key's legend shows whole in the bar's bold font.
+    const QFontMetrics metrics(bar.HeaderControl1->font());
+    for (int section = 0; section < script::ui::TForm17::kSectionCount; ++section) {
+        if (bar.sectionWidth(section) > 0) {
+            EXPECT_GT(bar.sectionWidth(section), metrics.horizontalAdvance(bar.sectionText(section)))
+                << qPrintable(bar.sectionText(section));
+        }
+    }
     take(bar, "display-mode-shortcut-bar");
 }
 
