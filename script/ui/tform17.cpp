@@ -175,8 +175,12 @@ void TForm17::FormActivate()
         if (shownPart(text).isEmpty())
             continue;
         HeaderControl1->setSectionHidden(i, false);
-        HeaderControl1->resizeSection(i, kSectionWidth);
-        total += kSectionWidth;
+        // A legend written for narrower fonts still shows whole: the section
+        // grows to its text, never below its usual width.
+        const int textWidth = HeaderControl1->fontMetrics().horizontalAdvance(text) + kSectionTextMargin;
+        const int width = std::max(kSectionWidth, textWidth);
+        HeaderControl1->resizeSection(i, width);
+        total += width;
     }
     const int headerHeight = HeaderControl1->sizeHint().height();
     HeaderControl1->setGeometry(0, 0, std::max(0, total - 2), headerHeight);

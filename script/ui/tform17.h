@@ -36,6 +36,8 @@ class TForm17 : public QWidget {
 public:
     static constexpr int kSectionCount = 11;
     static constexpr int kSectionWidth = 140;
+    // Room beside a section's text for the header's own padding.
+    static constexpr int kSectionTextMargin = 16;
 
     explicit TForm17(QWidget* parent = nullptr);
 
