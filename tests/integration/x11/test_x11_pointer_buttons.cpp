@@ -1,6 +1,6 @@
 // The pointer-button query on the fixture's display: the first side button
 // (X button 8), held and let go by the XTest user, as the script window's
-// Timer2 polls it.
+// beat-capture poll reads it.
 
 #include "tests/integration/x11/x11_fixture.h"
 

@@ -94,7 +94,12 @@ TEST_F(ShortcutBarWindow, TheAdapterCarriesThePerformancesRequests)
     bar.showBar();
     EXPECT_TRUE(bar.barVisible());
     bar.FormActivate();
-    EXPECT_EQ(form.width(), 140);
+    // One section: the bar is as wide as it, at least its usual width and
+    // wide enough for the legend.
+    EXPECT_EQ(form.width(), form.sectionWidth(4));
+    EXPECT_GE(form.sectionWidth(4), TForm17::kSectionWidth);
+    EXPECT_GT(form.sectionWidth(4),
+              form.HeaderControl1->fontMetrics().horizontalAdvance(QStringLiteral("S_key=Script show")));
     bar.hideBar();
     EXPECT_FALSE(bar.barVisible());
 }
