@@ -352,7 +352,9 @@ private:
     void FormCloseQuery();
     void connectMenu();
     void runHousekeeping();
-    // Steps 1 to 6 of the common opener; true when the window is to be prepared.
+    // The checks every tool window of the menu shares before it opens: no song
+    // table, a window already shown (restored), a busy function (refused);
+    // true when the window is to be prepared.
     bool openTool(ToolOpener tool, QWidget* window, const std::function<void()>& beforeToolNote = {});
     MenuLinks& links();
 
