@@ -2,6 +2,8 @@
 
 #include "app/setup_options.h"
 
+#include "foundation/captions.h"
+
 namespace brenkolt::app {
 
 namespace {
@@ -219,7 +221,7 @@ QString docFolderCaption(const QString& extension)
     QString text = extension.trimmed();
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
-    return text + QStringLiteral(" folder");
+    return text + foundation::caption(" folder");
 }
 
 SetupFit FitSetupToMonitor(const QRect& workArea, const QRect& monitorBounds, int windowTop, bool AskIfSmall)

@@ -690,5 +690,37 @@
         <source>45. Create the database (Create Database).</source>
         <translation>45. Die Datenbank erstellen (Datenbank erstellen).</translation>
     </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Memory on</source>
+        <translation>Speicher an</translation>
+    </message>
+    <message>
+        <source>Memory off</source>
+        <translation>Speicher aus</translation>
+    </message>
+    <message>
+        <source>NewRegist on</source>
+        <translation>NeuRegist an</translation>
+    </message>
+    <message>
+        <source>NewRegist off</source>
+        <translation>NeuRegist aus</translation>
+    </message>
+    <message>
+        <source> Question </source>
+        <translation> Frage </translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation>-Ordner</translation>
+    </message>
 </context>
 </TS>

@@ -3,12 +3,13 @@
 // caption catalogue (a Qt translation file) gives each its German text, so that
 // English mode shows exactly what the windows set.
 
+#include "foundation/captions.h"
+
 class QWidget;
 
 namespace brenkolt::app::ui {
 
-// The translation context of every caption in the catalogue.
-inline constexpr const char* kCaptionContext = "Captions";
+using foundation::kCaptionContext;
 
 // Replaces the window's title and the captions of its labels, buttons, group
 // boxes and menus, and the lines of its read-only memos, by their catalogue

@@ -2,6 +2,8 @@
 
 #include "app/ui/message_windows.h"
 
+#include "foundation/captions.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -82,8 +84,8 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
                      | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_window->setObjectName(QStringLiteral("MessageDialogForm"));
     m_window->setWindowTitle(request.kind == foundation::MessageWindowKind::Question
-                                 ? QStringLiteral(" Question ")
-                                 : QStringLiteral("Note"));
+                                 ? foundation::caption(" Question ")
+                                 : foundation::caption("Note"));
     m_window->setAutoFillBackground(true);
     applyColours(m_window.get(), QPalette::Window, request.backColour);
 

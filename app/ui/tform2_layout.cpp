@@ -3,6 +3,8 @@
 
 #include "app/ui/tform2.h"
 
+#include "foundation/captions.h"
+
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "foundation/midi_port_control.h"
@@ -76,7 +78,7 @@ void TForm2::ShowStatusHelp(bool Show)
 
 void TForm2::ResetMainLayout()
 {
-    GroupBox3->setTitle(QStringLiteral("Memory"));
+    GroupBox3->setTitle(foundation::caption("Memory"));
     GroupBox1->hide();
     Button1->hide();
     BitBtn6->hide();
@@ -98,7 +100,7 @@ void TForm2::ResetMainLayout()
 
 void TForm2::LockMainWindow()
 {
-    GroupBox3->setTitle(QStringLiteral("Memory"));
+    GroupBox3->setTitle(foundation::caption("Memory"));
     enableAll({DBGrid1, ComboBox2, ComboBox1, DBNavigator1, SpeedButton1, ComboBox3}, false);
     hideAll({Label9, Label7, Label11, Label8, Label10, Label12, Label3});
     enableAll({Button10, Button11, Button12, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7}, false);
@@ -118,7 +120,7 @@ void TForm2::UnlockMainWindow()
     DBGrid1->setEnabled(true);
     SpeedButton1->setEnabled(false);
     ComboBox3->setEnabled(false);
-    GroupBox3->setTitle(QStringLiteral("Memory"));
+    GroupBox3->setTitle(foundation::caption("Memory"));
     enableAll({ComboBox2, ComboBox1, DBNavigator1}, true);
     for (QWidget* w : {Label9, Label7, Label11, Label8, Label10, Label12, Label3})
         w->show();

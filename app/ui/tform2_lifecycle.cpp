@@ -3,6 +3,8 @@
 
 #include "app/ui/tform2.h"
 
+#include "foundation/captions.h"
+
 #include "foundation/app_context.h"
 #include "app/config_lists.h"
 #include "foundation/drive_list.h"
@@ -187,7 +189,7 @@ void TForm2::setInitialValuesA()
     BitBtn7->setText(QStringLiteral("CallPageOff"));
     hide();
     ToggleBox1->setEnabled(false);
-    ToggleBox2->setText(QStringLiteral("Memory on"));
+    ToggleBox2->setText(foundation::caption("Memory on"));
     RegCondition = QStringLiteral("REG=\"BF\"");
     BankCondition = QStringLiteral("BankExt=\"*\"");
     SubDirCondition = QStringLiteral("SubDir=\"*\"");

@@ -2,6 +2,8 @@
 
 #include "songdb/ui/song_filter_handlers.h"
 
+#include "foundation/captions.h"
+
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_grid.h"
@@ -143,7 +145,7 @@ void SongFilterHandlers::ToggleBox1Change()
         return;
     const bool pressed = m_c.ToggleBox1->isChecked();
     m_database.filter().RegCondition = pressed ? kRegAll : kRegNamedMemories;
-    m_c.ToggleBox1->setText(pressed ? QStringLiteral("NewRegist off") : QStringLiteral("NewRegist on"));
+    m_c.ToggleBox1->setText(pressed ? foundation::caption("NewRegist off") : foundation::caption("NewRegist on"));
     setFilter(m_database.filter().threeParts());
 }
 
@@ -156,18 +158,18 @@ void SongFilterHandlers::ToggleBox2Change()
     if (pressed) {
         if (m_c.ToggleBox1)
             m_c.ToggleBox1->setEnabled(true);
-        m_c.ToggleBox2->setText(QStringLiteral("Memory off"));
+        m_c.ToggleBox2->setText(foundation::caption("Memory off"));
         const bool newRegist = m_c.ToggleBox1 && m_c.ToggleBox1->isChecked();
         m_database.filter().setRowView(true, newRegist);
         if (m_c.ToggleBox1)
-            m_c.ToggleBox1->setText(newRegist ? QStringLiteral("NewRegist off") : QStringLiteral("NewRegist on"));
+            m_c.ToggleBox1->setText(newRegist ? foundation::caption("NewRegist off") : foundation::caption("NewRegist on"));
     } else {
         if (m_c.ToggleBox1) {
             m_c.ToggleBox1->setChecked(false);
-            m_c.ToggleBox1->setText(QStringLiteral("NewRegist on"));
+            m_c.ToggleBox1->setText(foundation::caption("NewRegist on"));
             m_c.ToggleBox1->setEnabled(false);
         }
-        m_c.ToggleBox2->setText(QStringLiteral("Memory on"));
+        m_c.ToggleBox2->setText(foundation::caption("Memory on"));
         m_database.filter().setRowView(false, false);
     }
     if (m_c.DBGrid1)

@@ -32,6 +32,8 @@
 #include "sync/ui/tform3.h"
 
 #include "app/language_choice.h"
+#include "app/setup_options.h"
+#include "foundation/captions.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -103,6 +105,14 @@ TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
                                  : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
     EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
+    // Captions set while the program runs come from the same catalogue.
+    EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->text(),
+              german ? QStringLiteral("Speicher an") : QStringLiteral("Memory on"));
+    EXPECT_EQ(main().findChild<QGroupBox*>(QStringLiteral("GroupBox3"))->title(),
+              german ? QStringLiteral("Speicher") : QStringLiteral("Memory"));
+    EXPECT_EQ(foundation::caption(" Question "), german ? QStringLiteral(" Frage ") : QStringLiteral(" Question "));
+    EXPECT_EQ(app::docFolderCaption(QStringLiteral("txt")),
+              german ? QStringLiteral("Txt-Ordner") : QStringLiteral("Txt folder"));
     // Captions the program compares stay as the windows set them; the start
     // sets the language toggle's caption later.
     auto* language = main().findChild<QPushButton*>(QStringLiteral("ToggleBox3"));

@@ -1,0 +1,19 @@
+#pragma once
+// Captions that code sets while the program runs ("Memory off", a message
+// window's title) come from the same caption catalogue as the windows' own:
+// English exactly as written without a catalogue, German with one.
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace brenkolt::foundation {
+
+// The translation context of every caption in the catalogue.
+inline constexpr const char* kCaptionContext = "Captions";
+
+inline QString caption(const char* english)
+{
+    return QCoreApplication::translate(kCaptionContext, english);
+}
+
+} // namespace brenkolt::foundation
