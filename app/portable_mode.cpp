@@ -5,11 +5,11 @@
 
 #include "foundation/last_config.h"
 #include "foundation/settings_lines.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <optional>
@@ -56,12 +56,10 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
 
 bool writeLines(const QString& path, const QList<QByteArray>& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QByteArray& line : lines)
-        file.write(line + "\r\n");
-    return file.commit();
+        bytes += line + "\r\n";
+    return platform::writeWholeFile(path, bytes).isEmpty();
 }
 
 QString withoutTrailingSlash(const QString& drive)

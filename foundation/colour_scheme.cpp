@@ -2,8 +2,9 @@
 
 #include "foundation/colour_scheme.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace brenkolt::foundation {
 
@@ -179,8 +180,7 @@ ColourSetResult saveColourSet(const QString& programDir, int n, const ColourSche
     QByteArray content;
     for (int index : kFileOrder)
         content += QByteArray::number(static_cast<qint32>(scheme.item(index))) + "\r\n";
-    QSaveFile file(programDir + colourSetFileName(n));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!platform::writeWholeFile(programDir + colourSetFileName(n), content).isEmpty())
         return {ColourSetStatus::FileUnavailable, 0};
     return {};
 }

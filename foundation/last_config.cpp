@@ -2,8 +2,9 @@
 
 #include "foundation/last_config.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace brenkolt::foundation {
 
@@ -20,13 +21,16 @@ int readLastConfig(const QString& programDir)
 
 bool writeLastConfig(const QString& programDir, int number)
 {
-    QSaveFile file(programDir + QLatin1String(kLastConfigFileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = QByteArray::number(number) + "\r\n";
-    if (file.write(text) != text.size())
-        return false;
-    return file.commit();
+    return writeLastConfigOrSayWhy(programDir, number).isEmpty();
+}
+
+QString writeLastConfigOrSayWhy(const QString& programDir, int number)
+{
+    const QString path = programDir + QLatin1String(kLastConfigFileName);
+    const QString reason = platform::writeWholeFile(path, QByteArray::number(number) + "\r\n");
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Directory or file no write access: ") + path + QLatin1Char('\n') + reason;
 }
 
 } // namespace brenkolt::foundation

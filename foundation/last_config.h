@@ -17,5 +17,8 @@ int readLastConfig(const QString& programDir);
 // temporary file. False when the file could not be written; the old file then
 // stays as it was.
 bool writeLastConfig(const QString& programDir, int number);
+// The same, for a window that must say when it failed: empty on success, else
+// the text of the standard box with the whole path and the system's reason.
+QString writeLastConfigOrSayWhy(const QString& programDir, int number);
 
 } // namespace brenkolt::foundation

@@ -6,16 +6,14 @@
 #include "foundation/midi_port_control.h"
 #include "foundation/settings_lines.h"
 #include "platform/codepage/codepage.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace brenkolt::foundation {
 
@@ -492,27 +490,9 @@ QString infoFolderFor(const QString& bankFolder)
 }
 
 // The system's reason when the file could not be written, empty on success.
-// The old file stays as it was until the new one is complete. Unbuffered, so
-// that a short write (a full disk, a file-size limit) is seen here: a buffered
-// one can end in a commit that reports success for a truncated file.
 QString writeFile(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const QByteArray bytes = encodeSettingsLines(lines);
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int code = errno;
-        const QString qtReason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        file.cancelWriting();
-        if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
-            return QString::fromLocal8Bit(std::strerror(code));
-        return qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return platform::writeWholeFile(path, encodeSettingsLines(lines));
 }
 
 bool programDirIsVolumeRoot(const QString& programDir)

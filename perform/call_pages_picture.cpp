@@ -2,10 +2,11 @@
 
 #include "perform/call_pages_picture.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace brenkolt::perform {
 
@@ -24,11 +25,7 @@ bool InstallCallPagesPicture(const QString& programDir)
         return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(builtIn.readAll());
-    return file.commit();
+    return platform::writeWholeFile(path, builtIn.readAll()).isEmpty();
 }
 
 } // namespace brenkolt::perform

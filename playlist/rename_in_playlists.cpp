@@ -115,7 +115,8 @@ bool isDroppedLine(QByteArrayView line)
 ReplaceResult replaceFileContent(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write is seen here and not taken for success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return ReplaceResult::CannotCreate;
     if (file.write(content) != content.size()) {
         file.cancelWriting();

@@ -3,6 +3,7 @@
 
 #include "script/script_editor.h"
 
+#include "platform/paths/whole_file.h"
 #include "script/script_lines.h"
 
 #include "foundation/program_dir.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace brenkolt::script {
 
@@ -168,15 +168,11 @@ void ScriptEditor::saveScript()
     state.ScriptFileName = info.fileName();
 
     // A failed write must leave the old file whole and say so.
-    QSaveFile file(info.filePath());
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written)
-        written = file.write(scriptFileBytes(scriptTable.lines(), chordList.lines())) >= 0 && file.commit();
-    else
-        file.cancelWriting();
-    if (!written)
-        m_view->showMessage(
-            foundation::UserMessage::alert(QStringLiteral("The file could not be written: ") + info.filePath()));
+    const QString reason =
+        platform::writeWholeFile(info.filePath(), scriptFileBytes(scriptTable.lines(), chordList.lines()));
+    if (!reason.isEmpty())
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The file could not be written: ")
+                                                           + info.filePath() + QLatin1Char('\n') + reason));
     changed();
 }
 

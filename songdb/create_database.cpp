@@ -15,6 +15,7 @@
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
@@ -25,7 +26,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <memory>
@@ -217,12 +217,10 @@ bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList)
 {
     if (tagList.isEmpty() || isUnset(dbFolder))
         return false;
-    QSaveFile file(clean(dbFolder) + QStringLiteral("/Tag.txt"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString& entry : tagList)
-        file.write(entry.section(QLatin1Char(' '), 0, 0).toUtf8() + "\r\n");
-    return file.commit();
+        bytes += entry.section(QLatin1Char(' '), 0, 0).toUtf8() + "\r\n";
+    return platform::writeWholeFile(clean(dbFolder) + QStringLiteral("/Tag.txt"), bytes).isEmpty();
 }
 
 CreateDatabase::CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,

@@ -2,11 +2,12 @@
 
 #include "songdb/fnr_midi_file.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace brenkolt::songdb {
 
@@ -133,9 +134,7 @@ FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCo
         out.lastFile = path;
         if (QFileInfo::exists(path))
             continue;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(FnrMidiBytes(FnrCounter, channel)) != kFnrFileSize
-            || !file.commit()) {
+        if (!platform::writeWholeFile(path, FnrMidiBytes(FnrCounter, channel)).isEmpty()) {
             out.message = foundation::UserMessage::alert(QStringLiteral("2497"), path);
             return out;
         }

@@ -1449,7 +1449,8 @@ void TForm1::ComboBox2Change()
         savedFilter = m_setupServices->songTableFilter();
 
     const int number = foundation::configNumberOfItem(comboBox(2)->currentText());
-    foundation::writeLastConfig(m_context->programDir, number);
+    if (const QString problem = foundation::writeLastConfigOrSayWhy(m_context->programDir, number); !problem.isEmpty())
+        m_services->prompts.ShowMessage(problem);
     s.ConfigFileName = foundation::configFileNameFor(number);
 
     // A defective configuration file ends the program: nothing more is opened or created.

@@ -294,7 +294,8 @@ void TForm13::Button1Click()
     setup->update();
     if (main)
         main->update();
-    foundation::writeLastConfig(m_context->programDir, n);
+    if (const QString problem = foundation::writeLastConfigOrSayWhy(m_context->programDir, n); !problem.isEmpty())
+        m_services->prompts.ShowMessage(problem);
 
     m_services->songDatabase.OpenSongDatabase();
     m_services->setup->FillPlaylistNames();

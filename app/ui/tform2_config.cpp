@@ -79,7 +79,8 @@ void TForm2::ComboBox1Change()
     }
 
     const int number = foundation::configNumberOfItem(ComboBox1->currentText());
-    foundation::writeLastConfig(m_context.programDir, number);
+    if (const QString problem = foundation::writeLastConfigOrSayWhy(m_context.programDir, number); !problem.isEmpty())
+        m_services.prompts.ShowMessage(problem);
     s.ConfigFileName = foundation::configFileNameFor(number);
 
     const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));

@@ -550,4 +550,19 @@ TEST(SettingsLastConfig, MissingOrBadFileCountsAsZeroAndWritesOneLine)
     EXPECT_EQ(readLastConfig(home.path()), 12);
 }
 
+TEST(SettingsLastConfig, AFailedWriteNamesThePathAndKeepsTheOldNumber)
+{
+    TempHome home;
+    ASSERT_TRUE(writeLastConfig(home.path(), 3));
+    // A program folder that is not there stands in for one the user cannot
+    // write (which root could still write).
+    const QString missing = home.path() + QStringLiteral("gone/");
+    const QString problem = writeLastConfigOrSayWhy(missing, 5);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("Directory or file no write access: ") + missing
+                                   + QStringLiteral("LastConfig.ini\n")))
+        << qPrintable(problem);
+    EXPECT_GT(problem.size(), problem.indexOf(QLatin1Char('\n')) + 1) << "the system's reason follows";
+    EXPECT_EQ(readLastConfig(home.path()), 3);
+}
+
 } // namespace
