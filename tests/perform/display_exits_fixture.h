@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(state.DisplayModeActive);
         windows.clearCalls();
         dm.forget();
+        texts.forget();
     }
 
     // SNR 1 bank Pop/A.RGT (memories 2, 3) with tag 07, SNR 4 Pop/B.RGT, SNR 5

@@ -27,6 +27,7 @@ protected:
         mode.StartDisplayHooks();
         windows.clearCalls();
         dm.forget();
+        texts.forget();
     }
 
     void press(int virtualKey, bool alt = false, bool repeat = false)

@@ -15,6 +15,7 @@ public:
     {
         record(QStringLiteral("showMainWindow"));
         mainVisible = true;
+        ++mainWindowShows;
     }
     void focusMainWindow() override { record(QStringLiteral("focusMainWindow")); }
     void bringMainWindowToFront() override { record(QStringLiteral("bringMainWindowToFront")); }
@@ -57,16 +58,26 @@ public:
     {
         record(QStringLiteral("showPlaylist"));
         playlistVisible = true;
+        ++playlistShows;
     }
     void focusPlaylist() override { record(QStringLiteral("focusPlaylist")); }
     void bringPlaylistToFront() override { record(QStringLiteral("bringPlaylistToFront")); }
-    void restorePlaylistPosition() override { record(QStringLiteral("restorePlaylistPosition")); }
+    void restorePlaylistPosition() override
+    {
+        record(QStringLiteral("restorePlaylistPosition"));
+        ++playlistPositionRestores;
+    }
     void setPlaylistNextEnabled(bool enabled) override
     {
         record(QStringLiteral("setPlaylistNextEnabled(%1)").arg(int(enabled)));
+        playlistNextEnabled = enabled;
     }
 
-    void showMusicFinder() override { record(QStringLiteral("showMusicFinder")); }
+    void showMusicFinder() override
+    {
+        record(QStringLiteral("showMusicFinder"));
+        ++musicFinderShows;
+    }
 
     void setCallPagesActive(bool active) override
     {
@@ -95,6 +106,10 @@ public:
     {
         calls.clear();
         songJumps.clear();
+        mainWindowShows = 0;
+        playlistShows = 0;
+        playlistPositionRestores = 0;
+        musicFinderShows = 0;
         mainTimeSignatureChoice = -1;
         nextSongs = 0;
         musicFinderOpenings = 0;
@@ -115,6 +130,11 @@ public:
     bool songNavigationEnabled = true;
     bool callPagesShown = true;
     int musicFinderOpenings = 0;
+    int mainWindowShows = 0;
+    int playlistShows = 0;
+    int playlistPositionRestores = 0;
+    int musicFinderShows = 0;
+    bool playlistNextEnabled = false;
     QStringList calls;
 
 private:

@@ -33,7 +33,11 @@ public:
         record(QStringLiteral("hideBar"));
         barVisible = false;
     }
-    void bringBarToFront() override { record(QStringLiteral("bringBarToFront")); }
+    void bringBarToFront() override
+    {
+        record(QStringLiteral("bringBarToFront"));
+        ++barFronts;
+    }
     void setBarHeight(int height) override
     {
         record(QStringLiteral("setBarHeight(%1)").arg(height));
@@ -68,10 +72,12 @@ public:
     {
         record(QStringLiteral("showScriptWindow"));
         scriptVisible = true;
+        ++scriptWindowShows;
     }
     void hideScriptWindow() override {
         record(QStringLiteral("hideScriptWindow"));
         scriptVisible = false;
+        ++scriptWindowHides;
     }
     void keepScriptWindowOnTop(bool onTop) override
     {
@@ -112,8 +118,16 @@ public:
         record(QStringLiteral("setTimeSignatureChoice(%1)").arg(index));
         scriptTimeSignature = index;
     }
-    void showMarkBar(int bar) override { record(QStringLiteral("showMarkBar(%1)").arg(bar)); }
-    void showMarkBeat(int beat) override { record(QStringLiteral("showMarkBeat(%1)").arg(beat)); }
+    void showMarkBar(int bar) override
+    {
+        record(QStringLiteral("showMarkBar(%1)").arg(bar));
+        markBarShown = bar;
+    }
+    void showMarkBeat(int beat) override
+    {
+        record(QStringLiteral("showMarkBeat(%1)").arg(beat));
+        markBeatShown = beat;
+    }
     int scriptLineCount() const override { return static_cast<int>(table.size()); }
     QString scriptLine(int index) const override { return table.value(index); }
     void replaceScriptLine(int index, const QString& line) override
@@ -139,22 +153,44 @@ public:
     void setScriptLinesEnabled(bool enabled) override
     {
         record(QStringLiteral("setScriptLinesEnabled(%1)").arg(int(enabled)));
+        scriptLinesEnabled = enabled;
     }
-    void markScriptSaved() override { record(QStringLiteral("markScriptSaved")); }
+    void markScriptSaved() override
+    {
+        record(QStringLiteral("markScriptSaved"));
+        scriptSaved = true;
+    }
     void setScriptSortEnabled(bool enabled) override
     {
         record(QStringLiteral("setScriptSortEnabled(%1)").arg(int(enabled)));
         scriptSortEnabled = enabled;
     }
-    void saveScriptAs(const QString& FileName) override { record(QStringLiteral("saveScriptAs(%1)").arg(FileName)); }
+    void saveScriptAs(const QString& FileName) override
+    {
+        record(QStringLiteral("saveScriptAs(%1)").arg(FileName));
+        scriptsSavedAs.append(FileName);
+    }
 
     // Script player.
-    void rewindScript() override { record(QStringLiteral("rewindScript")); }
-    void selectScriptLine(int LineIndex) override { record(QStringLiteral("selectScriptLine(%1)").arg(LineIndex)); }
-    void insertTimeMark(QChar Mode) override { record(QStringLiteral("insertTimeMark(%1)").arg(Mode)); }
+    void rewindScript() override
+    {
+        record(QStringLiteral("rewindScript"));
+        ++scriptRewinds;
+    }
+    void selectScriptLine(int LineIndex) override
+    {
+        record(QStringLiteral("selectScriptLine(%1)").arg(LineIndex));
+        selectedScriptLine = LineIndex;
+    }
+    void insertTimeMark(QChar Mode) override
+    {
+        record(QStringLiteral("insertTimeMark(%1)").arg(Mode));
+        timeMarksInserted.append(Mode);
+    }
     void rebuildBeatSizeLine(QChar Mode) override
     {
         record(QStringLiteral("rebuildBeatSizeLine(%1)").arg(Mode));
+        beatSizeLineModes.append(Mode);
         // The player rebuilds line 0 ("~") and keeps what follows.
         if (table.isEmpty())
             table.append(QStringLiteral("~"));
@@ -167,13 +203,25 @@ public:
         record(QStringLiteral("applyAutoBeatDisplay"));
         return autoBeatDisplayWorks;
     }
-    void placeBeatDisplay(const QString& XY) override { record(QStringLiteral("placeBeatDisplay(%1)").arg(XY)); }
+    void placeBeatDisplay(const QString& XY) override
+    {
+        record(QStringLiteral("placeBeatDisplay(%1)").arg(XY));
+        beatDisplayPlacedAt = XY;
+    }
     int beatsPerBar() const override { return beatsInBar; }
-    void closeOverlayText() override { record(QStringLiteral("closeOverlayText")); }
+    void closeOverlayText() override
+    {
+        record(QStringLiteral("closeOverlayText"));
+        overlayTextOpen = false;
+    }
     int currentScriptLine() const override { return currentTableLine; }
     int firstTimeMarkBar() const override { return firstMarkBar; }
     int beatDisplayWidth() const override { return beatWidth; }
-    void setBeatDisplayHead(bool on) override { record(QStringLiteral("setBeatDisplayHead(%1)").arg(int(on))); }
+    void setBeatDisplayHead(bool on) override
+    {
+        record(QStringLiteral("setBeatDisplayHead(%1)").arg(int(on)));
+        beatDisplayHeadOn = on;
+    }
     void requestTimeLineReset(bool on) override
     {
         record(QStringLiteral("requestTimeLineReset(%1)").arg(int(on)));
@@ -211,6 +259,7 @@ public:
     void closeBeatDisplay() override {
         record(QStringLiteral("closeBeatDisplay"));
         beatDisplayExists = false;
+        ++beatDisplayCloses;
     }
     int beatCount() const override { return beatCounter; }
     int beatSignatureCode() const override { return signatureCode; }
@@ -259,6 +308,7 @@ public:
     {
         record(QStringLiteral("showTimedNote(%1,%2)").arg(message.key).arg(ms));
         notes.append(message.key);
+        timedNotes.append({message.key, ms});
     }
     bool callPagesActive() const override { return callPagesOn; }
     bool callPagesWindowOpen() const override { return callPagesWindow; }
@@ -266,6 +316,7 @@ public:
     void showRegistrationSequence(const QString& Path) override
     {
         record(QStringLiteral("showRegistrationSequence(%1)").arg(Path));
+        registrationSequencesShown.append(Path);
     }
 
     // Playlists.
@@ -274,6 +325,7 @@ public:
     {
         record(QStringLiteral("fillPlaylistNames"));
         addToPlaylistListEmpty = false;
+        ++playlistNameFills;
     }
     QRect addToPlaylistBounds() const override { return addToPlaylistRect; }
     void moveAddToPlaylist(QPoint topLeft) override
@@ -281,7 +333,11 @@ public:
         record(QStringLiteral("moveAddToPlaylist(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
         addToPlaylistRect.moveTopLeft(topLeft);
     }
-    void showAddToPlaylist() override { record(QStringLiteral("showAddToPlaylist")); }
+    void showAddToPlaylist() override
+    {
+        record(QStringLiteral("showAddToPlaylist"));
+        addToPlaylistShown = true;
+    }
     void nextPlaylistSong() override { ++playlistNexts; }
 
     // Number-pad scripts.
@@ -326,7 +382,11 @@ public:
         record(QStringLiteral("setMusicFinderToolsEnabled(%1)").arg(int(enabled)));
         musicFinderToolsEnabled = enabled;
     }
-    void bringMusicFinderToFront() override { record(QStringLiteral("bringMusicFinderToFront")); }
+    void bringMusicFinderToFront() override
+    {
+        record(QStringLiteral("bringMusicFinderToFront"));
+        ++musicFinderFronts;
+    }
 
     // Forgets what was done so far; the windows keep their state.
     void forget()
@@ -338,6 +398,19 @@ public:
         beatDisplayMoves.clear();
         playlistNexts = 0;
         programmeControlReturns = 0;
+        barFronts = 0;
+        scriptWindowShows = 0;
+        scriptWindowHides = 0;
+        scriptsSavedAs.clear();
+        scriptRewinds = 0;
+        timeMarksInserted.clear();
+        beatSizeLineModes.clear();
+        beatDisplayPlacedAt.clear();
+        beatDisplayCloses = 0;
+        timedNotes.clear();
+        registrationSequencesShown.clear();
+        playlistNameFills = 0;
+        musicFinderFronts = 0;
     }
     // Nothing was done since the last forget().
     bool untouched() const
@@ -412,6 +485,34 @@ public:
     int playlistNexts = 0;
     int programmeControlReturns = 0;
 
+    // State the logic leaves behind that the windows do not ask back for.
+    int barFronts = 0;
+    int scriptWindowShows = 0;
+    int scriptWindowHides = 0;
+    int markBarShown = 0;
+    int markBeatShown = 0;
+    bool scriptLinesEnabled = true;
+    bool scriptSaved = false;
+    QStringList scriptsSavedAs;
+    int scriptRewinds = 0;
+    int selectedScriptLine = -1;
+    QList<QChar> timeMarksInserted;  // the modes, in order
+    QList<QChar> beatSizeLineModes;  // the modes the "~" line was rebuilt for
+    QString beatDisplayPlacedAt;     // "x,y" of the last placement
+    bool overlayTextOpen = true;
+    bool beatDisplayHeadOn = false;
+    int beatDisplayCloses = 0;
+    struct TimedNote {
+        QString key;
+        int ms = 0;
+        bool operator==(const TimedNote&) const = default;
+    };
+    QList<TimedNote> timedNotes;
+    QStringList registrationSequencesShown;
+    int playlistNameFills = 0;
+    bool addToPlaylistShown = false;
+    int musicFinderFronts = 0;
+
     QStringList calls;
     QStringList notes;
     std::function<void()> onViewerRequests;
@@ -446,12 +547,33 @@ private:
 class RecordingShortcutBarTexts final : public perform::ShortcutBarTexts {
 public:
     explicit RecordingShortcutBarTexts(QStringList& log) : m_log(log) {}
-    void SetMonitorStatus(QChar Code) override { m_log << QStringLiteral("SetMonitorStatus(%1)").arg(Code); }
-    void ShowMonitorFunctions() override { m_log << QStringLiteral("ShowMonitorFunctions"); }
+    void SetMonitorStatus(QChar Code) override
+    {
+        m_log << QStringLiteral("SetMonitorStatus(%1)").arg(Code);
+        monitorStatus = Code;
+    }
+    void ShowMonitorFunctions() override
+    {
+        m_log << QStringLiteral("ShowMonitorFunctions");
+        ++monitorFunctionsShown;
+    }
     void LoadShortcutBarCaptions(const QString& BankFile) override
     {
         m_log << QStringLiteral("LoadShortcutBarCaptions(%1)").arg(BankFile);
+        captionsBankFile = BankFile;
     }
+
+    // Forgets what the bar was told so far.
+    void forget()
+    {
+        monitorStatus = QChar();
+        monitorFunctionsShown = 0;
+        captionsBankFile.clear();
+    }
+
+    QChar monitorStatus;         // the status letter the bar shows last
+    int monitorFunctionsShown = 0;
+    QString captionsBankFile;
 
 private:
     QStringList& m_log;
