@@ -21,6 +21,9 @@ protected:
         settings.setup.beatOn = true; // Beat On
     }
 
+    using Way = RecordingDisplayExits::Way;
+    using Ways = QList<Way>;
+
     // Display mode on, with nothing recorded yet.
     void enter()
     {

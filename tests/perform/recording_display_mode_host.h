@@ -525,22 +525,24 @@ private:
 
 class RecordingDisplayExits final : public perform::DisplayExits {
 public:
-    void LeaveDisplayModeByKey() override { record(QStringLiteral("LeaveDisplayModeByKey")); }
-    void NextSongFromDisplay() override { record(QStringLiteral("NextSongFromDisplay")); }
-    void SwitchToMusicFinder() override { record(QStringLiteral("SwitchToMusicFinder")); }
-    void LeaveDisplayModeByMouse() override { record(QStringLiteral("LeaveDisplayModeByMouse")); }
-    void SideButtonNextTitle() override { record(QStringLiteral("SideButtonNextTitle")); }
+    enum class Way { ByKey, NextSong, MusicFinder, ByMouse, SideButtonNextTitle };
 
-    QStringList calls;
-    // Runs after each call is recorded, with its name.
-    std::function<void(const QString&)> onCall;
+    void LeaveDisplayModeByKey() override { take(Way::ByKey); }
+    void NextSongFromDisplay() override { take(Way::NextSong); }
+    void SwitchToMusicFinder() override { take(Way::MusicFinder); }
+    void LeaveDisplayModeByMouse() override { take(Way::ByMouse); }
+    void SideButtonNextTitle() override { take(Way::SideButtonNextTitle); }
+
+    QList<Way> taken; // the ways out, in the order they were taken
+    // Runs after each way out is noted.
+    std::function<void(Way)> onCall;
 
 private:
-    void record(const QString& call)
+    void take(Way way)
     {
-        calls << call;
+        taken << way;
         if (onCall)
-            onCall(call);
+            onCall(way);
     }
 };
 

@@ -45,7 +45,7 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_TRUE(windows.calls().isEmpty());
     EXPECT_TRUE(dm.pointerMoves.isEmpty());
     EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
 }
 
 TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
@@ -194,7 +194,7 @@ TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
     mode.RestorePointerHold();
     EXPECT_TRUE(windows.mouseHookActive());
     mouse(mouse_msg::kMButtonDown);
-    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByMouse"});
+    EXPECT_EQ(exits.taken, (Ways{Way::ByMouse}));
 
     // Display mode left while the modal window was up: nothing to take back.
     mode.ReleasePointerHold();
@@ -224,11 +224,11 @@ TEST_F(DisplayModeTest, AnEventArrivingDuringAHandlerWaitsUntilItHasFinished)
         press(vk::kEscape);
     };
     int savedLeftSeenByEsc = -1;
-    exits.onCall = [&](const QString&) { savedLeftSeenByEsc = state.MusicFinderSavedLeft; };
+    exits.onCall = [&](Way) { savedLeftSeenByEsc = state.MusicFinderSavedLeft; };
 
     mouse(mouse_msg::kRButtonDown);
 
-    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByKey"});
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
     // The right button's last step (forgetting the Music Finder bounds) ran first.
     EXPECT_EQ(savedLeftSeenByEsc, 0);
 }

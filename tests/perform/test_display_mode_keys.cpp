@@ -55,7 +55,7 @@ TEST_F(DisplayModeTest, EveryAutoRepeatTurnsAPageAndAltKeysDoNothing)
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, vk::kDigit0 + 1, 90})
         press(key, true);
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, 90})
         mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_FALSE(viewers.state().PageNextRequest);
 }
 
@@ -74,15 +74,15 @@ TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
     press(vk::kEscape);
     press(kN);
     press(kM);
-    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay", "SwitchToMusicFinder"}));
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey, Way::NextSong, Way::MusicFinder}));
 
     // Esc and N always; M not while the script window is shown.
-    exits.calls.clear();
+    exits.taken.clear();
     dm.scriptVisible = true;
     press(kM);
     press(vk::kEscape);
     press(kN);
-    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay"}));
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey, Way::NextSong}));
 }
 
 TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
