@@ -23,6 +23,9 @@ protected:
 
     using Way = RecordingDisplayExits::Way;
     using Ways = QList<Way>;
+    using Window = FakeDisplayModeViews::Window;
+    using Note = FakeDisplayModeViews::TimedNote;
+    using Sent = FakeDisplayModeViews::SentScript;
 
     // Display mode on, with nothing recorded yet.
     void enter()

@@ -37,6 +37,7 @@ public:
     {
         record(QStringLiteral("bringBarToFront"));
         ++barFronts;
+        raise(Window::Bar);
     }
     void setBarHeight(int height) override
     {
@@ -57,13 +58,21 @@ public:
     void placeBar(int monitor) override { record(QStringLiteral("placeBar(%1)").arg(monitor)); }
     void closeEditMode() override { record(QStringLiteral("closeEditMode")); }
     bool editModeOpen() const override { return editButtonVisible; }
-    void parkHintText() override { record(QStringLiteral("parkHintText")); }
+    void parkHintText() override
+    {
+        record(QStringLiteral("parkHintText"));
+        hintTextParked = true;
+    }
     void openEditMode() override
     {
         record(QStringLiteral("openEditMode"));
         editButtonVisible = true;
     }
-    void layOutBar() override { record(QStringLiteral("layOutBar")); }
+    void layOutBar() override
+    {
+        record(QStringLiteral("layOutBar"));
+        ++barLayouts;
+    }
     void returnToProgrammeControl() override { ++programmeControlReturns; }
 
     // Script window.
@@ -84,7 +93,11 @@ public:
         record(QStringLiteral("keepScriptWindowOnTop(%1)").arg(int(onTop)));
         scriptOnTop = onTop;
     }
-    void bringScriptWindowToFront() override { record(QStringLiteral("bringScriptWindowToFront")); }
+    void bringScriptWindowToFront() override
+    {
+        record(QStringLiteral("bringScriptWindowToFront"));
+        raise(Window::ScriptWindow);
+    }
     QRect scriptWindowBounds() const override { return scriptBounds; }
     QSize cornerButtonSize() const override { return cornerButton; }
     void setMainWindowSwitchEnabled(bool enabled) override { mainWindowSwitchEnabled = enabled; }
@@ -296,6 +309,7 @@ public:
     void processPendingEvents() override
     {
         record(QStringLiteral("processPendingEvents"));
+        eventsProcessedWithEditModeOpen = editButtonVisible;
         if (onProcessMessages) {
             // Delivered once, as a message loop would deliver what was queued.
             auto pending = std::move(onProcessMessages);
@@ -344,6 +358,7 @@ public:
     void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) override
     {
         record(QStringLiteral("SendYmsScriptFile(%1,%2)").arg(FileName, SubFolder));
+        scriptsSent.append({FileName, SubFolder, barVisible});
     }
     QString numberPadFileName() const override { return numberPadFile; }
     void setNumberPadFileName(const QString& name) override { numberPadFile = name; }
@@ -386,6 +401,7 @@ public:
     {
         record(QStringLiteral("bringMusicFinderToFront"));
         ++musicFinderFronts;
+        raise(Window::MusicFinder);
     }
 
     // Forgets what was done so far; the windows keep their state.
@@ -411,6 +427,8 @@ public:
         registrationSequencesShown.clear();
         playlistNameFills = 0;
         musicFinderFronts = 0;
+        barLayouts = 0;
+        scriptsSent.clear();
     }
     // Nothing was done since the last forget().
     bool untouched() const
@@ -512,6 +530,18 @@ public:
     int playlistNameFills = 0;
     bool addToPlaylistShown = false;
     int musicFinderFronts = 0;
+    bool hintTextParked = false;
+    int barLayouts = 0;
+    bool eventsProcessedWithEditModeOpen = false;
+    struct SentScript {
+        QString fileName;
+        QString subFolder;
+        bool barShownMeanwhile = false;
+        bool operator==(const SentScript&) const = default;
+    };
+    QList<SentScript> scriptsSent;
+    enum class Window { Bar, ScriptWindow, MusicFinder };
+    QList<Window> stacking; // the windows brought forward, the frontmost last
 
     QStringList calls;
     QStringList notes;
@@ -521,6 +551,11 @@ public:
 
 private:
     void record(const QString& call) { calls << call; }
+    void raise(Window window)
+    {
+        stacking.removeAll(window);
+        stacking.append(window);
+    }
 };
 
 class RecordingDisplayExits final : public perform::DisplayExits {

@@ -40,6 +40,7 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     // Again from E, Esc or the script window's Exit: no second hook, the rest again.
     windows.clearCalls();
     dm.forget();
+    texts.forget();
     dm.scriptVisible = true;
     mode.StartDisplayHooks();
     EXPECT_TRUE(windows.calls().isEmpty());
