@@ -80,6 +80,7 @@ public:
     void showScriptWindow() override
     {
         record(QStringLiteral("showScriptWindow"));
+        scriptShownOnTop = scriptOnTop;
         scriptVisible = true;
         ++scriptWindowShows;
     }
@@ -162,6 +163,7 @@ public:
     void setScriptEditable(bool editable) override
     {
         record(QStringLiteral("setScriptEditable(%1)").arg(int(editable)));
+        scriptEditable = editable;
     }
     void setScriptLinesEnabled(bool enabled) override
     {
@@ -214,6 +216,7 @@ public:
     bool applyAutoBeatDisplay() override
     {
         record(QStringLiteral("applyAutoBeatDisplay"));
+        ++autoBeatDisplayRuns;
         return autoBeatDisplayWorks;
     }
     void placeBeatDisplay(const QString& XY) override
@@ -263,10 +266,15 @@ public:
         beatDisplayAt = topLeft;
         beatDisplayMoves.append(topLeft);
     }
-    void makeBeatDisplaySizeable() override { record(QStringLiteral("makeBeatDisplaySizeable")); }
+    void makeBeatDisplaySizeable() override
+    {
+        record(QStringLiteral("makeBeatDisplaySizeable"));
+        beatDisplaySizeable = true;
+    }
     void showBeatDisplay(int Left, int Top, int Code, int Width) override
     {
         record(QStringLiteral("showBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
+        beatDisplayShows.append({Left, Top, Code, Width});
         beatDisplayExists = true;
     }
     void closeBeatDisplay() override {
@@ -309,6 +317,7 @@ public:
     void processPendingEvents() override
     {
         record(QStringLiteral("processPendingEvents"));
+        ++pendingEventRuns;
         eventsProcessedWithEditModeOpen = editButtonVisible;
         if (onProcessMessages) {
             // Delivered once, as a message loop would deliver what was queued.
@@ -429,6 +438,9 @@ public:
         musicFinderFronts = 0;
         barLayouts = 0;
         scriptsSent.clear();
+        pendingEventRuns = 0;
+        autoBeatDisplayRuns = 0;
+        beatDisplayShows.clear();
     }
     // Nothing was done since the last forget().
     bool untouched() const
@@ -542,6 +554,19 @@ public:
     QList<SentScript> scriptsSent;
     enum class Window { Bar, ScriptWindow, MusicFinder };
     QList<Window> stacking; // the windows brought forward, the frontmost last
+    int pendingEventRuns = 0;
+    bool scriptShownOnTop = false; // already kept on top when it was shown
+    bool scriptEditable = false;
+    int autoBeatDisplayRuns = 0;
+    bool beatDisplaySizeable = false;
+    struct BeatDisplayShow {
+        int left = 0;
+        int top = 0;
+        int code = 0;
+        int width = 0;
+        bool operator==(const BeatDisplayShow&) const = default;
+    };
+    QList<BeatDisplayShow> beatDisplayShows; // in order
 
     QStringList calls;
     QStringList notes;
@@ -588,6 +613,7 @@ public:
     {
         m_log << QStringLiteral("SetMonitorStatus(%1)").arg(Code);
         monitorStatus = Code;
+        statusesShown += Code;
     }
     void ShowMonitorFunctions() override
     {
@@ -604,11 +630,13 @@ public:
     void forget()
     {
         monitorStatus = QChar();
+        statusesShown.clear();
         monitorFunctionsShown = 0;
         captionsBankFile.clear();
     }
 
     QChar monitorStatus;         // the status letter the bar shows last
+    QString statusesShown;       // every status letter shown, in order
     int monitorFunctionsShown = 0;
     QString captionsBankFile;
 

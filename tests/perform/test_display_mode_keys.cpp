@@ -158,6 +158,9 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     dm.beatsInBar = 3;
     dm.beatDisplayExists = true;
     dm.beatDisplayAt = QPoint(12, 34);
+    dm.timeMarkerOn = true;
+    dm.midiStarted = true;
+    dm.beatDisplayHeadOn = true;
     const qint64 before = clock.totalSlept();
     press(kE);
 
@@ -170,45 +173,43 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     EXPECT_EQ(state.BeatDisplayHomeTop, 34);
     EXPECT_TRUE(dm.scriptVisible);
     EXPECT_TRUE(dm.scriptOnTop);
-    const QStringList expected{
-        "setTimeMarker(0)",
-        "clearMidiStartReceived",
-        "setExitCaption(Exit)",
-        "makeBeatDisplaySizeable",
-        "showBeatDisplay(0,0,0,300)",
-        "setBeatDisplayHead(0)",
-        "setSectionsClickable(1)",
-        "processPendingEvents",
-        "setTimeSignatureChoice(2)",
-        "SetMonitorStatus(A)",
-        "SetMonitorStatus(E)",
-        "setBeatSignatureCode(3)",
-        "closeBeatDisplay",
-        "showBeatDisplay(0,0,3,300)",
-        "showMarkBar(1)",
-        "applyAutoBeatDisplay",
-        "setScriptEditable(1)",
-        "keepScriptWindowOnTop(1)",
-        "showScriptWindow",
-    };
-    EXPECT_EQ(dm.calls, expected);
+    EXPECT_TRUE(dm.scriptShownOnTop);
+    EXPECT_TRUE(dm.scriptEditable);
+    EXPECT_FALSE(dm.timeMarkerOn);
+    EXPECT_FALSE(dm.midiStarted);
+    EXPECT_EQ(dm.exitText, "Exit");
+    EXPECT_TRUE(dm.beatDisplaySizeable);
+    EXPECT_FALSE(dm.beatDisplayHeadOn);
+    EXPECT_TRUE(dm.headerEnabled);
+    EXPECT_EQ(dm.pendingEventRuns, 1);
+    EXPECT_EQ(dm.scriptTimeSignature, 2);
+    EXPECT_EQ(texts.statusesShown, "AE");
+    EXPECT_EQ(dm.signatureCode, 3);
+    // Shown once as it was, then again with the script's beats.
+    EXPECT_EQ(dm.beatDisplayShows, (QList<FakeDisplayModeViews::BeatDisplayShow>{{0, 0, 0, 300}, {0, 0, 3, 300}}));
+    EXPECT_EQ(dm.beatDisplayCloses, 1);
+    EXPECT_TRUE(dm.beatDisplayExists);
+    EXPECT_EQ(dm.markBarShown, 1);
+    EXPECT_EQ(dm.autoBeatDisplayRuns, 1);
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(560, 385)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
 }
 
 TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
 {
+    // How far E got before the condition stopped it.
+    enum class Reached { Nothing, TimeMarkerOff, MidiStartCleared };
     struct Case {
         const char* name;
         std::function<void()> setUp;
-        QStringList calls;
+        Reached reached;
     };
     const Case cases[] = {
-        {"Script off", [this] { settings.setup.script = false; }, {}},
-        {"window shown", [this] { dm.scriptVisible = true; }, {}},
-        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"setTimeMarker(0)"}},
-        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
-        {"Record On", [this] { dm.recordOn = true; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
+        {"Script off", [this] { settings.setup.script = false; }, Reached::Nothing},
+        {"window shown", [this] { dm.scriptVisible = true; }, Reached::Nothing},
+        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, Reached::TimeMarkerOff},
+        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, Reached::MidiStartCleared},
+        {"Record On", [this] { dm.recordOn = true; }, Reached::MidiStartCleared},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +218,21 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         state.ScriptOnlyDisplayMode = false;
         dm.mainTimeSignature = 0;
         dm.recordOn = false;
+        dm.timeMarkerOn = true;
+        dm.midiStarted = true;
+        dm.exitText = QStringLiteral("Key \"S\"");
         enter();
         c.setUp();
         press(kE);
-        EXPECT_EQ(dm.calls, c.calls);
+        if (c.reached == Reached::Nothing) {
+            EXPECT_TRUE(dm.untouched());
+        }
+        EXPECT_EQ(dm.timeMarkerOn, c.reached == Reached::Nothing);
+        EXPECT_EQ(dm.midiStarted, c.reached != Reached::MidiStartCleared);
+        // Nothing further: the caption, the beat display and the window stay.
+        EXPECT_EQ(dm.exitText, "Key \"S\"");
+        EXPECT_TRUE(dm.beatDisplayShows.isEmpty());
+        EXPECT_EQ(dm.scriptWindowShows, 0);
         EXPECT_TRUE(state.DisplayModeActive);
         mode.RemoveDisplayHooks();
     }
