@@ -71,7 +71,7 @@ protected:
     midi::MidiInputGates gates;
     FakeDisplayModeViews dm;
     RecordingDisplayExitHost exitHost;
-    RecordingShortcutBarTexts texts{dm.calls};
+    RecordingShortcutBarTexts texts{dm};
     songdb::SongDatabase database{settings};
     perform::SongTableRows rows{database};
     perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};

@@ -65,7 +65,7 @@ protected:
     midi::MidiInputGates gates;
     FakeDisplayModeViews dm;
     RecordingDisplayExits exits;
-    RecordingShortcutBarTexts texts{dm.calls};
+    RecordingShortcutBarTexts texts{dm};
     perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The windows around display mode as plain values: what they show, where the
-// pointer was put, how often the viewer's requests ran; the calls whose order
-// matters are logged as one line each ("showScriptWindow", "setRunScript(1)").
+// pointer was put, how often the viewer's requests ran, which window came
+// forward last; the requests are counted, and where their order matters the
+// fake keeps the count at which it happened.
 // And recording stand-ins of the ways out and of the shortcut bar's texts.
 
 #include "perform/display_mode_host.h"
@@ -26,27 +27,27 @@ public:
     bool barShown() const override { return barVisible; }
     QRect barBounds() const override { return barRect; }
     void showBar() override {
-        record(QStringLiteral("showBar"));
+        ++effects;
         barVisible = true;
     }
     void hideBar() override {
-        record(QStringLiteral("hideBar"));
+        ++effects;
         barVisible = false;
     }
     void bringBarToFront() override
     {
-        record(QStringLiteral("bringBarToFront"));
+        ++effects;
         ++barFronts;
         raise(Window::Bar);
     }
     void setBarHeight(int height) override
     {
-        record(QStringLiteral("setBarHeight(%1)").arg(height));
+        ++effects;
         barRect.setHeight(height);
     }
     void setSectionsClickable(bool enabled) override
     {
-        record(QStringLiteral("setSectionsClickable(%1)").arg(int(enabled)));
+        sectionsClickableAt = effects++;
         headerEnabled = enabled;
     }
     QString sectionText(int section) const override { return sections.value(section); }
@@ -55,22 +56,26 @@ public:
         if (section >= 0 && section < sections.size())
             sections[section] = text;
     }
-    void placeBar(int monitor) override { record(QStringLiteral("placeBar(%1)").arg(monitor)); }
-    void closeEditMode() override { record(QStringLiteral("closeEditMode")); }
+    void placeBar(int monitor) override
+    {
+        ++effects;
+        barMonitor = monitor;
+    }
+    void closeEditMode() override { ++effects; }
     bool editModeOpen() const override { return editButtonVisible; }
     void parkHintText() override
     {
-        record(QStringLiteral("parkHintText"));
+        ++effects;
         hintTextParked = true;
     }
     void openEditMode() override
     {
-        record(QStringLiteral("openEditMode"));
+        ++effects;
         editButtonVisible = true;
     }
     void layOutBar() override
     {
-        record(QStringLiteral("layOutBar"));
+        ++effects;
         ++barLayouts;
     }
     void returnToProgrammeControl() override { ++programmeControlReturns; }
@@ -79,24 +84,24 @@ public:
     bool scriptWindowShown() const override { return scriptVisible; }
     void showScriptWindow() override
     {
-        record(QStringLiteral("showScriptWindow"));
+        ++effects;
         scriptShownOnTop = scriptOnTop;
         scriptVisible = true;
         ++scriptWindowShows;
     }
     void hideScriptWindow() override {
-        record(QStringLiteral("hideScriptWindow"));
+        ++effects;
         scriptVisible = false;
         ++scriptWindowHides;
     }
     void keepScriptWindowOnTop(bool onTop) override
     {
-        record(QStringLiteral("keepScriptWindowOnTop(%1)").arg(int(onTop)));
+        ++effects;
         scriptOnTop = onTop;
     }
     void bringScriptWindowToFront() override
     {
-        record(QStringLiteral("bringScriptWindowToFront"));
+        ++effects;
         raise(Window::ScriptWindow);
     }
     QRect scriptWindowBounds() const override { return scriptBounds; }
@@ -105,106 +110,106 @@ public:
     QString exitCaption() const override { return exitText; }
     void setExitCaption(const QString& caption) override
     {
-        record(QStringLiteral("setExitCaption(%1)").arg(caption));
+        ++effects;
         exitText = caption;
     }
     bool recording() const override { return recordOn; }
     void setRecording(bool down) override
     {
-        record(QStringLiteral("setRecording(%1)").arg(int(down)));
+        ++effects;
         recordOn = down;
     }
     bool runScript() const override { return runScriptOn; }
     void setRunScript(bool checked) override
     {
-        record(QStringLiteral("setRunScript(%1)").arg(int(checked)));
+        ++effects;
         runScriptOn = checked;
     }
     bool timeMarker() const override { return timeMarkerOn; }
     void setTimeMarker(bool checked) override
     {
-        record(QStringLiteral("setTimeMarker(%1)").arg(int(checked)));
+        ++effects;
         timeMarkerOn = checked;
     }
     int timeSignatureChoice() const override { return scriptTimeSignature; }
     void setTimeSignatureChoice(int index) override
     {
-        record(QStringLiteral("setTimeSignatureChoice(%1)").arg(index));
+        ++effects;
         scriptTimeSignature = index;
     }
     void showMarkBar(int bar) override
     {
-        record(QStringLiteral("showMarkBar(%1)").arg(bar));
+        ++effects;
         markBarShown = bar;
     }
     void showMarkBeat(int beat) override
     {
-        record(QStringLiteral("showMarkBeat(%1)").arg(beat));
+        ++effects;
         markBeatShown = beat;
     }
     int scriptLineCount() const override { return static_cast<int>(table.size()); }
     QString scriptLine(int index) const override { return table.value(index); }
     void replaceScriptLine(int index, const QString& line) override
     {
-        record(QStringLiteral("replaceScriptLine(%1,%2)").arg(index).arg(line));
+        ++effects;
         if (index >= 0 && index < table.size())
             table[index] = line;
     }
     void deleteScriptLine(int index) override
     {
-        record(QStringLiteral("deleteScriptLine(%1)").arg(index));
+        ++effects;
         if (index >= 0 && index < table.size())
             table.removeAt(index);
     }
     void clearScript() override {
-        record(QStringLiteral("clearScript"));
+        ++effects;
         table.clear();
     }
     void setScriptEditable(bool editable) override
     {
-        record(QStringLiteral("setScriptEditable(%1)").arg(int(editable)));
+        ++effects;
         scriptEditable = editable;
     }
     void setScriptLinesEnabled(bool enabled) override
     {
-        record(QStringLiteral("setScriptLinesEnabled(%1)").arg(int(enabled)));
+        ++effects;
         scriptLinesEnabled = enabled;
     }
     void markScriptSaved() override
     {
-        record(QStringLiteral("markScriptSaved"));
+        ++effects;
         scriptSaved = true;
     }
     void setScriptSortEnabled(bool enabled) override
     {
-        record(QStringLiteral("setScriptSortEnabled(%1)").arg(int(enabled)));
+        ++effects;
         scriptSortEnabled = enabled;
     }
     void saveScriptAs(const QString& FileName) override
     {
-        record(QStringLiteral("saveScriptAs(%1)").arg(FileName));
+        ++effects;
         scriptsSavedAs.append(FileName);
     }
 
     // Script player.
     void rewindScript() override
     {
-        record(QStringLiteral("rewindScript"));
+        ++effects;
         ++scriptRewinds;
     }
     void selectScriptLine(int LineIndex) override
     {
-        record(QStringLiteral("selectScriptLine(%1)").arg(LineIndex));
+        ++effects;
         selectedScriptLine = LineIndex;
     }
     void insertTimeMark(QChar Mode) override
     {
-        record(QStringLiteral("insertTimeMark(%1)").arg(Mode));
+        ++effects;
         timeMarksInserted.append(Mode);
     }
     void rebuildBeatSizeLine(QChar Mode) override
     {
-        record(QStringLiteral("rebuildBeatSizeLine(%1)").arg(Mode));
+        ++effects;
         beatSizeLineModes.append(Mode);
         // The player rebuilds line 0 ("~") and keeps what follows.
         if (table.isEmpty())
@@ -215,19 +220,19 @@ public:
     }
     bool applyAutoBeatDisplay() override
     {
-        record(QStringLiteral("applyAutoBeatDisplay"));
+        ++effects;
         ++autoBeatDisplayRuns;
         return autoBeatDisplayWorks;
     }
     void placeBeatDisplay(const QString& XY) override
     {
-        record(QStringLiteral("placeBeatDisplay(%1)").arg(XY));
+        ++effects;
         beatDisplayPlacedAt = XY;
     }
     int beatsPerBar() const override { return beatsInBar; }
     void closeOverlayText() override
     {
-        record(QStringLiteral("closeOverlayText"));
+        ++effects;
         overlayTextOpen = false;
     }
     int currentScriptLine() const override { return currentTableLine; }
@@ -235,26 +240,26 @@ public:
     int beatDisplayWidth() const override { return beatWidth; }
     void setBeatDisplayHead(bool on) override
     {
-        record(QStringLiteral("setBeatDisplayHead(%1)").arg(int(on)));
+        ++effects;
         beatDisplayHeadOn = on;
     }
     void requestTimeLineReset(bool on) override
     {
-        record(QStringLiteral("requestTimeLineReset(%1)").arg(int(on)));
+        ++effects;
         timeLineResetRequested = on;
     }
     void setScriptBeatSize(int size) override
     {
-        record(QStringLiteral("setScriptBeatSize(%1)").arg(size));
+        ++effects;
         scriptBeatSize = size;
     }
     void setTargetBeat(int beat) override
     {
-        record(QStringLiteral("setTargetBeat(%1)").arg(beat));
+        ++effects;
         targetBeat = beat;
     }
-    void clearBankScriptActive() override { record(QStringLiteral("clearBankScriptActive")); }
-    void markScriptRunStarted() override { record(QStringLiteral("markScriptRunStarted")); }
+    void clearBankScriptActive() override { ++effects; }
+    void markScriptRunStarted() override { ++effects; }
     bool scriptTurningPage() const override { return scriptPageTurn; }
 
     // Beat display and clock.
@@ -262,23 +267,23 @@ public:
     QPoint beatDisplayPosition() const override { return beatDisplayAt; }
     void moveBeatDisplay(QPoint topLeft) override
     {
-        record(QStringLiteral("moveBeatDisplay(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        ++effects;
         beatDisplayAt = topLeft;
         beatDisplayMoves.append(topLeft);
     }
     void makeBeatDisplaySizeable() override
     {
-        record(QStringLiteral("makeBeatDisplaySizeable"));
+        ++effects;
         beatDisplaySizeable = true;
     }
     void showBeatDisplay(int Left, int Top, int Code, int Width) override
     {
-        record(QStringLiteral("showBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
+        ++effects;
         beatDisplayShows.append({Left, Top, Code, Width});
         beatDisplayExists = true;
     }
     void closeBeatDisplay() override {
-        record(QStringLiteral("closeBeatDisplay"));
+        ++effects;
         beatDisplayExists = false;
         ++beatDisplayCloses;
     }
@@ -286,13 +291,13 @@ public:
     int beatSignatureCode() const override { return signatureCode; }
     void setBeatSignatureCode(int code) override
     {
-        record(QStringLiteral("setBeatSignatureCode(%1)").arg(code));
+        ++effects;
         signatureCode = code;
     }
     bool midiStartReceived() const override { return midiStarted; }
     void clearMidiStartReceived() override
     {
-        record(QStringLiteral("clearMidiStartReceived"));
+        ++effects;
         midiStarted = false;
     }
 
@@ -302,7 +307,7 @@ public:
     bool scriptControl() const override { return scriptControlOn; }
     void setScriptControl(bool checked) override
     {
-        record(QStringLiteral("setScriptControl(%1)").arg(int(checked)));
+        ++effects;
         scriptControlOn = checked;
     }
     void showConnectionStatus(const QString& text) override { connectionStatus = text; }
@@ -316,7 +321,7 @@ public:
     void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
     void processPendingEvents() override
     {
-        record(QStringLiteral("processPendingEvents"));
+        ++effects;
         ++pendingEventRuns;
         eventsProcessedWithEditModeOpen = editButtonVisible;
         if (onProcessMessages) {
@@ -329,7 +334,7 @@ public:
     QString ActiveFunctionName() const override { return activeFunctionName; }
     void showTimedNote(const foundation::UserMessage& message, int ms) override
     {
-        record(QStringLiteral("showTimedNote(%1,%2)").arg(message.key).arg(ms));
+        ++effects;
         notes.append(message.key);
         timedNotes.append({message.key, ms});
     }
@@ -338,7 +343,7 @@ public:
     QString currentBankFilePath() const override { return bankFilePath; }
     void showRegistrationSequence(const QString& Path) override
     {
-        record(QStringLiteral("showRegistrationSequence(%1)").arg(Path));
+        ++effects;
         registrationSequencesShown.append(Path);
     }
 
@@ -346,19 +351,19 @@ public:
     bool addToPlaylistEmpty() const override { return addToPlaylistListEmpty; }
     void fillPlaylistNames() override
     {
-        record(QStringLiteral("fillPlaylistNames"));
+        ++effects;
         addToPlaylistListEmpty = false;
         ++playlistNameFills;
     }
     QRect addToPlaylistBounds() const override { return addToPlaylistRect; }
     void moveAddToPlaylist(QPoint topLeft) override
     {
-        record(QStringLiteral("moveAddToPlaylist(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        ++effects;
         addToPlaylistRect.moveTopLeft(topLeft);
     }
     void showAddToPlaylist() override
     {
-        record(QStringLiteral("showAddToPlaylist"));
+        ++effects;
         addToPlaylistShown = true;
     }
     void nextPlaylistSong() override { ++playlistNexts; }
@@ -366,7 +371,7 @@ public:
     // Number-pad scripts.
     void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) override
     {
-        record(QStringLiteral("SendYmsScriptFile(%1,%2)").arg(FileName, SubFolder));
+        ++effects;
         scriptsSent.append({FileName, SubFolder, barVisible});
     }
     QString numberPadFileName() const override { return numberPadFile; }
@@ -375,7 +380,7 @@ public:
     // Music Finder.
     void HideFormsAndHookInput() override
     {
-        record(QStringLiteral("HideFormsAndHookInput"));
+        ++effects;
         if (onHideFormsAndHookInput)
             onHideFormsAndHookInput();
     }
@@ -384,31 +389,27 @@ public:
     QRect musicFinderBounds() const override { return musicFinderRect; }
     void setMusicFinderBounds(const QRect& bounds) override
     {
-        record(QStringLiteral("setMusicFinderBounds(%1,%2,%3,%4)")
-                   .arg(bounds.left())
-                   .arg(bounds.top())
-                   .arg(bounds.width())
-                   .arg(bounds.height()));
+        ++effects;
         musicFinderRect = bounds;
     }
     void setMusicFinderFromDisplayMode(bool on) override
     {
-        record(QStringLiteral("setMusicFinderFromDisplayMode(%1)").arg(int(on)));
+        ++effects;
         musicFinderFromDisplayMode = on;
     }
     void setMusicFinderAutoHide(bool on) override
     {
-        record(QStringLiteral("setMusicFinderAutoHide(%1)").arg(int(on)));
+        ++effects;
         musicFinderAutoHide = on;
     }
     void setMusicFinderToolsEnabled(bool enabled) override
     {
-        record(QStringLiteral("setMusicFinderToolsEnabled(%1)").arg(int(enabled)));
+        ++effects;
         musicFinderToolsEnabled = enabled;
     }
     void bringMusicFinderToFront() override
     {
-        record(QStringLiteral("bringMusicFinderToFront"));
+        ++effects;
         ++musicFinderFronts;
         raise(Window::MusicFinder);
     }
@@ -416,7 +417,7 @@ public:
     // Forgets what was done so far; the windows keep their state.
     void forget()
     {
-        calls.clear();
+        effects = 0;
         pointerMoves.clear();
         viewerRequestRuns = 0;
         inputResumes.clear();
@@ -445,17 +446,15 @@ public:
     // Nothing was done since the last forget().
     bool untouched() const
     {
-        return calls.isEmpty() && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
+        return effects == 0 && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
                && playlistNexts == 0 && programmeControlReturns == 0;
     }
 
-    // Whether a call was made, and how often.
-    bool called(const QString& call) const { return calls.contains(call); }
-    int count(const QString& call) const { return static_cast<int>(calls.count(call)); }
 
     bool barVisible = true;
     QRect barRect{100, 0, 600, 35};
     bool headerEnabled = true;
+    int barMonitor = -1; // the monitor the bar was placed on
     QStringList sections;
     bool editButtonVisible = false;
 
@@ -568,14 +567,14 @@ public:
     };
     QList<BeatDisplayShow> beatDisplayShows; // in order
 
-    QStringList calls;
+    int effects = 0;              // what the windows were asked to do, counted
+    int sectionsClickableAt = -1; // the effect that last switched the sections' clicks
     QStringList notes;
     std::function<void()> onViewerRequests;
     std::function<void()> onProcessMessages;
     std::function<void()> onHideFormsAndHookInput;
 
 private:
-    void record(const QString& call) { calls << call; }
     void raise(Window window)
     {
         stacking.removeAll(window);
@@ -608,21 +607,21 @@ private:
 
 class RecordingShortcutBarTexts final : public perform::ShortcutBarTexts {
 public:
-    explicit RecordingShortcutBarTexts(QStringList& log) : m_log(log) {}
+    explicit RecordingShortcutBarTexts(FakeDisplayModeViews& views) : m_views(views) {}
     void SetMonitorStatus(QChar Code) override
     {
-        m_log << QStringLiteral("SetMonitorStatus(%1)").arg(Code);
+        statusShownAt = m_views.effects++;
         monitorStatus = Code;
         statusesShown += Code;
     }
     void ShowMonitorFunctions() override
     {
-        m_log << QStringLiteral("ShowMonitorFunctions");
+        ++m_views.effects;
         ++monitorFunctionsShown;
     }
     void LoadShortcutBarCaptions(const QString& BankFile) override
     {
-        m_log << QStringLiteral("LoadShortcutBarCaptions(%1)").arg(BankFile);
+        ++m_views.effects;
         captionsBankFile = BankFile;
     }
 
@@ -631,17 +630,19 @@ public:
     {
         monitorStatus = QChar();
         statusesShown.clear();
+        statusShownAt = -1;
         monitorFunctionsShown = 0;
         captionsBankFile.clear();
     }
 
     QChar monitorStatus;         // the status letter the bar shows last
     QString statusesShown;       // every status letter shown, in order
+    int statusShownAt = -1;      // the views' effect that showed the last status
     int monitorFunctionsShown = 0;
     QString captionsBankFile;
 
 private:
-    QStringList& m_log;
+    FakeDisplayModeViews& m_views;
 };
 
 } // namespace brenkolt::test

@@ -28,14 +28,15 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_FALSE(dm.headerEnabled);
     EXPECT_EQ(windows.calls(), (QStringList{"startMouseHook", "startKeyboardHook"}));
     // Bar at Left 100, Width 600, Top 0, Height 35.
-    EXPECT_EQ(dm.calls.first(), "setSectionsClickable(0)");
+    EXPECT_EQ(dm.sectionsClickableAt, 0); // the sections stop taking clicks first
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(390, 8)});
     EXPECT_FALSE(state.MouseModeOn);
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(40, 50)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
-    EXPECT_EQ(dm.calls.last(), "SetMonitorStatus(A)");
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
+    EXPECT_EQ(texts.statusShownAt, dm.effects - 1); // the status comes last
 
     // Again from E, Esc or the script window's Exit: no second hook, the rest again.
     windows.clearCalls();
@@ -167,7 +168,7 @@ TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
     EXPECT_TRUE(gates.MidiTriggersBlocked());
     EXPECT_EQ(dm.connectionStatus, "Input Stop");
     EXPECT_EQ(dm.inputResumes, QList<int>{500});
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_EQ(dm.effects, 0);
 
     // The end of the pause starts no new one.
     dm.forget();
