@@ -29,6 +29,9 @@ protected:
         mode.setShortcutBarTexts(&texts);
     }
 
+    using Step = RecordingDisplayExitHost::Step;
+    using Steps = QList<Step>;
+
     // Display mode on, with nothing recorded yet.
     void enter()
     {

@@ -91,7 +91,7 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
     dm.scriptPageTurn = true;
     exits.NextSongFromDisplay();
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_TRUE(exitHost.untouched());
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
     EXPECT_TRUE(viewers.state().NextSongRequest);
 }
@@ -294,10 +294,9 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     state.SavedMouseY = 400;
     state.NextSongButtonReset = true;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.calls,
-              QStringList({"showMainWindow", "focusMainWindow", "setNextSongEnabled(1)", "bringMainWindowToFront",
-                           "setNextSongEnabled(0)", "placeNextSongButton(442,45)",
-                           "setNextSongEnabled(1)"}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::MainShown, Step::MainFocused, Step::NextSongOn, Step::MainToFront,
+                                     Step::NextSongOff, Step::NextSongPlaced, Step::NextSongOn}));
+    EXPECT_EQ(exitHost.nextSongButtonPlace, (QPair<int, int>{442, 45}));
     EXPECT_TRUE(dm.pointerMoves.contains(QPoint(300, 400)));
     EXPECT_FALSE(state.NextSongButtonReset);
 
@@ -307,9 +306,9 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     performanceState.SongSourceForm = perform::SongSourceWindow::Playlist;
     performanceState.SongFromMainGrid = false;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.calls,
-              QStringList({"bringPlaylistToFront", "focusPlaylist", "setNextSongEnabled(1)", "showPlaylist",
-                           "bringPlaylistToFront", "setNextSongEnabled(0)", "setNextSongEnabled(1)"}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::PlaylistToFront, Step::PlaylistFocused, Step::NextSongOn,
+                                     Step::PlaylistShown, Step::PlaylistToFront, Step::NextSongOff,
+                                     Step::NextSongOn}));
 }
 
 TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
@@ -342,9 +341,8 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
         EXPECT_FALSE(exitHost.displayButtonVisible);
         EXPECT_FALSE(desktop.isRunning(pdf));
         EXPECT_FALSE(desktop.isRunning(doc));
-        const QStringList onTop{"keepMainWindowOnTop(1)", "showMainWindow", "keepMainWindowOnTop(0)"};
-        EXPECT_EQ(exitHost.calls.mid(0, restore ? 3 : 1),
-                  restore ? onTop : QStringList({"keepMainWindowOnTop(0)"}));
+        const Steps onTop{Step::MainOnTop, Step::MainShown, Step::MainNotOnTop};
+        EXPECT_EQ(exitHost.steps.mid(0, restore ? 3 : 1), restore ? onTop : Steps{Step::MainNotOnTop});
     }
 }
 
@@ -386,7 +384,7 @@ TEST_F(DisplayExitsTest, TheSideButtonIsIgnoredDuringTheInputPause)
     mouse(kXButtonDown, 0, 1);
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_FALSE(state.NextTitleRequest);
-    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_TRUE(exitHost.untouched());
     EXPECT_TRUE(dm.untouched());
 
     gates.setMidiInputBlocked(false);
