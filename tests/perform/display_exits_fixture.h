@@ -29,6 +29,9 @@ protected:
         mode.setShortcutBarTexts(&texts);
     }
 
+    using Step = RecordingDisplayExitHost::Step;
+    using Steps = QList<Step>;
+
     // Display mode on, with nothing recorded yet.
     void enter()
     {
@@ -36,6 +39,7 @@ protected:
         ASSERT_TRUE(state.DisplayModeActive);
         windows.clearCalls();
         dm.forget();
+        texts.forget();
     }
 
     // SNR 1 bank Pop/A.RGT (memories 2, 3) with tag 07, SNR 4 Pop/B.RGT, SNR 5
@@ -70,7 +74,7 @@ protected:
     midi::MidiInputGates gates;
     FakeDisplayModeViews dm;
     RecordingDisplayExitHost exitHost;
-    RecordingShortcutBarTexts texts{dm.calls};
+    RecordingShortcutBarTexts texts{dm};
     songdb::SongDatabase database{settings};
     perform::SongTableRows rows{database};
     perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};

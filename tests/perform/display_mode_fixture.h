@@ -21,12 +21,19 @@ protected:
         settings.setup.beatOn = true; // Beat On
     }
 
+    using Way = RecordingDisplayExits::Way;
+    using Ways = QList<Way>;
+    using Window = FakeDisplayModeViews::Window;
+    using Note = FakeDisplayModeViews::TimedNote;
+    using Sent = FakeDisplayModeViews::SentScript;
+
     // Display mode on, with nothing recorded yet.
     void enter()
     {
         mode.StartDisplayHooks();
         windows.clearCalls();
         dm.forget();
+        texts.forget();
     }
 
     void press(int virtualKey, bool alt = false, bool repeat = false)
@@ -58,7 +65,7 @@ protected:
     midi::MidiInputGates gates;
     FakeDisplayModeViews dm;
     RecordingDisplayExits exits;
-    RecordingShortcutBarTexts texts{dm.calls};
+    RecordingShortcutBarTexts texts{dm};
     perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// The windows the ways out of display mode put back, as plain values,
-// recording the other calls as one line each ("showPlaylist", "goToSongNumber(5)").
+// The windows the ways out of display mode put back, as plain values; the
+// changes whose order matters are kept as a list of named steps.
 
 #include "perform/display_exit_host.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 namespace brenkolt::test {
@@ -13,14 +15,15 @@ public:
     bool mainWindowShown() const override { return mainVisible; }
     void showMainWindow() override
     {
-        record(QStringLiteral("showMainWindow"));
+        step(Step::MainShown);
         mainVisible = true;
+        ++mainWindowShows;
     }
-    void focusMainWindow() override { record(QStringLiteral("focusMainWindow")); }
-    void bringMainWindowToFront() override { record(QStringLiteral("bringMainWindowToFront")); }
+    void focusMainWindow() override { step(Step::MainFocused); }
+    void bringMainWindowToFront() override { step(Step::MainToFront); }
     void keepMainWindowOnTop(bool onTop) override
     {
-        record(QStringLiteral("keepMainWindowOnTop(%1)").arg(int(onTop)));
+        step(onTop ? Step::MainOnTop : Step::MainNotOnTop);
     }
     void setMainTimeSignatureChoice(int index) override { mainTimeSignatureChoice = index; }
     bool connectionShown() const override { return ioChecked; }
@@ -31,23 +34,24 @@ public:
     }
     void setNextSongEnabled(bool enabled) override
     {
-        record(QStringLiteral("setNextSongEnabled(%1)").arg(int(enabled)));
+        step(enabled ? Step::NextSongOn : Step::NextSongOff);
     }
     void nextSong() override { ++nextSongs; }
     void placeNextSongButton(int top, int height) override
     {
-        record(QStringLiteral("placeNextSongButton(%1,%2)").arg(top).arg(height));
+        step(Step::NextSongPlaced);
+        nextSongButtonPlace = {top, height};
     }
     bool displayButtonShown() const override { return displayButtonVisible; }
     void hideDisplayButton() override
     {
-        record(QStringLiteral("hideDisplayButton"));
+        ++effects;
         displayButtonVisible = false;
     }
     void openMusicFinder() override { ++musicFinderOpenings; }
     void enableSongNavigation(bool enabled) override
     {
-        record(QStringLiteral("enableSongNavigation(%1)").arg(int(enabled)));
+        ++effects;
         songNavigationEnabled = enabled;
     }
 
@@ -55,46 +59,60 @@ public:
     bool playlistActive() const override { return playlistIsActive; }
     void showPlaylist() override
     {
-        record(QStringLiteral("showPlaylist"));
+        step(Step::PlaylistShown);
         playlistVisible = true;
+        ++playlistShows;
     }
-    void focusPlaylist() override { record(QStringLiteral("focusPlaylist")); }
-    void bringPlaylistToFront() override { record(QStringLiteral("bringPlaylistToFront")); }
-    void restorePlaylistPosition() override { record(QStringLiteral("restorePlaylistPosition")); }
+    void focusPlaylist() override { step(Step::PlaylistFocused); }
+    void bringPlaylistToFront() override { step(Step::PlaylistToFront); }
+    void restorePlaylistPosition() override
+    {
+        ++effects;
+        ++playlistPositionRestores;
+    }
     void setPlaylistNextEnabled(bool enabled) override
     {
-        record(QStringLiteral("setPlaylistNextEnabled(%1)").arg(int(enabled)));
+        ++effects;
+        playlistNextEnabled = enabled;
     }
 
-    void showMusicFinder() override { record(QStringLiteral("showMusicFinder")); }
+    void showMusicFinder() override
+    {
+        ++effects;
+        ++musicFinderShows;
+    }
 
     void setCallPagesActive(bool active) override
     {
-        record(QStringLiteral("setCallPagesActive(%1)").arg(int(active)));
+        ++effects;
         callPagesActive = active;
     }
-    void hideCallPagesWindow() override { record(QStringLiteral("hideCallPagesWindow")); }
+    void hideCallPagesWindow() override { ++effects; }
     void showCallPages(bool show) override
     {
-        record(QStringLiteral("showCallPages(%1)").arg(int(show)));
+        ++effects;
         callPagesShown = show;
     }
-    void closeInfoPanel() override { record(QStringLiteral("closeInfoPanel")); }
+    void closeInfoPanel() override { ++effects; }
 
     bool beatDisplayHead() const override { return headOn; }
     bool beatDisplayEighths() const override { return eighthsOn; }
     void setBeatDisplayEighths(bool on) override
     {
-        record(QStringLiteral("setBeatDisplayEighths(%1)").arg(int(on)));
+        ++effects;
         eighthsOn = on;
     }
 
-    bool called(const QString& call) const { return calls.contains(call); }
     // Forgets what was done so far; the windows keep their state.
     void forget()
     {
-        calls.clear();
+        steps.clear();
+        effects = 0;
         songJumps.clear();
+        mainWindowShows = 0;
+        playlistShows = 0;
+        playlistPositionRestores = 0;
+        musicFinderShows = 0;
         mainTimeSignatureChoice = -1;
         nextSongs = 0;
         musicFinderOpenings = 0;
@@ -115,10 +133,35 @@ public:
     bool songNavigationEnabled = true;
     bool callPagesShown = true;
     int musicFinderOpenings = 0;
-    QStringList calls;
+    int mainWindowShows = 0;
+    int playlistShows = 0;
+    int playlistPositionRestores = 0;
+    int musicFinderShows = 0;
+    bool playlistNextEnabled = false;
+    QPair<int, int> nextSongButtonPlace{-1, -1}; // top, height
+
+    // The main window's, the playlist's and the next-song button's changes, in order.
+    enum class Step {
+        MainShown,
+        MainFocused,
+        MainToFront,
+        MainOnTop,
+        MainNotOnTop,
+        NextSongOn,
+        NextSongOff,
+        NextSongPlaced,
+        PlaylistShown,
+        PlaylistFocused,
+        PlaylistToFront,
+    };
+    QList<Step> steps;
+    int effects = 0; // the other requests, counted
+
+    // Nothing was done since the last forget().
+    bool untouched() const { return steps.isEmpty() && effects == 0; }
 
 private:
-    void record(const QString& call) { calls << call; }
+    void step(Step s) { steps << s; }
 };
 
 } // namespace brenkolt::test

@@ -1,7 +1,8 @@
 #pragma once
 // The windows around display mode as plain values: what they show, where the
-// pointer was put, how often the viewer's requests ran; the calls whose order
-// matters are logged as one line each ("showScriptWindow", "setRunScript(1)").
+// pointer was put, how often the viewer's requests ran, which window came
+// forward last; the requests are counted, and where their order matters the
+// fake keeps the count at which it happened.
 // And recording stand-ins of the ways out and of the shortcut bar's texts.
 
 #include "perform/display_mode_host.h"
@@ -26,22 +27,27 @@ public:
     bool barShown() const override { return barVisible; }
     QRect barBounds() const override { return barRect; }
     void showBar() override {
-        record(QStringLiteral("showBar"));
+        ++effects;
         barVisible = true;
     }
     void hideBar() override {
-        record(QStringLiteral("hideBar"));
+        ++effects;
         barVisible = false;
     }
-    void bringBarToFront() override { record(QStringLiteral("bringBarToFront")); }
+    void bringBarToFront() override
+    {
+        ++effects;
+        ++barFronts;
+        raise(Window::Bar);
+    }
     void setBarHeight(int height) override
     {
-        record(QStringLiteral("setBarHeight(%1)").arg(height));
+        ++effects;
         barRect.setHeight(height);
     }
     void setSectionsClickable(bool enabled) override
     {
-        record(QStringLiteral("setSectionsClickable(%1)").arg(int(enabled)));
+        sectionsClickableAt = effects++;
         headerEnabled = enabled;
     }
     QString sectionText(int section) const override { return sections.value(section); }
@@ -50,111 +56,161 @@ public:
         if (section >= 0 && section < sections.size())
             sections[section] = text;
     }
-    void placeBar(int monitor) override { record(QStringLiteral("placeBar(%1)").arg(monitor)); }
-    void closeEditMode() override { record(QStringLiteral("closeEditMode")); }
+    void placeBar(int monitor) override
+    {
+        ++effects;
+        barMonitor = monitor;
+    }
+    void closeEditMode() override { ++effects; }
     bool editModeOpen() const override { return editButtonVisible; }
-    void parkHintText() override { record(QStringLiteral("parkHintText")); }
+    void parkHintText() override
+    {
+        ++effects;
+        hintTextParked = true;
+    }
     void openEditMode() override
     {
-        record(QStringLiteral("openEditMode"));
+        ++effects;
         editButtonVisible = true;
     }
-    void layOutBar() override { record(QStringLiteral("layOutBar")); }
+    void layOutBar() override
+    {
+        ++effects;
+        ++barLayouts;
+    }
     void returnToProgrammeControl() override { ++programmeControlReturns; }
 
     // Script window.
     bool scriptWindowShown() const override { return scriptVisible; }
     void showScriptWindow() override
     {
-        record(QStringLiteral("showScriptWindow"));
+        ++effects;
+        scriptShownOnTop = scriptOnTop;
         scriptVisible = true;
+        ++scriptWindowShows;
     }
     void hideScriptWindow() override {
-        record(QStringLiteral("hideScriptWindow"));
+        ++effects;
         scriptVisible = false;
+        ++scriptWindowHides;
     }
     void keepScriptWindowOnTop(bool onTop) override
     {
-        record(QStringLiteral("keepScriptWindowOnTop(%1)").arg(int(onTop)));
+        ++effects;
         scriptOnTop = onTop;
     }
-    void bringScriptWindowToFront() override { record(QStringLiteral("bringScriptWindowToFront")); }
+    void bringScriptWindowToFront() override
+    {
+        ++effects;
+        raise(Window::ScriptWindow);
+    }
     QRect scriptWindowBounds() const override { return scriptBounds; }
     QSize cornerButtonSize() const override { return cornerButton; }
     void setMainWindowSwitchEnabled(bool enabled) override { mainWindowSwitchEnabled = enabled; }
     QString exitCaption() const override { return exitText; }
     void setExitCaption(const QString& caption) override
     {
-        record(QStringLiteral("setExitCaption(%1)").arg(caption));
+        ++effects;
         exitText = caption;
     }
     bool recording() const override { return recordOn; }
     void setRecording(bool down) override
     {
-        record(QStringLiteral("setRecording(%1)").arg(int(down)));
+        ++effects;
         recordOn = down;
     }
     bool runScript() const override { return runScriptOn; }
     void setRunScript(bool checked) override
     {
-        record(QStringLiteral("setRunScript(%1)").arg(int(checked)));
+        ++effects;
         runScriptOn = checked;
     }
     bool timeMarker() const override { return timeMarkerOn; }
     void setTimeMarker(bool checked) override
     {
-        record(QStringLiteral("setTimeMarker(%1)").arg(int(checked)));
+        ++effects;
         timeMarkerOn = checked;
     }
     int timeSignatureChoice() const override { return scriptTimeSignature; }
     void setTimeSignatureChoice(int index) override
     {
-        record(QStringLiteral("setTimeSignatureChoice(%1)").arg(index));
+        ++effects;
         scriptTimeSignature = index;
     }
-    void showMarkBar(int bar) override { record(QStringLiteral("showMarkBar(%1)").arg(bar)); }
-    void showMarkBeat(int beat) override { record(QStringLiteral("showMarkBeat(%1)").arg(beat)); }
+    void showMarkBar(int bar) override
+    {
+        ++effects;
+        markBarShown = bar;
+    }
+    void showMarkBeat(int beat) override
+    {
+        ++effects;
+        markBeatShown = beat;
+    }
     int scriptLineCount() const override { return static_cast<int>(table.size()); }
     QString scriptLine(int index) const override { return table.value(index); }
     void replaceScriptLine(int index, const QString& line) override
     {
-        record(QStringLiteral("replaceScriptLine(%1,%2)").arg(index).arg(line));
+        ++effects;
         if (index >= 0 && index < table.size())
             table[index] = line;
     }
     void deleteScriptLine(int index) override
     {
-        record(QStringLiteral("deleteScriptLine(%1)").arg(index));
+        ++effects;
         if (index >= 0 && index < table.size())
             table.removeAt(index);
     }
     void clearScript() override {
-        record(QStringLiteral("clearScript"));
+        ++effects;
         table.clear();
     }
     void setScriptEditable(bool editable) override
     {
-        record(QStringLiteral("setScriptEditable(%1)").arg(int(editable)));
+        ++effects;
+        scriptEditable = editable;
     }
     void setScriptLinesEnabled(bool enabled) override
     {
-        record(QStringLiteral("setScriptLinesEnabled(%1)").arg(int(enabled)));
+        ++effects;
+        scriptLinesEnabled = enabled;
     }
-    void markScriptSaved() override { record(QStringLiteral("markScriptSaved")); }
+    void markScriptSaved() override
+    {
+        ++effects;
+        scriptSaved = true;
+    }
     void setScriptSortEnabled(bool enabled) override
     {
-        record(QStringLiteral("setScriptSortEnabled(%1)").arg(int(enabled)));
+        ++effects;
         scriptSortEnabled = enabled;
     }
-    void saveScriptAs(const QString& FileName) override { record(QStringLiteral("saveScriptAs(%1)").arg(FileName)); }
+    void saveScriptAs(const QString& FileName) override
+    {
+        ++effects;
+        scriptsSavedAs.append(FileName);
+    }
 
     // Script player.
-    void rewindScript() override { record(QStringLiteral("rewindScript")); }
-    void selectScriptLine(int LineIndex) override { record(QStringLiteral("selectScriptLine(%1)").arg(LineIndex)); }
-    void insertTimeMark(QChar Mode) override { record(QStringLiteral("insertTimeMark(%1)").arg(Mode)); }
+    void rewindScript() override
+    {
+        ++effects;
+        ++scriptRewinds;
+    }
+    void selectScriptLine(int LineIndex) override
+    {
+        ++effects;
+        selectedScriptLine = LineIndex;
+    }
+    void insertTimeMark(QChar Mode) override
+    {
+        ++effects;
+        timeMarksInserted.append(Mode);
+    }
     void rebuildBeatSizeLine(QChar Mode) override
     {
-        record(QStringLiteral("rebuildBeatSizeLine(%1)").arg(Mode));
+        ++effects;
+        beatSizeLineModes.append(Mode);
         // The player rebuilds line 0 ("~") and keeps what follows.
         if (table.isEmpty())
             table.append(QStringLiteral("~"));
@@ -164,33 +220,46 @@ public:
     }
     bool applyAutoBeatDisplay() override
     {
-        record(QStringLiteral("applyAutoBeatDisplay"));
+        ++effects;
+        ++autoBeatDisplayRuns;
         return autoBeatDisplayWorks;
     }
-    void placeBeatDisplay(const QString& XY) override { record(QStringLiteral("placeBeatDisplay(%1)").arg(XY)); }
+    void placeBeatDisplay(const QString& XY) override
+    {
+        ++effects;
+        beatDisplayPlacedAt = XY;
+    }
     int beatsPerBar() const override { return beatsInBar; }
-    void closeOverlayText() override { record(QStringLiteral("closeOverlayText")); }
+    void closeOverlayText() override
+    {
+        ++effects;
+        overlayTextOpen = false;
+    }
     int currentScriptLine() const override { return currentTableLine; }
     int firstTimeMarkBar() const override { return firstMarkBar; }
     int beatDisplayWidth() const override { return beatWidth; }
-    void setBeatDisplayHead(bool on) override { record(QStringLiteral("setBeatDisplayHead(%1)").arg(int(on))); }
+    void setBeatDisplayHead(bool on) override
+    {
+        ++effects;
+        beatDisplayHeadOn = on;
+    }
     void requestTimeLineReset(bool on) override
     {
-        record(QStringLiteral("requestTimeLineReset(%1)").arg(int(on)));
+        ++effects;
         timeLineResetRequested = on;
     }
     void setScriptBeatSize(int size) override
     {
-        record(QStringLiteral("setScriptBeatSize(%1)").arg(size));
+        ++effects;
         scriptBeatSize = size;
     }
     void setTargetBeat(int beat) override
     {
-        record(QStringLiteral("setTargetBeat(%1)").arg(beat));
+        ++effects;
         targetBeat = beat;
     }
-    void clearBankScriptActive() override { record(QStringLiteral("clearBankScriptActive")); }
-    void markScriptRunStarted() override { record(QStringLiteral("markScriptRunStarted")); }
+    void clearBankScriptActive() override { ++effects; }
+    void markScriptRunStarted() override { ++effects; }
     bool scriptTurningPage() const override { return scriptPageTurn; }
 
     // Beat display and clock.
@@ -198,31 +267,37 @@ public:
     QPoint beatDisplayPosition() const override { return beatDisplayAt; }
     void moveBeatDisplay(QPoint topLeft) override
     {
-        record(QStringLiteral("moveBeatDisplay(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        ++effects;
         beatDisplayAt = topLeft;
         beatDisplayMoves.append(topLeft);
     }
-    void makeBeatDisplaySizeable() override { record(QStringLiteral("makeBeatDisplaySizeable")); }
+    void makeBeatDisplaySizeable() override
+    {
+        ++effects;
+        beatDisplaySizeable = true;
+    }
     void showBeatDisplay(int Left, int Top, int Code, int Width) override
     {
-        record(QStringLiteral("showBeatDisplay(%1,%2,%3,%4)").arg(Left).arg(Top).arg(Code).arg(Width));
+        ++effects;
+        beatDisplayShows.append({Left, Top, Code, Width});
         beatDisplayExists = true;
     }
     void closeBeatDisplay() override {
-        record(QStringLiteral("closeBeatDisplay"));
+        ++effects;
         beatDisplayExists = false;
+        ++beatDisplayCloses;
     }
     int beatCount() const override { return beatCounter; }
     int beatSignatureCode() const override { return signatureCode; }
     void setBeatSignatureCode(int code) override
     {
-        record(QStringLiteral("setBeatSignatureCode(%1)").arg(code));
+        ++effects;
         signatureCode = code;
     }
     bool midiStartReceived() const override { return midiStarted; }
     void clearMidiStartReceived() override
     {
-        record(QStringLiteral("clearMidiStartReceived"));
+        ++effects;
         midiStarted = false;
     }
 
@@ -232,7 +307,7 @@ public:
     bool scriptControl() const override { return scriptControlOn; }
     void setScriptControl(bool checked) override
     {
-        record(QStringLiteral("setScriptControl(%1)").arg(int(checked)));
+        ++effects;
         scriptControlOn = checked;
     }
     void showConnectionStatus(const QString& text) override { connectionStatus = text; }
@@ -246,7 +321,9 @@ public:
     void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
     void processPendingEvents() override
     {
-        record(QStringLiteral("processPendingEvents"));
+        ++effects;
+        ++pendingEventRuns;
+        eventsProcessedWithEditModeOpen = editButtonVisible;
         if (onProcessMessages) {
             // Delivered once, as a message loop would deliver what was queued.
             auto pending = std::move(onProcessMessages);
@@ -257,37 +334,45 @@ public:
     QString ActiveFunctionName() const override { return activeFunctionName; }
     void showTimedNote(const foundation::UserMessage& message, int ms) override
     {
-        record(QStringLiteral("showTimedNote(%1,%2)").arg(message.key).arg(ms));
+        ++effects;
         notes.append(message.key);
+        timedNotes.append({message.key, ms});
     }
     bool callPagesActive() const override { return callPagesOn; }
     bool callPagesWindowOpen() const override { return callPagesWindow; }
     QString currentBankFilePath() const override { return bankFilePath; }
     void showRegistrationSequence(const QString& Path) override
     {
-        record(QStringLiteral("showRegistrationSequence(%1)").arg(Path));
+        ++effects;
+        registrationSequencesShown.append(Path);
     }
 
     // Playlists.
     bool addToPlaylistEmpty() const override { return addToPlaylistListEmpty; }
     void fillPlaylistNames() override
     {
-        record(QStringLiteral("fillPlaylistNames"));
+        ++effects;
         addToPlaylistListEmpty = false;
+        ++playlistNameFills;
     }
     QRect addToPlaylistBounds() const override { return addToPlaylistRect; }
     void moveAddToPlaylist(QPoint topLeft) override
     {
-        record(QStringLiteral("moveAddToPlaylist(%1,%2)").arg(topLeft.x()).arg(topLeft.y()));
+        ++effects;
         addToPlaylistRect.moveTopLeft(topLeft);
     }
-    void showAddToPlaylist() override { record(QStringLiteral("showAddToPlaylist")); }
+    void showAddToPlaylist() override
+    {
+        ++effects;
+        addToPlaylistShown = true;
+    }
     void nextPlaylistSong() override { ++playlistNexts; }
 
     // Number-pad scripts.
     void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) override
     {
-        record(QStringLiteral("SendYmsScriptFile(%1,%2)").arg(FileName, SubFolder));
+        ++effects;
+        scriptsSent.append({FileName, SubFolder, barVisible});
     }
     QString numberPadFileName() const override { return numberPadFile; }
     void setNumberPadFileName(const QString& name) override { numberPadFile = name; }
@@ -295,7 +380,7 @@ public:
     // Music Finder.
     void HideFormsAndHookInput() override
     {
-        record(QStringLiteral("HideFormsAndHookInput"));
+        ++effects;
         if (onHideFormsAndHookInput)
             onHideFormsAndHookInput();
     }
@@ -304,55 +389,72 @@ public:
     QRect musicFinderBounds() const override { return musicFinderRect; }
     void setMusicFinderBounds(const QRect& bounds) override
     {
-        record(QStringLiteral("setMusicFinderBounds(%1,%2,%3,%4)")
-                   .arg(bounds.left())
-                   .arg(bounds.top())
-                   .arg(bounds.width())
-                   .arg(bounds.height()));
+        ++effects;
         musicFinderRect = bounds;
     }
     void setMusicFinderFromDisplayMode(bool on) override
     {
-        record(QStringLiteral("setMusicFinderFromDisplayMode(%1)").arg(int(on)));
+        ++effects;
         musicFinderFromDisplayMode = on;
     }
     void setMusicFinderAutoHide(bool on) override
     {
-        record(QStringLiteral("setMusicFinderAutoHide(%1)").arg(int(on)));
+        ++effects;
         musicFinderAutoHide = on;
     }
     void setMusicFinderToolsEnabled(bool enabled) override
     {
-        record(QStringLiteral("setMusicFinderToolsEnabled(%1)").arg(int(enabled)));
+        ++effects;
         musicFinderToolsEnabled = enabled;
     }
-    void bringMusicFinderToFront() override { record(QStringLiteral("bringMusicFinderToFront")); }
+    void bringMusicFinderToFront() override
+    {
+        ++effects;
+        ++musicFinderFronts;
+        raise(Window::MusicFinder);
+    }
 
     // Forgets what was done so far; the windows keep their state.
     void forget()
     {
-        calls.clear();
+        effects = 0;
         pointerMoves.clear();
         viewerRequestRuns = 0;
         inputResumes.clear();
         beatDisplayMoves.clear();
         playlistNexts = 0;
         programmeControlReturns = 0;
+        barFronts = 0;
+        scriptWindowShows = 0;
+        scriptWindowHides = 0;
+        scriptsSavedAs.clear();
+        scriptRewinds = 0;
+        timeMarksInserted.clear();
+        beatSizeLineModes.clear();
+        beatDisplayPlacedAt.clear();
+        beatDisplayCloses = 0;
+        timedNotes.clear();
+        registrationSequencesShown.clear();
+        playlistNameFills = 0;
+        musicFinderFronts = 0;
+        barLayouts = 0;
+        scriptsSent.clear();
+        pendingEventRuns = 0;
+        autoBeatDisplayRuns = 0;
+        beatDisplayShows.clear();
     }
     // Nothing was done since the last forget().
     bool untouched() const
     {
-        return calls.isEmpty() && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
+        return effects == 0 && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
                && playlistNexts == 0 && programmeControlReturns == 0;
     }
 
-    // Whether a call was made, and how often.
-    bool called(const QString& call) const { return calls.contains(call); }
-    int count(const QString& call) const { return static_cast<int>(calls.count(call)); }
 
     bool barVisible = true;
     QRect barRect{100, 0, 600, 35};
     bool headerEnabled = true;
+    int barMonitor = -1; // the monitor the bar was placed on
     QStringList sections;
     bool editButtonVisible = false;
 
@@ -412,49 +514,135 @@ public:
     int playlistNexts = 0;
     int programmeControlReturns = 0;
 
-    QStringList calls;
+    // State the logic leaves behind that the windows do not ask back for.
+    int barFronts = 0;
+    int scriptWindowShows = 0;
+    int scriptWindowHides = 0;
+    int markBarShown = 0;
+    int markBeatShown = 0;
+    bool scriptLinesEnabled = true;
+    bool scriptSaved = false;
+    QStringList scriptsSavedAs;
+    int scriptRewinds = 0;
+    int selectedScriptLine = -1;
+    QList<QChar> timeMarksInserted;  // the modes, in order
+    QList<QChar> beatSizeLineModes;  // the modes the "~" line was rebuilt for
+    QString beatDisplayPlacedAt;     // "x,y" of the last placement
+    bool overlayTextOpen = true;
+    bool beatDisplayHeadOn = false;
+    int beatDisplayCloses = 0;
+    struct TimedNote {
+        QString key;
+        int ms = 0;
+        bool operator==(const TimedNote&) const = default;
+    };
+    QList<TimedNote> timedNotes;
+    QStringList registrationSequencesShown;
+    int playlistNameFills = 0;
+    bool addToPlaylistShown = false;
+    int musicFinderFronts = 0;
+    bool hintTextParked = false;
+    int barLayouts = 0;
+    bool eventsProcessedWithEditModeOpen = false;
+    struct SentScript {
+        QString fileName;
+        QString subFolder;
+        bool barShownMeanwhile = false;
+        bool operator==(const SentScript&) const = default;
+    };
+    QList<SentScript> scriptsSent;
+    enum class Window { Bar, ScriptWindow, MusicFinder };
+    QList<Window> stacking; // the windows brought forward, the frontmost last
+    int pendingEventRuns = 0;
+    bool scriptShownOnTop = false; // already kept on top when it was shown
+    bool scriptEditable = false;
+    int autoBeatDisplayRuns = 0;
+    bool beatDisplaySizeable = false;
+    struct BeatDisplayShow {
+        int left = 0;
+        int top = 0;
+        int code = 0;
+        int width = 0;
+        bool operator==(const BeatDisplayShow&) const = default;
+    };
+    QList<BeatDisplayShow> beatDisplayShows; // in order
+
+    int effects = 0;              // what the windows were asked to do, counted
+    int sectionsClickableAt = -1; // the effect that last switched the sections' clicks
     QStringList notes;
     std::function<void()> onViewerRequests;
     std::function<void()> onProcessMessages;
     std::function<void()> onHideFormsAndHookInput;
 
 private:
-    void record(const QString& call) { calls << call; }
+    void raise(Window window)
+    {
+        stacking.removeAll(window);
+        stacking.append(window);
+    }
 };
 
 class RecordingDisplayExits final : public perform::DisplayExits {
 public:
-    void LeaveDisplayModeByKey() override { record(QStringLiteral("LeaveDisplayModeByKey")); }
-    void NextSongFromDisplay() override { record(QStringLiteral("NextSongFromDisplay")); }
-    void SwitchToMusicFinder() override { record(QStringLiteral("SwitchToMusicFinder")); }
-    void LeaveDisplayModeByMouse() override { record(QStringLiteral("LeaveDisplayModeByMouse")); }
-    void SideButtonNextTitle() override { record(QStringLiteral("SideButtonNextTitle")); }
+    enum class Way { ByKey, NextSong, MusicFinder, ByMouse, SideButtonNextTitle };
 
-    QStringList calls;
-    // Runs after each call is recorded, with its name.
-    std::function<void(const QString&)> onCall;
+    void LeaveDisplayModeByKey() override { take(Way::ByKey); }
+    void NextSongFromDisplay() override { take(Way::NextSong); }
+    void SwitchToMusicFinder() override { take(Way::MusicFinder); }
+    void LeaveDisplayModeByMouse() override { take(Way::ByMouse); }
+    void SideButtonNextTitle() override { take(Way::SideButtonNextTitle); }
+
+    QList<Way> taken; // the ways out, in the order they were taken
+    // Runs after each way out is noted.
+    std::function<void(Way)> onCall;
 
 private:
-    void record(const QString& call)
+    void take(Way way)
     {
-        calls << call;
+        taken << way;
         if (onCall)
-            onCall(call);
+            onCall(way);
     }
 };
 
 class RecordingShortcutBarTexts final : public perform::ShortcutBarTexts {
 public:
-    explicit RecordingShortcutBarTexts(QStringList& log) : m_log(log) {}
-    void SetMonitorStatus(QChar Code) override { m_log << QStringLiteral("SetMonitorStatus(%1)").arg(Code); }
-    void ShowMonitorFunctions() override { m_log << QStringLiteral("ShowMonitorFunctions"); }
+    explicit RecordingShortcutBarTexts(FakeDisplayModeViews& views) : m_views(views) {}
+    void SetMonitorStatus(QChar Code) override
+    {
+        statusShownAt = m_views.effects++;
+        monitorStatus = Code;
+        statusesShown += Code;
+    }
+    void ShowMonitorFunctions() override
+    {
+        ++m_views.effects;
+        ++monitorFunctionsShown;
+    }
     void LoadShortcutBarCaptions(const QString& BankFile) override
     {
-        m_log << QStringLiteral("LoadShortcutBarCaptions(%1)").arg(BankFile);
+        ++m_views.effects;
+        captionsBankFile = BankFile;
     }
 
+    // Forgets what the bar was told so far.
+    void forget()
+    {
+        monitorStatus = QChar();
+        statusesShown.clear();
+        statusShownAt = -1;
+        monitorFunctionsShown = 0;
+        captionsBankFile.clear();
+    }
+
+    QChar monitorStatus;         // the status letter the bar shows last
+    QString statusesShown;       // every status letter shown, in order
+    int statusShownAt = -1;      // the views' effect that showed the last status
+    int monitorFunctionsShown = 0;
+    QString captionsBankFile;
+
 private:
-    QStringList& m_log;
+    FakeDisplayModeViews& m_views;
 };
 
 } // namespace brenkolt::test

@@ -1,6 +1,6 @@
 #pragma once
 // The shortcut bar and what its routines read, as plain values; the bar
-// records each request.
+// notes how it was shown and brought forward.
 
 #include "bank/analysis_result.h"
 #include "perform/shortcut_bar_texts.h"
@@ -12,36 +12,68 @@ namespace brenkolt::test {
 class RecordingShortcutBar final : public perform::ShortcutBar {
 public:
     QString sectionText(int section) const override { return sections[size_t(section)]; }
-    void setSectionText(int section, const QString& text) override { sections[size_t(section)] = text; }
+    void setSectionText(int section, const QString& text) override
+    {
+        sections[size_t(section)] = text;
+        if (visible)
+            textsChangedWhileShown = true;
+    }
     void setHeaderEnabled(bool enabled) override
     {
+        ++changes;
         headerEnabled = enabled;
-        calls << (enabled ? QStringLiteral("enableHeader") : QStringLiteral("disableHeader"));
     }
     void setBarHeight(int h) override
     {
+        ++changes;
         height = h;
-        calls << QStringLiteral("height %1").arg(h);
     }
     void showBar() override
     {
+        ++changes;
         visible = true;
-        calls << QStringLiteral("show");
+        heightWhenShown = height;
     }
     void hideBar() override
     {
+        ++changes;
         visible = false;
-        calls << QStringLiteral("hide");
     }
     bool barVisible() const override { return visible; }
-    void bringBarToFront() override { calls << QStringLiteral("front"); }
-    void FormActivate() override { calls << QStringLiteral("FormActivate"); }
+    void bringBarToFront() override
+    {
+        ++changes;
+        ++fronts;
+    }
+    void FormActivate() override
+    {
+        ++changes;
+        ++activations;
+        activatedWhileShown = visible;
+    }
+
+    // Forgets what was done so far; the bar keeps its state.
+    void forget()
+    {
+        changes = 0;
+        fronts = 0;
+        activations = 0;
+        textsChangedWhileShown = false;
+        heightWhenShown = -1;
+        activatedWhileShown = false;
+    }
 
     perform::ShortcutSections sections;
     bool headerEnabled = false;
     bool visible = false;
     int height = 65;
-    QStringList calls;
+
+    int changes = 0; // requests other than section texts
+    int fronts = 0;
+    int activations = 0;
+    bool textsChangedWhileShown = false;
+    int heightWhenShown = -1; // the height it had when last shown
+    bool activatedWhileShown = false;
 };
 
 class FakeShortcutBarSources final : public perform::ShortcutBarSources {

@@ -29,9 +29,9 @@ TEST_F(DisplayExitsTest, EscRequestsTheEndFromTheViewerAndShowsTheMainWindow)
 
     EXPECT_TRUE(viewers.state().ExitDisplayRequest);
     EXPECT_EQ(dm.viewerRequestRuns, 1);
-    EXPECT_TRUE(dm.called(QStringLiteral("SetMonitorStatus(A)")));
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
     EXPECT_EQ(dm.scriptBeatSize, 9999); // none
-    EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
+    EXPECT_EQ(exitHost.mainWindowShows, 1);
     EXPECT_TRUE(state.ShowMainWindowOnExit);
     EXPECT_FALSE(state.ScriptOnlyDisplayMode);
     EXPECT_TRUE(received.ReceivedBankName.isEmpty());
@@ -77,9 +77,9 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
         EXPECT_TRUE(viewers.state().ExitDisplayRequest);
         EXPECT_FALSE(viewers.state().NextSongRequest);
         EXPECT_EQ(dm.viewerRequestRuns, 1);
-        EXPECT_TRUE(dm.called(QStringLiteral("hideScriptWindow")));
+        EXPECT_EQ(dm.scriptWindowHides, 1);
         EXPECT_EQ(exitHost.mainTimeSignatureChoice, 0); // "Auto"
-        EXPECT_TRUE(exitHost.called(QStringLiteral("setPlaylistNextEnabled(1)")));
+        EXPECT_TRUE(exitHost.playlistNextEnabled);
         EXPECT_FALSE(state.ShowMainWindowOnExit);
         EXPECT_TRUE(performanceState.InfoFileName.isEmpty());
     }
@@ -91,7 +91,7 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
     dm.scriptPageTurn = true;
     exits.NextSongFromDisplay();
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_TRUE(exitHost.untouched());
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
     EXPECT_TRUE(viewers.state().NextSongRequest);
 }
@@ -127,13 +127,13 @@ TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMoni
     EXPECT_EQ(dm.pointerMoves.last(), QPoint(2760, 525));
     EXPECT_TRUE(state.SingleMouseMoveAttempt);
     EXPECT_EQ(exitHost.musicFinderOpenings, 1);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("setCallPagesActive(0)")));
+    EXPECT_FALSE(exitHost.callPagesActive);
     EXPECT_TRUE(dm.musicFinderFromDisplayMode);
     EXPECT_FALSE(dm.musicFinderToolsEnabled);
     EXPECT_FALSE(dm.musicFinderAutoHide);
     // The beat display closes, its head-line and eighth-note options stay.
-    EXPECT_TRUE(dm.called(QStringLiteral("closeBeatDisplay")));
-    EXPECT_TRUE(dm.called(QStringLiteral("setBeatDisplayHead(1)")));
+    EXPECT_EQ(dm.beatDisplayCloses, 1);
+    EXPECT_TRUE(dm.beatDisplayHeadOn);
     EXPECT_TRUE(exitHost.eighthsOn);
     // The viewers stay open for the return from the Music Finder.
     EXPECT_TRUE(desktop.isRunning(pdf));
@@ -178,12 +178,12 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
     EXPECT_EQ(dm.programmeControlReturns, 1);
     EXPECT_GE(clock.nowMs() - before, 200);
     // Windows as they were when display mode began.
-    EXPECT_TRUE(dm.called(QStringLiteral("showScriptWindow")));
-    EXPECT_TRUE(exitHost.called(QStringLiteral("showMusicFinder")));
-    EXPECT_FALSE(exitHost.called(QStringLiteral("showPlaylist")));
+    EXPECT_GT(dm.scriptWindowShows, 0);
+    EXPECT_GT(exitHost.musicFinderShows, 0);
+    EXPECT_EQ(exitHost.playlistShows, 0);
     EXPECT_EQ(dm.musicFinderRect, QRect(40, 30, 700, 400));
     EXPECT_EQ(state.MusicFinderSavedLeft, 0);
-    EXPECT_TRUE(exitHost.called(QStringLiteral("showMainWindow")));
+    EXPECT_GT(exitHost.mainWindowShows, 0);
     EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_FALSE(state.ShowMainWindowOnExit);
     EXPECT_FALSE(exitHost.callPagesShown);
@@ -191,8 +191,8 @@ TEST_F(DisplayExitsTest, TheMiddleButtonEndsDisplayModeAtOnce)
     EXPECT_EQ(rows.filterText(), database.filter().threeParts());
     // A recording in progress is stopped and saved under the song's script name.
     EXPECT_FALSE(dm.recordOn);
-    EXPECT_TRUE(dm.called(QStringLiteral("showTimedNote(2375,2000)")));
-    EXPECT_TRUE(dm.called(QStringLiteral("saveScriptAs(A.yms)")));
+    EXPECT_TRUE(dm.timedNotes.contains(FakeDisplayModeViews::TimedNote{"2375", 2000}));
+    EXPECT_EQ(dm.scriptsSavedAs, QStringList{"A.yms"});
     EXPECT_TRUE(dm.scriptSortEnabled);
     // The configured viewers end; the bar is cleared.
     EXPECT_FALSE(desktop.isRunning(pdf));
@@ -235,10 +235,10 @@ TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
         exits.EndDisplayMode();
 
         EXPECT_FALSE(state.DisplayModeActive);
-        EXPECT_EQ(exitHost.called(QStringLiteral("showPlaylist")), c.playlist);
-        EXPECT_EQ(exitHost.called(QStringLiteral("restorePlaylistPosition")), c.playlist);
-        EXPECT_EQ(exitHost.called(QStringLiteral("showMusicFinder")), c.finder);
-        EXPECT_EQ(dm.called(QStringLiteral("showScriptWindow")), c.monitor);
+        EXPECT_EQ(exitHost.playlistShows > 0, c.playlist);
+        EXPECT_EQ(exitHost.playlistPositionRestores > 0, c.playlist);
+        EXPECT_EQ(exitHost.musicFinderShows > 0, c.finder);
+        EXPECT_EQ(dm.scriptWindowShows > 0, c.monitor);
         // The Music Finder gets its old bounds back only with the script window.
         EXPECT_EQ(dm.musicFinderRect, c.monitor ? QRect(40, 30, 700, 400) : QRect(1, 2, 3, 4));
         EXPECT_EQ(state.MusicFinderSavedLeft, 0);
@@ -276,7 +276,7 @@ TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber
         EXPECT_EQ(exitHost.songJumps, QByteArray(jump) == "5" ? QStringList{"5"} : QStringList{});
     }
     EXPECT_EQ(dm.connectionStatus, "Connected");
-    EXPECT_TRUE(dm.called(QStringLiteral("bringMusicFinderToFront")));
+    EXPECT_GT(dm.musicFinderFronts, 0);
     // A half-received song number from the keyboard is dropped.
     EXPECT_FALSE(received.FnrCaptureArmed);
     EXPECT_EQ(received.FnrCaptureStep, 0);
@@ -294,10 +294,9 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     state.SavedMouseY = 400;
     state.NextSongButtonReset = true;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.calls,
-              QStringList({"showMainWindow", "focusMainWindow", "setNextSongEnabled(1)", "bringMainWindowToFront",
-                           "setNextSongEnabled(0)", "placeNextSongButton(442,45)",
-                           "setNextSongEnabled(1)"}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::MainShown, Step::MainFocused, Step::NextSongOn, Step::MainToFront,
+                                     Step::NextSongOff, Step::NextSongPlaced, Step::NextSongOn}));
+    EXPECT_EQ(exitHost.nextSongButtonPlace, (QPair<int, int>{442, 45}));
     EXPECT_TRUE(dm.pointerMoves.contains(QPoint(300, 400)));
     EXPECT_FALSE(state.NextSongButtonReset);
 
@@ -307,9 +306,9 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     performanceState.SongSourceForm = perform::SongSourceWindow::Playlist;
     performanceState.SongFromMainGrid = false;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.calls,
-              QStringList({"bringPlaylistToFront", "focusPlaylist", "setNextSongEnabled(1)", "showPlaylist",
-                           "bringPlaylistToFront", "setNextSongEnabled(0)", "setNextSongEnabled(1)"}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::PlaylistToFront, Step::PlaylistFocused, Step::NextSongOn,
+                                     Step::PlaylistShown, Step::PlaylistToFront, Step::NextSongOff,
+                                     Step::NextSongOn}));
 }
 
 TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
@@ -342,9 +341,8 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
         EXPECT_FALSE(exitHost.displayButtonVisible);
         EXPECT_FALSE(desktop.isRunning(pdf));
         EXPECT_FALSE(desktop.isRunning(doc));
-        const QStringList onTop{"keepMainWindowOnTop(1)", "showMainWindow", "keepMainWindowOnTop(0)"};
-        EXPECT_EQ(exitHost.calls.mid(0, restore ? 3 : 1),
-                  restore ? onTop : QStringList({"keepMainWindowOnTop(0)"}));
+        const Steps onTop{Step::MainOnTop, Step::MainShown, Step::MainNotOnTop};
+        EXPECT_EQ(exitHost.steps.mid(0, restore ? 3 : 1), restore ? onTop : Steps{Step::MainNotOnTop});
     }
 }
 
@@ -386,7 +384,7 @@ TEST_F(DisplayExitsTest, TheSideButtonIsIgnoredDuringTheInputPause)
     mouse(kXButtonDown, 0, 1);
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_FALSE(state.NextTitleRequest);
-    EXPECT_TRUE(exitHost.calls.isEmpty());
+    EXPECT_TRUE(exitHost.untouched());
     EXPECT_TRUE(dm.untouched());
 
     gates.setMidiInputBlocked(false);

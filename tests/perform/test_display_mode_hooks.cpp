@@ -28,24 +28,26 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_FALSE(dm.headerEnabled);
     EXPECT_EQ(windows.calls(), (QStringList{"startMouseHook", "startKeyboardHook"}));
     // Bar at Left 100, Width 600, Top 0, Height 35.
-    EXPECT_EQ(dm.calls.first(), "setSectionsClickable(0)");
+    EXPECT_EQ(dm.sectionsClickableAt, 0); // the sections stop taking clicks first
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(390, 8)});
     EXPECT_FALSE(state.MouseModeOn);
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_EQ(dm.beatDisplayMoves, QList<QPoint>{QPoint(40, 50)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
-    EXPECT_EQ(dm.calls.last(), "SetMonitorStatus(A)");
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
+    EXPECT_EQ(texts.statusShownAt, dm.effects - 1); // the status comes last
 
     // Again from E, Esc or the script window's Exit: no second hook, the rest again.
     windows.clearCalls();
     dm.forget();
+    texts.forget();
     dm.scriptVisible = true;
     mode.StartDisplayHooks();
     EXPECT_TRUE(windows.calls().isEmpty());
     EXPECT_TRUE(dm.pointerMoves.isEmpty());
     EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(dm.called("SetMonitorStatus(A)"));
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
 }
 
 TEST_F(DisplayModeTest, TheBeatDisplayGoesHomeOnlyAfterKeyERememberedIt)
@@ -166,7 +168,7 @@ TEST_F(DisplayModeTest, InputPauseBlocksInputAndShowsStopUnlessInputIsTicked)
     EXPECT_TRUE(gates.MidiTriggersBlocked());
     EXPECT_EQ(dm.connectionStatus, "Input Stop");
     EXPECT_EQ(dm.inputResumes, QList<int>{500});
-    EXPECT_TRUE(dm.calls.isEmpty());
+    EXPECT_EQ(dm.effects, 0);
 
     // The end of the pause starts no new one.
     dm.forget();
@@ -194,7 +196,7 @@ TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
     mode.RestorePointerHold();
     EXPECT_TRUE(windows.mouseHookActive());
     mouse(mouse_msg::kMButtonDown);
-    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByMouse"});
+    EXPECT_EQ(exits.taken, (Ways{Way::ByMouse}));
 
     // Display mode left while the modal window was up: nothing to take back.
     mode.ReleasePointerHold();
@@ -224,11 +226,11 @@ TEST_F(DisplayModeTest, AnEventArrivingDuringAHandlerWaitsUntilItHasFinished)
         press(vk::kEscape);
     };
     int savedLeftSeenByEsc = -1;
-    exits.onCall = [&](const QString&) { savedLeftSeenByEsc = state.MusicFinderSavedLeft; };
+    exits.onCall = [&](Way) { savedLeftSeenByEsc = state.MusicFinderSavedLeft; };
 
     mouse(mouse_msg::kRButtonDown);
 
-    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByKey"});
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
     // The right button's last step (forgetting the Music Finder bounds) ran first.
     EXPECT_EQ(savedLeftSeenByEsc, 0);
 }

@@ -55,7 +55,7 @@ TEST_F(DisplayModeTest, EveryAutoRepeatTurnsAPageAndAltKeysDoNothing)
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, vk::kDigit0 + 1, 90})
         press(key, true);
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
     for (const int key : {vk::kNext, vk::kEscape, kN, kR, 90})
         mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_FALSE(viewers.state().PageNextRequest);
 }
 
@@ -74,15 +74,15 @@ TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
     press(vk::kEscape);
     press(kN);
     press(kM);
-    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay", "SwitchToMusicFinder"}));
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey, Way::NextSong, Way::MusicFinder}));
 
     // Esc and N always; M not while the script window is shown.
-    exits.calls.clear();
+    exits.taken.clear();
     dm.scriptVisible = true;
     press(kM);
     press(vk::kEscape);
     press(kN);
-    EXPECT_EQ(exits.calls, (QStringList{"LeaveDisplayModeByKey", "NextSongFromDisplay"}));
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey, Way::NextSong}));
 }
 
 TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
@@ -92,16 +92,18 @@ TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
     press(kA);
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(dm.midiStarted);
-    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("fillPlaylistNames")),
-              (QStringList{"fillPlaylistNames", "moveAddToPlaylist(500,300)", "showAddToPlaylist"}));
+    EXPECT_EQ(dm.playlistNameFills, 1);
+    EXPECT_EQ(dm.addToPlaylistRect.topLeft(), QPoint(500, 300));
+    EXPECT_TRUE(dm.addToPlaylistShown);
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(650, 400)});
 
     // A filled list is kept.
     dm.forget();
+    dm.addToPlaylistShown = false;
     enter();
     press(kA);
-    EXPECT_FALSE(dm.called("fillPlaylistNames"));
-    EXPECT_TRUE(dm.called("showAddToPlaylist"));
+    EXPECT_EQ(dm.playlistNameFills, 0);
+    EXPECT_TRUE(dm.addToPlaylistShown);
 }
 
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
@@ -110,7 +112,9 @@ TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
     dm.activeFunctionName = QStringLiteral("Playlist");
     dm.midiStarted = true;
     press(kA);
-    EXPECT_EQ(dm.calls, QStringList{"showTimedNote(2376,2000)"});
+    EXPECT_EQ(dm.timedNotes, (QList<Note>{{"2376", 2000}}));
+    EXPECT_FALSE(dm.addToPlaylistShown);
+    EXPECT_EQ(dm.playlistNameFills, 0);
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_TRUE(dm.midiStarted);
 
@@ -125,15 +129,18 @@ TEST_F(DisplayModeTest, KeyOOpensTheBarsEditMode)
 {
     enter();
     dm.timeMarkerOn = true;
+    dm.midiStarted = true;
     press(kO);
     EXPECT_TRUE(state.ShortcutEditMode);
     EXPECT_TRUE(gates.ShortcutEditMode());
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(dm.timeMarkerOn);
-    EXPECT_EQ(dm.calls.mid(0, 4), (QStringList{"closeOverlayText", "parkHintText", "setTimeMarker(0)",
-                                               "clearMidiStartReceived"}));
-    EXPECT_EQ(dm.calls.mid(dm.calls.indexOf("openEditMode")),
-              (QStringList{"openEditMode", "processPendingEvents"}));
+    EXPECT_FALSE(dm.overlayTextOpen);
+    EXPECT_TRUE(dm.hintTextParked);
+    EXPECT_FALSE(dm.midiStarted);
+    EXPECT_TRUE(dm.editButtonVisible);
+    // The pending events run once the edit mode is open.
+    EXPECT_TRUE(dm.eventsProcessedWithEditModeOpen);
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(400, 17)});
 
     state.ShortcutEditMode = false;
@@ -151,6 +158,9 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     dm.beatsInBar = 3;
     dm.beatDisplayExists = true;
     dm.beatDisplayAt = QPoint(12, 34);
+    dm.timeMarkerOn = true;
+    dm.midiStarted = true;
+    dm.beatDisplayHeadOn = true;
     const qint64 before = clock.totalSlept();
     press(kE);
 
@@ -163,45 +173,43 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     EXPECT_EQ(state.BeatDisplayHomeTop, 34);
     EXPECT_TRUE(dm.scriptVisible);
     EXPECT_TRUE(dm.scriptOnTop);
-    const QStringList expected{
-        "setTimeMarker(0)",
-        "clearMidiStartReceived",
-        "setExitCaption(Exit)",
-        "makeBeatDisplaySizeable",
-        "showBeatDisplay(0,0,0,300)",
-        "setBeatDisplayHead(0)",
-        "setSectionsClickable(1)",
-        "processPendingEvents",
-        "setTimeSignatureChoice(2)",
-        "SetMonitorStatus(A)",
-        "SetMonitorStatus(E)",
-        "setBeatSignatureCode(3)",
-        "closeBeatDisplay",
-        "showBeatDisplay(0,0,3,300)",
-        "showMarkBar(1)",
-        "applyAutoBeatDisplay",
-        "setScriptEditable(1)",
-        "keepScriptWindowOnTop(1)",
-        "showScriptWindow",
-    };
-    EXPECT_EQ(dm.calls, expected);
+    EXPECT_TRUE(dm.scriptShownOnTop);
+    EXPECT_TRUE(dm.scriptEditable);
+    EXPECT_FALSE(dm.timeMarkerOn);
+    EXPECT_FALSE(dm.midiStarted);
+    EXPECT_EQ(dm.exitText, "Exit");
+    EXPECT_TRUE(dm.beatDisplaySizeable);
+    EXPECT_FALSE(dm.beatDisplayHeadOn);
+    EXPECT_TRUE(dm.headerEnabled);
+    EXPECT_EQ(dm.pendingEventRuns, 1);
+    EXPECT_EQ(dm.scriptTimeSignature, 2);
+    EXPECT_EQ(texts.statusesShown, "AE");
+    EXPECT_EQ(dm.signatureCode, 3);
+    // Shown once as it was, then again with the script's beats.
+    EXPECT_EQ(dm.beatDisplayShows, (QList<FakeDisplayModeViews::BeatDisplayShow>{{0, 0, 0, 300}, {0, 0, 3, 300}}));
+    EXPECT_EQ(dm.beatDisplayCloses, 1);
+    EXPECT_TRUE(dm.beatDisplayExists);
+    EXPECT_EQ(dm.markBarShown, 1);
+    EXPECT_EQ(dm.autoBeatDisplayRuns, 1);
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(560, 385)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
 }
 
 TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
 {
+    // How far E got before the condition stopped it.
+    enum class Reached { Nothing, TimeMarkerOff, MidiStartCleared };
     struct Case {
         const char* name;
         std::function<void()> setUp;
-        QStringList calls;
+        Reached reached;
     };
     const Case cases[] = {
-        {"Script off", [this] { settings.setup.script = false; }, {}},
-        {"window shown", [this] { dm.scriptVisible = true; }, {}},
-        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, {"setTimeMarker(0)"}},
-        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
-        {"Record On", [this] { dm.recordOn = true; }, {"setTimeMarker(0)", "clearMidiStartReceived"}},
+        {"Script off", [this] { settings.setup.script = false; }, Reached::Nothing},
+        {"window shown", [this] { dm.scriptVisible = true; }, Reached::Nothing},
+        {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, Reached::TimeMarkerOff},
+        {"time signature Off", [this] { dm.mainTimeSignature = 1; }, Reached::MidiStartCleared},
+        {"Record On", [this] { dm.recordOn = true; }, Reached::MidiStartCleared},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,10 +218,21 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         state.ScriptOnlyDisplayMode = false;
         dm.mainTimeSignature = 0;
         dm.recordOn = false;
+        dm.timeMarkerOn = true;
+        dm.midiStarted = true;
+        dm.exitText = QStringLiteral("Key \"S\"");
         enter();
         c.setUp();
         press(kE);
-        EXPECT_EQ(dm.calls, c.calls);
+        if (c.reached == Reached::Nothing) {
+            EXPECT_TRUE(dm.untouched());
+        }
+        EXPECT_EQ(dm.timeMarkerOn, c.reached == Reached::Nothing);
+        EXPECT_EQ(dm.midiStarted, c.reached != Reached::MidiStartCleared);
+        // Nothing further: the caption, the beat display and the window stay.
+        EXPECT_EQ(dm.exitText, "Key \"S\"");
+        EXPECT_TRUE(dm.beatDisplayShows.isEmpty());
+        EXPECT_EQ(dm.scriptWindowShows, 0);
         EXPECT_TRUE(state.DisplayModeActive);
         mode.RemoveDisplayHooks();
     }
@@ -247,7 +266,7 @@ TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)
     press(kS);
 
     EXPECT_EQ(dm.exitText, "Key \"S\"");
-    EXPECT_TRUE(dm.called("placeBeatDisplay(640,20)"));
+    EXPECT_EQ(dm.beatDisplayPlacedAt, "640,20");
     EXPECT_FALSE(dm.runScriptOn);
     EXPECT_EQ(dm.table, QStringList{"~"}); // the second line is gone
     EXPECT_FALSE(dm.recordOn);
@@ -260,15 +279,18 @@ TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)
 
     // S again closes it and gives the bar its captions back.
     dm.forget();
+    texts.forget();
     performanceState.SongScriptName = QStringLiteral("Alpha.yms");
     dm.bankFilePath = QStringLiteral("/banks/Pop/Alpha.S917.RGT");
     press(kS);
     EXPECT_EQ(dm.exitText, "Exit");
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_FALSE(dm.scriptOnTop);
-    EXPECT_TRUE(dm.called("markScriptSaved"));
-    EXPECT_TRUE(dm.called("showRegistrationSequence(/banks/Pop/Alpha.S917.RGT)"));
-    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"ShowMonitorFunctions", "bringBarToFront"}));
+    EXPECT_TRUE(dm.scriptSaved);
+    EXPECT_EQ(dm.registrationSequencesShown, QStringList{"/banks/Pop/Alpha.S917.RGT"});
+    EXPECT_EQ(texts.monitorFunctionsShown, 1);
+    EXPECT_EQ(dm.barFronts, 1);
+    EXPECT_EQ(dm.stacking.last(), Window::Bar);
 }
 
 TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
@@ -277,7 +299,7 @@ TEST_F(DisplayModeTest, KeySThatCannotPrepareTheBeatDisplayKeepsTheWindowClosed)
     dm.autoBeatDisplayWorks = false;
     press(kS);
     EXPECT_EQ(dm.notes, QStringList{"2377"});
-    EXPECT_TRUE(dm.called("showTimedNote(2377,3000)"));
+    EXPECT_EQ(dm.timedNotes, (QList<Note>{{"2377", 3000}}));
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_EQ(dm.exitText, "Exit");
 
@@ -299,8 +321,7 @@ TEST_F(DisplayModeTest, KeyTTogglesTheTimeMarkerOnlyInAWindowOpenedByS)
     EXPECT_TRUE(dm.timeMarkerOn);
     EXPECT_EQ(dm.sections.at(4), "T_key=Time marker off");
     EXPECT_EQ(dm.sections.at(5), "Tab/\".\"=Set TimeLine");
-    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
-              (QStringList{"bringScriptWindowToFront", "bringBarToFront"}));
+    EXPECT_EQ(dm.stacking.mid(dm.stacking.size() - 2), (QList<Window>{Window::ScriptWindow, Window::Bar}));
     press(kT);
     EXPECT_FALSE(dm.timeMarkerOn);
 
@@ -321,7 +342,7 @@ TEST_F(DisplayModeTest, RTwiceShowsBothNotesAndLeavesRunScriptAsItWas)
         press(kR);
         EXPECT_EQ(dm.notes, running ? (QStringList{"2378", "2379"}) : (QStringList{"2379", "2378"}));
         EXPECT_EQ(dm.runScriptOn, running);
-        EXPECT_EQ(dm.count(running ? "showTimedNote(2378,2000)" : "showTimedNote(2379,2000)"), 1);
+        EXPECT_EQ(dm.timedNotes.count(Note{running ? "2378" : "2379", 2000}), 1);
         mode.RemoveDisplayHooks();
     }
 }
@@ -353,13 +374,18 @@ TEST_F(DisplayModeTest, TabSetsBarAndBeatFromTheBeatCounter)
         dm.table = QStringList{"~", "00001: a", "00002: b"};
         state.LastMarkedBeat = -1;
         dm.timeLineResetRequested = false;
+        dm.markBarShown = -1; // untouched
+        dm.markBeatShown = -1;
+        dm.scriptLinesEnabled = false;
+        dm.selectedScriptLine = -1;
         press(vk::kTab);
         EXPECT_TRUE(dm.timeLineResetRequested);
-        EXPECT_EQ(dm.called(QStringLiteral("showMarkBar(%1)").arg(c.bar)), c.bar != 0);
-        EXPECT_EQ(dm.called(QStringLiteral("showMarkBeat(%1)").arg(c.beat)), c.bar != 0);
-        EXPECT_TRUE(dm.called("insertTimeMark(A)"));
+        EXPECT_EQ(dm.markBarShown, c.bar != 0 ? c.bar : -1);
+        EXPECT_EQ(dm.markBeatShown, c.bar != 0 ? c.beat : -1);
+        EXPECT_EQ(dm.timeMarksInserted, QList<QChar>{'A'});
         EXPECT_EQ(state.LastMarkedBeat, c.beatCounter);
-        EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2), (QStringList{"setScriptLinesEnabled(1)", "selectScriptLine(2)"}));
+        EXPECT_TRUE(dm.scriptLinesEnabled);
+        EXPECT_EQ(dm.selectedScriptLine, 2);
         mode.RemoveDisplayHooks();
     }
 }
@@ -372,7 +398,7 @@ TEST_F(DisplayModeTest, TabMarksABeatOnceAndNeedsScriptBeatOnAndAWindowOpenedByS
     dm.beatCounter = 6;
     press(vk::kDecimal);
     press(vk::kTab);
-    EXPECT_EQ(dm.count("insertTimeMark(A)"), 1);
+    EXPECT_EQ(dm.timeMarksInserted, QList<QChar>{'A'});
 
     for (const int variant : {0, 1, 2}) {
         dm.forget();
@@ -423,7 +449,8 @@ TEST_F(DisplayModeTest, ReturnWritesTheMarkedLineBackInPlace)
     dm.currentTableLine = 1;
     press(vk::kReturn);
     EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
-    EXPECT_EQ(dm.calls.last(), "bringBarToFront");
+    EXPECT_EQ(dm.barFronts, 1);
+    EXPECT_EQ(dm.stacking.last(), Window::Bar);
     press(vk::kSubtract);
     EXPECT_EQ(dm.table.at(2), "00012: # > ;(*)next");
 
@@ -440,8 +467,8 @@ TEST_F(DisplayModeTest, ShiftKeysWorkTheScriptOpenedByS)
     openScriptByS();
     dm.currentTableLine = 5;
     press(vk::kLShift);
-    EXPECT_EQ(dm.calls.first(), "rewindScript");
-    EXPECT_TRUE(dm.called("selectScriptLine(5)"));
+    EXPECT_EQ(dm.scriptRewinds, 1);
+    EXPECT_EQ(dm.selectedScriptLine, 5);
 
     press(vk::kRShift);
     EXPECT_TRUE(dm.runScriptOn);
@@ -449,8 +476,7 @@ TEST_F(DisplayModeTest, ShiftKeysWorkTheScriptOpenedByS)
     press(vk::kRShift);
     EXPECT_FALSE(dm.runScriptOn);
     EXPECT_FALSE(dm.scriptControlOn);
-    EXPECT_EQ(dm.calls.mid(dm.calls.size() - 2),
-              (QStringList{"bringScriptWindowToFront", "bringBarToFront"}));
+    EXPECT_EQ(dm.stacking.mid(dm.stacking.size() - 2), (QList<Window>{Window::ScriptWindow, Window::Bar}));
 
     // Opened by E: the Shift keys do nothing.
     dm.forget();
@@ -469,12 +495,13 @@ TEST_F(DisplayModeTest, CtrlKeysClearTheTableAndToggleRecording)
     press(vk::kLControl);
     EXPECT_EQ(dm.table, QStringList{"~"});
     EXPECT_FALSE(dm.runScriptOn);
-    EXPECT_TRUE(dm.called("rebuildBeatSizeLine(H)"));
+    EXPECT_EQ(dm.beatSizeLineModes, QList<QChar>{'H'});
 
     dm.forget();
+    texts.forget();
     press(vk::kRControl);
     EXPECT_TRUE(dm.recordOn);
-    EXPECT_TRUE(dm.called("ShowMonitorFunctions")); // the bar's captions back
+    EXPECT_EQ(texts.monitorFunctionsShown, 1); // the bar's captions back
     dm.forget();
     press(vk::kRControl);
     EXPECT_FALSE(dm.recordOn);
@@ -516,12 +543,15 @@ TEST_F(DisplayModeTest, NumberKeysSendTheScriptTheirCaptionNames)
         const qint64 before = clock.totalSlept();
         press(c.key);
         if (c.sent) {
-            EXPECT_EQ(dm.calls, (QStringList{"hideBar",
-                                             QStringLiteral("SendYmsScriptFile(%1,Scripts)").arg(c.sent),
-                                             "showBar"}));
+            // The bar is out of the way while the script goes out, and back after.
+            EXPECT_EQ(dm.scriptsSent, (QList<Sent>{{QString::fromLatin1(c.sent), "Scripts", false}}));
+            EXPECT_TRUE(dm.barVisible);
+            EXPECT_EQ(dm.barFronts, 0);
             EXPECT_EQ(clock.totalSlept() - before, 100);
         } else {
-            EXPECT_EQ(dm.calls, QStringList{"bringBarToFront"});
+            EXPECT_TRUE(dm.scriptsSent.isEmpty());
+            EXPECT_TRUE(dm.barVisible);
+            EXPECT_EQ(dm.barFronts, 1);
         }
         mode.RemoveDisplayHooks();
     }
@@ -535,19 +565,23 @@ TEST_F(DisplayModeTest, OtherKeysBringTheBarForwardAndCAndYDoNothing)
     EXPECT_TRUE(dm.untouched());
     press(90);        // Z
     press(vk::kF1);
-    EXPECT_EQ(dm.calls, (QStringList{"bringBarToFront", "bringBarToFront"}));
+    EXPECT_EQ(dm.barFronts, 2);
 }
 
 TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
 {
     const QStringList common{"L_Ctrl=Clear list", "R_Ctrl=Record On", "L_Shift=First line", "R_Shift=Run script"};
     dm.timeMarkerOn = false;
+    dm.barVisible = false;
+    dm.barRect.setHeight(0);
     mode.ShowScriptKeyLegend();
     const QStringList markerOn = common + QStringList{"T_key=Time marker on", "-+Return=Mark (-,+,*)",
                                                       "S_key=Exit monitor", "", "", "", ""};
     EXPECT_EQ(dm.sections, markerOn);
-    EXPECT_EQ(dm.calls, (QStringList{"SetMonitorStatus(A)", "setBarHeight(35)", "showBar",
-                                     "layOutBar"}));
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
+    EXPECT_EQ(dm.barRect.height(), 35);
+    EXPECT_TRUE(dm.barVisible);
+    EXPECT_EQ(dm.barLayouts, 1);
 
     dm.timeMarkerOn = true;
     mode.ShowScriptKeyLegend();
@@ -558,11 +592,17 @@ TEST_F(DisplayModeTest, TheKeyLegendFollowsTheTimeMarker)
     // "Script" off, or the script tool running: only the status.
     for (const bool scriptOn : {false, true}) {
         dm.forget();
+        texts.forget();
+        dm.barVisible = false;
+        dm.barRect.setHeight(0);
         dm.sections.fill(QString());
         settings.setup.script = scriptOn;
         dm.activeFunctionName = scriptOn ? QStringLiteral("Monitor/Create scripts") : QString();
         mode.ShowScriptKeyLegend();
-        EXPECT_EQ(dm.calls, QStringList{"SetMonitorStatus(A)"});
+        EXPECT_EQ(texts.monitorStatus, QChar('A'));
+        EXPECT_FALSE(dm.barVisible);
+        EXPECT_EQ(dm.barRect.height(), 0);
+        EXPECT_EQ(dm.barLayouts, 0);
         EXPECT_EQ(dm.sections.join(QString()), QString());
     }
 }
@@ -587,14 +627,18 @@ TEST_F(DisplayModeTest, RestoringTheBarLoadsTheBanksCaptionsAfterAMidiStart)
     dm.midiStarted = true;
     mode.RestoreShortcutBarLegend();
     EXPECT_EQ(dm.sections.join(QString()), QString());
-    EXPECT_EQ(dm.calls, (QStringList{"showRegistrationSequence(/banks/Pop/Alpha.S917.RGT)", "SetMonitorStatus(A)",
-                                     "LoadShortcutBarCaptions(Alpha.RGT)"}));
+    EXPECT_EQ(dm.registrationSequencesShown, QStringList{"/banks/Pop/Alpha.S917.RGT"});
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
+    EXPECT_EQ(texts.captionsBankFile, "Alpha.RGT");
+    EXPECT_EQ(texts.monitorFunctionsShown, 0);
 
     dm.forget();
+    texts.forget();
     dm.midiStarted = false;
     performanceState.SongScriptName = QStringLiteral("NoDot");
     mode.RestoreShortcutBarLegend();
-    EXPECT_EQ(dm.calls.last(), "ShowMonitorFunctions");
+    EXPECT_EQ(texts.monitorFunctionsShown, 1);
+    EXPECT_TRUE(texts.captionsBankFile.isEmpty());
 }
 
 } // namespace

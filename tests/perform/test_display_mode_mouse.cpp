@@ -89,15 +89,14 @@ TEST_F(DisplayModeTest, MiddleAndSideButtonsLeaveDisplayMode)
     mouse(mouse_msg::kXButtonDown, 0, 1);
     mouse(mouse_msg::kXButtonUp, 0, 1);
     mouse(mouse_msg::kXButtonDown, 0, 2);
-    EXPECT_EQ(exits.calls,
-              (QStringList{"LeaveDisplayModeByMouse", "SideButtonNextTitle", "SideButtonNextTitle"}));
+    EXPECT_EQ(exits.taken, (Ways{Way::ByMouse, Way::SideButtonNextTitle, Way::SideButtonNextTitle}));
 
     // The side buttons rest while the script window is shown; the middle one does not.
-    exits.calls.clear();
+    exits.taken.clear();
     dm.scriptVisible = true;
     mouse(mouse_msg::kXButtonDown, 0, 1);
     mouse(mouse_msg::kMButtonDown);
-    EXPECT_EQ(exits.calls, QStringList{"LeaveDisplayModeByMouse"});
+    EXPECT_EQ(exits.taken, (Ways{Way::ByMouse}));
     EXPECT_TRUE(dm.untouched());
 }
 
@@ -106,7 +105,7 @@ TEST_F(DisplayModeTest, ButtonsDoNothingOutsideDisplayMode)
     for (const int message : {mouse_msg::kLButtonDown, mouse_msg::kRButtonDown, mouse_msg::kMButtonDown,
                               mouse_msg::kMouseWheel, mouse_msg::kXButtonDown})
         mode.MouseHookProc(platform::HookMouseEvent{message, 120, 1});
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_TRUE(dm.untouched());
     EXPECT_FALSE(viewers.state().PagePrevRequest);
     EXPECT_FALSE(viewers.state().PageNextRequest);
@@ -117,27 +116,27 @@ TEST_F(DisplayModeTest, TheThirdWheelNotchSwitchesToTheMusicFinder)
     settings.setup.musicFinder = true; // "Mfd "
     performanceState.WordViewerRunning = true;
     // The switch starts the count again, as the way out does.
-    exits.onCall = [this](const QString& call) {
-        if (call == QLatin1String("SwitchToMusicFinder"))
+    exits.onCall = [this](Way way) {
+        if (way == Way::MusicFinder)
             state.WheelNotchCount = 0;
     };
     enter();
     mouse(mouse_msg::kMouseWheel, 120);
     mouse(mouse_msg::kMouseWheel, -120); // the direction does not matter
     EXPECT_EQ(state.WheelNotchCount, 2);
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_TRUE(state.ShowMainWindowOnExit);
     mouse(mouse_msg::kMouseWheel, 120);
-    EXPECT_EQ(exits.calls, QStringList{"SwitchToMusicFinder"});
+    EXPECT_EQ(exits.taken, (Ways{Way::MusicFinder}));
     EXPECT_EQ(state.WheelNotchCount, 0);
 
     // The call-pages window stands in for a running viewer.
-    exits.calls.clear();
+    exits.taken.clear();
     performanceState.WordViewerRunning = false;
     dm.callPagesWindow = true;
     for (int i = 0; i < 3; ++i)
         mouse(mouse_msg::kMouseWheel, 120);
-    EXPECT_EQ(exits.calls, QStringList{"SwitchToMusicFinder"});
+    EXPECT_EQ(exits.taken, (Ways{Way::MusicFinder}));
 }
 
 TEST_F(DisplayModeTest, TheWheelCountsOnlyUnderAllItsConditions)
@@ -165,7 +164,7 @@ TEST_F(DisplayModeTest, TheWheelCountsOnlyUnderAllItsConditions)
             mouse(mouse_msg::kMouseWheel, 120);
         EXPECT_EQ(state.WheelNotchCount, 0);
         EXPECT_FALSE(state.ShowMainWindowOnExit);
-        EXPECT_TRUE(exits.calls.isEmpty());
+        EXPECT_TRUE(exits.taken.isEmpty());
         mode.RemoveDisplayHooks();
     }
 }
@@ -178,7 +177,7 @@ TEST_F(DisplayModeTest, OtherMouseMessagesDoNothing)
     for (const int message : {mouse_msg::kMouseHWheel, 0x203, 0x206, 0x209, 0x20D, mouse_msg::kXButtonUp})
         mouse(message, 120, 1);
     EXPECT_TRUE(dm.untouched());
-    EXPECT_TRUE(exits.calls.isEmpty());
+    EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_EQ(state.WheelNotchCount, 0);
 }
 

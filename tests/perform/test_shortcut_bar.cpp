@@ -156,11 +156,20 @@ TEST_F(ShortcutBarTest, CaptionsGoOnTheBarWithTheSequenceWhenSetupAsksForIt)
     for (const bool regSequence : {false, true}) {
         SCOPED_TRACE(regSequence);
         settings.setup.regSequence = regSequence;
-        bar.calls.clear();
+        bar.forget();
+        bar.headerEnabled = true;
+        bar.visible = true;
         legends.LoadShortcutBarCaptions(QStringLiteral("Song.S917.RGT"));
         EXPECT_EQ(bar.sections[0], QStringLiteral("B1: Script1"));
         EXPECT_EQ(bar.sections[2], regSequence ? QStringLiteral("Reg. Sequ: 1 < [ 3 ] > 2") : QString());
-        EXPECT_EQ(bar.calls, QStringList({"disableHeader", "hide", "hide", "height 35", "show", "FormActivate"}));
+        // Hidden while its texts change, shown again at full height, then activated.
+        EXPECT_FALSE(bar.headerEnabled);
+        EXPECT_FALSE(bar.textsChangedWhileShown);
+        EXPECT_TRUE(bar.visible);
+        EXPECT_EQ(bar.heightWhenShown, 35);
+        EXPECT_EQ(bar.activations, 1);
+        EXPECT_TRUE(bar.activatedWhileShown);
+        EXPECT_EQ(bar.fronts, 0);
     }
     EXPECT_EQ(legends.state().ShortcutBarFile, QStringLiteral("Song.S917.RGT"));
     EXPECT_EQ(legends.state().NumberPadFileName, home.file(QStringLiteral("NPS/Bank/Song.nps1")));
@@ -192,7 +201,7 @@ TEST_F(ShortcutBarTest, AnEmptyCaptionFileLeavesTheBarHidden)
     home.write(QStringLiteral("NPS/Bank/Default.nps"), "");
     legends.LoadShortcutBarCaptions(QStringLiteral("Song.RGT"));
     EXPECT_FALSE(bar.visible);
-    EXPECT_FALSE(bar.calls.contains(QStringLiteral("FormActivate")));
+    EXPECT_EQ(bar.activations, 0);
 }
 
 TEST_F(ShortcutBarTest, TheMonitorToolKeepsTheBarAsItIs)
@@ -203,25 +212,35 @@ TEST_F(ShortcutBarTest, TheMonitorToolKeepsTheBarAsItIs)
     legends.ShowMonitorFunctions();
     EXPECT_EQ(bar.sections[0], QStringLiteral("kept"));
     EXPECT_EQ(legends.state().NumberPadFileName, QStringLiteral("kept.nps1"));
-    EXPECT_TRUE(bar.calls.isEmpty());
+    EXPECT_EQ(bar.changes, 0);
 }
 
 TEST_F(ShortcutBarTest, MonitorStatusEShowsTheCommandLegendAndAnyOtherClearsTheBar)
 {
     bar.sections[9] = QStringLiteral("nine");
+    bar.visible = true;
     legends.SetMonitorStatus(QLatin1Char('E'));
     const QStringList expected{" Exit", " Prev Page", " Next Page", " #X,Y Beat ", " Turn page Script",
                                " Script sort", " Record On", " Run script", " Monitor On/Off"};
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(bar.sections[size_t(i)], expected[i]);
     EXPECT_EQ(bar.sections[9], QStringLiteral("nine"));
-    EXPECT_EQ(bar.calls, QStringList({"hide", "height 35", "enableHeader", "show", "front"}));
+    // Hidden while its texts change, then shown at full height and brought forward.
+    EXPECT_FALSE(bar.textsChangedWhileShown);
+    EXPECT_TRUE(bar.headerEnabled);
+    EXPECT_TRUE(bar.visible);
+    EXPECT_EQ(bar.heightWhenShown, 35);
+    EXPECT_EQ(bar.fronts, 1);
+    EXPECT_EQ(bar.activations, 0);
 
-    bar.calls.clear();
+    bar.forget();
     legends.SetMonitorStatus(QLatin1Char('A'));
     EXPECT_EQ(bar.sections, ShortcutSections{});
     EXPECT_FALSE(bar.visible);
-    EXPECT_EQ(bar.calls, QStringList({"hide", "height 0"}));
+    EXPECT_EQ(bar.height, 0);
+    EXPECT_EQ(bar.heightWhenShown, -1);
+    EXPECT_EQ(bar.fronts, 0);
+    EXPECT_FALSE(bar.textsChangedWhileShown);
 }
 
 } // namespace
