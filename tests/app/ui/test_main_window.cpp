@@ -47,7 +47,9 @@ TEST(MainWindowTest, StartsVisibleInTheCompactLayoutAndAnswersTheProbe)
         EXPECT_TRUE(hidden->isHidden()) << name;
     }
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R")}));
-    EXPECT_EQ(f.performance.calls, QStringList({QStringLiteral("ApplyBeatDisplayLayout"), QStringLiteral("SortScriptFiles")}));
+    EXPECT_EQ(f.performance.startSteps,
+              (QList<RecordingPerformance::Step>{RecordingPerformance::Step::BeatDisplayLaidOut,
+                                                 RecordingPerformance::Step::ScriptsSorted}));
     EXPECT_TRUE(w.FirstActivation);
     EXPECT_TRUE(w.Timer2->isActive());
     EXPECT_EQ(w.Timer2->interval(), 500);
@@ -82,7 +84,9 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
     EXPECT_TRUE(f.midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
     EXPECT_EQ(f.midi.calls.last(), QStringLiteral("CloseAllMidiPorts"));
-    EXPECT_EQ(f.performance.calls.last(), QStringLiteral("CloseDocumentViewers 1 1"));
+    EXPECT_EQ(f.performance.viewerCloses, 1);
+    EXPECT_TRUE(f.performance.pdfViewerClosed);
+    EXPECT_TRUE(f.performance.docViewerClosed);
     EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
     // Once Exit has run, the window lets the program end.
     EXPECT_TRUE(w.close());
@@ -154,20 +158,20 @@ TEST_P(FirstActivationTest, OpensTheDatabaseOrReportsItMissing)
     w.FormActivate();
     EXPECT_EQ(f.prompts.boxes.contains(QLatin1String(kNoDatabaseBox)), c.expectBox);
     EXPECT_EQ(f.windows->Form26->isVisible(), c.expectBox);
-    EXPECT_EQ(f.database.calls.contains(QStringLiteral("OpenSongDatabase")), c.expectOpen);
+    EXPECT_EQ(f.database.opens, c.expectOpen ? 1 : 0);
     EXPECT_FALSE(w.FirstActivation);
     EXPECT_TRUE(w.Timer2->isActive());
     if (c.expectOpen) {
-        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("FillSubDirCombo")));
-        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("filter REG=\"BF\"")));
+        EXPECT_EQ(f.database.folderListFills, 1);
+        EXPECT_EQ(f.database.filter, QStringLiteral("REG=\"BF\""));
     }
 
     // Later activations neither open nor report again.
     const int boxes = int(f.prompts.boxes.size());
-    const int calls = int(f.database.calls.size());
+    const qsizetype requests = f.database.requests();
     w.FormActivate();
     EXPECT_EQ(f.prompts.boxes.size(), boxes);
-    EXPECT_EQ(f.database.calls.size(), calls);
+    EXPECT_EQ(f.database.requests(), requests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +245,9 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOff"));
     EXPECT_FALSE(tabs->isHidden());
     EXPECT_EQ(grid->geometry().bottom() + 1, tabs->y());
-    EXPECT_EQ(f.database.calls.first(), QStringLiteral("BuildOnScreenKeyboard S 1"));
+    ASSERT_FALSE(f.database.keyboardBuilds.isEmpty());
+    EXPECT_EQ(f.database.keyboardBuilds.first().layout, QLatin1Char('S'));
+    EXPECT_TRUE(f.database.keyboardBuilds.first().shifted);
     EXPECT_EQ(chooser->y(), 13);
 
     w.Button11Click();
