@@ -82,8 +82,10 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.ExitRequested);
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
-    EXPECT_TRUE(f.midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
-    EXPECT_EQ(f.midi.calls.last(), QStringLiteral("CloseAllMidiPorts"));
+    EXPECT_TRUE(f.midi.ignoringInput);
+    ASSERT_FALSE(f.midi.steps.isEmpty());
+    EXPECT_EQ(f.midi.steps.last(), MidiPortState::Step::AllClosed);
+    EXPECT_FALSE(f.midi.portsOpen);
     EXPECT_EQ(f.performance.viewerCloses, 1);
     EXPECT_TRUE(f.performance.pdfViewerClosed);
     EXPECT_TRUE(f.performance.docViewerClosed);

@@ -11,6 +11,7 @@
 #include "app/ui/window_wiring.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
+#include "tests/support/midi_port_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
 
@@ -166,7 +167,7 @@ public:
     RecordingSettingsFile settingsFile;
     RecordingSongDatabase database;
     RecordingPerformance performance;
-    foundation::RecordingMidiPortControl midi;
+    MidiPortState midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     QStringList events;
@@ -203,7 +204,7 @@ protected:
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;
     RecordingPerformance performance;
-    foundation::RecordingMidiPortControl midi;
+    MidiPortState midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     // Made before the windows, as main() makes it, and ended after them.
