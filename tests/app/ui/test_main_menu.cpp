@@ -276,11 +276,12 @@ TEST_F(MainMenuTest, ScreenResolutionSwitchesAndExitPutsItBack)
     main().MenuItem19Click();
     EXPECT_TRUE(main().ScreenModeChanged);
     EXPECT_TRUE(f.messages.texts().last().contains(QStringLiteral("1280,1024")));
+    ASSERT_EQ(f.desktop.screens().first().geometry.size(), QSize(1280, 1024));
 
     main().MenuItem2Click();
-    EXPECT_TRUE(f.desktop.calls().contains(QStringLiteral("restoreDisplayMode")));
     EXPECT_EQ(f.desktop.screens().first().geometry.size(), QSize(1920, 1080));
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
@@ -307,7 +308,8 @@ TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
 
     main().MenuItem2Click();
     EXPECT_EQ(f.settingsFile.modes.count(QStringLiteral("W")), 1);
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST_F(MainMenuTest, MenuItemsCarryTheirHints)

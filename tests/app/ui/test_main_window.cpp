@@ -89,10 +89,12 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
     EXPECT_EQ(f.performance.viewerCloses, 1);
     EXPECT_TRUE(f.performance.pdfViewerClosed);
     EXPECT_TRUE(f.performance.docViewerClosed);
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
     // Once Exit has run, the window lets the program end.
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(f.events.size(), 1);
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST(MainWindowTest, ExitWithRestartMarkerStartsTheProgramAgain)
@@ -101,7 +103,9 @@ TEST(MainWindowTest, ExitWithRestartMarkerStartsTheProgramAgain)
     f.start();
     f.home.write(QStringLiteral("Restart.txt"), {});
     f.main().BitBtn8Click();
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+    EXPECT_EQ(f.launched, QStringList({QStringLiteral("/opt/brenkolt/brenkolt")}));
+    EXPECT_TRUE(f.launchedBeforeEnd);
+    EXPECT_EQ(f.terminations, 1);
     EXPECT_FALSE(f.main().IPCServer1.isListening());
 }
 
@@ -113,7 +117,8 @@ TEST(MainWindowTest, ExitWhileBusySaysSoAndEndsAnyway)
     f.main().MenuItem2Click();
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowTimedNote")}));
     EXPECT_FALSE(f.main().findChild<QAction*>(QStringLiteral("MenuItem2"))->isEnabled());
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
@@ -131,7 +136,9 @@ TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
     EXPECT_EQ(f.windows->Form26->Button6->text(), QStringLiteral("Englisch"));
     EXPECT_EQ(f.context.settings.LanguageToggleCaption, QStringLiteral("Englisch"));
     EXPECT_EQ(f.settingsFile.modes.last(), QStringLiteral("W"));
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+    EXPECT_EQ(f.launched, QStringList({QStringLiteral("/opt/brenkolt/brenkolt")}));
+    EXPECT_TRUE(f.launchedBeforeEnd);
+    EXPECT_EQ(f.terminations, 1);
 }
 
 struct ActivationCase {

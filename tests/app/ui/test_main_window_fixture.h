@@ -145,10 +145,11 @@ public:
         context.arguments = {context.executablePath};
         context.instanceNames = foundation::InstanceNames::inFolder(runtime.path());
         services.restart.launchDetached = [this](const QString& exe) {
-            events << QStringLiteral("launch ") + exe;
+            launched << exe;
+            launchedBeforeEnd = terminations == 0;
             return true;
         };
-        services.restart.terminate = [this] { events << QStringLiteral("terminate"); };
+        services.restart.terminate = [this] { ++terminations; };
     }
 
     void start(const std::function<void(QWidget*)>& created = {})
@@ -170,7 +171,10 @@ public:
     MidiPortState midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
-    QStringList events;
+    // The program started anew, and how often this one was ended.
+    QStringList launched;
+    bool launchedBeforeEnd = false;
+    int terminations = 0;
     // Made before the windows, as main() makes it, and ended after them.
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
