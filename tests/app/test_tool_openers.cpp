@@ -221,6 +221,76 @@ TEST(ScreenResolutionTest, FieldIsReadAsWidthCommaHeight)
     }
 }
 
+// The desktop as the screen switch sees it: every display mode asked for and
+// every return to the stored one are kept, the rest goes to the fake desktop.
+class ScreenModeDesktop final : public platform::Desktop {
+public:
+    struct ModeRequest {
+        QSize size;
+        int frequency = 0;
+        bool fullScreen = false;
+        bool operator==(const ModeRequest&) const = default;
+    };
+    explicit ScreenModeDesktop(platform::FakeDesktop& desktop) : m_desktop(desktop) {}
+
+    QList<platform::ScreenInfo> screens() const override { return m_desktop.screens(); }
+    QPoint pointerPos() const override { return m_desktop.pointerPos(); }
+    void setPointerPos(QPoint pos) override
+    {
+        ++otherRequests;
+        m_desktop.setPointerPos(pos);
+    }
+    bool pointerButtonPressed(platform::PointerButton button) override { return m_desktop.pointerButtonPressed(button); }
+    void beep() override
+    {
+        ++otherRequests;
+        m_desktop.beep();
+    }
+    WindowId findWindowByTitle(const QString& title) override { return m_desktop.findWindowByTitle(title); }
+    bool bringToFront(WindowId window) override
+    {
+        ++otherRequests;
+        return m_desktop.bringToFront(window);
+    }
+    bool postKey(WindowId window, int key) override
+    {
+        ++otherRequests;
+        return m_desktop.postKey(window, key);
+    }
+    qint64 startProcess(const QString& program, const QStringList& arguments) override
+    {
+        ++otherRequests;
+        return m_desktop.startProcess(program, arguments);
+    }
+    QList<platform::ProcessInfo> startedProcesses() override { return m_desktop.startedProcesses(); }
+    bool terminateProcess(qint64 pid) override
+    {
+        ++otherRequests;
+        return m_desktop.terminateProcess(pid);
+    }
+    QString displayModeSwitchUnavailable() const override { return m_desktop.displayModeSwitchUnavailable(); }
+    bool setScreenResolution(int width, int height, int frequency, bool fullScreen) override
+    {
+        modeRequests << ModeRequest{QSize(width, height), frequency, fullScreen};
+        restoredLast = false;
+        return m_desktop.setScreenResolution(width, height, frequency, fullScreen);
+    }
+    void restoreDisplayMode() override
+    {
+        ++restores;
+        restoredLast = true;
+        m_desktop.restoreDisplayMode();
+    }
+
+    QList<ModeRequest> modeRequests;
+    int restores = 0;
+    bool restoredLast = false; // no mode was asked for after the last return
+    int otherRequests = 0;
+
+private:
+    platform::FakeDesktop& m_desktop;
+};
+
 class ScreenSwitchTest : public ::testing::Test {
 protected:
     ScreenSwitchTest()
@@ -229,54 +299,63 @@ protected:
         desktop.addDisplayMode(QSize(1280, 1024));
     }
     platform::FakeDesktop desktop;
+    ScreenModeDesktop display{desktop};
     bool ScreenModeChanged = false;
 };
 
 TEST_F(ScreenSwitchTest, SwitchesAndSwitchesBack)
 {
-    foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
+    foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, display);
     EXPECT_EQ(m.key, QStringLiteral("2219"));
     EXPECT_EQ(m.p1, QStringLiteral("1280,1024"));
     EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Note);
     EXPECT_TRUE(ScreenModeChanged);
-    EXPECT_EQ(desktop.calls(), QStringList({QStringLiteral("setScreenResolution 1280x1024@0 fullscreen")}));
+    EXPECT_EQ(display.modeRequests, (QList<ScreenModeDesktop::ModeRequest>{{QSize(1280, 1024), 0, true}}));
+    EXPECT_EQ(display.restores, 0);
+    EXPECT_EQ(display.otherRequests, 0);
+    EXPECT_EQ(desktop.screens().first().geometry.size(), QSize(1280, 1024));
 
-    m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
+    m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, display);
     EXPECT_EQ(m.key, QStringLiteral("2220"));
     EXPECT_FALSE(ScreenModeChanged);
-    EXPECT_EQ(desktop.calls().last(), QStringLiteral("restoreDisplayMode"));
+    EXPECT_EQ(display.restores, 1);
+    EXPECT_TRUE(display.restoredLast);
     EXPECT_EQ(desktop.screens().first().geometry.size(), QSize(1920, 1080));
 }
 
 TEST_F(ScreenSwitchTest, SizeTheDisplayCannotTakeReportsTheActualSizeAndTriesAgainNextTime)
 {
     for (int click = 0; click < 2; ++click) {
-        const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1000,700"), ScreenModeChanged, desktop);
+        const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1000,700"), ScreenModeChanged, display);
         EXPECT_EQ(m.key, QStringLiteral("2219"));
         EXPECT_EQ(m.p1, QStringLiteral("1920,1080"));
         EXPECT_FALSE(ScreenModeChanged);
     }
-    EXPECT_EQ(desktop.calls().count(QStringLiteral("setScreenResolution 1000x700@0 fullscreen")), 2);
+    EXPECT_EQ(display.modeRequests.count(ScreenModeDesktop::ModeRequest{QSize(1000, 700), 0, true}), 2);
 }
 
 TEST_F(ScreenSwitchTest, UnsetOrMistypedFieldSwitchesNothing)
 {
     for (const char* field : {"XXX,YYY", "12x80"}) {
-        const foundation::UserMessage m = SwitchScreenResolution(QLatin1String(field), ScreenModeChanged, desktop);
+        const foundation::UserMessage m = SwitchScreenResolution(QLatin1String(field), ScreenModeChanged, display);
         EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Alert) << field;
     }
-    EXPECT_TRUE(desktop.calls().isEmpty());
+    EXPECT_TRUE(display.modeRequests.isEmpty());
+    EXPECT_EQ(display.restores, 0);
+    EXPECT_EQ(display.otherRequests, 0);
 }
 
 TEST_F(ScreenSwitchTest, SessionThatCannotSwitchSaysWhy)
 {
     const QString reason = QStringLiteral("This desktop session cannot switch the screen resolution.");
     desktop.setDisplayModeSwitchUnavailable(reason);
-    const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, desktop);
+    const foundation::UserMessage m = SwitchScreenResolution(QStringLiteral("1280,1024"), ScreenModeChanged, display);
     EXPECT_EQ(m.kind, foundation::UserMessage::Kind::Alert);
     EXPECT_EQ(m.key, reason);
     EXPECT_FALSE(ScreenModeChanged);
-    EXPECT_TRUE(desktop.calls().isEmpty());
+    EXPECT_TRUE(display.modeRequests.isEmpty());
+    EXPECT_EQ(display.restores, 0);
+    EXPECT_EQ(display.otherRequests, 0);
 }
 
 } // namespace

@@ -19,6 +19,21 @@ using brenkolt::platform::MountTable;
 
 namespace {
 
+// The performance side as the service routines leave it: its flags, and what
+// was done to its windows in which order.
+class PerformanceState final : public PerformanceLink {
+public:
+    enum class Step { FormsRestored, BeatDisplayClosed };
+    PerformanceFlags& flags() override { return state; }
+    void SetInputStopped(bool stopped) override { inputStopped = stopped; }
+    void RestoreFormsAfterDisplay() override { steps << Step::FormsRestored; }
+    void CloseBeatDisplay() override { steps << Step::BeatDisplayClosed; }
+
+    PerformanceFlags state;
+    bool inputStopped = false;
+    QList<Step> steps;
+};
+
 class Files : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
@@ -73,7 +88,7 @@ TEST_F(Files, FileSizeOrOpenError)
 TEST(TerminateProcessByName, EndsOnlyOurOwnProcessesOfThatName)
 {
     FakeDesktop desktop;
-    RecordingPerformanceLink performance;
+    PerformanceState performance;
     performance.state.PdfViewerStarted = true;
     performance.state.WordViewerStarted = true;
     performance.state.RestoreFormsPending = true;
@@ -89,18 +104,21 @@ TEST(TerminateProcessByName, EndsOnlyOurOwnProcessesOfThatName)
     EXPECT_TRUE(performance.state.PdfViewerStarted);
     EXPECT_TRUE(performance.state.WordViewerStarted);
     EXPECT_FALSE(performance.state.RestoreFormsPending);
-    EXPECT_EQ(performance.calls, QStringList({"RestoreFormsAfterDisplay", "CloseBeatDisplay"}));
+    EXPECT_EQ(performance.steps, (QList<PerformanceState::Step>{PerformanceState::Step::FormsRestored,
+                                                                PerformanceState::Step::BeatDisplayClosed}));
+    EXPECT_FALSE(performance.inputStopped);
 }
 
 TEST(TerminateProcessByName, FlagsResultAndBeatDisplay)
 {
     FakeDesktop desktop;
-    RecordingPerformanceLink performance;
+    PerformanceState performance;
     performance.state.PdfViewerStarted = true;
     performance.state.BeatDisplayShown = true;
     EXPECT_EQ(TerminateProcessByName("okular", desktop, performance, "/opt/okular", "unselected"), 0);
     EXPECT_FALSE(performance.state.PdfViewerStarted);
-    EXPECT_TRUE(performance.calls.isEmpty());
+    EXPECT_TRUE(performance.steps.isEmpty());
+    EXPECT_FALSE(performance.inputStopped);
 
     const qint64 first = desktop.startProcess("okular", {});
     const qint64 second = desktop.startProcess("/usr/bin/okular", {});

@@ -7,6 +7,7 @@
 #include "foundation/device_config.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_lines.h"
+#include "tests/support/midi_port_state.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace brenkolt::foundation;
+using brenkolt::test::MidiPortState;
 using brenkolt::test::TempHome;
 
 QString promptFor(const QString& key) { return QStringLiteral("Select folder >> ") + key; }
@@ -41,7 +43,7 @@ QByteArray mainFileWith(std::initializer_list<std::pair<MainLine, QString>> chan
 
 struct SettingsFixture : ::testing::Test {
     TempHome home;
-    RecordingMidiPortControl midi;
+    MidiPortState midi;
     SetupFileEnvironment env{home.path(), QStringLiteral("EN"), 2, &midi};
     Settings settings = freshSettings();
 
@@ -100,9 +102,14 @@ TEST_F(SettingsFirstStart, ReadInEmptyFolderCreatesBothFilesWithExactLines)
     EXPECT_FALSE(settings.setup.noFileDisplay); // so "No file display" goes off
     EXPECT_EQ(settings.setup.driveLetter, 2);
     EXPECT_EQ(settings.LanguageToggleCaption, QStringLiteral("German"));
-    EXPECT_EQ(midi.calls, (QStringList{QStringLiteral("CloseAllMidiPorts"),
-                                       QStringLiteral("ReinitMidiInput2"),
-                                       QStringLiteral("OpenSavedMidiPorts( | |)")}));
+    EXPECT_EQ(midi.steps, (QList<MidiPortState::Step>{MidiPortState::Step::AllClosed,
+                                                      MidiPortState::Step::FootSwitchReconnected,
+                                                      MidiPortState::Step::SavedPortsOpened}));
+    EXPECT_TRUE(midi.portsOpen);
+    EXPECT_EQ(midi.outPort, QStringLiteral(" "));
+    EXPECT_EQ(midi.in1Port, QStringLiteral(" "));
+    EXPECT_EQ(midi.in2Port, QString());
+    EXPECT_FALSE(midi.ignoringInput);
 }
 
 TEST_F(SettingsFirstStart, WriteInEmptyFolderStoresCurrentValues)
@@ -115,7 +122,7 @@ TEST_F(SettingsFirstStart, WriteInEmptyFolderStoresCurrentValues)
     EXPECT_EQ(lines[0], QStringLiteral("Bank"));
     EXPECT_EQ(lines[9], QStringLiteral("/usr/bin/viewer"));
     EXPECT_EQ(lines[10], QStringLiteral("unselected")); // MIDI player still unset
-    EXPECT_TRUE(midi.calls.isEmpty());
+    EXPECT_TRUE(midi.untouched());
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("0_DirectoryV13.ini"))));
 }
 
@@ -440,7 +447,7 @@ TEST_F(SettingsConfigFile, NineLinesEndTheProgramWithoutWriting)
     const SetupFileResult result = read();
     EXPECT_TRUE(result.endProgram);
     EXPECT_EQ(result.standardBoxText, QStringLiteral("File :") + home.file(QStringLiteral("4_DirectoryV13.ini")) + QStringLiteral("  Defect!"));
-    EXPECT_TRUE(midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
+    EXPECT_TRUE(midi.ignoringInput);
     const QByteArray before = home.read(QStringLiteral("BrenkoltV13.ini"));
     settings.TemplateBankDir = QStringLiteral("changed");
     write();
@@ -500,7 +507,7 @@ TEST_F(SettingsFailures, UnwritableFolderLocksTheSettings)
     EXPECT_FALSE(text[1].trimmed().isEmpty());
     EXPECT_TRUE(settings.SettingsFileLocked);
     EXPECT_TRUE(read().standardBoxText.isEmpty());
-    EXPECT_TRUE(midi.calls.isEmpty());
+    EXPECT_TRUE(midi.untouched());
     EXPECT_EQ(write().standardBoxText, result.standardBoxText) << "a later write says again that it failed";
     EXPECT_EQ(home.read(QStringLiteral("plainfile")), QByteArray("x"));
 }

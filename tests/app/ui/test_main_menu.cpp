@@ -37,22 +37,41 @@ namespace {
 class RecordingLinks final : public app::MenuLinks {
 public:
     explicit RecordingLinks(const ScriptedMessages& messages) : m_messages(messages) {}
-    void CheckForUpdate() override { calls << QStringLiteral("CheckForUpdate"); }
+    void CheckForUpdate() override { ++updateChecks; }
     void resetLinkModeToPlay(bool allowOtherModes) override
     {
-        calls << QStringLiteral("resetLinkModeToPlay %1 after %2 messages")
-                     .arg(allowOtherModes ? 1 : 0)
-                     .arg(m_messages.records().size());
+        ++linkModeResets;
+        otherModesAllowed = allowOtherModes;
+        messagesBeforeLinkModeReset = m_messages.records().size();
+        entryChangesAllowedBeforeLinkModeReset = directoryEntryChangesAllowed > 0;
     }
-    void allowDirectoryEntryChanges() override { calls << QStringLiteral("allowDirectoryEntryChanges"); }
-    void ClearRenamedFilesPending() override { calls << QStringLiteral("ClearRenamedFilesPending"); }
+    void allowDirectoryEntryChanges() override { ++directoryEntryChangesAllowed; }
+    void ClearRenamedFilesPending() override { ++renamedFilesClears; }
     bool RebuildDatabaseOnExit() const override { return rebuild; }
     bool MonitorWasVisible() const override { return monitorWasVisible; }
     void SetMonitorWasVisible() override { monitorWasVisible = true; }
     void SetSavedMouse(int x, int y) override { savedMouse = QPoint(x, y); }
-    void ClearViewerTitles() override { calls << QStringLiteral("ClearViewerTitles"); }
+    void ClearViewerTitles() override
+    {
+        ++viewerTitleClears;
+        updateCheckedBeforeTitlesCleared = updateChecks > 0;
+    }
 
-    QStringList calls;
+    // How often the menu asked anything of the links that changes them.
+    int requests() const
+    {
+        return updateChecks + linkModeResets + directoryEntryChangesAllowed + renamedFilesClears + viewerTitleClears;
+    }
+
+    int updateChecks = 0;
+    int linkModeResets = 0;
+    bool otherModesAllowed = false;
+    qsizetype messagesBeforeLinkModeReset = -1;
+    bool entryChangesAllowedBeforeLinkModeReset = false;
+    int directoryEntryChangesAllowed = 0;
+    int renamedFilesClears = 0;
+    int viewerTitleClears = 0;
+    bool updateCheckedBeforeTitlesCleared = false;
     bool rebuild = false;
     bool monitorWasVisible = false;
     QPoint savedMouse;
@@ -153,7 +172,8 @@ TEST_F(MainMenuTest, CleanerOpensAgainUnderItsOwnNameAndIsPreparedAnew)
     ASSERT_TRUE(cleaner.isVisible());
     EXPECT_TRUE(f.messages.routines().contains(QStringLiteral("ShowNote")));
     EXPECT_FALSE(f.messages.routines().contains(QStringLiteral("ShowAlert")));
-    EXPECT_EQ(links.calls, QStringList({QStringLiteral("ClearRenamedFilesPending")}));
+    EXPECT_EQ(links.renamedFilesClears, 1);
+    EXPECT_EQ(links.requests(), 1);
     EXPECT_TRUE(cleaner.ListBox1->isHidden());
     EXPECT_TRUE(cleaner.Button7->isHidden());
     EXPECT_EQ(cleaner.height(), 425);
@@ -171,8 +191,12 @@ TEST_F(MainMenuTest, ChangePathEntriesResetsTheLinkModeBeforeTheNote)
     main().MenuItem11Click();
     batch::ui::TForm10& paths = *windows().Form10;
     ASSERT_TRUE(paths.isVisible());
-    EXPECT_EQ(links.calls, QStringList({QStringLiteral("resetLinkModeToPlay 1 after 0 messages"),
-                                        QStringLiteral("allowDirectoryEntryChanges")}));
+    EXPECT_EQ(links.linkModeResets, 1);
+    EXPECT_TRUE(links.otherModesAllowed);
+    EXPECT_EQ(links.messagesBeforeLinkModeReset, 0);
+    EXPECT_FALSE(links.entryChangesAllowedBeforeLinkModeReset);
+    EXPECT_EQ(links.directoryEntryChangesAllowed, 1);
+    EXPECT_EQ(links.requests(), 2);
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowNote")}));
     EXPECT_EQ(paths.windowTitle(), QStringLiteral("Change path entries"));
     EXPECT_TRUE(main().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
@@ -252,11 +276,12 @@ TEST_F(MainMenuTest, ScreenResolutionSwitchesAndExitPutsItBack)
     main().MenuItem19Click();
     EXPECT_TRUE(main().ScreenModeChanged);
     EXPECT_TRUE(f.messages.texts().last().contains(QStringLiteral("1280,1024")));
+    ASSERT_EQ(f.desktop.screens().first().geometry.size(), QSize(1280, 1024));
 
     main().MenuItem2Click();
-    EXPECT_TRUE(f.desktop.calls().contains(QStringLiteral("restoreDisplayMode")));
     EXPECT_EQ(f.desktop.screens().first().geometry.size(), QSize(1920, 1080));
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
@@ -274,13 +299,17 @@ TEST_F(MainMenuTest, ExitClosesSetupAndToolWindowsBeforeKeepingTheRecord)
     EXPECT_FALSE(windows().Form15->isVisible());
     EXPECT_FALSE(windows().Form19->isVisible());
     EXPECT_TRUE(windows().Form9->isVisible()) << "Import FNR is left to end with the program";
-    EXPECT_TRUE(f.database.calls.contains(QStringLiteral("SaveRestoreCurrentRecord 1")));
-    EXPECT_EQ(links.calls, QStringList({QStringLiteral("CheckForUpdate"), QStringLiteral("ClearViewerTitles")}));
+    EXPECT_GE(f.database.recordSaves, 1);
+    EXPECT_EQ(links.updateChecks, 1);
+    EXPECT_EQ(links.viewerTitleClears, 1);
+    EXPECT_TRUE(links.updateCheckedBeforeTitlesCleared);
+    EXPECT_EQ(links.requests(), 2);
     EXPECT_EQ(f.settingsFile.modes.last(), QStringLiteral("W"));
 
     main().MenuItem2Click();
     EXPECT_EQ(f.settingsFile.modes.count(QStringLiteral("W")), 1);
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST_F(MainMenuTest, MenuItemsCarryTheirHints)

@@ -47,7 +47,9 @@ TEST(MainWindowTest, StartsVisibleInTheCompactLayoutAndAnswersTheProbe)
         EXPECT_TRUE(hidden->isHidden()) << name;
     }
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R")}));
-    EXPECT_EQ(f.performance.calls, QStringList({QStringLiteral("ApplyBeatDisplayLayout"), QStringLiteral("SortScriptFiles")}));
+    EXPECT_EQ(f.performance.startSteps,
+              (QList<RecordingPerformance::Step>{RecordingPerformance::Step::BeatDisplayLaidOut,
+                                                 RecordingPerformance::Step::ScriptsSorted}));
     EXPECT_TRUE(w.FirstActivation);
     EXPECT_TRUE(w.Timer2->isActive());
     EXPECT_EQ(w.Timer2->interval(), 500);
@@ -80,13 +82,19 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.ExitRequested);
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
-    EXPECT_TRUE(f.midi.calls.contains(QStringLiteral("SetIgnoreMidiInput")));
-    EXPECT_EQ(f.midi.calls.last(), QStringLiteral("CloseAllMidiPorts"));
-    EXPECT_EQ(f.performance.calls.last(), QStringLiteral("CloseDocumentViewers 1 1"));
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.midi.ignoringInput);
+    ASSERT_FALSE(f.midi.steps.isEmpty());
+    EXPECT_EQ(f.midi.steps.last(), MidiPortState::Step::AllClosed);
+    EXPECT_FALSE(f.midi.portsOpen);
+    EXPECT_EQ(f.performance.viewerCloses, 1);
+    EXPECT_TRUE(f.performance.pdfViewerClosed);
+    EXPECT_TRUE(f.performance.docViewerClosed);
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
     // Once Exit has run, the window lets the program end.
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(f.events.size(), 1);
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST(MainWindowTest, ExitWithRestartMarkerStartsTheProgramAgain)
@@ -95,7 +103,9 @@ TEST(MainWindowTest, ExitWithRestartMarkerStartsTheProgramAgain)
     f.start();
     f.home.write(QStringLiteral("Restart.txt"), {});
     f.main().BitBtn8Click();
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+    EXPECT_EQ(f.launched, QStringList({QStringLiteral("/opt/brenkolt/brenkolt")}));
+    EXPECT_TRUE(f.launchedBeforeEnd);
+    EXPECT_EQ(f.terminations, 1);
     EXPECT_FALSE(f.main().IPCServer1.isListening());
 }
 
@@ -107,7 +117,8 @@ TEST(MainWindowTest, ExitWhileBusySaysSoAndEndsAnyway)
     f.main().MenuItem2Click();
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowTimedNote")}));
     EXPECT_FALSE(f.main().findChild<QAction*>(QStringLiteral("MenuItem2"))->isEnabled());
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("terminate")}));
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_EQ(f.terminations, 1);
 }
 
 TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
@@ -125,7 +136,9 @@ TEST(MainWindowTest, LanguageToggleSwitchesMarkersAndRestarts)
     EXPECT_EQ(f.windows->Form26->Button6->text(), QStringLiteral("Englisch"));
     EXPECT_EQ(f.context.settings.LanguageToggleCaption, QStringLiteral("Englisch"));
     EXPECT_EQ(f.settingsFile.modes.last(), QStringLiteral("W"));
-    EXPECT_EQ(f.events, QStringList({QStringLiteral("launch /opt/brenkolt/brenkolt"), QStringLiteral("terminate")}));
+    EXPECT_EQ(f.launched, QStringList({QStringLiteral("/opt/brenkolt/brenkolt")}));
+    EXPECT_TRUE(f.launchedBeforeEnd);
+    EXPECT_EQ(f.terminations, 1);
 }
 
 struct ActivationCase {
@@ -154,20 +167,20 @@ TEST_P(FirstActivationTest, OpensTheDatabaseOrReportsItMissing)
     w.FormActivate();
     EXPECT_EQ(f.prompts.boxes.contains(QLatin1String(kNoDatabaseBox)), c.expectBox);
     EXPECT_EQ(f.windows->Form26->isVisible(), c.expectBox);
-    EXPECT_EQ(f.database.calls.contains(QStringLiteral("OpenSongDatabase")), c.expectOpen);
+    EXPECT_EQ(f.database.opens, c.expectOpen ? 1 : 0);
     EXPECT_FALSE(w.FirstActivation);
     EXPECT_TRUE(w.Timer2->isActive());
     if (c.expectOpen) {
-        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("FillSubDirCombo")));
-        EXPECT_TRUE(f.database.calls.contains(QStringLiteral("filter REG=\"BF\"")));
+        EXPECT_EQ(f.database.folderListFills, 1);
+        EXPECT_EQ(f.database.filter, QStringLiteral("REG=\"BF\""));
     }
 
     // Later activations neither open nor report again.
     const int boxes = int(f.prompts.boxes.size());
-    const int calls = int(f.database.calls.size());
+    const qsizetype requests = f.database.requests();
     w.FormActivate();
     EXPECT_EQ(f.prompts.boxes.size(), boxes);
-    EXPECT_EQ(f.database.calls.size(), calls);
+    EXPECT_EQ(f.database.requests(), requests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +254,9 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOff"));
     EXPECT_FALSE(tabs->isHidden());
     EXPECT_EQ(grid->geometry().bottom() + 1, tabs->y());
-    EXPECT_EQ(f.database.calls.first(), QStringLiteral("BuildOnScreenKeyboard S 1"));
+    ASSERT_FALSE(f.database.keyboardBuilds.isEmpty());
+    EXPECT_EQ(f.database.keyboardBuilds.first().layout, QLatin1Char('S'));
+    EXPECT_TRUE(f.database.keyboardBuilds.first().shifted);
     EXPECT_EQ(chooser->y(), 13);
 
     w.Button11Click();

@@ -11,6 +11,7 @@
 #include "app/ui/window_wiring.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
+#include "tests/support/midi_port_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
 
@@ -36,37 +37,61 @@ public:
 
 class RecordingSongDatabase final : public foundation::SongDatabaseAccess {
 public:
+    struct KeyboardBuild {
+        QChar layout;
+        bool shifted = false;
+    };
     void OpenSongDatabase() override
     {
-        calls << QStringLiteral("OpenSongDatabase");
+        ++opens;
         open = true;
     }
     bool songTableOpen() const override { return open; }
     bool indexTableOpen() const override { return open; }
-    void FillSubDirCombo() override { calls << QStringLiteral("FillSubDirCombo"); }
-    void setSongTableFilter(const QString& filter) override { calls << QStringLiteral("filter ") + filter; }
-    void GoToSongNumber(const QString& n) override { calls << QStringLiteral("GoToSongNumber ") + n; }
-    void SaveRestoreCurrentRecord(bool save) override
+    void FillSubDirCombo() override { ++folderListFills; }
+    void setSongTableFilter(const QString& text) override
     {
-        calls << QStringLiteral("SaveRestoreCurrentRecord %1").arg(save ? 1 : 0);
+        filter = text;
+        ++filterChanges;
     }
-    void BuildOnScreenKeyboard(QChar layout, bool shifted) override
+    void GoToSongNumber(const QString& n) override { songNumbersJumpedTo << n; }
+    void SaveRestoreCurrentRecord(bool save) override { ++(save ? recordSaves : recordRestores); }
+    void BuildOnScreenKeyboard(QChar layout, bool shifted) override { keyboardBuilds << KeyboardBuild{layout, shifted}; }
+
+    // Everything asked of the database so far, to see that nothing more was.
+    qsizetype requests() const
     {
-        calls << QStringLiteral("BuildOnScreenKeyboard %1 %2").arg(layout).arg(shifted ? 1 : 0);
+        return opens + folderListFills + filterChanges + songNumbersJumpedTo.size() + recordSaves + recordRestores
+               + keyboardBuilds.size();
     }
-    QStringList calls;
+
     bool open = false;
+    int opens = 0;
+    int folderListFills = 0;
+    QString filter;
+    int filterChanges = 0;
+    QStringList songNumbersJumpedTo;
+    int recordSaves = 0;
+    int recordRestores = 0;
+    QList<KeyboardBuild> keyboardBuilds;
 };
 
 class RecordingPerformance final : public foundation::PerformanceShell {
 public:
-    void ApplyBeatDisplayLayout() override { calls << QStringLiteral("ApplyBeatDisplayLayout"); }
-    void SortScriptFiles() override { calls << QStringLiteral("SortScriptFiles"); }
+    // The start lays out the beat display before it sorts the scripts.
+    enum class Step { BeatDisplayLaidOut, ScriptsSorted };
+    void ApplyBeatDisplayLayout() override { startSteps << Step::BeatDisplayLaidOut; }
+    void SortScriptFiles() override { startSteps << Step::ScriptsSorted; }
     void CloseDocumentViewers(bool pdf, bool doc) override
     {
-        calls << QStringLiteral("CloseDocumentViewers %1 %2").arg(pdf ? 1 : 0).arg(doc ? 1 : 0);
+        ++viewerCloses;
+        pdfViewerClosed = pdf;
+        docViewerClosed = doc;
     }
-    QStringList calls;
+    QList<Step> startSteps;
+    int viewerCloses = 0;
+    bool pdfViewerClosed = false;
+    bool docViewerClosed = false;
 };
 
 class RecordingPrompts final : public foundation::StartupPrompts {
@@ -120,10 +145,11 @@ public:
         context.arguments = {context.executablePath};
         context.instanceNames = foundation::InstanceNames::inFolder(runtime.path());
         services.restart.launchDetached = [this](const QString& exe) {
-            events << QStringLiteral("launch ") + exe;
+            launched << exe;
+            launchedBeforeEnd = terminations == 0;
             return true;
         };
-        services.restart.terminate = [this] { events << QStringLiteral("terminate"); };
+        services.restart.terminate = [this] { ++terminations; };
     }
 
     void start(const std::function<void(QWidget*)>& created = {})
@@ -142,10 +168,13 @@ public:
     RecordingSettingsFile settingsFile;
     RecordingSongDatabase database;
     RecordingPerformance performance;
-    foundation::RecordingMidiPortControl midi;
+    MidiPortState midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
-    QStringList events;
+    // The program started anew, and how often this one was ended.
+    QStringList launched;
+    bool launchedBeforeEnd = false;
+    int terminations = 0;
     // Made before the windows, as main() makes it, and ended after them.
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
@@ -179,7 +208,7 @@ protected:
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;
     RecordingPerformance performance;
-    foundation::RecordingMidiPortControl midi;
+    MidiPortState midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
     // Made before the windows, as main() makes it, and ended after them.

@@ -16,6 +16,7 @@ namespace {
 
 using namespace brenkolt;
 using brenkolt::test::SetupFixture;
+using Effect = brenkolt::test::RecordingSetupServices::Effect;
 
 class MemoryLocationsTest : public ::testing::Test, public SetupFixture {
 protected:
@@ -65,8 +66,9 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
                                  + QStringLiteral("Usb2/Bank\r\n")).toUtf8()));
     EXPECT_EQ(settings().setup.infoFolder, home.path() + QStringLiteral("Usb2/InfoFile"));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("Usb2/DB")))) << "folders come with Create Dir";
-    EXPECT_TRUE(database.calls.contains(QStringLiteral("OpenSongDatabase")));
-    EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("FillPlaylistNames"));
+    EXPECT_GE(database.opens, 1);
+    ASSERT_FALSE(setupCalls.effects.isEmpty());
+    EXPECT_EQ(setupCalls.effects.last(), Effect::PlaylistNamesFilled);
     EXPECT_FALSE(locations().isVisible());
     EXPECT_TRUE(setup().isVisible());
 
@@ -141,8 +143,8 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     foundation::writeLastConfig(home.path(), 1);
     start();
     ASSERT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb1/DB"));
-    setupCalls.calls.clear();
-    database.calls.clear();
+    setupCalls.effects.clear();
+    const int opensBefore = database.opens;
     QDir().mkpath(home.file(QStringLiteral("Usb2"))); // its device is there, so its folders are completed
     setup().comboBox(2)->setCurrentIndex(1);
     setup().ComboBox2Change();
@@ -153,9 +155,9 @@ TEST_F(MemoryLocationsTest, SwitchFromSetupReadsTheOtherConfiguration)
     EXPECT_EQ(settings().setup.dbFolder, home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(setup().edit(1)->text(), home.path() + QStringLiteral("Usb2/DB"));
     EXPECT_EQ(settings().CurrentSongNo, QStringLiteral("0"));
-    EXPECT_EQ(setupCalls.calls,
-              (QStringList{"ClosePlaylistWindow", "FillPlaylistNames", "ClearFilter", "LoadTagList"}));
-    EXPECT_EQ(database.calls.first(), QStringLiteral("OpenSongDatabase"));
+    EXPECT_EQ(setupCalls.effects, (QList<Effect>{Effect::PlaylistWindowClosed, Effect::PlaylistNamesFilled,
+                                                 Effect::FilterCleared, Effect::TagListLoaded}));
+    EXPECT_EQ(database.opens, opensBefore + 1);
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb2/OldTag/_FOREIGN_"))).isDir());
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Usb2/InfoFile/_FOREIGN_"))).isDir());
 }
@@ -167,13 +169,13 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     foundation::writeLastConfig(home.path(), 1);
     start();
     windows->Form3->show();
-    setupCalls.calls.clear();
+    setupCalls.effects.clear();
     main().findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     main().ComboBox1Change();
 
-    ASSERT_FALSE(setupCalls.calls.isEmpty());
-    EXPECT_EQ(setupCalls.calls.first(), QStringLiteral("saveSyncChoices"));
-    EXPECT_EQ(setupCalls.calls.last(), QStringLiteral("LimitNewTagList"));
+    ASSERT_FALSE(setupCalls.effects.isEmpty());
+    EXPECT_EQ(setupCalls.effects.first(), Effect::SyncChoicesSaved);
+    EXPECT_EQ(setupCalls.effects.last(), Effect::NewTagListLimited);
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
@@ -209,7 +211,7 @@ TEST_F(MemoryLocationsTest, DeleteUsbRemovesTheDeviceAndSwitches)
 
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("Usb3"))));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("3_DirectoryV13.ini"))));
-    EXPECT_TRUE(setupCalls.calls.contains(QStringLiteral("ReleaseSongTables")));
+    EXPECT_EQ(setupCalls.count(Effect::SongTablesReleased), 1);
     EXPECT_EQ(setupItems(), QStringList{QStringLiteral("01_DirectoryV13.ini")});
     EXPECT_EQ(mainItems(), QStringList{QStringLiteral("01")});
     EXPECT_TRUE(shown().contains(QStringLiteral("1110")));

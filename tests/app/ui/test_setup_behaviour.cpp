@@ -161,7 +161,7 @@ TEST_F(SetupWindowTest, OptionInterlocks)
         setup().spinEdit(n)->setValue(n);
     setup().checkBox(16)->setChecked(true);
     EXPECT_TRUE(setup().checkBox(18)->isChecked());
-    EXPECT_TRUE(setupCalls.calls.contains(QStringLiteral("SetBeatSignatureCode 4")));
+    EXPECT_TRUE(setupCalls.beatSignatureCodes.contains(4));
     setup().spinEdit(3)->setValue(0);
     EXPECT_FALSE(setup().checkBox(16)->isChecked());
 

@@ -29,22 +29,39 @@ namespace brenkolt::test {
 
 class RecordingSetupServices final : public app::SetupServices {
 public:
-    void LeaveVoiceView() override { calls << QStringLiteral("LeaveVoiceView"); }
-    void ClosePlaylistWindow() override { calls << QStringLiteral("ClosePlaylistWindow"); }
-    void FillPlaylistNames() override { calls << QStringLiteral("FillPlaylistNames"); }
-    void ClearFilter() override { calls << QStringLiteral("ClearFilter"); }
-    void LoadTagList() override { calls << QStringLiteral("LoadTagList"); }
-    void LoadNewTagList() override { calls << QStringLiteral("LoadNewTagList"); }
-    void LimitNewTagList() override { calls << QStringLiteral("LimitNewTagList"); }
-    void RebuildBankFilter() override { calls << QStringLiteral("RebuildBankFilter"); }
-    void saveSyncChoices() override { calls << QStringLiteral("saveSyncChoices"); }
+    // What the setup made happen elsewhere, in the order it happened.
+    enum class Effect {
+        VoiceViewLeft,
+        PlaylistWindowClosed,
+        PlaylistNamesFilled,
+        FilterCleared,
+        TagListLoaded,
+        NewTagListLoaded,
+        NewTagListLimited,
+        BankFilterRebuilt,
+        SyncChoicesSaved,
+        SongTablesReleased,
+        BeatDisplayClosed,
+    };
+    void LeaveVoiceView() override { effects << Effect::VoiceViewLeft; }
+    void ClosePlaylistWindow() override { effects << Effect::PlaylistWindowClosed; }
+    void FillPlaylistNames() override { effects << Effect::PlaylistNamesFilled; }
+    void ClearFilter() override { effects << Effect::FilterCleared; }
+    void LoadTagList() override { effects << Effect::TagListLoaded; }
+    void LoadNewTagList() override { effects << Effect::NewTagListLoaded; }
+    void LimitNewTagList() override { effects << Effect::NewTagListLimited; }
+    void RebuildBankFilter() override { effects << Effect::BankFilterRebuilt; }
+    void saveSyncChoices() override { effects << Effect::SyncChoicesSaved; }
     QString songTableFilter() const override { return filter; }
     bool songTableActive() const override { return active; }
-    void ReleaseSongTables() override { calls << QStringLiteral("ReleaseSongTables"); }
-    void SetBeatSignatureCode(int code) override { calls << QStringLiteral("SetBeatSignatureCode %1").arg(code); }
-    void CloseBeatDisplay() override { calls << QStringLiteral("CloseBeatDisplay"); }
+    void ReleaseSongTables() override { effects << Effect::SongTablesReleased; }
+    void SetBeatSignatureCode(int code) override { beatSignatureCodes << code; }
+    void CloseBeatDisplay() override { effects << Effect::BeatDisplayClosed; }
 
-    QStringList calls;
+    qsizetype count(Effect effect) const { return effects.count(effect); }
+
+    QList<Effect> effects;
+    QList<int> beatSignatureCodes;
     QString filter;
     bool active = false;
 };
