@@ -3,9 +3,9 @@
 #include "bank/bank_image.h"
 #include "bank/bank_writer.h"
 #include "tests/bank/bank_test_files.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 namespace brenkolt::bank {
 namespace {
@@ -99,15 +99,9 @@ TEST_F(BankImageTest, WriterRefusals)
     // A file-size limit stands in for a full disk (it stops root too): the
     // bank on disk stays whole.
     const QByteArray bigger = BankBuilder::tyros().memory({bankNameItem("A")}).memory({bankNameItem("B")}).build();
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(16);
     const BankEdit full = WriteBankBytes(file, bigger, bigger.size());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    fullDisk.reset();
     EXPECT_EQ(full, BankEdit::WriteFailed);
     EXPECT_EQ(test::readFileBytes(file), bank);
     EXPECT_EQ(bankEditMessage(BankEdit::TooLarge, file).key, QStringLiteral("2491"));

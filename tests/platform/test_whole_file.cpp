@@ -2,15 +2,14 @@
 // one as it was and says why.
 
 #include "platform/paths/whole_file.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 namespace brenkolt::platform {
 namespace {
@@ -44,16 +43,9 @@ TEST(WholeFileTest, AShortWriteKeepsTheOldFileAndIsNotTakenForSuccess)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tag.txt"));
     ASSERT_TRUE(writeWholeFile(path, "old\r\n").isEmpty());
-    // A file-size limit stands in for a full disk; it stops root too.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(4);
     const QString reason = writeWholeFile(path, QByteArray(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    fullDisk.reset();
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(contentOf(path), QByteArray("old\r\n"));
 }

@@ -4,9 +4,9 @@
 #include "playlist/playlist_file.h"
 
 #include "tests/playlist/playlist_fixture.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 using namespace brenkolt;
 using namespace brenkolt::playlist;
@@ -79,17 +79,10 @@ TEST(PlaylistFile, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile)
     test::PlaylistFolders f;
     f.write(QStringLiteral("Playlist/Live.tsv"), "old\n");
     ASSERT_TRUE(f.file.OpenPlaylistFile(f.path("Playlist/Live.tsv"), QLatin1Char('W')));
-    // A file-size limit stands in for a full disk; it stops root too.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(4);
     const bool first = f.file.writeLine("a line longer than the limit", LineEnd::CrLf);
     const bool closed = f.file.ClosePlaylistFile();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    fullDisk.reset();
     EXPECT_FALSE(first);
     EXPECT_FALSE(closed) << "a truncated playlist is never reported as written";
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("old\n"));

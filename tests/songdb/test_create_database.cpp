@@ -5,9 +5,9 @@
 #include "songdb/fnr_midi_file.h"
 #include "tests/songdb/test_create_database_fakes.h"
 #include "tests/support/song_table_builder.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -389,17 +389,10 @@ TEST_F(CreateDatabaseTest, ALogThatRunsOutOfSpaceIsNotReportedAsWritten)
     put(QStringLiteral("Db/CreateDbLog.txt"), "old log\n");
     CreateDbLog log;
     ASSERT_TRUE(log.open(path("Db/CreateDbLog.txt")));
-    // A file-size limit stands in for a full disk; it stops root too.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(4);
     log.line(CreateDbLog::noMemoryLine(QStringLiteral("Pop"), QStringLiteral("A.S917.RGT")));
     const bool closed = log.close();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    fullDisk.reset();
     EXPECT_FALSE(closed);
     EXPECT_FALSE(log.errorString().isEmpty());
     EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/CreateDbLog.txt")), QByteArray("old log\n"));

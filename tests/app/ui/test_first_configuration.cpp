@@ -6,14 +6,15 @@
 
 #include "app/ui/tform2.h"
 #include "foundation/last_config.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -193,30 +194,19 @@ public:
     {
         m_permissions = QFile::permissions(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        if (geteuid() == 0) {
-            getrlimit(RLIMIT_FSIZE, &m_limit);
-            m_signal = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit one = m_limit;
-            one.rlim_cur = 1;
-            setrlimit(RLIMIT_FSIZE, &one);
-            m_limited = true;
-        }
+        if (geteuid() == 0)
+            m_limit = std::make_unique<brenkolt::test::FileSizeLimit>(1);
     }
     ~UnwritableFolder()
     {
-        if (m_limited) {
-            setrlimit(RLIMIT_FSIZE, &m_limit);
-            std::signal(SIGXFSZ, m_signal);
-        }
+        m_limit.reset();
         QFile::setPermissions(m_folder, m_permissions);
     }
 
 private:
     QString m_folder;
     QFile::Permissions m_permissions;
-    rlimit m_limit{};
-    void (*m_signal)(int) = SIG_DFL;
-    bool m_limited = false;
+    std::unique_ptr<brenkolt::test::FileSizeLimit> m_limit;
 };
 
 TEST_F(FirstConfigurationTest, ExitOnAnUnwritableProgramFolderSaysSoAndKeepsTheFiles)

@@ -4,13 +4,12 @@
 #include "dbf_test_tables.h"
 #include "platform/dbf/table.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 using namespace brenkolt::platform::dbf;
 using namespace brenkolt::platform::dbf::test;
@@ -125,16 +124,9 @@ TEST_F(TableTest, APackThatRunsOutOfSpaceKeepsTheWholeTable)
     ASSERT_TRUE(t.setRecNo(2));
     ASSERT_TRUE(t.deleteRecord());
     const QByteArray before = readFile(m_path);
-    // A file-size limit stands in for a full disk; it stops root too.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(100);
     const bool packed = t.pack();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    fullDisk.reset();
     EXPECT_FALSE(packed);
     EXPECT_TRUE(t.errorString().contains(QStringLiteral("cannot be rewritten"))) << t.errorString().toStdString();
     t.close();
