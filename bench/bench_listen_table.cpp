@@ -216,15 +216,8 @@ void BM_ReadPlaylistLinesOnce(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         qint64 lines = 0;
-        for (const QString& path : f.playlistPaths) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            const QByteArray content = file.readAll();
-            PlaylistLineReader reader(content);
-            QByteArrayView line;
-            while (reader.next(line))
-                lines += line.size() > 0;
-        }
+        for (const QString& path : f.playlistPaths)
+            lines += readPlaylistLines(path);
         benchmark::DoNotOptimize(lines);
     }
 }
