@@ -4,6 +4,7 @@
 // field and the re-encoding of a text item. Each takes the image and, where it
 // changes it, the used length; none reads or writes outside the image.
 
+#include "bank/bank_gap.h"
 #include "foundation/user_message.h"
 
 #include <QByteArray>
@@ -49,10 +50,9 @@ struct MemoryMarkers {
 };
 MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit);
 
-// Bounded moves inside an image whose used bytes end at usedEnd: the result
-// may not exceed the largest bank nor the image. False and no change otherwise.
-bool openGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill = 0);
-bool closeGap(QByteArray& image, qint64 pos, qint64 n, qint64 usedEnd, quint8 fill);
+// The bounded moves live with the bank format, shared with the content tool.
+using bank::closeGap;
+using bank::openGap;
 
 // The alert for an edit that would push a bank past its image.
 foundation::UserMessage doesNotFitMessage();
