@@ -1,0 +1,528 @@
+// The item engine of the content tool: locating, removing and neutralising
+// items, the log of findings, the save, and the pass over one bank. The
+// import steps are in content_import.cpp.
+
+#include "bank/content_engine.h"
+
+#include "bank/bank_format.h"
+#include "bank/bank_gap.h"
+#include "bank/content_log.h"
+#include "bank/content_source.h"
+#include "bank/keyboard_models.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace brenkolt::bank {
+
+namespace {
+
+constexpr qint64 kSearchLimit = 400000;
+constexpr qint64 kLastEndSearch = 399997;
+
+bool isVoiceNumberItem(quint8 id)
+{
+    return id == 11 || id == 15 || id == 19 || id == 23;
+}
+
+char songKind(QByteArray ending)
+{
+    ending = ending.toUpper();
+    if (ending == "WAV" || ending == "MP3")
+        return 'A';
+    if (ending == "MID" || ending == "KAR")
+        return 'M';
+    return ' ';
+}
+
+} // namespace
+
+ContentEngine::ContentEngine() : m_image(kImageSize, 0xFF) {}
+
+void ContentEngine::beginRun(ContentRun run, const ContentToolOptions& options, ContentLogSink& log,
+                             const ContentSource* source)
+{
+    m_run = run;
+    m_options = options;
+    m_log = &log;
+    m_source = source;
+    m_found = {};
+    m_lastLogLine.clear();
+    switch (run) {
+    case ContentRun::Scan:
+        m_idList = scanIdList();
+        break;
+    case ContentRun::Delete:
+        m_idList = deleteIdList(options.groups);
+        break;
+    case ContentRun::Import:
+        m_idList = importIdList(options);
+        break;
+    }
+}
+
+QString ContentEngine::fileLabel(const QString& FileName) const
+{
+    return QFileInfo(FileName).fileName();
+}
+
+bool ContentEngine::loadBank(const QString& FileName)
+{
+    const bool read = m_image.read(FileName);
+    invalidateIndex();
+    m_newBank = true;
+    m_itemStart = m_itemEnd = 0;
+    m_targetItemByte0 = kNoByte;
+    setBankState();
+    return read;
+}
+
+void ContentEngine::setBankState()
+{
+    const QByteArray& data = m_image.data();
+    const qint64 count = m_image.count();
+    m_memoryPresent = {};
+    int counter = 0;
+    for (qint64 i = 0; i < count - 2; ++i) {
+        if (isBlockAt(data, i, kMemoryBlock, count) || isEndAt(data, i, count)) {
+            if (++counter >= 11)
+                break;
+            continue;
+        }
+        if (counter >= 1 && (isItemAt(data, i, 1, count) || isItemAt(data, i, 2, count)))
+            m_memoryPresent[size_t(counter)] = true;
+    }
+    const quint8 variant = m_image.variant();
+    const quint8 model = m_image.model();
+    m_bankIsGenosOrSXByName = IsGenosOrSXHeader(variant, model);
+    m_bankIsTyrosGenosOrSX = IsTyrosGenosOrSXBank(variant, model);
+    m_bankIsGenos = IsGenosBank(variant, model);
+    m_bankIsSX = IsSXBank(variant, model);
+}
+
+bool ContentEngine::memoryPresent(int Memory) const
+{
+    return Memory >= 1 && Memory <= 10 && m_memoryPresent[size_t(Memory)];
+}
+
+void ContentEngine::invalidateIndex()
+{
+    m_spansValid = false;
+    m_itemIndexValid = {};
+}
+
+void ContentEngine::buildSpans() const
+{
+    // One walk finds every memory; a marker needs its four bytes inside the
+    // bank, so the walk ends are the same for every routine.
+    m_spans = {};
+    const QByteArray& data = m_image.data();
+    const qint64 count = m_image.count();
+    int counter = 0;
+    qint64 open = 0;
+    for (qint64 i = 0; i < count && counter <= 10; ++i) {
+        const bool memory = isBlockAt(data, i, kMemoryBlock, count);
+        if (!memory && !isEndAt(data, i, count))
+            continue;
+        if (open != 0)
+            m_spans[size_t(counter)] = {open, i - 1};
+        ++counter;
+        open = memory && counter <= 10 ? i : 0;
+    }
+    m_spansValid = true;
+}
+
+ContentEngine::Span ContentEngine::memorySpan(int Memory) const
+{
+    if (Memory < 1 || Memory > 10)
+        return {};
+    if (!m_spansValid)
+        buildSpans();
+    return m_spans[size_t(Memory)];
+}
+
+qint64 ContentEngine::firstItemIn(int Memory, quint8 Id) const
+{
+    const Span span = memorySpan(Memory);
+    if (!span.found())
+        return 0;
+    auto& index = m_itemIndex[size_t(Memory)];
+    if (!m_itemIndexValid[size_t(Memory)]) {
+        index.fill(0);
+        const QByteArray& data = m_image.data();
+        const qint64 count = m_image.count();
+        for (qint64 i = span.first; i < span.last && i < kSearchLimit; ++i) {
+            if (isItemAt(data, i, count)) {
+                qint64& first = index[bank::byteAt(data, i + 3)];
+                if (first == 0)
+                    first = i;
+            }
+        }
+        m_itemIndexValid[size_t(Memory)] = true;
+    }
+    return index[Id];
+}
+
+bool ContentEngine::locate(int Memory, quint8 Id)
+{
+    m_itemStart = m_itemEnd = 0;
+    const qint64 start = firstItemIn(Memory, Id);
+    if (start != 0) {
+        m_itemStart = start;
+        m_itemEnd = start + readU16(m_image.data(), start + 4) + 5;
+    }
+    return m_itemStart != 0 && m_itemEnd != 0 && m_itemEnd < kSearchLimit;
+}
+
+bool ContentEngine::FindBankItem(int Memory, quint8 Id, char& Kind)
+{
+    Kind = ' ';
+    if (isVoiceNumberItem(Id))
+        m_targetItemByte0 = kNoByte;
+    if (!locate(Memory, Id))
+        return false;
+    if (isVoiceNumberItem(Id))
+        m_targetItemByte0 = byteAt(m_itemStart + 6);
+    if (Id == 100 || Id == 101) {
+        QByteArray ending;
+        for (qint64 i = m_itemEnd - 2; i <= m_itemEnd; ++i) {
+            const quint8 c = byteAt(i);
+            if (c >= '!' && c <= 'z')
+                ending += char(c);
+        }
+        Kind = songKind(ending);
+    }
+    return true;
+}
+
+bool ContentEngine::DeleteBankItem(int Memory, quint8 Id, bool Write)
+{
+    if (!locate(Memory, Id))
+        return false;
+    if (!Write)
+        return true;
+    const qint64 size = m_itemEnd - m_itemStart + 1;
+    const Span span = memorySpan(Memory);
+    QByteArray& data = m_image.data();
+    // An item reaching past the bank's bytes cannot be taken out cleanly.
+    if (!closeGap(data, m_itemStart, size, m_image.count(), 0xFF)) {
+        m_doesNotFit = true;
+        return true;
+    }
+    m_image.setCount(m_image.count() - size);
+    invalidateIndex();
+    writeU16(data, span.first + 4, quint16(readU16(data, span.first + 4) - size));
+    return true;
+}
+
+bool ContentEngine::InsertDotTextItem(int Memory)
+{
+    if (!locate(Memory, 8))
+        return false;
+    const qint64 at = m_itemEnd + 1;
+    QByteArray& data = m_image.data();
+    if (!openGap(data, at, 9, m_image.count(), 0)) {
+        m_doesNotFit = true;
+        return false;
+    }
+    static const char dotText[9] = {'G', 'P', 'm', 0x09, 0x00, 0x03, 0x00, 0x00, '.'};
+    std::memcpy(data.data() + at, dotText, 9);
+    m_image.setCount(m_image.count() + 9);
+    invalidateIndex();
+    return true;
+}
+
+bool ContentEngine::ReplaceBankItemData(int Memory, quint8 Id, bool Write)
+{
+    if (!locate(Memory, Id))
+        return false;
+    if (!Write)
+        return true;
+    QByteArray& data = m_image.data();
+    const qint64 length = readU16(data, m_itemStart + 4);
+    if (Id == 9) {
+        const qint64 payload = m_itemStart + 6;
+        // A text shorter than its two leading bytes and the dot grows to them.
+        if (length < 3) {
+            if (!openGap(data, payload + length, 3 - length, m_image.count(), 0)) {
+                m_doesNotFit = true;
+                return true;
+            }
+            m_image.setCount(m_image.count() + 3 - length);
+        } else if (length > 3) {
+            if (!closeGap(data, payload + 3, length - 3, m_image.count(), 0xFF)) {
+                m_doesNotFit = true;
+                return true;
+            }
+            m_image.setCount(m_image.count() - (length - 3));
+        }
+        writeU16(data, m_itemStart + 4, 3);
+        m_image.set(payload + 2, '.');
+        invalidateIndex();
+    } else if (Id == 7 && length >= 2) {
+        m_image.set(m_itemStart + 6, 0xFF);
+        m_image.set(m_itemStart + 7, 0xFF);
+    }
+    return true;
+}
+
+bool ContentEngine::deletionRemoves(char Kind, quint8 Id) const
+{
+    const ContentGroups& boxes = m_options.groups;
+    const bool genosOrSX = m_bankIsGenos || m_bankIsSX;
+    switch (Id) {
+    case 100:
+    case 101:
+        return (boxes.has(ContentBox::MidiSongGenosSX) && Kind == 'M')
+               || (boxes.has(ContentBox::AudioSongGenosSX) && Kind == 'A');
+    case 3:
+    case 4:
+    case 5:
+        return (boxes.has(ContentBox::MidiSongGenosSX) && genosOrSX) || (boxes.has(ContentBox::MidiSong) && !genosOrSX);
+    default:
+        return true;
+    }
+}
+
+void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, char Kind, int Memory, quint8 Id)
+{
+    // A song item of the kind or keyboard whose box is not ticked stays, and a
+    // "Deleted:" line would tell the user otherwise.
+    if (Delete && !deletionRemoves(Kind, Id))
+        return;
+    if (Memory != m_lastLoggedMemory || m_newBank)
+        m_groupLogged = {};
+    m_newBank = false;
+    m_lastLoggedMemory = Memory;
+
+    QString name;
+    auto nameGroup = [&](const char* logName, ContentBox flag, bool oncePerMemory) {
+        if (oncePerMemory && m_groupLogged[size_t(flag)]) {
+            name.clear();
+            return;
+        }
+        name = QString::fromLatin1(logName);
+        if (oncePerMemory)
+            m_groupLogged[size_t(flag)] = true;
+    };
+    for (const ContentLogGroup& group : contentLogGroups()) {
+        if (IdInSet(group.ids, Id, m_bankIsSX))
+            nameGroup(group.logName, group.box, group.oncePerMemory);
+    }
+
+    if (!Delete && FindBankItem(Memory, Id, Kind)) {
+        const bool genosOrSX = m_bankIsGenos || m_bankIsSX;
+        for (const ContentBoxSet& entry : contentBoxSets()) {
+            if (entry.box == ContentBox::VoiceLeftOnly || entry.box == ContentBox::StyleOnly
+                || entry.box == ContentBox::ReplaceStyle || !IdInSet(entry.ids, Id, m_bankIsSX))
+                continue;
+            if (entry.box == ContentBox::MidiSong && genosOrSX)
+                continue;
+            if (entry.box == ContentBox::MidiSongGenosSX && Kind != 'M')
+                continue;
+            if (entry.box == ContentBox::AudioSongGenosSX && Kind != 'A')
+                continue;
+            m_found.set(entry.box);
+        }
+    }
+
+    if (Kind == 'M' && IdInSet(GenosMidiSongIds, Id, m_bankIsSX))
+        nameGroup("MIDI Song Genos/SX", ContentBox::MidiSong, true);
+    if (Kind == 'A' && IdInSet(GenosAudioSongIds, Id, m_bankIsSX))
+        nameGroup("Audio Song Genos/SX", ContentBox::AudioSong, true);
+
+    if (Id != 102) {
+        const QString line = (Delete ? QStringLiteral("Deleted: ") : QStringLiteral("Found: ")) + fileLabel(FileName)
+                             + QStringLiteral("  Memory:") + QString::number(Memory) + QStringLiteral("   ") + name;
+        if (!name.isEmpty() && line != m_lastLogLine && m_log)
+            m_log->line(line);
+        m_lastLogLine = line;
+    } else {
+        m_lastLogLine.clear();
+    }
+
+    if (!Delete)
+        return;
+    const ContentGroups& boxes = m_options.groups;
+    char kind = ' ';
+    switch (Id) {
+    case 100:
+    case 101:
+        if (FindBankItem(Memory, Id, kind)
+            && ((boxes.has(ContentBox::MidiSongGenosSX) && kind == 'M')
+                || (boxes.has(ContentBox::AudioSongGenosSX) && kind == 'A')))
+            DeleteBankItem(Memory, Id, true);
+        return;
+    case 102:
+        // The per-song values go only with the last song item of the memory.
+        if (FindBankItem(Memory, 102, kind) && !FindBankItem(Memory, 100, kind) && !FindBankItem(Memory, 101, kind))
+            DeleteBankItem(Memory, 102, true);
+        return;
+    case 3:
+    case 4:
+    case 5: {
+        const bool genosOrSX = m_bankIsGenos || m_bankIsSX;
+        if ((boxes.has(ContentBox::MidiSongGenosSX) && genosOrSX) || (boxes.has(ContentBox::MidiSong) && !genosOrSX))
+            DeleteBankItem(Memory, Id, true);
+        return;
+    }
+    case 7:
+    case 8:
+    case 9:
+        // An import replaces the style items whole; only a deletion run
+        // neutralises them.
+        if (m_run == ContentRun::Delete && boxes.has(ContentBox::ReplaceStyle)) {
+            if (Id == 8) {
+                if (!FindBankItem(Memory, 9, kind))
+                    InsertDotTextItem(Memory);
+            } else {
+                ReplaceBankItemData(Memory, Id, true);
+            }
+            return;
+        }
+        DeleteBankItem(Memory, Id, true);
+        return;
+    default:
+        DeleteBankItem(Memory, Id, true);
+        return;
+    }
+}
+
+BankEdit ContentEngine::SaveBankBuffer(const QString& FileName)
+{
+    const QByteArray& data = m_image.data();
+    const qint64 searchEnd = std::min<qint64>(kLastEndSearch, data.size() - 4);
+    bool hasEnd = false;
+    for (qint64 i = searchEnd; i >= 0 && !hasEnd; --i)
+        hasEnd = isEndAt(data, i);
+    // Without its end marker the image is no bank (a file that did not open,
+    // or a foreign one); writing it would destroy the file.
+    if (!hasEnd)
+        return BankEdit::NoEndMarker;
+    m_image.setCount(std::max<qint64>(m_image.count(), searchEnd + 4));
+    invalidateIndex();
+    if (!m_image.restoreLengths())
+        return BankEdit::DoesNotFit;
+    return WriteBankBytes(FileName, m_image.data(), m_image.count());
+}
+
+ContentFileOutcome ContentEngine::ProcessBankFile(int Mode, bool Write, const QString& FileName)
+{
+    ContentFileOutcome outcome;
+    m_changed = false;
+    m_doesNotFit = false;
+    if (!loadBank(FileName)) {
+        outcome.saveDue = Write;
+        if (Write)
+            outcome.messages.append(foundation::UserMessage::alert(QStringLiteral("2289"), FileName));
+        outcome.saved = BankEdit::NotRead;
+        return outcome;
+    }
+    // The window passes only banks below the largest size; one that grew
+    // meanwhile is not cut short by a save.
+    if (!m_image.complete()) {
+        outcome.saveDue = Write;
+        outcome.saved = BankEdit::TooLarge;
+        if (Write)
+            outcome.messages.append(bankEditMessage(BankEdit::TooLarge, FileName));
+        return outcome;
+    }
+
+    if (Mode == 2 && m_source && m_image.model() != m_source->sourceByte7()
+        && m_image.variant() != m_source->sourceByte6()) {
+        outcome.ignored = true;
+        if (m_log)
+            m_log->line(QStringLiteral("Ignored: ") + fileLabel(FileName)
+                        + QStringLiteral("  Does not correspond to the source file type!"));
+        return outcome;
+    }
+    outcome.processed = true;
+
+    const int memories = m_bankIsGenos ? 10 : 8;
+    const int target = m_options.targetMemory;
+    for (int m = 1; m <= memories; ++m) {
+        if ((target != 0 && m != target) || !memoryPresent(m))
+            continue;
+        processMemory(Mode, Write, FileName, m);
+    }
+
+    if (m_doesNotFit) {
+        outcome.saveDue = true;
+        outcome.saved = BankEdit::DoesNotFit;
+        outcome.messages.append(bankEditMessage(BankEdit::DoesNotFit, FileName));
+        return outcome;
+    }
+    if (Write || m_changed) {
+        outcome.saveDue = true;
+        outcome.saved = SaveBankBuffer(FileName);
+        const foundation::UserMessage message = bankEditMessage(outcome.saved, FileName);
+        if (!message.isEmpty())
+            outcome.messages.append(message);
+    }
+    return outcome;
+}
+
+void ContentEngine::processMemory(int Mode, bool Write, const QString& FileName, int Memory)
+{
+    if (Mode == 2 && m_source)
+        prepareImport(Memory);
+    for (quint8 id : std::as_const(m_idList)) {
+        if (Mode == 2) {
+            if (m_source)
+                importItem(FileName, Memory, id);
+            continue;
+        }
+        // Item 65 of an SX bank belongs to no group: it is neither listed nor
+        // removed.
+        if (id == 65 && m_bankIsSX)
+            continue;
+        char kind = ' ';
+        if (id == 100 || id == 101) {
+            // Audio before MIDI, so that each song item is named by its kind;
+            // the per-song values follow once both are handled.
+            static const std::array<std::pair<quint8, char>, 4> combos{
+                {{100, 'A'}, {101, 'A'}, {100, 'M'}, {101, 'M'}}};
+            for (const auto& [songId, songKind] : combos) {
+                if (FindBankItem(Memory, songId, kind) && kind == songKind)
+                    ClassifyAndLogItem(FileName, Write, songKind, Memory, songId);
+            }
+            if (FindBankItem(Memory, 102, kind))
+                ClassifyAndLogItem(FileName, Write, ' ', Memory, 102);
+        } else if (id != 102 && FindBankItem(Memory, id, kind)) {
+            ClassifyAndLogItem(FileName, Write, 'X', Memory, id);
+        }
+    }
+    if (Mode == 2 && m_source && std::any_of(m_partFlags.begin(), m_partFlags.end(), [](bool f) { return f; }))
+        importControllers(FileName, Memory);
+}
+
+QList<quint8> importIdList(const ContentToolOptions& options)
+{
+    QList<quint8> list;
+    auto add = [&list](ItemIdSet set) {
+        for (quint8 id : set) {
+            if (!list.contains(id))
+                list.append(id);
+        }
+    };
+    if (options.groups.has(ContentBox::ImportVoiceR1))
+        add(VoiceR1Ids);
+    if (options.groups.has(ContentBox::ImportVoiceR2))
+        add(VoiceR2Ids);
+    if (options.groups.has(ContentBox::ImportVoiceR3))
+        add(VoiceR3Ids);
+    if (options.groups.has(ContentBox::ImportVoiceLeft))
+        add(VoiceLeftIds);
+    if (options.importStyle)
+        add(StyleOnlyIds);
+    if (options.importTempo)
+        add(TempoIds);
+    if (options.importGlobalVoice)
+        add(GlobalVoiceIds);
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace brenkolt::bank

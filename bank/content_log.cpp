@@ -1,0 +1,46 @@
+// Writing MemoryContents.log.
+
+#include "bank/content_log.h"
+
+namespace brenkolt::bank {
+
+bool ContentLogFile::open(const QString& path)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    // Unbuffered, so that a full disk shows at the failed line and not as a
+    // commit that reports success for a truncated log.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        m_error = file->errorString();
+        return false;
+    }
+    m_file = std::move(file);
+    m_failed = false;
+    return true;
+}
+
+void ContentLogFile::line(const QString& text)
+{
+    if (!m_file || m_failed)
+        return;
+    const QByteArray bytes = text.toUtf8() + '\n';
+    if (m_file->write(bytes) != bytes.size()) {
+        m_failed = true;
+        m_error = m_file->errorString();
+    }
+}
+
+bool ContentLogFile::close()
+{
+    bool done = !m_failed;
+    if (m_file && m_failed)
+        m_file->cancelWriting();
+    else if (m_file && !m_file->commit()) {
+        m_error = m_file->errorString();
+        done = false;
+    }
+    m_file.reset();
+    m_failed = false;
+    return done;
+}
+
+} // namespace brenkolt::bank
