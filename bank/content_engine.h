@@ -21,8 +21,6 @@ namespace brenkolt::bank {
 class ContentLogSink;
 class ContentSource;
 
-enum class ContentRun { Scan, Delete, Import };
-
 // What became of one bank of a run.
 struct ContentFileOutcome {
     bool processed = false;  // read and walked

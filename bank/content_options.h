@@ -8,6 +8,9 @@
 
 namespace brenkolt::bank {
 
+// What a run of the tool does: list, delete or import.
+enum class ContentRun { Scan, Delete, Import };
+
 // The part a voice filter looks at.
 enum class PartFilter { AllParts, Right1, Right2, Right3, Left };
 

@@ -141,6 +141,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         created(Form16);
     Form18 = create<playlist::ui::TForm18>(created);
     Form19 = create<bank::ui::TForm19>(created);
+    Form19->attach(context);
     Form20 = create<TForm20>(created);
     Form21 = create<batch::ui::TForm21>(created);
     Form22 = create<TForm22>(created);

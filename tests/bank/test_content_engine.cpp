@@ -4,8 +4,10 @@
 #include "bank/bank_format.h"
 #include "bank/content_engine.h"
 #include "bank/content_log.h"
+#include "bank/content_selection_run.h"
 #include "tests/bank/bank_test_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
@@ -343,6 +345,50 @@ TEST_F(ContentEngineTest, AChangeThatWouldPassTheLargestBankLeavesTheFileUnchang
     ASSERT_EQ(outcome.messages.size(), 1);
     EXPECT_EQ(outcome.messages[0].key, QStringLiteral("2492"));
     EXPECT_EQ(readFileBytes(file), large);
+}
+
+TEST_F(ContentEngineTest, AFolderRunSkipsForeignAndDeletedBanksButNeverAChosenOne)
+{
+    for (const char* folder : {"Pop", "_FOREIGN_", "DELETED"})
+        QDir(m_dir.path()).mkpath(QLatin1String(folder));
+    const QByteArray bank = BankBuilder::tyros().memory(bankNameItem("A")).build();
+    const QString pop = put(bank, QStringLiteral("Pop/A.RGT"));
+    const QString foreign = put(bank, QStringLiteral("_FOREIGN_/B.rgt"));
+    const QString deleted = put(bank, QStringLiteral("DELETED/C.RGT"));
+    put("not a bank", QStringLiteral("Pop/notes.txt"));
+    EXPECT_EQ(contentBankFiles(m_dir.path(), false), QStringList{pop});
+    EXPECT_EQ(contentBankFiles(m_dir.path(), true).size(), 3);
+    EXPECT_EQ(contentBankFiles(foreign, false), QStringList{foreign});
+    EXPECT_EQ(contentBankFiles(QStringLiteral(" ") + deleted + QStringLiteral(" "), false), QStringList{deleted});
+}
+
+TEST_F(ContentEngineTest, ARunSkipsBanksOfTheLargestSizeAndEndsWithTheLogPath)
+{
+    const QString large = put(QByteArray(int(kMaxBankSize), 'x'), QStringLiteral("LARGE.RGT"));
+    put(QByteArray(int(kMaxBankSize) - 1, 'x'), QStringLiteral("NEARLY.RGT"));
+    ContentSelectionRun run;
+    ContentToolOptions options;
+    EXPECT_TRUE(run.start(ContentRun::Scan, options, m_dir.path(), false, m_dir.path()).isEmpty());
+    ASSERT_EQ(run.files().size(), 2);
+    for (qsizetype i = 0; i < run.files().size(); ++i)
+        run.processFile(i);
+    const QList<foundation::UserMessage> messages = run.finish();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].key, QStringLiteral("20204"));
+    EXPECT_EQ(messages[0].p1, QDir::toNativeSeparators(large));
+    EXPECT_EQ(messages[0].p2, QStringLiteral("400000"));
+    EXPECT_EQ(messages[0].p3, QStringLiteral("400000"));
+    EXPECT_EQ(messages[1].key, QStringLiteral("20201"));
+    EXPECT_EQ(messages[1].p1, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("MemoryContents.log"))));
+
+    ContentSelectionRun refused;
+    EXPECT_EQ(refused.start(ContentRun::Scan, options, QString(), false, m_dir.path()).key, QStringLiteral("20209"));
+    EXPECT_EQ(refused.start(ContentRun::Delete, options, m_dir.path(), false, m_dir.path()).key,
+              QStringLiteral("20205"));
+    options.groups.set(ContentBox::Tempo);
+    EXPECT_EQ(refused.start(ContentRun::Delete, options, m_dir.path(), false, path(QStringLiteral("missing"))).key,
+              QStringLiteral("20210"));
 }
 
 TEST(ContentItemSets, IdListsAndModelTests)
