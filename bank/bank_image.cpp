@@ -17,21 +17,23 @@ BankImage::BankImage(qsizetype capacity, quint8 fill)
 bool BankImage::read(const QString& path)
 {
     m_path = path;
-    if (!m_pristine)
-        m_data.fill(char(m_fill));
-    m_pristine = false;
+    std::memset(m_data.data(), char(m_fill), size_t(m_dirtyEnd));
+    m_dirtyEnd = 0;
     m_count = 0;
     m_fileSize = 0;
     m_read = false;
     m_complete = false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the bytes go straight into the image, not through a copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     m_fileSize = file.size();
+    m_dirtyEnd = m_data.size();
     const qint64 got = file.read(m_data.data(), m_data.size());
     if (got < 0)
         return false;
     m_count = got;
+    m_dirtyEnd = got;
     m_read = true;
     m_complete = m_fileSize == m_count && m_count <= kMaxBankSize;
     return true;
@@ -49,14 +51,14 @@ void BankImage::setCount(qint64 count)
 
 void BankImage::set(qint64 pos, quint8 value)
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     if (pos >= 0 && pos < m_data.size())
         m_data[qsizetype(pos)] = char(value);
 }
 
 bool BankImage::insertAt(qint64 pos, const QByteArray& bytes)
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     const qint64 n = bytes.size();
     const qint64 limit = std::min<qint64>(kMaxBankSize, m_data.size());
     if (pos < 0 || pos > m_count || m_count + n > limit)
@@ -70,7 +72,7 @@ bool BankImage::insertAt(qint64 pos, const QByteArray& bytes)
 
 bool BankImage::removeAt(qint64 pos, qint64 n)
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     if (pos < 0 || n < 0 || pos + n > m_count)
         return false;
     char* d = m_data.data();
@@ -82,7 +84,7 @@ bool BankImage::removeAt(qint64 pos, qint64 n)
 
 bool BankImage::replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes)
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     if (pos < 0 || oldLength < 0 || pos + oldLength > m_count)
         return false;
     const qint64 n = bytes.size();
@@ -128,7 +130,7 @@ qint64 BankImage::findItem(qint64 from, qint64 to, quint8 id) const
 
 bool BankImage::restoreLengths()
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     qint64 end = -1;
     for (qint64 i = m_count - 4; i >= 0; --i) {
         if (isEndAt(m_data, i, m_count)) {
@@ -158,7 +160,7 @@ bool BankImage::restoreLengths()
 
 void BankImage::setFileLengthField(quint32 length)
 {
-    m_pristine = false;
+    m_dirtyEnd = m_data.size();
     // A file too short for the field has no header to carry it.
     if (m_count >= kFileLengthPos + 4)
         writeFileLengthField(m_data, length);

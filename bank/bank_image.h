@@ -40,7 +40,7 @@ public:
 
     QByteArray& data()
     {
-        m_pristine = false;
+        m_dirtyEnd = m_data.size();
         return m_data;
     }
     const QByteArray& data() const { return m_data; }
@@ -76,9 +76,10 @@ public:
 private:
     QString m_path;
     QByteArray m_data;
-    // Still exactly as the constructor filled it, so a first read need not
-    // fill it again (scanning many banks spends most of its time filling).
-    bool m_pristine = true;
+    // Bytes from here on still hold the fill value, so a read fills only what
+    // the bank before left (scanning many banks would spend most of its time
+    // filling).
+    qsizetype m_dirtyEnd = 0;
     quint8 m_fill;
     qint64 m_count = 0;
     qint64 m_fileSize = 0;

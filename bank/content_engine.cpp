@@ -22,6 +22,19 @@ namespace {
 constexpr qint64 kSearchLimit = 400000;
 constexpr qint64 kLastEndSearch = 399997;
 
+// True when any of the eight bytes at p is "G", "B" or "F" (a zero-byte test
+// on the word xored with each letter; it may also answer true for a near miss,
+// which the byte test that follows sorts out).
+bool mayHoldMarker(const char* p)
+{
+    quint64 word;
+    std::memcpy(&word, p, 8);
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    auto hasZero = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
+    return hasZero(word ^ (ones * 'G')) || hasZero(word ^ (ones * 'B')) || hasZero(word ^ (ones * 'F'));
+}
+
 bool isVoiceNumberItem(quint8 id)
 {
     return id == 11 || id == 15 || id == 19 || id == 23;
@@ -49,7 +62,7 @@ void ContentEngine::beginRun(ContentRun run, const ContentToolOptions& options, 
     m_log = &log;
     m_source = source;
     m_found = {};
-    m_lastLogLine.clear();
+    m_lastLine = {};
     switch (run) {
     case ContentRun::Scan:
         m_idList = scanIdList();
@@ -72,6 +85,7 @@ bool ContentEngine::loadBank(const QString& FileName)
 {
     const bool read = m_image.read(FileName);
     invalidateIndex();
+    m_fileLabel = fileLabel(FileName);
     m_newBank = true;
     m_itemStart = m_itemEnd = 0;
     m_targetItemByte0 = kNoByte;
@@ -81,19 +95,10 @@ bool ContentEngine::loadBank(const QString& FileName)
 
 void ContentEngine::setBankState()
 {
-    const QByteArray& data = m_image.data();
-    const qint64 count = m_image.count();
+    // A memory is there when a name item (1 or 2) follows its head.
     m_memoryPresent = {};
-    int counter = 0;
-    for (qint64 i = 0; i < count - 2; ++i) {
-        if (isBlockAt(data, i, kMemoryBlock, count) || isEndAt(data, i, count)) {
-            if (++counter >= 11)
-                break;
-            continue;
-        }
-        if (counter >= 1 && (isItemAt(data, i, 1, count) || isItemAt(data, i, 2, count)))
-            m_memoryPresent[size_t(counter)] = true;
-    }
+    for (int m = 1; m <= 10; ++m)
+        m_memoryPresent[size_t(m)] = firstItemIn(m, 1) != 0 || firstItemIn(m, 2) != 0;
     const quint8 variant = m_image.variant();
     const quint8 model = m_image.model();
     m_bankIsGenosOrSXByName = IsGenosOrSXHeader(variant, model);
@@ -109,60 +114,70 @@ bool ContentEngine::memoryPresent(int Memory) const
 
 void ContentEngine::invalidateIndex()
 {
-    m_spansValid = false;
-    m_itemIndexValid = {};
+    m_indexValid = false;
 }
 
-void ContentEngine::buildSpans() const
+void ContentEngine::buildIndex() const
 {
-    // One walk finds every memory; a marker needs its four bytes inside the
-    // bank, so the walk ends are the same for every routine.
+    // One pass over the bytes finds every memory and the first item of each
+    // id in it: a run asks these questions for every id of every memory. A
+    // marker or item counts only with its four bytes inside the bank.
     m_spans = {};
-    const QByteArray& data = m_image.data();
-    const qint64 count = m_image.count();
+    for (size_t m = 0; m < m_itemIndex.size(); ++m) {
+        if (m_itemIndexUsed[m])
+            m_itemIndex[m].fill(0);
+        m_itemIndexUsed[m] = false;
+    }
+    const char* d = m_image.data().constData();
+    const qint64 end = std::min<qint64>(m_image.count(), m_image.data().size()) - 3;
     int counter = 0;
     qint64 open = 0;
-    for (qint64 i = 0; i < count && counter <= 10; ++i) {
-        const bool memory = isBlockAt(data, i, kMemoryBlock, count);
-        if (!memory && !isEndAt(data, i, count))
+    for (qint64 i = 0; i < end && counter <= 10; ++i) {
+        // Payload bytes are skipped a word at a time while no "G", "B" or "F"
+        // is among them.
+        while (i + 8 <= end && !mayHoldMarker(d + i))
+            i += 8;
+        if (i >= end)
+            break;
+        const char c = d[i];
+        if (c == 'G') {
+            if (open != 0 && i < kSearchLimit && d[i + 1] == 'P' && d[i + 2] == 'm') {
+                quint32& first = m_itemIndex[size_t(counter)][quint8(d[i + 3])];
+                if (first == 0)
+                    first = quint32(i);
+                m_itemIndexUsed[size_t(counter)] = true;
+            }
+            continue;
+        }
+        const bool memory = c == 'B' && d[i + 1] == 'H' && d[i + 2] == 'd' && d[i + 3] == 0;
+        const bool bankEnd = c == 'F' && d[i + 1] == 'E' && d[i + 2] == 'n' && d[i + 3] == 'd';
+        if (!memory && !bankEnd)
             continue;
         if (open != 0)
             m_spans[size_t(counter)] = {open, i - 1};
         ++counter;
         open = memory && counter <= 10 ? i : 0;
     }
-    m_spansValid = true;
+    // A memory without a following marker has no end and is not there.
+    if (open != 0 && counter <= 10)
+        m_itemIndex[size_t(counter)].fill(0);
+    m_indexValid = true;
 }
 
 ContentEngine::Span ContentEngine::memorySpan(int Memory) const
 {
     if (Memory < 1 || Memory > 10)
         return {};
-    if (!m_spansValid)
-        buildSpans();
+    if (!m_indexValid)
+        buildIndex();
     return m_spans[size_t(Memory)];
 }
 
 qint64 ContentEngine::firstItemIn(int Memory, quint8 Id) const
 {
-    const Span span = memorySpan(Memory);
-    if (!span.found())
+    if (!memorySpan(Memory).found())
         return 0;
-    auto& index = m_itemIndex[size_t(Memory)];
-    if (!m_itemIndexValid[size_t(Memory)]) {
-        index.fill(0);
-        const QByteArray& data = m_image.data();
-        const qint64 count = m_image.count();
-        for (qint64 i = span.first; i < span.last && i < kSearchLimit; ++i) {
-            if (isItemAt(data, i, count)) {
-                qint64& first = index[bank::byteAt(data, i + 3)];
-                if (first == 0)
-                    first = i;
-            }
-        }
-        m_itemIndexValid[size_t(Memory)] = true;
-    }
-    return index[Id];
+    return m_itemIndex[size_t(Memory)][Id];
 }
 
 bool ContentEngine::locate(int Memory, quint8 Id)
@@ -286,6 +301,27 @@ bool ContentEngine::deletionRemoves(char Kind, quint8 Id) const
     }
 }
 
+QString ContentEngine::LogLine::text() const
+{
+    if (!built)
+        return {};
+    QString text;
+    text.reserve(file.size() + 48);
+    text += deleted ? QLatin1String("Deleted: ") : QLatin1String("Found: ");
+    text += file;
+    text += QLatin1String("  Memory:");
+    text += QString::number(memory);
+    text += QLatin1String("   ");
+    if (group)
+        text += QLatin1String(group);
+    return text;
+}
+
+QString ContentEngine::LastLogLine() const
+{
+    return m_lastLine.text();
+}
+
 void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, char Kind, int Memory, quint8 Id)
 {
     // A song item of the kind or keyboard whose box is not ticked stays, and a
@@ -297,35 +333,32 @@ void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, cha
     m_newBank = false;
     m_lastLoggedMemory = Memory;
 
-    QString name;
+    const char* name = nullptr;
     auto nameGroup = [&](const char* logName, ContentBox flag, bool oncePerMemory) {
         if (oncePerMemory && m_groupLogged[size_t(flag)]) {
-            name.clear();
+            name = nullptr;
             return;
         }
-        name = QString::fromLatin1(logName);
+        name = logName;
         if (oncePerMemory)
             m_groupLogged[size_t(flag)] = true;
     };
-    for (const ContentLogGroup& group : contentLogGroups()) {
-        if (IdInSet(group.ids, Id, m_bankIsSX))
-            nameGroup(group.logName, group.box, group.oncePerMemory);
-    }
+    if (const ContentLogGroup* group = logGroupOf(Id, m_bankIsSX))
+        nameGroup(group->logName, group->box, group->oncePerMemory);
 
     if (!Delete && FindBankItem(Memory, Id, Kind)) {
-        const bool genosOrSX = m_bankIsGenos || m_bankIsSX;
-        for (const ContentBoxSet& entry : contentBoxSets()) {
-            if (entry.box == ContentBox::VoiceLeftOnly || entry.box == ContentBox::StyleOnly
-                || entry.box == ContentBox::ReplaceStyle || !IdInSet(entry.ids, Id, m_bankIsSX))
-                continue;
-            if (entry.box == ContentBox::MidiSong && genosOrSX)
-                continue;
-            if (entry.box == ContentBox::MidiSongGenosSX && Kind != 'M')
-                continue;
-            if (entry.box == ContentBox::AudioSongGenosSX && Kind != 'A')
-                continue;
-            m_found.set(entry.box);
-        }
+        ContentGroups boxes = boxesHolding(Id, m_bankIsSX);
+        // Partial deletions are chosen, never found.
+        boxes.set(ContentBox::VoiceLeftOnly, false);
+        boxes.set(ContentBox::StyleOnly, false);
+        boxes.set(ContentBox::ReplaceStyle, false);
+        if (m_bankIsGenos || m_bankIsSX)
+            boxes.set(ContentBox::MidiSong, false);
+        if (Kind != 'M')
+            boxes.set(ContentBox::MidiSongGenosSX, false);
+        if (Kind != 'A')
+            boxes.set(ContentBox::AudioSongGenosSX, false);
+        m_found |= boxes;
     }
 
     if (Kind == 'M' && IdInSet(GenosMidiSongIds, Id, m_bankIsSX))
@@ -334,13 +367,14 @@ void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, cha
         nameGroup("Audio Song Genos/SX", ContentBox::AudioSong, true);
 
     if (Id != 102) {
-        const QString line = (Delete ? QStringLiteral("Deleted: ") : QStringLiteral("Found: ")) + fileLabel(FileName)
-                             + QStringLiteral("  Memory:") + QString::number(Memory) + QStringLiteral("   ") + name;
-        if (!name.isEmpty() && line != m_lastLogLine && m_log)
-            m_log->line(line);
-        m_lastLogLine = line;
+        if (m_fileLabel.isEmpty())
+            m_fileLabel = fileLabel(FileName);
+        const LogLine line{true, Delete, m_fileLabel, Memory, name};
+        if (name && !(line == m_lastLine) && m_log)
+            m_log->line(line.text());
+        m_lastLine = line;
     } else {
-        m_lastLogLine.clear();
+        m_lastLine = {};
     }
 
     if (!Delete)
@@ -434,7 +468,7 @@ ContentFileOutcome ContentEngine::ProcessBankFile(int Mode, bool Write, const QS
         && m_image.variant() != m_source->sourceByte6()) {
         outcome.ignored = true;
         if (m_log)
-            m_log->line(QStringLiteral("Ignored: ") + fileLabel(FileName)
+            m_log->line(QStringLiteral("Ignored: ") + m_fileLabel
                         + QStringLiteral("  Does not correspond to the source file type!"));
         return outcome;
     }
@@ -478,6 +512,11 @@ void ContentEngine::processMemory(int Mode, bool Write, const QString& FileName,
         // removed.
         if (id == 65 && m_bankIsSX)
             continue;
+        // Most ids of a scan are not in a given memory; the index says so at once.
+        if (!m_indexValid)
+            buildIndex();
+        if (m_itemIndex[size_t(Memory)][id] == 0 && id != 100 && id != 101)
+            continue;
         char kind = ' ';
         if (id == 100 || id == 101) {
             // Audio before MIDI, so that each song item is named by its kind;
@@ -490,7 +529,7 @@ void ContentEngine::processMemory(int Mode, bool Write, const QString& FileName,
             }
             if (FindBankItem(Memory, 102, kind))
                 ClassifyAndLogItem(FileName, Write, ' ', Memory, 102);
-        } else if (id != 102 && FindBankItem(Memory, id, kind)) {
+        } else if (id != 102 && firstItemIn(Memory, id) != 0 && FindBankItem(Memory, id, kind)) {
             ClassifyAndLogItem(FileName, Write, 'X', Memory, id);
         }
     }

@@ -56,8 +56,8 @@ public:
 
     // The groups a scan found since the run began: the boxes to tick.
     const ContentGroups& foundGroups() const { return m_found; }
-    const QString& LastLogLine() const { return m_lastLogLine; }
-    void clearLastLogLine() { m_lastLogLine.clear(); }
+    QString LastLogLine() const;
+    void clearLastLogLine() { m_lastLine = {}; }
 
     // The image of the bank last processed.
     const BankImage& image() const { return m_image; }
@@ -104,7 +104,7 @@ private:
     bool locate(int Memory, quint8 Id);
     // Every change to the bytes' layout forgets where memories and items were.
     void invalidateIndex();
-    void buildSpans() const;
+    void buildIndex() const;
     void setBankState();
     bool deletionRemoves(char Kind, quint8 Id) const;
     void processMemory(int Mode, bool Write, const QString& FileName, int Memory);
@@ -134,14 +134,29 @@ private:
     int m_lastLoggedMemory = 99;
     bool m_newBank = true;
     std::array<bool, size_t(ContentBox::Count)> m_groupLogged{};
-    QString m_lastLogLine;
+    // The line built last, kept in its parts: most lines are only compared.
+    struct LogLine {
+        bool built = false;
+        bool deleted = false;
+        QString file;
+        int memory = 0;
+        const char* group = nullptr;
+        bool operator==(const LogLine& other) const
+        {
+            return built == other.built && deleted == other.deleted && memory == other.memory
+                   && qstrcmp(group, other.group) == 0 && file == other.file;
+        }
+        QString text() const;
+    };
+    LogLine m_lastLine;
+    QString m_fileLabel;
 
     // Where the memories and their first items lie, found once per layout:
     // the routines ask the same questions for every id of a run.
-    mutable bool m_spansValid = false;
+    mutable bool m_indexValid = false;
     mutable std::array<Span, 11> m_spans{};
-    mutable std::array<bool, 11> m_itemIndexValid{};
-    mutable std::array<std::array<qint64, 256>, 11> m_itemIndex{};
+    mutable std::array<std::array<quint32, 256>, 11> m_itemIndex{};
+    mutable std::array<bool, 11> m_itemIndexUsed{};
 
     // Import state of the memory being imported.
     std::array<bool, 4> m_partFlags{}; // Right 1, Right 2, Right 3, Left

@@ -349,7 +349,7 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
     else
         label += QStringLiteral("   Tempo");
     if (m_log)
-        m_log->line(QStringLiteral("Imported: ") + fileLabel(FileName) + QStringLiteral("  Memory:") + label
+        m_log->line(QStringLiteral("Imported: ") + (m_fileLabel.isEmpty() ? fileLabel(FileName) : m_fileLabel) + QStringLiteral("  Memory:") + label
                     + QStringLiteral(" Gpm:") + QString::number(Id) + QStringLiteral(" Blockbegin:")
                     + QStringLiteral("%1").arg(point, 4, 16, QLatin1Char('0')).toUpper());
     return true;

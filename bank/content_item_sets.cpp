@@ -182,6 +182,45 @@ std::span<const ContentBoxSet> contentBoxSets()
     return sets;
 }
 
+namespace {
+struct IdTables {
+    std::array<const ContentLogGroup*, 256> group{};
+    std::array<ContentGroups, 256> boxes{};
+};
+
+const IdTables& idTables()
+{
+    static const IdTables tables = [] {
+        IdTables t;
+        for (const ContentLogGroup& g : contentLogGroups()) {
+            for (quint8 id : g.ids)
+                t.group[id] = &g;
+        }
+        for (const ContentBoxSet& entry : contentBoxSets()) {
+            for (quint8 id : entry.ids)
+                t.boxes[id].set(entry.box);
+        }
+        return t;
+    }();
+    return tables;
+}
+} // namespace
+
+const ContentLogGroup* logGroupOf(quint8 Id, bool bankIsSX)
+{
+    if (Id == 65 && bankIsSX)
+        return nullptr;
+    return idTables().group[Id];
+}
+
+const ContentGroups& boxesHolding(quint8 Id, bool bankIsSX)
+{
+    static const ContentGroups none;
+    if (Id == 65 && bankIsSX)
+        return none;
+    return idTables().boxes[Id];
+}
+
 bool IdInSet(ItemIdSet set, quint8 Id, bool bankIsSX)
 {
     // Item 65 of an SX bank is not the audio song item of the older models.

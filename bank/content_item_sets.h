@@ -112,6 +112,11 @@ struct ContentBoxSet {
 };
 std::span<const ContentBoxSet> contentBoxSets();
 
+// The named group that holds Id (the named groups share no id), nullptr when
+// none; the boxes whose sets hold Id. Both follow IdInSet's rule for item 65.
+const ContentLogGroup* logGroupOf(quint8 Id, bool bankIsSX);
+const ContentGroups& boxesHolding(quint8 Id, bool bankIsSX);
+
 // Id is a member of the set; on an SX bank item 65 never is.
 bool IdInSet(ItemIdSet set, quint8 Id, bool bankIsSX);
 

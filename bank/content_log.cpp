@@ -22,15 +22,28 @@ void ContentLogFile::line(const QString& text)
 {
     if (!m_file || m_failed)
         return;
-    const QByteArray bytes = text.toUtf8() + '\n';
-    if (m_file->write(bytes) != bytes.size()) {
+    m_pending += text.toUtf8();
+    m_pending += '\n';
+    // A run over many banks writes many short lines; they go out in blocks.
+    if (m_pending.size() >= kBlockSize)
+        flush();
+}
+
+void ContentLogFile::flush()
+{
+    if (!m_file || m_failed || m_pending.isEmpty())
+        return;
+    if (m_file->write(m_pending) != m_pending.size()) {
         m_failed = true;
         m_error = m_file->errorString();
     }
+    m_pending.clear();
 }
 
 bool ContentLogFile::close()
 {
+    flush();
+    m_pending.clear();
     bool done = !m_failed;
     if (m_file && m_failed)
         m_file->cancelWriting();
