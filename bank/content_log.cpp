@@ -22,8 +22,8 @@ void ContentLogFile::line(const QString& text)
 {
     if (!m_file || m_failed)
         return;
-    m_pending += text.toUtf8();
-    m_pending += '\n';
+    m_pending += text;
+    m_pending += QLatin1Char('\n');
     // A run over many banks writes many short lines; they go out in blocks.
     if (m_pending.size() >= kBlockSize)
         flush();
@@ -33,7 +33,8 @@ void ContentLogFile::flush()
 {
     if (!m_file || m_failed || m_pending.isEmpty())
         return;
-    if (m_file->write(m_pending) != m_pending.size()) {
+    const QByteArray bytes = m_pending.toUtf8();
+    if (m_file->write(bytes) != bytes.size()) {
         m_failed = true;
         m_error = m_file->errorString();
     }

@@ -37,11 +37,11 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    static constexpr qsizetype kBlockSize = 64 * 1024;
+    static constexpr qsizetype kBlockSize = 32 * 1024; // characters
     void flush();
 
     std::unique_ptr<QSaveFile> m_file;
-    QByteArray m_pending;
+    QString m_pending;
     bool m_failed = false;
     QString m_error;
 };
