@@ -254,7 +254,7 @@ TEST_F(ContentImportTest, StyleEffectsAreCopiedFromTheLastBlockDown)
     options.importStyle = true;
     options.importStyleEffects = true;
     import(options, file);
-    // Part 25 (listed last) is copied first and takes the last block.
+    // Effect part 25 (listed last) is copied first and takes the last block.
     QByteArray expectedEffects;
     for (quint8 id : EffectIds) {
         if (id == 99)
@@ -301,6 +301,30 @@ TEST_F(ContentImportTest, SlidersKnobsAndControllerBytes)
     EXPECT_EQ(readFileBytes(second), BankBuilder::tyros()
                                          .memory({kTgtName, target10, target109, bankItem(164, QByteArray::fromHex("110000"))})
                                          .build());
+}
+
+TEST_F(ContentImportTest, AnInsertionPastTheLargestBankLeavesTheFileUnchanged)
+{
+    loadSource(sourceBank());
+    auto build = [](int lastFill) {
+        BankBuilder b = BankBuilder::tyros();
+        for (int m = 1; m <= 7; ++m)
+            b.memory({bankNameItem("M"), bankItem(57, QByteArray(49000, 'x'))});
+        b.memory({kTgtName, kTgt11, bankItem(57, QByteArray(lastFill, 'x'))});
+        return b.build();
+    };
+    const QByteArray large = build(int(kMaxBankSize) - 4 - int(build(0).size()));
+    ASSERT_EQ(large.size(), kMaxBankSize - 4);
+    const QString file = put(large);
+    ContentToolOptions options;
+    options.groups = {ContentBox::ImportVoiceR1};
+    options.addVoice = true; // item 13 is new: eight more bytes
+    options.targetMemory = 8;
+    const ContentFileOutcome outcome = import(options, file);
+    EXPECT_EQ(outcome.saved, BankEdit::DoesNotFit);
+    ASSERT_EQ(outcome.messages.size(), 1);
+    EXPECT_EQ(outcome.messages[0].key, QStringLiteral("2492"));
+    EXPECT_EQ(readFileBytes(file), large);
 }
 
 TEST_F(ContentImportTest, BanksOfAnotherModelAreIgnored)
