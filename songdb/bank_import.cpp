@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace brenkolt::songdb {
 
@@ -56,9 +57,9 @@ QByteArray sixDigits(int number)
 constexpr std::array<const char*, 12> kCopiedFields = {"REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
                                                        "PDF", "TXT", "NR",   "MK",      "FNR",    "GEN1"};
 
-bool isBankRow(const Table& regs)
+bool isBankName(const QByteArray& bank)
 {
-    return regs.value("BANK").toUpper().contains(".RGT");
+    return bank.toUpper().contains(".RGT");
 }
 
 QStringList readTagList(const QString& dbFolder)
@@ -89,18 +90,24 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
                 *error = regsi.errorString();
             return false;
         }
+        // regsi.dbf field from regs.dbf field; REG is written apart.
+        const std::array<std::pair<const char*, const char*>, 8> copied = {{{"BANK", "BANK"},
+                                                                            {"BANKEXT", "BANKEXT"},
+                                                                            {"SUBDIR", "SUBDIR"},
+                                                                            {"NR", "NR"},
+                                                                            {"PDF", "PDF"},
+                                                                            {"TXT", "TXT"},
+                                                                            {"SNR", "BSNR"},
+                                                                            {"SUBDIREXT", "SUBDIREXT"}}};
+        std::array<std::pair<int, int>, copied.size()> fields{};
+        for (size_t f = 0; f < copied.size(); ++f)
+            fields[f] = {regsi.fieldIndex(copied[f].first), regs.fieldIndex(copied[f].second)};
+        const int iREG = regsi.fieldIndex("REG");
         for (int rec : bankRows) {
-            const auto v = [&regs, rec](const char* field) { return regs.recordValue(rec, regs.fieldIndex(field)); };
             regsi.append();
-            regsi.setValue("REG", kRegBank);
-            regsi.setValue("BANK", v("BANK"));
-            regsi.setValue("BANKEXT", v("BANKEXT"));
-            regsi.setValue("SUBDIR", v("SUBDIR"));
-            regsi.setValue("NR", v("NR"));
-            regsi.setValue("PDF", v("PDF"));
-            regsi.setValue("TXT", v("TXT"));
-            regsi.setValue("SNR", v("BSNR"));
-            regsi.setValue("SUBDIREXT", v("SUBDIREXT"));
+            regsi.setValue(iREG, kRegBank);
+            for (const auto& [to, from] : fields)
+                regsi.setValue(to, regs.recordValue(rec, from));
             if (!regsi.post()) {
                 // A bank row without a folder or name cannot be indexed; it
                 // is left out rather than losing the whole index.
@@ -184,19 +191,21 @@ bool RebuildBankIndexTable(Table& regs, const QString& regsiPath, QString* error
     if (!regs.isBulkAppending() && !regs.beginBulkChange())
         return failed();
     regs.setFiltered(false);
+    const int iBANK = regs.fieldIndex("BANK"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
     QList<int> bankRows;
     QByteArray bsnr;
-    for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
-        if (isBankRow(regs)) {
+    for (int row = 0; row < regs.recordCount(); ++row) {
+        const int rec = regs.recNoAt(row);
+        if (isBankName(regs.recordValue(rec, iBANK))) {
             bool number = false;
-            const int snr = regs.value("SNR").trimmed().toInt(&number);
-            bsnr = sixDigits(number && snr > 0 ? snr : regs.RecNo());
-            bankRows << regs.RecNo();
+            const int snr = regs.recordValue(rec, iSNR).trimmed().toInt(&number);
+            bsnr = sixDigits(number && snr > 0 ? snr : rec);
+            bankRows << rec;
         }
         // Rows above the first bank row belong to no bank.
-        if (bsnr.isEmpty() || regs.value("BSNR") == bsnr)
+        if (bsnr.isEmpty() || regs.recordValue(rec, iBSNR) == bsnr)
             continue;
-        if (!regs.edit() || !regs.setValue("BSNR", bsnr) || !regs.post()) {
+        if (!regs.setRecNo(rec) || !regs.edit() || !regs.setValue(iBSNR, bsnr) || !regs.post()) {
             regs.cancel();
             return failed();
         }
@@ -389,6 +398,36 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         for (size_t f = 0; f < kCopiedFields.size(); ++f)
             copied[f] = regs.fieldIndex(kCopiedFields[f]);
         const int iSNR = regs.fieldIndex("SNR");
+        const int iBSNR = regs.fieldIndex("BSNR");
+        const int iBANK = regs.fieldIndex("BANK");
+
+        // The numbers every row from the insertion place on will carry, worked
+        // out before the rows move, so that each moved row is written once.
+        // Every row is numbered by its record number; a delete that left
+        // higher numbers above would make those collide, so the count then
+        // goes on from the row above and no song number is given twice. BSNR
+        // is the song number of the bank row at or above the row; the new
+        // bank row heads the new rows, so none of them looks further up.
+        const int total = regs.recordCount();
+        bool number = false;
+        int lastSnr = firstIndex > 0 ? regs.recordValue(regs.recNoAt(firstIndex - 1), iSNR).trimmed().toInt(&number) : 0;
+        if (!number)
+            lastSnr = firstIndex > 0 ? regs.recNoAt(firstIndex - 1) : 0;
+        std::vector<QByteArray> snrs, bsnrs;
+        snrs.reserve(size_t(total - firstIndex));
+        bsnrs.reserve(size_t(total - firstIndex));
+        QByteArray bankBsnr;
+        for (int index = firstIndex; index < total; ++index) {
+            lastSnr = std::max(regs.recNoAt(index), lastSnr + 1);
+            const bool bankRow = index == firstIndex
+                                 || (index >= firstIndex + rowCount
+                                     && regs.recordValue(regs.recNoAt(index - rowCount), iBANK).toUpper().contains(".RGT"));
+            if (bankRow)
+                bankBsnr = sixDigits(lastSnr);
+            snrs.push_back(QByteArray::number(lastSnr));
+            bsnrs.push_back(bankBsnr);
+        }
+
         std::array<QByteArray, kCopiedFields.size()> buffer;
         for (int index = liveBefore - 1; index >= firstIndex && error.isEmpty(); --index) {
             const int from = regs.recNoAt(index);
@@ -399,6 +438,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
             regs.edit();
             for (size_t f = 0; f < copied.size(); ++f)
                 regs.setValue(copied[f], buffer[f]);
+            regs.setValue(iSNR, snrs[size_t(index + rowCount - firstIndex)]);
+            regs.setValue(iBSNR, bsnrs[size_t(index + rowCount - firstIndex)]);
             if (!regs.post())
                 error = regs.errorString();
         }
@@ -419,6 +460,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         regs.setValue("PDF", pdf.toUtf8());
         regs.setValue("TXT", txt.toUtf8());
         regs.setValue("FNR", "  ");
+        regs.setValue(iSNR, snrs.front());
+        regs.setValue(iBSNR, bsnrs.front());
         regs.setValue("NR", m_newNr);
         regs.setValue("GEN1", BuildTagField(names.TagText));
         regs.setValue("MK", names.memoryNames.isEmpty() ? "*" : " ");
@@ -441,6 +484,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
             regs.setValue("PDF", "Not set");
             regs.setValue("TXT", "Not set");
             regs.setValue("FNR", "  ");
+            regs.setValue(iSNR, snrs[size_t(1 + m)]);
+            regs.setValue(iBSNR, bsnrs[size_t(1 + m)]);
             regs.setValue("NR", m_newNr);
             regs.setValue("MK", " ");
             regs.setValue("GEN1", "");
@@ -448,24 +493,6 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
                 error = regs.errorString();
                 regs.cancel();
             }
-        }
-
-        // Every row from the insertion place on is numbered by its record
-        // number. A delete that left higher numbers above would make those
-        // collide; the count then goes on from the row above, so that no
-        // song number is given twice.
-        bool number = false;
-        int lastSnr = firstIndex > 0 ? regs.recordValue(regs.recNoAt(firstIndex - 1), iSNR).trimmed().toInt(&number) : 0;
-        if (!number)
-            lastSnr = firstIndex > 0 ? regs.recNoAt(firstIndex - 1) : 0;
-        for (int index = firstIndex; index < regs.recordCount() && error.isEmpty(); ++index) {
-            const int rec = regs.recNoAt(index);
-            lastSnr = std::max(rec, lastSnr + 1);
-            regs.setRecNo(rec);
-            regs.edit();
-            regs.setValue(iSNR, QByteArray::number(lastSnr));
-            if (!regs.post())
-                error = regs.errorString();
         }
 
         if (error.isEmpty()) {

@@ -90,6 +90,7 @@ void MainBankToolsWindow::startProgress(int maximum)
     bar->setRange(0, std::max(maximum, 1));
     bar->setValue(0);
     bar->show();
+    m_tagButtonShown = m_main.Button17->isVisibleTo(&m_main);
     m_main.Button17->hide();
     m_filterLine = m_main.Edit2->text();
     m_main.Edit1->hide();
@@ -115,7 +116,7 @@ void MainBankToolsWindow::endProgress()
     m_main.ProgressBar1->setGeometry(m_progressPlace);
     m_main.ProgressBar1->setVisible(m_progressShown);
     m_main.UnlockMainWindow();
-    m_main.Button17->show();
+    m_main.Button17->setVisible(m_tagButtonShown);
 }
 
 void MainBankToolsWindow::showCheckResult(const QStringList& lines)

@@ -47,6 +47,7 @@ private:
     QString m_filterLine;
     QRect m_progressPlace;
     bool m_progressShown = false;
+    bool m_tagButtonShown = false;
 };
 
 } // namespace brenkolt::app::ui

@@ -150,7 +150,9 @@ void BankTools::resultListLeft()
     CheckView view(m_context, m_window);
     BankCheck check(m_context.settings, view);
     check.RepairBanks = true;
+    m_window.setLongJobRunning(true);
     runCheck(m_database, m_window, check, m_checkBankSubDir, m_includeForeign);
+    m_window.setLongJobRunning(false);
     // Only a bank that changed on disk is worth a new database.
     if (check.repairsMade())
         m_window.startQuietCreateDatabase();

@@ -397,6 +397,13 @@ TEST_F(BankCheckRunTest, TheLogHoldsTheFailedBanksOnly)
     EXPECT_EQ(logFile(), QByteArray());
 }
 
+TEST_F(BankCheckRunTest, FindsABankWhateverTheCaseOfItsExtension)
+{
+    QFile::rename(path("Bank/Pop/Good.S917.RGT"), path("Bank/Pop/Good.S917.rgt"));
+    EXPECT_EQ(run(QStringLiteral("Pop\\*")), BankCheck::RunOutcome::AllPassed);
+    EXPECT_TRUE(view.alerts.isEmpty());
+}
+
 TEST_F(BankCheckRunTest, AnUnsetOrUnwritableDbFolderStopsTheRun)
 {
     settings.setup.dbFolder = QStringLiteral(">>");
