@@ -1,6 +1,7 @@
 # The floors of the program, ground first. A folder may include headers of, and
 # link libraries of, folders of a lower rank and its own folder only; siblings of
-# one rank (songdb, playlist, batch) never reach each other. A folder's ui/ sits
+# one rank (songdb, playlist) never reach each other. The bank buffer (batch)
+# sits below the song database, whose bank check repairs with it. A folder's ui/ sits
 # a hundred above its folder, so windows may use any logic and the windows of
 # lower folders. The longest matching prefix of a path gives its rank.
 set(BRK_LAYER_RANKS
@@ -13,7 +14,7 @@ set(BRK_LAYER_RANKS
   "bank=20"
   "songdb=30"
   "playlist=30"
-  "batch=30"
+  "batch=25"
   "midi=40"
   "script=50"
   "musicfinder=50"

@@ -196,6 +196,9 @@ void TForm2::buildControls()
     DBNavigator1->setGeometry(5, 440, 828, 25);
     ListBox6 = make<QListWidget>(c, "ListBox6", 5, 66, 828, 200);
     ListBox6->hide();
+    ListBox4 = make<QListWidget>(c, "ListBox4", 408, 40, 216, 144);
+    ListBox4->hide();
+    ListBox4->installEventFilter(this);
     Memo2 = make<QPlainTextEdit>(c, "Memo2", 5, 270, 828, 170);
     Memo2->hide();
     ListBox2 = make<QListWidget>(c, "ListBox2", 5, 66, 200, 120);
@@ -256,6 +259,7 @@ void TForm2::buildControls()
     connect(BitBtn9, &QPushButton::clicked, this, &TForm2::BitBtn9Click);
     connect(Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
     connect(ListBox6, &QListWidget::itemClicked, this, &TForm2::ListBox6Click);
+    connect(ListBox4, &QListWidget::itemClicked, this, &TForm2::ListBox4Click);
 
     // Detail boxes: shown only in the unfolded layout, below the compact height.
     auto detail = [c](const char* name, int left, const char* title) {

@@ -51,6 +51,7 @@ struct CellClickContext;
 }
 
 namespace brenkolt::songdb::ui {
+class BankTools;
 class SongGrid;
 struct SongFilterControls;
 }
@@ -126,6 +127,14 @@ public:
     void connectConfigurationHandlers();
     void ComboBox1Change();
     void ComboBox1Click();
+
+    // "Import a bank file", "Check Bank File" and the check's result list;
+    // they do nothing until the wiring hands over the bank tools.
+    void MenuItem20Click();
+    void MenuItem12Click();
+    void ListBox4MouseLeave();
+    void ListBox4Click();
+    void setBankTools(songdb::ui::BankTools* tools) { m_bankTools = tools; }
 
     // The song database with its grid, filter, jump and navigator bindings.
     MainSongList& songList() { return *m_songList; }
@@ -323,6 +332,7 @@ private:
     QLabel* Panel1 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QListWidget* ListBox6 = nullptr;
+    QListWidget* ListBox4 = nullptr; // the bank check's report
     QListWidget* ListBox15 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -370,7 +380,9 @@ private:
     std::unique_ptr<ExitRoutine> m_exitRoutine;
     songdb::ui::SongGrid* m_songGrid = nullptr;
     std::unique_ptr<MainSongList> m_songList;
+    songdb::ui::BankTools* m_bankTools = nullptr;
     friend class MainExitWindows;
+    friend class MainBankToolsWindow;
 };
 
 } // namespace brenkolt::app::ui

@@ -320,6 +320,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             Button10->setGeometry(Button10->x(), 28, Button10->width(), 27);
         else if (event->type() == QEvent::MouseButtonPress)
             Button10MouseDown();
+    } else if (watched == ListBox4) {
+        if (event->type() == QEvent::Leave)
+            ListBox4MouseLeave();
     } else if (watched == BitBtn8) {
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
             BitBtn8->resize(BitBtn8->width(), 35);

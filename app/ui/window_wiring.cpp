@@ -53,6 +53,8 @@
 #include "script/ui/beat_display_form_link.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "app/ui/main_bank_tools.h"
+#include "songdb/ui/bank_tools.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/song_grid.h"
@@ -450,17 +452,29 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         return;
     m_createDatabaseHost = std::make_unique<MainCreateDatabaseHost>(context, windows, settingsFile);
     MainCreateDatabaseHost* host = m_createDatabaseHost.get();
+    std::function<void(bool)> build;
     if (m_listenTable && main->menuItem5()) {
         m_buildPlaylists = std::make_unique<songdb::ui::ListenTablePlaylists>(*m_listenTable, *m_playlistContext);
         songdb::ui::ListenTablePlaylists* playlists = m_buildPlaylists.get();
-        QObject::connect(main->menuItem5(), &QAction::triggered, main, [&context, main, host, playlists] {
+        build = [&context, main, host, playlists](bool afterBankRepair) {
             QWidget* grid = main->dbGrid1();
             const QRect gridArea = grid ? QRect(grid->mapTo(main, QPoint(0, 0)), grid->size()) : QRect();
             songdb::CreateDatabaseFlags flags = host->flags();
+            // After a repair the build asks none of its questions.
+            flags.CreateDbFromBankCheck = flags.CreateDbFromBankCheck || afterBankRepair;
             songdb::ui::runCreateDatabase(context, main, gridArea, *host, *playlists, flags);
             host->apply(flags);
-        });
+        };
+        QObject::connect(main->menuItem5(), &QAction::triggered, main, [build] { build(false); });
     }
+    m_bankToolsWindow = std::make_unique<MainBankToolsWindow>(
+        *main, windows, [host](bool on) { host->setLongJobRunning(on); },
+        [build] {
+            if (build)
+                build(true);
+        });
+    m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
+    main->setBankTools(m_bankTools.get());
     if (main->menuItem8()) {
         QObject::connect(main->menuItem8(), &QAction::triggered, main, [&context, main, host] {
             songdb::CreateDatabaseFlags flags = host->flags();

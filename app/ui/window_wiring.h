@@ -44,8 +44,9 @@ class PlaylistController;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
 namespace brenkolt::songdb::ui {
+class BankTools;
 class ListenTablePlaylists;
-}
+} // namespace brenkolt::songdb::ui
 
 namespace brenkolt::app::ui {
 
@@ -56,6 +57,7 @@ class MainScriptMonitorLink;
 class MainScriptPlayerLink;
 class MainViewerHost;
 class NoMonitorRecorder;
+class MainBankToolsWindow;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistLink;
@@ -118,6 +120,8 @@ private:
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
+    std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
+    std::unique_ptr<songdb::ui::BankTools> m_bankTools;
 
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;

@@ -346,6 +346,7 @@ void Table::close()
     }
     finishBulkAppend();
     m_bulk = false;
+    m_bulkEdits = m_bulkEdited = false;
     m_file.reset(); // closing the descriptor releases the lock
     m_state = TableState::Inactive;
     m_data.clear();
@@ -801,7 +802,7 @@ bool Table::edit()
         return false;
     if (m_current == 0)
         return failFile(QStringLiteral("there is no current record to edit"));
-    if (!finishBulkAppend())
+    if (!m_bulkEdits && !finishBulkAppend())
         return false;
     m_original = QByteArray(recordPtr(m_current), m_header.recordLength);
     m_buffer = m_original;
@@ -926,17 +927,38 @@ bool Table::beginBulkAppend()
     return true;
 }
 
+bool Table::beginBulkChange()
+{
+    if (!beginBulkAppend())
+        return false;
+    m_bulkEdits = true;
+    return true;
+}
+
+void Table::closeDiscardingBulk()
+{
+    if (m_state == TableState::Edit || m_state == TableState::Append)
+        cancel();
+    m_bulk = m_bulkEdits = m_bulkEdited = false;
+    close();
+}
+
 bool Table::finishBulkAppend()
 {
     if (!m_bulk)
         return true;
-    if (m_state == TableState::Append && !post())
+    if ((m_state == TableState::Append || (m_bulkEdits && m_state == TableState::Edit)) && !post())
         return false;
     m_bulk = false;
-    if (m_header.recordCount == m_bulkFrom)
+    const bool edits = m_bulkEdits;
+    const bool edited = m_bulkEdited;
+    m_bulkEdits = m_bulkEdited = false;
+    if (m_header.recordCount == m_bulkFrom && !edited)
         return true;
     if (!rewriteFile(m_data, m_header.recordCount)) {
         m_bulk = isOpen();
+        m_bulkEdits = m_bulk && edits;
+        m_bulkEdited = m_bulk && edited;
         return false;
     }
     return true;
@@ -957,7 +979,9 @@ bool Table::post()
             setState(TableState::Browse);
             return true;
         }
-        if (!writeAt(m_header.recordOffset(rec), m_buffer) || !writeHeaderUpdate())
+        if (m_bulkEdits)
+            m_bulkEdited = true;
+        else if (!writeAt(m_header.recordOffset(rec), m_buffer) || !writeHeaderUpdate())
             return false;
         const qsizetype oldPos = viewPos(rec);
         const bool nowVisible = !m_filtered || passesFilter(m_buffer.constData());

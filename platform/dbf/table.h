@@ -159,6 +159,12 @@ public:
     // change, close() and refresh() finish a pending bulk first, so single-row
     // edits keep writing through.
     bool beginBulkAppend();
+    // As beginBulkAppend, and posted edits stay in memory too: a change that
+    // moves many rows reaches the file whole or not at all.
+    bool beginBulkChange();
+    // Closes the table and drops what a bulk append or change still holds,
+    // so that a change that failed halfway leaves the file as it was.
+    void closeDiscardingBulk();
     bool finishBulkAppend();
     bool isBulkAppending() const { return m_bulk; }
 
@@ -282,6 +288,8 @@ private:
     mutable qint64 m_cachedDateAt = 0;
     bool m_headerCleaned = false;
     bool m_bulk = false;
+    bool m_bulkEdits = false; // posted edits wait for finishBulkAppend too
+    bool m_bulkEdited = false;
     quint32 m_bulkFrom = 0; // records up to this number are already in the file
 };
 

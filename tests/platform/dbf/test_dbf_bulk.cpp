@@ -156,3 +156,78 @@ TEST(TableBulk, ClosingWritesPendingRowsAndSharedTablesAreRefused)
     ASSERT_TRUE(reader.open());
     EXPECT_EQ(column(reader, "BANK"), QByteArrayList({"Pending"}));
 }
+
+// Rows moved to make room for others: the file keeps its old bytes until the
+// end and then takes every change at once, as row-by-row edits leave it.
+TEST(TableBulk, ChangesHoldEditsAndAppendsUntilTheEnd)
+{
+    QTemporaryDir dir;
+    const QString single = dir.filePath("single.dbf"), bulk = dir.filePath("bulk.dbf");
+    makeStart(single, Start::WithRows);
+    makeStart(bulk, Start::WithRows);
+    const QByteArray before = readFile(bulk);
+    const auto shiftDown = [](Table& t) {
+        ASSERT_TRUE(t.append());
+        t.setValue("BANK", "New");
+        ASSERT_TRUE(t.post());
+        for (int rec = 4; rec >= 2; --rec) {
+            const QByteArray bank = t.recordValue(rec, 1);
+            ASSERT_TRUE(t.setRecNo(rec + 1));
+            ASSERT_TRUE(t.edit());
+            t.setValue("BANK", bank);
+            t.setValue("SNR", QByteArray::number(rec + 1));
+            ASSERT_TRUE(t.post());
+        }
+        ASSERT_TRUE(t.setRecNo(2));
+        ASSERT_TRUE(t.edit());
+        t.setValue("BANK", "Inserted");
+        ASSERT_TRUE(t.post());
+    };
+    {
+        Table t(single);
+        t.setDateSource([] { return kToday; });
+        ASSERT_TRUE(t.open(OpenMode::Exclusive));
+        shiftDown(t);
+    }
+    Table t(bulk);
+    t.setDateSource([] { return kToday; });
+    ASSERT_TRUE(t.open(OpenMode::Exclusive));
+    ASSERT_TRUE(t.beginBulkChange());
+    shiftDown(t);
+    EXPECT_TRUE(t.isBulkAppending());
+    EXPECT_EQ(column(t, "BANK"), QByteArrayList({"Old0", "Inserted", "Old1x", "Old2xx", "Old3xxx"}));
+    EXPECT_EQ(readFile(bulk), before);
+    ASSERT_TRUE(t.finishBulkAppend()) << t.errorString().toStdString();
+    EXPECT_EQ(readFile(bulk), readFile(single));
+
+    // Edits alone, with nothing appended, are written too.
+    ASSERT_TRUE(t.beginBulkChange());
+    ASSERT_TRUE(t.setRecNo(1));
+    ASSERT_TRUE(t.edit());
+    t.setValue("BANK", "First");
+    ASSERT_TRUE(t.post());
+    t.close();
+    Table reader(bulk);
+    ASSERT_TRUE(reader.open());
+    EXPECT_EQ(column(reader, "BANK").first(), "First");
+}
+
+TEST(TableBulk, ADiscardedChangeLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.dbf");
+    makeStart(path, Start::WithRows);
+    const QByteArray before = readFile(path);
+    Table t(path);
+    ASSERT_TRUE(t.open(OpenMode::Exclusive));
+    ASSERT_TRUE(t.beginBulkChange());
+    ASSERT_TRUE(t.append());
+    t.setValue("BANK", "Dropped");
+    ASSERT_TRUE(t.post());
+    ASSERT_TRUE(t.setRecNo(1));
+    ASSERT_TRUE(t.edit());
+    t.setValue("BANK", "Half");
+    t.closeDiscardingBulk();
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_EQ(readFile(path), before);
+}

@@ -1,0 +1,499 @@
+// The bank check: report lines by the bank's own markers and lengths, the
+// log, and the repairs each report line asks for.
+
+#include "songdb/bank_check.h"
+
+#include "bank/bank_format.h"
+#include "bank/bank_writer.h"
+#include "bank/keyboard_models.h"
+#include "batch/bank_buffer.h"
+#include "foundation/settings.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/wildcard_pattern.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "songdb/song_tables.h"
+
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace brenkolt::songdb {
+
+using platform::dbf::Table;
+
+namespace {
+
+constexpr const char* kForeignFolder = "_FOREIGN_";
+// The largest value a block's or an item's 16-bit length field can hold.
+constexpr qint64 kMaxField16 = 65535;
+
+QString hex(qint64 value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+QString kindName(quint8 kind)
+{
+    switch (kind) {
+    case 1:
+        return QStringLiteral(" (Memory title) ");
+    case 3:
+    case 4:
+    case 5:
+        return QStringLiteral("(Midi) ");
+    case 9:
+        return QStringLiteral("(Style) ");
+    case 37:
+        return QStringLiteral("(Mpad) ");
+    case 100:
+    case 101:
+        return QStringLiteral("(Midi/Audio) ");
+    default:
+        return {};
+    }
+}
+
+// First position of pattern at or after from and below limit; -1 when none.
+qint64 findBelow(const QByteArray& data, const char* pattern, qint64 from, qint64 limit)
+{
+    limit = std::min<qint64>(limit, data.size());
+    if (from >= limit)
+        return -1;
+    const qsizetype at = QByteArrayView(data.constData(), limit).indexOf(QByteArrayView(pattern), from);
+    return at;
+}
+
+struct Item {
+    qint64 pos;
+    quint8 kind;
+    qint64 end; // where the next item or the block's end marker starts
+};
+
+// The number that stands `width` characters after `marker` in a report line.
+int numberAfter(const QString& line, const QString& marker, int width, int base = 10)
+{
+    const qsizetype at = line.indexOf(marker);
+    if (at < 0)
+        return -1;
+    QString text = line.mid(at + marker.size(), width).trimmed();
+    if (text.startsWith(QLatin1Char('$')))
+        text.remove(0, 1);
+    bool ok = false;
+    const int value = text.toInt(&ok, base);
+    return ok ? value : -1;
+}
+
+// The last "FEnd" below limit.
+qint64 lastEnd(const QByteArray& image, qint64 limit)
+{
+    limit = std::min<qint64>(limit, image.size());
+    return QByteArrayView(image.constData(), limit).lastIndexOf(QByteArrayView(bank::kEndMarker));
+}
+
+QList<qint64> memoryBlocks(const QByteArray& image, qint64 limit)
+{
+    QList<qint64> blocks;
+    for (qint64 at = findBelow(image, bank::kBlockMarker, 0, limit); at >= 0;
+         at = findBelow(image, bank::kBlockMarker, at + 3, limit)) {
+        if (bank::isBlockAt(image, at, bank::kMemoryBlock, limit))
+            blocks << at;
+    }
+    return blocks;
+}
+
+} // namespace
+
+QString checkBankSubDir(const QString& filterDisplay)
+{
+    static const QString marker = QStringLiteral("SubDir=\"");
+    const qsizetype at = filterDisplay.indexOf(marker);
+    QString subDir = at < 0 ? QStringLiteral("*") : filterDisplay.mid(at + marker.size());
+    const qsizetype quote = subDir.indexOf(QLatin1Char('"'));
+    if (quote >= 0)
+        subDir.remove(quote, 1);
+    if (!subDir.contains(QLatin1Char('*')))
+        subDir += QStringLiteral("\\*");
+    return subDir;
+}
+
+BankCheck::BankCheck(const foundation::Settings& settings, BankCheckView& view) : m_settings(settings), m_view(view) {}
+
+BankCheck::~BankCheck() = default;
+
+QString BankCheck::logPath() const
+{
+    return QDir::cleanPath(m_settings.setup.dbFolder.trimmed()) + QLatin1Char('/') + QLatin1String(kBankCheckLogName);
+}
+
+void BankCheck::appendToLog()
+{
+    m_logLines << m_lines;
+    if (!m_log)
+        return;
+    for (const QString& line : std::as_const(m_lines))
+        m_log->write(line.toUtf8() + "\r\n");
+}
+
+bool BankCheck::tooDamaged(const QString& path)
+{
+    add(QStringLiteral("   -Error File ") + path + QStringLiteral(" is too badly damaged. False"));
+    m_view.alert(foundation::UserMessage::alert(QStringLiteral("2245"), path));
+    appendToLog();
+    return false;
+}
+
+bool BankCheck::CheckBankFile(const QString& Path)
+{
+    m_lines.clear();
+    if (!QFileInfo::exists(Path)) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2228"), Path));
+        return false;
+    }
+    bool ok = true;
+    QByteArray image;
+    qint64 fileSize = 0;
+    QFile file(Path);
+    if (file.open(QIODevice::ReadOnly)) {
+        fileSize = file.size();
+        image = file.read(bank::kMaxBankSize);
+        file.close();
+    } else {
+        ok = false;
+        add(QStringLiteral("   -Error opening ") + Path + QStringLiteral(" file. "));
+    }
+    if (image.size() < 10)
+        return tooDamaged(Path);
+
+    const quint8 variant = quint8(image.at(bank::kVariantPos));
+    const quint8 model = quint8(image.at(bank::kModelPos));
+    add(Path + QStringLiteral(" (") + bank::KeyboardModelName(variant, model) + QLatin1Char(')'));
+    if (image.size() < fileSize) {
+        add(QStringLiteral("   -Error  the bank is larger than the maximum size."));
+        appendToLog();
+        return false;
+    }
+
+    const qint64 length = image.size();
+    const QByteArray original = image;
+    const quint32 lengthField = bank::readU32(image, bank::kFileLengthPos);
+    if (lengthField != quint32(length)) {
+        add(QStringLiteral("   -Error bank size read: ") + hex(length, 4) + QStringLiteral("  bank size: ")
+            + hex(lengthField, 4) + QStringLiteral(" False"));
+        ok = false;
+        bank::writeFileLengthField(image, quint32(length));
+    }
+
+    const bool genos = bank::IsGenosBank(variant, model);
+    const bool sx = bank::IsSXBank(variant, model);
+    const bool newFormat = genos || sx;
+    const int memories = genos ? 10 : 8;
+
+    // Memory blocks count only after the registration sequence block; each
+    // runs from its "BHd" 0 to the next one or to the end marker.
+    QList<qint64> markers;
+    bool block02Found = false;
+    qint64 sequence = -1;
+    for (qint64 at = findBelow(image, bank::kBlockMarker, 0, length); at >= 0;
+         at = findBelow(image, bank::kBlockMarker, at + 3, length)) {
+        if (bank::isBlockAt(image, at, bank::kSequenceBlock, length)) {
+            sequence = at;
+            break;
+        }
+    }
+    if (sequence >= 0) {
+        qint64 block = findBelow(image, bank::kBlockMarker, sequence + 4, length);
+        qint64 end = findBelow(image, bank::kEndMarker, sequence + 4, length);
+        while (block >= 0 || end >= 0) {
+            if (block >= 0 && (end < 0 || block < end)) {
+                if (bank::isBlockAt(image, block, bank::kMemoryBlock, length))
+                    markers << block;
+                else if (bank::isBlockAt(image, block, bank::kTagBlock, length))
+                    block02Found = true;
+                block = findBelow(image, bank::kBlockMarker, block + 3, length);
+            } else {
+                markers << end;
+                end = findBelow(image, bank::kEndMarker, end + 4, length);
+            }
+        }
+    }
+
+    for (int m = 1; m <= memories; ++m) {
+        const qint64 begin = m - 1 < markers.size() && bank::isBlockAt(image, markers.at(m - 1), bank::kMemoryBlock, length)
+                                 ? markers.at(m - 1)
+                                 : -1;
+        const qint64 end = begin >= 0 && m < markers.size() ? markers.at(m) : -1;
+        QList<Item> items;
+        if (begin >= 0) {
+            const qint64 blockEnd = end >= 0 ? end : length;
+            const qint64 actual = blockEnd - begin - 6;
+            const quint16 field = bank::readU16(image, begin + 4);
+            if (end < 0 || field != actual) {
+                add(QStringLiteral("   -Error block size memory: ") + QString::number(m) + QStringLiteral(" Block begin: $")
+                    + hex(begin, 4) + QStringLiteral(" End: $") + hex(blockEnd, 4) + QStringLiteral(" Size: $")
+                    + hex(field, 4) + QStringLiteral(" (") + hex(actual, 4) + QStringLiteral(") False"));
+                ok = false;
+            }
+            if (end >= 0) {
+                if (actual > kMaxField16)
+                    return tooDamaged(Path);
+                bank::writeU16(image, begin + 4, quint16(actual));
+
+                quint8 previous = 0;
+                for (qint64 pos = begin + 6; pos < end && bank::isItemAt(image, pos, end);) {
+                    const quint8 kind = quint8(image.at(pos + 3));
+                    const quint16 itemField = bank::readU16(image, pos + 4);
+                    const qint64 expected = pos + 6 + itemField;
+                    if (kind < previous) {
+                        add(QStringLiteral("   -Memory ") + QString::number(m) + QStringLiteral(" Gpm $") + hex(kind, 2)
+                            + QStringLiteral("   previous Gpm: $") + hex(previous, 2) + QStringLiteral(" > Gpm: $")
+                            + hex(kind, 2) + QStringLiteral(" no correction."));
+                        ok = false;
+                    }
+                    qint64 next = expected;
+                    if (expected != end && !(expected < end && bank::isItemAt(image, expected, end))) {
+                        next = findBelow(image, bank::kItemMarker, pos + 6, end);
+                        if (next < 0)
+                            next = end;
+                        const qint64 itemActual = next - pos - 6;
+                        add(QStringLiteral("   -Memory ") + QString::number(m) + QStringLiteral(" Error: $") + hex(kind, 2)
+                            + QStringLiteral("    Begin: $") + hex(pos, 4) + QStringLiteral(" End: $") + hex(next, 4)
+                            + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($") + hex(itemActual, 4)
+                            + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
+                        ok = false;
+                        if (itemActual <= kMaxField16)
+                            bank::writeU16(image, pos + 4, quint16(itemActual));
+                    }
+                    items.append({pos, kind, next});
+                    previous = kind;
+                    pos = next;
+                }
+            }
+        }
+
+        const bool named = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.kind == 1; });
+        // An empty memory has no name to miss.
+        const bool empty = begin >= 0 && end >= 0 && end - begin - 6 < 6;
+        if (!named && !empty) {
+            add(QStringLiteral("   -Error 01 Memory: ") + QString::number(m) + QStringLiteral(" Not found"));
+            ok = false;
+        }
+
+        for (quint8 kind : bank::TextChunkTypes) {
+            const auto item = std::find_if(items.begin(), items.end(), [kind](const Item& i) { return i.kind == kind; });
+            if (item == items.end())
+                continue;
+            const qint64 from = item->pos + (kind == 1 ? 6 : 8);
+            QByteArray text = from < item->end ? image.mid(from, item->end - from) : QByteArray();
+            text.replace(QByteArray(1, '\0'), QByteArray());
+            const bool utf = text.contains('\xC3');
+            const bool high = std::any_of(text.begin(), text.end(), [](char c) { return quint8(c) > 0x80; });
+            const QString head = QStringLiteral("   -Error: $") + hex(kind, 2) + QStringLiteral("  Memory: ")
+                                 + QString::number(m) + QStringLiteral(" Incorrect string encoding  ");
+            if (!newFormat && utf) {
+                add(head + QStringLiteral("(is UTF) >> ") + QString::fromUtf8(text));
+                ok = false;
+            } else if (newFormat && high && !utf) {
+                add(head + QStringLiteral("(no UTF) >> ") + platform::fromUtf8OrCp1252(text));
+                ok = false;
+            }
+        }
+    }
+
+    const qsizetype blocks = memoryBlocks(image, length).size();
+    if (blocks > memories) {
+        add(QStringLiteral("   -Error max Memory number: ") + QString::number(memories) + QStringLiteral(" found: ")
+            + QString::number(blocks));
+        // Surplus memories are an error the repair removes; a bank that holds
+        // them must not pass.
+        ok = false;
+    }
+    if (memories == 8 && block02Found && !sx) {
+        add(QStringLiteral("   -Genos block 02 found in a non genos file. False"));
+        ok = false;
+    }
+    if (memories == 10 && !block02Found) {
+        add(QStringLiteral("   -Genos block 02 not found in genos file. False"));
+        ok = false;
+    }
+
+    if (!ok) {
+        appendToLog();
+        if (RepairBanks)
+            repair(Path, image, quint32(length), image != original, memories);
+    }
+    return ok;
+}
+
+void BankCheck::repair(const QString& path, QByteArray image, quint32 length, bool checkChangedImage, int memories)
+{
+    // Room to grow, as every bank editor has: the tail reads as unused bytes.
+    image.resize(bank::kImageSize, char(0xFF));
+    const auto write = [this, &path, &image](quint32 used) {
+        const bank::BankEdit edit = bank::WriteBankBytes(path, image, used);
+        if (edit == bank::BankEdit::Written)
+            return true;
+        foundation::UserMessage message = bank::bankEditMessage(edit, path);
+        if (message.isEmpty())
+            message = foundation::UserMessage::alert(QStringLiteral("2497"), path);
+        m_view.alert(message);
+        return false;
+    };
+    bool written = false;
+    if (checkChangedImage) {
+        if (!write(length))
+            return;
+        written = true;
+    }
+    const QStringList lines = m_lines;
+    for (const QString& line : lines) {
+        bool changed = false;
+        batch::BankDiagnostics diagnostics;
+        if (line.contains(QLatin1String("02 found in a non genos"))) {
+            batch::RemoveExtendedBankHeader(image, length, &diagnostics);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("02 not found in genos"))) {
+            batch::InsertExtendedBankHeader(image, length, &diagnostics);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("-Error bank size read:"))) {
+            batch::GetBankLength(image, length, &diagnostics);
+            if (length > 0)
+                bank::writeFileLengthField(image, length);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("-Error max Memory number:"))) {
+            const int found = numberAfter(line, QStringLiteral("found:"), 4);
+            for (int removals = 0; found > memories && removals < std::min(2, found - memories); ++removals) {
+                const QList<qint64> blocks = memoryBlocks(image, length);
+                if (blocks.size() < 2)
+                    break;
+                const qint64 from = blocks.at(blocks.size() - 2);
+                const qint64 gap = blocks.last() - from;
+                if (!batch::closeGap(image, from, gap, length, 0xFF))
+                    break;
+                length -= quint32(gap);
+                bank::writeFileLengthField(image, length);
+                changed = true;
+            }
+        }
+        if (line.contains(QLatin1String("-Error 01 Memory: 9 Not found"))
+            || line.contains(QLatin1String("-Error 01 Memory: 10 Not found"))) {
+            const qint64 end = lastEnd(image, length);
+            if (end >= 0 && batch::openGap(image, end, 6, length, 0)) {
+                image.replace(end, 6, QByteArray("BHd\0\0\0", 6));
+                length = quint32(end + 12);
+                bank::writeFileLengthField(image, length);
+                changed = true;
+            }
+        }
+        if (line.contains(QLatin1String("-Error block size memory:"))) {
+            bool number = false;
+            const int m = line.mid(29, 2).trimmed().toInt(&number);
+            if (number) {
+                const bool tenMemories = bank::IsNewFormatModel(quint8(image.at(bank::kVariantPos)),
+                                                                quint8(image.at(bank::kModelPos)));
+                batch::FixRegistrationLength(image, m, tenMemories ? 10 : 8);
+                changed = true;
+            }
+        }
+        if (line.contains(QLatin1String("Incorrect"))) {
+            const int kind = numberAfter(line, QStringLiteral("-Error: "), 3, 16);
+            const int m = numberAfter(line, QStringLiteral(" Memory:"), 3);
+            if (kind >= 0 && kind < 256 && m >= 1) {
+                batch::RecodeRegistrationText(image, m, quint8(kind), length,
+                                              line.contains(QLatin1String("(no UTF)")), &diagnostics);
+                changed = true;
+            }
+        }
+        if (!changed)
+            continue;
+        batch::GetBankLength(image, length);
+        if (length == 0 || !write(length))
+            return;
+        written = true;
+    }
+    if (written)
+        m_repairsMade = true;
+}
+
+BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubDirPattern, bool IncludeForeign)
+{
+    m_logLines.clear();
+    m_checked = 0;
+    const QString dbFolder = m_settings.setup.dbFolder;
+    if (dbFolder.contains(QLatin1String(">>")) || !platform::isFolderSet(dbFolder)) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2246")));
+        return RunOutcome::Stopped;
+    }
+    m_log = std::make_unique<QSaveFile>(logPath());
+    if (!m_log->open(QIODevice::WriteOnly)) {
+        m_log.reset();
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2247"), QDir::toNativeSeparators(dbFolder)));
+        return RunOutcome::Stopped;
+    }
+
+    QString pattern = SubDirPattern;
+    pattern.remove(QStringLiteral("\\*"));
+    const bool all = pattern == QLatin1String("*") || pattern == QLatin1String("+*");
+    const bool wildcard = pattern.contains(QLatin1Char('*'));
+    const platform::dbf::WildcardPattern matcher(pattern.toUtf8());
+    const QString bankFolder = m_settings.setup.bankFolder;
+    const int iSUBDIR = regs.fieldIndex("SUBDIR"), iREG = regs.fieldIndex("REG"), iBANK = regs.fieldIndex("BANK"),
+              iSNR = regs.fieldIndex("SNR");
+
+    bool allPassed = true;
+    m_view.startProgress(regs.physicalRecordCount());
+    QString shown;
+    const auto show = [this, &shown](const QString& text) {
+        if (text != shown)
+            m_view.showCurrentBank(text);
+        shown = text;
+    };
+    // The cursor stays where it is: the grid is not to follow the check.
+    for (int rec = regs.physicalRecordCount(); rec >= 1; --rec) {
+        if (regs.isDeleted(rec))
+            continue;
+        const QByteArray subDirBytes = regs.recordValue(rec, iSUBDIR).trimmed();
+        const QString subDir = fieldText(subDirBytes);
+        const bool qualifies = subDir != QLatin1String(kForeignFolder) || IncludeForeign;
+        const bool matches =
+            all || (wildcard ? matcher.matches(std::string_view(subDirBytes.constData(), size_t(subDirBytes.size())))
+                             : subDir == pattern);
+        if (qualifies && matches && regs.recordValue(rec, iREG).trimmed() == kRegBank) {
+            const QString bankName = fieldText(regs.recordValue(rec, iBANK));
+            QString path = joinPath(bankFolder, subDir, bankName);
+            if (!QFileInfo::exists(path)) {
+                // The keyboard writes upper-case names; the table may not.
+                const QString found = platform::resolveCaseInsensitive(path);
+                if (!found.isEmpty())
+                    path = found;
+            }
+            show(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
+            m_view.processEvents();
+            ++m_checked;
+            if (!CheckBankFile(QDir::toNativeSeparators(path)))
+                allPassed = false;
+        } else {
+            show(QStringLiteral("Next file"));
+        }
+        bool number = false;
+        const int snr = regs.recordValue(rec, iSNR).trimmed().toInt(&number);
+        m_view.setProgress(number ? snr : rec);
+    }
+    if (!m_log->commit())
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2247"), QDir::toNativeSeparators(dbFolder)));
+    m_log.reset();
+    regs.first();
+    if (m_checked == 0)
+        return RunOutcome::NothingChecked;
+    return allPassed ? RunOutcome::AllPassed : RunOutcome::Failed;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,88 @@
+#pragma once
+// "Check Bank File": the structure of the banks the song table lists, checked
+// block by block and item by item, reported in BankCheck.log and, on request,
+// repaired in memory and written back whole.
+
+#include "foundation/user_message.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSaveFile;
+
+namespace brenkolt::foundation {
+struct Settings;
+} // namespace brenkolt::foundation
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
+namespace brenkolt::songdb {
+
+inline constexpr const char* kBankCheckLogName = "BankCheck.log";
+
+// The sub-folder part of the main window's filter line: "*" for all, a folder
+// followed by "\*", or a pattern holding "*" as it stands.
+QString checkBankSubDir(const QString& filterDisplay);
+
+// What a run shows while it works.
+class BankCheckView {
+public:
+    virtual ~BankCheckView() = default;
+    virtual void alert(const foundation::UserMessage& message) = 0;
+    virtual void startProgress(int maximum) = 0;
+    virtual void setProgress(int position) = 0;
+    // "\<folder>\<bank>" while a bank is checked, "Next file" between them.
+    virtual void showCurrentBank(const QString& text) = 0;
+    virtual void processEvents() = 0;
+};
+
+class BankCheck {
+public:
+    enum class RunOutcome {
+        Stopped,        // 2246 or 2247 was shown; no log was written
+        NothingChecked, // no bank row matched the folder pattern
+        AllPassed,
+        Failed,         // BankCheck.log lists the failed banks
+    };
+
+    BankCheck(const foundation::Settings& settings, BankCheckView& view);
+    ~BankCheck();
+
+    // Bad banks are repaired and written back while set.
+    bool RepairBanks = false;
+    // A repair reached a bank file during this object's runs.
+    bool repairsMade() const { return m_repairsMade; }
+
+    // Checks one bank; the report lines of it are in reportLines(), and those
+    // of a failed bank go to the log of a running CheckBankFiles.
+    bool CheckBankFile(const QString& Path);
+    const QStringList& reportLines() const { return m_lines; }
+
+    // Checks the bank rows of regs, last to first, whose folder matches the
+    // pattern (see checkBankSubDir); "_FOREIGN_" only with includeForeign.
+    RunOutcome CheckBankFiles(platform::dbf::Table& regs, const QString& SubDirPattern, bool IncludeForeign);
+    int checkedBanks() const { return m_checked; }
+    // The lines the last run wrote to BankCheck.log.
+    const QStringList& logLines() const { return m_logLines; }
+    QString logPath() const;
+
+private:
+    void add(const QString& line) { m_lines << line; }
+    void appendToLog();
+    bool tooDamaged(const QString& path);
+    void repair(const QString& path, QByteArray image, quint32 length, bool checkChangedImage, int memories);
+
+    const foundation::Settings& m_settings;
+    BankCheckView& m_view;
+    QStringList m_lines;
+    QStringList m_logLines;
+    std::unique_ptr<QSaveFile> m_log;
+    bool m_repairsMade = false;
+    int m_checked = 0;
+};
+
+} // namespace brenkolt::songdb

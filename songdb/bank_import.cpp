@@ -1,0 +1,510 @@
+// Adding one bank to the song tables: copy, insertion place, row moves and
+// the index rebuild.
+
+#include "songdb/bank_import.h"
+
+#include "bank/bank_format.h"
+#include "bank/bank_image.h"
+#include "bank/bank_names_tags.h"
+#include "bank/chunk_writers.h"
+#include "bank/keyboard_models.h"
+#include "foundation/device_config.h"
+#include "foundation/settings.h"
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/umlauts.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/paths.h"
+#include "songdb/cleanup_passes.h"
+#include "songdb/create_database.h"
+#include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace brenkolt::songdb {
+
+using platform::dbf::OpenMode;
+using platform::dbf::Table;
+
+namespace {
+
+constexpr int kNoteMs = 2000;
+// A tag list longer than this is not the program's own file.
+constexpr qint64 kMaxTagFileSize = 1024 * 1024;
+
+foundation::UserMessage question(const char* key, QString p1 = {}, QString p2 = {})
+{
+    return {QString::fromLatin1(key), std::move(p1), std::move(p2), {}, foundation::UserMessage::Kind::Question};
+}
+
+QString clean(const QString& folder)
+{
+    return QDir::cleanPath(folder.trimmed());
+}
+
+QByteArray sixDigits(int number)
+{
+    return QByteArray::number(number).rightJustified(6, '0').right(6);
+}
+
+// The fields a moved row carries; SNR and BSNR belong to the place.
+constexpr std::array<const char*, 12> kCopiedFields = {"REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
+                                                       "PDF", "TXT", "NR",   "MK",      "FNR",    "GEN1"};
+
+bool isBankName(const QByteArray& bank)
+{
+    return bank.toUpper().contains(".RGT");
+}
+
+QStringList readTagList(const QString& dbFolder)
+{
+    QFile file(clean(dbFolder) + QStringLiteral("/Tag.txt"));
+    if (!file.exists() || file.size() > kMaxTagFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList list;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray entry = line.endsWith('\r') ? line.chopped(1) : line;
+        if (!entry.isEmpty())
+            list << QString::fromUtf8(entry);
+    }
+    return list;
+}
+
+// Creates regsi.dbf beside the old one and puts it in place in one rename.
+bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QString& regsiPath, QString* error)
+{
+    const QString built = regsiPath + QLatin1String(kSongTableBuildSuffix);
+    if (!Table::createTable(built, regsiFields(), error))
+        return false;
+    bool ok = true;
+    {
+        Table regsi(built);
+        if (!regsi.open(OpenMode::Exclusive) || !regsi.beginBulkAppend()) {
+            if (error)
+                *error = regsi.errorString();
+            return false;
+        }
+        // regsi.dbf field from regs.dbf field; REG is written apart.
+        const std::array<std::pair<const char*, const char*>, 8> copied = {{{"BANK", "BANK"},
+                                                                            {"BANKEXT", "BANKEXT"},
+                                                                            {"SUBDIR", "SUBDIR"},
+                                                                            {"NR", "NR"},
+                                                                            {"PDF", "PDF"},
+                                                                            {"TXT", "TXT"},
+                                                                            {"SNR", "BSNR"},
+                                                                            {"SUBDIREXT", "SUBDIREXT"}}};
+        std::array<std::pair<int, int>, copied.size()> fields{};
+        for (size_t f = 0; f < copied.size(); ++f)
+            fields[f] = {regsi.fieldIndex(copied[f].first), regs.fieldIndex(copied[f].second)};
+        const int iREG = regsi.fieldIndex("REG");
+        for (int rec : bankRows) {
+            regsi.append();
+            regsi.setValue(iREG, kRegBank);
+            for (const auto& [to, from] : fields)
+                regsi.setValue(to, regs.recordValue(rec, from));
+            if (!regsi.post()) {
+                // A bank row without a folder or name cannot be indexed; it
+                // is left out rather than losing the whole index.
+                regsi.cancel();
+            }
+        }
+        ok = regsi.finishBulkAppend();
+        if (!ok && error)
+            *error = regsi.errorString();
+        regsi.close();
+    }
+    if (!ok || !Table::replaceTable(built, regsiPath, error)) {
+        QFile::remove(built);
+        return false;
+    }
+    return true;
+}
+
+struct KeptFilters {
+    QByteArray regs, regsi;
+};
+
+KeptFilters keepFilters(const SongDatabase& database)
+{
+    KeptFilters kept;
+    if (database.songTableOpen())
+        kept.regs = database.Dbf1()->filterText();
+    if (database.indexTableOpen())
+        kept.regsi = database.Dbf2()->filterText();
+    return kept;
+}
+
+QString regsiPath(const SongDatabase& database)
+{
+    return clean(database.dbFolder()) + QLatin1Char('/') + QLatin1String(kRegsiFileName);
+}
+
+void restoreFilters(SongDatabase& database, const KeptFilters& kept)
+{
+    database.OpenSongDatabase();
+    if (Table* regs = database.Dbf1()) {
+        regs->setFilterText(kept.regs);
+        regs->setFiltered(true);
+        regs->first();
+    }
+    if (Table* regsi = database.Dbf2()) {
+        regsi->setFilterText(kept.regsi);
+        regsi->setFiltered(true);
+        regsi->first();
+    }
+}
+
+} // namespace
+
+void RenumberBanksInSubDir(Table& table, char sign, const QByteArray& subDir, int fromRecNo)
+{
+    table.setFiltered(false);
+    if (!table.setRecNo(fromRecNo))
+        return;
+    const QByteArray folder = subDir.trimmed();
+    for (bool more = true; more && !table.eof(); more = table.next()) {
+        if (table.value("SUBDIR").trimmed() != folder)
+            break;
+        bool number = false;
+        const int nr = table.value("NR").trimmed().toInt(&number);
+        if (!number)
+            continue;
+        table.edit();
+        table.setValue("NR", QByteArray::number(sign == '+' ? nr + 1 : nr - 1));
+        table.post();
+    }
+}
+
+bool RebuildBankIndexTable(Table& regs, const QString& regsiPath, QString* error)
+{
+    const auto failed = [&regs, error] {
+        if (error)
+            *error = regs.errorString();
+        return false;
+    };
+    if (!regs.isBulkAppending() && !regs.beginBulkChange())
+        return failed();
+    regs.setFiltered(false);
+    const int iBANK = regs.fieldIndex("BANK"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
+    QList<int> bankRows;
+    QByteArray bsnr;
+    for (int row = 0; row < regs.recordCount(); ++row) {
+        const int rec = regs.recNoAt(row);
+        if (isBankName(regs.recordValue(rec, iBANK))) {
+            bool number = false;
+            const int snr = regs.recordValue(rec, iSNR).trimmed().toInt(&number);
+            bsnr = sixDigits(number && snr > 0 ? snr : rec);
+            bankRows << rec;
+        }
+        // Rows above the first bank row belong to no bank.
+        if (bsnr.isEmpty() || regs.recordValue(rec, iBSNR) == bsnr)
+            continue;
+        if (!regs.setRecNo(rec) || !regs.edit() || !regs.setValue(iBSNR, bsnr) || !regs.post()) {
+            regs.cancel();
+            return failed();
+        }
+    }
+    // regs.dbf takes its BSNRs in one write before the index that names them
+    // replaces the old one.
+    if (!regs.finishBulkAppend())
+        return failed();
+    return writeIndexTable(regs, bankRows, regsiPath, error);
+}
+
+QString RebuildBankIndexTable(SongDatabase& database)
+{
+    if (!database.regsExists())
+        return QStringLiteral("regs.dbf is missing");
+    const KeptFilters kept = keepFilters(database);
+    database.CloseSongTables();
+    QString error;
+    {
+        Table regs(database.regsPath());
+        if (!regs.open(OpenMode::Exclusive))
+            error = regs.errorString();
+        else if (!RebuildBankIndexTable(regs, regsiPath(database), &error))
+            regs.closeDiscardingBulk();
+    }
+    restoreFilters(database, kept);
+    return error;
+}
+
+BankImport::BankImport(const foundation::Settings& settings, QString programDir, SongDatabase& database,
+                       BankImportView& view)
+    : m_settings(settings), m_programDir(std::move(programDir)), m_database(database), m_view(view)
+{
+}
+
+BankImport::Outcome BankImport::run(const QString& filterDisplay)
+{
+    if (!m_database.songTableOpen()) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2257")));
+        return Outcome::Refused;
+    }
+    if (filterDisplay != QLatin1String(kNoBankFilterDisplay)) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2441")));
+        return Outcome::Refused;
+    }
+    if (!m_view.ask(question("2433")))
+        return Outcome::Cancelled;
+    m_view.quietNote(foundation::UserMessage::note(QStringLiteral("2439")), kNoteMs);
+    const QString file = m_view.chooseBankFile(m_programDir).trimmed();
+    if (file.isEmpty()) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2256")));
+        return Outcome::Cancelled;
+    }
+    bank::BankImage image;
+    image.read(file);
+    const bool newFormat = bank::IsNewFormatBank(image.data(), quint32(std::min<qint64>(image.count(), bank::kMaxBankSize)));
+
+    m_view.quietNote(foundation::UserMessage::note(QStringLiteral("2440")), kNoteMs);
+    const QString bankFolder = clean(m_settings.setup.bankFolder);
+    const QString folder = clean(m_view.chooseFolder(bankFolder));
+    if (folder.isEmpty() || folder == QLatin1String("."))
+        return Outcome::Cancelled;
+
+    struct Busy {
+        BankImportView& view;
+        explicit Busy(BankImportView& v) : view(v) { view.showBusy(true); }
+        ~Busy() { view.showBusy(false); }
+    } busy(m_view);
+
+    const QFileInfo folderInfo(folder);
+    const QString parent = QDir::cleanPath(folderInfo.path());
+    const QString subDir = folderInfo.fileName();
+    if (!platform::isFolderSet(bankFolder) || parent.compare(bankFolder, Qt::CaseInsensitive) != 0 || subDir.isEmpty()) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2255")));
+        return Outcome::Refused;
+    }
+    const QString bankName = QFileInfo(file).fileName();
+    const QString target = folder + QLatin1Char('/') + bankName;
+    if (QFileInfo::exists(target)) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2254")));
+        return Outcome::Refused;
+    }
+    if (!QFile::copy(file, target)) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2253")));
+        return Outcome::Refused;
+    }
+    const QString reason = insertBank(subDir, bankName, newFormat);
+    if (!reason.isEmpty()) {
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2458"), QDir::toNativeSeparators(target), reason));
+        return Outcome::Failed;
+    }
+    return Outcome::Imported;
+}
+
+QString BankImport::insertBank(const QString& subDir, const QString& bankName, bool bankIsNewFormat)
+{
+    const QString bankFolder = clean(m_settings.setup.bankFolder);
+    const QByteArray subDirBytes = subDir.toUtf8();
+    const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
+    const QByteArray bankBytes = bankName.trimmed().toUtf8();
+
+    // The documents are found by the bank's name as Create Database finds them.
+    const QString linkBase = bankLinkBase(bankName.trimmed());
+    const auto existsIn = [](const QString& folder, const QString& name) {
+        return platform::isFolderSet(folder) && QFileInfo::exists(clean(folder) + QLatin1Char('/') + name);
+    };
+    QString pdf = QStringLiteral("Not set");
+    if (existsIn(m_settings.setup.pdfFolder, linkBase + QStringLiteral("bok")))
+        pdf = linkBase + QStringLiteral("bok");
+    else if (existsIn(m_settings.setup.pdfFolder, linkBase + QStringLiteral("pdf")))
+        pdf = linkBase + QStringLiteral("pdf");
+    const QString txtName = linkBase + m_settings.DocumentExtension;
+    const QString txt = existsIn(m_settings.setup.docFolder, txtName) ? txtName : QStringLiteral("Not set");
+
+    // The memory names and tags of the copied bank.
+    const OldTagFiles oldTags(bankFolder, oldTagFolder(m_settings));
+    QStringList tagList = readTagList(m_settings.setup.dbFolder);
+    const qsizetype tagsBefore = tagList.size();
+    bank::NamesAndTagsContext context;
+    context.workstationModelName = bank::GetWorkstationModelName(m_settings.setup.keyboardType);
+    context.tagList = &tagList;
+    context.oldTags = &oldTags;
+    const bank::BankNamesAndTags names =
+        bank::ReadBankNamesAndTags(joinPath(bankFolder, subDir, bankName), true, true, context);
+    if (tagList.size() != tagsBefore)
+        saveBuiltTagList(m_settings.setup.dbFolder, tagList);
+    const int rowCount = int(names.memoryNames.size()) + 1;
+
+    const KeptFilters kept = keepFilters(m_database);
+    m_database.CloseSongTables();
+    QString error;
+    {
+        Table regs(m_database.regsPath());
+        if (!regs.open(OpenMode::Exclusive) || !regs.beginBulkChange()) {
+            error = regs.errorString();
+            restoreFilters(m_database, kept);
+            return error;
+        }
+        regs.setFiltered(false);
+
+        // The folder's bank rows in table order, and the place the name order
+        // gives the new bank among them.
+        struct BankRow {
+            int recNo;
+            QString name;
+            QByteArray nr;
+        };
+        QList<BankRow> rows;
+        for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+            if (regs.value("REG") == kRegBank && regs.value("SUBDIREXT") == subDirExt)
+                rows.append({regs.RecNo(), fieldText(regs.value("BANK")), regs.value("NR").trimmed()});
+        }
+        QStringList sorted;
+        for (const BankRow& row : rows)
+            sorted << row.name;
+        sorted << bankName;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        qsizetype firstDifference = 0;
+        while (firstDifference < rows.size() && sorted.at(firstDifference) == rows.at(firstDifference).name)
+            ++firstDifference;
+
+        int insertPosition = 0; // 0: after the last row of the table
+        if (sorted.last() != bankName && firstDifference < rows.size()) {
+            const BankRow& before = rows.at(firstDifference);
+            insertPosition = before.recNo;
+            m_newNr = before.nr;
+            RenumberBanksInSubDir(regs, '+', subDirBytes, insertPosition);
+        } else if (rows.isEmpty()) {
+            m_newNr = "1";
+        } else {
+            bool number = false;
+            const int last = rows.last().nr.toInt(&number);
+            m_newNr = number ? QByteArray::number(last + 1) : rows.last().nr;
+        }
+
+        // Room for the new rows: the live rows from the insertion place on
+        // move down by rowCount places; deleted rows keep their places.
+        regs.setFiltered(false);
+        const int liveBefore = regs.recordCount();
+        const int firstIndex = insertPosition > 0 ? regs.rowOf(insertPosition) : liveBefore;
+        for (int i = 0; i < rowCount && error.isEmpty(); ++i) {
+            regs.append();
+            regs.setValue("SNR", QByteArray::number(regs.physicalRecordCount() + 1));
+            if (!regs.post())
+                error = regs.errorString();
+        }
+        std::array<int, kCopiedFields.size()> copied{};
+        for (size_t f = 0; f < kCopiedFields.size(); ++f)
+            copied[f] = regs.fieldIndex(kCopiedFields[f]);
+        const int iSNR = regs.fieldIndex("SNR");
+        const int iBSNR = regs.fieldIndex("BSNR");
+        const int iBANK = regs.fieldIndex("BANK");
+
+        // The numbers every row from the insertion place on will carry, worked
+        // out before the rows move, so that each moved row is written once.
+        // Every row is numbered by its record number; a delete that left
+        // higher numbers above would make those collide, so the count then
+        // goes on from the row above and no song number is given twice. BSNR
+        // is the song number of the bank row at or above the row; the new
+        // bank row heads the new rows, so none of them looks further up.
+        const int total = regs.recordCount();
+        bool number = false;
+        int lastSnr = firstIndex > 0 ? regs.recordValue(regs.recNoAt(firstIndex - 1), iSNR).trimmed().toInt(&number) : 0;
+        if (!number)
+            lastSnr = firstIndex > 0 ? regs.recNoAt(firstIndex - 1) : 0;
+        std::vector<QByteArray> snrs, bsnrs;
+        snrs.reserve(size_t(total - firstIndex));
+        bsnrs.reserve(size_t(total - firstIndex));
+        QByteArray bankBsnr;
+        for (int index = firstIndex; index < total; ++index) {
+            lastSnr = std::max(regs.recNoAt(index), lastSnr + 1);
+            const bool bankRow = index == firstIndex
+                                 || (index >= firstIndex + rowCount
+                                     && regs.recordValue(regs.recNoAt(index - rowCount), iBANK).toUpper().contains(".RGT"));
+            if (bankRow)
+                bankBsnr = sixDigits(lastSnr);
+            snrs.push_back(QByteArray::number(lastSnr));
+            bsnrs.push_back(bankBsnr);
+        }
+
+        std::array<QByteArray, kCopiedFields.size()> buffer;
+        for (int index = liveBefore - 1; index >= firstIndex && error.isEmpty(); --index) {
+            const int from = regs.recNoAt(index);
+            const int to = regs.recNoAt(index + rowCount);
+            for (size_t f = 0; f < copied.size(); ++f)
+                buffer[f] = regs.recordValue(from, copied[f]);
+            regs.setRecNo(to);
+            regs.edit();
+            for (size_t f = 0; f < copied.size(); ++f)
+                regs.setValue(copied[f], buffer[f]);
+            regs.setValue(iSNR, snrs[size_t(index + rowCount - firstIndex)]);
+            regs.setValue(iBSNR, bsnrs[size_t(index + rowCount - firstIndex)]);
+            if (!regs.post())
+                error = regs.errorString();
+        }
+
+        foundation::CreateOldTagDirs(m_settings);
+        const int bankRec = regs.recNoAt(firstIndex);
+        m_insertedAt = bankRec;
+        const QByteArray mem =
+            names.memoryNames.isEmpty() ? QByteArray("1") : QByteArray::number(names.memoryNames.first().number);
+        regs.setRecNo(bankRec);
+        regs.edit();
+        regs.setValue("REG", kRegBank);
+        regs.setValue("MEM", mem);
+        regs.setValue("BANK", bankBytes);
+        regs.setValue("BANKEXT", platform::ReplaceUmlauts(bankBytes));
+        regs.setValue("SUBDIR", subDirBytes);
+        regs.setValue("SUBDIREXT", subDirExt);
+        regs.setValue("PDF", pdf.toUtf8());
+        regs.setValue("TXT", txt.toUtf8());
+        regs.setValue("FNR", "  ");
+        regs.setValue(iSNR, snrs.front());
+        regs.setValue(iBSNR, bsnrs.front());
+        regs.setValue("NR", m_newNr);
+        regs.setValue("GEN1", BuildTagField(names.TagText));
+        regs.setValue("MK", names.memoryNames.isEmpty() ? "*" : " ");
+        if (error.isEmpty() && !regs.post())
+            error = regs.errorString();
+
+        for (qsizetype m = 0; m < names.memoryNames.size() && error.isEmpty(); ++m) {
+            const int rec = regs.recNoAt(firstIndex + 1 + int(m));
+            QByteArray name = names.memoryNames.at(m).name.trimmed();
+            if (!bankIsNewFormat)
+                name = bank::ConvertNameEncoding(name, true);
+            regs.setRecNo(rec);
+            regs.edit();
+            regs.setValue("MEM", QByteArray::number(names.memoryNames.at(m).number));
+            regs.setValue("BANK", name);
+            regs.setValue("BANKEXT", platform::ReplaceUmlauts(name));
+            regs.setValue("REG", name.contains("ewRegist") ? kRegNewRegist : kRegMemory);
+            regs.setValue("SUBDIR", subDirBytes);
+            regs.setValue("SUBDIREXT", subDirExt);
+            regs.setValue("PDF", "Not set");
+            regs.setValue("TXT", "Not set");
+            regs.setValue("FNR", "  ");
+            regs.setValue(iSNR, snrs[size_t(1 + m)]);
+            regs.setValue(iBSNR, bsnrs[size_t(1 + m)]);
+            regs.setValue("NR", m_newNr);
+            regs.setValue("MK", " ");
+            regs.setValue("GEN1", "");
+            if (!regs.post()) {
+                error = regs.errorString();
+                regs.cancel();
+            }
+        }
+
+        if (error.isEmpty()) {
+            QString indexError;
+            if (!RebuildBankIndexTable(regs, regsiPath(m_database), &indexError))
+                error = indexError;
+        }
+        // Whatever did not reach the file by now stays out of it.
+        regs.closeDiscardingBulk();
+    }
+    restoreFilters(m_database, kept);
+    return error;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,148 @@
+// "Import a bank file" and "Check Bank File" of the main menu, with the
+// result list and its repair run, over the program's real objects.
+
+#include "app/ui/tform2.h"
+#include "foundation/last_config.h"
+#include "bank/bank_format.h"
+#include "platform/dbf/table.h"
+#include "playlist/ui/tform4.h"
+#include "songdb/song_database.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+QByteArray goodBank(const QByteArray& name)
+{
+    BankBuilder b = BankBuilder::tyros();
+    for (int m = 1; m <= 8; ++m)
+        b.memory(bankNameItem(name + QByteArray::number(m)));
+    return b.build();
+}
+
+class BankToolsWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        bankFolder = home.path() + QStringLiteral("Usb1/Bank/");
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"), goodBank("Abba"));
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"), goodBank("Beatles"));
+        writeFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT"), goodBank("Queen"));
+        startProgram();
+        openSongTable();
+    }
+    QAction* menuItem(const char* name) { return main().findChild<QAction*>(QLatin1String(name)); }
+    QListWidget* resultList() { return main().findChild<QListWidget*>(QStringLiteral("ListBox4")); }
+    QString filterLine() { return main().findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(); }
+
+    QString bankFolder;
+};
+
+TEST_F(BankToolsWiring, ImportingABankCopiesItAndShowsItInTheGrid)
+{
+    ASSERT_EQ(gridRows(), 3);
+    home.write(QStringLiteral("Outside/Bach.S917.RGT"), goodBank("Bach"));
+    dialogs.answers = {home.path() + QStringLiteral("Outside/Bach.S917.RGT"), bankFolder + QStringLiteral("Pop")};
+    messages.answerNext(true); // add one bank?
+
+    menuItem("MenuItem20")->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_EQ(dialogs.asked, QStringList({QStringLiteral("file"), QStringLiteral("folder")}));
+    EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Pop/Bach.S917.RGT")), goodBank("Bach"));
+    // The grid shows the bank rows again, the new one among them.
+    EXPECT_EQ(gridRows(), 4);
+    songdb::SongDatabase& db = session->songDatabase();
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Bach.S917.RGT"));
+    EXPECT_EQ(db.Dbf1()->value("NR"), "2");
+    EXPECT_TRUE(db.GetBankFilePath(false).endsWith(QStringLiteral("Pop/Bach.S917.RGT")));
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
+    EXPECT_EQ(db.Dbf1()->value("NR"), "3");
+    EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("DBGrid1"))->isVisible() || !main().isVisible());
+}
+
+TEST_F(BankToolsWiring, ACheckWhereAllPassSaysSo)
+{
+    messages.answerNext(true);  // check the banks?
+    messages.answerNext(false); // and those of _FOREIGN_?
+    menuItem("MenuItem12")->trigger();
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2218"))));
+    EXPECT_FALSE(resultList()->isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(filterLine(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+}
+
+TEST_F(BankToolsWiring, AFailedCheckListsTheLogAndTheRepairStartsAQuietBuild)
+{
+    QByteArray bad = goodBank("Beatles");
+    bank::writeFileLengthField(bad, 7);
+    writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"), bad);
+    messages.answerNext(true);  // check the banks?
+    messages.answerNext(false); // and those of _FOREIGN_?
+    menuItem("MenuItem12")->trigger();
+
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    ASSERT_EQ(resultList()->count(), 2);
+    EXPECT_TRUE(resultList()->item(0)->text().endsWith(QStringLiteral("Beatles.S917.RGT (Tyros 1)")));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    messages.answerNext(true);  // repair?
+    messages.answerNext(false); // no default bank: choose one?
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(resultList(), &leave);
+
+    EXPECT_FALSE(resultList()->isVisibleTo(&main()));
+    EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT")), goodBank("Beatles"));
+    // Create Database followed without asking whether to build.
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2425"))));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
+}
+
+TEST_F(BankToolsWiring, NoToTheRepairLeavesTheBanks)
+{
+    QByteArray bad = goodBank("Queen");
+    bank::writeFileLengthField(bad, 7);
+    writeFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT"), bad);
+    messages.answerNext(true);
+    messages.answerNext(false);
+    menuItem("MenuItem12")->trigger();
+    messages.answerNext(false);
+    main().ListBox4MouseLeave();
+    EXPECT_FALSE(resultList()->isVisibleTo(&main()));
+    EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT")), bad);
+    // Leaving the hidden list asks nothing.
+    main().ListBox4MouseLeave();
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+}
+
+TEST_F(BankToolsWiring, TheCheckWaitsForARunningToolAndTheOpenPlaylist)
+{
+    main().ActiveFunctionName = QStringLiteral("Synchronize");
+    menuItem("MenuItem12")->trigger();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2244")).section(QLatin1Char('"'), 0, 0)));
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Synchronize"));
+
+    main().ActiveFunctionName.clear();
+    windows->Form4->show();
+    menuItem("MenuItem12")->trigger();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2249"))));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    windows->Form4->hide();
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,432 @@
+// The bank check: every report line on banks built to show it, the repairs
+// that make a bank check clean, and the run over the song table with its log.
+
+#include "songdb/bank_check.h"
+
+#include "bank/bank_format.h"
+#include "tests/songdb/songdb_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/file_size_limit.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace brenkolt::songdb::test {
+namespace {
+
+using brenkolt::test::BankBuilder;
+using brenkolt::test::bankItem;
+using brenkolt::test::bankNameItem;
+using brenkolt::test::bankTextItem;
+using brenkolt::test::memoryPos;
+using brenkolt::test::readFileBytes;
+using brenkolt::test::writeFileBytes;
+
+QString hex4(qint64 v)
+{
+    return QString::number(v, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+BankBuilder named(BankBuilder b, int memories, const QByteArray& first = "Song")
+{
+    b.memory({bankNameItem(first), bankTextItem(5, "Song.mid")});
+    for (int m = 2; m <= memories; ++m)
+        b.memory(bankNameItem("M" + QByteArray::number(m)));
+    return b;
+}
+
+QByteArray tyros(int memories = 8) { return named(BankBuilder::tyros(), memories).build(); }
+QByteArray genos(int memories = 10) { return named(BankBuilder::genos(), memories).build(); }
+
+class RecordingCheckView final : public BankCheckView {
+public:
+    void alert(const foundation::UserMessage& m) override { alerts << m.key + QLatin1Char(':') + m.p1; }
+    void startProgress(int maximum) override { progressMaximum = maximum; }
+    void setProgress(int position) override { positions << position; }
+    void showCurrentBank(const QString& text) override { current << text; }
+    void processEvents() override { ++eventRounds; }
+
+    QStringList alerts;
+    int progressMaximum = -1;
+    QList<int> positions;
+    QStringList current;
+    int eventRounds = 0;
+};
+
+class BankCheckTest : public SongDbTest {
+protected:
+    QString bankFile(const QByteArray& bytes, const QString& name = QStringLiteral("Test.S917.RGT"))
+    {
+        const QString file = path(QStringLiteral("Bank/Pop/") + name);
+        QDir().mkpath(path("Bank/Pop"));
+        writeFileBytes(file, bytes);
+        return file;
+    }
+    // The lines after the first (path and model).
+    QStringList check(const QString& file, bool* ok = nullptr)
+    {
+        BankCheck checker(settings, view);
+        const bool passed = checker.CheckBankFile(file);
+        if (ok)
+            *ok = passed;
+        return checker.reportLines().mid(1);
+    }
+
+    RecordingCheckView view;
+};
+
+TEST_F(BankCheckTest, ACleanBankPassesWithItsModelLine)
+{
+    const QString file = bankFile(tyros());
+    BankCheck checker(settings, view);
+    EXPECT_TRUE(checker.CheckBankFile(file));
+    EXPECT_EQ(checker.reportLines(), QStringList{file + QStringLiteral(" (Tyros 1)")});
+    // A PSR-SX bank has 8 memories and a tag block; that is right for it.
+    EXPECT_TRUE(checker.CheckBankFile(bankFile(named(BankBuilder(0, 0xAC).withTagBlock(), 8).build())));
+    EXPECT_TRUE(checker.CheckBankFile(bankFile(genos())));
+    EXPECT_TRUE(view.alerts.isEmpty());
+}
+
+TEST_F(BankCheckTest, EveryReportLine)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bank;
+        std::function<QStringList(const QByteArray&)> lines;
+    };
+    const auto withLengthField = [](QByteArray b, quint32 v) {
+        bank::writeFileLengthField(b, v);
+        return b;
+    };
+    const Case cases[] = {
+        {"length field differs",
+         [&] {
+             QByteArray b = tyros();
+             b.append(QByteArray(0x20, '\xFF'));
+             return withLengthField(b, quint32(b.size() - 0x20));
+         },
+         [](const QByteArray& b) {
+             return QStringList{QStringLiteral("   -Error bank size read: ") + hex4(b.size()) + QStringLiteral("  bank size: ")
+                                + hex4(b.size() - 0x20) + QStringLiteral(" False")};
+         }},
+        {"block length field differs",
+         [] {
+             QByteArray b = tyros();
+             bank::writeU16(b, memoryPos(b, 2) + 4, bank::readU16(b, memoryPos(b, 2) + 4) + 3);
+             return b;
+         },
+         [](const QByteArray&) {
+             const QByteArray o = tyros();
+             const qint64 begin = memoryPos(o, 2), end = memoryPos(o, 3);
+             return QStringList{QStringLiteral("   -Error block size memory: 2 Block begin: $") + hex4(begin)
+                                + QStringLiteral(" End: $") + hex4(end) + QStringLiteral(" Size: $")
+                                + hex4(end - begin - 6 + 3) + QStringLiteral(" (") + hex4(end - begin - 6)
+                                + QStringLiteral(") False")};
+         }},
+        {"item length field differs",
+         [] {
+             QByteArray b = tyros();
+             bank::writeU16(b, memoryPos(b, 1) + 6 + 4, 2);
+             return b;
+         },
+         [](const QByteArray& b) {
+             const qint64 item = memoryPos(b, 1) + 6;
+             return QStringList{QStringLiteral("   -Memory 1 Error: $01    Begin: $") + hex4(item) + QStringLiteral(" End: $")
+                                + hex4(item + 10) + QStringLiteral(" Size: $0002 ($0004)  (Memory title)  False")};
+         }},
+        {"a MIDI item's length",
+         [] {
+             QByteArray b = tyros();
+             bank::writeU16(b, memoryPos(b, 1) + 16 + 4, 1);
+             return b;
+         },
+         [](const QByteArray& b) {
+             const qint64 item = memoryPos(b, 1) + 16;
+             return QStringList{QStringLiteral("   -Memory 1 Error: $05    Begin: $") + hex4(item) + QStringLiteral(" End: $")
+                                + hex4(memoryPos(b, 2)) + QStringLiteral(" Size: $0001 ($000A) (Midi)  False")};
+         }},
+        {"items out of order",
+         [] {
+             BankBuilder b = BankBuilder::tyros();
+             b.memory({bankTextItem(5, "A.mid"), bankNameItem("Late")});
+             for (int m = 2; m <= 8; ++m)
+                 b.memory(bankNameItem("M"));
+             return b.build();
+         },
+         [](const QByteArray&) {
+             return QStringList{QStringLiteral("   -Memory 1 Gpm $01   previous Gpm: $05 > Gpm: $01 no correction.")};
+         }},
+        {"a memory without a name",
+         [] {
+             BankBuilder b = BankBuilder::tyros();
+             for (int m = 1; m <= 8; ++m)
+                 b.memory(m == 3 ? bankTextItem(5, "Only.mid") : bankNameItem("M"));
+             return b.build();
+         },
+         [](const QByteArray&) { return QStringList{QStringLiteral("   -Error 01 Memory: 3 Not found")}; }},
+        {"UTF-8 in an old bank", [] { return named(BankBuilder::tyros(), 8, "\xC3\x84rger").build(); },
+         [](const QByteArray&) {
+             return QStringList{QStringLiteral("   -Error: $01  Memory: 1 Incorrect string encoding  (is UTF) >> ")
+                                + QString::fromUtf8("\xC3\x84rger")};
+         }},
+        {"ANSI in a new bank", [] { return named(BankBuilder::genos(), 10, "\xC4rger").build(); },
+         [](const QByteArray&) {
+             return QStringList{QStringLiteral("   -Error: $01  Memory: 1 Incorrect string encoding  (no UTF) >> ")
+                                + QString::fromUtf8("\xC3\x84rger")};
+         }},
+        {"a ninth memory", [] { return tyros(9); },
+         [](const QByteArray&) { return QStringList{QStringLiteral("   -Error max Memory number: 8 found: 9")}; }},
+        {"a tag block in a Tyros bank", [] { return named(BankBuilder::tyros().withTagBlock(), 8).build(); },
+         [](const QByteArray&) { return QStringList{QStringLiteral("   -Genos block 02 found in a non genos file. False")}; }},
+        {"no tag block in a Genos bank", [] { return named(BankBuilder(0, 66), 10).build(); },
+         [](const QByteArray&) { return QStringList{QStringLiteral("   -Genos block 02 not found in genos file. False")}; }},
+        {"a Genos bank of eight memories", [] { return genos(8); },
+         [](const QByteArray&) {
+             return QStringList{QStringLiteral("   -Error 01 Memory: 9 Not found"),
+                                QStringLiteral("   -Error 01 Memory: 10 Not found")};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = c.bank();
+        bool ok = true;
+        EXPECT_EQ(check(bankFile(bytes), &ok), c.lines(bytes));
+        EXPECT_FALSE(ok);
+        // The check alone never writes.
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), bytes);
+    }
+    EXPECT_TRUE(view.alerts.isEmpty());
+}
+
+TEST_F(BankCheckTest, DamagedTinyAndOversizedBanksAreReportedAndNeverWritten)
+{
+    const QString tiny = bankFile("RGT\x01", QStringLiteral("Tiny.S917.RGT"));
+    QByteArray large = tyros();
+    large.append(QByteArray(bank::kMaxBankSize + 1 - large.size(), '\xFF'));
+    const QString big = bankFile(large, QStringLiteral("Big.S917.RGT"));
+    BankCheck checker(settings, view);
+    checker.RepairBanks = true;
+
+    EXPECT_FALSE(checker.CheckBankFile(tiny));
+    EXPECT_EQ(checker.reportLines(),
+              QStringList{QStringLiteral("   -Error File ") + tiny + QStringLiteral(" is too badly damaged. False")});
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2245:") + tiny});
+
+    EXPECT_FALSE(checker.CheckBankFile(big));
+    EXPECT_EQ(checker.reportLines(), QStringList({big + QStringLiteral(" (Tyros 1)"),
+                                                  QStringLiteral("   -Error  the bank is larger than the maximum size.")}));
+
+    view.alerts.clear();
+    EXPECT_FALSE(checker.CheckBankFile(path("Bank/Pop/Missing.S917.RGT")));
+    EXPECT_TRUE(checker.reportLines().isEmpty());
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2228:") + path("Bank/Pop/Missing.S917.RGT")});
+
+    EXPECT_EQ(readFileBytes(tiny), QByteArray("RGT\x01"));
+    EXPECT_EQ(readFileBytes(big), large);
+    EXPECT_FALSE(checker.repairsMade());
+}
+
+TEST_F(BankCheckTest, AnUnreadableBankIsTooDamaged)
+{
+    const QString file = bankFile(tyros());
+    QFile::setPermissions(file, QFileDevice::Permissions());
+    if (QFile(file).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "permissions do not stop this user";
+    const QStringList lines = check(file);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("   -Error File ") + file + QStringLiteral(" is too badly damaged. False")});
+}
+
+TEST_F(BankCheckTest, EachRepairLeavesABankThatChecksClean)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bank;
+    };
+    const Case cases[] = {
+        {"length field",
+         [] {
+             QByteArray b = tyros();
+             bank::writeFileLengthField(b, quint32(b.size() + 10));
+             return b;
+         }},
+        {"block length",
+         [] {
+             QByteArray b = tyros();
+             bank::writeU16(b, memoryPos(b, 4) + 4, 1);
+             return b;
+         }},
+        {"item length",
+         [] {
+             QByteArray b = tyros();
+             bank::writeU16(b, memoryPos(b, 1) + 6 + 4, 3);
+             return b;
+         }},
+        {"UTF-8 in an old bank", [] { return named(BankBuilder::tyros(), 8, "\xC3\x84rger").build(); }},
+        {"ANSI in a new bank", [] { return named(BankBuilder::genos(), 10, "\xC4rger").build(); }},
+        {"a ninth memory", [] { return tyros(9); }},
+        {"ten memories in a Tyros bank", [] { return tyros(10); }},
+        {"a tag block in a Tyros bank", [] { return named(BankBuilder::tyros().withTagBlock(), 8).build(); }},
+        {"no tag block in a Genos bank", [] { return named(BankBuilder(0, 66), 10).build(); }},
+        {"a Genos bank of eight memories", [] { return genos(8); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = bankFile(c.bank());
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        EXPECT_FALSE(repairing.CheckBankFile(file));
+        EXPECT_TRUE(repairing.repairsMade());
+        bool ok = false;
+        EXPECT_EQ(check(file, &ok), QStringList());
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(brenkolt::test::bankLengthErrors(readFileBytes(file)), QString());
+    }
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
+TEST_F(BankCheckTest, ANameMissingInTheFirstEightMemoriesStaysReported)
+{
+    BankBuilder b = BankBuilder::tyros();
+    for (int m = 1; m <= 8; ++m)
+        b.memory(m == 2 ? bankTextItem(5, "Only.mid") : bankNameItem("M"));
+    const QByteArray bytes = b.build();
+    const QString file = bankFile(bytes);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_FALSE(repairing.repairsMade());
+    EXPECT_EQ(readFileBytes(file), bytes);
+}
+
+TEST_F(BankCheckTest, AFailedWriteIsReportedAndNothingCountsAsRepaired)
+{
+    QByteArray bytes = tyros();
+    bank::writeFileLengthField(bytes, quint32(bytes.size() + 10));
+    const QString file = bankFile(bytes);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    {
+        brenkolt::test::FileSizeLimit full(64);
+        EXPECT_FALSE(repairing.CheckBankFile(file));
+    }
+    EXPECT_FALSE(repairing.repairsMade());
+    ASSERT_EQ(view.alerts.size(), 1);
+    EXPECT_TRUE(view.alerts.first().endsWith(file)) << qPrintable(view.alerts.first());
+    EXPECT_EQ(readFileBytes(file), bytes);
+}
+
+TEST(CheckBankSubDir, TakesTheFolderOfTheFilterLine)
+{
+    EXPECT_EQ(checkBankSubDir(QStringLiteral("Bank=\"*\" and SubDir=\"*\"")), QStringLiteral("*"));
+    EXPECT_EQ(checkBankSubDir(QStringLiteral("Bank=\"*\" and SubDir=\"Rock\"")), QStringLiteral("Rock\\*"));
+    EXPECT_EQ(checkBankSubDir(QStringLiteral("Bank=\"*Love*\" and SubDir=\"Ro*\"")), QStringLiteral("Ro*"));
+}
+
+class BankCheckRunTest : public BankCheckTest {
+protected:
+    void SetUp() override
+    {
+        BankCheckTest::SetUp();
+        brenkolt::test::SongTableBuilder b;
+        b.bank("Pop", "Good.S917.RGT", {"Song"});
+        b.bank("Rock", "Bad.S917.RGT", {"Song"});
+        b.bank("Rock", "Fine.S917.RGT", {"Song"});
+        b.bank("_FOREIGN_", "Other.S917.RGT", {"Song"});
+        open(b);
+        QByteArray bad = tyros();
+        bank::writeFileLengthField(bad, 5);
+        writeFileBytes(path("Bank/Pop/Good.S917.RGT"), tyros());
+        writeFileBytes(path("Bank/Rock/Bad.S917.RGT"), bad);
+        writeFileBytes(path("Bank/Rock/Fine.S917.RGT"), tyros());
+        writeFileBytes(path("Bank/_FOREIGN_/Other.S917.RGT"), bad);
+    }
+    BankCheck::RunOutcome run(const QString& pattern, bool foreign = false, QStringList* checked = nullptr)
+    {
+        BankCheck checker(settings, view);
+        const BankCheck::RunOutcome outcome = checker.CheckBankFiles(regs(), pattern, foreign);
+        if (checked)
+            *checked = view.current.filter(QStringLiteral(".RGT"));
+        log = checker.logLines();
+        return outcome;
+    }
+    QByteArray logFile() { return readFileBytes(path("Db/BankCheck.log")); }
+
+    QStringList log;
+};
+
+TEST_F(BankCheckRunTest, ChecksTheFoldersThePatternNamesLastRowFirst)
+{
+    struct Case {
+        const char* pattern;
+        bool foreign;
+        BankCheck::RunOutcome outcome;
+        QStringList checked;
+    };
+    const Case cases[] = {
+        {"*", false, BankCheck::RunOutcome::Failed,
+         {"\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT", "\\Pop\\Good.S917.RGT"}},
+        {"*", true, BankCheck::RunOutcome::Failed,
+         {"\\_FOREIGN_\\Other.S917.RGT", "\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT", "\\Pop\\Good.S917.RGT"}},
+        {"Pop\\*", false, BankCheck::RunOutcome::AllPassed, {"\\Pop\\Good.S917.RGT"}},
+        {"Ro*", false, BankCheck::RunOutcome::Failed, {"\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT"}},
+        {"Jazz\\*", false, BankCheck::RunOutcome::NothingChecked, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        view.current.clear();
+        QStringList checked;
+        EXPECT_EQ(run(QString::fromLatin1(c.pattern), c.foreign, &checked), c.outcome);
+        EXPECT_EQ(checked, c.checked);
+    }
+    EXPECT_EQ(view.progressMaximum, 8);
+    EXPECT_EQ(view.positions.mid(0, 8), QList<int>({8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+TEST_F(BankCheckRunTest, TheLogHoldsTheFailedBanksOnly)
+{
+    EXPECT_EQ(run(QStringLiteral("*")), BankCheck::RunOutcome::Failed);
+    const QString bad = QDir::toNativeSeparators(path("Bank/Rock/Bad.S917.RGT"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log.first(), bad + QStringLiteral(" (Tyros 1)"));
+    EXPECT_TRUE(log.at(1).startsWith(QStringLiteral("   -Error bank size read: ")));
+    EXPECT_EQ(logFile(), (log.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    // A run where all pass leaves the log empty.
+    EXPECT_EQ(run(QStringLiteral("Pop\\*")), BankCheck::RunOutcome::AllPassed);
+    EXPECT_EQ(logFile(), QByteArray());
+}
+
+TEST_F(BankCheckRunTest, FindsABankWhateverTheCaseOfItsExtension)
+{
+    QFile::rename(path("Bank/Pop/Good.S917.RGT"), path("Bank/Pop/Good.S917.rgt"));
+    EXPECT_EQ(run(QStringLiteral("Pop\\*")), BankCheck::RunOutcome::AllPassed);
+    EXPECT_TRUE(view.alerts.isEmpty());
+}
+
+TEST_F(BankCheckRunTest, AnUnsetOrUnwritableDbFolderStopsTheRun)
+{
+    settings.setup.dbFolder = QStringLiteral(">>");
+    EXPECT_EQ(run(QStringLiteral("*")), BankCheck::RunOutcome::Stopped);
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2246:")});
+
+    view.alerts.clear();
+    settings.setup.dbFolder = path("Nowhere");
+    EXPECT_EQ(run(QStringLiteral("*")), BankCheck::RunOutcome::Stopped);
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2247:") + QDir::toNativeSeparators(path("Nowhere"))});
+    EXPECT_TRUE(view.current.isEmpty());
+}
+
+TEST_F(BankCheckRunTest, ARepairRunWritesTheBadBanks)
+{
+    BankCheck checker(settings, view);
+    checker.RepairBanks = true;
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("*"), false), BankCheck::RunOutcome::Failed);
+    EXPECT_TRUE(checker.repairsMade());
+    EXPECT_EQ(readFileBytes(path("Bank/Rock/Bad.S917.RGT")), tyros());
+    checker.RepairBanks = false;
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("*"), false), BankCheck::RunOutcome::AllPassed);
+}
+
+} // namespace
+} // namespace brenkolt::songdb::test
