@@ -55,13 +55,17 @@ public:
         m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
         Result result = std::move(*m_results[size_t(index)]);
         m_results[size_t(index)].reset();
-        // Workers wait for room only when they are a whole window ahead; waking
-        // one for every item taken cost the taking thread more than its rows.
-        const bool full = m_next >= m_taken + m_window;
         m_taken = index + 1;
+        // Workers sleep once they are a whole window ahead and are woken all
+        // together when half of it is free again: waking one per item taken cost
+        // this thread more than its rows, and waking only one left the others
+        // asleep for the rest of the run.
+        const bool wake = m_sleeping > 0 && m_next - m_taken <= m_window / 2;
+        if (wake)
+            m_sleeping = 0;
         lock.unlock();
-        if (full)
-            m_room.notify_one(); // one more item may be started now
+        if (wake)
+            m_room.notify_all();
         return result;
     }
 
@@ -73,7 +77,10 @@ private:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_room.wait(lock, [&] { return m_stop || m_next >= m_count || m_next < m_taken + m_window; });
+            while (!m_stop && m_next < m_count && m_next >= m_taken + m_window) {
+                ++m_sleeping;
+                m_room.wait(lock);
+            }
             if (m_stop || m_next >= m_count)
                 return;
             const qsizetype index = m_next++;
@@ -94,6 +101,7 @@ private:
     std::vector<std::optional<Result>> m_results;
     qsizetype m_next = 0;
     qsizetype m_taken = 0;
+    int m_sleeping = 0; // workers waiting for room since the last wake-up
     bool m_stop = false;
     std::vector<std::thread> m_threads;
 };
