@@ -64,7 +64,10 @@ void readOldTagFile(const QString& bankFile, QStringList& words, const OldTagFil
 {
     if (!oldTags)
         return;
-    QFile file(oldTags->GetOldTagFileName(bankFile));
+    const QString name = oldTags->GetOldTagFileName(bankFile);
+    if (name.isEmpty())
+        return;
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return;
     for (int slot = 0; slot < kMaxTagSlots && !file.atEnd(); ++slot) {
@@ -110,7 +113,9 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
     if (!readBankBytes(BankFile, data, whole))
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const qint64 count = data.size();
-    result.complete = whole && QByteArrayView(data).contains(QByteArrayView("FEnd\0", 5));
+    // The end marker normally closes the file: searched from the end it is
+    // found at once.
+    result.complete = whole && std::string_view(data.constData(), size_t(data.size())).rfind(std::string_view("FEnd\0", 5)) != std::string_view::npos;
 
     if (count > 7) {
         genos = IsNewFormatModel(byteAt(data, kVariantPos), byteAt(data, kModelPos));
