@@ -6,6 +6,7 @@
 #include "bank/keyboard_models.h"
 #include "bank/old_tag_file_source.h"
 #include "platform/codepage/codepage.h"
+#include "platform/paths/whole_file.h"
 
 #include <QFile>
 
@@ -26,16 +27,10 @@ constexpr int kMaxTagEntries = 1000;
 // whole: the file was read to its end and is no larger than any bank can be.
 bool readBankBytes(const QString& path, QByteArray& data, bool& whole)
 {
-    whole = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    data.resize(qsizetype(std::clamp<qint64>(size, 0, kNamesImageSize)));
-    const qint64 got = file.read(data.data(), data.size());
-    data.truncate(qsizetype(std::max<qint64>(got, 0)));
-    whole = got == size && size <= kMaxBankSize;
-    return got >= 0;
+    qint64 size = 0;
+    const bool read = platform::readFileHead(path, kNamesImageSize, &data, &size);
+    whole = read && data.size() == size && size <= kMaxBankSize;
+    return read;
 }
 
 // Words of a tag block up to the first zero, until five slots are filled;
