@@ -18,7 +18,8 @@ namespace brenkolt::songdb {
 
 // Items 0 to count - 1; take() must be called for 0, 1, 2 … in turn. Workers
 // stay at most `window` items ahead, so memory does not grow with the count.
-// With threads <= 1 every item is done inside take().
+// With threads <= 1 every item is done inside take(), and so is an item no
+// worker has started yet. The work must be safe to run on any of the threads.
 template <typename Result>
 class OrderedWork {
 public:
@@ -52,9 +53,19 @@ public:
         if (m_threads.empty())
             return m_work(index);
         std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
-        Result result = std::move(*m_results[size_t(index)]);
-        m_results[size_t(index)].reset();
+        std::optional<Result> result;
+        if (m_next == index) {
+            // No worker has started it (they are behind, as on a busy
+            // machine): doing it here beats waiting for one to be scheduled.
+            ++m_next;
+            lock.unlock();
+            result = m_work(index);
+            lock.lock();
+        } else {
+            m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
+            result = std::move(m_results[size_t(index)]);
+            m_results[size_t(index)].reset();
+        }
         m_taken = index + 1;
         // Workers sleep once they are a whole window ahead and are woken all
         // together when half of it is free again: waking one per item taken cost
@@ -66,7 +77,7 @@ public:
         lock.unlock();
         if (wake)
             m_room.notify_all();
-        return result;
+        return std::move(*result);
     }
 
     // Threads worth starting for work that reads files and scans them.
