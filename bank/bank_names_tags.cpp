@@ -6,6 +6,7 @@
 #include "bank/keyboard_models.h"
 #include "bank/old_tag_file_source.h"
 #include "platform/codepage/codepage.h"
+#include "platform/paths/whole_file.h"
 
 #include <QFile>
 
@@ -26,16 +27,10 @@ constexpr int kMaxTagEntries = 1000;
 // whole: the file was read to its end and is no larger than any bank can be.
 bool readBankBytes(const QString& path, QByteArray& data, bool& whole)
 {
-    whole = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    data.resize(qsizetype(std::clamp<qint64>(size, 0, kNamesImageSize)));
-    const qint64 got = file.read(data.data(), data.size());
-    data.truncate(qsizetype(std::max<qint64>(got, 0)));
-    whole = got == size && size <= kMaxBankSize;
-    return got >= 0;
+    qint64 size = 0;
+    const bool read = platform::readFileHead(path, kNamesImageSize, &data, &size);
+    whole = read && data.size() == size && size <= kMaxBankSize;
+    return read;
 }
 
 // Words of a tag block up to the first zero, until five slots are filled;
@@ -64,7 +59,10 @@ void readOldTagFile(const QString& bankFile, QStringList& words, const OldTagFil
 {
     if (!oldTags)
         return;
-    QFile file(oldTags->GetOldTagFileName(bankFile));
+    const QString name = oldTags->GetOldTagFileName(bankFile);
+    if (name.isEmpty())
+        return;
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return;
     for (int slot = 0; slot < kMaxTagSlots && !file.atEnd(); ++slot) {
@@ -110,7 +108,9 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
     if (!readBankBytes(BankFile, data, whole))
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const qint64 count = data.size();
-    result.complete = whole && QByteArrayView(data).contains(QByteArrayView("FEnd\0", 5));
+    // The end marker normally closes the file: searched from the end it is
+    // found at once.
+    result.complete = whole && std::string_view(data.constData(), size_t(data.size())).rfind(std::string_view("FEnd\0", 5)) != std::string_view::npos;
 
     if (count > 7) {
         genos = IsNewFormatModel(byteAt(data, kVariantPos), byteAt(data, kModelPos));

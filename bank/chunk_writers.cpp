@@ -7,8 +7,8 @@
 #include "bank/bank_image.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
+#include "platform/paths/whole_file.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <string_view>
@@ -237,10 +237,10 @@ BankMemoryPresent ScanBankMemories(const QString& BankFile)
     BankMemoryPresent present{};
     // Playlists scan hundreds of banks in one go: read just the file's bytes
     // and jump from marker to marker instead of testing every byte.
-    QFile file(BankFile);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    qint64 size = 0;
+    if (!platform::readFileHead(BankFile, kImageSize, &data, &size))
         return present;
-    const QByteArray data = file.read(std::min(file.size(), qint64(kImageSize)));
     const qint64 count = data.size();
     // string_view's find skips to the marker's first byte with memchr.
     constexpr std::string_view kMemoryMarker("BHd\0", 4);

@@ -10,6 +10,7 @@ class OldTagFileSource {
 public:
     virtual ~OldTagFileSource() = default;
     // The text file holding the tags of an old-format bank; it need not exist.
+    // Empty when the bank is known to have none.
     virtual QString GetOldTagFileName(const QString& BankFile) const = 0;
 };
 

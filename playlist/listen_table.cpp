@@ -19,6 +19,7 @@ using platform::dbf::IndexOption;
 using platform::dbf::IndexTag;
 using platform::dbf::OpenMode;
 using platform::dbf::Table;
+using platform::dbf::TableWriter;
 
 QList<FieldDef> listenFields()
 {
@@ -163,13 +164,12 @@ bool ListenTable::createTable()
     const QString path = joinFolder(db, QLatin1String(ListenFileName));
     m_table->close();
     m_table->setFilePath(path);
-    // The new table is filled beside the old one, which stays whole until the
-    // new one is complete; the rows are written once at the end.
-    m_loader = std::make_unique<Table>(builtPath());
-    if (!m_loader->create(listenFields()) || !m_loader->open(OpenMode::Exclusive) || !m_loader->beginBulkAppend()) {
-        tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
-        m_loader.reset();
-        QFile::remove(builtPath());
+    // The new table is written beside the old one, which stays whole until the
+    // new one is complete; the rows stream into it as they are worked out.
+    m_writer = std::make_unique<TableWriter>(builtPath(), listenFields());
+    if (!m_writer->open()) {
+        tell(m_context.messages, foundation::UserMessage::alert(m_writer->errorString()));
+        m_writer.reset();
         return false;
     }
     return true;
@@ -184,7 +184,7 @@ QString ListenTable::builtPath() const
 // file; a failure leaves the old table and removes the new one.
 bool ListenTable::placeTable(bool filled)
 {
-    m_loader.reset();
+    m_writer.reset();
     QString error;
     if (filled && Table::replaceTable(builtPath(), m_table->filePath(), &error))
         return true;
@@ -194,18 +194,14 @@ bool ListenTable::placeTable(bool filled)
     return false;
 }
 
-bool ListenTable::appendRow(Table& table, const ListenRow& row)
+bool ListenTable::writeRow(TableWriter& table, const ListenRow& row)
 {
     const QByteArray* values[kListenFieldCount] = {&row.SNR,  &row.Title, &row.SubDir,  &row.Mem,
                                                    &row.BF,   &row.Bank,  &row.View,    &row.Show,
                                                    &row.WORKDIR, &row.BankExt, &row.SubDirExt};
-    if (!table.append())
-        return false;
     for (int f = 0; f < kListenFieldCount; ++f) {
-        if (!table.setValue(f, *values[f])) {
-            table.cancel();
+        if (!table.setValue(f, *values[f]))
             return false;
-        }
     }
     return table.post();
 }
@@ -256,10 +252,10 @@ bool ListenTable::BuildListenTable(const QString& Name)
                 break;
             }
             ++count;
-            ok = appendRow(*m_loader, computeRow(splitPlaylistLine(line), count));
+            ok = writeRow(*m_writer, computeRow(splitPlaylistLine(line), count));
         }
         channel.ClosePlaylistFile();
-        ok = ok && m_loader->finishBulkAppend();
+        ok = ok && m_writer->finish();
         if (!unreadable.isEmpty()) {
             channel.keepOriginalOnRewrite(file);
             constexpr int kShownLines = 10;
@@ -271,17 +267,22 @@ bool ListenTable::BuildListenTable(const QString& Name)
                                                 QFileInfo(file).fileName() + QStringLiteral(".bak")));
         }
         if (!ok) {
-            tell(m_context.messages, foundation::UserMessage::alert(m_loader->errorString()));
+            tell(m_context.messages, foundation::UserMessage::alert(m_writer->errorString()));
             placeTable(false);
             return false;
         }
+    } else if (!m_writer->finish()) {
+        // A playlist that cannot be opened still gives an empty table.
+        tell(m_context.messages, foundation::UserMessage::alert(m_writer->errorString()));
+        placeTable(false);
+        return false;
     }
     m_entryCount = count;
     if (!placeTable(true))
         return false;
 
-    // The rows go in through a table object without tags, and the tags are
-    // sorted once afterwards: the same orders as tags kept up row by row.
+    // The rows went in without tags, and the tags are sorted once
+    // afterwards: the same orders as tags kept up row by row.
     if (!m_table->open(OpenMode::Shared))
         return failTable();
     const QList<IndexTag> present = m_table->indexTags();

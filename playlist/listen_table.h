@@ -6,6 +6,7 @@
 
 #include "bank/chunk_writers.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_writer.h"
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_format.h"
@@ -106,12 +107,12 @@ private:
     bool createTable();
     QString builtPath() const;
     bool placeTable(bool filled);
-    static bool appendRow(platform::dbf::Table& table, const ListenRow& row);
+    static bool writeRow(platform::dbf::TableWriter& table, const ListenRow& row);
 
     PlaylistContext m_context;
     MemorySongTypes& m_songTypes;
     std::unique_ptr<platform::dbf::Table> m_table;
-    std::unique_ptr<platform::dbf::Table> m_loader; // only while the rows go in
+    std::unique_ptr<platform::dbf::TableWriter> m_writer; // only while the rows go in
     bool m_built = false;
     int m_entryCount = 0;
     int m_recNo = 0;

@@ -99,18 +99,20 @@ QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFo
     return deleted;
 }
 
-QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
-                            bool germanText, CreateDatabaseUi& ui)
+namespace {
+
+void startFnrLinkCheck(int rowCount, CreateDatabaseUi& ui)
 {
-    QStringList deleted;
     ui.setStepLabel(QStringLiteral("Check FNR link"));
     ui.processEvents();
-    const QStringList midiFiles = platform::listFilesRecursive(bankFolder, QStringLiteral("*.mid"), true);
-    ui.setProgressMaximum(regs.recordCount());
+    ui.setProgressMaximum(rowCount);
     ui.setProgressPosition(1);
-    if (midiFiles.isEmpty())
-        return deleted;
+}
 
+QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFiles, const QString& bankFolder,
+                          bool foreignIncluded, bool germanText, CreateDatabaseUi& ui)
+{
+    QStringList deleted;
     QSet<QString> claimed;
     const QString base = cleanFolder(bankFolder) + QLatin1Char('/');
     const int fReg = regs.fieldIndex("REG");
@@ -177,6 +179,35 @@ QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolde
             deleted << file;
     }
     return deleted;
+}
+
+} // namespace
+
+QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
+                            bool germanText, CreateDatabaseUi& ui)
+{
+    ui.setStepLabel(QStringLiteral("Check FNR link"));
+    ui.processEvents();
+    const QStringList midiFiles = platform::listFilesRecursive(bankFolder, QStringLiteral("*.mid"), true);
+    ui.setProgressMaximum(regs.recordCount());
+    ui.setProgressPosition(1);
+    if (midiFiles.isEmpty())
+        return {};
+    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui);
+}
+
+QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
+                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui)
+{
+    startFnrLinkCheck(rowCount, ui);
+    if (midiFiles.isEmpty())
+        return {};
+    platform::dbf::Table regs(regsPath);
+    // The tables are built; a check that cannot even open one leaves the links
+    // as they are rather than throwing the build away.
+    if (!regs.open(platform::dbf::OpenMode::Exclusive))
+        return {};
+    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui);
 }
 
 bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui)

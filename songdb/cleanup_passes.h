@@ -55,6 +55,11 @@ QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFo
 // carries " -----" stay. Returns the files deleted.
 QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
                             bool germanText, CreateDatabaseUi& ui);
+// The same on the table at regsPath (rowCount rows), given the MIDI files
+// below bankFolder as platform::listFilesRecursive() lists them; the table is
+// read only when there are any.
+QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
+                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui);
 
 // The playlists as the check walks them, one after the other in listen.dbf.
 class PlaylistCheckAccess {

@@ -13,6 +13,7 @@
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_writer.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
@@ -34,6 +35,7 @@ namespace brenkolt::songdb {
 
 using platform::dbf::OpenMode;
 using platform::dbf::Table;
+using platform::dbf::TableWriter;
 
 namespace {
 
@@ -97,9 +99,111 @@ QByteArray utf8(const QString& text)
     return text.toUtf8();
 }
 
+// The rows of one new table: written in one pass (nothing of it is kept in
+// memory) or appended to the open table row by row; the file comes out the
+// same either way.
+class NewTable {
+public:
+    NewTable(QString path, QList<platform::dbf::FieldDef> fields, bool onePass)
+        : m_path(std::move(path)), m_fields(std::move(fields))
+    {
+        if (onePass)
+            m_writer = std::make_unique<TableWriter>(m_path, m_fields);
+        else
+            m_table = std::make_unique<Table>(m_path);
+    }
+    bool open()
+    {
+        if (m_writer)
+            return m_writer->open();
+        return Table::createTable(m_path, m_fields, &m_error) && m_table->open(OpenMode::Exclusive);
+    }
+    int fieldIndex(const char* name) const
+    {
+        return m_writer ? m_writer->fieldIndex(name) : m_table->fieldIndex(name);
+    }
+    void newRow()
+    {
+        if (m_table)
+            m_table->append();
+    }
+    void setValue(int field, QByteArrayView value)
+    {
+        if (m_writer)
+            m_writer->setValue(field, value);
+        else
+            m_table->setValue(field, value);
+    }
+    bool post()
+    {
+        if (!(m_writer ? m_writer->post() : m_table->post()))
+            return false;
+        ++m_rows;
+        return true;
+    }
+    // Puts the table in place (one pass) or closes it (row by row).
+    bool finish()
+    {
+        if (m_writer)
+            return m_writer->finish();
+        m_table->close();
+        return true;
+    }
+    int rowCount() const { return m_rows; }
+    QString errorString() const
+    {
+        if (!m_error.isEmpty())
+            return m_error;
+        return m_writer ? m_writer->errorString() : m_table->errorString();
+    }
+
+private:
+    QString m_path;
+    QList<platform::dbf::FieldDef> m_fields;
+    QString m_error;
+    std::unique_ptr<TableWriter> m_writer;
+    std::unique_ptr<Table> m_table;
+    int m_rows = 0;
+};
+
+// The old tag files that exist, listed once: most banks have none, and a
+// failed open for every bank showed in the time the readers took. Names
+// outside the OldTag folder (of banks outside the Bank folder) are still tried.
+class ListedOldTagFiles : public bank::OldTagFileSource {
+public:
+    ListedOldTagFiles(const bank::OldTagFileSource& names, const QString& bankFolder, const QString& oldTagFolder)
+        : m_names(names)
+    {
+        const QString folder = QDir::cleanPath(oldTagFolder);
+        if (isUnset(oldTagFolder) || isUnset(bankFolder) || !QFileInfo(folder).isAbsolute())
+            return;
+        m_banks = QDir::cleanPath(bankFolder) + QLatin1Char('/');
+        m_prefix = folder + QLatin1Char('/');
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext())
+            m_files.insert(QDir::cleanPath(it.next()));
+    }
+    QString GetOldTagFileName(const QString& BankFile) const override
+    {
+        if (!m_prefix.isEmpty() && m_files.isEmpty() && QDir::cleanPath(BankFile).startsWith(m_banks))
+            return {};
+        QString name = m_names.GetOldTagFileName(BankFile);
+        if (!m_prefix.isEmpty() && name.startsWith(m_prefix) && !m_files.contains(name))
+            return {};
+        return name;
+    }
+
+private:
+    const bank::OldTagFileSource& m_names;
+    QString m_banks;
+    QString m_prefix; // empty: nothing listed, every name is tried
+    QSet<QString> m_files;
+};
+
 // The field numbers of one table, looked up once.
 struct RegsFields {
-    explicit RegsFields(const Table& t)
+    explicit RegsFields(const NewTable& t)
         : REG(t.fieldIndex("REG")), MEM(t.fieldIndex("MEM")), BANK(t.fieldIndex("BANK")),
           SUBDIR(t.fieldIndex("SUBDIR")), PDF(t.fieldIndex("PDF")), TXT(t.fieldIndex("TXT")),
           FNR(t.fieldIndex("FNR")), SNR(t.fieldIndex("SNR")), NR(t.fieldIndex("NR")), MK(t.fieldIndex("MK")),
@@ -180,10 +284,12 @@ QString bankLinkBase(const QString& bankFileName)
     return base;
 }
 
-bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded)
+namespace {
+
+bool banksInSubFolders(const QStringList& bankFiles, const QString& BankFolder, bool foreignIncluded)
 {
     const QString base = clean(BankFolder) + QLatin1Char('/');
-    for (const QString& file : platform::listFilesRecursive(BankFolder, QStringLiteral("*.rgt"), true)) {
+    for (const QString& file : bankFiles) {
         const QString relative = QDir::cleanPath(file).mid(base.size());
         const qsizetype slash = relative.indexOf(QLatin1Char('/'));
         if (slash < 0)
@@ -193,6 +299,14 @@ bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded)
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded)
+{
+    return banksInSubFolders(platform::listFilesRecursive(BankFolder, QStringLiteral("*.rgt"), true), BankFolder,
+                             foreignIncluded);
 }
 
 bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder)
@@ -307,11 +421,11 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
     return true;
 }
 
-bool CreateDatabase::listBanks(QString* directFile)
+bool CreateDatabase::listBanks(QStringList bankFiles, QString* directFile)
 {
     const bool foreign = m_settings.setup.foreign;
     const QString base = clean(m_bankFolder) + QLatin1Char('/');
-    m_banks = platform::listFilesRecursive(m_bankFolder, QStringLiteral("*.rgt"), true);
+    m_banks = std::move(bankFiles);
     for (qsizetype i = m_banks.size() - 1; i >= 0; --i) {
         // Only the part below the Bank folder decides, so a Bank folder that
         // itself lies in a folder named like these still lists its banks.
@@ -429,7 +543,13 @@ CreateDatabase::Outcome CreateDatabase::run()
         return refuse(foundation::UserMessage::alert(QStringLiteral("2273")));
     if (isUnset(c.pdfFolder))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2274")));
-    if (!HasBanksInSubFolders(m_bankFolder, c.foreign))
+    // One walk of the Bank folder serves the checks, the build and the FNR
+    // link check: each walk cost about a sixth of reading all the banks.
+    QStringList bankFiles;
+    m_midiFiles.clear();
+    for (QString& file : platform::listFilesRecursive(m_bankFolder, QStringLiteral("*.rgt;*.mid"), true))
+        (file.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive) ? bankFiles : m_midiFiles).append(std::move(file));
+    if (!banksInSubFolders(bankFiles, m_bankFolder, c.foreign))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.bankFolder));
     QString nested;
     if (!FindNestedBankFolder(nested, m_bankFolder)) {
@@ -446,7 +566,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.setCurrentText(QStringLiteral("Create the database"));
     m_ui.processEvents();
     QString directFile;
-    if (!listBanks(&directFile))
+    if (!listBanks(std::move(bankFiles), &directFile))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2278"), directFile, c.bankFolder));
     m_ui.setProgressVisible(true);
     m_ui.setStepLabel(QStringLiteral("Read file: "));
@@ -493,20 +613,11 @@ bool CreateDatabase::buildTables()
     const foundation::SetupValues& c = m_settings.setup;
     const QString regsPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsFileName) + QLatin1String(kBuildSuffix);
     const QString regsiPath = m_dbFolder + QLatin1Char('/') + QLatin1String(kRegsiFileName) + QLatin1String(kBuildSuffix);
-    QString error;
-    if (!Table::createTable(regsPath, regsFields(), &error) || !Table::createTable(regsiPath, regsiFields(), &error)) {
-        fail(error);
-        return false;
-    }
-    Table regs(regsPath);
-    Table regsi(regsiPath);
-    if (!regs.open(OpenMode::Exclusive) || !regsi.open(OpenMode::Exclusive)) {
-        fail(regs.errorString() + regsi.errorString());
-        return false;
-    }
     // The tables are new files beside the old ones that nobody else reads
     // yet: they need no row-by-row write-through.
-    if (m_tuning.bulkWrites && (!regs.beginBulkAppend() || !regsi.beginBulkAppend())) {
+    NewTable regs(regsPath, regsFields(), m_tuning.bulkWrites);
+    NewTable regsi(regsiPath, regsiFields(), m_tuning.bulkWrites);
+    if (!regs.open() || !regsi.open()) {
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
@@ -520,13 +631,15 @@ bool CreateDatabase::buildTables()
     const QString pdfFolder = clean(c.pdfFolder);
     const QSet<QString> pdfFiles = folderFileNames(pdfFolder);
     const QSet<QString> docFiles = folderFileNames(clean(c.docFolder));
-    const auto inPdf = [&](const QString& name) { return pdfFiles.contains(name.toCaseFolded()); };
-    const auto inDoc = [&](const QString& name) { return docFiles.contains(name.toCaseFolded()); };
+    // Empty folders are common and need no case folding per memory.
+    const auto inPdf = [&](const QString& name) { return !pdfFiles.isEmpty() && pdfFiles.contains(name.toCaseFolded()); };
+    const auto inDoc = [&](const QString& name) { return !docFiles.isEmpty() && docFiles.contains(name.toCaseFolded()); };
     const QString docExt = m_settings.DocumentExtension;
     const bool simplyFileMode = QFileInfo::exists(m_programDir + QStringLiteral("SimplyFile.txt"));
     const int channel = c.fnrChannel;
 
-    const OldTagFiles oldTags(m_bankFolder, oldTagFolder(m_settings));
+    const OldTagFiles oldTagNames(m_bankFolder, oldTagFolder(m_settings));
+    const ListedOldTagFiles oldTags(oldTagNames, m_bankFolder, oldTagFolder(m_settings));
 
     const QString base = m_bankFolder + QLatin1Char('/');
 
@@ -563,7 +676,7 @@ bool CreateDatabase::buildTables()
             name.truncate(dot);
         row.pdf = "Not set";
         row.txt = "Not set";
-        if (name != "NewRegist") {
+        if (name != "NewRegist" && (!pdfFiles.isEmpty() || !docFiles.isEmpty())) {
             QString n = platform::fromUtf8OrCp1252(name).trimmed();
             n = n.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('.'), 0, 0);
             if (inPdf(n + QStringLiteral(".pdf")))
@@ -581,7 +694,7 @@ bool CreateDatabase::buildTables()
     const QString bankFolder = m_bankFolder;
     const QSet<QString> fnrFiles = fnrLinkFiles(bankFolder);
     const auto readFnr = [&](const QString& subDir, const QString& bankFile, int memory, int& highest) {
-        if (!fnrFiles.contains(subDir + QLatin1Char('/') + fnrLinkFileName(bankFile, memory)))
+        if (fnrFiles.isEmpty() || !fnrFiles.contains(subDir + QLatin1Char('/') + fnrLinkFileName(bankFile, memory)))
             return kNoFnrNumber;
         return ReadFnrMidiNumber(bankFolder, subDir, bankFile, kFnrMode, memory, channel, highest);
     };
@@ -615,7 +728,7 @@ bool CreateDatabase::buildTables()
     int FolderCount = 0;
     QString PreviousSubDir;
     bool tableError = false;
-    const auto post = [&](Table& t) {
+    const auto post = [&](NewTable& t) {
         if (!t.post())
             tableError = true;
     };
@@ -691,7 +804,7 @@ bool CreateDatabase::buildTables()
             }
         }
 
-        regsi.append();
+        regsi.newRow();
         regsi.setValue(iREG, kRegBank);
         regsi.setValue(iBANK, bankBytes);
         regsi.setValue(iBANKEXT, platform::ReplaceUmlauts(bankBytes));
@@ -703,7 +816,7 @@ bool CreateDatabase::buildTables()
         regsi.setValue(iSUBDIREXT, subDirExt);
         post(regsi);
 
-        regs.append();
+        regs.newRow();
         regs.setValue(r.REG, kRegBank);
         regs.setValue(r.MEM, names.memoryNames.isEmpty() ? QByteArray("1")
                                                       : QByteArray::number(names.memoryNames.first().number));
@@ -739,7 +852,7 @@ bool CreateDatabase::buildTables()
                 BankHasFnr = false;
             }
 
-            regs.append();
+            regs.newRow();
             regs.setValue(r.REG, row.special ? kRegNewRegist : kRegMemory);
             regs.setValue(r.MEM, QByteArray::number(entry.number));
             regs.setValue(r.BANK, name);
@@ -759,7 +872,7 @@ bool CreateDatabase::buildTables()
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
-    if (!regs.finishBulkAppend() || !regsi.finishBulkAppend()) {
+    if (!regs.finish() || !regsi.finish()) {
         fail(regs.errorString() + regsi.errorString());
         return false;
     }
@@ -770,10 +883,8 @@ bool CreateDatabase::buildTables()
     const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (newFormat || (!quiet && m_ui.askYesNo(question("2435"))))
         runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
-    runFnrLinkCheck(regs, m_bankFolder, c.foreign, m_settings.LanguageToggleCaption == QLatin1String("German"),
-                    m_ui);
-    regs.close();
-    regsi.close();
+    runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, m_bankFolder, c.foreign,
+                    m_settings.LanguageToggleCaption == QLatin1String("German"), m_ui);
     return true;
 }
 

@@ -127,7 +127,7 @@ private:
     Outcome fail(const QString& reason);
     void createFolders();
     bool chooseDefaultBank(const QString& modelName);
-    bool listBanks(QString* directFile);
+    bool listBanks(QStringList bankFiles, QString* directFile);
     bool buildTables();
     void checkFolderLimit(const QString& subDir, int count, const QString& modelName);
     // False with the table and the system's reason when a rename failed.
@@ -145,6 +145,7 @@ private:
     QString m_bankFolder;
     QString m_dbFolder;
     QStringList m_banks;
+    QStringList m_midiFiles; // below the Bank folder, as the FNR link check lists them
     QStringList m_tagList;
     CreateDbLog m_log;
     int m_errorCount = 0;

@@ -18,7 +18,8 @@ namespace brenkolt::songdb {
 
 // Items 0 to count - 1; take() must be called for 0, 1, 2 … in turn. Workers
 // stay at most `window` items ahead, so memory does not grow with the count.
-// With threads <= 1 every item is done inside take().
+// With threads <= 1 every item is done inside take(), and so is an item no
+// worker has started yet. The work must be safe to run on any of the threads.
 template <typename Result>
 class OrderedWork {
 public:
@@ -52,17 +53,31 @@ public:
         if (m_threads.empty())
             return m_work(index);
         std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
-        Result result = std::move(*m_results[size_t(index)]);
-        m_results[size_t(index)].reset();
-        // Workers wait for room only when they are a whole window ahead; waking
-        // one for every item taken cost the taking thread more than its rows.
-        const bool full = m_next >= m_taken + m_window;
+        std::optional<Result> result;
+        if (m_next == index) {
+            // No worker has started it (they are behind, as on a busy
+            // machine): doing it here beats waiting for one to be scheduled.
+            ++m_next;
+            lock.unlock();
+            result = m_work(index);
+            lock.lock();
+        } else {
+            m_ready.wait(lock, [&] { return m_results[size_t(index)].has_value(); });
+            result = std::move(m_results[size_t(index)]);
+            m_results[size_t(index)].reset();
+        }
         m_taken = index + 1;
+        // Workers sleep once they are a whole window ahead and are woken all
+        // together when half of it is free again: waking one per item taken cost
+        // this thread more than its rows, and waking only one left the others
+        // asleep for the rest of the run.
+        const bool wake = m_sleeping > 0 && m_next - m_taken <= m_window / 2;
+        if (wake)
+            m_sleeping = 0;
         lock.unlock();
-        if (full)
-            m_room.notify_one(); // one more item may be started now
-        return result;
+        if (wake)
+            m_room.notify_all();
+        return std::move(*result);
     }
 
     // Threads worth starting for work that reads files and scans them.
@@ -73,7 +88,10 @@ private:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_room.wait(lock, [&] { return m_stop || m_next >= m_count || m_next < m_taken + m_window; });
+            while (!m_stop && m_next < m_count && m_next >= m_taken + m_window) {
+                ++m_sleeping;
+                m_room.wait(lock);
+            }
             if (m_stop || m_next >= m_count)
                 return;
             const qsizetype index = m_next++;
@@ -94,6 +112,7 @@ private:
     std::vector<std::optional<Result>> m_results;
     qsizetype m_next = 0;
     qsizetype m_taken = 0;
+    int m_sleeping = 0; // workers waiting for room since the last wake-up
     bool m_stop = false;
     std::vector<std::thread> m_threads;
 };

@@ -14,4 +14,10 @@ namespace brenkolt::platform {
 // truncated file.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// Reads a file's first bytes, at most limit, into a buffer of the size read,
+// for readers of many small files: one open, one size query and as few reads
+// as the size allows. fileSize gets the size the file had when opened. False
+// when the file cannot be opened or read (a folder, no permission).
+bool readFileHead(const QString& path, qint64 limit, QByteArray* data, qint64* fileSize);
+
 } // namespace brenkolt::platform

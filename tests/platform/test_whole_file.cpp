@@ -50,5 +50,38 @@ TEST(WholeFileTest, AShortWriteKeepsTheOldFileAndIsNotTakenForSuccess)
     EXPECT_EQ(contentOf(path), QByteArray("old\r\n"));
 }
 
+TEST(WholeFileTest, ReadingAHeadGivesTheBytesUpToTheLimitAndTheFileSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bank.rgt"));
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes += char(i * 7);
+    ASSERT_TRUE(writeWholeFile(path, bytes).isEmpty());
+    ASSERT_TRUE(writeWholeFile(dir.filePath(QStringLiteral("empty")), {}).isEmpty());
+    struct Case {
+        QString path;
+        qint64 limit;
+        bool read;
+        QByteArray data;
+        qint64 size;
+    };
+    const QList<Case> cases = {
+        {path, 1000000, true, bytes, bytes.size()},
+        {path, 100, true, bytes.left(100), bytes.size()},
+        {dir.filePath(QStringLiteral("empty")), 100, true, {}, 0},
+        {dir.filePath(QStringLiteral("missing")), 100, false, {}, 0},
+        {dir.path(), 100, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " limit " + std::to_string(c.limit));
+        QByteArray data = "old";
+        qint64 size = -1;
+        EXPECT_EQ(readFileHead(c.path, c.limit, &data, &size), c.read);
+        EXPECT_TRUE(data == c.data);
+        EXPECT_EQ(size, c.size);
+    }
+}
+
 } // namespace
 } // namespace brenkolt::platform

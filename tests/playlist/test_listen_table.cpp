@@ -6,6 +6,8 @@
 
 #include "tests/playlist/playlist_fixture.h"
 
+#include <QFile>
+
 
 using namespace brenkolt;
 using namespace brenkolt::playlist;
@@ -129,6 +131,46 @@ TEST_F(ListenTableTest, FieldsTagsAndOrderThroughTheEngine)
     EXPECT_EQ(captions, QStringList{QStringLiteral("\"Live\"")});
     EXPECT_EQ(listen.PlaylistDeletedCount(), 0);
     EXPECT_EQ(listen.PlaylistRecNo(), 1);
+}
+
+// The rows stream into the new file; it must hold what creating the table
+// and appending the same rows one by one leaves, for no rows and for enough
+// to fill the writer's buffer several times.
+TEST_F(ListenTableTest, TheFileHoldsTheBytesOfRowByRowAppends)
+{
+    for (int n : {0, 3, 2500}) {
+        SCOPED_TRACE(n);
+        QByteArrayList lines;
+        for (int i = 0; i < n; ++i)
+            lines << "Titel \xC3\xBC" + QByteArray::number(i) + QByteArray(i % 60, 'x') + "\tI:/Bank/"
+                         + (i % 2 ? "Pop/Song.RGT" : "Pop/Gone.RGT") + '\t' + (i % 7 ? QByteArray::number(i % 12) : "OFF")
+                         + '\t' + (i % 5 ? "OFF" : "TEXT");
+        writePlaylist(QStringLiteral("Live.tsv"), lines.join('\n') + '\n');
+        ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+        ASSERT_EQ(listen.PlaylistEntryCount(), n);
+        const QByteArray built = f.read(QStringLiteral("DB/listen.dbf"));
+
+        const QString expectedPath = f.path(QStringLiteral("rowbyrow.dbf"));
+        QFile::remove(expectedPath);
+        ASSERT_TRUE(Table::createTable(expectedPath, listenFields(), nullptr));
+        Table t(expectedPath);
+        ASSERT_TRUE(t.open(platform::dbf::OpenMode::Exclusive));
+        for (int i = 0; i < n; ++i) {
+            const ListenRow row = listen.computeRow(splitPlaylistLine(lines[i]), i + 1);
+            ASSERT_TRUE(t.append());
+            const QByteArray values[] = {row.SNR, row.Title, row.SubDir,  row.Mem,     row.BF,       row.Bank,
+                                         row.View, row.Show, row.WORKDIR, row.BankExt, row.SubDirExt};
+            for (int v = 0; v < kListenFieldCount; ++v)
+                t.setValue(v, values[v]);
+            ASSERT_TRUE(t.post());
+        }
+        t.close();
+        const QByteArray expected = f.read(QStringLiteral("rowbyrow.dbf"));
+        // Both headers carry the day they were written; the test may run over midnight.
+        ASSERT_EQ(built.size(), expected.size());
+        EXPECT_EQ(built.left(1), expected.left(1));
+        EXPECT_EQ(built.mid(4), expected.mid(4));
+    }
 }
 
 TEST_F(ListenTableTest, HeaderOnlyAndExtensionInAnyCase)

@@ -137,6 +137,28 @@ TEST_F(CreateDatabaseTest, GenosBanksGiveTagsAndKeepUtf8Names)
     EXPECT_EQ(host.savedTags, QStringList({QStringLiteral("Rock"), QStringLiteral("Ballad")}));
 }
 
+// The build lists the OldTag folder once instead of trying a file per bank;
+// the banks that have one must still get their tags, in bank order.
+TEST_F(CreateDatabaseTest, OldFormatBanksTakeTheirTagsFromTheOldTagFiles)
+{
+    putBank(QStringLiteral("Pop/A.S917.RGT"), {"One"});
+    putBank(QStringLiteral("Pop/B.S917.RGT"), {"Two"});
+    putBank(QStringLiteral("Rock/C.S917.RGT"), {"Three"});
+    put(QStringLiteral("OldTag/Pop/B.txt"), "Swing\r\nRock\r\n");
+    put(QStringLiteral("OldTag/Rock/C.txt"), "Rock\n");
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    const auto regs = rows(QStringLiteral("regs.dbf"));
+    ASSERT_EQ(regs.size(), 6);
+    EXPECT_EQ(field(regs[0], "GEN1"), "; ; ; ; ; ;");
+    EXPECT_EQ(field(regs[2], "GEN1"), ";0;1; ; ; ;");
+    EXPECT_EQ(field(regs[4], "GEN1"), ";1; ; ; ; ;");
+    EXPECT_EQ(host.savedTags, QStringList({QStringLiteral("Swing"), QStringLiteral("Rock")}));
+}
+
 TEST_F(CreateDatabaseTest, LogsNameProblemsAndMarksBanksLeftEmpty)
 {
     host.replaceEmptyBanks = false;
