@@ -4,6 +4,7 @@
 
 #include "tests/app/ui/layout_faults.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/test_setup_fixture.h"
 
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -31,11 +32,17 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include "app/ui/performance_parts.h"
+#include "bank/bank_analyzer.h"
+#include "perform/shortcut_bar_texts.h"
 #include "app/language_choice.h"
 #include "app/setup_options.h"
 #include "foundation/captions.h"
+#include "foundation/last_config.h"
+#include "foundation/settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -52,6 +59,25 @@ namespace {
 
 class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    // The language of the test, on the smallest screen the windows are made for.
+    void startInLanguage(QTranslator& captions)
+    {
+        context.LanguageCode = QLatin1String(GetParam());
+        context.texts.load(context.LanguageCode);
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode,
+                                      context.programDir);
+        desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
+                             QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+        start();
+    }
+    void expectNoFaults(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " " << state << " (" << GetParam()
+                                      << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
     QList<QWidget*> allWindows() const
     {
         const app::ui::WindowSet& w = *windows;
@@ -82,6 +108,109 @@ TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
     }
     QCoreApplication::removeTranslator(&captions);
 }
+
+// The shortcut bar as a performance fills it: ten number-pad captions from the
+// caption file and the registration sequence in the eleventh section.
+TEST_P(WindowLayoutTest, TheFilledShortcutBarShowsEveryLegendOnASmallScreen)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    QByteArray lines;
+    const char* names[] = {"Intro with drum fill", "Verse piano and pad", "Pre-chorus strings", "Chorus full band",
+                           "Bridge organ solo",    "Guitar solo",          "Break acoustic",     "Last chorus key up",
+                           "Ending rit.",          "Encore medley"};
+    for (int i = 0; i < 10; ++i)
+        lines += QByteArray::number(i + 1) + ':' + names[i] + ".yms\r\n";
+    home.write(QStringLiteral("NPS/Bank/Default.nps"), lines);
+    context.settings.setup.regSequence = true;
+    bank::RegistrationSequenceInfo& sequence = session->analyzer().state().sequence;
+    sequence.RegSequenceActive = true;
+    sequence.RegistrationSequence[0] = 12;
+    sequence.RegistrationSequence[1] = 13;
+    sequence.RegistrationSequence[2] = 14;
+
+    app::ui::PerformanceParts* parts = wiring->performance();
+    ASSERT_NE(parts, nullptr);
+    parts->legends->LoadShortcutBarCaptions(QStringLiteral("/songs/Bank/Pop/Hallelujah.S917.RGT"));
+    script::ui::TForm17& bar = *windows->Form17;
+    ASSERT_TRUE(bar.isVisible());
+    for (int section = 0; section < script::ui::TForm17::kSectionCount; ++section)
+        EXPECT_FALSE(bar.sectionText(section).isEmpty()) << section;
+    expectNoFaults(&bar, "filled");
+    const QRect screen(0, 0, kSmallScreenWidth, kSmallScreenHeight);
+    EXPECT_TRUE(screen.contains(bar.frameGeometry())) << bar.frameGeometry().x() << "," << bar.frameGeometry().y();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The main window after "Memory on" shows the memory toggles below the
+// "Memory" title.
+TEST_P(WindowLayoutTest, TheMainWindowWithMemoryOnShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    main().show();
+    auto* memory = main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"));
+    ASSERT_TRUE(memory->isCheckable());
+    memory->click();
+    ASSERT_TRUE(memory->isChecked());
+    expectNoFaults(&main(), "with Memory on");
+    memory->click();
+    expectNoFaults(&main(), "with Memory off again");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// Setup as the user sees it after choosing another configuration, and the
+// Memory locations window reached from it.
+class SetupLayoutTest : public ::testing::TestWithParam<const char*>, public SetupFixture {
+protected:
+    void expectNoFaults(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " " << state << " (" << GetParam()
+                                      << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+};
+
+TEST_P(SetupLayoutTest, SetupAfterChoosingAConfigurationShowsAllItsControls)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    messages.setTexts(&context.texts);
+    context.settings = foundation::Settings::initial([this](const QString& key) { return context.text(key); });
+    QTranslator captions;
+    app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
+    desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
+                         QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+    for (int n : {1, 2}) {
+        writeConfiguration(n);
+        createConfigurationFolders(n);
+    }
+    foundation::writeLastConfig(home.path(), 1);
+    start();
+    main().MenuItem3Click(); // the main menu's "Setup"
+    setup().show();
+    setup().FormActivate();
+    expectNoFaults(&setup(), "with configuration 1");
+
+    QComboBox* configurations = setup().comboBox(2);
+    configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
+    ASSERT_GE(configurations->currentIndex(), 0);
+    setup().ComboBox2Change();
+    ASSERT_FALSE(terminated);
+    setup().FormActivate();
+    EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
+    expectNoFaults(&setup(), "after choosing configuration 2");
+
+    // "Select folder" of the PList folder asks for its folder name in Memory
+    // locations while no name is set for it.
+    setup().pickerClick(QStringLiteral("Button23"));
+    ASSERT_TRUE(locations().isVisible());
+    expectNoFaults(&locations(), "opened from Setup");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SetupLayoutTest, ::testing::Values("EN", "DE"));
 
 // German mode shows German captions from the project's catalogue; English mode
 // keeps the windows' own captions.
