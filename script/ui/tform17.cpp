@@ -337,6 +337,32 @@ void TForm17::FormActivate()
     }
 }
 
+void TForm17::layOutEditMode(int monitorButtons)
+{
+    constexpr int kInset = 8;
+    constexpr int kGap = 6;
+    constexpr int kRowTop = 22;
+    constexpr int kButtonHeight = 28;
+    constexpr int kButtonPadding = 24;
+    const int labelWidth = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
+    Label1->setGeometry(kInset, kRowTop + 2, labelWidth, 24);
+    int left = kInset + labelWidth + kGap;
+    int index = 0;
+    for (QPushButton* button : {Button2, Button3, Button4, Button5}) {
+        const bool shown = index++ < monitorButtons;
+        button->setVisible(shown);
+        if (!shown)
+            continue;
+        const int w = std::max(36, button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
+        button->setGeometry(left, kRowTop, w, kButtonHeight);
+        left += w + kGap;
+    }
+    const int backWidth = std::max(290, Button1->fontMetrics().horizontalAdvance(Button1->text()) + kButtonPadding);
+    Button1->setGeometry(left, kRowTop, backWidth, kButtonHeight);
+    GroupBox1->setGeometry(0, 0, left + backWidth + kInset, kRowTop + kButtonHeight + 10);
+    resize(std::max(width(), GroupBox1->width()), std::max(height(), GroupBox1->height()));
+}
+
 void TForm17::PlaceShortcutBar(int Monitor)
 {
     if (!m_placement.settings)

@@ -58,6 +58,10 @@ public:
     void FormActivate();
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
+    // Lays out "Edit mode" by the font in use: "Display on screen", the first
+    // monitorButtons of "1" to "4" (the others hidden), then "Mouse off, back
+    // to programme control"; the bar grows to hold the group.
+    void layOutEditMode(int monitorButtons);
 
     QHeaderView* HeaderControl1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;

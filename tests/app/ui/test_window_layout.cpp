@@ -32,6 +32,7 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include "app/ui/main_display_host.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
 #include "perform/shortcut_bar_texts.h"
@@ -60,14 +61,18 @@ namespace {
 class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
 protected:
     // The language of the test, on the smallest screen the windows are made for.
-    void startInLanguage(QTranslator& captions)
+    void startInLanguage(QTranslator& captions, int monitors = 1)
     {
         context.LanguageCode = QLatin1String(GetParam());
         context.texts.load(context.LanguageCode);
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode,
                                       context.programDir);
-        desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
-                             QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+        QList<platform::ScreenInfo> screens;
+        for (int i = 0; i < monitors; ++i) {
+            const QRect whole(i * kSmallScreenWidth, 0, kSmallScreenWidth, kSmallScreenHeight);
+            screens.append({whole, whole.adjusted(0, 0, 0, -40)});
+        }
+        desktop.setScreens(screens);
         start();
     }
     void expectNoFaults(QWidget* window, const char* state)
@@ -139,6 +144,24 @@ TEST_P(WindowLayoutTest, TheFilledShortcutBarShowsEveryLegendOnASmallScreen)
     expectNoFaults(&bar, "filled");
     const QRect screen(0, 0, kSmallScreenWidth, kSmallScreenHeight);
     EXPECT_TRUE(screen.contains(bar.frameGeometry())) << bar.frameGeometry().x() << "," << bar.frameGeometry().y();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The bar's edit mode, reached from display mode's key legend, on two monitors
+// so that the monitor buttons show as well.
+TEST_P(WindowLayoutTest, TheShortcutBarInEditModeShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions, 2);
+    app::ui::PerformanceParts* parts = wiring->performance();
+    ASSERT_NE(parts, nullptr);
+    parts->legends->ShowMonitorFunctions();
+    script::ui::TForm17& bar = *windows->Form17;
+    ASSERT_TRUE(bar.isVisible());
+    parts->displayHost->openEditMode();
+    ASSERT_TRUE(bar.Button1->isVisibleTo(&bar));
+    ASSERT_TRUE(bar.Button3->isVisibleTo(&bar));
+    expectNoFaults(&bar, "in edit mode");
     QCoreApplication::removeTranslator(&captions);
 }
 
