@@ -51,6 +51,7 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,18 @@ TEST_P(WindowLayoutTest, TheShortcutBarInEditModeShowsAllItsControls)
     ASSERT_TRUE(bar.Button1->isVisibleTo(&bar));
     ASSERT_TRUE(bar.Button3->isVisibleTo(&bar));
     expectNoFaults(&bar, "in edit mode");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The info editor opened by "Info" with its menu, toolbar and status line.
+TEST_P(WindowLayoutTest, TheInfoEditorForEditingShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    windows->Form22->InfoEditMode = true;
+    windows->Form22->show();
+    ASSERT_TRUE(windows->Form22->ToolBar1->isVisibleTo(windows->Form22));
+    expectNoFaults(windows->Form22, "for editing");
     QCoreApplication::removeTranslator(&captions);
 }
 
