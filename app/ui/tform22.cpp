@@ -408,11 +408,13 @@ void TForm22::btnSaveClick()
 
 bool TForm22::FormCloseQuery()
 {
-    if (InfoEditMode) {
-        InfoEditorLeft = x();
-        InfoEditorTop = y();
-        InfoEditorWidth = width();
-        InfoEditorHeight = height();
+    if (InfoEditMode && m_services.panel) {
+        // Client bounds: closing the panel puts them back with setGeometry.
+        const QRect bounds = geometry();
+        m_services.panel->InfoPanelLeft = bounds.x();
+        m_services.panel->InfoPanelTop = bounds.y();
+        m_services.panel->InfoPanelWidth = bounds.width();
+        m_services.panel->InfoPanelHeight = bounds.height();
     }
     InfoEditMode = false;
     if (!textSaved() && askYesNo(textOf("23201", InfoEditDir, InfoEditFileName)))

@@ -53,15 +53,12 @@ public:
     QString InfoEditFileName;
     QString InfoEditDir;
     int InfoFontSizeIndex = 2;
-    // The editing window's bounds when it last closed; -1: none saved.
-    int InfoEditorLeft = -1;
-    int InfoEditorTop = -1;
-    int InfoEditorWidth = -1;
-    int InfoEditorHeight = -1;
 
     void FormCreate();
     void FormShow();
     // True: the window may close (always), after asking about unsaved text.
+    // The editing window's bounds go to the panel state, where closing the
+    // panel puts the window back.
     bool FormCloseQuery();
     void LoadInfoFile();
     void btnNewClick();

@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -216,6 +219,83 @@ TEST_F(InfoEditorTest, ShowInfoAndSetScreenPosStoreThePanelState)
               QStringLiteral("0;40;%1;993;%2;").arg(200 + 285 - textHeight).arg(textHeight));
     EXPECT_TRUE(home.read(QStringLiteral("BrenkoltV13.ini")).contains(context.settings.InfoWindowSetting.toLatin1()))
         << "the settings are written";
+}
+
+TEST_F(InfoEditorTest, FormattingChangesTheSelectionAndTheToolbarFollowsTheCaret)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    type(QStringLiteral("Intro soft\nVerse"));
+    QTextCursor cursor = editor().RichEdit1->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor); // "Intro"
+    editor().RichEdit1->setTextCursor(cursor);
+
+    editor().BtnBoldClick();
+    dialogs.colours.push_back(QColor(255, 0, 0));
+    editor().BtnFontColorClick();
+    dialogs.colours.push_back(QColor(255, 255, 0));
+    editor().BtnBgColorClick();
+    editor().cboFontSize->setCurrentIndex(4); // 16
+    editor().cboFontSizeSelect();
+
+    const auto formatAt = [this](int position) {
+        QTextCursor at(editor().RichEdit1->document());
+        at.setPosition(position);
+        return at.charFormat(); // the character before the position
+    };
+    EXPECT_EQ(formatAt(3).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(3).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatAt(3).background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(formatAt(3).fontPointSize(), 16);
+    EXPECT_NE(formatAt(8).fontWeight(), QFont::Bold) << "outside the selection nothing changed";
+    EXPECT_EQ(editor().InfoFontSizeIndex, 4);
+
+    // The caret in the bold word: the toolbar shows bold and the status line
+    // its line and column.
+    cursor.setPosition(2);
+    editor().RichEdit1->setTextCursor(cursor);
+    EXPECT_TRUE(editor().BtnBold->isChecked());
+    EXPECT_EQ(editor().cboFontSize->currentText(), QStringLiteral("16"));
+    cursor.setPosition(13); // line 2, after "Ve"
+    editor().RichEdit1->setTextCursor(cursor);
+    EXPECT_FALSE(editor().BtnBold->isChecked());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Line:    2 Col:    3       Total Characters:   16")))
+        << qPrintable(status());
+}
+
+TEST_F(InfoEditorTest, TheClipboardButtonsCopyAndPasteInTheText)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    type(QStringLiteral("Capo 2"));
+    editor().RichEdit1->selectAll();
+    editor().RichEdit1->setFocus();
+    editor().ClipboClick();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Capo 2"));
+
+    QTextCursor end = editor().RichEdit1->textCursor();
+    end.movePosition(QTextCursor::End);
+    editor().RichEdit1->setTextCursor(end);
+    editor().InsertClick();
+    QApplication::processEvents();
+    EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Capo 2Capo 2"));
+}
+
+TEST_F(InfoEditorTest, ClosingTheEditorPutsTheWindowWhereItWasEdited)
+{
+    state().InfoFileName.clear();
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().InfoEditMode);
+    editor().setGeometry(120, 130, 700, 300);
+    editor().ToolButton5Click();
+    EXPECT_EQ(state().InfoPanelLeft, 120);
+    EXPECT_EQ(state().InfoPanelWidth, 700);
+    panel().CloseInfoPanel();
+    EXPECT_EQ(editor().geometry(), QRect(120, 130, 700, 300));
 }
 
 } // namespace
