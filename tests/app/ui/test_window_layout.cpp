@@ -52,6 +52,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,7 @@ TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
                                  : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
     EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
+    EXPECT_EQ(windows->Form22->btnSave->text(), german ? QStringLiteral("Speichern") : QStringLiteral("Save"));
     // Captions set while the program runs come from the same catalogue.
     EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->text(),
               german ? QStringLiteral("Speicher an") : QStringLiteral("Memory on"));
