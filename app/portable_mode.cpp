@@ -54,12 +54,23 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
     return lines;
 }
 
-bool writeLines(const QString& path, const QList<QByteArray>& lines)
+// Empty when written, else the standard box's text with the whole path and
+// the system's reason; the file then stays as it was.
+QString writeLines(const QString& path, const QList<QByteArray>& lines)
 {
     QByteArray bytes;
     for (const QByteArray& line : lines)
         bytes += line + "\r\n";
-    return platform::writeWholeFile(path, bytes).isEmpty();
+    const QString reason = platform::writeWholeFile(path, bytes);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Directory or file no write access: ") + path + QLatin1Char('\n') + reason;
+}
+
+void sayIfFailed(const QString& problem, foundation::StartupPrompts& prompts)
+{
+    if (!problem.isEmpty())
+        prompts.ShowMessage(problem);
 }
 
 QString withoutTrailingSlash(const QString& drive)
@@ -91,7 +102,7 @@ bool moveLine(QByteArray& line, const PortableEnvironment& env, const QString& n
     return true;
 }
 
-void moveMainSettings(const PortableEnvironment& env, const QString& newDrive)
+void moveMainSettings(const PortableEnvironment& env, const QString& newDrive, foundation::StartupPrompts& prompts)
 {
     const QString path = env.programDir + QLatin1String(kMainSettingsFile);
     auto lines = readLines(path);
@@ -102,7 +113,7 @@ void moveMainSettings(const PortableEnvironment& env, const QString& newDrive)
         if (!line.toUpper().contains(".EXE"))
             moveLine(line, env, newDrive);
     }
-    writeLines(path, *lines);
+    sayIfFailed(writeLines(path, *lines), prompts);
 }
 
 void moveConfigFile(const PortableEnvironment& env, const QString& path, const QString& newDrive,
@@ -124,7 +135,7 @@ void moveConfigFile(const PortableEnvironment& env, const QString& path, const Q
             return;
         }
     }
-    writeLines(path, *lines);
+    sayIfFailed(writeLines(path, *lines), prompts);
 }
 
 } // namespace
@@ -154,16 +165,26 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
 {
     PortableOutcome outcome;
 
+    // A program folder that refuses LastConfig.ini is said once, with the
+    // path and the reason, and not tried again in the same start.
+    bool lastConfigRefused = false;
+    const auto resetLastConfig = [&] {
+        if (lastConfigRefused)
+            return;
+        const QString problem = foundation::writeLastConfigOrSayWhy(env.programDir, 0);
+        lastConfigRefused = !problem.isEmpty();
+        sayIfFailed(problem, prompts);
+    };
     QString number = QStringLiteral("0");
     if (QFile::exists(env.programDir + QLatin1String(foundation::kLastConfigFileName))) {
         const auto lines = readLines(env.programDir + QLatin1String(foundation::kLastConfigFileName));
         number = lines && !lines->isEmpty() ? QString::fromUtf8(lines->first()).trimmed() : QString();
     } else {
-        foundation::writeLastConfig(env.programDir, 0);
+        resetLastConfig();
     }
     const QString configFile = env.programDir + number + QLatin1String(kConfigFileSuffix);
     if (!QFile::exists(configFile))
-        foundation::writeLastConfig(env.programDir, 0);
+        resetLastConfig();
 
     if (const auto lines = readLines(configFile)) {
         QString bankFolder;
@@ -208,7 +229,7 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
         const QString question = QStringLiteral("Change configuration to the drive ")
                                  + withoutTrailingSlash(proposal) + QStringLiteral(" ?");
         if (prompts.Confirm(QStringLiteral("Question"), question)) {
-            moveMainSettings(env, proposal);
+            moveMainSettings(env, proposal, prompts);
             const bool hardDisk = programDriveType == QLatin1String(kHardDisk);
             for (int n = 0; n <= 99; ++n) {
                 const QString path = env.programDir + QString::number(n) + QLatin1String(kConfigFileSuffix);
@@ -224,11 +245,12 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
     return outcome;
 }
 
-void moveBookLinks(const QString& pdfFolder, const QString& newDrive,
-                   const std::function<QString(const QString&)>& driveRoot)
+QStringList moveBookLinks(const QString& pdfFolder, const QString& newDrive,
+                          const std::function<QString(const QString&)>& driveRoot)
 {
+    QStringList problems;
     if (pdfFolder.isEmpty() || !QFileInfo(pdfFolder).isDir())
-        return;
+        return problems;
     QStringList files;
     QDirIterator it(pdfFolder, {QStringLiteral("*.bok")}, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -246,8 +268,10 @@ void moveBookLinks(const QString& pdfFolder, const QString& newDrive,
         if (pathStart < 0)
             continue;
         const QString moved = line.left(pathStart) + moveToDrive(line.mid(pathStart), newDrive, driveRoot);
-        writeLines(file, {moved.toUtf8()});
+        if (const QString problem = writeLines(file, {moved.toUtf8()}); !problem.isEmpty())
+            problems << problem;
     }
+    return problems;
 }
 
 } // namespace brenkolt::app

@@ -49,8 +49,9 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
                                 bool restartMarkerExists);
 
 // After an accepted move: every *.bok below the PDF folder gets the new drive in
-// its one line, unless the line already names it.
-void moveBookLinks(const QString& pdfFolder, const QString& newDrive,
-                   const std::function<QString(const QString&)>& driveRoot);
+// its one line, unless the line already names it. Returns one standard box text
+// (path and reason) for each link file that could not be rewritten.
+QStringList moveBookLinks(const QString& pdfFolder, const QString& newDrive,
+                          const std::function<QString(const QString&)>& driveRoot);
 
 } // namespace brenkolt::app

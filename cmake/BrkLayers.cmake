@@ -25,6 +25,7 @@ set(BRK_LAYER_RANKS
   # Toolkit and device layers: windows and the program only.
   "platform/desktop/qt=100"
   "platform/desktop/x11=101"
+  "platform/rtf=102"
   "midi/rtmidi=140"
 )
 

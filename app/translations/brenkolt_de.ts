@@ -722,5 +722,61 @@
         <source> folder</source>
         <translation>-Ordner</translation>
     </message>
+    <message>
+        <source>Info Editor</source>
+        <translation>Info-Editor</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>FontColor</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>BgColor</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Set Screen Pos.</source>
+        <translation>Bildschirmpos. setzen</translation>
+    </message>
+    <message>
+        <source>Past clipb.</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Into clipb,</source>
+        <translation>Kopieren</translation>
+    </message>
 </context>
 </TS>

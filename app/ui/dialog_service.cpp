@@ -17,6 +17,16 @@ QString QtDialogService::chooseFile(QWidget* owner, const QString& startFolder)
     return QFileDialog::getOpenFileName(owner, QString(), startFolder);
 }
 
+QString QtDialogService::chooseOpenFile(QWidget* owner, const QString& start, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), start, filter);
+}
+
+QString QtDialogService::chooseSaveFile(QWidget* owner, const QString& start, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(owner, QString(), start, filter);
+}
+
 QColor QtDialogService::chooseColour(QWidget* owner, const QColor& start)
 {
     return QColorDialog::getColor(start, owner);

@@ -17,6 +17,10 @@ public:
     virtual QString chooseFolder(QWidget* owner, const QString& startFolder) = 0;
     virtual QString chooseFile(QWidget* owner, const QString& startFolder) = 0;
     virtual QColor chooseColour(QWidget* owner, const QColor& start) = 0;
+    // A file to open or to save under, starting at a path, with a filter
+    // ("Editor (*.rtf)"). Pickers that offer no such choice cancel.
+    virtual QString chooseOpenFile(QWidget*, const QString&, const QString&) { return {}; }
+    virtual QString chooseSaveFile(QWidget*, const QString&, const QString&) { return {}; }
 };
 
 // The class library's own dialogs.
@@ -25,6 +29,8 @@ public:
     QString chooseFolder(QWidget* owner, const QString& startFolder) override;
     QString chooseFile(QWidget* owner, const QString& startFolder) override;
     QColor chooseColour(QWidget* owner, const QColor& start) override;
+    QString chooseOpenFile(QWidget* owner, const QString& start, const QString& filter) override;
+    QString chooseSaveFile(QWidget* owner, const QString& start, const QString& filter) override;
 };
 
 } // namespace brenkolt::app::ui

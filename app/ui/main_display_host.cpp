@@ -48,6 +48,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace brenkolt::app::ui {
 
 namespace {
@@ -55,9 +57,7 @@ namespace {
 // The Music Finder's margin that still counts as inside it.
 constexpr int kFinderMarginSide = 20;
 constexpr int kFinderMarginBottom = 50;
-// The edit mode's layout with more than one monitor.
-constexpr int kEditGroupWideWidth = 566;
-constexpr int kEditButtonWideLeft = 291;
+// What the bar grows by in edit mode beyond the height of its button.
 constexpr int kEditExtraHeight = 10;
 
 bool shown(const QWidget* window)
@@ -225,15 +225,9 @@ void MainDisplayHost::openEditMode()
     for (QPushButton* button : {bar->Button2, bar->Button3, bar->Button4, bar->Button5})
         button->hide();
     bar->Label1->show();
+    // With more than one monitor "1" to "4" show, one for each monitor there is.
     const int monitors = monitorCount(m_context.MonitorRects);
-    if (monitors > 1) {
-        bar->GroupBox1->resize(kEditGroupWideWidth, bar->GroupBox1->height());
-        bar->Button1->move(kEditButtonWideLeft, bar->Button1->y());
-        bar->Button2->show();
-        bar->Button3->show();
-        bar->Button4->setVisible(monitors > 2);
-        bar->Button5->setVisible(monitors > 3);
-    }
+    bar->layOutEditMode(monitors > 1 ? std::min(monitors, 4) : 0);
     bar->Button1->show();
 }
 

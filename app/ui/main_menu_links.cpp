@@ -2,8 +2,11 @@
 
 #include "app/ui/main_menu_links.h"
 
+#include "app/extra_settings.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QRadioButton>
@@ -14,6 +17,38 @@ void MainMenuLinks::resetLinkModeToPlay(bool allowOtherModes)
 {
     if (TForm2* main = m_windows.Form2)
         main->ResetLinkModeButtons(allowOtherModes);
+}
+
+void MainMenuLinks::CheckForUpdate()
+{
+    const QString& folder = m_context.programDir;
+    foundation::MessageService& messages = m_context.messages;
+    // The address has no field in Setup: a first check leaves the file with
+    // its empty key where the user can fill it in.
+    const ExtraSettings extra = ExtraSettings::read(folder);
+    if (!ExtraSettings::fileExists(folder)) {
+        if (const QString problem = extra.write(folder); !problem.isEmpty())
+            messages.ShowAlert(m_windows.Form2, problem);
+    }
+    UpdateCheckOptions options;
+    options.address = extra.UpdateAddress;
+    if (m_adjustUpdateCheck)
+        m_adjustUpdateCheck(options);
+    const UpdateOutcome outcome = UpdateCheck(std::move(options)).CheckForUpdate();
+    const QString text = messages.messageText(outcome.message());
+    switch (outcome.kind) {
+    case UpdateOutcome::Kind::NewerVersion:
+        messages.ShowNote(m_windows.Form2, text);
+        break;
+    case UpdateOutcome::Kind::Unreachable:
+        messages.ShowAlert(m_windows.Form2, text + outcome.server);
+        break;
+    case UpdateOutcome::Kind::NoNetworkLayer:
+        messages.ShowAlert(m_windows.Form2, text);
+        break;
+    case UpdateOutcome::Kind::Nothing:
+        break;
+    }
 }
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)

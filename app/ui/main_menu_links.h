@@ -3,18 +3,32 @@
 // controls where those parts live there.
 
 #include "app/tool_openers.h"
+#include "app/update_check.h"
+
+#include <functional>
+
+namespace brenkolt::foundation {
+class AppContext;
+} // namespace brenkolt::foundation
 
 namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// The menu's links; the update check, "Change directory entries", the file
-// cleaner and the viewers are not built yet, so their calls do nothing.
+// The menu's links; "Change directory entries", the file cleaner and the
+// viewers are not built yet, so their calls do nothing.
 class MainMenuLinks final : public MenuLinks {
 public:
-    explicit MainMenuLinks(WindowSet& windows) : m_windows(windows) {}
+    MainMenuLinks(WindowSet& windows, foundation::AppContext& context) : m_windows(windows), m_context(context) {}
 
-    void CheckForUpdate() override {}
+    // Fetches the version text from UpdateAddress of BrenkoltExtra.ini and
+    // tells of a newer version or of a server that cannot be reached.
+    void CheckForUpdate() override;
+    // Lets a test answer "offline?" or shorten the time-out.
+    void setUpdateCheckAdjustment(std::function<void(UpdateCheckOptions&)> adjust)
+    {
+        m_adjustUpdateCheck = std::move(adjust);
+    }
     void resetLinkModeToPlay(bool allowOtherModes) override;
     void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
@@ -29,6 +43,8 @@ public:
 
 private:
     WindowSet& m_windows;
+    foundation::AppContext& m_context;
+    std::function<void(UpdateCheckOptions&)> m_adjustUpdateCheck;
     bool m_monitorWasVisible = false;
 };
 

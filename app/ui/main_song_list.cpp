@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace brenkolt::app::ui {
@@ -34,7 +36,11 @@ namespace {
 class InfoEditorAdapter final : public songdb::InfoEditorWindow {
 public:
     InfoEditorAdapter(TForm2& main, WindowSet& windows) : m_main(main), m_windows(windows) {}
-    void restoreWindowState(const QString&) override {}
+    void restoreWindowState(const QString& setting) override
+    {
+        if (TForm22* editor = m_windows.Form22)
+            editor->InfoWindowState(setting, false, false);
+    }
     void showAndRaise() override
     {
         if (QWidget* editor = m_windows.Form22) {
@@ -47,12 +53,23 @@ public:
         if (QWidget* editor = m_windows.Form22)
             editor->setGeometry(left, top, width, height);
     }
-    void saveText() override {}
-    void clearText() override {}
+    void saveText() override
+    {
+        if (TForm22* editor = m_windows.Form22)
+            editor->btnSaveClick();
+    }
+    void clearText() override
+    {
+        if (TForm22* editor = m_windows.Form22)
+            editor->clearText();
+    }
     void closeAsPanel() override
     {
-        if (QWidget* editor = m_windows.Form22) {
+        if (TForm22* editor = m_windows.Form22) {
+            editor->InfoEditMode = false;
             editor->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+            editor->ToolBar1->hide();
+            editor->StatusBar1->hide();
             editor->hide();
         }
     }

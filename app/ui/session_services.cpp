@@ -7,6 +7,7 @@
 #include "app/ui/main_song_list.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/tform2.h"
+#include "app/ui/tform22.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "midi/midi_in_handlers.h"
@@ -105,6 +106,12 @@ void SessionServices::CloseBeatDisplay()
 {
     if (midi::ui::BeatDisplayForm* beat = m_wiring ? m_wiring->beatDisplay() : nullptr)
         beat->CloseBeatDisplay();
+}
+
+void SessionServices::InfoWindowState(const QString& StateText, bool Save, bool WithBounds)
+{
+    if (TForm22* editor = m_windows ? m_windows->Form22 : nullptr)
+        editor->InfoWindowState(StateText, Save, WithBounds);
 }
 
 void SessionServices::ApplyBeatDisplayLayout()

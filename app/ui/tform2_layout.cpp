@@ -10,6 +10,7 @@
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
 #include "app/ui/db_navigator.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform22.h"
@@ -32,6 +33,7 @@
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
+#include "songdb/info_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -206,12 +208,12 @@ void TForm2::BitBtn9Click()
     TForm22* editor = m_windows.Form22;
     if (!editor)
         return;
-    // The editor window belongs to the info editor; until it exists the button
-    // only opens and closes it.
-    if (editor->isVisible()) {
-        editor->hide();
-        BitBtn9->setStyleSheet(QString());
+    songdb::InfoPanel& panel = songList().infoPanel();
+    if (editor->InfoEditMode) {
+        panel.CloseInfoPanel();
     } else if (GroupBox13->isHidden()) {
+        panel.CloseInfoPanel();
+        editor->InfoEditMode = true;
         BitBtn9->setStyleSheet(QStringLiteral("color: #FF0000"));
         editor->show();
     }

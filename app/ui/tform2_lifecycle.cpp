@@ -135,8 +135,12 @@ void TForm2::FormCreate()
     if (m_windows.Form26)
         m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
 
-    if (driveChanged)
-        moveBookLinks(settings.setup.pdfFolder, newDrive, [](const QString& path) { return platform::driveRoot(path); });
+    if (driveChanged) {
+        const QStringList refused = moveBookLinks(settings.setup.pdfFolder, newDrive,
+                                                  [](const QString& path) { return platform::driveRoot(path); });
+        if (!refused.isEmpty())
+            m_services.prompts.ShowMessage(refused.join(QStringLiteral("\n\n")));
+    }
 
     setInitialValuesB();
 

@@ -9,6 +9,7 @@
 
 #include "app/ui/caption_translation.h"
 #include "app/ui/tform1.h"
+#include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
 #include "app/ui/tform20.h"
@@ -30,6 +31,7 @@
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "songdb/info_panel.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
@@ -145,6 +147,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form20 = create<TForm20>(created);
     Form21 = create<batch::ui::TForm21>(created);
     Form22 = create<TForm22>(created);
+    Form22->setServices({&context, services.dialogs, &Form2->songList().infoPanel().state(),
+                         [this] { Form1->syncControls(); },
+                         [this] { m_settingsFile->SetupFile(QLatin1Char('W')); }});
     Form23 = create<TForm23>(created);
     // The Set Style window's steps run on the context's clock, virtual in tests.
     auto setStyle = std::make_unique<midi::ui::TForm24>(context.clock);

@@ -127,7 +127,7 @@ public:
 WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                            midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                            platform::DesktopWindows* desktopWindows)
-    : m_menuLinks(std::make_unique<MainMenuLinks>(windows)),
+    : m_menuLinks(std::make_unique<MainMenuLinks>(windows, context)),
       m_scriptHost(std::make_unique<MainScriptHost>(windows, *m_menuLinks, settingsFile)),
       m_recordSettings(std::make_unique<script::RecordSettings>()),
       m_getStyleBox(std::make_unique<ScriptGetStyleBox>(windows)),

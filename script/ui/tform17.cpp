@@ -4,12 +4,16 @@
 
 #include "foundation/settings.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace brenkolt::script::ui {
@@ -48,25 +52,15 @@ TForm17::TForm17(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
     m_sections = new QStandardItemModel(0, kSectionCount, this);
-    HeaderControl1 = new QHeaderView(Qt::Horizontal, this);
-    HeaderControl1->setObjectName(QStringLiteral("HeaderControl1"));
-    HeaderControl1->setModel(m_sections);
-    HeaderControl1->setSectionsMovable(false);
-    HeaderControl1->setSectionsClickable(true);
-    HeaderControl1->setSectionResizeMode(QHeaderView::Fixed);
-    HeaderControl1->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    HeaderControl1->setMinimumSectionSize(0);
-    QFont bold = HeaderControl1->font();
-    bold.setBold(true);
-    HeaderControl1->setFont(bold);
     for (int i = 0; i < kSectionCount; ++i) {
         // Without a text of its own a section would show its number.
         m_sections->setHeaderData(i, Qt::Horizontal, QString(), Qt::DisplayRole);
-        HeaderControl1->resizeSection(i, kSectionWidth);
     }
+    HeaderControl1 = makeRow();
+    HeaderControl1->setObjectName(QStringLiteral("HeaderControl1"));
     // The performance enables the sections as buttons only in monitor and edit mode.
     HeaderControl1->setEnabled(false);
-    connect(HeaderControl1, &QHeaderView::sectionClicked, this, &TForm17::HeaderControl1SectionClick);
+    HeaderControl1->installEventFilter(this);
 
     GroupBox1 = make<QGroupBox>(this, "GroupBox1");
     GroupBox1->setTitle(QStringLiteral("Edit mode"));
@@ -99,6 +93,50 @@ TForm17::TForm17(QWidget* parent) : QWidget(parent)
     resize(kSectionWidth, kHeightBeforeLayout);
 }
 
+QHeaderView* TForm17::makeRow()
+{
+    auto* row = new QHeaderView(Qt::Horizontal, this);
+    row->setModel(m_sections);
+    row->setSectionsMovable(false);
+    row->setSectionsClickable(true);
+    row->setSectionResizeMode(QHeaderView::Fixed);
+    row->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->setMinimumSectionSize(0);
+    QFont bold = row->font();
+    bold.setBold(true);
+    row->setFont(bold);
+    for (int i = 0; i < kSectionCount; ++i)
+        row->resizeSection(i, kSectionWidth);
+    connect(row, &QHeaderView::sectionClicked, this, &TForm17::HeaderControl1SectionClick);
+    return row;
+}
+
+void TForm17::followHeader()
+{
+    const bool enabled = HeaderControl1->isEnabledTo(this);
+    const bool shown = !HeaderControl1->isHidden();
+    for (size_t r = 0; r < m_moreRows.size(); ++r) {
+        m_moreRows[r]->setEnabled(enabled);
+        m_moreRows[r]->setVisible(shown && int(r) + 1 < m_rowsInUse);
+    }
+}
+
+bool TForm17::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HeaderControl1) {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            followHeader();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm17::setPlacement(ShortcutBarPlacement placement)
 {
     m_placement = std::move(placement);
@@ -119,7 +157,39 @@ void TForm17::setSectionText(int section, const QString& text)
 
 int TForm17::sectionWidth(int section) const
 {
-    return HeaderControl1->isSectionHidden(section) ? 0 : HeaderControl1->sectionSize(section);
+    const int row = sectionRow(section);
+    if (row < 0)
+        return 0;
+    const QHeaderView* header = row == 0 ? HeaderControl1 : m_moreRows[size_t(row - 1)];
+    return header->sectionSize(section);
+}
+
+int TForm17::sectionRow(int section) const
+{
+    if (section < 0 || section >= kSectionCount)
+        return -1;
+    if (!HeaderControl1->isSectionHidden(section))
+        return 0;
+    for (int r = 1; r < m_rowsInUse; ++r) {
+        if (!m_moreRows[size_t(r - 1)]->isSectionHidden(section))
+            return r;
+    }
+    return -1;
+}
+
+int TForm17::roomOnMonitor() const
+{
+    int monitor = m_placement.settings ? m_placement.settings->ShortcutBarMonitor : 0;
+    if (monitor == kUnchosenMonitor)
+        monitor = monitorOfBar();
+    if (monitor >= monitorCount())
+        monitor = 0;
+    const foundation::MonitorRect r = monitorRect(monitor);
+    if (r.Right > r.Left)
+        return r.Right - r.Left;
+    if (const QScreen* shownOn = screen())
+        return shownOn->availableGeometry().width();
+    return INT_MAX;
 }
 
 int TForm17::monitorCount() const
@@ -154,7 +224,9 @@ int TForm17::placedTop(const foundation::MonitorRect& monitor) const
 {
     if (m_placement.settings && m_placement.settings->ShortcutBarOnTop)
         return monitor.Top;
-    return monitor.Top + std::abs(monitor.Bottom - monitor.Top) - kBottomMargin - ShortcutBarBottomGap;
+    // Rows beyond the first stack upwards, so the bar's bottom edge stays put.
+    const int moreRows = (m_rowsInUse - 1) * HeaderControl1->sizeHint().height();
+    return monitor.Top + std::abs(monitor.Bottom - monitor.Top) - kBottomMargin - ShortcutBarBottomGap - moreRows;
 }
 
 void TForm17::FormActivate()
@@ -163,29 +235,79 @@ void TForm17::FormActivate()
     if (pdfWordSetup)
         hide();
 
+    const int rowsBefore = m_rowsInUse;
     resize(width(), kHeightBeforeLayout);
+    // Width of each section: 0 hides it, -1 keeps it as it was ("3:").
+    std::array<int, kSectionCount> widths{};
+    std::array<int, kSectionCount> textWidths{};
     int total = 0;
     for (int i = 0; i < kSectionCount; ++i) {
         const QString text = sectionText(i);
-        if (text.trimmed().isEmpty()) {
-            HeaderControl1->setSectionHidden(i, true);
+        if (text.trimmed().isEmpty())
+            continue;
+        if (shownPart(text).isEmpty()) {
+            widths[size_t(i)] = -1;
             continue;
         }
-        // "3:" with nothing after the colon keeps the section as it was.
-        if (shownPart(text).isEmpty())
-            continue;
-        HeaderControl1->setSectionHidden(i, false);
         // A legend written for narrower fonts still shows whole: the section
         // grows to its text, never below its usual width.
-        const int textWidth = HeaderControl1->fontMetrics().horizontalAdvance(text) + kSectionTextMargin;
-        const int width = std::max(kSectionWidth, textWidth);
-        HeaderControl1->resizeSection(i, width);
-        total += width;
+        textWidths[size_t(i)] = HeaderControl1->fontMetrics().horizontalAdvance(text) + kSectionTextMargin;
+        widths[size_t(i)] = std::max(kSectionWidth, textWidths[size_t(i)]);
+        total += widths[size_t(i)];
     }
+    // Eleven sections of 140 are wider than a laptop screen. Sections first
+    // close up to their legends; what still does not fit goes on to another
+    // row rather than being cut off or pushed off the screen.
+    const int room = roomOnMonitor();
+    if (total > room) {
+        for (int i = 0; i < kSectionCount; ++i) {
+            if (widths[size_t(i)] > 0)
+                widths[size_t(i)] = std::min(room, textWidths[size_t(i)]);
+        }
+    }
+    std::array<int, kSectionCount> rowOf{};
+    std::vector<int> rowWidths{0};
+    for (int i = 0; i < kSectionCount; ++i) {
+        const int w = widths[size_t(i)];
+        if (w <= 0)
+            continue;
+        if (rowWidths.back() > 0 && rowWidths.back() + w > room)
+            rowWidths.push_back(0);
+        rowOf[size_t(i)] = int(rowWidths.size()) - 1;
+        rowWidths.back() += w;
+    }
+    m_rowsInUse = int(rowWidths.size());
+    while (int(m_moreRows.size()) + 1 < m_rowsInUse)
+        m_moreRows.push_back(makeRow());
+
     const int headerHeight = HeaderControl1->sizeHint().height();
-    HeaderControl1->setGeometry(0, 0, std::max(0, total - 2), headerHeight);
-    resize(total, headerHeight);
-    if (total == 0)
+    for (int r = 0; r <= int(m_moreRows.size()); ++r) {
+        QHeaderView* header = r == 0 ? HeaderControl1 : m_moreRows[size_t(r - 1)];
+        for (int i = 0; i < kSectionCount; ++i) {
+            const int w = widths[size_t(i)];
+            if (w < 0) {
+                // A kept section stays in the first row as it was.
+                if (r > 0)
+                    header->setSectionHidden(i, true);
+                continue;
+            }
+            const bool here = w > 0 && rowOf[size_t(i)] == r;
+            header->setSectionHidden(i, !here);
+            if (here)
+                header->resizeSection(i, w);
+        }
+        if (r < m_rowsInUse)
+            header->setGeometry(0, r * headerHeight, std::max(0, rowWidths[size_t(r)] - 2), headerHeight);
+    }
+    // A legend wider than the whole monitor is cut; its tooltip still has all of it.
+    for (int i = 0; i < kSectionCount; ++i) {
+        const bool cut = widths[size_t(i)] > 0 && widths[size_t(i)] < textWidths[size_t(i)];
+        m_sections->setHeaderData(i, Qt::Horizontal, cut ? sectionText(i) : QString(), Qt::ToolTipRole);
+    }
+    followHeader();
+    const int barWidth = *std::max_element(rowWidths.begin(), rowWidths.end());
+    resize(barWidth, headerHeight * m_rowsInUse);
+    if (barWidth == 0)
         hide();
     Label2->move(HeaderControl1->pos());
 
@@ -194,7 +316,8 @@ void TForm17::FormActivate()
     foundation::Settings& settings = *m_placement.settings;
     if (settings.ShortcutBarMonitor == kUnchosenMonitor)
         settings.ShortcutBarMonitor = monitorOfBar();
-    if (ShortcutBarFirstActivate) {
+    const bool firstActivation = ShortcutBarFirstActivate;
+    if (firstActivation) {
         if (settings.ShortcutBarMonitor >= monitorCount())
             settings.ShortcutBarMonitor = 0;
         PlaceShortcutBar(settings.ShortcutBarMonitor);
@@ -205,8 +328,39 @@ void TForm17::FormActivate()
     // In edit mode the user is moving the bar; it stays where it is.
     if (!Button1->isVisibleTo(this)) {
         const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
-        move(r.Left + (r.Right - r.Left) / 2 - width() / 2, y());
+        int top = y();
+        // At the bottom a bar that gained or lost rows keeps its bottom edge,
+        // so no row hangs below the monitor.
+        if (!firstActivation && !settings.ShortcutBarOnTop)
+            top -= (m_rowsInUse - rowsBefore) * HeaderControl1->sizeHint().height();
+        move(r.Left + (r.Right - r.Left) / 2 - width() / 2, top);
     }
+}
+
+void TForm17::layOutEditMode(int monitorButtons)
+{
+    constexpr int kInset = 8;
+    constexpr int kGap = 6;
+    constexpr int kRowTop = 22;
+    constexpr int kButtonHeight = 28;
+    constexpr int kButtonPadding = 24;
+    const int labelWidth = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
+    Label1->setGeometry(kInset, kRowTop + 2, labelWidth, 24);
+    int left = kInset + labelWidth + kGap;
+    int index = 0;
+    for (QPushButton* button : {Button2, Button3, Button4, Button5}) {
+        const bool shown = index++ < monitorButtons;
+        button->setVisible(shown);
+        if (!shown)
+            continue;
+        const int w = std::max(36, button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
+        button->setGeometry(left, kRowTop, w, kButtonHeight);
+        left += w + kGap;
+    }
+    const int backWidth = std::max(290, Button1->fontMetrics().horizontalAdvance(Button1->text()) + kButtonPadding);
+    Button1->setGeometry(left, kRowTop, backWidth, kButtonHeight);
+    GroupBox1->setGeometry(0, 0, left + backWidth + kInset, kRowTop + kButtonHeight + 10);
+    resize(std::max(width(), GroupBox1->width()), std::max(height(), GroupBox1->height()));
 }
 
 void TForm17::PlaceShortcutBar(int Monitor)

@@ -1,7 +1,9 @@
 #pragma once
 // The shortcut bar "Shortcut keys top": a borderless strip of up to eleven
 // header sections above all windows, centred at the top or bottom of one
-// monitor, with an edit mode for moving it to another monitor.
+// monitor, with an edit mode for moving it to another monitor. Legends that
+// would run past the edge of the monitor close up to their text and, if that
+// is not enough, continue in further rows, so every key stays readable.
 
 #include "foundation/monitor_table.h"
 
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QHeaderView;
@@ -46,11 +49,19 @@ public:
     QString sectionText(int section) const;
     void setSectionText(int section, const QString& text);
     int sectionWidth(int section) const; // 0 for a hidden section
+    // The row a section is shown in (0 is HeaderControl1's), -1 when hidden.
+    int sectionRow(int section) const;
+    // Rows of sections the last layout needed.
+    int rowCount() const { return m_rowsInUse; }
 
     // Lays out the sections (140 wide with text, hidden without) and places the bar.
     void FormActivate();
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
+    // Lays out "Edit mode" by the font in use: "Display on screen", the first
+    // monitorButtons of "1" to "4" (the others hidden), then "Mouse off, back
+    // to programme control"; the bar grows to hold the group.
+    void layOutEditMode(int monitorButtons);
 
     QHeaderView* HeaderControl1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -71,13 +82,25 @@ signals:
     // A click on a section while the header is enabled (monitor mode).
     void HeaderControl1SectionClick(int section);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QHeaderView* makeRow();
+    // The rows below HeaderControl1 follow its enabled and hidden state,
+    // which the performance sets on HeaderControl1 alone.
+    void followHeader();
+    // Width of the monitor the bar is placed on.
+    int roomOnMonitor() const;
     int monitorCount() const;
     int monitorOfBar() const;
     foundation::MonitorRect monitorRect(int index) const;
     int placedTop(const foundation::MonitorRect& monitor) const;
 
     QStandardItemModel* m_sections = nullptr;
+    // Rows 1, 2, ... share the sections' model with HeaderControl1.
+    std::vector<QHeaderView*> m_moreRows;
+    int m_rowsInUse = 1;
     std::array<QString, kSectionCount> m_texts;
     ShortcutBarPlacement m_placement;
 };

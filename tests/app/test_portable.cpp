@@ -2,10 +2,16 @@
 // lines move to the stick's drive.
 
 #include "app/portable_mode.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace brenkolt::app {
 namespace {
@@ -215,6 +221,119 @@ TEST_F(PortableTest, BookLinksGetTheNewDriveUnlessTheyHaveIt)
     EXPECT_EQ(m_home.read(QStringLiteral("PDF/Sub/b.BOK")),
               (QStringLiteral(" -page 1 ") + onStick(QStringLiteral("PDF/Other.pdf")) + QStringLiteral("\r\n")).toUtf8());
     EXPECT_EQ(m_home.read(QStringLiteral("PDF/c.bok")), already);
+}
+
+// A program folder that refuses every write: read-only, and a one-byte file
+// size that stops root as well (a full stick).
+class PortableOnARefusingStick : public PortableTest {
+protected:
+    void refuseWrites(const QString& folder)
+    {
+        m_readOnly << folder;
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        m_limit.emplace(1);
+    }
+    void allowWrites()
+    {
+        m_limit.reset();
+        for (const QString& folder : std::as_const(m_readOnly))
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_readOnly.clear();
+    }
+    ~PortableOnARefusingStick() override { allowWrites(); }
+
+    QStringList files() const
+    {
+        QStringList names = QDir(m_home.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return names;
+    }
+    // The standard box of a file that could not be written: its whole path
+    // and, on the next line, the system's reason.
+    static void expectRefused(const QString& message, const QString& path)
+    {
+        const QString head = QStringLiteral("Directory or file no write access: ") + path + QLatin1Char('\n');
+        EXPECT_TRUE(message.startsWith(head)) << qPrintable(message);
+        EXPECT_FALSE(message.mid(head.size()).trimmed().isEmpty()) << "no reason in: " << qPrintable(message);
+    }
+
+private:
+    QStringList m_readOnly;
+    std::optional<test::FileSizeLimit> m_limit;
+};
+
+TEST_F(PortableOnARefusingStick, AMissingLastConfigThatCannotBeWrittenIsSaidOnceWithPathAndReason)
+{
+    writeConfig(0, configLines(QStringLiteral("/drv/E/Brk/"), QStringLiteral("/drv/E/Ws/")));
+    m_prompts.answer = false;
+    const QStringList before = files();
+    refuseWrites(m_home.path());
+    const PortableOutcome outcome = runPortableMode(m_env, m_prompts, false);
+    allowWrites();
+
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    expectRefused(m_prompts.messages[0], m_home.file(QStringLiteral("LastConfig.ini")));
+    EXPECT_TRUE(m_prompts.messages[1].startsWith(QStringLiteral("0 banks in ")));
+    EXPECT_FALSE(outcome.terminate);
+    EXPECT_EQ(files(), before) << "nothing half-written is left behind";
+}
+
+TEST_F(PortableOnARefusingStick, LastConfigNamingAMissingConfigurationKeepsItsNumber)
+{
+    m_home.write(QStringLiteral("LastConfig.ini"), "4\r\n");
+    m_prompts.answer = false;
+    const QStringList before = files();
+    refuseWrites(m_home.path());
+    const PortableOutcome outcome = runPortableMode(m_env, m_prompts, false);
+    allowWrites();
+
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    expectRefused(m_prompts.messages[0], m_home.file(QStringLiteral("LastConfig.ini")));
+    EXPECT_EQ(m_prompts.messages[1], m_home.file(QStringLiteral("4_DirectoryV13.ini not found! ")));
+    EXPECT_TRUE(outcome.terminate);
+    EXPECT_EQ(m_home.read(QStringLiteral("LastConfig.ini")), QByteArray("4\r\n"));
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(PortableOnARefusingStick, NeitherLastConfigNorConfigurationRepeatsTheSameFailure)
+{
+    m_prompts.answer = false;
+    refuseWrites(m_home.path());
+    runPortableMode(m_env, m_prompts, false);
+    allowWrites();
+
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    expectRefused(m_prompts.messages[0], m_home.file(QStringLiteral("LastConfig.ini")));
+    EXPECT_TRUE(m_prompts.messages[1].endsWith(QStringLiteral("0_DirectoryV13.ini not found! ")));
+    EXPECT_FALSE(QFile::exists(m_home.file(QStringLiteral("LastConfig.ini"))));
+}
+
+TEST_F(PortableOnARefusingStick, AnAcceptedMoveThatCannotBeWrittenNamesEachFileAndKeepsIt)
+{
+    m_home.write(QStringLiteral("LastConfig.ini"), "1\r\n");
+    const QStringList config = configLines(QStringLiteral("/drv/E/Brk/"), QStringLiteral("/drv/E/Ws/"));
+    writeConfig(1, config);
+    const QByteArray mainFile = joinLines(mainLines(QStringLiteral("/drv/E/PDF")));
+    m_home.write(QStringLiteral("BrenkoltV13.ini"), mainFile);
+    m_home.write(QStringLiteral("PDF/a.bok"), " -page 3 /drv/E/PDF/Song.pdf\r\n");
+    const QStringList before = files();
+
+    refuseWrites(m_home.path());
+    refuseWrites(m_home.file(QStringLiteral("PDF")));
+    const PortableOutcome outcome = runPortableMode(m_env, m_prompts, true);
+    const QStringList bookProblems = moveBookLinks(m_home.file(QStringLiteral("PDF")), m_home.path(), m_env.driveRoot);
+    allowWrites();
+
+    EXPECT_TRUE(outcome.driveChanged);
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    expectRefused(m_prompts.messages[0], m_home.file(QStringLiteral("BrenkoltV13.ini")));
+    expectRefused(m_prompts.messages[1], m_home.file(QStringLiteral("1_DirectoryV13.ini")));
+    ASSERT_EQ(bookProblems.size(), 1);
+    expectRefused(bookProblems[0], m_home.file(QStringLiteral("PDF/a.bok")));
+    EXPECT_EQ(m_home.read(QStringLiteral("BrenkoltV13.ini")), mainFile);
+    EXPECT_EQ(m_home.read(QStringLiteral("1_DirectoryV13.ini")), joinLines(config));
+    EXPECT_EQ(m_home.read(QStringLiteral("PDF/a.bok")), QByteArray(" -page 3 /drv/E/PDF/Song.pdf\r\n"));
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(QDir(m_home.file(QStringLiteral("PDF"))).entryList(QDir::Files), QStringList{QStringLiteral("a.bok")});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,6 +142,34 @@ void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
                       .arg(available);
 }
 
+// A header standing on its own (the shortcut bar's) shows its sections' texts
+// like a row of labels: each must fit its section and the part of the section
+// the header shows.
+void checkHeaderSections(const QHeaderView* header, const QWidget* window, QStringList& faults)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    const QFontMetrics fm = header->fontMetrics();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const QString text = header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int left = header->sectionViewportPosition(section);
+        const int shown = qMin(header->sectionSize(section), header->viewport()->width() - left);
+        const int needed = fm.horizontalAdvance(text) + 2 * margin;
+        if (needed > shown)
+            faults << QStringLiteral("%1: section %2 \"%3\" needs %4 px, shows %5")
+                          .arg(pathOf(header, window))
+                          .arg(section)
+                          .arg(text)
+                          .arg(needed)
+                          .arg(shown);
+    }
+}
+
 // A label without text or picture draws nothing: a place held for a picture.
 bool drawsNothing(const QWidget* w)
 {
@@ -193,6 +222,8 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
             faults << QStringLiteral("%1: %2 lies outside its parent %3")
                           .arg(pathOf(child, window), rectText(child->geometry()), rectText(parent->rect()));
         checkText(child, window, faults);
+        if (const auto* header = qobject_cast<const QHeaderView*>(child))
+            checkHeaderSections(header, window, faults);
     }
     for (int i = 0; i < children.size(); ++i) {
         for (int j = i + 1; j < children.size(); ++j) {

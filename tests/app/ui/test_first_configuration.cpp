@@ -257,4 +257,26 @@ TEST_F(FirstConfigurationTest, ExitOnAnUnwritableProgramFolderSaysSoAndKeepsTheF
         << "no half-written file is left beside them";
 }
 
+// The portable start on a stick that refuses writes says that LastConfig.ini
+// could not be made, where and why, instead of going on as if it had been.
+TEST_F(FirstConfigurationTest, ThePortableStartOnAnUnwritableStickSaysLastConfigWasNotWritten)
+{
+    writeConfiguration(0);
+    createConfigurationFolders(0);
+    context.executablePath = home.path() + QStringLiteral("BrenkoltUsb");
+    context.arguments = {context.executablePath};
+    const QString lastConfig = home.file(QStringLiteral("LastConfig.ini"));
+    ASSERT_FALSE(QFileInfo::exists(lastConfig));
+    {
+        const UnwritableFolder unwritable(home.path());
+        start();
+    }
+    const QStringList failures =
+        prompts.boxes.filter(QStringLiteral("Directory or file no write access: ") + lastConfig + QLatin1Char('\n'));
+    ASSERT_EQ(failures.size(), 1) << prompts.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(failures.first().section(QLatin1Char('\n'), 1).trimmed().isEmpty()) << "the system's reason";
+    EXPECT_FALSE(QFileInfo::exists(lastConfig));
+    EXPECT_TRUE(main().windowTitle().contains(QStringLiteral("BrenkoltUsb"))) << "the portable start ran";
+}
+
 } // namespace

@@ -71,6 +71,12 @@ class ScriptedDialogs final : public app::ui::DialogService {
 public:
     QString chooseFolder(QWidget*, const QString&) override { return next(QStringLiteral("folder")); }
     QString chooseFile(QWidget*, const QString&) override { return next(QStringLiteral("file")); }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return next(QStringLiteral("open")); }
+    QString chooseSaveFile(QWidget*, const QString& start, const QString&) override
+    {
+        saveOffered = start;
+        return next(QStringLiteral("save"));
+    }
     QColor chooseColour(QWidget*, const QColor& start) override
     {
         asked << QStringLiteral("colour");
@@ -85,6 +91,7 @@ public:
     std::deque<QString> answers;
     std::deque<QColor> colours;
     QColor colourOffered;
+    QString saveOffered;
     QStringList asked;
 
 private:

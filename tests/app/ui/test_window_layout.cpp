@@ -4,6 +4,7 @@
 
 #include "tests/app/ui/layout_faults.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/test_setup_fixture.h"
 
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -31,11 +32,18 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include "app/ui/main_display_host.h"
+#include "app/ui/performance_parts.h"
+#include "bank/bank_analyzer.h"
+#include "perform/shortcut_bar_texts.h"
 #include "app/language_choice.h"
 #include "app/setup_options.h"
 #include "foundation/captions.h"
+#include "foundation/last_config.h"
+#include "foundation/settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -43,6 +51,8 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -52,6 +62,29 @@ namespace {
 
 class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    // The language of the test, on the smallest screen the windows are made for.
+    void startInLanguage(QTranslator& captions, int monitors = 1)
+    {
+        context.LanguageCode = QLatin1String(GetParam());
+        context.texts.load(context.LanguageCode);
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode,
+                                      context.programDir);
+        QList<platform::ScreenInfo> screens;
+        for (int i = 0; i < monitors; ++i) {
+            const QRect whole(i * kSmallScreenWidth, 0, kSmallScreenWidth, kSmallScreenHeight);
+            screens.append({whole, whole.adjusted(0, 0, 0, -40)});
+        }
+        desktop.setScreens(screens);
+        start();
+    }
+    void expectNoFaults(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " " << state << " (" << GetParam()
+                                      << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
     QList<QWidget*> allWindows() const
     {
         const app::ui::WindowSet& w = *windows;
@@ -83,6 +116,139 @@ TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
     QCoreApplication::removeTranslator(&captions);
 }
 
+// The shortcut bar as a performance fills it: ten number-pad captions from the
+// caption file and the registration sequence in the eleventh section.
+TEST_P(WindowLayoutTest, TheFilledShortcutBarShowsEveryLegendOnASmallScreen)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    QByteArray lines;
+    const char* names[] = {"Intro with drum fill", "Verse piano and pad", "Pre-chorus strings", "Chorus full band",
+                           "Bridge organ solo",    "Guitar solo",          "Break acoustic",     "Last chorus key up",
+                           "Ending rit.",          "Encore medley"};
+    for (int i = 0; i < 10; ++i)
+        lines += QByteArray::number(i + 1) + ':' + names[i] + ".yms\r\n";
+    home.write(QStringLiteral("NPS/Bank/Default.nps"), lines);
+    context.settings.setup.regSequence = true;
+    bank::RegistrationSequenceInfo& sequence = session->analyzer().state().sequence;
+    sequence.RegSequenceActive = true;
+    sequence.RegistrationSequence[0] = 12;
+    sequence.RegistrationSequence[1] = 13;
+    sequence.RegistrationSequence[2] = 14;
+
+    app::ui::PerformanceParts* parts = wiring->performance();
+    ASSERT_NE(parts, nullptr);
+    parts->legends->LoadShortcutBarCaptions(QStringLiteral("/songs/Bank/Pop/Hallelujah.S917.RGT"));
+    script::ui::TForm17& bar = *windows->Form17;
+    ASSERT_TRUE(bar.isVisible());
+    for (int section = 0; section < script::ui::TForm17::kSectionCount; ++section)
+        EXPECT_FALSE(bar.sectionText(section).isEmpty()) << section;
+    expectNoFaults(&bar, "filled");
+    const QRect screen(0, 0, kSmallScreenWidth, kSmallScreenHeight);
+    EXPECT_TRUE(screen.contains(bar.frameGeometry())) << bar.frameGeometry().x() << "," << bar.frameGeometry().y();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The bar's edit mode, reached from display mode's key legend, on two monitors
+// so that the monitor buttons show as well.
+TEST_P(WindowLayoutTest, TheShortcutBarInEditModeShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions, 2);
+    app::ui::PerformanceParts* parts = wiring->performance();
+    ASSERT_NE(parts, nullptr);
+    parts->legends->ShowMonitorFunctions();
+    script::ui::TForm17& bar = *windows->Form17;
+    ASSERT_TRUE(bar.isVisible());
+    parts->displayHost->openEditMode();
+    ASSERT_TRUE(bar.Button1->isVisibleTo(&bar));
+    ASSERT_TRUE(bar.Button3->isVisibleTo(&bar));
+    expectNoFaults(&bar, "in edit mode");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The info editor opened by "Info" with its menu, toolbar and status line.
+TEST_P(WindowLayoutTest, TheInfoEditorForEditingShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    windows->Form22->InfoEditMode = true;
+    windows->Form22->show();
+    ASSERT_TRUE(windows->Form22->ToolBar1->isVisibleTo(windows->Form22));
+    expectNoFaults(windows->Form22, "for editing");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The main window after "Memory on" shows the memory toggles below the
+// "Memory" title.
+TEST_P(WindowLayoutTest, TheMainWindowWithMemoryOnShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    main().show();
+    auto* memory = main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"));
+    ASSERT_TRUE(memory->isCheckable());
+    memory->click();
+    ASSERT_TRUE(memory->isChecked());
+    expectNoFaults(&main(), "with Memory on");
+    memory->click();
+    expectNoFaults(&main(), "with Memory off again");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// Setup as the user sees it after choosing another configuration, and the
+// Memory locations window reached from it.
+class SetupLayoutTest : public ::testing::TestWithParam<const char*>, public SetupFixture {
+protected:
+    void expectNoFaults(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << " " << state << " (" << GetParam()
+                                      << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+};
+
+TEST_P(SetupLayoutTest, SetupAfterChoosingAConfigurationShowsAllItsControls)
+{
+    context.LanguageCode = QLatin1String(GetParam());
+    context.texts.load(context.LanguageCode);
+    messages.setTexts(&context.texts);
+    context.settings = foundation::Settings::initial([this](const QString& key) { return context.text(key); });
+    QTranslator captions;
+    app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode, context.programDir);
+    desktop.setScreens({{QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight),
+                         QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight - 40)}});
+    for (int n : {1, 2}) {
+        writeConfiguration(n);
+        createConfigurationFolders(n);
+    }
+    foundation::writeLastConfig(home.path(), 1);
+    start();
+    main().MenuItem3Click(); // the main menu's "Setup"
+    setup().show();
+    setup().FormActivate();
+    expectNoFaults(&setup(), "with configuration 1");
+
+    QComboBox* configurations = setup().comboBox(2);
+    configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
+    ASSERT_GE(configurations->currentIndex(), 0);
+    setup().ComboBox2Change();
+    ASSERT_FALSE(terminated);
+    setup().FormActivate();
+    EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
+    expectNoFaults(&setup(), "after choosing configuration 2");
+
+    // "Select folder" of the PList folder asks for its folder name in Memory
+    // locations while no name is set for it.
+    setup().pickerClick(QStringLiteral("Button23"));
+    ASSERT_TRUE(locations().isVisible());
+    expectNoFaults(&locations(), "opened from Setup");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SetupLayoutTest, ::testing::Values("EN", "DE"));
+
 // German mode shows German captions from the project's catalogue; English mode
 // keeps the windows' own captions.
 TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
@@ -105,6 +271,7 @@ TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
                                  : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
     EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
+    EXPECT_EQ(windows->Form22->btnSave->text(), german ? QStringLiteral("Speichern") : QStringLiteral("Save"));
     // Captions set while the program runs come from the same catalogue.
     EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->text(),
               german ? QStringLiteral("Speicher an") : QStringLiteral("Memory on"));

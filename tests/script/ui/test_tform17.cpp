@@ -7,7 +7,9 @@
 #include "foundation/settings.h"
 #include "tests/support/qt_print.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,153 @@ TEST_F(ShortcutBarWindow, TheAdapterCarriesThePerformancesRequests)
               form.HeaderControl1->fontMetrics().horizontalAdvance(QStringLiteral("S_key=Script show")));
     bar.hideBar();
     EXPECT_FALSE(bar.barVisible());
+}
+
+// A number-pad legend as long as musicians write them, and the registration
+// sequence after it: eleven sections of at least 140 do not fit a laptop.
+QStringList elevenLegends()
+{
+    QStringList legends;
+    for (int i = 1; i <= 10; ++i)
+        legends << QStringLiteral("%1:Verse with fill-in %1").arg(i);
+    legends << QStringLiteral("Reg. Sequ: 12 < [ 13 ] > 14");
+    return legends;
+}
+
+QHeaderView* rowShowing(const TForm17& form, int section)
+{
+    for (QHeaderView* row : form.findChildren<QHeaderView*>()) {
+        if (!row->isHidden() && !row->isSectionHidden(section))
+            return row;
+    }
+    return nullptr;
+}
+
+void clickSection(QHeaderView& row, int section)
+{
+    const QPoint at(row.sectionViewportPosition(section) + row.sectionSize(section) / 2, row.height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, row.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, row.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(row.viewport(), &release);
+}
+
+class ShortcutBarOnASmallMonitor : public ShortcutBarWindow {
+protected:
+    void SetUp() override
+    {
+        ShortcutBarWindow::SetUp();
+        monitors[0] = {0, 0, 1366, 768, 683, 384};
+    }
+
+    // Every legend is shown whole, every row lies on the monitor.
+    void expectEveryLegendReadable()
+    {
+        const QFontMetrics metrics(form.HeaderControl1->font());
+        for (int section = 0; section < TForm17::kSectionCount; ++section) {
+            if (form.sectionText(section).isEmpty())
+                continue;
+            QHeaderView* row = rowShowing(form, section);
+            ASSERT_NE(row, nullptr) << section;
+            EXPECT_GT(form.sectionWidth(section), metrics.horizontalAdvance(form.sectionText(section))) << section;
+            EXPECT_LE(row->sectionViewportPosition(section) + row->sectionSize(section), row->width() + 2)
+                << section;
+        }
+        EXPECT_LE(form.width(), 1366);
+        EXPECT_GE(form.x(), 0);
+        EXPECT_LE(form.x() + form.width(), 1366);
+        EXPECT_LE(form.y() + form.height(), 768);
+    }
+};
+
+TEST_F(ShortcutBarOnASmallMonitor, ElevenLegendsWrapIntoRowsThatFitTheMonitor)
+{
+    const QStringList legends = elevenLegends();
+    for (int i = 0; i < legends.size(); ++i)
+        form.setSectionText(i, legends[i]);
+    form.show();
+    form.FormActivate();
+    expectEveryLegendReadable();
+    EXPECT_GE(form.rowCount(), 2);
+    EXPECT_EQ(form.height(), form.rowCount() * form.HeaderControl1->height());
+    EXPECT_EQ(form.sectionRow(0), 0);
+    const int last = legends.size() - 1;
+    EXPECT_EQ(form.sectionRow(last), form.rowCount() - 1);
+    // The sections keep their order, row by row.
+    for (int i = 1; i < legends.size(); ++i)
+        EXPECT_GE(form.sectionRow(i), form.sectionRow(i - 1)) << i;
+
+    // Rows below the first follow the header's state that the performance sets.
+    QHeaderView* lastRow = rowShowing(form, last);
+    ASSERT_NE(lastRow, nullptr);
+    ASSERT_NE(lastRow, form.HeaderControl1);
+    EXPECT_FALSE(lastRow->isEnabled());
+    form.HeaderControl1->setEnabled(true);
+    EXPECT_TRUE(lastRow->isEnabled());
+    QList<int> clicked;
+    QObject::connect(&form, &TForm17::HeaderControl1SectionClick, &form, [&clicked](int s) { clicked << s; });
+    clickSection(*lastRow, last);
+    EXPECT_EQ(clicked, QList<int>{last});
+    form.HeaderControl1->hide();
+    EXPECT_TRUE(lastRow->isHidden());
+    form.HeaderControl1->show();
+    EXPECT_FALSE(lastRow->isHidden());
+
+    // Fewer legends go back to one row, and the second row disappears.
+    for (int i = 4; i < TForm17::kSectionCount; ++i)
+        form.setSectionText(i, QString());
+    form.FormActivate();
+    EXPECT_EQ(form.rowCount(), 1);
+    EXPECT_TRUE(lastRow->isHidden());
+    EXPECT_EQ(form.width(), 4 * form.sectionWidth(0));
+}
+
+TEST_F(ShortcutBarOnASmallMonitor, ShortLegendsCloseUpInOneRow)
+{
+    // Eleven sections of 140 are 1540 wide; closed up to their texts they fit.
+    for (int i = 0; i < TForm17::kSectionCount; ++i)
+        form.setSectionText(i, QStringLiteral("%1:Fill").arg(i));
+    form.FormActivate();
+    EXPECT_EQ(form.rowCount(), 1);
+    EXPECT_LT(form.sectionWidth(0), TForm17::kSectionWidth);
+    expectEveryLegendReadable();
+}
+
+TEST_F(ShortcutBarOnASmallMonitor, AtTheBottomMoreRowsGrowUpwards)
+{
+    settings.ShortcutBarOnTop = false;
+    form.setSectionText(0, QStringLiteral("1:Intro"));
+    form.FormActivate();
+    EXPECT_EQ(form.y(), 768 - 40);
+    const int bottom = form.y() + form.height();
+
+    const QStringList legends = elevenLegends();
+    for (int i = 0; i < legends.size(); ++i)
+        form.setSectionText(i, legends[i]);
+    form.FormActivate();
+    ASSERT_GE(form.rowCount(), 2);
+    EXPECT_EQ(form.y() + form.height(), bottom);
+    expectEveryLegendReadable();
+
+    // Placed anew, the bar keeps the same bottom edge.
+    form.PlaceShortcutBar(0);
+    EXPECT_EQ(form.y() + form.height(), bottom);
+}
+
+TEST_F(ShortcutBarOnASmallMonitor, ALegendWiderThanTheMonitorKeepsItsTextAsTooltip)
+{
+    const QString endless = QStringLiteral("1:") + QString(400, QLatin1Char('W'));
+    form.setSectionText(0, endless);
+    form.setSectionText(1, QStringLiteral("2:Verse"));
+    form.FormActivate();
+    EXPECT_EQ(form.sectionWidth(0), 1366);
+    EXPECT_EQ(form.width(), 1366);
+    EXPECT_EQ(form.sectionRow(1), 1);
+    const QAbstractItemModel* sections = form.HeaderControl1->model();
+    EXPECT_EQ(sections->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), endless);
+    EXPECT_TRUE(sections->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
 }
 
 } // namespace

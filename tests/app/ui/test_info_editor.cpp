@@ -1,0 +1,302 @@
+// The info editor in the program's windows: the read-only panel beside the
+// song list and the editing window behind "Info", New, Save and Exit with
+// their questions, the unsaved-text threshold, the status line and the
+// stored panel position.
+
+#include "tests/app/ui/program_wiring_fixture.h"
+
+#include "app/info_editor_rules.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform2.h"
+#include "app/ui/tform22.h"
+#include "platform/rtf/rtf_document.h"
+#include "songdb/info_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QToolButton>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class InfoEditorTest : public ProgramWiring {
+protected:
+    InfoEditorTest()
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        startProgram();
+        context.settings.setup.infoFolder = home.path() + QStringLiteral("InfoFile");
+    }
+
+    app::ui::TForm22& editor() { return *windows->Form22; }
+    songdb::InfoPanel& panel() { return main().songList().infoPanel(); }
+    songdb::InfoPanelState& state() { return panel().state(); }
+
+    QString writeInfo(const QString& relative, const QString& text)
+    {
+        QTextDocument document;
+        document.setPlainText(text);
+        home.write(relative, platform::writeRtf(document));
+        return home.file(relative);
+    }
+    void type(const QString& text)
+    {
+        QTextCursor cursor = editor().RichEdit1->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        editor().RichEdit1->setTextCursor(cursor);
+        editor().RichEdit1->insertPlainText(text);
+    }
+    QString status() const { return windows->Form22->StatusBar1->currentMessage(); }
+};
+
+TEST_F(InfoEditorTest, ASelectedSongShowsItsTextAsAReadOnlyPanelWithoutFrame)
+{
+    state().InfoFileName = writeInfo(QStringLiteral("InfoFile/Pop/Abba.rtf"), QStringLiteral("Capo 2\nSlow intro"));
+    context.settings.InfoWindowSetting = QStringLiteral("1;100;200;300;40;");
+    panel().ShowInfoPanel(context.settings.InfoWindowSetting);
+
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_FALSE(editor().InfoEditMode);
+    EXPECT_TRUE(editor().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(editor().RichEdit1->isReadOnly());
+    EXPECT_FALSE(editor().ToolBar1->isVisibleTo(&editor()));
+    EXPECT_FALSE(editor().StatusBar1->isVisibleTo(&editor()));
+    EXPECT_FALSE(editor().MainMenu1->isVisibleTo(&editor()));
+    EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Capo 2\nSlow intro"));
+    EXPECT_EQ(editor().RichEdit1->textCursor().position(), 0);
+    EXPECT_TRUE(state().InfoTextSaved);
+    EXPECT_TRUE(context.settings.setup.showInfo);
+    EXPECT_EQ(editor().geometry().topLeft(), QPoint(100, 200));
+    EXPECT_EQ(editor().width(), 300);
+    EXPECT_EQ(editor().height(), 50) << "a panel is at least 50 high";
+}
+
+TEST_F(InfoEditorTest, InfoOpensTheSongsTextForEditingAndClosesItAgain)
+{
+    state().InfoFileName = writeInfo(QStringLiteral("InfoFile/Pop/Abba.rtf"), QStringLiteral("Capo 2"));
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_TRUE(editor().InfoEditMode);
+    EXPECT_FALSE(editor().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(editor().RichEdit1->isReadOnly());
+    EXPECT_TRUE(editor().ToolBar1->isVisibleTo(&editor()));
+    EXPECT_TRUE(editor().StatusBar1->isVisibleTo(&editor()));
+    EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Capo 2"));
+    EXPECT_EQ(editor().InfoEditFileName, QStringLiteral("Abba.rtf"));
+    EXPECT_EQ(status(), app::ShowInfoStatusText(0, 0, 6, home.file(QStringLiteral("InfoFile/Pop")), QStringLiteral("Abba.rtf")));
+
+    main().BitBtn9Click();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_FALSE(editor().InfoEditMode);
+}
+
+TEST_F(InfoEditorTest, ThreeCharactersAreNoChangeTheFourthIs)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    type(QStringLiteral("abc"));
+    EXPECT_TRUE(state().InfoTextSaved);
+    type(QStringLiteral("d"));
+    EXPECT_FALSE(state().InfoTextSaved);
+}
+
+TEST_F(InfoEditorTest, NewFromTheTemplateTargetsTheMissingInfoFile)
+{
+    writeInfo(QStringLiteral("WorkSt/Info/Info.rtf"), QStringLiteral("Key:\nTempo:"));
+    const QString missing = home.file(QStringLiteral("InfoFile/Rock/Queen.rtf"));
+    state().InfoFileName = missing + QLatin1Char('*');
+    editor().InfoEditMode = true;
+    messages.answerNext(true, QStringLiteral("Info.rtf"));
+    editor().btnNewClick();
+
+    EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Key:\nTempo:"));
+    EXPECT_FALSE(state().InfoTextSaved) << "a new text from the template is unsaved";
+    EXPECT_EQ(state().InfoFileName, missing);
+    EXPECT_EQ(editor().InfoEditFileName, QStringLiteral("Queen.rtf"));
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("InfoFile/Rock"))).isDir()) << "the folder is made";
+
+    // Save offers that name and folder and writes the text there.
+    dialogs.answers.push_back(missing);
+    editor().btnSaveClick();
+    EXPECT_EQ(dialogs.saveOffered, missing);
+    EXPECT_TRUE(state().InfoTextSaved);
+    QTextDocument saved;
+    ASSERT_TRUE(platform::readRtf(home.read(QStringLiteral("InfoFile/Rock/Queen.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Key:\nTempo:"));
+}
+
+TEST_F(InfoEditorTest, NewWithoutTemplateOrAnsweredNo)
+{
+    state().InfoFileName = home.file(QStringLiteral("InfoFile/Rock/Queen.rtf*"));
+    editor().InfoEditMode = true;
+    // Yes, but no template: the editor stays empty and nothing else changes.
+    messages.answerNext(true);
+    editor().btnNewClick();
+    EXPECT_TRUE(editor().RichEdit1->toPlainText().isEmpty());
+    EXPECT_TRUE(state().InfoFileName.endsWith(QLatin1Char('*')));
+
+    messages.answerNext(false);
+    editor().btnNewClick();
+    EXPECT_TRUE(state().InfoTextSaved);
+    EXPECT_EQ(editor().InfoEditFileName, QStringLiteral("Untitled.rtf"));
+    EXPECT_EQ(editor().InfoEditDir, context.settings.setup.infoFolder);
+    EXPECT_EQ(status(), app::ShowInfoStatusText(0, 0, 0, context.settings.setup.infoFolder, QStringLiteral("Untitled.rtf")));
+}
+
+TEST_F(InfoEditorTest, ExitAsksAboutAnUnsavedTextAndHidesWhateverTheAnswer)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    editor().ToolButton5Click();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(shown().isEmpty()) << "saved text: no question";
+
+    editor().InfoEditMode = true;
+    editor().show();
+    editor().InfoEditFileName = QStringLiteral("Untitled.rtf");
+    editor().InfoEditDir = home.path();
+    type(QStringLiteral("Notes for the bridge"));
+    messages.answerNext(false, QStringLiteral("Untitled.rtf"));
+    editor().ToolButton5Click();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_FALSE(editor().InfoEditMode);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "No: nothing is saved";
+}
+
+TEST_F(InfoEditorTest, ABrokenInfoFileIsSaidAndTheEditorStaysUsable)
+{
+    home.write(QStringLiteral("InfoFile/Pop/Broken.rtf"), "this is no rtf");
+    state().InfoFileName = home.file(QStringLiteral("InfoFile/Pop/Broken.rtf"));
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("no RTF")));
+    messages.clear();
+
+    // The "*" name of a missing file opened for editing: said, no crash.
+    main().BitBtn9Click();
+    state().InfoFileName = home.file(QStringLiteral("InfoFile/Pop/Missing.rtf*"));
+    main().BitBtn9Click();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("does not exist")));
+    type(QStringLiteral("still works"));
+    EXPECT_TRUE(editor().RichEdit1->toPlainText().endsWith(QStringLiteral("still works")));
+}
+
+TEST_F(InfoEditorTest, ShowInfoAndSetScreenPosStoreThePanelState)
+{
+    // Setup's "Show info" stores its flag and leaves the bounds alone.
+    main().MenuItem3Click();
+    setup().show();
+    context.settings.InfoWindowSetting = QStringLiteral("0;10;20;30;40;");
+    QCheckBox* showInfo = setup().checkBox(21);
+    showInfo->click();
+    ASSERT_TRUE(showInfo->isChecked());
+    EXPECT_EQ(context.settings.InfoWindowSetting, QStringLiteral("1;10;20;30;40;"));
+    showInfo->click();
+    EXPECT_EQ(context.settings.InfoWindowSetting, QStringLiteral("0;10;20;30;40;"));
+    setup().hide();
+
+    editor().InfoEditMode = true;
+    editor().show();
+    editor().setGeometry(40, 200, 993, 285);
+    QApplication::processEvents();
+    const int textHeight = editor().RichEdit1->height();
+    editor().ToolButton4Click();
+    EXPECT_EQ(context.settings.InfoWindowSetting,
+              QStringLiteral("0;40;%1;993;%2;").arg(200 + 285 - textHeight).arg(textHeight));
+    EXPECT_TRUE(home.read(QStringLiteral("BrenkoltV13.ini")).contains(context.settings.InfoWindowSetting.toLatin1()))
+        << "the settings are written";
+}
+
+TEST_F(InfoEditorTest, FormattingChangesTheSelectionAndTheToolbarFollowsTheCaret)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    type(QStringLiteral("Intro soft\nVerse"));
+    QTextCursor cursor = editor().RichEdit1->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor); // "Intro"
+    editor().RichEdit1->setTextCursor(cursor);
+
+    editor().BtnBoldClick();
+    dialogs.colours.push_back(QColor(255, 0, 0));
+    editor().BtnFontColorClick();
+    dialogs.colours.push_back(QColor(255, 255, 0));
+    editor().BtnBgColorClick();
+    editor().cboFontSize->setCurrentIndex(4); // 16
+    editor().cboFontSizeSelect();
+
+    const auto formatAt = [this](int position) {
+        QTextCursor at(editor().RichEdit1->document());
+        at.setPosition(position);
+        return at.charFormat(); // the character before the position
+    };
+    EXPECT_EQ(formatAt(3).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(3).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatAt(3).background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(formatAt(3).fontPointSize(), 16);
+    EXPECT_NE(formatAt(8).fontWeight(), QFont::Bold) << "outside the selection nothing changed";
+    EXPECT_EQ(editor().InfoFontSizeIndex, 4);
+
+    // The caret in the bold word: the toolbar shows bold and the status line
+    // its line and column.
+    cursor.setPosition(2);
+    editor().RichEdit1->setTextCursor(cursor);
+    EXPECT_TRUE(editor().BtnBold->isChecked());
+    EXPECT_EQ(editor().cboFontSize->currentText(), QStringLiteral("16"));
+    cursor.setPosition(13); // line 2, after "Ve"
+    editor().RichEdit1->setTextCursor(cursor);
+    EXPECT_FALSE(editor().BtnBold->isChecked());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Line:    2 Col:    3       Total Characters:   16")))
+        << qPrintable(status());
+}
+
+TEST_F(InfoEditorTest, TheClipboardButtonsCopyAndPasteInTheText)
+{
+    state().InfoFileName.clear();
+    editor().InfoEditMode = true;
+    editor().show();
+    type(QStringLiteral("Capo 2"));
+    editor().RichEdit1->selectAll();
+    editor().RichEdit1->setFocus();
+    editor().ClipboClick();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Capo 2"));
+
+    QTextCursor end = editor().RichEdit1->textCursor();
+    end.movePosition(QTextCursor::End);
+    editor().RichEdit1->setTextCursor(end);
+    editor().InsertClick();
+    QApplication::processEvents();
+    EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Capo 2Capo 2"));
+}
+
+TEST_F(InfoEditorTest, ClosingTheEditorPutsTheWindowWhereItWasEdited)
+{
+    state().InfoFileName.clear();
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().InfoEditMode);
+    editor().setGeometry(120, 130, 700, 300);
+    editor().ToolButton5Click();
+    EXPECT_EQ(state().InfoPanelLeft, 120);
+    EXPECT_EQ(state().InfoPanelWidth, 700);
+    panel().CloseInfoPanel();
+    EXPECT_EQ(editor().geometry(), QRect(120, 130, 700, 300));
+}
+
+} // namespace
+} // namespace brenkolt::test
