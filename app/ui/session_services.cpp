@@ -11,6 +11,7 @@
 #include "app/ui/window_wiring.h"
 #include "midi/midi_in_handlers.h"
 #include "perform/external_viewers.h"
+#include "perform/script_file_sorting.h"
 #include "midi/ui/beat_display_form.h"
 #include "platform/dbf/table.h"
 #include "playlist/listen_table.h"
@@ -113,6 +114,11 @@ void SessionServices::ApplyBeatDisplayLayout()
         beat->ApplyBeatDisplayLayout();
     else
         m_layoutPending = true;
+}
+
+void SessionServices::SortScriptFiles()
+{
+    perform::SortScriptFiles(m_session.programDir());
 }
 
 void SessionServices::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)

@@ -13,6 +13,7 @@
 #include "bank/ui/analysis_view.h"
 #include "batch/ui/tform11.h"
 #include "songdb/song_grid_actions.h"
+#include "songdb/ui/on_screen_keyboard_tabs.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
 
@@ -155,6 +156,8 @@ void TForm2::buildControls()
     Edit3->hide();
     BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
     CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
+    // A keyboard opened on an empty filter starts with capitals.
+    CheckBox9->setChecked(true);
     CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
     CheckBox11->setChecked(true);
     CheckBox11->hide();
@@ -363,6 +366,23 @@ songdb::ui::SongFilterControls TForm2::songFilterControls() const
     c.ComboBox2 = ComboBox2;
     c.TabControl1 = TabControl1;
     c.DBGrid1 = m_songGrid;
+    return c;
+}
+
+songdb::ui::OnScreenKeyboardControls TForm2::onScreenKeyboardControls()
+{
+    songdb::ui::OnScreenKeyboardControls c;
+    c.TabControl1 = TabControl1;
+    c.Panel1 = Panel1;
+    c.Button11 = Button11;
+    c.DBGrid1 = m_songGrid;
+    c.Image1 = Image1;
+    c.Edit1 = Edit1;
+    c.Edit4 = Edit4;
+    c.CheckBox9 = CheckBox9;
+    c.ComboBox2 = ComboBox2;
+    c.Button5 = Button5;
+    c.JumpKeyboardActive = &JumpKeyboardActive;
     return c;
 }
 

@@ -52,6 +52,7 @@ struct CellClickContext;
 
 namespace brenkolt::songdb::ui {
 class SongGrid;
+struct OnScreenKeyboardControls;
 struct SongFilterControls;
 }
 
@@ -188,6 +189,8 @@ public:
     // --- controls that the wiring reaches ------------------------------------
     // The filter, jump and sub-folder controls, for the song filter's handlers.
     songdb::ui::SongFilterControls songFilterControls() const;
+    // The on-screen keyboard's tab row and what it types into.
+    songdb::ui::OnScreenKeyboardControls onScreenKeyboardControls();
     // Empties the lists of linked files and voices (a new filter leaves no bank chosen).
     void ClearLinkedFileLists();
     // Empties the MIDI, audio and style lists.

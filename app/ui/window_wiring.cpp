@@ -381,6 +381,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     m_viewerHost = std::make_unique<MainViewerHost>(windows, context.messages, *m_performanceLink);
     m_viewers = std::make_unique<perform::ExternalViewers>(context.desktop, *desktopWindows, context.clock,
                                                         *m_performanceLink, context.settings, *m_viewerHost);
+    ExtraSettings& extra = windows.session().extraSettings();
+    m_viewers->setTitleSeparator([&extra] { return extra.viewerTitleSeparator; });
     TForm2* main = windows.Form2;
     m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main] {
         midi::ui::CallPagesInputs inputs;

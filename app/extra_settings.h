@@ -1,0 +1,53 @@
+#pragma once
+// Settings that the positional BrenkoltV13.ini has no line for, kept by name
+// in BrenkoltExtra.ini in the program folder (QSettings' INI form), so that
+// BrenkoltV13.ini stays as earlier versions read it.
+
+#include "foundation/startup_services.h"
+
+#include <QString>
+
+namespace brenkolt::app {
+
+inline constexpr char kExtraSettingsFileName[] = "BrenkoltExtra.ini";
+
+struct ExtraSettings {
+    // What a viewer puts between the document's name and its own in its
+    // window title; the viewers are found by it.
+    QString viewerTitleSeparator = QStringLiteral(" - ");
+};
+
+// Reads and writes BrenkoltExtra.ini; a missing file or key gives the default,
+// which the next write puts into the file. A file larger than the settings
+// files may be is neither read nor rewritten.
+class ExtraSettingsFile {
+public:
+    explicit ExtraSettingsFile(QString programDir) : m_programDir(std::move(programDir)) {}
+
+    QString path() const { return m_programDir + QLatin1String(kExtraSettingsFileName); }
+    void read(ExtraSettings& settings);
+    // False when the file was not written (too large when read, or a write error).
+    bool write(const ExtraSettings& settings) const;
+
+private:
+    QString m_programDir;
+    bool m_tooLarge = false;
+};
+
+// The settings files with BrenkoltExtra.ini beside them: read with them and
+// written with them, Exit included.
+class SettingsWithExtra final : public foundation::SettingsFileAccess {
+public:
+    SettingsWithExtra(foundation::SettingsFileAccess& settingsFile, ExtraSettings& extra, const QString& programDir)
+        : m_settingsFile(settingsFile), m_extra(extra), m_file(programDir)
+    {
+    }
+    foundation::SetupFileResult SetupFile(QChar Mode) override;
+
+private:
+    foundation::SettingsFileAccess& m_settingsFile;
+    ExtraSettings& m_extra;
+    ExtraSettingsFile m_file;
+};
+
+} // namespace brenkolt::app
