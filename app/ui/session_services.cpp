@@ -36,10 +36,9 @@ void SessionServices::attach(WindowSet* windows, WindowWiring* wiring)
 
 void SessionServices::ClosePlaylistWindow()
 {
-    playlist::ui::TForm4* playlistWindow = m_windows ? m_windows->Form4 : nullptr;
-    // Closing runs the window's Exit, which writes the playlist and closes listen.
-    if (playlistWindow && playlistWindow->isVisible())
-        playlistWindow->close();
+    // The window's Exit writes the playlist and closes listen.
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->CheckBox8Change();
 }
 
 void SessionServices::FillPlaylistNames()

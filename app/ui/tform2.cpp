@@ -221,12 +221,14 @@ void TForm2::buildControls()
     ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
     connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
     GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);
-    ListBox7 = make<QListWidget>(side, "ListBox7", 0, 43, 251, 240);
     TreeView1 = make<QTreeWidget>(side, "TreeView1", 0, 43, 251, 240);
     TreeView1->setHeaderHidden(true);
     TreeView1->hide();
     GroupBox13 = make<QGroupBox>(side, "GroupBox13", 0, 43, 251, 240, QStringLiteral("Tag search"));
     GroupBox13->hide();
+    // The playlist chooser, also the list of bank scripts; hidden until used.
+    ListBox7 = make<QListWidget>(c, "ListBox7", -17113, 385, 154, 336);
+    ListBox7->hide();
     Edit17 = make<QLineEdit>(c, "Edit17", 840, 383, 170, 21);
     Edit17->hide();
     Button19 = make<QPushButton>(c, "Button19", 1015, 385, 70, 21, QStringLiteral("Search"));
@@ -295,6 +297,8 @@ void TForm2::buildControls()
     StatusBar1->setGeometry(0, kMainHeight - 20, kMainWidth, 20);
     StatusBar1->setToolTip(QStringLiteral("Status / Help"));
     StatusBar1->hide();
+
+    buildStageControls();
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));

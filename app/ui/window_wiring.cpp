@@ -12,6 +12,7 @@
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_perform_host.h"
+#include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
@@ -34,6 +35,7 @@
 #include "perform/main_timers.h"
 #include "perform/perform_rows.h"
 #include "perform/perform_song.h"
+#include "perform/playlist_chooser.h"
 #include "perform/shortcut_bar_texts.h"
 #include "perform/song_table_rows.h"
 #include "midi/registration_select.h"
@@ -53,6 +55,7 @@
 #include "script/ui/beat_display_form_link.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/song_grid.h"
@@ -63,6 +66,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -83,6 +87,30 @@ public:
 
 private:
     WindowSet& m_windows;
+};
+
+// A double-click on the chooser where no entry lies.
+class ChooserDoubleClick final : public QObject {
+public:
+    ChooserDoubleClick(QListWidget& list, perform::PlaylistChooser& chooser)
+        : QObject(&list), m_list(list), m_chooser(chooser)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!m_list.indexAt(at).isValid())
+                m_chooser.chooserDoubleClicked();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget& m_list;
+    perform::PlaylistChooser& m_chooser;
 };
 
 } // namespace
@@ -427,22 +455,21 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     };
 
     // The main window's playlist chooser opens the picked list.
-    playlist::PlaylistController* controller = m_playlistController.get();
-    playlist::ListenTable* listen = m_listenTable;
+    m_playlistChooserView = std::make_unique<MainPlaylistChooser>(context, windows, *m_playlistController);
+    songdb::SongDatabase& database = session.songDatabase();
+    m_playlistChooser = std::make_unique<perform::PlaylistChooser>(perform::PlaylistChooserLinks{
+        session.performance(), session.display(), *m_playlistController, *m_listenTable, *m_playlistContext,
+        main->ActiveFunctionName, main->gridWidths, [&database] { return database.songTableOpen(); },
+        *m_playlistChooserView});
+    perform::PlaylistChooser* chooser = m_playlistChooser.get();
+    QObject::connect(main->button9(), &QPushButton::clicked, main, [chooser] { chooser->playlistButtonClicked(); });
+    QObject::connect(main->button19(), &QPushButton::clicked, main, [chooser] { chooser->searchClicked(); });
     QObject::connect(main->listBox7(), &QListWidget::itemDoubleClicked, main,
-                     [controller, listen, playlistWindow](QListWidgetItem* item) {
-                         QString name = item->text();
-                         if (name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
-                             name.chop(4);
-                         controller->PlaylistName = name;
-                         listen->setPlaylistEditorLoading(false);
-                         listen->BuildListenTable(name);
-                         controller->SortPlaylist(QStringLiteral("SNR"));
-                         playlistWindow->PlaylistOpenedByButton = true;
-                         playlistWindow->show();
-                         playlistWindow->raise();
-                         playlistWindow->activateWindow();
-                     });
+                     [chooser] { chooser->chooserDoubleClicked(); });
+    // A double-click beside the entries counts as well: with none selected it
+    // sorts the open playlist.
+    auto* besideEntries = new ChooserDoubleClick(*main->listBox7(), *chooser);
+    main->listBox7()->viewport()->installEventFilter(besideEntries);
 }
 
 void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile)

@@ -26,6 +26,7 @@ struct RegistrationState;
 } // namespace brenkolt::midi
 namespace brenkolt::perform {
 class ExternalViewers;
+class PlaylistChooser;
 } // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
@@ -58,6 +59,7 @@ class MainViewerHost;
 class NoMonitorRecorder;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
+class MainPlaylistChooser;
 class MainPlaylistLink;
 class MainScriptHost;
 class MainScriptRunnerHost;
@@ -86,6 +88,10 @@ public:
     // Null when the program has no Playlist window.
     playlist::PlaylistController* playlistController() { return m_playlistController.get(); }
     playlist::ListenTable* listenTable() { return m_listenTable; }
+    // The main window's playlist chooser and its controls; null without the
+    // main or the Playlist window.
+    perform::PlaylistChooser* playlistChooser() { return m_playlistChooser.get(); }
+    MainPlaylistChooser* playlistChooserView() { return m_playlistChooserView.get(); }
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
@@ -116,6 +122,8 @@ private:
     playlist::ListenTable* m_listenTable = nullptr;
     std::unique_ptr<MainPlaylistLink> m_playlistLink;
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
+    std::unique_ptr<MainPlaylistChooser> m_playlistChooserView;
+    std::unique_ptr<perform::PlaylistChooser> m_playlistChooser;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
 
