@@ -3,6 +3,7 @@
 // target-screen panel and the viewer-title separator.
 
 #include "app/ui/main_playlist_chooser.h"
+#include "app/ui/main_viewer_host.h"
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/script_screen_conversion.h"
@@ -325,6 +326,19 @@ TEST_F(StageControls, ViewersAreFoundWithTheSeparatorOfTheSettings)
     EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("Song.pdf")), QString());
     session->extraSettings().viewerTitleSeparator = QStringLiteral(" | ");
     EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("Song.pdf")), QStringLiteral("SONG.PDF | VIEWER"));
+}
+
+// The program's performance shell: Exit ends the viewers the songs started.
+TEST_F(StageControls, ExitClosesTheDocumentViewers)
+{
+    startWithSongs();
+    foundation::PerformanceFlags& flags = wiring->performanceLink().flags();
+    flags.PdfViewerStarted = true;
+    flags.WordViewerStarted = true;
+    main().MenuItem2Click();
+    EXPECT_TRUE(terminated);
+    EXPECT_FALSE(flags.PdfViewerStarted);
+    EXPECT_FALSE(flags.WordViewerStarted);
 }
 
 } // namespace
