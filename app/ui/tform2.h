@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStatusBar;
 class QTableView;
 class QSystemTrayIcon;
@@ -255,6 +256,8 @@ public:
     QPushButton* button6() const { return Button6; }
     QLineEdit* edit10() const { return Edit10; }
     QPushButton* button15() const { return Button15; }
+    QSpinBox* spinEdit1() const { return SpinEdit1; }
+    QSpinBox* spinEdit2() const { return SpinEdit2; }
     QAction* menuItem5() const { return MenuItem5; }
     QAction* menuItem8() const { return MenuItem8; }
     QProgressBar* progressBar2() const { return ProgressBar2; }
@@ -363,6 +366,8 @@ private:
     QPushButton* Button6 = nullptr;
     QLineEdit* Edit10 = nullptr;
     QPushButton* Button15 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QListWidget* ListBox6 = nullptr;
     QListWidget* ListBox15 = nullptr;

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 
@@ -95,6 +96,18 @@ void TForm2::buildStageControls()
     hint(Edit10, "2063");
     Button15 = place<QPushButton>(Panel3, "Button15", 172, 269, 71, 25, QStringLiteral("File"));
     hint(Button15, "2062");
+    // Corrections added to every converted position.
+    place<QLabel>(Panel3, "LabelCorrection", 8, 298, 235, 16)->setText(QStringLiteral("Correction"));
+    const auto spin = [&](const char* name, int left, const char* label, const char* key) {
+        place<QLabel>(Panel3, "", left, 316, 70, 22)->setText(QLatin1String(label));
+        auto* box = place<QSpinBox>(Panel3, name, left + 72, 316, 50, 22);
+        box->setRange(-100, 9999);
+        hint(box, key);
+        return box;
+    };
+    SpinEdit1 = spin("SpinEdit1", 8, "Horizontally", "2065");
+    SpinEdit2 = spin("SpinEdit2", 130, "Vertically", "2066");
+    Panel3->resize(Panel3->width(), 346);
     connect(Button6, &QPushButton::clicked, Panel3, &QWidget::hide);
     connect(Button14, &QPushButton::clicked, this, [this] {
         if (m_screenConversion)

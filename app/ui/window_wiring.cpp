@@ -14,6 +14,7 @@
 #include "app/ui/main_perform_host.h"
 #include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_playlist_link.h"
+#include "app/ui/main_screen_conversion.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/main_song_list.h"
@@ -209,6 +210,10 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
     }
 
     wirePlaylist(context, windows);
+    if (TForm2* main = windows.Form2) {
+        m_screenConversion = std::make_unique<MainScreenConversion>(context, windows);
+        main->setScreenConversion(m_screenConversion.get());
+    }
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
@@ -504,6 +509,8 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
 
 WindowWiring::~WindowWiring()
 {
+    if (m_screenConversion && m_windows.Form2)
+        m_windows.Form2->setScreenConversion(nullptr);
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});

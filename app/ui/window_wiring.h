@@ -60,6 +60,7 @@ class NoMonitorRecorder;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistChooser;
+class MainScreenConversion;
 class MainPlaylistLink;
 class MainScriptHost;
 class MainScriptRunnerHost;
@@ -92,6 +93,8 @@ public:
     // main or the Playlist window.
     perform::PlaylistChooser* playlistChooser() { return m_playlistChooser.get(); }
     MainPlaylistChooser* playlistChooserView() { return m_playlistChooserView.get(); }
+    // The target-screen panel's conversion; null without the main window.
+    MainScreenConversion* screenConversion() { return m_screenConversion.get(); }
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainPlaylistChooser> m_playlistChooserView;
     std::unique_ptr<perform::PlaylistChooser> m_playlistChooser;
+    std::unique_ptr<MainScreenConversion> m_screenConversion;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
 

@@ -4,6 +4,7 @@
 
 #include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_viewer_host.h"
+#include "app/ui/main_screen_conversion.h"
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/script_screen_conversion.h"
@@ -28,6 +29,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 
@@ -283,6 +286,8 @@ TEST_F(StageControls, ScriptScreenChangeListsTheBankScriptsForTheConversion)
     startWithSongs();
     QAction* menuItem = main().findChild<QAction*>(QStringLiteral("MenuItem21"));
     ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(menuItem->isEnabled());
+    main().setScreenConversion(nullptr);
     EXPECT_FALSE(menuItem->isEnabled());
 
     RecordingConversion conversion;
@@ -316,6 +321,45 @@ TEST_F(StageControls, ScriptScreenChangeListsTheBankScriptsForTheConversion)
     main().button6()->click();
     EXPECT_TRUE(main().panel3()->isHidden());
     main().setScreenConversion(nullptr);
+}
+
+TEST_F(StageControls, TheProgramConvertsTheBankScriptsForTheChosenScreen)
+{
+    startWithSongs();
+    const QByteArray script = "00000: ~ 100 4/4 Screen:0,0,960,540\r\n00001: # 480,270\r\n";
+    home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), script);
+    main().findChild<QAction*>(QStringLiteral("MenuItem21"))->trigger();
+    ASSERT_FALSE(main().panel3()->isHidden());
+    const QList<QRadioButton*> items = main().radioGroup1()->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("1. Screen 1920X1080"));
+    EXPECT_EQ(items.at(5)->text(), QStringLiteral("6"));
+
+    // A filler item only closes the panel.
+    items.at(5)->setChecked(true);
+    main().button14()->click();
+    EXPECT_TRUE(main().panel3()->isHidden());
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
+
+    // One picked script, converted for the first screen and restored.
+    wiring->screenConversion()->chooseScript = [this](QWidget*, const QString&) {
+        return home.file(QStringLiteral("YMS/Bank/S/sunrise.yms"));
+    };
+    main().findChild<QAction*>(QStringLiteral("MenuItem21"))->trigger();
+    main().button15()->click();
+    EXPECT_EQ(main().edit10()->text(), QStringLiteral("sunrise.yms"));
+    EXPECT_EQ(main().listBox7()->count(), 1);
+    main().spinEdit2()->setValue(-100);
+    main().radioGroup1()->findChildren<QRadioButton*>().at(0)->setChecked(true);
+    main().button14()->click();
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")),
+              QByteArray("00000: ~ 200 4/4 Screen:0,0,1920,1080\r\n00001: # 960,440 \r\n"));
+    EXPECT_EQ(home.read(QStringLiteral("YMS/BankBackup/S/sunrise.yms")), script);
+    EXPECT_EQ(main().button15()->text(), QStringLiteral("Restore"));
+    main().button15()->click();
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
+    EXPECT_EQ(main().button15()->text(), QStringLiteral("File"));
+    EXPECT_EQ(main().edit10()->text(), QStringLiteral("*.*"));
 }
 
 TEST_F(StageControls, ViewersAreFoundWithTheSeparatorOfTheSettings)
