@@ -5,6 +5,7 @@
 #include "foundation/startup_steps.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "playlist/add_to_playlist.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_controller.h"
@@ -23,12 +24,6 @@ constexpr int kButtonTicksBetweenClicks = 3;
 QString sortedByCaption(const QString& name, const QString& field)
 {
     return QStringLiteral("Playlist \"") + name + QStringLiteral("\" sorted by ") + field;
-}
-
-// The typed name becomes a file name: it may not lead out of the playlist folder.
-bool nameLeavesFolder(const QString& name)
-{
-    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."));
 }
 
 } // namespace
@@ -165,7 +160,7 @@ bool PlaylistChooser::openNewList()
             view.clearChooser();
             view.hideChooser();
         };
-        if (nameLeavesFolder(name)) {
+        if (playlist::playlistNameLeavesFolder(name)) {
             refuse(QStringLiteral("24441"));
             return false;
         }
