@@ -1,7 +1,8 @@
-// BrenkoltExtra.ini through QSettings' INI format, rewritten whole.
+// BrenkoltExtra.ini: named settings beside the positional ones.
 
 #include "app/extra_settings.h"
 
+#include "foundation/settings_files.h"
 #include "platform/paths/whole_file.h"
 
 #include <QFile>
@@ -12,53 +13,48 @@
 namespace brenkolt::app {
 
 namespace {
-
-constexpr const char* kUpdateAddressKey = "UpdateAddress";
-// A settings file of a few keys; anything larger is not this file.
-constexpr qint64 kMaxFileSize = 64 * 1024;
-
-QString pathIn(const QString& programDir)
-{
-    return programDir + QLatin1String(kExtraSettingsFileName);
-}
-
-bool readable(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() <= kMaxFileSize;
-}
-
+const QString kViewerTitleSeparatorKey = QStringLiteral("ViewerTitleSeparator");
+const QString kUpdateAddressKey = QStringLiteral("UpdateAddress");
 } // namespace
 
-bool ExtraSettings::fileExists(const QString& programDir)
+bool ExtraSettingsFile::exists() const
 {
-    return QFileInfo(pathIn(programDir)).isFile();
+    return QFileInfo(path()).isFile();
 }
 
-ExtraSettings ExtraSettings::read(const QString& programDir)
+void ExtraSettingsFile::read(ExtraSettings& settings)
 {
-    ExtraSettings result;
-    const QString path = pathIn(programDir);
-    if (!readable(path))
-        return result;
-    const QSettings file(path, QSettings::IniFormat);
-    result.UpdateAddress = file.value(QLatin1String(kUpdateAddressKey)).toString().trimmed();
-    return result;
+    settings = ExtraSettings();
+    const QFileInfo info(path());
+    m_tooLarge = info.exists() && info.size() > foundation::kMaxSettingsFileBytes;
+    if (!info.exists() || m_tooLarge)
+        return;
+    const QSettings file(path(), QSettings::IniFormat);
+    const QString separator = file.value(kViewerTitleSeparatorKey, settings.viewerTitleSeparator).toString();
+    // An empty separator would take any title that merely begins with the name.
+    if (!separator.isEmpty())
+        settings.viewerTitleSeparator = separator;
+    settings.updateAddress = file.value(kUpdateAddressKey).toString().trimmed();
 }
 
-QString ExtraSettings::write(const QString& programDir) const
+QString ExtraSettingsFile::write(const ExtraSettings& settings) const
 {
-    const QString path = pathIn(programDir);
-    // QSettings composes the text in a scratch folder; the program folder's
-    // file is then replaced in one checked step.
+    const QString target = path();
+    if (m_tooLarge)
+        return QStringLiteral("Directory or file no write access: ") + target + QLatin1Char('\n')
+            + QStringLiteral("The file is larger than a settings file may be and was left as it is.");
+    // QSettings composes the text in a scratch folder, keeping the keys it
+    // does not know; the program folder's file is then replaced in one
+    // checked step, so a full disk cannot leave half a file.
     QTemporaryDir scratch;
     const QString draft = scratch.filePath(QLatin1String(kExtraSettingsFileName));
-    if (readable(path) && QFile::copy(path, draft))
+    if (QFileInfo(target).isFile() && QFile::copy(target, draft))
         QFile::setPermissions(draft, QFile::ReadOwner | QFile::WriteOwner);
     QByteArray bytes;
     {
         QSettings file(draft, QSettings::IniFormat);
-        file.setValue(QLatin1String(kUpdateAddressKey), UpdateAddress);
+        file.setValue(kViewerTitleSeparatorKey, settings.viewerTitleSeparator);
+        file.setValue(kUpdateAddressKey, settings.updateAddress);
         file.sync();
         if (file.status() == QSettings::NoError) {
             QFile composed(draft);
@@ -66,11 +62,27 @@ QString ExtraSettings::write(const QString& programDir) const
                 bytes = composed.readAll();
         }
     }
-    QString reason = bytes.isEmpty() ? QStringLiteral("The settings could not be composed.")
-                                     : platform::writeWholeFile(path, bytes);
+    const QString reason = bytes.isEmpty() ? QStringLiteral("The settings could not be composed.")
+                                           : platform::writeWholeFile(target, bytes);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("Directory or file no write access: ") + path + QLatin1Char('\n') + reason;
+    return QStringLiteral("Directory or file no write access: ") + target + QLatin1Char('\n') + reason;
+}
+
+foundation::SetupFileResult SettingsWithExtra::SetupFile(QChar Mode)
+{
+    foundation::SetupFileResult result = m_settingsFile.SetupFile(Mode);
+    if (result.endProgram)
+        return result;
+    if (Mode == QLatin1Char('R')) {
+        m_file.read(m_extra);
+    } else if (Mode == QLatin1Char('W')) {
+        // A failure of the positional files is said first; the named file's
+        // failure is said when they were written.
+        if (const QString problem = m_file.write(m_extra); !problem.isEmpty() && result.standardBoxText.isEmpty())
+            result.standardBoxText = problem;
+    }
+    return result;
 }
 
 } // namespace brenkolt::app

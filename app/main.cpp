@@ -1,6 +1,7 @@
 // Wires the libraries together and runs the event loop.
 
 #include "foundation/app_context.h"
+#include "app/extra_settings.h"
 #include "app/language_choice.h"
 #include "foundation/message_service.h"
 #include "foundation/program_dir.h"
@@ -110,7 +111,8 @@ int main(int argc, char* argv[])
     app::ui::SongDatabaseLink songDatabase;
     app::ui::SessionServices sessionServices(session);
     app::ui::QtDialogService dialogs;
-    foundation::SettingsFileOnDisk settingsFile(context, &midi);
+    foundation::SettingsFileOnDisk settingsOnDisk(context, &midi);
+    app::SettingsWithExtra settingsFile(settingsOnDisk, session.extraSettings(), programDir);
     app::ui::StandardBoxes prompts;
     app::ui::MainWindowServices services{settingsFile, songDatabase, sessionServices, midi, prompts};
     services.portSelection = &portSelection;

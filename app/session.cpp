@@ -34,7 +34,8 @@ public:
 } // namespace
 
 Session::Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend)
-    : m_songDatabase(std::make_unique<songdb::SongDatabase>(settings)),
+    : m_programDir(programDir),
+      m_songDatabase(std::make_unique<songdb::SongDatabase>(settings)),
       m_script(std::make_unique<script::ScriptEditor>()),
       m_catalogues(std::make_unique<bank::Catalogues>(bank::Catalogues::builtIn())),
       m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),

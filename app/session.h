@@ -3,6 +3,7 @@
 // main() makes the session before the first window and ends it after the
 // last, so closing a window never loses a song filter, a script or a playlist.
 
+#include "app/extra_settings.h"
 #include "foundation/user_message.h"
 
 #include <QString>
@@ -74,10 +75,17 @@ public:
     // (answered No).
     void setPlaylistMessages(std::function<bool(const foundation::UserMessage&)> show) { m_playlistMessages = std::move(show); }
 
+    // The program folder, ending with "/".
+    const QString& programDir() const { return m_programDir; }
+    // The named settings of BrenkoltExtra.ini, read and written with the others.
+    ExtraSettings& extraSettings() { return m_extraSettings; }
+
     perform::PerformanceState& performance() { return *m_performance; }
     perform::DisplayModeState& display() { return *m_display; }
 
 private:
+    QString m_programDir;
+    ExtraSettings m_extraSettings;
     // First, so that the script's player, which sends through them, goes before them.
     std::unique_ptr<midi::MidiPorts> m_midiPorts;
     std::unique_ptr<midi::MidiPortSelection> m_portSelection;

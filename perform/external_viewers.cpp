@@ -121,12 +121,14 @@ QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
     m_state.ViewerClassName.clear();
     enumerateWindows();
     const QString name = Name.toUpper();
-    // Linux viewers put a hyphen, an en dash or an em dash after the file name.
-    static const QString kSeparators[] = {QStringLiteral(" - "), QStringLiteral(" \u2013 "),
-                                          QStringLiteral(" \u2014 ")};
+    // Linux viewers put a hyphen, an en dash or an em dash after the file name;
+    // the hyphen's place may be taken by another separator in the settings.
+    const QString setting = m_titleSeparator ? m_titleSeparator() : QString();
+    const QString separators[] = {setting.isEmpty() ? QStringLiteral(" - ") : setting.toUpper(),
+                                  QStringLiteral(" \u2013 "), QStringLiteral(" \u2014 ")};
     QString found;
     for (const QString& title : m_state.visibleTitles) {
-        for (const QString& separator : kSeparators) {
+        for (const QString& separator : separators) {
             if (title.startsWith(name + separator)) {
                 found = title.trimmed();
                 break;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brenkolt::platform {
 class Clock;
 class Desktop;
@@ -62,8 +64,12 @@ public:
     void FindViewerWindow();
     void ViewerEnumProc(const TopLevelWindow& window);
     // The upper-cased title of the last visible window whose title begins with
-    // the name followed by " - ", " – " or " — "; "" when none.
+    // the name followed by the title separator, " – " or " — "; "" when none.
     QString FindWindowTitleStartingWith(const QString& Name);
+    // What viewers put after the document's name in their titles, as the
+    // settings hold it when a viewer is looked for; " - " without it, and
+    // when it is empty.
+    void setTitleSeparator(std::function<QString()> separator) { m_titleSeparator = std::move(separator); }
     void ActivateWindowByTitle(const QString& Title);
     void TurnViewerPage();
     void ClearDisplayRequests();
@@ -87,6 +93,7 @@ private:
     const foundation::Settings& m_settings;
     ViewerHost& m_host;
     ViewerState m_state;
+    std::function<QString()> m_titleSeparator;
 };
 
 // A viewer program path that Setup holds: not blank and not its instruction text.

@@ -25,13 +25,15 @@ void MainMenuLinks::CheckForUpdate()
     foundation::MessageService& messages = m_context.messages;
     // The address has no field in Setup: a first check leaves the file with
     // its empty key where the user can fill it in.
-    const ExtraSettings extra = ExtraSettings::read(folder);
-    if (!ExtraSettings::fileExists(folder)) {
-        if (const QString problem = extra.write(folder); !problem.isEmpty())
+    ExtraSettingsFile file(folder);
+    ExtraSettings extra;
+    file.read(extra);
+    if (!file.exists()) {
+        if (const QString problem = file.write(extra); !problem.isEmpty())
             messages.ShowAlert(m_windows.Form2, problem);
     }
     UpdateCheckOptions options;
-    options.address = extra.UpdateAddress;
+    options.address = extra.updateAddress;
     if (m_adjustUpdateCheck)
         m_adjustUpdateCheck(options);
     const UpdateOutcome outcome = UpdateCheck(std::move(options)).CheckForUpdate();

@@ -1172,8 +1172,6 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
     QObject::connect(main->bitBtn5(), &QPushButton::clicked, context, [performer] { performer->performNextSong(); });
     QObject::connect(main->bitBtn6(), &QPushButton::clicked, context,
                      [performer] { performer->stopInternalPlayback(); });
-    QObject::connect(main->button9(), &QPushButton::clicked, context,
-                     [timers] { timers->restartPlaylistButtonCount(); });
     auto* hover = new NextSongHover(*performer, context);
     parts.performHost->d->nextSongHover = hover;
     main->bitBtn5()->setMouseTracking(true);

@@ -13,6 +13,7 @@
 #include "songdb/song_database.h"
 #include "songdb/song_grid_actions.h"
 #include "songdb/ui/navigator_binding.h"
+#include "songdb/ui/on_screen_keyboard_tabs.h"
 #include "songdb/ui/song_database_service.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
@@ -119,6 +120,10 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     m_filter->clearLinkedFileLists = [&main] { main.ClearLinkedFileLists(); };
     m_filter->showMessage = [&context, &main](const foundation::UserMessage& message) { context.messages.show(&main, message); };
     m_filter->connectHandlers();
+
+    auto* keyboard = new songdb::ui::OnScreenKeyboardTabs(m_database, *m_filter, main.onScreenKeyboardControls(), &main);
+    keyboard->connectHandlers();
+    m_service->setOnScreenKeyboard(keyboard);
 
     songdb::ui::NavigatorBinding::Buttons buttons{};
     for (int i = 0; i < DbNavigator::kButtonCount; ++i)

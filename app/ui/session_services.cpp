@@ -12,6 +12,7 @@
 #include "app/ui/window_wiring.h"
 #include "midi/midi_in_handlers.h"
 #include "perform/external_viewers.h"
+#include "perform/script_file_sorting.h"
 #include "midi/ui/beat_display_form.h"
 #include "platform/dbf/table.h"
 #include "playlist/listen_table.h"
@@ -36,10 +37,9 @@ void SessionServices::attach(WindowSet* windows, WindowWiring* wiring)
 
 void SessionServices::ClosePlaylistWindow()
 {
-    playlist::ui::TForm4* playlistWindow = m_windows ? m_windows->Form4 : nullptr;
-    // Closing runs the window's Exit, which writes the playlist and closes listen.
-    if (playlistWindow && playlistWindow->isVisible())
-        playlistWindow->close();
+    // The window's Exit writes the playlist and closes listen.
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->CheckBox8Change();
 }
 
 void SessionServices::FillPlaylistNames()
@@ -120,6 +120,11 @@ void SessionServices::ApplyBeatDisplayLayout()
         beat->ApplyBeatDisplayLayout();
     else
         m_layoutPending = true;
+}
+
+void SessionServices::SortScriptFiles()
+{
+    perform::SortScriptFiles(m_session.programDir());
 }
 
 void SessionServices::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)

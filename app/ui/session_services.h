@@ -17,7 +17,7 @@ class WindowWiring;
 
 // The program's SetupServices and PerformanceShell. Calls that reach a window
 // do nothing until attach() has given the windows and their wiring. Tags,
-// the voice view, the Sync window's Exit and the sorting of script files are
+// the voice view and the Sync window's Exit are
 // not built yet; those calls do nothing.
 class SessionServices final : public SetupServices, public foundation::PerformanceShell {
 public:
@@ -48,7 +48,7 @@ public:
 
     // PerformanceShell
     void ApplyBeatDisplayLayout() override;
-    void SortScriptFiles() override {}
+    void SortScriptFiles() override;
     void CloseDocumentViewers(bool ClosePdf, bool CloseDoc) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "bank/ui/analysis_view.h"
 #include "batch/ui/tform11.h"
 #include "songdb/song_grid_actions.h"
+#include "songdb/ui/on_screen_keyboard_tabs.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
 
@@ -155,6 +156,8 @@ void TForm2::buildControls()
     Edit3->hide();
     BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
     CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
+    // A keyboard opened on an empty filter starts with capitals.
+    CheckBox9->setChecked(true);
     CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
     CheckBox11->setChecked(true);
     CheckBox11->hide();
@@ -221,12 +224,14 @@ void TForm2::buildControls()
     ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
     connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
     GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);
-    ListBox7 = make<QListWidget>(side, "ListBox7", 0, 43, 251, 240);
     TreeView1 = make<QTreeWidget>(side, "TreeView1", 0, 43, 251, 240);
     TreeView1->setHeaderHidden(true);
     TreeView1->hide();
     GroupBox13 = make<QGroupBox>(side, "GroupBox13", 0, 43, 251, 240, QStringLiteral("Tag search"));
     GroupBox13->hide();
+    // The playlist chooser, also the list of bank scripts; hidden until used.
+    ListBox7 = make<QListWidget>(c, "ListBox7", -17113, 385, 154, 336);
+    ListBox7->hide();
     Edit17 = make<QLineEdit>(c, "Edit17", 840, 383, 170, 21);
     Edit17->hide();
     Button19 = make<QPushButton>(c, "Button19", 1015, 385, 70, 21, QStringLiteral("Search"));
@@ -296,6 +301,8 @@ void TForm2::buildControls()
     StatusBar1->setGeometry(0, kMainHeight - 20, kMainWidth, 20);
     StatusBar1->setToolTip(QStringLiteral("Status / Help"));
     StatusBar1->hide();
+
+    buildStageControls();
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -367,6 +374,23 @@ songdb::ui::SongFilterControls TForm2::songFilterControls() const
     c.ComboBox2 = ComboBox2;
     c.TabControl1 = TabControl1;
     c.DBGrid1 = m_songGrid;
+    return c;
+}
+
+songdb::ui::OnScreenKeyboardControls TForm2::onScreenKeyboardControls()
+{
+    songdb::ui::OnScreenKeyboardControls c;
+    c.TabControl1 = TabControl1;
+    c.Panel1 = Panel1;
+    c.Button11 = Button11;
+    c.DBGrid1 = m_songGrid;
+    c.Image1 = Image1;
+    c.Edit1 = Edit1;
+    c.Edit4 = Edit4;
+    c.CheckBox9 = CheckBox9;
+    c.ComboBox2 = ComboBox2;
+    c.Button5 = Button5;
+    c.JumpKeyboardActive = &JumpKeyboardActive;
     return c;
 }
 

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStatusBar;
 class QTableView;
 class QSystemTrayIcon;
@@ -53,6 +54,7 @@ struct CellClickContext;
 namespace brenkolt::songdb::ui {
 class BankTools;
 class SongGrid;
+struct OnScreenKeyboardControls;
 struct SongFilterControls;
 }
 
@@ -60,6 +62,7 @@ namespace brenkolt::app::ui {
 
 class DbNavigator;
 class MainSongList;
+class ScriptScreenConversion;
 class MainExitWindows;
 class WindowSet;
 struct MainWindowServices;
@@ -123,6 +126,25 @@ public:
     void ListBox6Click();
     void TrayIcon1Click();
     void Button10MouseDown();
+    // --- stage controls -----------------------------------------------------
+    // "Playlist" grows upward while the pointer is over it.
+    void Button9MouseMove();
+    void Button9MouseLeave();
+    // The hidden "CloseForm4" box's routine: runs the Playlist window's Exit
+    // when that window is open.
+    void CheckBox8Change();
+    // "I/O": following the keyboard on or off.
+    void CheckBox11Change();
+    // "RSC" and the script window's "Run script" stay in step.
+    void CheckBox12Change();
+    // "Script screen change": the bank scripts and the target-screen panel.
+    void MenuItem21Click();
+    // The panel's file field: back to all bank scripts.
+    void Edit10Click();
+    // The conversion behind the target-screen panel; the menu entry is
+    // offered only once there is one.
+    void setScreenConversion(ScriptScreenConversion* conversion);
+
     // The configuration list: a pick switches the device configuration.
     void connectConfigurationHandlers();
     void ComboBox1Change();
@@ -197,6 +219,8 @@ public:
     // --- controls that the wiring reaches ------------------------------------
     // The filter, jump and sub-folder controls, for the song filter's handlers.
     songdb::ui::SongFilterControls songFilterControls() const;
+    // The on-screen keyboard's tab row and what it types into.
+    songdb::ui::OnScreenKeyboardControls onScreenKeyboardControls();
     // Empties the lists of linked files and voices (a new filter leaves no bank chosen).
     void ClearLinkedFileLists();
     // Empties the MIDI, audio and style lists.
@@ -230,6 +254,19 @@ public:
     QGroupBox* groupBox13() const { return GroupBox13; }
     QLabel* labelConnected() const { return LabelConnected; }
     QListWidget* listBox7() const { return ListBox7; }
+    QLineEdit* edit17() const { return Edit17; }
+    QPushButton* button19() const { return Button19; }
+    // The on-screen keyboard's tab row is shown.
+    bool onScreenKeyboardShown() const;
+    // The target-screen panel.
+    QGroupBox* panel3() const { return Panel3; }
+    QGroupBox* radioGroup1() const { return RadioGroup1; }
+    QPushButton* button14() const { return Button14; }
+    QPushButton* button6() const { return Button6; }
+    QLineEdit* edit10() const { return Edit10; }
+    QPushButton* button15() const { return Button15; }
+    QSpinBox* spinEdit1() const { return SpinEdit1; }
+    QSpinBox* spinEdit2() const { return SpinEdit2; }
     QAction* menuItem5() const { return MenuItem5; }
     QAction* menuItem8() const { return MenuItem8; }
     QProgressBar* progressBar2() const { return ProgressBar2; }
@@ -262,6 +299,7 @@ private:
     QLineEdit* Edit3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* BitBtn7 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox11 = nullptr;
     QCheckBox* CheckBox12 = nullptr;
@@ -330,6 +368,15 @@ private:
 
     QTabBar* TabControl1 = nullptr;
     QLabel* Panel1 = nullptr;
+
+    QGroupBox* Panel3 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QListWidget* ListBox6 = nullptr;
     QListWidget* ListBox4 = nullptr; // the bank check's report
@@ -348,6 +395,7 @@ private:
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     void buildControls();
+    void buildStageControls();
     void buildMenu();
     void setInitialValuesA();
     void setInitialValuesB();
@@ -381,6 +429,7 @@ private:
     songdb::ui::SongGrid* m_songGrid = nullptr;
     std::unique_ptr<MainSongList> m_songList;
     songdb::ui::BankTools* m_bankTools = nullptr;
+    ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
 };

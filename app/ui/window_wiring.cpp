@@ -12,7 +12,9 @@
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_perform_host.h"
+#include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_playlist_link.h"
+#include "app/ui/main_screen_conversion.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/main_song_list.h"
@@ -34,6 +36,7 @@
 #include "perform/main_timers.h"
 #include "perform/perform_rows.h"
 #include "perform/perform_song.h"
+#include "perform/playlist_chooser.h"
 #include "perform/shortcut_bar_texts.h"
 #include "perform/song_table_rows.h"
 #include "midi/registration_select.h"
@@ -55,6 +58,7 @@
 #include "script/ui/tform17.h"
 #include "app/ui/main_bank_tools.h"
 #include "songdb/ui/bank_tools.h"
+#include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/song_grid.h"
@@ -65,6 +69,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -85,6 +90,30 @@ public:
 
 private:
     WindowSet& m_windows;
+};
+
+// A double-click on the chooser where no entry lies.
+class ChooserDoubleClick final : public QObject {
+public:
+    ChooserDoubleClick(QListWidget& list, perform::PlaylistChooser& chooser)
+        : QObject(&list), m_list(list), m_chooser(chooser)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!m_list.indexAt(at).isValid())
+                m_chooser.chooserDoubleClicked();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget& m_list;
+    perform::PlaylistChooser& m_chooser;
 };
 
 } // namespace
@@ -183,6 +212,10 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
     }
 
     wirePlaylist(context, windows);
+    if (TForm2* main = windows.Form2) {
+        m_screenConversion = std::make_unique<MainScreenConversion>(context, windows);
+        main->setScreenConversion(m_screenConversion.get());
+    }
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
@@ -383,6 +416,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     m_viewerHost = std::make_unique<MainViewerHost>(windows, context.messages, *m_performanceLink);
     m_viewers = std::make_unique<perform::ExternalViewers>(context.desktop, *desktopWindows, context.clock,
                                                         *m_performanceLink, context.settings, *m_viewerHost);
+    ExtraSettings& extra = windows.session().extraSettings();
+    m_viewers->setTitleSeparator([&extra] { return extra.viewerTitleSeparator; });
     TForm2* main = windows.Form2;
     m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main] {
         midi::ui::CallPagesInputs inputs;
@@ -427,22 +462,21 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     };
 
     // The main window's playlist chooser opens the picked list.
-    playlist::PlaylistController* controller = m_playlistController.get();
-    playlist::ListenTable* listen = m_listenTable;
+    m_playlistChooserView = std::make_unique<MainPlaylistChooser>(context, windows, *m_playlistController);
+    songdb::SongDatabase& database = session.songDatabase();
+    m_playlistChooser = std::make_unique<perform::PlaylistChooser>(perform::PlaylistChooserLinks{
+        session.performance(), session.display(), *m_playlistController, *m_listenTable, *m_playlistContext,
+        main->ActiveFunctionName, main->gridWidths, [&database] { return database.songTableOpen(); },
+        *m_playlistChooserView});
+    perform::PlaylistChooser* chooser = m_playlistChooser.get();
+    QObject::connect(main->button9(), &QPushButton::clicked, main, [chooser] { chooser->playlistButtonClicked(); });
+    QObject::connect(main->button19(), &QPushButton::clicked, main, [chooser] { chooser->searchClicked(); });
     QObject::connect(main->listBox7(), &QListWidget::itemDoubleClicked, main,
-                     [controller, listen, playlistWindow](QListWidgetItem* item) {
-                         QString name = item->text();
-                         if (name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
-                             name.chop(4);
-                         controller->PlaylistName = name;
-                         listen->setPlaylistEditorLoading(false);
-                         listen->BuildListenTable(name);
-                         controller->SortPlaylist(QStringLiteral("SNR"));
-                         playlistWindow->PlaylistOpenedByButton = true;
-                         playlistWindow->show();
-                         playlistWindow->raise();
-                         playlistWindow->activateWindow();
-                     });
+                     [chooser] { chooser->chooserDoubleClicked(); });
+    // A double-click beside the entries counts as well: with none selected it
+    // sorts the open playlist.
+    auto* besideEntries = new ChooserDoubleClick(*main->listBox7(), *chooser);
+    main->listBox7()->viewport()->installEventFilter(besideEntries);
 }
 
 void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile)
@@ -489,6 +523,8 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
 
 WindowWiring::~WindowWiring()
 {
+    if (m_screenConversion && m_windows.Form2)
+        m_windows.Form2->setScreenConversion(nullptr);
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});

@@ -26,6 +26,7 @@ struct RegistrationState;
 } // namespace brenkolt::midi
 namespace brenkolt::perform {
 class ExternalViewers;
+class PlaylistChooser;
 } // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
@@ -60,6 +61,8 @@ class NoMonitorRecorder;
 class MainBankToolsWindow;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
+class MainPlaylistChooser;
+class MainScreenConversion;
 class MainPlaylistLink;
 class MainScriptHost;
 class MainScriptRunnerHost;
@@ -88,6 +91,12 @@ public:
     // Null when the program has no Playlist window.
     playlist::PlaylistController* playlistController() { return m_playlistController.get(); }
     playlist::ListenTable* listenTable() { return m_listenTable; }
+    // The main window's playlist chooser and its controls; null without the
+    // main or the Playlist window.
+    perform::PlaylistChooser* playlistChooser() { return m_playlistChooser.get(); }
+    MainPlaylistChooser* playlistChooserView() { return m_playlistChooserView.get(); }
+    // The target-screen panel's conversion; null without the main window.
+    MainScreenConversion* screenConversion() { return m_screenConversion.get(); }
     midi::MidiInputHandlers& inputHandlers() { return *m_inputHandlers; }
     // Null when the program has no main window.
     midi::ui::BeatDisplayForm* beatDisplay() { return m_beatDisplay.get(); }
@@ -118,6 +127,9 @@ private:
     playlist::ListenTable* m_listenTable = nullptr;
     std::unique_ptr<MainPlaylistLink> m_playlistLink;
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
+    std::unique_ptr<MainPlaylistChooser> m_playlistChooserView;
+    std::unique_ptr<perform::PlaylistChooser> m_playlistChooser;
+    std::unique_ptr<MainScreenConversion> m_screenConversion;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;

@@ -2,6 +2,8 @@
 
 #include "songdb/ui/song_database_service.h"
 
+#include "songdb/ui/on_screen_keyboard_tabs.h"
+
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "foundation/startup_steps.h"
@@ -82,7 +84,11 @@ void SongDatabaseService::SaveRestoreCurrentRecord(bool Save)
                                  m_settings.colours.ColorInfoBackgr, foundation::kColourBlack, 2000);
 }
 
-void SongDatabaseService::BuildOnScreenKeyboard(QChar, bool) {}
+void SongDatabaseService::BuildOnScreenKeyboard(QChar Layout, bool Shifted)
+{
+    if (m_keyboard)
+        m_keyboard->BuildOnScreenKeyboard(Layout, Shifted);
+}
 
 void SongDatabaseService::RefreshSongGrid()
 {

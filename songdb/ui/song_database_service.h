@@ -23,6 +23,7 @@ class SongDatabase;
 
 namespace brenkolt::songdb::ui {
 
+class OnScreenKeyboardTabs;
 class SongGrid;
 
 // The controls of the main window that the operations fill or read.
@@ -46,9 +47,9 @@ public:
     void setSongTableFilter(const QString& filter) override;
     void GoToSongNumber(const QString& SongNumber) override;
     void SaveRestoreCurrentRecord(bool Save) override;
-    // The on-screen keyboard is built with its own window code; this service
-    // leaves it alone.
+    // Builds the main window's on-screen keyboard, once it is given.
     void BuildOnScreenKeyboard(QChar Layout, bool Shifted) override;
+    void setOnScreenKeyboard(OnScreenKeyboardTabs* keyboard) { m_keyboard = keyboard; }
 
     void RefreshSongGrid();
 
@@ -57,6 +58,7 @@ private:
     foundation::Settings& m_settings;
     foundation::MessageService& m_messages;
     SongDatabaseControls m_controls;
+    OnScreenKeyboardTabs* m_keyboard = nullptr;
 };
 
 } // namespace brenkolt::songdb::ui

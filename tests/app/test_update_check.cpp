@@ -234,35 +234,42 @@ TEST(UpdateCheckTest, ACertificateThatDoesNotVerifyIsNeverTrusted)
     EXPECT_EQ(server.requests, 1);
 }
 
-TEST(ExtraSettingsTest, MissingFileHoldingTheAddressAndWrittenBack)
+TEST(ExtraSettingsFileTest, MissingFileHoldingTheAddressAndWrittenBack)
 {
     test::TempHome home;
-    EXPECT_FALSE(ExtraSettings::fileExists(home.path()));
-    EXPECT_TRUE(ExtraSettings::read(home.path()).UpdateAddress.isEmpty());
+    ExtraSettingsFile file(home.path());
+    EXPECT_FALSE(file.exists());
+    ExtraSettings extra;
+    file.read(extra);
+    EXPECT_TRUE(extra.updateAddress.isEmpty());
 
     home.write(QStringLiteral("BrenkoltExtra.ini"),
                "[General]\r\nUpdateAddress=https://example.org/download/BrenkoltVersion.txt\r\nSeparator=\";\"\r\n");
-    ExtraSettings extra = ExtraSettings::read(home.path());
-    EXPECT_EQ(extra.UpdateAddress, QStringLiteral("https://example.org/download/BrenkoltVersion.txt"));
+    file.read(extra);
+    EXPECT_EQ(extra.updateAddress, QStringLiteral("https://example.org/download/BrenkoltVersion.txt"));
 
-    extra.UpdateAddress = QStringLiteral("https://example.net/download/BrenkoltVersion.txt");
-    EXPECT_EQ(extra.write(home.path()), QString());
-    EXPECT_EQ(ExtraSettings::read(home.path()).UpdateAddress, extra.UpdateAddress);
+    extra.updateAddress = QStringLiteral("https://example.net/download/BrenkoltVersion.txt");
+    EXPECT_EQ(file.write(extra), QString());
+    ExtraSettings reread;
+    file.read(reread);
+    EXPECT_EQ(reread.updateAddress, extra.updateAddress);
     const QSettings written(home.file(QStringLiteral("BrenkoltExtra.ini")), QSettings::IniFormat);
     EXPECT_EQ(written.value(QStringLiteral("Separator")).toString(), QStringLiteral(";")) << "other keys stay";
 }
 
-TEST(ExtraSettingsTest, AFailedWriteSaysWhyAndKeepsTheFile)
+TEST(ExtraSettingsFileTest, AFailedWriteSaysWhyAndKeepsTheFile)
 {
     test::TempHome home;
     const QByteArray before = "[General]\nUpdateAddress=https://example.org/v.txt\n";
     home.write(QStringLiteral("BrenkoltExtra.ini"), before);
+    ExtraSettingsFile file(home.path());
     ExtraSettings extra;
-    extra.UpdateAddress = QStringLiteral("https://example.net/a-much-longer-address/BrenkoltVersion.txt");
+    file.read(extra);
+    extra.updateAddress = QStringLiteral("https://example.net/a-much-longer-address/BrenkoltVersion.txt");
     QString problem;
     {
         const test::FileSizeLimit full(before.size());
-        problem = extra.write(home.path());
+        problem = file.write(extra);
     }
     const QString head = QStringLiteral("Directory or file no write access: ") + home.file(QStringLiteral("BrenkoltExtra.ini"));
     EXPECT_TRUE(problem.startsWith(head + QLatin1Char('\n'))) << qPrintable(problem);

@@ -146,7 +146,7 @@ public:
             if (!call.startsWith(QLatin1String("startProcess ")) || !viewersShowWindows)
                 continue;
             const QString document = call.section(QLatin1Char(' '), -1);
-            windows.addWindow(QFileInfo(document).fileName() + QStringLiteral(" - Viewer"));
+            windows.addWindow(QFileInfo(document).fileName() + viewerTitleSuffix);
         }
     }
 
@@ -197,6 +197,8 @@ public:
     std::unique_ptr<perform::SongPerformer> performer;
     QStringList portMessages;
     bool viewersShowWindows = true;
+    // What the fake viewer puts after the document's name in its title.
+    QString viewerTitleSuffix = QStringLiteral(" - Viewer");
 
 private:
     qsizetype m_handledCalls = 0;

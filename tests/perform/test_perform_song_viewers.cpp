@@ -80,5 +80,45 @@ TEST_F(PerformSongViewers, WaitForAWindowThatNeverComesIsBounded)
     EXPECT_LE(waited, 51 * 11 + 100);
 }
 
+// Viewers that separate the document's name by something else are found once
+// the settings name that separator; the dashes stay accepted either way.
+class ViewerTitleSeparator : public PerformSongViewers {
+protected:
+    QString titleFound(const char* suffix, const QString& setting)
+    {
+        writeFile(QStringLiteral("doc/Song.txt"));
+        viewerTitleSuffix = QString::fromUtf8(suffix);
+        if (!setting.isNull())
+            viewers->setTitleSeparator([setting] { return setting; });
+        performBank("Not set", "Song.txt");
+        return viewers->state().ViewerWindowTitle;
+    }
+};
+
+TEST_F(ViewerTitleSeparator, TheDefaultIsTheHyphen)
+{
+    EXPECT_EQ(titleFound(" | Viewer", QString()), QString());
+}
+
+TEST_F(ViewerTitleSeparator, AnEmptySettingCountsAsTheDefault)
+{
+    EXPECT_EQ(titleFound(" - Viewer", QStringLiteral("")), QStringLiteral("Song.txt - Viewer"));
+}
+
+TEST_F(ViewerTitleSeparator, AChangedSeparatorFindsItsViewer)
+{
+    EXPECT_EQ(titleFound(" | Viewer", QStringLiteral(" | ")), QStringLiteral("Song.txt | Viewer"));
+}
+
+TEST_F(ViewerTitleSeparator, DashesStayAcceptedAndTheHyphenGivesWay)
+{
+    EXPECT_EQ(titleFound(" \u2013 Viewer", QStringLiteral(" | ")), QStringLiteral("Song.txt \u2013 Viewer"));
+}
+
+TEST_F(ViewerTitleSeparator, TheHyphenIsNotFoundOnceReplaced)
+{
+    EXPECT_EQ(titleFound(" - Viewer", QStringLiteral(" | ")), QString());
+}
+
 } // namespace
 } // namespace brenkolt::test

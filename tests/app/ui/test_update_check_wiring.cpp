@@ -56,8 +56,8 @@ protected:
 TEST_F(UpdateCheckOnExit, ANewerVersionIsToldOnTheMainWindow)
 {
     app::ExtraSettings extra;
-    extra.UpdateAddress = address();
-    ASSERT_EQ(extra.write(context.programDir), QString());
+    extra.updateAddress = address();
+    ASSERT_EQ(app::ExtraSettingsFile(context.programDir).write(extra), QString());
     startWithCheckUpdate();
     messages.clear();
     main().MenuItem2Click();
@@ -83,10 +83,10 @@ TEST_F(UpdateCheckOnExit, WithoutAnAddressNothingIsFetchedAndTheKeyIsLeftToFillI
 TEST_F(UpdateCheckOnExit, AServerThatIsNotThereIsNamedInTheAlert)
 {
     app::ExtraSettings extra;
-    extra.UpdateAddress = address();
+    extra.updateAddress = address();
     const quint16 port = server.serverPort();
     server.close();
-    ASSERT_EQ(extra.write(context.programDir), QString());
+    ASSERT_EQ(app::ExtraSettingsFile(context.programDir).write(extra), QString());
     startWithCheckUpdate();
     messages.clear();
     main().MenuItem2Click();

@@ -1,0 +1,246 @@
+// The playlist chooser's controls on the main window and the Playlist window.
+
+#include "app/ui/main_playlist_chooser.h"
+
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "playlist/listen_table.h"
+#include "playlist/playlist_controller.h"
+#include "playlist/ui/tform4.h"
+#include "songdb/ui/song_database_service.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+namespace brenkolt::app::ui {
+
+MainPlaylistChooser::MainPlaylistChooser(foundation::AppContext& context, WindowSet& windows,
+                                         playlist::PlaylistController& controller)
+    : m_context(context), m_windows(windows), m_controller(controller)
+{
+    inputBox = [](QWidget* owner, const QString& caption, const QString& prompt, QString& answer) {
+        bool ok = false;
+        answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, QString(), &ok);
+        return ok;
+    };
+}
+
+TForm2& MainPlaylistChooser::main() const
+{
+    return *m_windows.Form2;
+}
+
+void MainPlaylistChooser::hideStatusHelp()
+{
+    main().ShowStatusHelp(false);
+}
+
+void MainPlaylistChooser::showAlert(const QString& key, const QString& argument)
+{
+    m_context.messages.show(&main(), foundation::UserMessage::alert(key, argument));
+}
+
+bool MainPlaylistChooser::chooserVisible() const
+{
+    return !main().listBox7()->isHidden();
+}
+
+void MainPlaylistChooser::setChooserEntries(const QStringList& entries)
+{
+    main().showPlaylistNames(entries);
+}
+
+QStringList MainPlaylistChooser::chooserEntries() const
+{
+    QStringList entries;
+    const QListWidget* list = main().listBox7();
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
+}
+
+void MainPlaylistChooser::clearChooser()
+{
+    main().listBox7()->clear();
+}
+
+void MainPlaylistChooser::showChooser()
+{
+    QListWidget* list = main().listBox7();
+    list->setMaximumHeight(main().dbGrid1()->height());
+    list->show();
+    list->raise();
+}
+
+void MainPlaylistChooser::hideChooser()
+{
+    main().listBox7()->hide();
+}
+
+bool MainPlaylistChooser::selectedEntry(QString& entry) const
+{
+    const QList<QListWidgetItem*> selected = main().listBox7()->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    entry = selected.first()->text();
+    return true;
+}
+
+void MainPlaylistChooser::placeChooser()
+{
+    TForm2& w = main();
+    // Above the on-screen keyboard when it is shown.
+    const bool keyboard = w.onScreenKeyboardShown();
+    w.edit17()->setGeometry(913, keyboard ? 353 : 383, 100, w.edit17()->height());
+    w.listBox7()->setGeometry(912, keyboard ? 13 : 43, 156, 340);
+    w.button19()->move(w.edit17()->x() + w.edit17()->width(), keyboard ? 354 : 385);
+}
+
+void MainPlaylistChooser::showChooserSearch(bool shown)
+{
+    main().edit17()->setVisible(shown);
+    main().button19()->setVisible(shown);
+    if (shown) {
+        main().edit17()->raise();
+        main().button19()->raise();
+    }
+}
+
+QString MainPlaylistChooser::chooserSearchText() const
+{
+    return main().edit17()->text();
+}
+
+void MainPlaylistChooser::setChooserSearchText(const QString& text)
+{
+    main().edit17()->setText(text);
+}
+
+QString MainPlaylistChooser::searchButtonCaption() const
+{
+    return main().button19()->text();
+}
+
+void MainPlaylistChooser::setSearchButtonCaption(const QString& caption)
+{
+    main().button19()->setText(caption);
+}
+
+QString MainPlaylistChooser::playlistButtonCaption() const
+{
+    return main().button9()->text();
+}
+
+void MainPlaylistChooser::setPlaylistButtonCaption(const QString& caption)
+{
+    main().button9()->setText(caption);
+}
+
+void MainPlaylistChooser::enablePlaylistButton(bool enabled)
+{
+    main().button9()->setEnabled(enabled);
+}
+
+bool MainPlaylistChooser::askNewListName(QString& name)
+{
+    return inputBox && inputBox(&main(), QStringLiteral("Question"), m_context.text(QStringLiteral("2444")), name);
+}
+
+void MainPlaylistChooser::rememberCurrentRecord()
+{
+    main().songList().service().SaveRestoreCurrentRecord(true);
+}
+
+bool MainPlaylistChooser::playlistWindowVisible() const
+{
+    return m_windows.Form4 && m_windows.Form4->isVisible();
+}
+
+void MainPlaylistChooser::bringPlaylistWindowToFront()
+{
+    if (playlist::ui::TForm4* window = m_windows.Form4) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void MainPlaylistChooser::restorePlaylistWindow()
+{
+    if (playlist::ui::TForm4* window = m_windows.Form4)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+void MainPlaylistChooser::showPlaylistWindow()
+{
+    if (playlist::ui::TForm4* window = m_windows.Form4) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void MainPlaylistChooser::markOpenedByButton()
+{
+    if (m_windows.Form4)
+        m_windows.Form4->PlaylistOpenedByButton = true;
+}
+
+void MainPlaylistChooser::enablePlaylistNext()
+{
+    if (m_windows.Form4)
+        m_windows.Form4->BitBtn3->setEnabled(true);
+}
+
+void MainPlaylistChooser::showPlaylistSearch(const QString& text)
+{
+    if (playlist::ui::TForm4* window = m_windows.Form4) {
+        window->Edit2->setText(text);
+        window->Edit2->show();
+        window->Button3->show();
+    }
+}
+
+perform::PlaylistGridMeasures MainPlaylistChooser::playlistGridMeasures() const
+{
+    const QTableView* grid = m_windows.Form4 ? m_windows.Form4->DBGrid1 : nullptr;
+    if (!grid)
+        return {};
+    return {grid->width(), grid->columnWidth(0), grid->columnWidth(3)};
+}
+
+void MainPlaylistChooser::applyPlaylistGridColumns(const perform::PlaylistGridColumns& columns)
+{
+    QTableView* grid = m_windows.Form4 ? m_windows.Form4->DBGrid1 : nullptr;
+    if (!grid)
+        return;
+    // The grid's model shows listen.dbf's fields in their order, so the
+    // columns are bound already; the unused ones get no width.
+    if (columns.bindColumns && grid->model()) {
+        for (int column : {7, 9, 10}) {
+            if (column < grid->model()->columnCount())
+                grid->setColumnHidden(column, true);
+        }
+        grid->setColumnWidth(1, columns.titleWidth);
+        grid->setColumnWidth(5, columns.titleWidth);
+        grid->setColumnWidth(2, columns.subDirWidth);
+        grid->setColumnWidth(4, columns.bfWidth);
+    }
+    grid->setEnabled(true);
+}
+
+QRect MainPlaylistChooser::playlistGridOnScreen() const
+{
+    const QTableView* grid = m_windows.Form4 ? m_windows.Form4->DBGrid1 : nullptr;
+    if (!grid)
+        return {};
+    return QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,195 @@
+// The main window's controls for the stage: "I/O", "RSC", the hidden
+// "CloseForm4" box, "Playlist" growing under the pointer and the target-screen
+// panel of "Script screen change".
+
+#include "app/ui/tform2.h"
+
+#include "app/ui/script_screen_conversion.h"
+#include "app/ui/window_set.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "playlist/playlist_lists.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+template <class T>
+T* place(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text = {})
+{
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    if constexpr (std::is_same_v<T, QPushButton> || std::is_same_v<T, QCheckBox>)
+        w->setText(text);
+    else if constexpr (std::is_same_v<T, QGroupBox>)
+        w->setTitle(text);
+    else if constexpr (std::is_same_v<T, QLineEdit>)
+        w->setText(text);
+    return w;
+}
+
+// Watches the pointer over "Playlist" and clicks on the panel's file field.
+class StageControlEvents final : public QObject {
+public:
+    explicit StageControlEvents(TForm2& main) : QObject(&main), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_main.button9()) {
+            if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
+                m_main.Button9MouseMove();
+            else if (event->type() == QEvent::HoverLeave)
+                m_main.Button9MouseLeave();
+        } else if (watched == m_main.edit10() && event->type() == QEvent::MouseButtonPress) {
+            m_main.Edit10Click();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm2& m_main;
+};
+
+} // namespace
+
+void TForm2::buildStageControls()
+{
+    const auto hint = [this](QWidget* w, const char* key) { w->setToolTip(m_context.text(QLatin1String(key))); };
+    hint(Button9, "2040");
+    hint(ListBox7, "2051");
+    hint(Edit17, "2068");
+    hint(Button19, "2069");
+    hint(CheckBox11, "2016");
+    hint(CheckBox12, "2017");
+
+    // Never changed and never shown: other windows' routines call its handler.
+    CheckBox8 = place<QCheckBox>(GroupBoxFilter, "CheckBox8", 396, 40, 62, 18, QStringLiteral("CloseForm4"));
+    CheckBox8->hide();
+    CheckBox8->setEnabled(false);
+
+    connect(CheckBox11, &QCheckBox::toggled, this, &TForm2::CheckBox11Change);
+    connect(CheckBox12, &QCheckBox::toggled, this, &TForm2::CheckBox12Change);
+
+    Panel3 = place<QGroupBox>(m_client, "Panel3", 840, 66, 251, 330);
+    Panel3->hide();
+    RadioGroup1 = place<QGroupBox>(Panel3, "RadioGroup1", 8, 8, 235, 220, QStringLiteral("Select the target screen"));
+    Button14 = place<QPushButton>(Panel3, "Button14", 8, 236, 72, 25, QStringLiteral("ok"));
+    Button6 = place<QPushButton>(Panel3, "Button6", 88, 236, 72, 25, QStringLiteral("Cancel"));
+    Edit10 = place<QLineEdit>(Panel3, "Edit10", 8, 270, 160, 22, QStringLiteral("*.*"));
+    Edit10->setReadOnly(true);
+    hint(Edit10, "2063");
+    Button15 = place<QPushButton>(Panel3, "Button15", 172, 269, 71, 25, QStringLiteral("File"));
+    hint(Button15, "2062");
+    // Corrections added to every converted position.
+    place<QLabel>(Panel3, "LabelCorrection", 8, 298, 235, 16)->setText(QStringLiteral("Correction"));
+    const auto spin = [&](const char* name, int left, const char* label, const char* key) {
+        place<QLabel>(Panel3, "", left, 316, 70, 22)->setText(QLatin1String(label));
+        auto* box = place<QSpinBox>(Panel3, name, left + 72, 316, 50, 22);
+        box->setRange(-100, 9999);
+        hint(box, key);
+        return box;
+    };
+    SpinEdit1 = spin("SpinEdit1", 8, "Horizontally", "2065");
+    SpinEdit2 = spin("SpinEdit2", 130, "Vertically", "2066");
+    Panel3->resize(Panel3->width(), 346);
+    connect(Button6, &QPushButton::clicked, Panel3, &QWidget::hide);
+    connect(Button14, &QPushButton::clicked, this, [this] {
+        if (m_screenConversion)
+            m_screenConversion->convertScripts();
+    });
+    connect(Button15, &QPushButton::clicked, this, [this] {
+        if (m_screenConversion)
+            m_screenConversion->pickOrRestoreScript();
+    });
+    connect(MenuItem21, &QAction::triggered, this, &TForm2::MenuItem21Click);
+    // Offered once the conversion is there to answer the panel.
+    MenuItem21->setEnabled(false);
+
+    auto* events = new StageControlEvents(*this);
+    Button9->setAttribute(Qt::WA_Hover);
+    Button9->installEventFilter(events);
+    Edit10->installEventFilter(events);
+}
+
+bool TForm2::onScreenKeyboardShown() const
+{
+    return !TabControl1->isHidden();
+}
+
+void TForm2::Button9MouseMove()
+{
+    Button9->setGeometry(Button9->x(), 19, Button9->width(), 37);
+}
+
+void TForm2::Button9MouseLeave()
+{
+    Button9->setGeometry(Button9->x(), 28, Button9->width(), 27);
+}
+
+void TForm2::CheckBox8Change()
+{
+    playlist::ui::TForm4* playlistWindow = m_windows.Form4;
+    if (playlistWindow && playlistWindow->isVisible())
+        playlistWindow->BitBtn4Click();
+}
+
+void TForm2::CheckBox11Change()
+{
+    LabelConnected->setText(CheckBox11->isChecked() ? QStringLiteral("Connected") : QStringLiteral("Input Stop"));
+}
+
+void TForm2::CheckBox12Change()
+{
+    // The script window's box sets this one back; equal boxes end the round.
+    QCheckBox* runScript = m_windows.Form16 ? m_windows.Form16->CheckBox15 : nullptr;
+    if (runScript && runScript->isChecked() != CheckBox12->isChecked())
+        runScript->setChecked(CheckBox12->isChecked());
+}
+
+void TForm2::setScreenConversion(ScriptScreenConversion* conversion)
+{
+    m_screenConversion = conversion;
+    MenuItem21->setEnabled(conversion != nullptr);
+}
+
+void TForm2::MenuItem21Click()
+{
+    ListBox7->setGeometry(912, 80, 156, 340);
+    ListBox7->setMaximumHeight(DBGrid1->height());
+    if (ListBox7->count() == 0) {
+        QStringList scripts;
+        playlist::FillScriptFileList(scripts, m_context.programDir);
+        ListBox7->addItems(scripts);
+    }
+    if (ListBox7->count() > 0 && m_screenConversion)
+        m_screenConversion->FillTargetScreenChoice();
+    m_context.messages.show(this, foundation::UserMessage::note(QStringLiteral("2221")));
+}
+
+void TForm2::Edit10Click()
+{
+    Button15->setText(QStringLiteral("File"));
+    Edit10->setText(QStringLiteral("*.*"));
+    QStringList scripts;
+    playlist::FillScriptFileList(scripts, m_context.programDir);
+    ListBox7->clear();
+    ListBox7->addItems(scripts);
+}
+
+} // namespace brenkolt::app::ui

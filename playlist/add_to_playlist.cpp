@@ -1,0 +1,212 @@
+// "Add to playlist": one entry appended, or a new playlist made.
+
+#include "playlist/add_to_playlist.h"
+
+#include "platform/dbf/table.h"
+#include "platform/paths/mount_table.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
+#include "playlist/playlist_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace brenkolt::playlist {
+
+namespace {
+
+constexpr int kMaxTitleChars = 54;
+constexpr int kMaxSubDirChars = 20;
+
+QByteArray field(const platform::dbf::Table& songs, int recNo, const char* name)
+{
+    return songs.recordValue(recNo, songs.fieldIndex(name));
+}
+
+bool isBankRow(const QByteArray& reg)
+{
+    return reg.trimmed() == "BF";
+}
+
+// The bank file a memory row belongs to: its own text when that names a bank
+// file, else the text of the nearest bank row above it. Reads the rows above
+// without moving the table, so the grid stays on its record throughout.
+QByteArray bankFileName(const platform::dbf::Table& songs, int row, const QByteArray& ownBank)
+{
+    if (ownBank.toUpper().contains(".RGT"))
+        return ownBank;
+    for (int r = row - 1; r >= 0; --r) {
+        const int recNo = songs.recNoAt(r);
+        if (isBankRow(field(songs, recNo, "REG")))
+            return field(songs, recNo, "BANK");
+    }
+    return ownBank;
+}
+
+// "Mem" minus one; anything that is not a whole number gives "0".
+QByteArray registFor(const QByteArray& reg, const QByteArray& mem)
+{
+    if (isBankRow(reg))
+        return "OFF";
+    bool ok = false;
+    const int number = mem.trimmed().toInt(&ok);
+    return ok ? QByteArray::number(number - 1) : QByteArray("0");
+}
+
+QByteArray titleOf(const QByteArray& bank)
+{
+    const QByteArray text = bank.left(kMaxTitleChars);
+    const qsizetype dot = text.lastIndexOf('.');
+    return dot < 0 ? text : text.left(dot);
+}
+
+bool isDriveForm(const QString& folder)
+{
+    return folder.size() >= 2 && folder.at(1) == QLatin1Char(':');
+}
+
+// The duplicate key: the line without its last column, upper case, no blanks.
+QByteArray entryKey(QByteArrayView line)
+{
+    QByteArray key(line.data(), line.size());
+    const qsizetype tab = key.lastIndexOf('\t');
+    if (tab >= 0)
+        key.truncate(tab);
+    key = key.toUpper();
+    key.replace(" ", "");
+    return key;
+}
+
+AddSongOutcome withNote(AddSongOutcome::Result result, const QString& key, bool overMain = false)
+{
+    AddSongOutcome outcome;
+    outcome.result = result;
+    outcome.note = foundation::UserMessage::note(key);
+    outcome.note.kind = foundation::UserMessage::Kind::TimedNote;
+    outcome.overMainWindow = overMain;
+    return outcome;
+}
+
+} // namespace
+
+bool playlistNameLeavesFolder(const QString& name)
+{
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."));
+}
+
+QString playlistPathFor(const PlaylistContext& context, const QString& name)
+{
+    return existingOrSelf(joinFolder(context.playlistFolder(), name + QLatin1String(kPlaylistExtension)));
+}
+
+AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
+                                 const AddSongChoices& choices, const foundation::Settings& settings)
+{
+    return AddSongToPlaylist(songs, playlistPath, choices, settings, platform::MountTable::system());
+}
+
+AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
+                                 const AddSongChoices& choices, const foundation::Settings& settings,
+                                 const platform::MountTable& mounts)
+{
+    if (!songs.isOpen() || songs.isEmpty() || songs.RecNo() < 1)
+        return {};
+    const int recNo = songs.RecNo();
+    const QByteArray bank = field(songs, recNo, "BANK");
+    const QByteArray reg = field(songs, recNo, "REG");
+    const QByteArray subDir = field(songs, recNo, "SUBDIR").left(kMaxSubDirChars);
+
+    const QByteArray bankFile = isBankRow(reg) ? bank : bankFileName(songs, songs.rowOf(recNo), bank);
+
+    // FILEPATH on the keyboard's drive.
+    const QString folder = settings.WorkstationBankDir.trimmed();
+    QString filePath;
+    if (isDriveForm(folder)) {
+        filePath = folder + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
+        if (filePath.size() > 1)
+            filePath[0] = choices.driveLetter;
+    } else {
+        const QString prefix = QString(choices.driveLetter) + QLatin1Char(':');
+        const platform::KeyboardPath keyboardFolder = platform::keyboardSidePath(folder, prefix, mounts);
+        if (!keyboardFolder.ok()) {
+            AddSongOutcome outcome = withNote(AddSongOutcome::Result::PathFailed,
+                                              platform::keyboardPathErrorText(keyboardFolder, folder));
+            return outcome;
+        }
+        QString base = keyboardFolder.path;
+        if (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        filePath = base + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
+    }
+
+    PlaylistEntry entry;
+    entry.TITLE = titleOf(bank);
+    entry.FILEPATH = filePath.toUtf8();
+    entry.REGIST = registFor(reg, field(songs, recNo, "MEM"));
+    entry.OPENVIEWER = choices.viewer.toUtf8();
+    QByteArray line = formatPlaylistLine(entry);
+    line.replace('\\', '/');
+
+    // The playlist is read whole: for the duplicate test and to be written
+    // back with the entry added.
+    QFile file(playlistPath);
+    if (!QFileInfo(playlistPath).isFile() || file.size() > kMaxPlaylistFileBytes || !file.open(QIODevice::ReadOnly)) {
+        AddSongOutcome outcome;
+        outcome.result = AddSongOutcome::Result::NotOpened;
+        outcome.line = line;
+        return outcome;
+    }
+    QByteArray content = file.readAll();
+    file.close();
+
+    const QByteArray key = entryKey(line);
+    PlaylistLineReader reader(content);
+    QByteArrayView existing;
+    while (reader.next(existing)) {
+        if (entryKey(existing) == key) {
+            AddSongOutcome outcome = withNote(AddSongOutcome::Result::Duplicate, QStringLiteral("19201"));
+            outcome.line = line;
+            return outcome;
+        }
+    }
+
+    // A last line without its end would otherwise swallow the new entry.
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content += lineEndBytes(kAddSongLineEnd);
+    content += line;
+    content += lineEndBytes(kAddSongLineEnd);
+    const bool written = platform::writeWholeFile(playlistPath, content).isEmpty();
+    AddSongOutcome outcome = written ? withNote(AddSongOutcome::Result::Added, QStringLiteral("19203"), true)
+                                     : withNote(AddSongOutcome::Result::WriteFailed, QStringLiteral("19202"));
+    outcome.line = line;
+    return outcome;
+}
+
+CreatePlaylistOutcome CreatePlaylistFile(const PlaylistContext& context, const QString& typedName)
+{
+    CreatePlaylistOutcome outcome;
+    const QString name = typedName.trimmed();
+    if (name.isEmpty())
+        return outcome;
+    if (playlistNameLeavesFolder(name)) {
+        outcome.note = foundation::UserMessage::alert(QStringLiteral("24441"), name);
+        return outcome;
+    }
+    const QString path = playlistPathFor(context, name);
+    if (QFileInfo::exists(path)) {
+        outcome.note = foundation::UserMessage::note(QStringLiteral("19206"), name);
+        outcome.note.kind = foundation::UserMessage::Kind::TimedNote;
+        return outcome;
+    }
+    QByteArray header = playlistHeaderLine();
+    header += lineEndBytes(kNewPlaylistLineEnd);
+    if (!platform::writeWholeFile(path, header).isEmpty()) {
+        outcome.note = foundation::UserMessage::note(QStringLiteral("19202"));
+        outcome.note.kind = foundation::UserMessage::Kind::TimedNote;
+        return outcome;
+    }
+    outcome.created = true;
+    return outcome;
+}
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,285 @@
+// Converting the bank scripts' screen positions for another screen.
+
+#include "playlist/script_screen_conversion.h"
+
+#include "platform/paths/file_names.h"
+#include "platform/paths/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace brenkolt::playlist {
+
+namespace {
+
+constexpr int kChoiceItems = 6;
+constexpr qint64 kMaxScriptBytes = 8 * 1024 * 1024;
+const QString kScreenTag = QStringLiteral("SCREEN:");
+
+bool wholeNumber(const QString& text, int& value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+int monitorCount(const foundation::MonitorRectTable& monitors)
+{
+    int count = 0;
+    for (const foundation::MonitorRect& m : monitors) {
+        if (m.Right != m.Left || m.Bottom != m.Top)
+            ++count;
+    }
+    return count;
+}
+
+struct StoredScreen {
+    ScreenBounds bounds;
+    bool readable = false;
+};
+
+StoredScreen readStoredScreen(const QString& upperTag)
+{
+    StoredScreen stored;
+    const QStringList parts = upperTag.mid(kScreenTag.size()).split(QLatin1Char(','));
+    if (parts.size() < 4)
+        return stored;
+    // The fourth value is all that follows the third comma.
+    const QString fourth = parts.mid(3).join(QLatin1Char(','));
+    ScreenBounds& b = stored.bounds;
+    stored.readable = !fourth.trimmed().isEmpty() && wholeNumber(parts[0], b.left) && wholeNumber(parts[1], b.top)
+                      && wholeNumber(parts[2], b.right) && wholeNumber(fourth, b.bottom);
+    return stored;
+}
+
+// The place of a stored coordinate on the target, as a share of the screen.
+double relativePlace(int value, int storedStart, int storedSize, int targetStart)
+{
+    double percent = 100.0 * qAbs(value - storedStart) / storedSize;
+    if (storedStart < 0 && targetStart < 0)
+        percent = 100.0 - percent;
+    if (percent > 100.0)
+        percent -= 100.0;
+    return percent;
+}
+
+QString letterFolderOf(const QString& folder, const QString& name)
+{
+    const QChar first = name.isEmpty() ? QChar() : name.at(0).toUpper();
+    QStringList candidates;
+    if (first.isDigit())
+        candidates << QStringLiteral("0-9");
+    candidates << QString(first);
+    for (const QString& candidate : std::as_const(candidates)) {
+        const QString existing = platform::resolveCaseInsensitive(folder + candidate);
+        if (!existing.isEmpty())
+            return existing + QLatin1Char('/');
+    }
+    return folder + candidates.constFirst() + QLatin1Char('/');
+}
+
+} // namespace
+
+QString ScreenBounds::tag() const
+{
+    return kScreenTag + QStringLiteral("%1,%2,%3,%4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+QStringList FillTargetScreenChoice(const foundation::MonitorRectTable& monitors)
+{
+    QStringList items;
+    const int count = monitorCount(monitors);
+    for (int n = 0; n < count; ++n) {
+        const foundation::MonitorRect& m = monitors[size_t(n)];
+        items << QStringLiteral("%1. Screen %2X%3").arg(n + 1).arg(qAbs(m.Right - m.Left)).arg(qAbs(m.Bottom - m.Top));
+    }
+    for (int n = count + 1; n <= kChoiceItems; ++n)
+        items << QString::number(n);
+    return items;
+}
+
+std::optional<ScreenBounds> targetScreenOf(const foundation::MonitorRectTable& monitors, const QString& item, int index)
+{
+    // Filler items are bare numbers of one character.
+    if (item.size() <= 3 || index < 0 || index >= int(monitors.size()))
+        return std::nullopt;
+    const foundation::MonitorRect& m = monitors[size_t(index)];
+    return ScreenBounds{m.Left, m.Top, m.Right, m.Bottom};
+}
+
+std::optional<QStringList> convertScriptLines(const QStringList& lines, const ScreenBounds& target,
+                                              const ScreenCorrection& correction)
+{
+    QStringList out;
+    bool sizeLineFound = false;
+    ScreenBounds stored;
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString& line = lines.at(index);
+        if (!sizeLineFound && line.toUpper().contains(kScreenTag)) {
+            sizeLineFound = true;
+            const QString upper = line.toUpper();
+            const QString storedTag = upper.mid(upper.indexOf(kScreenTag));
+            if (storedTag == target.tag() && correction.horizontal == 0 && correction.vertical == 0)
+                return std::nullopt;
+            const StoredScreen screen = readStoredScreen(storedTag);
+            if (!screen.readable || screen.bounds.width() == 0 || screen.bounds.height() == 0)
+                return std::nullopt;
+            stored = screen.bounds;
+            const QString afterTilde = line.mid(line.indexOf(QLatin1Char('~')) + 1).trimmed();
+            const qsizetype blank = afterTilde.indexOf(QLatin1Char(' '));
+            int size = 0;
+            if (!line.contains(QLatin1Char('~')) || !wholeNumber(afterTilde.left(blank < 0 ? afterTilde.size() : blank), size))
+                return std::nullopt;
+            QString rest = blank < 0 ? QString() : afterTilde.mid(blank).trimmed();
+            const qsizetype tagAt = rest.toUpper().indexOf(kScreenTag);
+            rest = tagAt < 0 ? rest : rest.left(tagAt + kScreenTag.size());
+            const double scaled = target.width() > stored.width()
+                                      ? size * (double(target.width()) / stored.width())
+                                      : size / (double(stored.width()) / target.width());
+            out << QStringLiteral("00000: ~ %1 %2%3,%4,%5,%6")
+                       .arg(qint64(std::trunc(scaled)))
+                       .arg(rest)
+                       .arg(target.left)
+                       .arg(target.top)
+                       .arg(target.right)
+                       .arg(target.bottom);
+            continue;
+        }
+        if (!sizeLineFound) {
+            if (index >= 2)
+                return std::nullopt;
+            out << line;
+            continue;
+        }
+
+        QString text = line;
+        text.remove(QLatin1Char('\t'));
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        const QString number = text.left(colon + 1);
+        QString body = text.mid(colon + 1);
+        QString comment;
+        if (const qsizetype semicolon = body.indexOf(QLatin1Char(';')); semicolon >= 0) {
+            comment = body.mid(semicolon);
+            body.truncate(semicolon);
+        }
+        if (!body.contains(QLatin1Char('#'))) {
+            out << line;
+            continue;
+        }
+        body = body.trimmed();
+        QString pageSign;
+        for (const QChar sign : {QLatin1Char('>'), QLatin1Char('<')}) {
+            if (const qsizetype at = body.indexOf(sign); at >= 0) {
+                pageSign = body.mid(at);
+                body.truncate(at);
+            }
+        }
+        body.remove(QLatin1Char('#'));
+        const qsizetype comma = body.indexOf(QLatin1Char(','));
+        // Page and pause lines hold no position.
+        if (comma < 0) {
+            out << line;
+            continue;
+        }
+        int x = 0;
+        int y = 0;
+        if (!wholeNumber(body.left(comma), x) || !wholeNumber(body.mid(comma + 1), y))
+            return std::nullopt;
+        const double px = relativePlace(x, stored.left, stored.width(), target.left);
+        const double py = relativePlace(y, stored.top, stored.height(), target.top);
+        const qint64 newX = target.left + qint64(std::trunc(target.width() * px / 100.0)) + correction.horizontal;
+        const qint64 newY = target.top + qint64(std::trunc(target.height() * py / 100.0)) + correction.vertical;
+        const qsizetype firstTab = line.indexOf(QLatin1Char('\t'));
+        const QString tabbed = firstTab < 0 ? QString() : line.mid(firstTab, line.lastIndexOf(QLatin1Char('\t')) - firstTab + 1);
+        out << number + QStringLiteral(" # %1,%2 ").arg(newX).arg(newY) + pageSign + tabbed + comment;
+    }
+    if (!sizeLineFound)
+        return std::nullopt;
+    return out;
+}
+
+QString bankScriptFile(const QString& programDir, const QString& folder, const QString& name)
+{
+    QString base = platform::resolveCaseInsensitive(programDir + QStringLiteral("YMS/") + folder);
+    if (base.isEmpty())
+        base = programDir + QStringLiteral("YMS/") + folder;
+    const QString letter = letterFolderOf(base + QLatin1Char('/'), name);
+    const QString existing = platform::resolveCaseInsensitive(letter + name);
+    return existing.isEmpty() ? letter + name : existing;
+}
+
+ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
+                                       const ScreenCorrection& correction, const QString& pickedName,
+                                       const std::function<void(int)>& progress)
+{
+    ScreenConversionRun run;
+    const QString logPath = programDir + QStringLiteral("YMS/") + QLatin1String(kScreenConvertedLog);
+    if (!platform::writeWholeFile(logPath, {}).isEmpty()) {
+        run.logCreated = false;
+        return run;
+    }
+    QByteArray log;
+    for (int index = 0; index < names.size(); ++index) {
+        if (progress)
+            progress(index);
+        const QString& name = names.at(index);
+        const QString path = bankScriptFile(programDir, QStringLiteral("Bank"), name);
+        QFile file(path);
+        if (!file.exists() || file.size() > kMaxScriptBytes || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        }
+        const std::optional<QStringList> converted = convertScriptLines(lines, target, correction);
+        if (!converted)
+            continue;
+
+        // The backup mirrors the script's letter folder.
+        const QString letterFolder = QFileInfo(QFileInfo(path).path()).fileName();
+        const QString backupFolder = programDir + QStringLiteral("YMS/BankBackup/") + letterFolder;
+        QDir().mkpath(backupFolder);
+        const QString backup = backupFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+        if (platform::renameNoReplace(path, backup) != platform::RenameResult::Ok) {
+            run.notMoved << path;
+            log += ("The file:" + QDir::toNativeSeparators(path) + " could not be moved to ..\\Yms\\BankBackup\\.\r\n")
+                       .toUtf8();
+            continue;
+        }
+        QByteArray text;
+        for (const QString& line : *converted)
+            text += line.toUtf8() + "\r\n";
+        if (!platform::writeWholeFile(path, text).isEmpty()) {
+            // The original goes back; a script is never lost to a failed write.
+            platform::renameNoReplace(backup, path);
+            continue;
+        }
+        ++run.converted;
+        if (name.toUpper() == pickedName.toUpper() && QFileInfo::exists(backup))
+            run.restoreOffered = true;
+    }
+    platform::writeWholeFile(logPath, log);
+    return run;
+}
+
+bool restoreBankScript(const QString& programDir, const QString& name)
+{
+    const QString backup = bankScriptFile(programDir, QStringLiteral("BankBackup"), name);
+    if (!QFileInfo::exists(backup))
+        return false;
+    const QString script = bankScriptFile(programDir, QStringLiteral("Bank"), name);
+    QDir().mkpath(QFileInfo(script).path());
+    if (QFileInfo::exists(script) && !QFile::remove(script))
+        return false;
+    return platform::renameNoReplace(backup, script) == platform::RenameResult::Ok;
+}
+
+} // namespace brenkolt::playlist

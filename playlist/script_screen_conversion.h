@@ -1,0 +1,76 @@
+#pragma once
+// Bank scripts remember the screen they were made for ("Screen:" on their
+// beat-size line) and hold the beat display's positions in its pixels; this
+// rescales them for another screen, keeping each original in
+// YMS/BankBackup until it is restored.
+
+#include "foundation/monitor_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace brenkolt::playlist {
+
+inline constexpr char kScreenConvertedLog[] = "ScreenConverted.Log";
+
+// A monitor's bounds in desktop pixels; Right and Bottom lie just outside it.
+struct ScreenBounds {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return qAbs(right - left); }
+    int height() const { return qAbs(bottom - top); }
+    // "SCREEN:" and the four bounds, as the scripts are compared with it.
+    QString tag() const;
+};
+
+// The corrections added to every converted position.
+struct ScreenCorrection {
+    int horizontal = 0; // main window: "Horizontally"
+    int vertical = 0;   // main window: "Vertically"
+};
+
+// The target-screen choice: one item per monitor ("1. Screen 1920X1080"), then
+// the bare numbers up to six; the monitors are the table's non-empty entries.
+QStringList FillTargetScreenChoice(const foundation::MonitorRectTable& monitors);
+// The monitor an item stands for; none for a filler number.
+std::optional<ScreenBounds> targetScreenOf(const foundation::MonitorRectTable& monitors, const QString& item, int index);
+
+// The script's lines for the target, or nothing when it is to stay as it is:
+// it fits the target already (and there is no correction), its first three
+// lines hold no screen tag, the stored screen is unreadable or empty, or a
+// size or position is no whole number.
+std::optional<QStringList> convertScriptLines(const QStringList& lines, const ScreenBounds& target,
+                                              const ScreenCorrection& correction);
+
+// The script's path below <programDir>YMS/<folder>/ (folder "Bank" or
+// "BankBackup"): the folder of its initial as the script loader looks for it,
+// found in any letter case ("0-9" first for a digit).
+QString bankScriptFile(const QString& programDir, const QString& folder, const QString& name);
+
+struct ScreenConversionRun {
+    bool logCreated = true;
+    int converted = 0;
+    // Scripts whose backup existed already: listed in the log, left unchanged.
+    QStringList notMoved;
+    // The one picked script was converted and its backup can be brought back.
+    bool restoreOffered = false;
+};
+
+// Converts the named bank scripts: each original moves to YMS/BankBackup (a
+// backup never replaced) and the converted text takes its place. The log
+// YMS/ScreenConverted.Log is rewritten with a line per script that could not
+// be moved. progress is told the index of each script.
+ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
+                                       const ScreenCorrection& correction, const QString& pickedName,
+                                       const std::function<void(int)>& progress = {});
+
+// Brings the backup of the script back in place of its converted form; false
+// when there is no backup or it cannot be moved.
+bool restoreBankScript(const QString& programDir, const QString& name);
+
+} // namespace brenkolt::playlist

@@ -1,0 +1,389 @@
+// The main window's stage controls in the program: the playlist chooser, "I/O"
+// and "RSC", the bank scripts sorted at start, the on-screen keyboard, the
+// target-screen panel and the viewer-title separator.
+
+#include "app/ui/main_playlist_chooser.h"
+#include "app/ui/main_viewer_host.h"
+#include "app/ui/main_screen_conversion.h"
+#include "app/ui/main_script_runner_host.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/script_screen_conversion.h"
+#include "foundation/last_config.h"
+#include "perform/display_mode_state.h"
+#include "perform/external_viewers.h"
+#include "perform/main_timers.h"
+#include "perform/performance_state.h"
+#include "playlist/playlist_controller.h"
+#include "playlist/ui/tform4.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class StageControls : public ProgramWiring {
+protected:
+    void startWithSongs()
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                            "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+        startProgram();
+        openSongTable();
+    }
+    template <class T>
+    T* control(QWidget& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QStringList chooserEntries()
+    {
+        QStringList names;
+        QListWidget* list = main().listBox7();
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    // The following timer's ticks: the "Playlist" button counts three of them.
+    void followingTicks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            wiring->performance()->timers->followingTick();
+    }
+};
+
+TEST_F(StageControls, ThePlaylistButtonOpensTheChooserAndADoubleClickThePlaylist)
+{
+    startWithSongs();
+    QPushButton& button = *main().button9();
+    QListWidget& chooser = *main().listBox7();
+    EXPECT_TRUE(chooser.isHidden());
+
+    // The first three following ticks after the start only count.
+    button.click();
+    EXPECT_TRUE(chooser.isHidden());
+    followingTicks(3);
+    button.click();
+    EXPECT_FALSE(chooser.isHidden());
+    EXPECT_EQ(chooserEntries(), (QStringList{"Live", "+ New list"}));
+    EXPECT_EQ(button.text(), QStringLiteral("List cancel"));
+    EXPECT_FALSE(main().edit17()->isHidden());
+
+    chooser.setCurrentRow(0);
+    emit chooser.itemDoubleClicked(chooser.item(0));
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    EXPECT_TRUE(playlistWindow.isVisible());
+    EXPECT_EQ(wiring->playlistController()->PlaylistName, QStringLiteral("Live"));
+    EXPECT_EQ(playlistWindow.DBGrid1->model()->rowCount(), 1);
+    EXPECT_TRUE(chooser.isHidden());
+    EXPECT_EQ(button.text(), QStringLiteral("Playlist"));
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+    const QRect grid(playlistWindow.DBGrid1->mapToGlobal(QPoint(0, 0)), playlistWindow.DBGrid1->size());
+    EXPECT_EQ(session->display().SavedMouseX, grid.left() + grid.width() / 2);
+    EXPECT_EQ(session->display().SavedMouseY, grid.top() + grid.height() / 2);
+
+    // While the Playlist window is open "Playlist" only restores it.
+    playlistWindow.setWindowState(Qt::WindowMinimized);
+    followingTicks(3);
+    button.setEnabled(true);
+    button.click();
+    EXPECT_FALSE(playlistWindow.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(chooser.isHidden());
+
+    // A configuration switch closes it through the hidden "CloseForm4" routine.
+    QCheckBox* closeForm4 = control<QCheckBox>(main(), "CheckBox8");
+    EXPECT_TRUE(closeForm4->isHidden());
+    EXPECT_FALSE(closeForm4->isEnabled());
+    sessionServices->ClosePlaylistWindow();
+    EXPECT_FALSE(playlistWindow.isVisible());
+}
+
+TEST_F(StageControls, BusyToolsRefuseTheChooser)
+{
+    startWithSongs();
+    followingTicks(3);
+    for (const char* tool : {"Create/edit playlist", "Remove special charters"}) {
+        messages.clear();
+        main().ActiveFunctionName = QLatin1String(tool);
+        main().button9()->click();
+        EXPECT_TRUE(main().listBox7()->isHidden()) << tool;
+        EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowAlert")}) << tool;
+    }
+}
+
+TEST_F(StageControls, SearchNarrowsTheChooserAndANewListIsAskedFor)
+{
+    startWithSongs();
+    home.write(QStringLiteral("Usb1/PlayList/Rock.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                        "Bohemian\tI:/Bank/Rock/Queen.S917.RGT\t1\tOFF\n");
+    followingTicks(3);
+    main().button9()->click();
+    EXPECT_EQ(chooserEntries(), (QStringList{"Live", "Rock", "+ New list"}));
+    main().edit17()->setText(QStringLiteral("bohemian"));
+    main().button19()->click();
+    EXPECT_EQ(chooserEntries(), (QStringList{"Rock", "+ New list"}));
+    EXPECT_EQ(main().button19()->text(), QStringLiteral("Clear"));
+
+    QStringList prompts;
+    wiring->playlistChooserView()->inputBox = [&prompts](QWidget*, const QString& caption, const QString& prompt,
+                                                          QString& answer) {
+        prompts << caption + '|' + prompt;
+        answer = QStringLiteral("Gala");
+        return true;
+    };
+    main().listBox7()->setCurrentRow(1);
+    emit main().listBox7()->itemDoubleClicked(main().listBox7()->item(1));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.first().startsWith(QStringLiteral("Question|")));
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("Usb1/PlayList/Gala.tsv"))));
+    EXPECT_TRUE(windows->Form4->isVisible());
+    EXPECT_EQ(wiring->playlistController()->PlaylistName, QStringLiteral("Gala"));
+}
+
+TEST_F(StageControls, InputAndScriptControlBoxes)
+{
+    startWithSongs();
+    QCheckBox& io = *main().checkBox11();
+    QLabel& connected = *main().labelConnected();
+    io.setChecked(false);
+    EXPECT_EQ(connected.text(), QStringLiteral("Input Stop"));
+    io.setChecked(true);
+    EXPECT_EQ(connected.text(), QStringLiteral("Connected"));
+
+    QCheckBox& rsc = *main().checkBox12();
+    QCheckBox& runScript = *windows->Form16->CheckBox15;
+    const script::ScriptRunnerHost& host = session->script().runner().host();
+    runScript.setChecked(true);
+    EXPECT_TRUE(rsc.isChecked());
+    ASSERT_TRUE(host.ScriptControlEnabled());
+
+    // Program code changing "RSC" reaches "Run script" but not the player's choice.
+    rsc.setChecked(false);
+    EXPECT_FALSE(runScript.isChecked());
+    EXPECT_TRUE(host.ScriptControlEnabled());
+    runScript.setChecked(true);
+    EXPECT_TRUE(rsc.isChecked());
+
+    // Only the player's click is the choice.
+    rsc.click();
+    EXPECT_FALSE(rsc.isChecked());
+    EXPECT_FALSE(runScript.isChecked());
+    EXPECT_FALSE(host.ScriptControlEnabled());
+    runScript.setChecked(true);
+    EXPECT_TRUE(rsc.isChecked());
+    EXPECT_FALSE(host.ScriptControlEnabled());
+}
+
+TEST_F(StageControls, TheStartSortsBankScriptsIntoTheirFolders)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    home.write(QStringLiteral("YMS/Bank/abba.yms"), "00000: ~ 0 4/4\r\n");
+    home.write(QStringLiteral("YMS/Bank/7up.yms"), "00000: ~ 0 4/4\r\n");
+    startProgram();
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("YMS/Bank/A/abba.yms"))));
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("YMS/Bank/0-9/7up.yms"))));
+}
+
+TEST_F(StageControls, TheOnScreenKeyboardTypesIntoTheFilterAndTheJumpBox)
+{
+    startWithSongs();
+    QTabBar& keys = *control<QTabBar>(main(), "TabControl1");
+    QLineEdit& filter = *main().edit1();
+    QTableView& grid = *main().dbGrid1();
+    main().Button11Click();
+    ASSERT_EQ(keys.count(), 41);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("A")); // "A_Shift" on an empty filter
+    EXPECT_EQ(keys.geometry(), QRect(keys.x(), 398, 1085, 40));
+    EXPECT_EQ(grid.geometry().bottom() + 1, 398);
+    const auto press = [&keys](const QString& key) {
+        for (int i = 0; i < keys.count(); ++i) {
+            if (keys.tabText(i) == key) {
+                keys.setCurrentIndex(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << qPrintable(key);
+    };
+    press(QStringLiteral("Q"));
+    EXPECT_EQ(filter.text(), QStringLiteral("Q*"));
+    EXPECT_EQ(keys.currentIndex(), 0);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("a"));
+    press(QStringLiteral("u"));
+    EXPECT_EQ(filter.text(), QStringLiteral("Qu*"));
+    EXPECT_EQ(gridRows(), 1);
+    EXPECT_FALSE(main().comboBox2()->isEnabled());
+    press(QStringLiteral("Del"));
+    press(QStringLiteral("Del"));
+    EXPECT_EQ(filter.text(), QStringLiteral("*"));
+    EXPECT_EQ(gridRows(), 3);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("A"));
+
+    // The right click switches the letters; "A_Shift" sets them on an empty filter.
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&keys, &right);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("a"));
+    EXPECT_EQ(filter.text(), QStringLiteral("*"));
+    control<QCheckBox>(main(), "CheckBox9")->setChecked(false);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("a"));
+    control<QCheckBox>(main(), "CheckBox9")->setChecked(true);
+    EXPECT_EQ(keys.tabText(5), QStringLiteral("A"));
+
+    // A click on the jump box gives digits that type into it without stars.
+    QLineEdit& jump = *main().edit4();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&jump, &click);
+    ASSERT_EQ(keys.count(), 12);
+    EXPECT_EQ(keys.geometry(), QRect(keys.x(), 414, 580, 27));
+    EXPECT_EQ(grid.geometry().bottom() + 1, 414);
+    press(QStringLiteral("2"));
+    press(QStringLiteral("1"));
+    EXPECT_EQ(jump.text(), QStringLiteral("21"));
+    EXPECT_EQ(filter.text(), QStringLiteral("*"));
+    press(QStringLiteral("Del"));
+    EXPECT_EQ(jump.text(), QStringLiteral("2"));
+
+    // Back to the filter box: letters again.
+    QCoreApplication::sendEvent(&filter, &click);
+    EXPECT_EQ(keys.count(), 41);
+    EXPECT_FALSE(main().JumpKeyboardActive);
+}
+
+class RecordingConversion final : public app::ui::ScriptScreenConversion {
+public:
+    void FillTargetScreenChoice() override { calls << QStringLiteral("fill"); }
+    void convertScripts() override { calls << QStringLiteral("convert"); }
+    void pickOrRestoreScript() override { calls << QStringLiteral("file"); }
+    QStringList calls;
+};
+
+TEST_F(StageControls, ScriptScreenChangeListsTheBankScriptsForTheConversion)
+{
+    startWithSongs();
+    QAction* menuItem = main().findChild<QAction*>(QStringLiteral("MenuItem21"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(menuItem->isEnabled());
+    main().setScreenConversion(nullptr);
+    EXPECT_FALSE(menuItem->isEnabled());
+
+    RecordingConversion conversion;
+    main().setScreenConversion(&conversion);
+    EXPECT_TRUE(menuItem->isEnabled());
+    main().listBox7()->clear();
+    messages.clear();
+    menuItem->trigger();
+    // No bank script: no panel, but the note.
+    EXPECT_TRUE(conversion.calls.isEmpty());
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+
+    home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), "00000: ~ 0 4/4\r\n");
+    home.write(QStringLiteral("YMS/Bank/0-9/7up.yms"), "00000: ~ 0 4/4\r\n");
+    menuItem->trigger();
+    EXPECT_EQ(conversion.calls, QStringList{QStringLiteral("fill")});
+    EXPECT_TRUE(main().listBox7()->isHidden());
+    EXPECT_EQ(main().listBox7()->count(), 2);
+
+    main().button14()->click();
+    main().button15()->click();
+    EXPECT_EQ(conversion.calls, (QStringList{"fill", "convert", "file"}));
+    main().button15()->setText(QStringLiteral("Restore"));
+    main().edit10()->setText(QStringLiteral("sunrise.yms"));
+    main().listBox7()->clear();
+    main().Edit10Click();
+    EXPECT_EQ(main().button15()->text(), QStringLiteral("File"));
+    EXPECT_EQ(main().edit10()->text(), QStringLiteral("*.*"));
+    EXPECT_EQ(main().listBox7()->count(), 2);
+    main().panel3()->show();
+    main().button6()->click();
+    EXPECT_TRUE(main().panel3()->isHidden());
+    main().setScreenConversion(nullptr);
+}
+
+TEST_F(StageControls, TheProgramConvertsTheBankScriptsForTheChosenScreen)
+{
+    startWithSongs();
+    const QByteArray script = "00000: ~ 100 4/4 Screen:0,0,960,540\r\n00001: # 480,270\r\n";
+    home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), script);
+    main().findChild<QAction*>(QStringLiteral("MenuItem21"))->trigger();
+    ASSERT_FALSE(main().panel3()->isHidden());
+    const QList<QRadioButton*> items = main().radioGroup1()->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("1. Screen 1920X1080"));
+    EXPECT_EQ(items.at(5)->text(), QStringLiteral("6"));
+
+    // A filler item only closes the panel.
+    items.at(5)->setChecked(true);
+    main().button14()->click();
+    EXPECT_TRUE(main().panel3()->isHidden());
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
+
+    // One picked script, converted for the first screen and restored.
+    wiring->screenConversion()->chooseScript = [this](QWidget*, const QString&) {
+        return home.file(QStringLiteral("YMS/Bank/S/sunrise.yms"));
+    };
+    main().findChild<QAction*>(QStringLiteral("MenuItem21"))->trigger();
+    main().button15()->click();
+    EXPECT_EQ(main().edit10()->text(), QStringLiteral("sunrise.yms"));
+    EXPECT_EQ(main().listBox7()->count(), 1);
+    main().spinEdit2()->setValue(-100);
+    main().radioGroup1()->findChildren<QRadioButton*>().at(0)->setChecked(true);
+    main().button14()->click();
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")),
+              QByteArray("00000: ~ 200 4/4 Screen:0,0,1920,1080\r\n00001: # 960,440 \r\n"));
+    EXPECT_EQ(home.read(QStringLiteral("YMS/BankBackup/S/sunrise.yms")), script);
+    EXPECT_EQ(main().button15()->text(), QStringLiteral("Restore"));
+    main().button15()->click();
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
+    EXPECT_EQ(main().button15()->text(), QStringLiteral("File"));
+    EXPECT_EQ(main().edit10()->text(), QStringLiteral("*.*"));
+}
+
+TEST_F(StageControls, ViewersAreFoundWithTheSeparatorOfTheSettings)
+{
+    startWithSongs();
+    desktopWindows.addWindow(QStringLiteral("Song.pdf | Viewer"));
+    perform::ExternalViewers& viewers = wiring->viewers();
+    EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("Song.pdf")), QString());
+    session->extraSettings().viewerTitleSeparator = QStringLiteral(" | ");
+    EXPECT_EQ(viewers.FindWindowTitleStartingWith(QStringLiteral("Song.pdf")), QStringLiteral("SONG.PDF | VIEWER"));
+}
+
+// The program's performance shell: Exit ends the viewers the songs started.
+TEST_F(StageControls, ExitClosesTheDocumentViewers)
+{
+    startWithSongs();
+    foundation::PerformanceFlags& flags = wiring->performanceLink().flags();
+    flags.PdfViewerStarted = true;
+    flags.WordViewerStarted = true;
+    main().MenuItem2Click();
+    EXPECT_TRUE(terminated);
+    EXPECT_FALSE(flags.PdfViewerStarted);
+    EXPECT_FALSE(flags.WordViewerStarted);
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,187 @@
+// "Add to playlist": the entry built from the song table, the duplicate test,
+// the append through a rewrite, and a new playlist from a typed name.
+
+#include "playlist/add_to_playlist.h"
+
+#include "platform/dbf/table.h"
+#include "platform/paths/mount_table.h"
+#include "tests/platform/dbf/dbf_test_tables.h"
+#include "tests/playlist/playlist_fixture.h"
+#include "tests/support/file_size_limit.h"
+
+#include <memory>
+
+using namespace brenkolt;
+using namespace brenkolt::playlist;
+using platform::dbf::FieldDef;
+using platform::dbf::Table;
+using Result = AddSongOutcome::Result;
+
+namespace {
+
+const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+
+class AddToPlaylistTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString regs = f.path(QStringLiteral("DB/regs.dbf"));
+        platform::dbf::test::buildTable(regs,
+                                        {FieldDef::character("BANK", 60), FieldDef::character("SUBDIR", 30),
+                                         FieldDef::character("MEM", 3), FieldDef::character("REG", 5)},
+                                        {{"Intro", "Pop", "1", " MT"},           // memory row before any bank row
+                                         {"My.Song.RGT", "Pop", "", "BF"},
+                                         {"My Song 1", "Pop", "1", " MT"},
+                                         {"Verse", "Pop", "10", " MT"},
+                                         {"Chorus", "Pop", "x", " MT"},
+                                         {"Other.RGT", "Rock", "", "BF"},
+                                         {"Other.RGT", "Rock", "2", " MT"}});
+        songs.setFilePath(regs);
+        ASSERT_TRUE(songs.open());
+        f.settings.WorkstationBankDir = QStringLiteral("E:\\Bank");
+        f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader);
+        gig = f.path(QStringLiteral("Playlist/Gig.tsv"));
+    }
+
+    AddSongOutcome addRecord(int recNo, const QString& viewer = QStringLiteral("OFF"), QChar drive = QLatin1Char('I'))
+    {
+        EXPECT_TRUE(songs.setRecNo(recNo));
+        return AddSongToPlaylist(songs, gig, {viewer, drive}, f.settings, platform::MountTable());
+    }
+
+    test::PlaylistFolders f;
+    Table songs;
+    QString gig;
+};
+
+TEST_F(AddToPlaylistTest, EntriesFromBankAndMemoryRows)
+{
+    struct Case {
+        int recNo;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {2, "My.Song\tI:/Bank/Pop/My.Song.RGT\tOFF\tOFF"},
+        {3, "My Song 1\tI:/Bank/Pop/My.Song.RGT\t0\tOFF"}, // the bank comes from the row above
+        {4, "Verse\tI:/Bank/Pop/My.Song.RGT\t9\tOFF"},
+        {5, "Chorus\tI:/Bank/Pop/My.Song.RGT\t0\tOFF"},    // not a number: memory 1
+        {7, "Other\tI:/Bank/Rock/Other.RGT\t1\tOFF"},      // its own text names the bank
+        {1, "Intro\tI:/Bank/Pop/Intro\t0\tOFF"},           // no bank row above: its own text
+    };
+    QByteArray expected = kHeader;
+    for (const Case& c : cases) {
+        const AddSongOutcome out = addRecord(c.recNo);
+        EXPECT_EQ(out.result, Result::Added) << c.recNo;
+        EXPECT_EQ(out.line, c.line);
+        EXPECT_EQ(out.note.key, QStringLiteral("19203"));
+        EXPECT_TRUE(out.overMainWindow);
+        // The grid stays on the record it showed.
+        EXPECT_EQ(songs.RecNo(), c.recNo);
+        expected += c.line + "\r\n";
+    }
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), expected);
+}
+
+TEST_F(AddToPlaylistTest, DuplicatesIgnoreViewerCaseAndBlanks)
+{
+    EXPECT_EQ(addRecord(3, QStringLiteral("OFF")).result, Result::Added);
+    const QByteArray once = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    const AddSongOutcome again = addRecord(3, QStringLiteral("SCORE"));
+    EXPECT_EQ(again.result, Result::Duplicate);
+    EXPECT_EQ(again.note.key, QStringLiteral("19201"));
+    EXPECT_FALSE(again.overMainWindow);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), once);
+
+    // Typed by hand without blanks and in other case, with LF ends.
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader + "MYSONG1\ti:/bank/pop/my.song.rgt\t0\tLYRIC\n");
+    EXPECT_EQ(addRecord(3).result, Result::Duplicate);
+}
+
+TEST_F(AddToPlaylistTest, MissingUnreadableOrUnwritablePlaylists)
+{
+    gig = f.path(QStringLiteral("Playlist/None.tsv"));
+    const AddSongOutcome missing = addRecord(2);
+    EXPECT_EQ(missing.result, Result::NotOpened);
+    EXPECT_TRUE(missing.note.isEmpty());
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/None.tsv")));
+
+    // A full disk: the playlist stays as it was and 19202 tells so.
+    gig = f.path(QStringLiteral("Playlist/Gig.tsv"));
+    auto fullDisk = std::make_unique<test::FileSizeLimit>(8);
+    const AddSongOutcome failed = addRecord(2);
+    fullDisk.reset();
+    EXPECT_EQ(failed.result, Result::WriteFailed);
+    EXPECT_EQ(failed.note.key, QStringLiteral("19202"));
+    EXPECT_FALSE(failed.overMainWindow);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kHeader);
+
+    // A new playlist that cannot be written is not left behind half made.
+    fullDisk = std::make_unique<test::FileSizeLimit>(8);
+    const CreatePlaylistOutcome notMade = CreatePlaylistFile(f.context, QStringLiteral("Winter"));
+    fullDisk.reset();
+    EXPECT_FALSE(notMade.created);
+    EXPECT_EQ(notMade.note.key, QStringLiteral("19202"));
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Winter.tsv")));
+}
+
+TEST_F(AddToPlaylistTest, LastLineWithoutEndKeepsItsOwnLine)
+{
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader + "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF");
+    ASSERT_EQ(addRecord(2).result, Result::Added);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+              kHeader + "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\r\nMy.Song\tI:/Bank/Pop/My.Song.RGT\tOFF\tOFF\r\n");
+}
+
+TEST_F(AddToPlaylistTest, FilePathFromANativeFolderOnTheStick)
+{
+    const QString stick = QFileInfo(f.dir.path()).canonicalFilePath() + QStringLiteral("/stick");
+    QDir().mkpath(stick + QStringLiteral("/Bank"));
+    const platform::MountTable mounts(
+        {{stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true}});
+    f.settings.WorkstationBankDir = stick + QStringLiteral("/Bank");
+    ASSERT_TRUE(songs.setRecNo(3));
+    const AddSongOutcome out = AddSongToPlaylist(songs, gig, {QStringLiteral("TEXT"), QLatin1Char('K')}, f.settings, mounts);
+    EXPECT_EQ(out.result, Result::Added);
+    EXPECT_EQ(out.line, QByteArray("My Song 1\tK:/Bank/Pop/My.Song.RGT\t0\tTEXT"));
+
+    // Not mounted: its reason shows, nothing is written.
+    const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    ASSERT_TRUE(songs.setRecNo(2));
+    const AddSongOutcome unmounted =
+        AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('K')}, f.settings, platform::MountTable());
+    EXPECT_EQ(unmounted.result, Result::PathFailed);
+    EXPECT_FALSE(unmounted.note.isEmpty());
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
+
+    f.settings.WorkstationBankDir = QStringLiteral("unselected");
+    EXPECT_EQ(AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('K')}, f.settings, mounts).result,
+              Result::PathFailed);
+}
+
+TEST(CreatePlaylistFile, NewExistingEmptyAndFolderNames)
+{
+    test::PlaylistFolders f;
+    const CreatePlaylistOutcome made = CreatePlaylistFile(f.context, QStringLiteral("  Summer  "));
+    EXPECT_TRUE(made.created);
+    EXPECT_TRUE(made.note.isEmpty());
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Summer.tsv")), kHeader);
+
+    f.write(QStringLiteral("Playlist/Summer.tsv"), kHeader + "A\tI:/Bank/A.RGT\tOFF\tOFF\n");
+    const CreatePlaylistOutcome exists = CreatePlaylistFile(f.context, QStringLiteral("Summer"));
+    EXPECT_FALSE(exists.created);
+    EXPECT_EQ(exists.note.key, QStringLiteral("19206"));
+    EXPECT_EQ(exists.note.p1, QStringLiteral("Summer"));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Summer.tsv")), kHeader + "A\tI:/Bank/A.RGT\tOFF\tOFF\n");
+
+    EXPECT_FALSE(CreatePlaylistFile(f.context, QStringLiteral("   ")).created);
+
+    for (const char* name : {"../Escape", "Sub/Gig", "Sub\\Gig", ".."}) {
+        const CreatePlaylistOutcome refused = CreatePlaylistFile(f.context, QLatin1String(name));
+        EXPECT_FALSE(refused.created) << name;
+        EXPECT_EQ(refused.note.key, QStringLiteral("24441")) << name;
+    }
+    EXPECT_FALSE(f.exists(QStringLiteral("Escape.tsv")));
+    EXPECT_EQ(QDir(f.path(QStringLiteral("Playlist"))).entryList(QDir::Files), QStringList{QStringLiteral("Summer.tsv")});
+}
+
+} // namespace

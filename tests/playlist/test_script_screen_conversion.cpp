@@ -1,0 +1,130 @@
+// Bank scripts converted for another screen: sizes and positions, the scripts
+// left alone, the backup made once and brought back.
+
+#include "playlist/script_screen_conversion.h"
+
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::playlist {
+namespace {
+
+const ScreenBounds kFullHd{0, 0, 1920, 1080};
+const ScreenBounds kRightQhd{1920, 0, 4480, 1440};
+
+TEST(ScriptScreenConversion, TheChoiceHasOneItemPerMonitorAndFillersToSix)
+{
+    foundation::MonitorRectTable monitors{};
+    monitors[0] = {0, 0, 1920, 1080, 960, 540};
+    monitors[1] = {1920, 0, 4480, 1440, 3200, 720};
+    const QStringList items = FillTargetScreenChoice(monitors);
+    EXPECT_EQ(items, (QStringList{"1. Screen 1920X1080", "2. Screen 2560X1440", "3", "4", "5", "6"}));
+    ASSERT_TRUE(targetScreenOf(monitors, items[1], 1).has_value());
+    EXPECT_EQ(targetScreenOf(monitors, items[1], 1)->tag(), QStringLiteral("SCREEN:1920,0,4480,1440"));
+    EXPECT_FALSE(targetScreenOf(monitors, items[3], 3).has_value());
+}
+
+struct LinesCase {
+    const char* name;
+    QStringList lines;
+    ScreenBounds target;
+    ScreenCorrection correction;
+    QStringList expected; // empty: left unchanged
+};
+
+TEST(ScriptScreenConversion, SizesAndPositionsMoveToTheSamePlace)
+{
+    const LinesCase cases[] = {
+        {"a larger screen to the right",
+         {"00000: ~ 200 4/4 Screen:0,0,1920,1080", "00001: # 960,540 ;middle", "00002: F0 43 F7"},
+         kRightQhd,
+         {},
+         {"00000: ~ 266 4/4 Screen:1920,0,4480,1440", "00001: # 3200,720 ;middle", "00002: F0 43 F7"}},
+        {"the same screen with a correction",
+         {"00000: ~ 200 4/4 Screen:0,0,1920,1080", "00001: # 960,540"},
+         kFullHd,
+         {5, 0},
+         {"00000: ~ 200 4/4 Screen:0,0,1920,1080", "00001: # 965,540 "}},
+        {"a smaller screen",
+         {"00000: ~ 300 Screen:0,0,2560,1440", "00001: # 1280,720 >"},
+         kFullHd,
+         {},
+         {"00000: ~ 225 Screen:0,0,1920,1080", "00001: # 960,540 >"}},
+        {"page and pause lines stay",
+         {"00000: ~ 200 Screen:0,0,1920,1080", "00001: # <", "00002: # >", "00003: # %"},
+         kRightQhd,
+         {},
+         {"00000: ~ 266 Screen:1920,0,4480,1440", "00001: # <", "00002: # >", "00003: # %"}},
+        {"a tag on the third line",
+         {"; made on stage", "; by hand", "00000: ~ 200 Screen:0,0,1920,1080"},
+         kRightQhd,
+         {},
+         {"; made on stage", "; by hand", "00000: ~ 266 Screen:1920,0,4480,1440"}},
+        {"fits the target already", {"00000: ~ 200 Screen:0,0,1920,1080", "00001: # 960,540"}, kFullHd, {}, {}},
+        {"a fresh script", {"00000: ~ 200 Screen:0,0,0,0", "00001: # 960,540"}, kRightQhd, {}, {}},
+        {"no tag in the first three lines", {"a", "b", "c", "00000: ~ 200 Screen:0,0,1920,1080"}, kRightQhd, {}, {}},
+        {"an unreadable stored screen", {"00000: ~ 200 Screen:0,0,1920"}, kRightQhd, {}, {}},
+        {"an unreadable size", {"00000: ~ big Screen:0,0,1920,1080"}, kRightQhd, {}, {}},
+        {"an unreadable position", {"00000: ~ 200 Screen:0,0,1920,1080", "00001: # 9x,5"}, kRightQhd, {}, {}},
+    };
+    for (const LinesCase& c : cases) {
+        const std::optional<QStringList> out = convertScriptLines(c.lines, c.target, c.correction);
+        if (c.expected.isEmpty())
+            EXPECT_FALSE(out.has_value()) << c.name;
+        else
+            EXPECT_EQ(out.value_or(QStringList{"<unchanged>"}), c.expected) << c.name;
+    }
+}
+
+class BankScripts : public ::testing::Test {
+protected:
+    BankScripts() { home.write("YMS/Bank/S/sunrise.yms", kScript); }
+    static constexpr const char* kScript = "00000: ~ 200 4/4 Screen:0,0,1920,1080\r\n00001: # 960,540\r\n";
+    test::TempHome home;
+};
+
+TEST_F(BankScripts, TheOriginalIsKeptOnceAndRestored)
+{
+    const ScreenConversionRun first = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "SUNRISE.yms");
+    EXPECT_EQ(first.converted, 1);
+    EXPECT_TRUE(first.restoreOffered);
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"),
+              QByteArray("00000: ~ 266 4/4 Screen:1920,0,4480,1440\r\n00001: # 3200,720 \r\n"));
+    EXPECT_EQ(home.read("YMS/BankBackup/S/sunrise.yms"), QByteArray(kScript));
+    EXPECT_EQ(home.read("YMS/ScreenConverted.Log"), QByteArray());
+
+    // A second conversion finds the backup there and leaves the script alone.
+    const ScreenConversionRun second = convertBankScripts(home.path(), {"sunrise.yms"}, kFullHd, {3, 3}, "*.*");
+    EXPECT_EQ(second.converted, 0);
+    EXPECT_EQ(second.notMoved.size(), 1);
+    EXPECT_TRUE(home.read("YMS/ScreenConverted.Log").startsWith("The file:"));
+    EXPECT_TRUE(home.read("YMS/ScreenConverted.Log").endsWith(" could not be moved to ..\\Yms\\BankBackup\\.\r\n"));
+    EXPECT_EQ(home.read("YMS/BankBackup/S/sunrise.yms"), QByteArray(kScript));
+
+    EXPECT_TRUE(restoreBankScript(home.path(), "sunrise.yms"));
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup/S/sunrise.yms")));
+    EXPECT_FALSE(restoreBankScript(home.path(), "sunrise.yms"));
+}
+
+TEST_F(BankScripts, DigitScriptsLieInTheirFolderAndUnchangedScriptsGetNoBackup)
+{
+    home.write("YMS/Bank/0-9/7up.yms", kScript);
+    const ScreenConversionRun run = convertBankScripts(home.path(), {"7up.yms", "sunrise.yms", "gone.yms"}, kFullHd, {}, "");
+    EXPECT_EQ(run.converted, 0);
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup")) && !QDir(home.file("YMS/BankBackup")).isEmpty());
+
+    const ScreenConversionRun moved = convertBankScripts(home.path(), {"7up.yms"}, kRightQhd, {}, "");
+    EXPECT_EQ(moved.converted, 1);
+    EXPECT_EQ(home.read("YMS/BankBackup/0-9/7up.yms"), QByteArray(kScript));
+    EXPECT_TRUE(restoreBankScript(home.path(), "7up.yms"));
+    EXPECT_EQ(home.read("YMS/Bank/0-9/7up.yms"), QByteArray(kScript));
+}
+
+} // namespace
+} // namespace brenkolt::playlist
