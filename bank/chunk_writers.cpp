@@ -234,13 +234,18 @@ BankEdit FixBankLength(const QString& BankFile)
 
 BankMemoryPresent ScanBankMemories(const QString& BankFile)
 {
+    return ScanReadableBankMemories(BankFile).value_or(BankMemoryPresent{});
+}
+
+std::optional<BankMemoryPresent> ScanReadableBankMemories(const QString& BankFile)
+{
     BankMemoryPresent present{};
     // Playlists scan hundreds of banks in one go: read just the file's bytes
     // and jump from marker to marker instead of testing every byte.
     QByteArray data;
     qint64 size = 0;
     if (!platform::readFileHead(BankFile, kImageSize, &data, &size))
-        return present;
+        return std::nullopt;
     const qint64 count = data.size();
     // string_view's find skips to the marker's first byte with memchr.
     constexpr std::string_view kMemoryMarker("BHd\0", 4);

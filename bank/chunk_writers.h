@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace brenkolt::bank {
 
@@ -39,6 +40,10 @@ BankEdit FixBankLength(const QString& BankFile);
 
 // Which of the first ten memories begin with their name item.
 BankMemoryPresent ScanBankMemories(const QString& BankFile);
+// The same, and nothing when the file cannot be opened or read: a caller that
+// must tell a missing bank from an empty one need not ask the file system
+// first.
+std::optional<BankMemoryPresent> ScanReadableBankMemories(const QString& BankFile);
 // A whole bank (with its end marker) none of whose memory blocks holds a
 // byte: the only kind of bank that may be replaced by the default bank. A
 // memory with a damaged name item still holds bytes and keeps its bank.

@@ -49,28 +49,37 @@ ListenTable::~ListenTable() = default;
 
 const ListenTable::BankInfo& ListenTable::bankInfo(const QByteArray& subDir, const QByteArray& bankFile)
 {
-    const QString folder = m_context.bankFolder();
-    const QString wanted =
-        joinFolder(folder, QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile));
-    auto it = m_banks.constFind(wanted);
+    // Entries name their banks many times over; the names as written find the
+    // bank again without building its path.
+    const QByteArray key = subDir + '/' + bankFile;
+    auto it = m_banks.constFind(key);
     if (it != m_banks.constEnd())
         return *it;
+    const QString folder = m_context.bankFolder();
     BankInfo info;
     // An unset Bank folder is a relative text; it must not resolve against the
     // working folder.
     if (platform::isFolderSet(folder) && !subDir.isEmpty() && !bankFile.isEmpty()) {
-        QString path = wanted;
-        bool isFile = QFileInfo(path).isFile();
-        if (!isFile) {
-            path = platform::resolveCaseInsensitive(wanted);
-            isFile = !path.isEmpty() && QFileInfo(path).isFile();
-        }
-        if (isFile) {
+        // Reading the bank is the test that it is there; the file system is
+        // asked only about names that cannot be read as written.
+        const auto found = [&info](const QString& path) {
+            if (auto present = bank::ScanReadableBankMemories(path)) {
+                info.present = *present;
+            } else if (!QFileInfo(path).isFile()) {
+                return false;
+            }
             info.path = path;
-            info.present = bank::ScanBankMemories(path);
+            return true;
+        };
+        const QString wanted =
+            joinFolder(folder, QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile));
+        if (!found(wanted)) {
+            const QString path = platform::resolveCaseInsensitive(wanted);
+            if (!path.isEmpty())
+                found(path);
         }
     }
-    return *m_banks.insert(wanted, info);
+    return *m_banks.insert(key, info);
 }
 
 bool ListenTable::viewerMissing(const QString& bankPath, const QByteArray& mem, const QByteArray& view)

@@ -120,7 +120,7 @@ private:
     bool m_editorLoading = false;
 
     // Per build: a bank named by many entries is read once.
-    QHash<QString, BankInfo> m_banks;
+    QHash<QByteArray, BankInfo> m_banks; // by the entry's SubDir/Bank as written
     QHash<QString, bool> m_viewerMissing;
 };
 

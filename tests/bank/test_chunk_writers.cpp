@@ -4,6 +4,8 @@
 #include "bank/chunk_writers.h"
 #include "tests/bank/bank_test_files.h"
 
+#include <QDir>
+
 namespace brenkolt::bank {
 namespace {
 
@@ -161,6 +163,12 @@ TEST_F(ChunkWriters, ScanBankMemoriesMarksMemoriesThatBeginWithTheirName)
     const BankMemoryPresent expected = {false, true, false, false, true};
     EXPECT_EQ(present, expected);
     EXPECT_EQ(ScanBankMemories(path("missing.rgt")), BankMemoryPresent{});
+    // Only a file that was read counts as a bank, an empty one included.
+    EXPECT_EQ(ScanReadableBankMemories(file), expected);
+    EXPECT_FALSE(ScanReadableBankMemories(path("missing.rgt")).has_value());
+    ASSERT_TRUE(QDir().mkpath(path("Folder.rgt")));
+    EXPECT_FALSE(ScanReadableBankMemories(path("Folder.rgt")).has_value());
+    EXPECT_EQ(ScanReadableBankMemories(put(QByteArray())), BankMemoryPresent{});
 }
 
 TEST_F(ChunkWriters, GetMemoryChunkSummaryMapsTheLinkItems)
