@@ -694,6 +694,18 @@ void DisplayMode::ShowScriptKeyLegend()
     m_views.bar.layOutBar();
 }
 
+void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
+{
+    if (m_state.MouseHookInstalled)
+        m_views.main.movePointerTo(0, 0);
+    else
+        StartDisplayHooks();
+    if (!m_texts)
+        return;
+    m_texts->LoadShortcutBarCaptions(ShortcutBarFile);
+    m_texts->ShowMonitorFunctions();
+}
+
 void DisplayMode::RestoreShortcutBarLegend()
 {
     for (int section = 0; section < kShortcutSectionCount; ++section)

@@ -72,6 +72,10 @@ public:
     void RunNumberKeyScript(int VirtualKey);
     void ShowScriptKeyLegend();
     void RestoreShortcutBarLegend();
+    // "Add to playlist" left: display mode resumes (the pointer goes to the
+    // screen's corner while the mouse hook is in), and the bar shows the
+    // song's captions from ShortcutBarFile and the key legend again.
+    void LeaveAddToPlaylist(const QString& ShortcutBarFile);
     // X = 99999 (and Y = 99999) while the bar is not shown.
     void GetShortcutBarPosition(int& X, int& Y) const;
     void SetInputStopped(bool Stopped);

@@ -24,7 +24,6 @@
 #include "platform/desktop/desktop.h"
 #include "platform/paths/file_names.h"
 #include "playlist/playlist_context.h"
-#include "playlist/playlist_lists.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
 #include "script/beat_display_control.h"
@@ -45,6 +44,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -680,13 +680,13 @@ void MainDisplayHost::showRegistrationSequence(const QString& Path)
 
 bool MainDisplayHost::addToPlaylistEmpty() const
 {
-    return m_addToPlaylistNames.isEmpty();
+    return !m_windows.Form18 || m_windows.Form18->ListBox1->count() == 0;
 }
 
 void MainDisplayHost::fillPlaylistNames()
 {
-    if (m_links.playlists)
-        playlist::FillPlaylistNames(m_addToPlaylistNames, *m_links.playlists);
+    if (m_windows.Form18)
+        m_windows.Form18->fillPlaylistNames();
 }
 
 QRect MainDisplayHost::addToPlaylistBounds() const

@@ -249,8 +249,6 @@ private:
     script::ScriptEditor& m_script; // the session's
     PerformanceParts& m_parts;
     MainDisplayLinks m_links;
-    // "Add to playlist" has no list yet; the names it would show live here.
-    QStringList m_addToPlaylistNames;
     bool m_musicFinderFromDisplayMode = false;
     bool m_musicFinderAutoHide = false;
 };

@@ -48,6 +48,7 @@
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/playlist_file.h"
+#include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
 #include "script/record_settings.h"
 #include "script/script_player_link.h"
@@ -68,6 +69,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -354,6 +356,33 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         else
             displayMode->RestorePointerHold();
     });
+
+    // "Add to playlist", which display mode's key opens.
+    if (playlist::ui::TForm18* addTo = windows.Form18) {
+        TForm2* main = windows.Form2;
+        perform::ShortcutBarLegends* legends = parts.legends.get();
+        addTo->setLinks(playlist::ui::AddToPlaylistLinks{
+            m_playlistContext,
+            [&database] { return static_cast<const platform::dbf::Table*>(database.Dbf1()); },
+            [&context, main, addTo](const foundation::UserMessage& note, bool overMain, int ms) {
+                context.messages.show(overMain ? static_cast<QWidget*>(main) : addTo, note, ms);
+            },
+            [addTo](QString& name) {
+                bool ok = false;
+                name = QInputDialog::getText(addTo, QStringLiteral("Question"), QStringLiteral("Playlist name?"),
+                                             QLineEdit::Normal, QString(), &ok);
+                return ok;
+            },
+            [displayMode, legends] { displayMode->LeaveAddToPlaylist(legends->state().ShortcutBarFile); },
+            [displayHost] { displayHost->setBarHeight(0); },
+            [main] {
+                if (main)
+                    main->ActiveFunctionName.clear();
+            }});
+        addTo->selectDrive(context.settings.setup.driveLetter);
+        if (main && main->listBox7())
+            addTo->ListBox1->setPalette(main->listBox7()->palette());
+    }
 }
 
 void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,

@@ -106,6 +106,25 @@ TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
     EXPECT_TRUE(dm.addToPlaylistShown);
 }
 
+TEST_F(DisplayModeTest, LeavingAddToPlaylistResumesDisplayMode)
+{
+    enter();
+    press(kA);
+    dm.pointerMoves.clear();
+    texts.forget();
+    mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT"));
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_EQ(texts.captionsBankFile, QStringLiteral("Song.RGT"));
+    EXPECT_EQ(texts.monitorFunctionsShown, 1);
+
+    // With the hooks still in, only the pointer leaves for the corner.
+    dm.pointerMoves.clear();
+    mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT"));
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(0, 0)});
+    EXPECT_TRUE(state.DisplayModeActive);
+}
+
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
 {
     enter();

@@ -1,0 +1,148 @@
+// "Add to playlist" in the program: display mode's key opens it with the
+// playlists listed, a double-click adds the selected song, "+ New list" makes
+// a playlist, and the pointer leaving the window resumes display mode.
+
+#include "app/ui/performance_parts.h"
+#include "app/ui/tform2.h"
+#include "foundation/last_config.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
+#include "platform/dbf/table.h"
+#include "playlist/ui/tform18.h"
+#include "songdb/song_database.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+
+class AddToPlaylistWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), kHeader);
+        startProgram();
+        openSongTable();
+        context.settings.WorkstationBankDir = QStringLiteral("E:\\Bank");
+    }
+
+    playlist::ui::TForm18& form() { return *windows->Form18; }
+    QStringList listed()
+    {
+        QStringList names;
+        for (int i = 0; i < form().ListBox1->count(); ++i)
+            names << form().ListBox1->item(i)->text();
+        return names;
+    }
+    void doubleClick(const QString& name)
+    {
+        const QList<QListWidgetItem*> items = form().ListBox1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << qPrintable(name);
+        form().ListBox1->setCurrentItem(items.first());
+        form().ListBox1DblClick();
+    }
+    // Display mode as a performed song leaves it, then its key for the window.
+    void openByKey()
+    {
+        perform::DisplayMode& mode = *wiring->performance()->displayMode;
+        mode.StartDisplayHooks();
+        ASSERT_TRUE(wiring->performance()->display.DisplayModeActive);
+        desktopWindows.pressKey({'A', false, false});
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong)
+{
+    openByKey();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_FALSE(wiring->performance()->display.DisplayModeActive);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Live"), QStringLiteral("+ New list")}));
+
+    // The second bank's row, as the grid selected it.
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    ASSERT_TRUE(songs.first());
+    while (songs.value("BANK") != "Beatles.S917.RGT")
+        ASSERT_TRUE(songs.next());
+    const int recNo = songs.RecNo();
+    form().ComboBox1->setCurrentText(QStringLiteral("SCORE"));
+    form().ComboBox2->setCurrentText(QStringLiteral("I"));
+    doubleClick(QStringLiteral("Live"));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+    EXPECT_EQ(songs.RecNo(), recNo);
+    // The note shows over the main window, for two seconds.
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowTimedNote"));
+    EXPECT_EQ(messages.records().back().owner, &main());
+    EXPECT_EQ(messages.records().back().ms, 2000);
+
+    // Once only, whichever viewer.
+    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
+    doubleClick(QStringLiteral("Live"));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+}
+
+TEST_F(AddToPlaylistWiring, NewListAsksForTheNameAndListsIt)
+{
+    openByKey();
+    auto answer = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Question"));
+            EXPECT_EQ(box->labelText(), QStringLiteral("Playlist name?"));
+            box->setTextValue(name);
+            box->accept();
+        });
+    };
+    answer(QStringLiteral("Summer"));
+    doubleClick(QStringLiteral("+ New list"));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Summer.tsv")), kHeader);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Live"), QStringLiteral("Summer"), QStringLiteral("+ New list")}));
+    // The dialog took the pointer away, yet the window stays for the next pick.
+    EXPECT_TRUE(form().isVisible());
+
+    answer(QStringLiteral("../Elsewhere"));
+    doubleClick(QStringLiteral("+ New list"));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("Usb1/Elsewhere.tsv")));
+    EXPECT_EQ(listed().size(), 3);
+}
+
+TEST_F(AddToPlaylistWiring, ThePointerLeavingTheWindowResumesDisplayMode)
+{
+    openByKey();
+    ASSERT_TRUE(form().isVisible());
+    main().ActiveFunctionName = QStringLiteral("Add to playlist");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&form(), &leave);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(wiring->performance()->display.DisplayModeActive);
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // Asked to close, it only hides: the next key shows it again, list kept.
+    desktopWindows.pressKey({'A', false, false});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_FALSE(form().close());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(wiring->performance()->display.DisplayModeActive);
+}
+
+} // namespace
+} // namespace brenkolt::test
