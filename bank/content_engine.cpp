@@ -11,8 +11,10 @@
 #include "bank/keyboard_models.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace brenkolt::bank {
@@ -22,17 +24,18 @@ namespace {
 constexpr qint64 kSearchLimit = 400000;
 constexpr qint64 kLastEndSearch = 399997;
 
-// True when any of the eight bytes at p is "G", "B" or "F" (a zero-byte test
-// on the word xored with each letter; it may also answer true for a near miss,
-// which the byte test that follows sorts out).
-bool mayHoldMarker(const char* p)
+// The eight bytes at p as one word, the first byte lowest.
+quint64 wordAt(const char* p)
 {
-    quint64 word;
-    std::memcpy(&word, p, 8);
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    auto hasZero = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
-    return hasZero(word ^ (ones * 'G')) || hasZero(word ^ (ones * 'B')) || hasZero(word ^ (ones * 'F'));
+    return qFromLittleEndian<quint64>(p);
+}
+
+// The high bit of each byte of word that equals c, and only of those.
+quint64 bytesEqual(quint64 word, char c)
+{
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 x = word ^ (0x0101010101010101ULL * quint8(c));
+    return ~(((x & low7) + low7) | x | low7);
 }
 
 bool isVoiceNumberItem(quint8 id)
@@ -40,14 +43,41 @@ bool isVoiceNumberItem(quint8 id)
     return id == 11 || id == 15 || id == 19 || id == 23;
 }
 
-char songKind(QByteArray ending)
+char songKind(const char* ending, int n)
 {
-    ending = ending.toUpper();
-    if (ending == "WAV" || ending == "MP3")
+    auto is = [&](const char* what) {
+        if (n != 3)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            char c = ending[i];
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+            if (c != what[i])
+                return false;
+        }
+        return true;
+    };
+    if (is("WAV") || is("MP3"))
         return 'A';
-    if (ending == "MID" || ending == "KAR")
+    if (is("MID") || is("KAR"))
         return 'M';
     return ' ';
+}
+
+// The decimal digits of a memory number, appended without a temporary text.
+void appendNumber(QByteArray& out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (value < 0)
+        out.append('-');
+    while (n > 0)
+        out.append(digits[--n]);
 }
 
 } // namespace
@@ -63,6 +93,7 @@ void ContentEngine::beginRun(ContentRun run, const ContentToolOptions& options, 
     m_source = source;
     m_found = {};
     m_lastLine = {};
+    m_lineBytes.reserve(256);
     switch (run) {
     case ContentRun::Scan:
         m_idList = scanIdList();
@@ -81,11 +112,18 @@ QString ContentEngine::fileLabel(const QString& FileName) const
     return QFileInfo(FileName).fileName();
 }
 
+void ContentEngine::setFileLabel(const QString& label)
+{
+    m_fileLabel = label;
+    m_fileLabelUtf8 = label.toUtf8();
+}
+
 bool ContentEngine::loadBank(const QString& FileName)
 {
     const bool read = m_image.read(FileName);
     invalidateIndex();
-    m_fileLabel = fileLabel(FileName);
+    setFileLabel(fileLabel(FileName));
+    ++m_bankSerial;
     m_newBank = true;
     m_itemStart = m_itemEnd = 0;
     m_targetItemByte0 = kNoByte;
@@ -132,13 +170,8 @@ void ContentEngine::buildIndex() const
     const qint64 end = std::min<qint64>(m_image.count(), m_image.data().size()) - 3;
     int counter = 0;
     qint64 open = 0;
-    for (qint64 i = 0; i < end && counter <= 10; ++i) {
-        // Payload bytes are skipped a word at a time while no "G", "B" or "F"
-        // is among them.
-        while (i + 8 <= end && !mayHoldMarker(d + i))
-            i += 8;
-        if (i >= end)
-            break;
+    // False once the tenth memory has ended: nothing after it is asked for.
+    auto visit = [&](qint64 i) {
         const char c = d[i];
         if (c == 'G') {
             if (open != 0 && i < kSearchLimit && d[i + 1] == 'P' && d[i + 2] == 'm') {
@@ -147,37 +180,36 @@ void ContentEngine::buildIndex() const
                     first = quint32(i);
                 m_itemIndexUsed[size_t(counter)] = true;
             }
-            continue;
+            return true;
         }
         const bool memory = c == 'B' && d[i + 1] == 'H' && d[i + 2] == 'd' && d[i + 3] == 0;
         const bool bankEnd = c == 'F' && d[i + 1] == 'E' && d[i + 2] == 'n' && d[i + 3] == 'd';
         if (!memory && !bankEnd)
-            continue;
+            return true;
         if (open != 0)
             m_spans[size_t(counter)] = {open, i - 1};
         ++counter;
         open = memory && counter <= 10 ? i : 0;
+        return counter <= 10;
+    };
+    // Only the bytes "G", "B" and "F" can begin an item or a marker; a word
+    // at a time tells where they are.
+    qint64 i = 0;
+    bool going = true;
+    for (; going && i + 8 <= end; i += 8) {
+        const quint64 word = wordAt(d + i);
+        quint64 hits = bytesEqual(word, 'G') | bytesEqual(word, 'B') | bytesEqual(word, 'F');
+        while (hits != 0 && going) {
+            going = visit(i + std::countr_zero(hits) / 8);
+            hits &= hits - 1;
+        }
     }
+    for (; going && i < end; ++i)
+        going = visit(i);
     // A memory without a following marker has no end and is not there.
     if (open != 0 && counter <= 10)
         m_itemIndex[size_t(counter)].fill(0);
     m_indexValid = true;
-}
-
-ContentEngine::Span ContentEngine::memorySpan(int Memory) const
-{
-    if (Memory < 1 || Memory > 10)
-        return {};
-    if (!m_indexValid)
-        buildIndex();
-    return m_spans[size_t(Memory)];
-}
-
-qint64 ContentEngine::firstItemIn(int Memory, quint8 Id) const
-{
-    if (!memorySpan(Memory).found())
-        return 0;
-    return m_itemIndex[size_t(Memory)][Id];
 }
 
 bool ContentEngine::locate(int Memory, quint8 Id)
@@ -186,7 +218,7 @@ bool ContentEngine::locate(int Memory, quint8 Id)
     const qint64 start = firstItemIn(Memory, Id);
     if (start != 0) {
         m_itemStart = start;
-        m_itemEnd = start + readU16(m_image.data(), start + 4) + 5;
+        m_itemEnd = start + readU16(bytes(), start + 4) + 5;
     }
     return m_itemStart != 0 && m_itemEnd != 0 && m_itemEnd < kSearchLimit;
 }
@@ -201,13 +233,14 @@ bool ContentEngine::FindBankItem(int Memory, quint8 Id, char& Kind)
     if (isVoiceNumberItem(Id))
         m_targetItemByte0 = byteAt(m_itemStart + 6);
     if (Id == 100 || Id == 101) {
-        QByteArray ending;
+        char ending[3];
+        int n = 0;
         for (qint64 i = m_itemEnd - 2; i <= m_itemEnd; ++i) {
             const quint8 c = byteAt(i);
             if (c >= '!' && c <= 'z')
-                ending += char(c);
+                ending[n++] = char(c);
         }
-        Kind = songKind(ending);
+        Kind = songKind(ending, n);
     }
     return true;
 }
@@ -301,25 +334,37 @@ bool ContentEngine::deletionRemoves(char Kind, quint8 Id) const
     }
 }
 
-QString ContentEngine::LogLine::text() const
+bool ContentEngine::sameAsLastLine(const LogLine& line) const
 {
-    if (!built)
-        return {};
-    QString text;
-    text.reserve(file.size() + 48);
-    text += deleted ? QLatin1String("Deleted: ") : QLatin1String("Found: ");
-    text += file;
-    text += QLatin1String("  Memory:");
-    text += QString::number(memory);
-    text += QLatin1String("   ");
-    if (group)
-        text += QLatin1String(group);
-    return text;
+    const LogLine& last = m_lastLine;
+    return line.built == last.built && line.deleted == last.deleted && line.memory == last.memory
+           && qstrcmp(line.group, last.group) == 0 && (line.bank == last.bank || m_fileLabel == m_lastLineFile);
+}
+
+void ContentEngine::writeLogLine(const LogLine& line)
+{
+    QByteArray& text = m_lineBytes;
+    text.resize(0);
+    text.append(line.deleted ? "Deleted: " : "Found: ");
+    text.append(m_fileLabelUtf8);
+    text.append("  Memory:");
+    appendNumber(text, line.memory);
+    text.append("   ");
+    if (line.group)
+        text.append(line.group);
+    m_log->utf8Line(text);
 }
 
 QString ContentEngine::LastLogLine() const
 {
-    return m_lastLine.text();
+    const LogLine& line = m_lastLine;
+    if (!line.built)
+        return {};
+    QString text = line.deleted ? QStringLiteral("Deleted: ") : QStringLiteral("Found: ");
+    text += m_lastLineFile + QStringLiteral("  Memory:") + QString::number(line.memory) + QStringLiteral("   ");
+    if (line.group)
+        text += QLatin1String(line.group);
+    return text;
 }
 
 void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, char Kind, int Memory, quint8 Id)
@@ -368,10 +413,12 @@ void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, cha
 
     if (Id != 102) {
         if (m_fileLabel.isEmpty())
-            m_fileLabel = fileLabel(FileName);
-        const LogLine line{true, Delete, m_fileLabel, Memory, name};
-        if (name && !(line == m_lastLine) && m_log)
-            m_log->line(line.text());
+            setFileLabel(fileLabel(FileName));
+        const LogLine line{true, Delete, m_bankSerial, Memory, name};
+        if (name && m_log && !sameAsLastLine(line))
+            writeLogLine(line);
+        if (line.bank != m_lastLine.bank || !m_lastLine.built)
+            m_lastLineFile = m_fileLabel;
         m_lastLine = line;
     } else {
         m_lastLine = {};
@@ -426,7 +473,7 @@ void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, cha
 
 BankEdit ContentEngine::SaveBankBuffer(const QString& FileName)
 {
-    const QByteArray& data = m_image.data();
+    const QByteArray& data = bytes();
     const qint64 searchEnd = std::min<qint64>(kLastEndSearch, data.size() - 4);
     bool hasEnd = false;
     for (qint64 i = searchEnd; i >= 0 && !hasEnd; --i)

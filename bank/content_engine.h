@@ -98,9 +98,22 @@ private:
         qint64 last = 0;
         bool found() const { return first != 0 && last != 0; }
     };
-    Span memorySpan(int Memory) const;
+    // Asked for every id of every memory, so kept where the compiler sees it.
+    Span memorySpan(int Memory) const
+    {
+        if (Memory < 1 || Memory > 10)
+            return {};
+        if (!m_indexValid)
+            buildIndex();
+        return m_spans[size_t(Memory)];
+    }
     // Position of the first item Id inside the memory, 0 when none.
-    qint64 firstItemIn(int Memory, quint8 Id) const;
+    qint64 firstItemIn(int Memory, quint8 Id) const
+    {
+        if (!memorySpan(Memory).found())
+            return 0;
+        return m_itemIndex[size_t(Memory)][Id];
+    }
     bool locate(int Memory, quint8 Id);
     // Every change to the bytes' layout forgets where memories and items were.
     void invalidateIndex();
@@ -113,7 +126,11 @@ private:
     void setPartDone(quint8 part);
     bool partTicked(int part) const;
     quint8 byteAt(qint64 pos) const { return m_image.at(pos); }
+    // The image's bytes for reading: its writable form marks the whole image
+    // to be filled again before the next bank.
+    const QByteArray& bytes() const { return m_image.data(); }
     QString fileLabel(const QString& FileName) const;
+    void setFileLabel(const QString& label);
 
     BankImage m_image;
     ContentRun m_run = ContentRun::Scan;
@@ -135,21 +152,24 @@ private:
     bool m_newBank = true;
     std::array<bool, size_t(ContentBox::Count)> m_groupLogged{};
     // The line built last, kept in its parts: most lines are only compared.
+    // The bank is the load it came from; two loads name the same file label
+    // when their files share a name in different folders.
     struct LogLine {
         bool built = false;
         bool deleted = false;
-        QString file;
+        int bank = 0;
         int memory = 0;
         const char* group = nullptr;
-        bool operator==(const LogLine& other) const
-        {
-            return built == other.built && deleted == other.deleted && memory == other.memory
-                   && qstrcmp(group, other.group) == 0 && file == other.file;
-        }
-        QString text() const;
     };
+    bool sameAsLastLine(const LogLine& line) const;
+    void writeLogLine(const LogLine& line);
     LogLine m_lastLine;
+    QString m_lastLineFile;
     QString m_fileLabel;
+    QByteArray m_fileLabelUtf8;
+    int m_bankSerial = 0;
+    // Room for the line being written, kept between lines.
+    QByteArray m_lineBytes;
 
     // Where the memories and their first items lie, found once per layout:
     // the routines ask the same questions for every id of a run.

@@ -144,7 +144,7 @@ bool ContentEngine::ReleasePartEffects(int Memory, quint8 Part)
     setPartDone(Part);
     m_effectTargets = {};
     const int effectCount = m_bankIsGenosOrSXByName ? 28 : 8;
-    const QByteArray& data = m_image.data();
+    const QByteArray& data = bytes();
     const qint64 end = m_image.count() - 3;
     // One forward walk finds the effect items in id order; once one is
     // missing, the walk has passed the memory and the rest stay unlocated.
@@ -290,7 +290,7 @@ void ContentEngine::SetItemByte(int Memory, quint8 Id, int Offset, quint8 Value)
     if (start < 0)
         return;
     // The byte must lie inside the item: past it lies the next item.
-    if (Offset < 0 || start + Offset > start + readU16(m_image.data(), start + 4) + 5)
+    if (Offset < 0 || start + Offset > start + readU16(bytes(), start + 4) + 5)
         return;
     m_image.set(start + Offset, Value);
     m_changed = true;
@@ -301,7 +301,7 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
     const Span span = memorySpan(Memory);
     if (!span.found())
         return false;
-    const QByteArray& data = m_image.data();
+    const QByteArray& data = bytes();
     const qint64 count = m_image.count();
     // Items stay in ascending id order: the new one goes before the first
     // item with a higher id, else at the end of the memory.
@@ -330,7 +330,7 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
         m_image.set(point + 6, m_targetItemByte0);
 
     for (qint64 i = 0; i < m_image.count(); ++i) {
-        if (isEndAt(m_image.data(), i, m_image.count()) && m_image.at(i + 4) == 0) {
+        if (isEndAt(bytes(), i, m_image.count()) && m_image.at(i + 4) == 0) {
             m_image.setCount(i + 6);
             break;
         }

@@ -15,6 +15,7 @@ bool ContentLogFile::open(const QString& path)
     }
     m_file = std::move(file);
     m_failed = false;
+    m_pending.reserve(kBlockSize + 1024);
     return true;
 }
 
@@ -22,8 +23,15 @@ void ContentLogFile::line(const QString& text)
 {
     if (!m_file || m_failed)
         return;
-    m_pending += text;
-    m_pending += QLatin1Char('\n');
+    utf8Line(text.toUtf8());
+}
+
+void ContentLogFile::utf8Line(QByteArrayView text)
+{
+    if (!m_file || m_failed)
+        return;
+    m_pending.append(text);
+    m_pending.append('\n');
     // A run over many banks writes many short lines; they go out in blocks.
     if (m_pending.size() >= kBlockSize)
         flush();
@@ -33,12 +41,11 @@ void ContentLogFile::flush()
 {
     if (!m_file || m_failed || m_pending.isEmpty())
         return;
-    const QByteArray bytes = m_pending.toUtf8();
-    if (m_file->write(bytes) != bytes.size()) {
+    if (m_file->write(m_pending) != m_pending.size()) {
         m_failed = true;
         m_error = m_file->errorString();
     }
-    m_pending.clear();
+    m_pending.resize(0);
 }
 
 bool ContentLogFile::close()

@@ -2,6 +2,8 @@
 // Where the content engine writes its findings: MemoryContents.log in a run of
 // the window, a list of lines in tests.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,8 @@ class ContentLogSink {
 public:
     virtual ~ContentLogSink() = default;
     virtual void line(const QString& text) = 0;
+    // A line already in UTF-8, as the engine builds its many findings.
+    virtual void utf8Line(QByteArrayView text) { line(QString::fromUtf8(text)); }
 };
 
 // The lines kept in memory.
@@ -32,16 +36,19 @@ public:
     bool open(const QString& path);
     bool isOpen() const { return m_file != nullptr; }
     void line(const QString& text) override;
+    void utf8Line(QByteArrayView text) override;
     // False when the log could not be completed; the old one then stays.
     bool close();
     QString errorString() const { return m_error; }
 
 private:
-    static constexpr qsizetype kBlockSize = 32 * 1024; // characters
+    static constexpr qsizetype kBlockSize = 64 * 1024; // bytes
     void flush();
 
     std::unique_ptr<QSaveFile> m_file;
-    QString m_pending;
+    // Kept with its room between blocks: a run writes some hundred thousand
+    // lines.
+    QByteArray m_pending;
     bool m_failed = false;
     QString m_error;
 };

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 using namespace brenkolt;
@@ -84,6 +85,13 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Processor time as well as wall time: on a machine shared with other builds
+// the wall clock also counts the time others had the processor.
+double cpuMillisecondsSince(std::clock_t start)
+{
+    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 // The floor: every bank file's bytes read once, on one thread.
 qint64 readBanksOnce(const Folder& f)
 {
@@ -99,9 +107,10 @@ qint64 readBanksOnce(const Folder& f)
 void BM_ContentScan(benchmark::State& state)
 {
     Folder& f = folder();
-    double scanMs = 0, floorMs = 0;
+    double scanMs = 0, floorMs = 0, scanCpuMs = 0, floorCpuMs = 0;
     for (auto _ : state) {
         const auto started = Clock::now();
+        const std::clock_t cpuStarted = std::clock();
         bank::ContentEngine engine;
         bank::ContentLogFile log;
         if (!log.open(f.dir.filePath(QLatin1String(bank::kContentLogName))))
@@ -112,15 +121,19 @@ void BM_ContentScan(benchmark::State& state)
         benchmark::DoNotOptimize(engine.foundGroups());
         log.close();
         scanMs += millisecondsSince(started);
+        scanCpuMs += cpuMillisecondsSince(cpuStarted);
         state.PauseTiming();
         const auto floorStarted = Clock::now();
+        const std::clock_t floorCpuStarted = std::clock();
         benchmark::DoNotOptimize(readBanksOnce(f));
         floorMs += millisecondsSince(floorStarted);
+        floorCpuMs += cpuMillisecondsSince(floorCpuStarted);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floorMs / n;
     state.counters["x_floor"] = scanMs / floorMs;
+    state.counters["x_floor_cpu"] = scanCpuMs / floorCpuMs;
 }
 BENCHMARK(BM_ContentScan)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

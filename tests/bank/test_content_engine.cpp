@@ -307,6 +307,29 @@ TEST_F(ContentEngineTest, ScanReturnsExactlyTheGroupsPresentAndWritesNothing)
         EXPECT_NE(log.lines[i], log.lines[i - 1]);
 }
 
+TEST_F(ContentEngineTest, TheLogFileTakesTheLinesInUtf8AndComparesThemAsWritten)
+{
+    // Two banks of one name in two folders give equal lines; the second is
+    // left out as any repeated line is. A name outside ASCII stays whole.
+    const QByteArray tempoOnly = BankBuilder::tyros().memory(bankNameItem("T") + bankItem(41, QByteArray::fromHex("0078"))).build();
+    QDir(m_dir.path()).mkpath(QStringLiteral("A"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("B"));
+    const QString first = put(tempoOnly, QStringLiteral("A/Lied \u00e4\u00f6.RGT"));
+    const QString second = put(tempoOnly, QStringLiteral("B/Lied \u00e4\u00f6.RGT"));
+    const QString other = put(tempoOnly, QStringLiteral("B/Other.RGT"));
+
+    ContentLogFile file;
+    ASSERT_TRUE(file.open(path(QLatin1String(kContentLogName))));
+    engine.beginRun(ContentRun::Scan, ContentToolOptions{}, file);
+    for (const QString& bank : {first, second, other})
+        engine.ProcessBankFile(1, false, bank);
+    EXPECT_EQ(engine.LastLogLine(), QStringLiteral("Found: Other.RGT  Memory:1   Tempo"));
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(readFileBytes(path(QLatin1String(kContentLogName))),
+              QByteArray("Found: Lied \xc3\xa4\xc3\xb6.RGT  Memory:1   Tempo\n"
+                         "Found: Other.RGT  Memory:1   Tempo\n"));
+}
+
 TEST_F(ContentEngineTest, ABufferWithoutEndMarkerIsNeverWritten)
 {
     const QByteArray cut = BankBuilder::tyros().memory(everyGroupItems().value(41) + bankNameItem("A")).withoutEnd().build();
