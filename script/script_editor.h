@@ -132,6 +132,27 @@ public:
     void HideMfcChooser();
     void SetChordRecordLayout(bool On);
     void insertBeatPositionLine(); // "#X,Y Beat"
+
+    // Time marks.
+    // Writes a time mark for the bar and beat fields: 'A' appends it, 'I'
+    // inserts it after the current line.
+    void InsertTimeMark(QChar Mode);
+    void replaceWithTimeMark();   // "Rep * X"
+    void insertTimeMarkAfter();   // "Ins * X"
+    void deleteOrPutBackLine();   // "Delete" / "Undo" / "Insert"
+    void killEmptyTimeMarks();    // "Kill empty time marks"
+
+    // Control lines of "Script control" and the table tools beside them.
+    void insertPageLine(bool forward); // "<-" and "->"
+    void insertWaitLine();             // "% Wait"
+    void moveTimeMarks();              // "Move"
+    void moveOffsetChanged();          // the offset of "Move"
+    void replaceLineText();            // "Replace text"
+    void removeResetLines();           // "Remove Gm/XG Reset"
+    // Removes one kind of line from the whole table: '#' beat positions and
+    // page turns, '$' jumps, '%' pauses, '+' the comment markers (kept
+    // lines), 'C' notes on the chord channel, 'M' MFC10 commands.
+    void DeleteAllOfKind(QChar Kind);
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);

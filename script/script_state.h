@@ -151,6 +151,15 @@ struct ScriptControls {
     bool chordListVisible = false;         // Script window: the chord list shown
     bool chordHelpVisible = false;         // Script window: the chord-recording help text shown
     bool loopSlotsVisible = false;         // Script window: the loop-slot list shown
+    // Script window: the page count of "<-" and "->" (0 to 9)
+    int pageCount = 1;
+    // Script window: the offset in beats of "Move" (-99 to 99)
+    int moveOffset = 0;
+    QString moveCaption = QStringLiteral("Move"); // Script window: "Move"
+    bool moveEnabled = true;                     // Script window: "Move" enabled
+    bool moveBold = false;                       // Script window: "Move" in bold
+    // Script window: "Move" struck out, the offset being no whole number of bars
+    bool moveStruckOut = false;
     // The time step's interval and whether it runs ("Time Step on").
     int timeStepIntervalMs = 2000;
     bool timeStepRunning = false;
@@ -237,7 +246,7 @@ struct ScriptState {
     qsizetype SearchPosition = 0; // 1-based; 0 = new search
     QString DeletedLinesBuffer;
     int InsertLineIndex = kNoInsertLine;
-    int ReplaceTextLine = kNoLine;
+    int ReplaceTextLine = kNoReplaceLine;
     bool AsciiConvertDone = false;
     QString ChordNotesOn;
     QString ChordNotesOff;
@@ -258,7 +267,9 @@ struct ScriptState {
     int BeatRowStartY = 0;
     int BeatStoredX = 0;
     int BeatStoredY = 0;
-    int RightPressSecond = 0;
+    // The clock's time of a right press on "#X,Y Beat"; -1: none. A hold is
+    // measured as elapsed time, so a press across a minute boundary is no hold.
+    qint64 RightPressMs = -1;
     QStringList PassList;
     QStringList JumpPassList;
     QStringList LoopSlots = QStringList(9);

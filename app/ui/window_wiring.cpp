@@ -15,6 +15,7 @@
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
+#include "app/ui/shortcut_bar_commands.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
@@ -312,6 +313,19 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     MainDisplayHost* displayHost = parts.displayHost.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [displayHost] { displayHost->returnToProgrammeControl(); });
+    if (script::ui::TForm16* scriptWindow = windows.Form16) {
+        m_shortcutCommands = std::make_unique<ShortcutBarCommands>(ShortcutBarCommandLinks{
+            *bar, *scriptWindow, *m_viewers, parts.display, otherWindows, context.messages, context.MonitorRects});
+        ShortcutBarCommands* commands = m_shortcutCommands.get();
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1SectionClick, bar,
+                         [commands](int section) { commands->HeaderControl1SectionClick(section); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseDown, bar,
+                         [commands](Qt::MouseButton button, int x, int) { commands->HeaderControl1MouseDown(button, x); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseUp, bar,
+                         [commands](Qt::MouseButton button, int, int) { commands->HeaderControl1MouseUp(button); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseWheel, bar,
+                         [commands](int x, int delta) { commands->HeaderControl1MouseWheel(x, delta); });
+    }
     perform::DisplayMode* displayMode = parts.displayMode.get();
     context.messages.setModalHook([displayMode](bool opening) {
         if (opening)

@@ -228,6 +228,56 @@ private:
     BeatHost* m_beatHost = nullptr; // a child of the window
     // --- end of beat display control ---
 
+public:
+    // --- Time marks and the control-line inserters (tform16_inserters.cpp) ---
+    QGroupBox* GroupBox3 = nullptr; // "Script control"
+    QPushButton* Button26 = nullptr; // "Rep * X"
+    QPushButton* Button27 = nullptr; // "Ins * X"
+    QPushButton* Button30 = nullptr; // "% Wait"
+    QPushButton* Button32 = nullptr; // "<-"
+    QPushButton* Button33 = nullptr; // "->"
+    QPushButton* Button34 = nullptr; // "Move"
+    QSpinBox* SpinEdit17 = nullptr;  // the offset of "Move"
+    QSpinBox* SpinEdit18 = nullptr;  // the pages of "<-" and "->"
+    QPushButton* Button5 = nullptr;  // "Remove Gm/XG Reset"
+    // The hidden "Delete all" family in "Convert".
+    QPushButton* Button37 = nullptr; // "Delete all beat <>"
+    QPushButton* Button38 = nullptr; // "Delete all chords"
+    QPushButton* Button39 = nullptr; // "Delete all jump"
+    QPushButton* Button44 = nullptr; // "Delete all MFC10"
+    QPushButton* Button45 = nullptr; // "Kill empty time marks"
+    QPushButton* Button46 = nullptr; // "# % Delete all Break"
+    QPushButton* Button48 = nullptr; // "Del all mark (+-*)"
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    void Button29Click(); // "Script sort"
+    void Button30Click();
+    void Button31MouseDown(Qt::MouseButton button);
+    void Button31MouseUp(Qt::MouseButton button);
+    void Button31MouseWheelDown();
+    void Button31MouseWheelUp();
+    void Button32Click();
+    void Button33Click();
+    void Button34Click();
+    void SpinEdit17Change();
+    void Button43Click();
+    void Button5Click();
+    void Button37Click();
+    void Button38Click();
+    void Button39Click();
+    void Button44Click();
+    void Button45Click();
+    void Button46Click();
+    void Button48Click();
+    // Shows the values of these controls.
+    void showInserterControls();
+
+private:
+    class InserterEvents;
+    void connectInserters();
+    void setInserterHints();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

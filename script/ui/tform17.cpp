@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -67,6 +69,7 @@ TForm17::TForm17(QWidget* parent) : QWidget(parent)
     // The performance enables the sections as buttons only in monitor and edit mode.
     HeaderControl1->setEnabled(false);
     connect(HeaderControl1, &QHeaderView::sectionClicked, this, &TForm17::HeaderControl1SectionClick);
+    HeaderControl1->viewport()->installEventFilter(this);
 
     GroupBox1 = make<QGroupBox>(this, "GroupBox1");
     GroupBox1->setTitle(QStringLiteral("Edit mode"));
@@ -120,6 +123,42 @@ void TForm17::setSectionText(int section, const QString& text)
 int TForm17::sectionWidth(int section) const
 {
     return HeaderControl1->isSectionHidden(section) ? 0 : HeaderControl1->sectionSize(section);
+}
+
+int TForm17::sectionLeft(int section) const
+{
+    return HeaderControl1->sectionViewportPosition(section);
+}
+
+int TForm17::sectionRight(int section) const
+{
+    return sectionLeft(section) + sectionWidth(section);
+}
+
+bool TForm17::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HeaderControl1->viewport() && HeaderControl1->isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            emit HeaderControl1MouseDown(mouse->button(), int(mouse->position().x()), int(mouse->position().y()));
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            emit HeaderControl1MouseUp(mouse->button(), int(mouse->position().x()), int(mouse->position().y()));
+            break;
+        }
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            emit HeaderControl1MouseWheel(int(wheel->position().x()), wheel->angleDelta().y());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int TForm17::monitorCount() const
