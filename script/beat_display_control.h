@@ -6,6 +6,8 @@
 #include "script/beat_display_link.h"
 #include "script/script_state.h"
 
+#include "foundation/user_message.h"
+
 #include <QChar>
 #include <QRect>
 #include <QString>
@@ -38,6 +40,8 @@ public:
     virtual void ShowTimedNote(const QString& /*Key*/, int /*Ms*/) {}
     // A timed note without the message sound, over the main window.
     virtual void ShowTimedNoteQuiet(const QString& /*Key*/, int /*Ms*/) {}
+    // A timed note with its arguments.
+    virtual void ShowTimedMessage(const foundation::UserMessage& message, int Ms) { ShowTimedNote(message.key, Ms); }
     // The chord check's position boxes for the new time signature.
     virtual void ShowChordPositionBoxes() {}
 };
@@ -118,6 +122,7 @@ public:
     void beatPositionWheel(bool down);
 
     BeatControlHost& host() { return *m_host; }
+    platform::Clock* clock() const { return m_clock; }
     BeatDisplayLink& display() { return *m_display; }
 
     // The overlay text.

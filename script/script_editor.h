@@ -153,6 +153,34 @@ public:
     // page turns, '$' jumps, '%' pauses, '+' the comment markers (kept
     // lines), 'C' notes on the chord channel, 'M' MFC10 commands.
     void DeleteAllOfKind(QChar Kind);
+
+    // Loops and jumps.
+    // Topmost line whose code ends with Mark; kNoLoopLine when none.
+    int FindLoopLine(const QString& Mark) const;
+    // The mark lies on the first beat of a bar of the beat display's signature.
+    bool IsBarStartTimeMark(const QString& Mark);
+    void EnableForLoopMode(bool On);
+    void LoadLoops();
+    void SaveLoops();
+    void CheckRepetitionList(int& Count, bool Alert);
+    bool CheckSelectedPass();
+    void insertJump();              // the jump button
+    void nextJumpChanged();         // "Next Jump:"
+    void chooseJumpLine(bool from); // a click on "From" or "To"
+    void chooseWholeTable();        // a double click on "From" or "To"
+    void jumpRangeChanged();        // "From" or "To" changed
+    void setLoopToggled();          // "Set loop"
+    void toLoopToggled();           // "To loop"
+    void showLoopSlots();           // "Loop num." clicked
+    void loopSlotChosen(int row);   // a click in the slot list
+    void hideLoopSlots();           // a double click in the slot list
+    void saveSelectedLoop();        // "Saving the selected loop"
+    void deleteSelectedLoop();      // "Delete the selected loop"
+    void deleteAllLoops();          // "Delete all loop"
+    void passFieldClicked();        // the loop pass field clicked
+    void passChanged();             // the loop pass changed
+    void passViewClicked(bool second); // a pass view clicked
+    void addChordsPassChanged();    // "Select loop pass " changed
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);

@@ -6,16 +6,7 @@
 
 namespace brenkolt::script {
 
-int ScriptEditor::CountJumpLines()
-{
-    return 0;
-}
-
-void ScriptEditor::ShowPassSelection(int, const QString&, const QString&) {}
-
 void ScriptEditor::sortScript() {}
-
-void ScriptEditor::ShowPassesAtTimeMark(bool) {}
 
 void ScriptEditor::HideVocalHarmonyList() {}
 

@@ -24,6 +24,14 @@ inline constexpr quint32 kHighlightColour = 0x00FFFF;
 // Passes of one time mark that the quiet step records; later ones are dropped.
 inline constexpr int kTimeMarkPassRowSize = 20;
 using TimeMarkPassRow = std::array<quint8, kTimeMarkPassRowSize>;
+// A loop line index that is unset, and FindLoopLine's "not found".
+inline constexpr int kNoLoopLine = 65535;
+// BarResetLine after a loop was removed.
+inline constexpr int kNoBarResetLine = 65535;
+// Colours of the pass fields (0x00BBGGRR).
+inline constexpr quint32 kPassNoneColour = 0x00A800;
+inline constexpr quint32 kJumpPassColour = 0xFFFF00;
+inline constexpr quint32 kFieldColour = 0xFFFFFF;
 // ReplaceTextLine when no line is chosen for "Replace text".
 inline constexpr int kNoReplaceLine = 64000;
 
@@ -102,7 +110,7 @@ struct ScriptControls {
     CheckState runScript;    // Script window: "Run script"
     CheckState timeMarker;   // Script window: "Time marker"
     CheckState setLoop;      // Script window: "Set loop"
-    CheckState toLoop;       // Script window: "To loop"
+    CheckState toLoop{false, false}; // Script window: "To loop", usable once a loop is set
     CheckState sustain;      // Script window: "Sustain"
     CheckState beatHalfSize; // Script window: "50%"
     CheckState getStyle;     // Script window: "Get Style"
@@ -160,6 +168,23 @@ struct ScriptControls {
     bool moveBold = false;                       // Script window: "Move" in bold
     // Script window: "Move" struck out, the offset being no whole number of bars
     bool moveStruckOut = false;
+    // Script window: the jump button, "$Jump 1" at rest
+    QString jumpCaption = QStringLiteral("$Jump 1");
+    bool jumpEnabled = false; // Script window: the jump button enabled
+    // Script window: "Loop num.", the chosen loop slot (1 to 9)
+    int loopSlot = 1;
+    bool loopSlotEnabled = true; // Script window: "Loop num." enabled
+    QStringList loopSlotItems;   // Script window: the loop-slot list
+    // While a loop is set the table and its editing tools are locked.
+    bool loopModeLocked = false;
+    int passMaximum = 20; // Script window: the largest pass of the two pass fields
+    // Script window: "Select loop pass "'s colour (0x00BBGGRR)
+    quint32 addChordsPassColour = 0xFFFFFF;
+    QString passView = QStringLiteral("0"); // Script window: the passes of the chosen time mark
+    quint32 passViewColour = 0xFFFFFF;      // Script window: its colour
+    QString secondPassView = QStringLiteral("0"); // Script window: the passes beside "Select loop pass "
+    quint32 secondPassViewColour = 0xFFFFFF;      // Script window: its colour
+    QString mfcCaption = QStringLiteral("MFC"); // Script window: "MFC " with the chosen pass
     // The time step's interval and whether it runs ("Time Step on").
     int timeStepIntervalMs = 2000;
     bool timeStepRunning = false;
@@ -272,6 +297,16 @@ struct ScriptState {
     qint64 RightPressMs = -1;
     QStringList PassList;
     QStringList JumpPassList;
+    // The loop that "Set loop" inserted and what "To loop" added; indexes
+    // are kNoLoopLine while unset.
+    QString LoopJumpKey;
+    QString LoopStartBeat;
+    QString LoopLineText;
+    int LoopTimeLineIndex = kNoLoopLine;
+    int LoopEntryLineIndex = kNoLoopLine;
+    int LoopLineIndex = kNoLoopLine;
+    // A rejected pass makes the next click on "MFC " only clear this.
+    bool MfcClickSuppressed = false;
     QStringList LoopSlots = QStringList(9);
 
     bool MidiOutputAvailable = false;

@@ -203,6 +203,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectHandlers();
     connectBeatControls();
     connectInserters();
+    connectLoops();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();

@@ -17,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QAction;
 class QPlainTextEdit;
 class QScrollArea;
 class QProgressBar;
@@ -273,10 +275,43 @@ public:
     // Shows the values of these controls.
     void showInserterControls();
 
+    // --- Loops and jumps (tform16_loops.cpp) ---
+    QPushButton* Button35 = nullptr; // the jump button "$Jump 1"
+    QSpinBox* SpinEdit5 = nullptr;   // "Loop num."
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MenuItem1 = nullptr; // "Delete the selected loop"
+    QAction* MenuItem2 = nullptr; // "Saving the selected loop"
+    QAction* MenuItem3 = nullptr; // "Delete all loop"
+    QLineEdit* Edit9 = nullptr;   // passes of the chosen time mark
+    QLineEdit* Edit10 = nullptr;  // the same beside "Select loop pass "
+    void Button35Click();
+    void SpinEdit16Change();
+    void Edit6Click();
+    void Edit7Click();
+    void Edit6DblClick();
+    void Edit7DblClick();
+    void CheckBox18Change();
+    void CheckBox19Change();
+    void SpinEdit5Click();
+    void ListBox3Click();
+    void ListBox3DblClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
+    void Edit9Click();
+    void Edit10Click();
+    void SpinEdit19Change();
+    void SpinEdit19Click();
+    void SpinEdit19Exit();
+    void SpinEdit20Change();
+    void showLoopControls();
+
 private:
     class InserterEvents;
     void connectInserters();
     void setInserterHints();
+    class LoopEvents;
+    void connectLoops();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -70,6 +70,13 @@ public:
                 &m_form, foundation::UserMessage{Key, {}, {}, {}, foundation::UserMessage::Kind::TimedNote}, Ms);
     }
 
+    void ShowTimedMessage(const foundation::UserMessage& message, int Ms) override
+    {
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(m_form.m_services.mainWindow ? m_form.m_services.mainWindow : &m_form,
+                                             message, Ms);
+    }
+
     void ShowTimedNoteQuiet(const QString& Key, int Ms) override
     {
         foundation::MessageService* messages = m_form.m_services.messages;

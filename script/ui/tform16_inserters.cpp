@@ -207,6 +207,7 @@ void TForm16::showInserterControls()
     font.setBold(c.moveBold);
     font.setStrikeOut(c.moveStruckOut);
     Button34->setFont(font);
+    showLoopControls();
 }
 
 void TForm16::Button26Click() { m_editor.replaceWithTimeMark(); }

@@ -9,6 +9,11 @@
 #include "tests/script/fake_script_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include "script/beat_display_control.h"
+
+#include <QCheckBox>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -161,6 +166,51 @@ TEST_F(ScriptControlButtons, DeleteAllButtonsReachTheirKinds)
     form.editor().scriptTable.setLines(lines);
     form.Button48->click();
     EXPECT_EQ(table().at(3), "00004: 92 3C 64\t; chord");
+}
+
+TEST_F(ScriptControlButtons, SetLoopLocksTheToolsAndToLoopStaysUsable)
+{
+    brenkolt::test::TempHome home;
+    home.write(QStringLiteral("Loop.yml"), "*5;*9\n");
+    RecordingBeatDisplayLink display;
+    display.code = 4;
+    form.editor().beat().setBeatDisplay(&display);
+    form.editor().scriptTable.setLines({"00000: ~ 165 4/4\t;Beat size display", "00001: * 5\t;2,1",
+                                        "00002: 90 3C 64", "00003: * 9\t;3,1"});
+    form.editor().state.ScriptModified = false;
+    ASSERT_FALSE(form.CheckBox19->isEnabled());
+    form.CheckBox18->setChecked(true);
+    EXPECT_EQ(table().size(), 5);
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_FALSE(form.Button28->isEnabled());
+    EXPECT_FALSE(form.Button32->isEnabled());
+    EXPECT_FALSE(form.SpinEdit5->isEnabled());
+    EXPECT_TRUE(form.CheckBox19->isEnabled());
+    form.CheckBox19->setChecked(true);
+    EXPECT_FALSE(form.CheckBox18->isEnabled());
+    form.CheckBox19->setChecked(false);
+    form.CheckBox18->setChecked(false);
+    EXPECT_EQ(table().size(), 4);
+    EXPECT_FALSE(form.Memo1->isReadOnly());
+    EXPECT_TRUE(form.Button32->isEnabled());
+    EXPECT_TRUE(form.SpinEdit5->isEnabled());
+}
+
+TEST_F(ScriptControlButtons, JumpButtonFollowsFromAndTo)
+{
+    EXPECT_FALSE(form.Button35->isEnabled());
+    EXPECT_EQ(form.Button35->text(), "$Jump 1");
+    form.SpinEdit16->setValue(4);
+    EXPECT_EQ(form.Button35->text(), "$Jump 4");
+    EXPECT_EQ(form.editor().state.NextJumpNumber, 4);
+    form.editor().scriptTable.setLines({"00001: * 1", "00002: * 5", "00003: 90 3C 64"});
+    putCaret(1);
+    form.Edit6Click();
+    putCaret(0);
+    form.Edit7Click();
+    EXPECT_EQ(form.Edit6->text(), "1");
+    EXPECT_EQ(form.Edit7->text(), "0");
+    EXPECT_TRUE(form.Button35->isEnabled());
 }
 
 } // namespace
