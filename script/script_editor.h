@@ -3,6 +3,7 @@
 // operations and the bank-script loader, working on plain state so that the
 // window only mirrors it and the logic runs without widgets.
 
+#include "script/mfc10_commands.h"
 #include "script/record_settings.h"
 #include "script/script_host.h"
 #include "script/script_state.h"
@@ -181,6 +182,13 @@ public:
     void passChanged();             // the loop pass changed
     void passViewClicked(bool second); // a pass view clicked
     void addChordsPassChanged();    // "Select loop pass " changed
+
+    // The MFC10 command list.
+    void openMfcChooser();  // "MFC "
+    // A command chosen (its index, -1 for a typed text) or "Exit".
+    void writeMfcCommand(int index, const QString& text);
+    void closeMfcList();    // "MFC List Close"
+    Mfc10Commands mfcCommands;
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);

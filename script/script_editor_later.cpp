@@ -10,8 +10,6 @@ void ScriptEditor::sortScript() {}
 
 void ScriptEditor::HideVocalHarmonyList() {}
 
-void ScriptEditor::HideMfcChooser() {}
-
 void ScriptEditor::SetChordRecordLayout(bool) {}
 
 } // namespace brenkolt::script

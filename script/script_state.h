@@ -185,6 +185,10 @@ struct ScriptControls {
     QString secondPassView = QStringLiteral("0"); // Script window: the passes beside "Select loop pass "
     quint32 secondPassViewColour = 0xFFFFFF;      // Script window: its colour
     QString mfcCaption = QStringLiteral("MFC"); // Script window: "MFC " with the chosen pass
+    bool mfcChooserVisible = false; // Script window: the MFC10 command chooser shown
+    QString mfcChooserText = QStringLiteral("Exit"); // Script window: the chooser's text
+    bool mfcCloseEnabled = false; // Script window: "MFC List Close" enabled
+    QString mfcCloseHint;         // Script window: the hint of "MFC List Close"
     // The time step's interval and whether it runs ("Time Step on").
     int timeStepIntervalMs = 2000;
     bool timeStepRunning = false;

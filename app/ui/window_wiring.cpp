@@ -47,6 +47,7 @@
 #include "playlist/playlist_controller.h"
 #include "playlist/playlist_file.h"
 #include "playlist/ui/tform4.h"
+#include "script/mfc10_commands.h"
 #include "script/record_settings.h"
 #include "script/script_player_link.h"
 #include "script/ui/form17_shortcut_bar.h"
@@ -407,6 +408,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     });
     // A missing picture only leaves the help window without it.
     perform::InstallCallPagesPicture(context.programDir);
+    // The sample rows of the MFC10 list, never over the user's own file.
+    script::InstallMfc10Sample(context.programDir);
 
     if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();

@@ -204,6 +204,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectBeatControls();
     connectInserters();
     connectLoops();
+    connectMfc();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();

@@ -306,12 +306,23 @@ public:
     void SpinEdit20Change();
     void showLoopControls();
 
+    // --- The MFC10 command list (tform16_mfc10.cpp) ---
+    QPushButton* Button41 = nullptr; // "MFC "
+    QPushButton* Button49 = nullptr; // "MFC List Close"
+    void Button41Click();
+    void ComboBox2Change();
+    void ComboBox2Exit();
+    void Button49Click();
+    void showMfcControls();
+
 private:
     class InserterEvents;
     void connectInserters();
     void setInserterHints();
     class LoopEvents;
     void connectLoops();
+    class MfcEvents;
+    void connectMfc();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

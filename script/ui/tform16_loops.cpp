@@ -157,6 +157,7 @@ void TForm16::showLoopControls()
 {
     if (!Button35)
         return;
+    showMfcControls();
     const ScriptControls& c = m_editor.controls;
     Button35->setText(c.jumpCaption);
     SpinEdit5->setValue(c.loopSlot);
@@ -181,7 +182,7 @@ void TForm16::showLoopControls()
     // others show their own state, set just before.
     const bool free = !c.loopModeLocked;
     for (QWidget* w : {static_cast<QWidget*>(Button5), static_cast<QWidget*>(Button30), static_cast<QWidget*>(Button32),
-                       static_cast<QWidget*>(Button33)})
+                       static_cast<QWidget*>(Button33), static_cast<QWidget*>(Button41)})
         w->setEnabled(free);
     Button35->setEnabled(free && c.jumpEnabled);
     Button34->setEnabled(free && c.moveEnabled);

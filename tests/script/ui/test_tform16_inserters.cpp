@@ -14,6 +14,7 @@
 #include "script/beat_display_control.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -211,6 +212,35 @@ TEST_F(ScriptControlButtons, JumpButtonFollowsFromAndTo)
     EXPECT_EQ(form.Edit6->text(), "1");
     EXPECT_EQ(form.Edit7->text(), "0");
     EXPECT_TRUE(form.Button35->isEnabled());
+}
+
+TEST_F(ScriptControlButtons, MfcChooserWritesTheChosenCommand)
+{
+    brenkolt::test::TempHome home;
+    form.Button41->click();
+    EXPECT_TRUE(form.ComboBox2->isVisibleTo(&form));
+    EXPECT_FALSE(form.Button41->isVisibleTo(&form));
+    EXPECT_FALSE(form.Button30->isVisibleTo(&form));
+    EXPECT_EQ(form.ComboBox2->count(), 31);
+    EXPECT_EQ(form.ComboBox2->currentText(), "Exit");
+    EXPECT_TRUE(form.Button49->isEnabled());
+
+    form.ComboBox2->setCurrentIndex(3); // MAIN A
+    form.ComboBox2Change();
+    ASSERT_EQ(table().size(), 3);
+    EXPECT_TRUE(table().at(1).contains("F0 43 7E 00 08 7F F7"));
+    EXPECT_FALSE(form.ComboBox2->isVisibleTo(&form));
+    EXPECT_TRUE(form.Button41->isVisibleTo(&form));
+    EXPECT_EQ(form.Button49->toolTip(), "***      MAIN A     ***");
+
+    form.Button49Click();
+    EXPECT_FALSE(form.Button49->isEnabled());
+
+    // The chosen pass, within the passes a sort found, shows on the button.
+    form.editor().controls.passMaximum = 3;
+    form.showControls();
+    form.SpinEdit19->setValue(2);
+    EXPECT_EQ(form.Button41->text(), "MFC 2");
 }
 
 } // namespace
