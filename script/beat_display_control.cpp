@@ -101,6 +101,8 @@ QString beatPositionCaption(int Code, int Bar, int Beat)
 BeatDisplayControl::BeatDisplayControl(ScriptEditor& editor) : m_editor(editor)
 {
     m_noDisplay.exists = false;
+    // No display has set the beats per bar yet.
+    m_noDisplay.code = 0;
 }
 
 void BeatDisplayControl::setBeatDisplay(BeatDisplayLink* display)

@@ -6,7 +6,10 @@
 #include "script/beat_display_link.h"
 #include "script/script_state.h"
 
+#include "foundation/user_message.h"
+
 #include <QChar>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +38,10 @@ class BeatControlHost {
 public:
     virtual ~BeatControlHost();
     virtual void ShowTimedNote(const QString& /*Key*/, int /*Ms*/) {}
+    // A timed note without the message sound, over the main window.
+    virtual void ShowTimedNoteQuiet(const QString& /*Key*/, int /*Ms*/) {}
+    // A timed note with its arguments.
+    virtual void ShowTimedMessage(const foundation::UserMessage& message, int Ms) { ShowTimedNote(message.key, Ms); }
     // The chord check's position boxes for the new time signature.
     virtual void ShowChordPositionBoxes() {}
 };
@@ -107,6 +114,17 @@ public:
     void dismissBeatPositions();
     void closeBeatPositions(); // "Close" of the list
 
+    // "#X,Y Beat": one click records the display's place over the bar and
+    // moves it on; the mouse gestures place it on the score.
+    void insertBeatPosition();
+    void beatPositionPressed(Qt::MouseButton button);
+    void beatPositionReleased(Qt::MouseButton button);
+    void beatPositionWheel(bool down);
+
+    BeatControlHost& host() { return *m_host; }
+    platform::Clock* clock() const { return m_clock; }
+    BeatDisplayLink& display() { return *m_display; }
+
     // The overlay text.
     void ShowHintOverlay(const QString& Text);
     void ShowOverlayText(int Left, int Top, int Width, int Height, const QString& Caption, const QString& Text);
@@ -122,6 +140,7 @@ private:
     void takeOptionsFromLine0();
     void waitMs(int ms);
     void changed();
+    void confirmStoredPosition(const QString& Key);
 
     ScriptEditor& m_editor;
     RecordingBeatDisplayLink m_noDisplay;

@@ -35,6 +35,8 @@ public:
     virtual void CloseBeatDisplay() = 0;
     // The code of the main window's time-signature choice ("12/8" gives 12).
     virtual int TimeSignatureIndex() const = 0;
+    // The display's colour (0x00BBGGRR).
+    virtual void setColour(quint32 /*colour*/) {}
 };
 
 // Keeps what was done to the display: its shows (with whether it was still
@@ -92,6 +94,7 @@ public:
         }
     }
     int TimeSignatureIndex() const override { return timeSignatureIndex; }
+    void setColour(quint32 value) override { colours << value; }
 
     // Nothing was done to the display since the record was last cleared.
     bool untouched() const { return shows.isEmpty() && closes == 0 && captions.isEmpty() && moves.isEmpty(); }
@@ -115,6 +118,7 @@ public:
     int closes = 0;
     QStringList captions;
     QList<QPoint> moves;
+    QList<quint32> colours;
 };
 
 // One overlay as the logic asks for it; the label stands at LabelLeft,

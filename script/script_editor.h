@@ -3,6 +3,7 @@
 // operations and the bank-script loader, working on plain state so that the
 // window only mirrors it and the logic runs without widgets.
 
+#include "script/mfc10_commands.h"
 #include "script/record_settings.h"
 #include "script/script_host.h"
 #include "script/script_state.h"
@@ -132,6 +133,62 @@ public:
     void HideMfcChooser();
     void SetChordRecordLayout(bool On);
     void insertBeatPositionLine(); // "#X,Y Beat"
+
+    // Time marks.
+    // Writes a time mark for the bar and beat fields: 'A' appends it, 'I'
+    // inserts it after the current line.
+    void InsertTimeMark(QChar Mode);
+    void replaceWithTimeMark();   // "Rep * X"
+    void insertTimeMarkAfter();   // "Ins * X"
+    void deleteOrPutBackLine();   // "Delete" / "Undo" / "Insert"
+    void killEmptyTimeMarks();    // "Kill empty time marks"
+
+    // Control lines of "Script control" and the table tools beside them.
+    void insertPageLine(bool forward); // "<-" and "->"
+    void insertWaitLine();             // "% Wait"
+    void moveTimeMarks();              // "Move"
+    void moveOffsetChanged();          // the offset of "Move"
+    void replaceLineText();            // "Replace text"
+    void removeResetLines();           // "Remove Gm/XG Reset"
+    // Removes one kind of line from the whole table: '#' beat positions and
+    // page turns, '$' jumps, '%' pauses, '+' the comment markers (kept
+    // lines), 'C' notes on the chord channel, 'M' MFC10 commands.
+    void DeleteAllOfKind(QChar Kind);
+
+    // Loops and jumps.
+    // Topmost line whose code ends with Mark; kNoLoopLine when none.
+    int FindLoopLine(const QString& Mark) const;
+    // The mark lies on the first beat of a bar of the beat display's signature.
+    bool IsBarStartTimeMark(const QString& Mark);
+    void EnableForLoopMode(bool On);
+    void LoadLoops();
+    void SaveLoops();
+    void CheckRepetitionList(int& Count, bool Alert);
+    bool CheckSelectedPass();
+    void insertJump();              // the jump button
+    void nextJumpChanged();         // "Next Jump:"
+    void chooseJumpLine(bool from); // a click on "From" or "To"
+    void chooseWholeTable();        // a double click on "From" or "To"
+    void jumpRangeChanged();        // "From" or "To" changed
+    void setLoopToggled();          // "Set loop"
+    void toLoopToggled();           // "To loop"
+    void showLoopSlots();           // "Loop num." clicked
+    void loopSlotChosen(int row);   // a click in the slot list
+    void hideLoopSlots();           // a double click in the slot list
+    void saveSelectedLoop();        // "Saving the selected loop"
+    void deleteSelectedLoop();      // "Delete the selected loop"
+    void deleteAllLoops();          // "Delete all loop"
+    void passFieldClicked();        // the loop pass field clicked
+    void passChanged();             // the loop pass changed
+    void passViewClicked(bool second); // a pass view clicked
+    void addChordsPassChanged();    // "Select loop pass " changed
+
+    // The MFC10 command list.
+    void openMfcChooser();  // "MFC "
+    // A command chosen (its index, -1 for a typed text) or "Exit".
+    void writeMfcCommand(int index, const QString& text);
+    void closeMfcList();    // "MFC List Close"
+    Mfc10Commands mfcCommands;
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);

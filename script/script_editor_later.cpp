@@ -6,30 +6,10 @@
 
 namespace brenkolt::script {
 
-int ScriptEditor::FindFirstTimeMark()
-{
-    return 0;
-}
-
-int ScriptEditor::CountJumpLines()
-{
-    return 0;
-}
-
-void ScriptEditor::ShowPassSelection(int, const QString&, const QString&) {}
-
-void ScriptEditor::ReselectMarkedLine(int) {}
-
 void ScriptEditor::sortScript() {}
-
-void ScriptEditor::ShowPassesAtTimeMark(bool) {}
 
 void ScriptEditor::HideVocalHarmonyList() {}
 
-void ScriptEditor::HideMfcChooser() {}
-
 void ScriptEditor::SetChordRecordLayout(bool) {}
-
-void ScriptEditor::insertBeatPositionLine() {}
 
 } // namespace brenkolt::script

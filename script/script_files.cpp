@@ -181,7 +181,7 @@ void ScriptEditor::loadScript()
     state.PartSettingsBusy = true;
     state.BeatDisplayWheelOffset = 0;
     state.BeatRowStartY = 0;
-    state.RightPressSecond = 0;
+    state.RightPressMs = -1;
     state.RepetitionListBuilt = false;
     state.ScriptRunStarted = false;
     state.PassList.clear();
@@ -417,7 +417,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     state.BeatRowStartY = 0;
     state.BeatStoredX = 0;
     state.BeatStoredY = 0;
-    state.RightPressSecond = 0;
+    state.RightPressMs = -1;
     state.RepetitionListBuilt = false;
     state.ScriptRunStarted = false;
     state.PassList.clear();

@@ -27,6 +27,8 @@ public:
     virtual void showMonitorStatus(QChar /*code*/) {}
     virtual void showMonitorFunctions() {}
     virtual void activateShortcutBar() {}
+    // Display mode's mouse-on state: mouse clicks pass through to the viewer.
+    virtual bool mouseModeOn() const { return false; }
 
     // Writes the settings files.
     virtual void writeSettingsFiles() {}

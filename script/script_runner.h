@@ -340,6 +340,8 @@ public:
     ParsedScriptTable& parsedLines() { return *m_lines; }
 
     ScriptRunnerHost& host() { return *m_host; }
+    // The viewer's page requests and turns.
+    ViewerPages& pages() { return *m_pages; }
     ScriptBeatDisplay& beatDisplay() { return *m_beatDisplay; }
     ScriptBeatCounters& beatCounters() { return *m_counters; }
 

@@ -24,6 +24,14 @@ inline constexpr quint32 kHighlightColour = 0x00FFFF;
 // Passes of one time mark that the quiet step records; later ones are dropped.
 inline constexpr int kTimeMarkPassRowSize = 20;
 using TimeMarkPassRow = std::array<quint8, kTimeMarkPassRowSize>;
+// A loop line index that is unset, and FindLoopLine's "not found".
+inline constexpr int kNoLoopLine = 65535;
+// BarResetLine after a loop was removed.
+inline constexpr int kNoBarResetLine = 65535;
+// Colours of the pass fields (0x00BBGGRR).
+inline constexpr quint32 kPassNoneColour = 0x00A800;
+inline constexpr quint32 kJumpPassColour = 0xFFFF00;
+inline constexpr quint32 kFieldColour = 0xFFFFFF;
 // ReplaceTextLine when no line is chosen for "Replace text".
 inline constexpr int kNoReplaceLine = 64000;
 
@@ -102,7 +110,7 @@ struct ScriptControls {
     CheckState runScript;    // Script window: "Run script"
     CheckState timeMarker;   // Script window: "Time marker"
     CheckState setLoop;      // Script window: "Set loop"
-    CheckState toLoop;       // Script window: "To loop"
+    CheckState toLoop{false, false}; // Script window: "To loop", usable once a loop is set
     CheckState sustain;      // Script window: "Sustain"
     CheckState beatHalfSize; // Script window: "50%"
     CheckState getStyle;     // Script window: "Get Style"
@@ -151,6 +159,36 @@ struct ScriptControls {
     bool chordListVisible = false;         // Script window: the chord list shown
     bool chordHelpVisible = false;         // Script window: the chord-recording help text shown
     bool loopSlotsVisible = false;         // Script window: the loop-slot list shown
+    // Script window: the page count of "<-" and "->" (0 to 9)
+    int pageCount = 1;
+    // Script window: the offset in beats of "Move" (-99 to 99)
+    int moveOffset = 0;
+    QString moveCaption = QStringLiteral("Move"); // Script window: "Move"
+    bool moveEnabled = true;                     // Script window: "Move" enabled
+    bool moveBold = false;                       // Script window: "Move" in bold
+    // Script window: "Move" struck out, the offset being no whole number of bars
+    bool moveStruckOut = false;
+    // Script window: the jump button, "$Jump 1" at rest
+    QString jumpCaption = QStringLiteral("$Jump 1");
+    bool jumpEnabled = false; // Script window: the jump button enabled
+    // Script window: "Loop num.", the chosen loop slot (1 to 9)
+    int loopSlot = 1;
+    bool loopSlotEnabled = true; // Script window: "Loop num." enabled
+    QStringList loopSlotItems;   // Script window: the loop-slot list
+    // While a loop is set the table and its editing tools are locked.
+    bool loopModeLocked = false;
+    int passMaximum = 20; // Script window: the largest pass of the two pass fields
+    // Script window: "Select loop pass "'s colour (0x00BBGGRR)
+    quint32 addChordsPassColour = 0xFFFFFF;
+    QString passView = QStringLiteral("0"); // Script window: the passes of the chosen time mark
+    quint32 passViewColour = 0xFFFFFF;      // Script window: its colour
+    QString secondPassView = QStringLiteral("0"); // Script window: the passes beside "Select loop pass "
+    quint32 secondPassViewColour = 0xFFFFFF;      // Script window: its colour
+    QString mfcCaption = QStringLiteral("MFC"); // Script window: "MFC " with the chosen pass
+    bool mfcChooserVisible = false; // Script window: the MFC10 command chooser shown
+    QString mfcChooserText = QStringLiteral("Exit"); // Script window: the chooser's text
+    bool mfcCloseEnabled = false; // Script window: "MFC List Close" enabled
+    QString mfcCloseHint;         // Script window: the hint of "MFC List Close"
     // The time step's interval and whether it runs ("Time Step on").
     int timeStepIntervalMs = 2000;
     bool timeStepRunning = false;
@@ -237,7 +275,7 @@ struct ScriptState {
     qsizetype SearchPosition = 0; // 1-based; 0 = new search
     QString DeletedLinesBuffer;
     int InsertLineIndex = kNoInsertLine;
-    int ReplaceTextLine = kNoLine;
+    int ReplaceTextLine = kNoReplaceLine;
     bool AsciiConvertDone = false;
     QString ChordNotesOn;
     QString ChordNotesOff;
@@ -258,9 +296,21 @@ struct ScriptState {
     int BeatRowStartY = 0;
     int BeatStoredX = 0;
     int BeatStoredY = 0;
-    int RightPressSecond = 0;
+    // The clock's time of a right press on "#X,Y Beat"; -1: none. A hold is
+    // measured as elapsed time, so a press across a minute boundary is no hold.
+    qint64 RightPressMs = -1;
     QStringList PassList;
     QStringList JumpPassList;
+    // The loop that "Set loop" inserted and what "To loop" added; indexes
+    // are kNoLoopLine while unset.
+    QString LoopJumpKey;
+    QString LoopStartBeat;
+    QString LoopLineText;
+    int LoopTimeLineIndex = kNoLoopLine;
+    int LoopEntryLineIndex = kNoLoopLine;
+    int LoopLineIndex = kNoLoopLine;
+    // A rejected pass makes the next click on "MFC " only clear this.
+    bool MfcClickSuppressed = false;
     QStringList LoopSlots = QStringList(9);
 
     bool MidiOutputAvailable = false;

@@ -57,6 +57,12 @@ public:
         return {};
     }
     virtual QString chooseOpenFile(const QString& /*folder*/, const QString& /*filter*/) { return {}; }
+    // The input box: a caption, the prompt's language key and a default; the
+    // answer, empty when cancelled.
+    virtual QString askText(const QString& /*caption*/, const QString& /*promptKey*/, const QString& /*defaultText*/)
+    {
+        return {};
+    }
 };
 
 } // namespace brenkolt::script

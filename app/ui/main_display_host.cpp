@@ -436,10 +436,9 @@ void MainDisplayHost::selectScriptLine(int LineIndex)
     m_script.SelectScriptLine(LineIndex);
 }
 
-void MainDisplayHost::insertTimeMark(QChar)
+void MainDisplayHost::insertTimeMark(QChar Mode)
 {
-    // The time-mark inserter of the script window's tools is not part of the
-    // program yet; the bar and beat fields already show the position.
+    m_script.InsertTimeMark(Mode);
 }
 
 void MainDisplayHost::rebuildBeatSizeLine(QChar Mode)

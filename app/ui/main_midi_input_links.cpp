@@ -163,10 +163,18 @@ void MainScriptMonitorLink::resetBarAndBeat()
     }
 }
 
-// Dragging the beat display by the position button comes with the control
-// inserters, which the program does not have yet.
-void MainScriptMonitorLink::startDraggingBeatDisplay(int, int, int, int) {}
-void MainScriptMonitorLink::stopDraggingBeatDisplay(int, int, int, int) {}
+// The beat display's own mouse presses are the gestures of "#X,Y Beat".
+void MainScriptMonitorLink::startDraggingBeatDisplay(int button, int, int, int)
+{
+    if (m_windows.Form16)
+        m_windows.Form16->Button31MouseDown(Qt::MouseButton(button));
+}
+
+void MainScriptMonitorLink::stopDraggingBeatDisplay(int button, int, int, int)
+{
+    if (m_windows.Form16)
+        m_windows.Form16->Button31MouseUp(Qt::MouseButton(button));
+}
 
 void MainScriptMonitorLink::CloseOverlayText()
 {

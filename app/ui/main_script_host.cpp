@@ -86,6 +86,11 @@ void MainScriptHost::clearMidiStartReceived()
         m_performance->displayHost->clearMidiStartReceived();
 }
 
+bool MainScriptHost::mouseModeOn() const
+{
+    return m_performance && m_performance->display.MouseModeOn;
+}
+
 void MainScriptHost::startDisplayHooks()
 {
     if (m_performance && m_performance->displayMode)

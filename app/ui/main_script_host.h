@@ -50,6 +50,7 @@ public:
     void showMonitorStatus(QChar code) override;
     void showMonitorFunctions() override;
     void activateShortcutBar() override;
+    bool mouseModeOn() const override;
 
 private:
     WindowSet& m_windows;

@@ -17,6 +17,7 @@
 #include "app/ui/main_screen_conversion.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
+#include "app/ui/shortcut_bar_commands.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
@@ -50,6 +51,7 @@
 #include "playlist/playlist_file.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
+#include "script/mfc10_commands.h"
 #include "script/record_settings.h"
 #include "script/script_player_link.h"
 #include "script/ui/form17_shortcut_bar.h"
@@ -349,6 +351,19 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     MainDisplayHost* displayHost = parts.displayHost.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [displayHost] { displayHost->returnToProgrammeControl(); });
+    if (script::ui::TForm16* scriptWindow = windows.Form16) {
+        m_shortcutCommands = std::make_unique<ShortcutBarCommands>(ShortcutBarCommandLinks{
+            *bar, *scriptWindow, *m_viewers, parts.display, otherWindows, context.messages, context.MonitorRects});
+        ShortcutBarCommands* commands = m_shortcutCommands.get();
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1SectionClick, bar,
+                         [commands](int section) { commands->HeaderControl1SectionClick(section); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseDown, bar,
+                         [commands](Qt::MouseButton button, int x, int) { commands->HeaderControl1MouseDown(button, x); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseUp, bar,
+                         [commands](Qt::MouseButton button, int, int) { commands->HeaderControl1MouseUp(button); });
+        QObject::connect(bar, &script::ui::TForm17::HeaderControl1MouseWheel, bar,
+                         [commands](int x, int delta) { commands->HeaderControl1MouseWheel(x, delta); });
+    }
     perform::DisplayMode* displayMode = parts.displayMode.get();
     context.messages.setModalHook([displayMode](bool opening) {
         if (opening)
@@ -459,6 +474,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     });
     // A missing picture only leaves the help window without it.
     perform::InstallCallPagesPicture(context.programDir);
+    // The sample rows of the MFC10 list, never over the user's own file.
+    script::InstallMfc10Sample(context.programDir);
 
     if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();

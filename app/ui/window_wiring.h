@@ -68,6 +68,7 @@ class MainScriptHost;
 class MainScriptRunnerHost;
 class MainViewerPages;
 class QueuedHookWindows;
+class ShortcutBarCommands;
 class WindowSet;
 struct PerformanceParts;
 
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<midi::RegistrationState> m_registrationState;
     std::unique_ptr<QueuedHookWindows> m_hookWindows;
     std::unique_ptr<PerformanceParts> m_performance;
+    std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
 };
 
 } // namespace brenkolt::app::ui

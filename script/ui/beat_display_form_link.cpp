@@ -81,4 +81,9 @@ int BeatDisplayFormLink::TimeSignatureIndex() const
     return m_form.TimeSignatureIndex();
 }
 
+void BeatDisplayFormLink::setColour(quint32 colour)
+{
+    m_form.setBeatColour(colour);
+}
+
 } // namespace brenkolt::script::ui

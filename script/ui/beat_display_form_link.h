@@ -39,6 +39,7 @@ public:
     void ShowBeatDisplay(int Left, int Top, int Code, int Width) override;
     void CloseBeatDisplay() override;
     int TimeSignatureIndex() const override;
+    void setColour(quint32 colour) override;
 
 private:
     midi::ui::BeatDisplayForm& m_form;

@@ -3,6 +3,8 @@
 #include "script/ui/script_dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace brenkolt::script::ui {
@@ -34,6 +36,13 @@ QString ScriptDialogs::getSaveFileName(QWidget* owner, const QString& folder, co
 QString ScriptDialogs::getOpenFileName(QWidget* owner, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(owner, QString(), folder, qtFileFilter(filter));
+}
+
+QString ScriptDialogs::getText(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
 }
 
 } // namespace brenkolt::script::ui

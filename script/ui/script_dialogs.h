@@ -16,6 +16,8 @@ public:
     virtual QString getSaveFileName(QWidget* owner, const QString& folder, const QString& proposedName,
                                     const QString& filter);
     virtual QString getOpenFileName(QWidget* owner, const QString& folder, const QString& filter);
+    // The input box; the typed text, empty when cancelled.
+    virtual QString getText(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultText);
 };
 
 // "Name (*.yms)|*.yms|All (*.*)|*.*" as Qt's "Name (*.yms);;All (*.*)".

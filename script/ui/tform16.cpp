@@ -172,6 +172,11 @@ public:
     {
         return dialogs().getOpenFileName(&m_form, folder, filter);
     }
+    QString askText(const QString& caption, const QString& promptKey, const QString& defaultText) override
+    {
+        const QString prompt = m_form.m_services.text ? m_form.m_services.text(promptKey) : promptKey;
+        return dialogs().getText(&m_form, caption, prompt, defaultText);
+    }
 
 private:
     ScriptDialogs& dialogs() { return m_form.m_services.dialogs ? *m_form.m_services.dialogs : *m_form.m_ownDialogs; }
@@ -197,6 +202,9 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     m_editor.runner().addObserver(m_view.get());
     connectHandlers();
     connectBeatControls();
+    connectInserters();
+    connectLoops();
+    connectMfc();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();
@@ -224,6 +232,7 @@ void TForm16::setServices(const ScriptWindowServices& services)
     runner.setClock(services.clock);
     runner.setDesktop(services.desktop);
     setBeatServices();
+    setInserterHints();
     if (services.text) {
         const std::pair<QWidget*, const char*> hints[] = {
             {Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
@@ -656,6 +665,7 @@ void TForm16::showControls()
     Button24->setEnabled(c.timeStepEnabled);
     Button36->setEnabled(c.converterClearEnabled);
     Panel1->setEnabled(c.converterPanelEnabled);
+    showInserterControls();
     m_showing = false;
 }
 

@@ -17,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QAction;
 class QPlainTextEdit;
 class QScrollArea;
 class QProgressBar;
@@ -227,6 +229,100 @@ private:
     void setBeatServices();
     BeatHost* m_beatHost = nullptr; // a child of the window
     // --- end of beat display control ---
+
+public:
+    // --- Time marks and the control-line inserters (tform16_inserters.cpp) ---
+    QGroupBox* GroupBox3 = nullptr; // "Script control"
+    QPushButton* Button26 = nullptr; // "Rep * X"
+    QPushButton* Button27 = nullptr; // "Ins * X"
+    QPushButton* Button30 = nullptr; // "% Wait"
+    QPushButton* Button32 = nullptr; // "<-"
+    QPushButton* Button33 = nullptr; // "->"
+    QPushButton* Button34 = nullptr; // "Move"
+    QSpinBox* SpinEdit17 = nullptr;  // the offset of "Move"
+    QSpinBox* SpinEdit18 = nullptr;  // the pages of "<-" and "->"
+    QPushButton* Button5 = nullptr;  // "Remove Gm/XG Reset"
+    // The hidden "Delete all" family in "Convert".
+    QPushButton* Button37 = nullptr; // "Delete all beat <>"
+    QPushButton* Button38 = nullptr; // "Delete all chords"
+    QPushButton* Button39 = nullptr; // "Delete all jump"
+    QPushButton* Button44 = nullptr; // "Delete all MFC10"
+    QPushButton* Button45 = nullptr; // "Kill empty time marks"
+    QPushButton* Button46 = nullptr; // "# % Delete all Break"
+    QPushButton* Button48 = nullptr; // "Del all mark (+-*)"
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    void Button29Click(); // "Script sort"
+    void Button30Click();
+    void Button31MouseDown(Qt::MouseButton button);
+    void Button31MouseUp(Qt::MouseButton button);
+    void Button31MouseWheelDown();
+    void Button31MouseWheelUp();
+    void Button32Click();
+    void Button33Click();
+    void Button34Click();
+    void SpinEdit17Change();
+    void Button43Click();
+    void Button5Click();
+    void Button37Click();
+    void Button38Click();
+    void Button39Click();
+    void Button44Click();
+    void Button45Click();
+    void Button46Click();
+    void Button48Click();
+    // Shows the values of these controls.
+    void showInserterControls();
+
+    // --- Loops and jumps (tform16_loops.cpp) ---
+    QPushButton* Button35 = nullptr; // the jump button "$Jump 1"
+    QSpinBox* SpinEdit5 = nullptr;   // "Loop num."
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MenuItem1 = nullptr; // "Delete the selected loop"
+    QAction* MenuItem2 = nullptr; // "Saving the selected loop"
+    QAction* MenuItem3 = nullptr; // "Delete all loop"
+    QLineEdit* Edit9 = nullptr;   // passes of the chosen time mark
+    QLineEdit* Edit10 = nullptr;  // the same beside "Select loop pass "
+    void Button35Click();
+    void SpinEdit16Change();
+    void Edit6Click();
+    void Edit7Click();
+    void Edit6DblClick();
+    void Edit7DblClick();
+    void CheckBox18Change();
+    void CheckBox19Change();
+    void SpinEdit5Click();
+    void ListBox3Click();
+    void ListBox3DblClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
+    void Edit9Click();
+    void Edit10Click();
+    void SpinEdit19Change();
+    void SpinEdit19Click();
+    void SpinEdit19Exit();
+    void SpinEdit20Change();
+    void showLoopControls();
+
+    // --- The MFC10 command list (tform16_mfc10.cpp) ---
+    QPushButton* Button41 = nullptr; // "MFC "
+    QPushButton* Button49 = nullptr; // "MFC List Close"
+    void Button41Click();
+    void ComboBox2Change();
+    void ComboBox2Exit();
+    void Button49Click();
+    void showMfcControls();
+
+private:
+    class InserterEvents;
+    void connectInserters();
+    void setInserterHints();
+    class LoopEvents;
+    void connectLoops();
+    class MfcEvents;
+    void connectMfc();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -70,6 +70,24 @@ public:
                 &m_form, foundation::UserMessage{Key, {}, {}, {}, foundation::UserMessage::Kind::TimedNote}, Ms);
     }
 
+    void ShowTimedMessage(const foundation::UserMessage& message, int Ms) override
+    {
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(m_form.m_services.mainWindow ? m_form.m_services.mainWindow : &m_form,
+                                             message, Ms);
+    }
+
+    void ShowTimedNoteQuiet(const QString& Key, int Ms) override
+    {
+        foundation::MessageService* messages = m_form.m_services.messages;
+        if (!messages)
+            return;
+        QWidget* owner = m_form.m_services.mainWindow ? m_form.m_services.mainWindow : &m_form;
+        const QString text = messages->messageText(foundation::UserMessage::note(Key));
+        const quint32 back = m_form.m_services.settings ? m_form.m_services.settings->colours.ColorInfoBackgr : 0;
+        messages->ShowTimedNoteQuiet(owner, text, back, foundation::kColourBlack, Ms);
+    }
+
     OverlayTextWindow overlay;
 
 private:

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -108,6 +110,7 @@ QHeaderView* TForm17::makeRow()
     for (int i = 0; i < kSectionCount; ++i)
         row->resizeSection(i, kSectionWidth);
     connect(row, &QHeaderView::sectionClicked, this, &TForm17::HeaderControl1SectionClick);
+    row->viewport()->installEventFilter(this);
     return row;
 }
 
@@ -121,8 +124,42 @@ void TForm17::followHeader()
     }
 }
 
+QHeaderView* TForm17::rowOfViewport(QObject* watched) const
+{
+    if (watched == HeaderControl1->viewport())
+        return HeaderControl1;
+    for (QHeaderView* row : m_moreRows) {
+        if (watched == row->viewport())
+            return row;
+    }
+    return nullptr;
+}
+
 bool TForm17::eventFilter(QObject* watched, QEvent* event)
 {
+    if (QHeaderView* row = rowOfViewport(watched); row && row->isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            emit HeaderControl1MouseDown(mouse->button(), barX(row, int(mouse->position().x())),
+                                         int(mouse->position().y()));
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            emit HeaderControl1MouseUp(mouse->button(), barX(row, int(mouse->position().x())),
+                                       int(mouse->position().y()));
+            break;
+        }
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            emit HeaderControl1MouseWheel(barX(row, int(wheel->position().x())), wheel->angleDelta().y());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (watched == HeaderControl1) {
         switch (event->type()) {
         case QEvent::EnabledChange:
@@ -191,6 +228,31 @@ int TForm17::roomOnMonitor() const
         return shownOn->availableGeometry().width();
     return INT_MAX;
 }
+
+// The mouse's sections are told apart in one coordinate that lays the
+// sections side by side in their order, whichever row wraps them; with one row
+// it is the row's own.
+int TForm17::sectionLeft(int section) const
+{
+    int left = 0;
+    for (int i = 0; i < section && i < kSectionCount; ++i)
+        left += sectionWidth(i);
+    return left;
+}
+
+int TForm17::barX(const QHeaderView* row, int x) const
+{
+    const int section = row->logicalIndexAt(x);
+    if (section < 0)
+        return sectionLeft(kSectionCount) + qAbs(x);
+    return sectionLeft(section) + (x - row->sectionViewportPosition(section));
+}
+
+int TForm17::sectionRight(int section) const
+{
+    return sectionLeft(section) + sectionWidth(section);
+}
+
 
 int TForm17::monitorCount() const
 {

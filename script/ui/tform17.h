@@ -78,15 +78,27 @@ public:
     // Pixels kept free below the bar at the bottom of a monitor.
     int ShortcutBarBottomGap = 0;
 
+    // A section's left and right edge in the header, in pixels.
+    int sectionLeft(int section) const;
+    int sectionRight(int section) const;
+
 signals:
     // A click on a section while the header is enabled (monitor mode).
     void HeaderControl1SectionClick(int section);
+    // The header's own mouse events, at X in the header.
+    void HeaderControl1MouseDown(Qt::MouseButton button, int X, int Y);
+    void HeaderControl1MouseUp(Qt::MouseButton button, int X, int Y);
+    // A wheel turn at X: negative steps turn down, positive up.
+    void HeaderControl1MouseWheel(int X, int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QHeaderView* makeRow();
+    QHeaderView* rowOfViewport(QObject* watched) const;
+    // A pointer's x on a row, in the coordinate of sectionLeft().
+    int barX(const QHeaderView* row, int x) const;
     // The rows below HeaderControl1 follow its enabled and hidden state,
     // which the performance sets on HeaderControl1 alone.
     void followHeader();

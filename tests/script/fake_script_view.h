@@ -58,6 +58,24 @@ public:
         openFolder = folder;
         return openChoice;
     }
+    // The input box answers from typed, in order; empty (cancel) when none is left.
+    QString askText(const QString& caption, const QString& promptKey, const QString&) override
+    {
+        inputBoxes << caption + QLatin1Char('|') + promptKey;
+        if (typed.empty())
+            return {};
+        const QString text = typed.front();
+        typed.pop_front();
+        return text;
+    }
+    std::deque<QString> typed;
+    QStringList inputBoxes;
+    int caretToTop = 0;
+    int tableFocused = 0;
+    int selectionLength = -1;
+    void moveCaretToTop() override { ++caretToTop; }
+    void focusTable() override { ++tableFocused; }
+    void setTableSelectionLength(int length) override { selectionLength = length; }
 };
 
 // Records what the window asked of its neighbours.
@@ -70,6 +88,8 @@ public:
     int mainAuto = 0;
     bool midiBlocked = false;
     int blockChanges = 0;
+    bool mouseMode = true;
+    bool mouseModeOn() const override { return mouseMode; }
 
     void clearActiveFunctionName() override { ++busyCleared; }
     bool openedFromDisplayMode() const override { return fromDisplayMode; }

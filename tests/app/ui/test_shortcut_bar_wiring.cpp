@@ -1,0 +1,244 @@
+// The shortcut bar's monitor-mode sections as the program wires them: each
+// section reaches the script window or the viewer, section 3 passes its mouse
+// gestures on to "#X,Y Beat", and display mode's time-mark key writes into
+// the open script.
+
+#include "app/ui/window_wiring.h"
+
+#include "app/ui/main_viewer_host.h"
+#include "app/ui/main_script_host.h"
+#include "app/ui/performance_parts.h"
+#include "app/ui/shortcut_bar_commands.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/ui/beat_display_form.h"
+#include "perform/display_mode.h"
+#include "perform/external_viewers.h"
+#include "perform/fake_desktop_windows.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+namespace vk = platform::vk;
+
+class ShortcutBarWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        foundation::SetupValues& setup = fixture.context.settings.setup;
+        setup.script = true; // "Script"
+        // Part channels the script window accepts when it is activated.
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        fixture.start();
+        viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
+        wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,
+                                                &ports, &desktopWindows);
+        parts = wiring->performance();
+        ASSERT_NE(parts, nullptr);
+        // Monitor mode: the nine commands on the bar.
+        wiring->scriptHost().showMonitorStatus(QLatin1Char('E'));
+        bar().FormActivate();
+        ASSERT_TRUE(bar().HeaderControl1->isEnabled());
+        script().editor().controls.timeSignature.selectText(QStringLiteral("4/4"));
+    }
+
+    script::ui::TForm17& bar() { return *fixture.windows->Form17; }
+    script::ui::TForm16& script() { return *fixture.windows->Form16; }
+    script::ScriptEditor& editor() { return script().editor(); }
+    void click(int section) { emit bar().HeaderControl1SectionClick(section); }
+    int insideBeatSection() { return bar().sectionLeft(3) + 10; }
+
+    test::MainWindowFixture fixture;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    perform::FakeDesktopWindows desktopWindows;
+    perform::FakeDesktopWindows::WindowId viewer = 0;
+    std::unique_ptr<WindowWiring> wiring;
+    PerformanceParts* parts = nullptr;
+};
+
+TEST_F(ShortcutBarWiring, PageSectionsTurnTheViewer)
+{
+    // The score viewer started for the song, found again by its title.
+    wiring->performanceLink().flags().PdfViewerStarted = true;
+    wiring->viewers().state().PdfTitle = QStringLiteral("SONG.PDF");
+    wiring->viewers().state().ViewerWindowHandle = viewer;
+    desktopWindows.clearCalls();
+    click(1);
+    click(2);
+    const QString calls = desktopWindows.calls().join(QLatin1Char('|'));
+    const QString up = QStringLiteral("postKey %1 0x%2").arg(viewer).arg(int(Qt::Key_PageUp), 0, 16);
+    const QString down = QStringLiteral("postKey %1 0x%2").arg(viewer).arg(int(Qt::Key_PageDown), 0, 16);
+    EXPECT_TRUE(calls.contains(up)) << calls.toStdString();
+    EXPECT_TRUE(calls.contains(down)) << calls.toStdString();
+    EXPECT_LT(calls.indexOf(up), calls.indexOf(down));
+}
+
+TEST_F(ShortcutBarWiring, TurnPageScriptWritesThePageLineTheAnswerChooses)
+{
+    struct Case {
+        bool yes;
+        QString line;
+    };
+    for (const Case& c : {Case{true, "# >1\t"}, Case{false, "# <0\t"}}) {
+        editor().scriptTable.clear();
+        fixture.messages.answerNext(c.yes);
+        click(4);
+        EXPECT_EQ(fixture.messages.records().back().routine, "AskYesNo");
+        ASSERT_EQ(editor().scriptTable.lineCount(), 2) << c.yes;
+        EXPECT_TRUE(editor().scriptTable.line(0).contains(": * 1\t"));
+        EXPECT_TRUE(editor().scriptTable.line(1).contains(c.line)) << editor().scriptTable.line(1).toStdString();
+        EXPECT_EQ(script().SpinEdit18->value(), c.yes ? 1 : 0);
+    }
+}
+
+TEST_F(ShortcutBarWiring, ScriptSectionsReachTheScriptWindow)
+{
+    // " Script sort" and " Record On" bring the window up.
+    click(5);
+    EXPECT_TRUE(script().isVisible());
+    script().hide();
+    EXPECT_FALSE(editor().controls.recordOn.checked);
+    click(6);
+    EXPECT_TRUE(script().isVisible());
+    EXPECT_TRUE(editor().controls.recordOn.checked);
+    EXPECT_TRUE(script().ToggleBox2->isChecked());
+
+    // " Run script" toggles the box.
+    const bool run = editor().controls.runScript.checked;
+    click(7);
+    EXPECT_NE(editor().controls.runScript.checked, run);
+
+    // " Exit" runs the window's "Exit".
+    click(0);
+    EXPECT_FALSE(script().isVisible());
+}
+
+TEST_F(ShortcutBarWiring, MonitorOnOffFollowsTheForegroundWindow)
+{
+    bar().show();
+    click(8); // behind (not even shown): shown
+    EXPECT_TRUE(script().isVisible());
+    EXPECT_TRUE(bar().isVisible());
+
+    const auto scriptWindow = desktopWindows.addWindow(script().windowTitle());
+    desktopWindows.activateWindow(scriptWindow);
+    click(8); // in front: hidden
+    EXPECT_FALSE(script().isVisible());
+    EXPECT_TRUE(bar().isVisible());
+
+    desktopWindows.activateWindow(viewer);
+    click(8);
+    EXPECT_TRUE(script().isVisible());
+}
+
+TEST_F(ShortcutBarWiring, SectionsNineAndTenDoNothing)
+{
+    editor().scriptTable.setLines({QStringLiteral("00001: * 5")});
+    const size_t messages = fixture.messages.records().size();
+    desktopWindows.clearCalls();
+    click(9);
+    click(10);
+    EXPECT_EQ(editor().scriptTable.lineCount(), 1);
+    EXPECT_FALSE(script().isVisible());
+    EXPECT_EQ(fixture.messages.records().size(), messages);
+    EXPECT_TRUE(desktopWindows.calls().isEmpty());
+}
+
+TEST_F(ShortcutBarWiring, BeatSectionRunsBeatAndPassesGestures)
+{
+    // Without a beat display "#X,Y Beat" only says so.
+    click(3);
+    EXPECT_EQ(fixture.messages.records().back().routine, "ShowTimedNote");
+    EXPECT_TRUE(editor().scriptTable.isEmpty());
+
+    midi::ui::BeatDisplayForm* beatDisplay = wiring->beatDisplay();
+    ASSERT_NE(beatDisplay, nullptr);
+    fixture.context.settings.setup.beatOn = true;
+    beatDisplay->ShowBeatDisplay(300, 400, 4, 0);
+    ASSERT_TRUE(beatDisplay->BeatDisplayExists());
+    QWidget* display = beatDisplay->window();
+    const QPoint at = display->pos();
+
+    // A middle press on section 3 stores the display's place.
+    emit bar().HeaderControl1MouseDown(Qt::MiddleButton, insideBeatSection(), 5);
+    EXPECT_EQ(editor().state.BeatStoredX, at.x());
+    EXPECT_EQ(editor().state.BeatStoredY, at.y());
+    emit bar().HeaderControl1MouseUp(Qt::MiddleButton, insideBeatSection(), 5);
+
+    // Elsewhere on the bar a press passes nothing on.
+    emit bar().HeaderControl1MouseDown(Qt::ForwardButton, bar().sectionLeft(1) + 10, 5);
+    EXPECT_FALSE(editor().state.BeatPositionCapture);
+
+    // A release outside the section still ends what began on it.
+    emit bar().HeaderControl1MouseDown(Qt::ForwardButton, insideBeatSection(), 5);
+    EXPECT_TRUE(editor().state.BeatPositionCapture);
+    emit bar().HeaderControl1MouseUp(Qt::ForwardButton, bar().sectionLeft(6), 5);
+    EXPECT_FALSE(editor().state.BeatPositionCapture);
+
+    // The wheel over the section moves the display; elsewhere it does not.
+    emit bar().HeaderControl1MouseWheel(insideBeatSection(), -120);
+    EXPECT_EQ(display->pos(), at + QPoint(-2, 0));
+    emit bar().HeaderControl1MouseWheel(insideBeatSection(), 120);
+    EXPECT_EQ(display->pos(), at);
+    emit bar().HeaderControl1MouseWheel(bar().sectionLeft(5) + 10, 120);
+    EXPECT_EQ(display->pos(), at);
+}
+
+TEST_F(ShortcutBarWiring, TheBarsHeaderEmitsItsMouseEvents)
+{
+    bar().show();
+    QList<int> downs;
+    QObject::connect(&bar(), &script::ui::TForm17::HeaderControl1MouseDown, &bar(),
+                     [&downs](Qt::MouseButton, int x, int) { downs << x; });
+    const QPointF point(insideBeatSection(), 5);
+    QMouseEvent press(QEvent::MouseButtonPress, point, bar().HeaderControl1->viewport()->mapToGlobal(point),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar().HeaderControl1->viewport(), &press);
+    EXPECT_EQ(downs, QList<int>({insideBeatSection()}));
+}
+
+TEST_F(ShortcutBarWiring, DisplayModesTimeMarkKeyWritesIntoTheOpenScript)
+{
+    wiring->viewers().state().ViewerWindowHandle = viewer;
+    fixture.main().hide();
+    parts->displayMode->StartDisplayHooks();
+    ASSERT_TRUE(parts->display.KeyboardHookInstalled);
+    fixture.context.settings.setup.beatOn = true;
+    // "S" opens the script window from display mode.
+    desktopWindows.pressKey({83, false, false});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(script().isVisible());
+    wiring->inputHandlers().clock.BeatCounter = 17;
+
+    desktopWindows.pressKey({vk::kTab, false, false});
+    QCoreApplication::processEvents();
+
+    ASSERT_GE(editor().scriptTable.lineCount(), 1);
+    // Beat 17 of 4/4 is bar 5, beat 2: time mark 18.
+    EXPECT_TRUE(editor().scriptTable.line(editor().scriptTable.lineCount() - 1).contains(": * 18\t"))
+        << editor().scriptTable.lines().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+} // namespace brenkolt::app::ui
