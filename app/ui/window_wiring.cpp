@@ -9,6 +9,7 @@
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
+#include "app/ui/main_file_links.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_perform_host.h"
@@ -27,6 +28,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "perform/call_pages_picture.h"
+#include "platform/desktop/desktop.h"
 #include "perform/display_exits.h"
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
@@ -42,6 +44,7 @@
 #include "midi/ui/beat_display_form.h"
 #include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform24.h"
+#include "playlist/bank_memory_song_types.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/playlist_file.h"
@@ -181,6 +184,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
     }
 
     wirePlaylist(context, windows);
+    m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
@@ -416,6 +420,12 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     m_playlistLink = std::make_unique<MainPlaylistLink>(*main, session.songDatabase());
     m_playlistController = std::make_unique<playlist::PlaylistController>(*m_playlistContext, *m_listenTable,
                                                                           *m_playlistLink, session.songTypes());
+    // The note about a missing viewer link is for a player who chose a viewer.
+    playlist::BankMemorySongTypes& songTypes = session.songTypes();
+    songTypes.viewerChoice = [playlistWindow] {
+        return playlistWindow->ComboBox1 ? playlistWindow->ComboBox1->currentIndex() : 0;
+    };
+    songTypes.beep = [&context] { context.desktop.beep(); };
     playlistWindow->attach(*m_playlistController, context.messages, context.settings, &context.desktop,
                            [&context](const QString& key) { return context.text(key); });
     playlistWindow->mainWindowToFront = [main] {
@@ -502,8 +512,11 @@ WindowWiring::~WindowWiring()
         script.setRecordSettings(nullptr);
     }
     // Nor may the session's playlist tables reach the Playlist window.
-    if (m_playlistController)
+    if (m_playlistController) {
         m_windows.session().setPlaylistMessages({});
+        m_windows.session().songTypes().viewerChoice = {};
+        m_windows.session().songTypes().beep = {};
+    }
     // The ports outlive us; nothing may reach the handlers once they are gone.
     if (m_midiPorts) {
         m_midiPorts->keyboardInput().OnMidiData = {};

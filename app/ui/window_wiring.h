@@ -15,6 +15,9 @@ class SettingsFileAccess;
 namespace brenkolt::platform {
 class DesktopWindows;
 }
+namespace brenkolt::bank {
+class FileLinks;
+}
 namespace brenkolt::midi {
 class GetStyleBox;
 class MidiInputHandlers;
@@ -94,6 +97,8 @@ public:
     midi::ui::CallPages& callPages() { return *m_callPages; }
     // Null when the program has no main window or no shortcut bar.
     PerformanceParts* performance() { return m_performance.get(); }
+    // The link writers of banks, over the windows' choices.
+    bank::FileLinks& fileLinks() { return *m_fileLinks; }
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<playlist::PlaylistController> m_playlistController;
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
+    std::unique_ptr<bank::FileLinks> m_fileLinks;
 
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;
