@@ -13,6 +13,7 @@
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_perform_host.h"
+#include "app/ui/main_playlist_editor.h"
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_script_host.h"
 #include "app/ui/main_script_runner_host.h"
@@ -45,9 +46,11 @@
 #include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform24.h"
 #include "playlist/bank_memory_song_types.h"
+#include "playlist/playlist_builder.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/playlist_file.h"
+#include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "script/record_settings.h"
 #include "script/script_player_link.h"
@@ -185,6 +188,15 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
 
     wirePlaylist(context, windows);
     m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
+    // The builder's notes belong to the window that runs it.
+    playlist::PlaylistContext builderContext = windows.session().playlistContext();
+    if (playlist::ui::TForm15* editor = windows.Form15) {
+        builderContext.messages = [&context, editor](const foundation::UserMessage& message) {
+            return context.messages.show(editor, message);
+        };
+    }
+    m_playlistBuilder = std::make_unique<playlist::PlaylistBuilder>(builderContext, windows.session().songTypes());
+    wirePlaylistEditor(context, windows, *m_playlistBuilder);
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);

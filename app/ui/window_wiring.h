@@ -43,6 +43,7 @@ class BeatDisplayFormLink;
 }
 namespace brenkolt::playlist {
 class ListenTable;
+class PlaylistBuilder;
 class PlaylistController;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<MainCreateDatabaseHost> m_createDatabaseHost;
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<bank::FileLinks> m_fileLinks;
+    std::unique_ptr<playlist::PlaylistBuilder> m_playlistBuilder;
 
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;
