@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -386,20 +387,27 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
         return upper.contains(QLatin1String("_FOREIGN_")) || upper.contains(QLatin1String("DELETED"));
     };
     banks.erase(std::remove_if(banks.begin(), banks.end(), excluded), banks.end());
+    // A bank is in the playlist when an entry of the same memory names its
+    // folder and file (in any case); one set of those keys makes the
+    // comparison of every entry with every bank a single pass over each.
+    const auto bankKey = [](const QString& path) {
+        QString p = path;
+        p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return (QLatin1Char('/') + lastFolder(p) + QLatin1Char('/') + fileNamePart(p)).toUpper();
+    };
+    QSet<QString> listedKeys;
     int entries = 0;
     for (const QByteArray& line : contentLines(content)) {
         if (line.contains("OPENVIEWER"))
             continue;
         ++entries;
         const PlaylistEntry entry = splitPlaylistColumns(line);
-        if (entry.REGIST != registNew)
-            continue;
-        QString filePath = QString::fromUtf8(entry.FILEPATH);
-        filePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        // The bank's folder and name as the computer's copy ends.
-        const QString key = (QLatin1Char('/') + lastFolder(filePath) + QLatin1Char('/') + fileNamePart(filePath)).toUpper();
+        if (entry.REGIST == registNew)
+            listedKeys.insert(bankKey(QString::fromUtf8(entry.FILEPATH)));
+    }
+    if (!listedKeys.isEmpty()) {
         banks.erase(std::remove_if(banks.begin(), banks.end(),
-                                   [&key](const QString& p) { return p.toUpper().endsWith(key); }),
+                                   [&](const QString& p) { return listedKeys.contains(bankKey(p)); }),
                     banks.end());
     }
     if (banks.size() < listed && banks.size() > 1)

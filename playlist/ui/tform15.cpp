@@ -5,11 +5,13 @@
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "playlist/playlist_format.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -220,6 +222,8 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm15::Button3Click);
     connect(Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm15::Button6Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TForm15::ListBox1Click);
     connect(Button7, &QPushButton::clicked, this, &TForm15::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm15::Button8Click);
     connect(ComboBox2, &QComboBox::activated, this, &TForm15::ComboBox2Change);
@@ -585,6 +589,119 @@ void TForm15::Button9Click()
         return;
     Edit1->setText(chosen);
     markRed(Edit1, false);
+}
+
+void TForm15::CollectPlaylistNames(const QString& Path)
+{
+    ListBox1->clear();
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPlaylistFileBytes)
+        return;
+    QStringList folders;
+    QString previous;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || isPlaylistHeaderLine(line))
+            continue;
+        QString filePath = QString::fromUtf8(splitPlaylistColumns(line).FILEPATH);
+        filePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString folder = filePath.left(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+        if (folder.isEmpty() || folder == previous)
+            continue;
+        previous = folder;
+        QString base = folder;
+        base.chop(1);
+        base = base.left(base.lastIndexOf(QLatin1Char('/')));
+        for (const QString& item : {folder, base}) {
+            if (!item.isEmpty() && !folders.contains(item))
+                folders << item;
+        }
+    }
+    ListBox1->addItems(folders);
+}
+
+void TForm15::Button6Click()
+{
+    if (!Edit2->text().toUpper().contains(QLatin1String(".TSV"))) {
+        tell(foundation::UserMessage::alert(QStringLiteral("16217")));
+        return;
+    }
+    Edit5->hide();
+    Label13->hide();
+    Edit4->setFixedWidth(278);
+    if (CheckBox3->isChecked()) {
+        if (ListBox1->count() == 0)
+            CollectPlaylistNames(Edit2->text().trimmed());
+        ListBox1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+        ListBox1->show();
+        ListBox1->raise();
+        DirectoryPickerTarget = QLatin1Char('N');
+        return;
+    }
+    if (!m_services.chooseFolder)
+        return;
+    const QString start = m_services.settings ? m_services.settings->WorkstationBankDir : QString();
+    const QString chosen = m_services.chooseFolder(start);
+    if (chosen.isEmpty())
+        return;
+    // The folder as the keyboard names it: the chosen drive letter and the
+    // part below the stick's mount root.
+    if (ComboBox2->currentText() == kStar)
+        selectText(ComboBox2, QStringLiteral("I"));
+    const QString letter = ComboBox2->currentText();
+    QString rest = platform::pathWithoutDrive(chosen);
+    if (rest.isEmpty())
+        rest = chosen;
+    rest = slashForm(rest);
+    if (rest.endsWith(QLatin1Char('/')) && rest.size() > 1)
+        rest.chop(1);
+    const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() >= 2 && tell({QStringLiteral("16224"), chosen, {}, {}, foundation::UserMessage::Kind::Question})) {
+        const QString sub = QLatin1Char('/') + parts.last() + QLatin1Char('/');
+        const bool withSubDir = RadioButton2->isChecked() || RadioButton1->isChecked();
+        Edit5->setText(withSubDir ? sub : QString());
+        if (withSubDir) {
+            Edit4->setFixedWidth(193);
+            Edit5->show();
+            Label13->show();
+        }
+        Edit4->setText(letter + QLatin1Char(':') + rest.left(rest.lastIndexOf(QLatin1Char('/'))));
+    } else {
+        Edit5->clear();
+        Edit4->setText(letter + QLatin1Char(':') + rest);
+    }
+    Edit4Change();
+    Edit4->show();
+    const QString base = Edit4->text();
+    if (!(base.contains(QLatin1String(":/")) && base.size() > 5) && base != kAll)
+        tell(foundation::UserMessage::alert(QStringLiteral("16225"), base));
+}
+
+void TForm15::ListBox1Click()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (item) {
+        const QString text = item->text().trimmed();
+        if (DirectoryPickerTarget == QLatin1Char('F')) {
+            Edit3->setText(text);
+            Edit5->clear();
+        } else if (text.endsWith(QLatin1Char('/'))) {
+            QString folder = text;
+            folder.chop(1);
+            const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'));
+            Edit4->setText(folder.left(cut));
+            Edit5->setText(RadioButton2->isChecked() ? folder.mid(cut) + QLatin1Char('/') : QString());
+        } else {
+            Edit4->setText(text);
+        }
+        if (Edit4->text().isEmpty()) {
+            Edit4->setText(kAll);
+            Edit5->clear();
+        }
+    }
+    ListBox1->hide();
+    ListBox1->setGeometry(320, 48, 40, 24);
+    ListBox1->setCurrentRow(-1);
 }
 
 void TForm15::Button7Click()

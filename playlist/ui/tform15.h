@@ -59,6 +59,11 @@ public:
     void Button4Click();
     void Button3Click();
     void Button9Click();
+    void Button6Click();
+    void ListBox1Click();
+    // Fills the folder list with every entry folder of the playlist and its
+    // base folder, each once.
+    void CollectPlaylistNames(const QString& Path);
     void Button7Click();
     void Button8Click();
     void ComboBox2Change();
@@ -114,6 +119,8 @@ public:
 
     // Folder of the playlist in the playlist field.
     QString SelectedPlaylistFolder;
+    // 'F' when the folder list was opened for the filter, 'N' for the new base.
+    QChar DirectoryPickerTarget;
     // 0 until the memory lists are filled, else the memories they offer.
     int PlaylistMemoryListSize = 0;
 

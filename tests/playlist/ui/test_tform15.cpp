@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -204,6 +205,56 @@ TEST_F(Form15Test, PickersTakeFoldersAndFilesInsideTheBankFolder)
     f.settings.setup.playlistFolder = QStringLiteral(">>");
     form.Button4Click();
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16209")});
+}
+
+TEST_F(Form15Test, TheNewBasePickerTakesAFolderOfTheStickOrOfThePlaylist)
+{
+    form.Button6Click();
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16217")});
+
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/New.tsv")));
+    struct Case {
+        const char* folder;
+        std::deque<bool> answers;
+        const char* base;
+        const char* subDir;
+        const char* key;
+    };
+    const QList<Case> cases = {
+        {"/REGIST/Bank/Pop", {true}, "I:/Bank", "/Pop/", "16224"},
+        {"/REGIST/Bank/Pop", {false}, "I:/Bank/Pop", "", "16224"},
+        {"/Bank", {}, "I:/Bank", "", ""},
+        {"/", {}, "I:/", "", "16225"},
+    };
+    for (const Case& c : cases) {
+        f.sink.messages.clear();
+        f.sink.answers = c.answers;
+        folderAnswer = QLatin1String(c.folder);
+        form.Button6Click();
+        EXPECT_EQ(form.Edit4->text(), QLatin1String(c.base)) << c.folder;
+        EXPECT_EQ(form.Edit5->text(), QLatin1String(c.subDir)) << c.folder;
+        EXPECT_EQ(f.sink.keys(), *c.key ? QStringList{QLatin1String(c.key)} : QStringList()) << c.folder;
+    }
+
+    // Ticked "Playlist / Directory": the folders of the playlist's entries.
+    f.write(QStringLiteral("Playlist/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                 "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\n\n"
+                                                 "B\tI:/Bank/Pop/B.RGT\tOFF\tOFF\n"
+                                                 "C\tI:\\Bank\\Rock\\C.RGT\t1\tTEXT\n");
+    form.RadioButton4->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    form.CheckBox3->setChecked(true);
+    form.Button6Click();
+    ASSERT_TRUE(form.ListBox1->isVisibleTo(&form));
+    QStringList listed;
+    for (int i = 0; i < form.ListBox1->count(); ++i)
+        listed << form.ListBox1->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"I:/Bank", "I:/Bank/Pop/", "I:/Bank/Rock/"}));
+    form.ListBox1->setCurrentRow(2);
+    form.ListBox1Click();
+    EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:/Bank"));
+    EXPECT_EQ(form.Edit5->text(), QString());
+    EXPECT_FALSE(form.ListBox1->isVisibleTo(&form));
 }
 
 TEST_F(Form15Test, DriveCombosAndFolderTextRules)
