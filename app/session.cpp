@@ -10,28 +10,14 @@
 #include "midi/midi_ports.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "playlist/bank_memory_song_types.h"
 #include "playlist/listen_table.h"
-#include "playlist/memory_song_types.h"
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_file.h"
 #include "script/script_editor.h"
 #include "songdb/song_database.h"
 
 namespace brenkolt::app {
-
-namespace {
-
-// Until the bank side answers the viewer-link question, every memory counts as
-// linking what its viewer needs: the viewer choice is left as it is.
-class AllLinksPresent final : public playlist::MemorySongTypes {
-public:
-    QString GetMemorySongTypes(const QString&, const QString&, const QString&, const QString&, QString&) override
-    {
-        return {};
-    }
-};
-
-} // namespace
 
 Session::Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend)
     : m_programDir(programDir),
@@ -57,7 +43,8 @@ Session::Session(foundation::Settings& settings, const QString& programDir, midi
     m_playlistFile = std::make_unique<playlist::PlaylistFile>(sink);
     m_playlistContext = std::make_unique<playlist::PlaylistContext>(
         playlist::PlaylistContext{settings, *m_playlistFile, sink, programDir});
-    m_songTypes = std::make_unique<AllLinksPresent>();
+    m_songTypes = std::make_unique<playlist::BankMemorySongTypes>(settings);
+    m_songTypes->showNote = sink;
     m_listenTable = std::make_unique<playlist::ListenTable>(*m_playlistContext, *m_songTypes);
 }
 

@@ -29,8 +29,8 @@ struct DisplayModeState;
 struct PerformanceState;
 } // namespace brenkolt::perform
 namespace brenkolt::playlist {
+class BankMemorySongTypes;
 class ListenTable;
-class MemorySongTypes;
 class PlaylistFile;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
@@ -70,7 +70,8 @@ public:
     playlist::PlaylistFile& playlistFile() { return *m_playlistFile; }
     playlist::PlaylistContext& playlistContext() { return *m_playlistContext; }
     playlist::ListenTable& listenTable() { return *m_listenTable; }
-    playlist::MemorySongTypes& songTypes() { return *m_songTypes; }
+    // Whether a memory links what a playlist entry's viewer needs.
+    playlist::BankMemorySongTypes& songTypes() { return *m_songTypes; }
     // Where the playlist's messages are shown; until set they are dropped
     // (answered No).
     void setPlaylistMessages(std::function<bool(const foundation::UserMessage&)> show) { m_playlistMessages = std::move(show); }
@@ -99,7 +100,7 @@ private:
     std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
     std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
-    std::unique_ptr<playlist::MemorySongTypes> m_songTypes;
+    std::unique_ptr<playlist::BankMemorySongTypes> m_songTypes;
     std::unique_ptr<playlist::ListenTable> m_listenTable;
 
     std::unique_ptr<perform::PerformanceState> m_performance;

@@ -1,4 +1,4 @@
-// FNR MIDI files: the template, the writer and the reader.
+// FNR MIDI files: the reader and the pool writer.
 
 #include "songdb/fnr_midi_file.h"
 
@@ -11,42 +11,11 @@
 
 namespace brenkolt::songdb {
 
-const std::array<quint8, kFnrFileSize> kFnrMidiTemplate = {
-    'M',  'T',  'h',  'd',  0x00, 0x00, 0x00, 0x06, // header chunk, length 6
-    0x00, 0x00, 0x00, 0x01, 0x07, 0x80,             // format 0, one track, 1920 ticks
-    'M',  'T',  'r',  'k',  0x00, 0x00, 0x00, 0x19, // track chunk, length 25
-    0x00, 0xB0, 0x0A, 0x23,                         // controller 10 = 35
-    0x00, 0xB0, 0x0A, 0x33,                         // controller 10 = 51
-    0x00, 0xB0, 0x00, 0x64,                         // bank select MSB 100
-    0x00, 0x20, 0x00,                               // running status: bank select LSB
-    0x00, 0xC0, 0x00,                               // program change
-    0x00, 0xC0, 0x00,                               // program change
-    0x00, 0xFF, 0x2F, 0x00,                         // end of track
-};
-
 namespace {
 constexpr int kLsbByte = 36;
 constexpr int kProgram1Byte = 39;
 constexpr int kProgram2Byte = 42;
 } // namespace
-
-QByteArray FnrMidiBytes(int number, int channel)
-{
-    if (number < 1 || number > kFnrMaxNumber || channel < 1 || channel > 16)
-        return {};
-    QByteArray bytes(reinterpret_cast<const char*>(kFnrMidiTemplate.data()), kFnrFileSize);
-    const char cc = char(0xAF + channel);
-    const char pc = char(0xBF + channel);
-    bytes[23] = cc;
-    bytes[27] = cc;
-    bytes[31] = cc;
-    bytes[38] = pc;
-    bytes[41] = pc;
-    bytes[kLsbByte] = char(number / 16384);
-    bytes[kProgram1Byte] = char((number % 16384) / 128);
-    bytes[kProgram2Byte] = char(number % 128);
-    return bytes;
-}
 
 int fnrNumberFromBytes(const QByteArray& bytes, int channel)
 {
@@ -57,11 +26,6 @@ int fnrNumberFromBytes(const QByteArray& bytes, int channel)
     if (at(35) != 0x20 || at(38) != pc || at(41) != pc)
         return kNoFnrNumber;
     return at(kLsbByte) * 16384 + at(kProgram1Byte) * 128 + at(kProgram2Byte);
-}
-
-QString fnrPoolFileName(int number)
-{
-    return QString::number(number) + QLatin1String(kFnrSuffix);
 }
 
 QString fnrLinkFileName(const QString& bankFileName, int memory)

@@ -1,8 +1,10 @@
 #pragma once
 // An FNR MIDI file is a 47-byte song that makes the keyboard send one number
 // (bank select LSB plus two program changes on the FNR channel); songs are
-// found again by that number. This is its one template, writer and reader.
+// found again by that number. The template lives with the bank routines;
+// this is the reader and the pool writer of "Create file number MIDI-FNR".
 
+#include "bank/fnr_midi_template.h"
 #include "foundation/user_message.h"
 
 #include <QByteArray>
@@ -14,27 +16,20 @@
 
 namespace brenkolt::songdb {
 
-inline constexpr int kFnrFileSize = 47;
-// Three 7-bit data bytes: 128 × 16384 − 1.
-inline constexpr int kFnrMaxNumber = 2097151;
+using bank::FnrMidiBytes;
+using bank::fnrPoolFileName;
+using bank::kFnrFileSize;
+using bank::kFnrMaxNumber;
+using bank::kFnrMidiTemplate;
+using bank::kFnrSuffix;
+using bank::kMidiPagePool;
+
 // What ReadFnrMidiNumber gives when there is no usable file.
 inline constexpr int kNoFnrNumber = 999999;
-inline constexpr const char* kFnrSuffix = ".S835.mid";
-inline constexpr const char* kMidiPagePool = "MidiPagePool";
-
-// Channel 1 with number 0; FnrMidiBytes sets the eight per-file bytes.
-extern const std::array<quint8, kFnrFileSize> kFnrMidiTemplate;
-
-// The file for the number on the FNR channel (1 to 16); empty when the number
-// is below 1 or above kFnrMaxNumber, or the channel is out of range.
-QByteArray FnrMidiBytes(int number, int channel);
 
 // The number a file's bytes carry for the channel, or kNoFnrNumber when the
 // bytes are not an FNR file of that channel.
 int fnrNumberFromBytes(const QByteArray& bytes, int channel);
-
-// "<n>.S835.mid", the name of a pool file.
-QString fnrPoolFileName(int number);
 
 // "<name>@<memory>.S835.mid" for a bank file: the name up to its first "."
 // with any "+" part dropped ("Song+3.S917.RGT", 4 gives "Song@4.S835.mid").

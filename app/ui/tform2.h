@@ -270,6 +270,7 @@ public:
     QAction* menuItem5() const { return MenuItem5; }
     QAction* menuItem8() const { return MenuItem8; }
     QProgressBar* progressBar2() const { return ProgressBar2; }
+    QRadioButton* radioButton3() const { return RadioButton3; }
     QToolButton* speedButton1() const { return SpeedButton1; }
     QPushButton* toggleBox1() const { return ToggleBox1; }
     QPushButton* toggleBox2() const { return ToggleBox2; }

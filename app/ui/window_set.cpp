@@ -168,4 +168,9 @@ WindowSet::~WindowSet()
         m_windows.pop_back();
 }
 
+DialogService* WindowSet::dialogs() const
+{
+    return m_services ? m_services->dialogs : nullptr;
+}
+
 } // namespace brenkolt::app::ui

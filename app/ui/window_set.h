@@ -110,6 +110,8 @@ public:
     // The settings files as the windows use them; the wiring writes through
     // them too, so that a failed write is reported wherever it was asked for.
     foundation::SettingsFileAccess& settingsFile() { return *m_settingsFile; }
+    // The program's pickers; null when it has none.
+    DialogService* dialogs() const;
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

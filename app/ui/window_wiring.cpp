@@ -9,10 +9,12 @@
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
+#include "app/ui/main_file_links.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_perform_host.h"
 #include "app/ui/main_playlist_chooser.h"
+#include "app/ui/main_playlist_editor.h"
 #include "app/ui/main_playlist_link.h"
 #include "app/ui/main_screen_conversion.h"
 #include "app/ui/main_script_host.h"
@@ -30,6 +32,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "perform/call_pages_picture.h"
+#include "platform/desktop/desktop.h"
 #include "perform/display_exits.h"
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
@@ -46,10 +49,13 @@
 #include "midi/ui/beat_display_form.h"
 #include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform24.h"
+#include "playlist/bank_memory_song_types.h"
+#include "playlist/playlist_builder.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/playlist_file.h"
 #include "playlist/ui/tform18.h"
+#include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "script/mfc10_commands.h"
 #include "script/record_settings.h"
@@ -220,6 +226,16 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         m_screenConversion = std::make_unique<MainScreenConversion>(context, windows);
         main->setScreenConversion(m_screenConversion.get());
     }
+    m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
+    // The builder's notes belong to the window that runs it.
+    playlist::PlaylistContext builderContext = windows.session().playlistContext();
+    if (playlist::ui::TForm15* editor = windows.Form15) {
+        builderContext.messages = [&context, editor](const foundation::UserMessage& message) {
+            return context.messages.show(editor, message);
+        };
+    }
+    m_playlistBuilder = std::make_unique<playlist::PlaylistBuilder>(builderContext, windows.session().songTypes());
+    wirePlaylistEditor(context, windows, *m_playlistBuilder);
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
@@ -499,6 +515,12 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     m_playlistLink = std::make_unique<MainPlaylistLink>(*main, session.songDatabase());
     m_playlistController = std::make_unique<playlist::PlaylistController>(*m_playlistContext, *m_listenTable,
                                                                           *m_playlistLink, session.songTypes());
+    // The note about a missing viewer link is for a player who chose a viewer.
+    playlist::BankMemorySongTypes& songTypes = session.songTypes();
+    songTypes.viewerChoice = [playlistWindow] {
+        return playlistWindow->ComboBox1 ? playlistWindow->ComboBox1->currentIndex() : 0;
+    };
+    songTypes.beep = [&context] { context.desktop.beep(); };
     playlistWindow->attach(*m_playlistController, context.messages, context.settings, &context.desktop,
                            [&context](const QString& key) { return context.text(key); });
     playlistWindow->mainWindowToFront = [main] {
@@ -598,8 +620,11 @@ WindowWiring::~WindowWiring()
         script.setRecordSettings(nullptr);
     }
     // Nor may the session's playlist tables reach the Playlist window.
-    if (m_playlistController)
+    if (m_playlistController) {
         m_windows.session().setPlaylistMessages({});
+        m_windows.session().songTypes().viewerChoice = {};
+        m_windows.session().songTypes().beep = {};
+    }
     // The ports outlive us; nothing may reach the handlers once they are gone.
     if (m_midiPorts) {
         m_midiPorts->keyboardInput().OnMidiData = {};

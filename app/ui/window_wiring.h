@@ -15,6 +15,9 @@ class SettingsFileAccess;
 namespace brenkolt::platform {
 class DesktopWindows;
 }
+namespace brenkolt::bank {
+class FileLinks;
+}
 namespace brenkolt::midi {
 class GetStyleBox;
 class MidiInputHandlers;
@@ -41,6 +44,7 @@ class BeatDisplayFormLink;
 }
 namespace brenkolt::playlist {
 class ListenTable;
+class PlaylistBuilder;
 class PlaylistController;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
@@ -106,6 +110,8 @@ public:
     midi::ui::CallPages& callPages() { return *m_callPages; }
     // Null when the program has no main window or no shortcut bar.
     PerformanceParts* performance() { return m_performance.get(); }
+    // The link writers of banks, over the windows' choices.
+    bank::FileLinks& fileLinks() { return *m_fileLinks; }
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -135,6 +141,8 @@ private:
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
+    std::unique_ptr<bank::FileLinks> m_fileLinks;
+    std::unique_ptr<playlist::PlaylistBuilder> m_playlistBuilder;
 
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;

@@ -4,6 +4,7 @@
 #include "platform/paths/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUuid>
@@ -184,6 +185,57 @@ RenameResult renameNoReplace(const QString& from, const QString& to)
         return RenameResult::Ok;
     moveNoReplace(temporary, from);
     return RenameResult::Failed;
+}
+
+namespace {
+
+bool sameContents(const QString& a, const QString& b)
+{
+    QFile left(a);
+    QFile right(b);
+    if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
+        return false;
+    constexpr qint64 kChunk = 1 << 16;
+    while (!left.atEnd()) {
+        const QByteArray l = left.read(kChunk);
+        if (l.isEmpty() || l != right.read(kChunk))
+            return false;
+    }
+    return right.atEnd();
+}
+
+} // namespace
+
+RenameResult moveFileNoReplace(const QString& from, const QString& to, const RenameFunction& rename)
+{
+    const RenameResult renamed = rename ? rename(from, to) : renameNoReplace(from, to);
+    if (renamed != RenameResult::Failed)
+        return renamed;
+    const QFileInfo source(from);
+    if (!source.isFile())
+        return RenameResult::Failed;
+    if (!resolveCaseInsensitive(to).isEmpty())
+        return RenameResult::TargetExists;
+    const QString copy = QFileInfo(to).absolutePath() + QStringLiteral("/.brk-move-")
+        + QUuid::createUuid().toString(QUuid::Id128);
+    if (!QFile::copy(from, copy)) {
+        QFile::remove(copy);
+        return RenameResult::Failed;
+    }
+    if (!sameContents(from, copy)) {
+        QFile::remove(copy);
+        return RenameResult::Failed;
+    }
+    const RenameResult placed = renameNoReplace(copy, to);
+    if (placed != RenameResult::Ok) {
+        QFile::remove(copy);
+        return placed == RenameResult::TargetExists ? placed : RenameResult::Failed;
+    }
+    if (!QFile::remove(from)) {
+        QFile::remove(to);
+        return RenameResult::Failed;
+    }
+    return RenameResult::Ok;
 }
 
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive)

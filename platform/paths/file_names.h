@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brenkolt::platform {
 
 // Windows-style mask match ignoring case: "*" any run, "?" one character,
@@ -24,6 +26,15 @@ enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
 // case (as it would on the keyboard's FAT stick), is never replaced; the check
 // and the rename are one step where the file system supports it.
 RenameResult renameNoReplace(const QString& from, const QString& to);
+
+// Moves a file, also onto another volume, never replacing an existing target.
+// A rename that fails (as it does across volumes) is followed by a copy beside
+// the target, a comparison of the copy with the source, a non-replacing rename
+// of the copy and the deletion of the source; a source that cannot be deleted
+// takes the copy away again, so the file is never left in two places. The
+// rename is the caller's to replace in tests.
+using RenameFunction = std::function<RenameResult(const QString& from, const QString& to)>;
+RenameResult moveFileNoReplace(const QString& from, const QString& to, const RenameFunction& rename = {});
 
 // Full paths of the files (not folders) in the folder matching the masks,
 // hidden ones included. Each folder's own files come first, sorted by name,

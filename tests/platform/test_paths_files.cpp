@@ -120,3 +120,58 @@ TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
     EXPECT_EQ(renameNoReplace(path("Folder"), path("Moved")), RenameResult::Ok);
     EXPECT_TRUE(QFileInfo(path("Moved")).isDir());
 }
+
+// A rename that fails as it does between volumes: the move copies, checks and
+// deletes instead, and never replaces a target.
+TEST_F(Folder, MoveWhereRenamesFailCopiesChecksAndDeletes)
+{
+    int renames = 0;
+    const RenameFunction refuse = [&renames](const QString&, const QString&) {
+        ++renames;
+        return RenameResult::Failed;
+    };
+    const QByteArray big(200000, 'm');
+    write("pool/5.S835.mid", big);
+    QDir().mkpath(path("bank"));
+    EXPECT_EQ(moveFileNoReplace(path("pool/5.S835.mid"), path("bank/Song@1.S835.mid"), refuse), RenameResult::Ok);
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(read("bank/Song@1.S835.mid"), big);
+    EXPECT_FALSE(QFile::exists(path("pool/5.S835.mid")));
+    EXPECT_EQ(QDir(path("bank")).entryList(QDir::Files | QDir::Hidden), QStringList({"Song@1.S835.mid"}));
+
+    write("pool/6.S835.mid", "six");
+    write("bank/TAKEN.S835.MID", "mine");
+    EXPECT_EQ(moveFileNoReplace(path("pool/6.S835.mid"), path("bank/taken.s835.mid"), refuse),
+              RenameResult::TargetExists);
+    EXPECT_EQ(read("bank/TAKEN.S835.MID"), "mine");
+    EXPECT_EQ(read("pool/6.S835.mid"), "six");
+
+    // No folder to copy into: the source stays where it is.
+    EXPECT_EQ(moveFileNoReplace(path("pool/6.S835.mid"), path("nowhere/6.mid"), refuse), RenameResult::Failed);
+    EXPECT_EQ(read("pool/6.S835.mid"), "six");
+    EXPECT_EQ(moveFileNoReplace(path("pool/missing.mid"), path("bank/x.mid"), refuse), RenameResult::Failed);
+    EXPECT_EQ(QDir(path("bank")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(Folder, MoveReachesAnotherFileSystem)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/brk-move-XXXXXX"));
+    if (!other.isValid())
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    write("song.mid", "song");
+    const QString target = other.path() + QStringLiteral("/song.mid");
+    EXPECT_EQ(moveFileNoReplace(path("song.mid"), target), RenameResult::Ok);
+    EXPECT_FALSE(QFile::exists(path("song.mid")));
+    QFile moved(target);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "song");
+
+    write("again.mid", "again");
+    QFile taken(other.path() + QStringLiteral("/AGAIN.MID"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("mine");
+    taken.close();
+    EXPECT_EQ(moveFileNoReplace(path("again.mid"), other.path() + QStringLiteral("/again.mid")),
+              RenameResult::TargetExists);
+    EXPECT_EQ(read("again.mid"), "again");
+}

@@ -1,0 +1,70 @@
+// The program's accessors and callbacks of the link writers.
+
+#include "app/ui/main_file_links.h"
+
+#include "app/session.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform9.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "foundation/startup_services.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+#include "songdb/ui/song_database_service.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace brenkolt::app::ui {
+
+std::unique_ptr<bank::FileLinks> makeMainFileLinks(foundation::AppContext& context, WindowSet& windows,
+                                                   foundation::SettingsFileAccess& settingsFile)
+{
+    Session& session = windows.session();
+    bank::FileLinkServices services;
+    TForm2* main = windows.Form2;
+    if (main) {
+        services.compactLayout = [main] { return main->CompactLayout; };
+        services.setCompactLayout = [main](bool on) { main->CompactLayout = on; };
+        services.analyzeBankFile = [main](const QString& bankFile, int memory) {
+            main->songList().AnalyzeBankFile(bankFile, memory);
+        };
+        services.pathChosen = [main] { return main->radioButton3() && main->radioButton3()->isChecked(); };
+        services.refreshSongGrid = [main] { main->songList().service().RefreshSongGrid(); };
+    }
+    services.tell = [&context, main](const foundation::UserMessage& message) {
+        return context.messages.show(main, message);
+    };
+    if (batch::ui::TForm10* form = windows.Form10) {
+        services.externalVoices = [form] {
+            const auto ticked = [](const QCheckBox* box) { return box && box->isChecked(); };
+            return bank::ExternalVoiceChoice{ticked(form->CheckBox9), ticked(form->CheckBox10),
+                                             ticked(form->CheckBox11), ticked(form->CheckBox12)};
+        };
+    }
+    if (batch::ui::TForm9* form = windows.Form9) {
+        services.importVolume = [form] {
+            bank::ImportVolume volume;
+            if (form->SpinEdit2) {
+                volume.value = form->SpinEdit2->value();
+                volume.shown = form->isVisible() && form->SpinEdit2->isVisible();
+            }
+            return volume;
+        };
+    }
+    songdb::SongDatabase& database = session.songDatabase();
+    services.currentSubDir = [&database] {
+        platform::dbf::Table* songs = database.Dbf1();
+        return songs ? songdb::fieldText(songs->value("SUBDIR")).trimmed() : QString();
+    };
+    services.saveSettings = [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); };
+    return std::make_unique<bank::FileLinks>(session.analyzer(), context.settings, context.programDir,
+                                             std::move(services));
+}
+
+} // namespace brenkolt::app::ui

@@ -1,0 +1,44 @@
+// Hands the "Create/edit playlist" window what it reaches outside itself.
+
+#include "app/ui/main_playlist_editor.h"
+
+#include "app/ui/dialog_service.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "playlist/ui/tform15.h"
+
+#include <QComboBox>
+
+namespace brenkolt::app::ui {
+
+void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder)
+{
+    playlist::ui::TForm15* editor = windows.Form15;
+    if (!editor)
+        return;
+    playlist::ui::Form15Services services;
+    services.settings = &context.settings;
+    services.programDir = context.programDir;
+    services.builder = &builder;
+    services.tell = [&context, editor](const foundation::UserMessage& message) {
+        return context.messages.show(editor, message);
+    };
+    TForm1* setup = windows.Form1;
+    // Setup shows its drive selection for the keyboards with ten memories.
+    services.driveSelectionShown = [setup] { return setup && setup->comboBox(4)->isVisibleTo(setup); };
+    if (DialogService* dialogs = windows.dialogs()) {
+        services.chooseFolder = [dialogs, editor](const QString& start) { return dialogs->chooseFolder(editor, start); };
+        services.chooseFile = [dialogs, editor](const QString& start) { return dialogs->chooseFile(editor, start); };
+    }
+    TForm2* main = windows.Form2;
+    services.clearBusy = [main] {
+        if (main)
+            main->ActiveFunctionName.clear();
+    };
+    editor->setServices(std::move(services));
+}
+
+} // namespace brenkolt::app::ui

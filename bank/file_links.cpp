@@ -1,0 +1,568 @@
+// The link writers. Every rewrite goes through the bank writer; a routine that
+// rewrites a bank in several steps puts the bank back as it was when a later
+// step cannot be written, so a memory never keeps half a link.
+
+#include "bank/file_links.h"
+
+#include "bank/bank_analyzer.h"
+#include "bank/bank_image.h"
+#include "bank/chunk_writers.h"
+#include "bank/fnr_midi_template.h"
+#include "bank/keyboard_models.h"
+#include "foundation/settings.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace brenkolt::bank {
+
+namespace {
+
+QByteArray asciiUpper(QByteArray text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    return text;
+}
+
+QString asciiUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return out;
+}
+
+QString fileNamePart(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+// The first "GPm", "FEnd" or "BHd" 0 after the item, below limit: where the
+// item's link text ends whatever its length field says. -1 when none.
+qint64 nextMarker(const BankImage& image, qint64 item, qint64 limit)
+{
+    const QByteArray& data = image.data();
+    const qint64 count = image.count();
+    for (qint64 k = item + 1; k < limit; ++k) {
+        if (isItemAt(data, k, count) || isEndAt(data, k, count) || isBlockAt(data, k, kMemoryBlock, count))
+            return k;
+    }
+    return -1;
+}
+
+bool isFailure(BankEdit edit)
+{
+    return edit != BankEdit::Written && edit != BankEdit::Unchanged;
+}
+
+// The bank's bytes before a change of several steps.
+class BankSnapshot {
+public:
+    explicit BankSnapshot(const BankImage& image) : m_path(image.path())
+    {
+        if (image.complete())
+            m_bytes = image.data().left(qsizetype(image.count()));
+    }
+    void restore() const
+    {
+        if (!m_bytes.isEmpty())
+            WriteBankBytes(m_path, m_bytes, m_bytes.size());
+    }
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+};
+
+// Clears the main window's compact layout so that the analyser fills the
+// lists the link routines read, and puts it back on every way out.
+class CompactLayoutCleared {
+public:
+    explicit CompactLayoutCleared(FileLinkServices& services) : m_services(services)
+    {
+        m_saved = m_services.compactLayout ? m_services.compactLayout() : false;
+        if (m_services.setCompactLayout)
+            m_services.setCompactLayout(false);
+    }
+    ~CompactLayoutCleared()
+    {
+        if (m_services.setCompactLayout)
+            m_services.setCompactLayout(m_saved);
+    }
+    CompactLayoutCleared(const CompactLayoutCleared&) = delete;
+    CompactLayoutCleared& operator=(const CompactLayoutCleared&) = delete;
+
+private:
+    FileLinkServices& m_services;
+    bool m_saved = false;
+};
+
+bool modelIn(quint8 model, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), int(model)) != codes.end();
+}
+
+bool audio58Model(quint8 model)
+{
+    return modelIn(model, {184, 11, 136, 137, 193});
+}
+
+bool audio64Model(quint8 model)
+{
+    return modelIn(model, {190, 191, 223, 224, 162, 164});
+}
+
+} // namespace
+
+SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldName, const QString& NewDir,
+                              bool pathChosen)
+{
+    const auto first = [](const QStringList& list) { return list.isEmpty() ? QString() : list.first().trimmed(); };
+    // An empty text is in no link.
+    const auto holds = [](const QString& text, const QString& part) { return !part.isEmpty() && text.contains(part); };
+    const QString songA = first(lists.midiLinks);
+    const QString songB = first(lists.audioLinks);
+    SongLinkChoice choice;
+    if (holds(songA, OldName) && !holds(songA, NewDir))
+        choice.LinkId = 100;
+    if (holds(songB, OldName) && !holds(songB, NewDir))
+        choice.LinkId = 101;
+    choice.DropSongValues =
+        choice.LinkId != 99 && (songA.isEmpty() || (songB.isEmpty() && !pathChosen));
+    return choice;
+}
+
+LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const SongLinkChoice& song,
+                            const ExternalVoiceChoice& voices)
+{
+    using Action = LinkKindItems::Action;
+    LinkKindItems out;
+    QList<quint8>& ids = out.ids;
+    switch (Kind.unicode()) {
+    case 'B':
+        out.action = Action::Relink;
+        if (newFormat) {
+            ids << song.LinkId;
+            if (model == 66)
+                ids << 5;
+        } else {
+            ids << 5;
+        }
+        break;
+    case 'C':
+        out.action = Action::Relink;
+        if (newFormat)
+            ids << song.LinkId;
+        else if (audio58Model(model))
+            ids << 58;
+        else if (audio64Model(model))
+            ids << 64;
+        break;
+    case 'D': out.action = Action::Relink; ids << 9; break;
+    case 'E': out.action = Action::Relink; ids << 37; break;
+    case 'F': out.action = Action::Relink; ids << 57; break;
+    case 'J': out.action = Action::Relink; ids << 219; break;
+    case 'K': out.action = Action::Relink; ids << 120; break;
+    case 'V':
+        out.action = Action::Relink;
+        if (voices.left)
+            ids << 68;
+        if (voices.right1)
+            ids << 66;
+        if (voices.right2)
+            ids << 67;
+        if (voices.right3)
+            ids << 69;
+        break;
+    case 'M':
+        out.action = Action::Delete;
+        if (newFormat) {
+            ids << song.LinkId << 3 << 4 << 5;
+            if (song.DropSongValues)
+                ids << 102;
+        } else {
+            ids << 3 << 4 << 5;
+        }
+        break;
+    case 'A':
+        out.action = Action::Delete;
+        if (newFormat) {
+            ids << song.LinkId;
+            if (song.DropSongValues)
+                ids << 102;
+        }
+        if (audio58Model(model))
+            ids << 58 << 71;
+        else if (audio64Model(model))
+            ids << 64 << 65;
+        break;
+    case 'G': out.action = Action::Delete; ids << 119 << 120; break;
+    case 'I': out.action = Action::Delete; ids << 219; break;
+    case 'X':
+        out.action = Action::Delete;
+        if (voices.left)
+            ids << 19 << 20 << 21 << 68;
+        if (voices.right1)
+            ids << 11 << 12 << 13 << 66;
+        if (voices.right2)
+            ids << 15 << 16 << 17 << 67;
+        if (voices.right3)
+            ids << 23 << 24 << 25 << 69;
+        break;
+    case 'S': out.action = Action::Delete; ids << 7 << 8 << 9 << 19 << 20 << 21 << 66; break;
+    case 'P': out.action = Action::Delete; ids << 36 << 37; break;
+    case 'T': out.action = Action::Delete; ids << 57; break;
+    default: break;
+    }
+    return out;
+}
+
+BankEdit RelinkItemDirectory(const QString& BankFile, int Memory, quint8 ItemId, const QString& OldDir,
+                             const QString& NewDir)
+{
+    if (NewDir.isEmpty())
+        return BankEdit::Unchanged;
+    BankImage image;
+    BankEdit failure = BankEdit::NotRead;
+    if (!ReadBankForEdit(image, BankFile, failure))
+        return failure;
+    const bool newFormat = IsNewFormatModel(image.variant(), image.model());
+    const MemorySpan span = image.locateMemory(Memory);
+    if (!span.found())
+        return BankEdit::Unchanged;
+    const qint64 item = image.findItem(span.start + 1, span.last(), ItemId);
+    if (item < 0)
+        return BankEdit::Unchanged;
+    const qint64 end = nextMarker(image, item, image.count());
+    if (end < 0)
+        return BankEdit::Unchanged;
+    const qint64 found = end - 1 - item - 5; // the payload as found
+    const qint64 textStart = item + 8;
+    if (found < 2)
+        return BankEdit::Unchanged;
+
+    // Old-format banks hold their links in ISO 8859-1, new-format ones in UTF-8.
+    const auto encode = [newFormat](const QString& text) { return newFormat ? text.toUtf8() : text.toLatin1(); };
+    QString oldDir = OldDir.trimmed();
+    if (!oldDir.isEmpty() && !oldDir.endsWith(QLatin1Char('/')))
+        oldDir += QLatin1Char('/');
+    QString newDir = NewDir;
+    newDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!newDir.endsWith(QLatin1Char('/')))
+        newDir += QLatin1Char('/');
+
+    const QByteArray oldText = image.data().mid(qsizetype(textStart), qsizetype(found - 2));
+    if (!oldText.contains('.'))
+        return BankEdit::Unchanged;
+    const qsizetype slash = oldText.lastIndexOf('/');
+    const QByteArray fileName = oldText.mid(slash + 1);
+    const QByteArray folder = oldText.left(slash + 1);
+    if (asciiUpper(folder) != asciiUpper(encode(oldDir)))
+        return BankEdit::Unchanged;
+    QByteArray newText = encode(newDir) + fileName;
+    const qsizetype doubled = newText.indexOf("//");
+    if (doubled >= 0)
+        newText.remove(doubled, 1);
+    if (newText == oldText)
+        return BankEdit::Unchanged;
+
+    const qint64 m = newText.size() + 2;
+    const qint64 d = m - found;
+    const qint64 blockLength = span.next + d - span.start - 6;
+    if (m > 0xFFFF || blockLength > 0xFFFF || !image.replaceAt(textStart, found - 2, newText))
+        return BankEdit::DoesNotFit;
+    writeU16(image.data(), item + 4, quint16(m));
+    writeU16(image.data(), span.start + 4, quint16(blockLength));
+    image.setFileLengthField(quint32(image.count()));
+    return WriteBankImage(image);
+}
+
+BankEdit StripLinkDirectory(const QString& BankFile, const QString& MemoryText, const QString& ItemIdText)
+{
+    bool memoryOk = false;
+    bool idOk = false;
+    const int memory = MemoryText.trimmed().toInt(&memoryOk);
+    const int id = ItemIdText.trimmed().toInt(&idOk);
+    if (!memoryOk || !idOk || id < 0 || id > 255)
+        return BankEdit::Unchanged;
+    BankImage image;
+    BankEdit failure = BankEdit::NotRead;
+    if (!ReadBankForEdit(image, BankFile, failure))
+        return failure;
+    const MemorySpan span = image.locateMemory(memory);
+    if (!span.found())
+        return BankEdit::Unchanged;
+    const qint64 item = image.findItem(span.start + 1, span.last(), quint8(id));
+    if (item < 0)
+        return BankEdit::Unchanged;
+    const qint64 textStart = item + 8;
+    const qint64 end = nextMarker(image, item, image.count() - 3);
+    if (end <= textStart)
+        return BankEdit::Unchanged;
+    const QByteArray oldText = image.data().mid(qsizetype(textStart), qsizetype(end - textStart));
+    if (!oldText.contains('/'))
+        return BankEdit::Unchanged;
+    const qsizetype separator = std::max(oldText.lastIndexOf('/'), oldText.lastIndexOf('\\'));
+    // The first three characters of the folder are the drive ("E:/").
+    const QByteArray newText = oldText.left(std::min<qsizetype>(separator + 1, 3)) + oldText.mid(separator + 1);
+    if (newText.size() >= oldText.size())
+        return BankEdit::Unchanged;
+
+    const qint64 s = oldText.size() - newText.size();
+    const qint64 blockLength = span.next - s - span.start - 6;
+    if (newText.size() + 2 > 0xFFFF || blockLength < 0 || !image.replaceAt(textStart, oldText.size(), newText))
+        return BankEdit::DoesNotFit;
+    writeU16(image.data(), item + 4, quint16(newText.size() + 2));
+    writeU16(image.data(), span.start + 4, quint16(blockLength));
+    image.setFileLengthField(quint32(image.count()));
+    return WriteBankImage(image);
+}
+
+FileLinks::FileLinks(const BankAnalyzer& analyzer, foundation::Settings& settings, QString programDir,
+                     FileLinkServices services)
+    : m_analyzer(analyzer), m_settings(settings), m_programDir(std::move(programDir)), m_services(std::move(services))
+{
+}
+
+void FileLinks::analyze(const QString& bankFile, int memory)
+{
+    if (m_services.analyzeBankFile)
+        m_services.analyzeBankFile(bankFile, memory);
+}
+
+bool FileLinks::tell(const foundation::UserMessage& message)
+{
+    return !message.isEmpty() && m_services.tell && m_services.tell(message);
+}
+
+BankEdit FileLinks::SetMemoryFileLink(const QString& BankFile, const QString& NewDir, const QString& OldDir,
+                                      const QString& OldLink, int Memory, QChar Kind)
+{
+    const int memory = Memory == 0 ? 1 : Memory;
+    CompactLayoutCleared compact(m_services);
+    analyze(BankFile, memory);
+
+    BankImage image;
+    image.read(BankFile);
+    // A bank that does not open reads as $FF bytes: no model, no format.
+    const quint8 variant = image.at(kVariantPos);
+    const quint8 model = image.at(kModelPos);
+    const bool newFormat = IsNewFormatModel(variant, model);
+
+    SongLinkChoice song;
+    if (newFormat && QStringLiteral("MABC").contains(Kind)) {
+        song = songLinkChoice(m_analyzer.state().lists, fileNamePart(OldLink), NewDir,
+                              m_services.pathChosen && m_services.pathChosen());
+    }
+    const ExternalVoiceChoice voices = m_services.externalVoices ? m_services.externalVoices() : ExternalVoiceChoice{};
+    const LinkKindItems items = linkKindItems(Kind, newFormat, model, song, voices);
+
+    const BankSnapshot before(image);
+    BankEdit result = BankEdit::Unchanged;
+    for (quint8 id : items.ids) {
+        BankEdit edit = BankEdit::Unchanged;
+        if (items.action == LinkKindItems::Action::Delete)
+            edit = DeleteMemoryItem(BankFile, memory, id);
+        else if (NewDir.isEmpty())
+            edit = StripLinkDirectory(BankFile, QString::number(memory), QString::number(id));
+        else
+            edit = RelinkItemDirectory(BankFile, memory, id, OldDir, NewDir);
+        if (edit == BankEdit::Written)
+            result = edit;
+        // A bank that does not open is left alone without a word; any other
+        // refusal puts back what the earlier items changed.
+        if (isFailure(edit) && edit != BankEdit::NotRead) {
+            before.restore();
+            tell(bankEditMessage(edit, BankFile));
+            result = edit;
+            break;
+        }
+    }
+    analyze(BankFile, Memory);
+    return result;
+}
+
+bool FileLinks::LinkMidiToMemory(const QString& BankFile, const QString& MidiFile, int Memory)
+{
+    if (!m_settings.setup.setFnr)
+        return true;
+    const int memory = Memory == 0 ? 1 : Memory;
+    QString bankFile = QDir::cleanPath(m_settings.setup.bankFolder + QLatin1Char('/')
+                                       + platform::fromStoredRelative(BankFile));
+    const QString existing = platform::resolveCaseInsensitive(bankFile);
+    if (!existing.isEmpty())
+        bankFile = existing;
+    const QByteArray midiName = fileNamePart(MidiFile).toUtf8();
+
+    BankImage image;
+    BankEdit failure = BankEdit::NotRead;
+    if (!ReadBankForEdit(image, bankFile, failure)) {
+        tell(failure == BankEdit::NotRead ? foundation::UserMessage::alert(QStringLiteral("2326"), bankFile)
+                                          : bankEditMessage(failure, bankFile));
+        return false;
+    }
+    if (!image.locateMemory(memory).found())
+        return false;
+    const bool newFormat = IsNewFormatModel(image.variant(), image.model());
+    const quint8 model = image.model();
+    const BankSnapshot before(image);
+
+    CompactLayoutCleared compact(m_services);
+    analyze(bankFile, memory);
+    const QString flags = GetMemoryChunkSummary(bankFile, memory);
+    // Position p (from 1) stands for SummaryItemIds[p - 1]; blank when the
+    // memory lacks that item.
+    const auto missing = [&flags](int p) { return flags.size() < p || flags.at(p - 1) != QLatin1Char('*'); };
+
+    struct Step {
+        bool text;
+        quint8 id;
+    };
+    QList<Step> steps;
+    const auto add = [&steps, &missing](quint8 id, int position) {
+        if (missing(position))
+            steps.append({false, id});
+    };
+
+    if (newFormat) {
+        const AnalysisLists& lists = m_analyzer.state().lists;
+        const auto first = [](const QStringList& list) {
+            return list.isEmpty() ? QString() : asciiUpper(list.first()).trimmed();
+        };
+        const QString songA = first(lists.midiLinks);
+        const QString songB = first(lists.audioLinks);
+        const QLatin1String mid(".MID");
+        quint8 slot = 0;
+        if (songA.isEmpty() && !songB.contains(mid))
+            slot = 100;
+        // A Genos bank with both songs empty takes the MIDI file as song B.
+        if (songB.isEmpty() && !songA.contains(mid) && IsGenosBank(image.variant(), model))
+            slot = 101;
+        const QLatin1String fnr("S835.MID");
+        if (slot == 0 && (songA.contains(mid) || songB.contains(mid)) && !songA.contains(fnr)
+            && !songB.contains(fnr)) {
+            const auto replace = [this](const QString& song) {
+                return tell({QStringLiteral("2431"), song, {}, {}, foundation::UserMessage::Kind::Question});
+            };
+            if (songB.contains(mid) && replace(songB))
+                slot = 101;
+            if (songA.contains(mid) && model == 66 && replace(songA))
+                slot = 100;
+        }
+        if (slot == 0) {
+            tell(foundation::UserMessage::alert(QStringLiteral("2327")));
+            return false;
+        }
+        if (slot == 100)
+            add(100, 4);
+        if (slot == 101)
+            add(101, 5);
+        add(102, 6);
+        steps.append({true, slot});
+        add(3, 1);
+        add(4, 2);
+        add(41, 7);
+        if (model == 66) {
+            add(5, 3);
+            steps.append({true, 5});
+        }
+    } else {
+        if (!missing(3)
+            && !tell({QStringLiteral("2416"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
+            return false;
+        add(3, 1);
+        add(4, 2);
+        add(5, 3);
+        add(41, 7);
+        steps.append({true, 5});
+    }
+
+    for (const Step& step : steps) {
+        const BankEdit edit = step.text ? WriteTextChunk(bankFile, midiName, memory, step.id)
+                                        : WriteTypedChunk(bankFile, memory, step.id);
+        if (isFailure(edit)) {
+            before.restore();
+            tell(bankEditMessage(edit, bankFile));
+            analyze(bankFile, 0);
+            return false;
+        }
+    }
+    analyze(bankFile, 0);
+    return true;
+}
+
+bool FileLinks::ProvideFnrMidiFile(const QString& TargetPath)
+{
+    const QString pool = m_programDir + QLatin1String(kMidiPagePool);
+    QDir().mkpath(pool);
+    const QStringList files = platform::listFilesRecursive(pool, QStringLiteral("*.mid"), true);
+    if (!files.isEmpty()) {
+        const QString source = files.last();
+        if (platform::moveFileNoReplace(source, TargetPath) != platform::RenameResult::Ok) {
+            tell(foundation::UserMessage::alert(QStringLiteral("2328"), source, fileNamePart(TargetPath)));
+            if (m_services.refreshSongGrid)
+                m_services.refreshSongGrid();
+            return false;
+        }
+        return true;
+    }
+
+    const QString subDir = m_services.currentSubDir ? m_services.currentSubDir() : QString();
+    QDir().mkpath(QDir::cleanPath(m_settings.setup.bankFolder + QLatin1Char('/') + subDir));
+    if (!platform::resolveCaseInsensitive(TargetPath).isEmpty())
+        return false;
+    // The file's three data bytes hold no larger number; a file past it would
+    // call another, lower number's pages.
+    if (m_settings.FnrCounter >= kFnrMaxNumber) {
+        tell(foundation::UserMessage::alert(QStringLiteral("2496"), QString::number(kFnrMaxNumber)));
+        return false;
+    }
+    const int number = std::max(0, m_settings.FnrCounter) + 1;
+    const QByteArray bytes = FnrMidiBytes(number, m_settings.setup.fnrChannel);
+    if (bytes.isEmpty())
+        return false;
+    // Written beside the target and renamed without replacing, so that a file
+    // that appears meanwhile is never overwritten.
+    const QString temporary = QFileInfo(TargetPath).absolutePath() + QStringLiteral("/.brk-fnr-")
+        + QUuid::createUuid().toString(QUuid::Id128);
+    if (!platform::writeWholeFile(temporary, bytes).isEmpty()) {
+        QFile::remove(temporary);
+        return false;
+    }
+    if (platform::renameNoReplace(temporary, TargetPath) != platform::RenameResult::Ok) {
+        QFile::remove(temporary);
+        return false;
+    }
+    m_settings.FnrCounter = number;
+    if (m_services.saveSettings)
+        m_services.saveSettings();
+    return true;
+}
+
+bool FileLinks::ImportMidiPagePool(const QString& /*BankFile*/, const QString& TargetPath, int /*Memory*/)
+{
+    return ProvideFnrMidiFile(TargetPath);
+}
+
+BankEdit FileLinks::SetBankItemValue(const QString& BankFile, const QString& MidiFile, const QString& Folder,
+                                     int Memory, quint8 ItemId)
+{
+    const ImportVolume volume = m_services.importVolume ? m_services.importVolume() : ImportVolume{};
+    return bank::SetBankItemValue(BankFile, MidiFile, Folder, Memory, ItemId, volume);
+}
+
+} // namespace brenkolt::bank

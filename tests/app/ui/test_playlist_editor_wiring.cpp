@@ -1,0 +1,81 @@
+// "Create/edit playlist" in the program: the menu opens it set up for a new
+// playlist, a typed name and "Execute" write the playlist from the
+// configuration's bank folder, the memory lists follow Setup's keyboard type,
+// and the window's button ends it and the busy guard.
+
+#include "app/ui/tform1.h"
+#include "foundation/last_config.h"
+#include "playlist/ui/tform15.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brenkolt::test {
+namespace {
+
+class PlaylistEditorWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+    }
+    playlist::ui::TForm15& editor() { return *windows->Form15; }
+};
+
+TEST_F(PlaylistEditorWiring, TheMenuOpensItForANewPlaylistAndExecuteWritesIt)
+{
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Create/edit playlist"));
+    EXPECT_TRUE(editor().RadioButton1->isChecked());
+    EXPECT_EQ(editor().ComboBox3->currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(editor().ComboBox1->currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(editor().Edit1->text(), settings().setup.bankFolder);
+    EXPECT_EQ(editor().Edit4->text(), QStringLiteral("I:/ws/Bank"));
+
+    editor().Edit2->setText(QStringLiteral("Gig"));
+    editor().Edit2MouseLeave();
+    const QString gig = home.path() + QStringLiteral("Usb1/PlayList/Gig.tsv");
+    EXPECT_EQ(editor().Edit2->text(), gig);
+    messages.clear();
+    editor().Button2Click();
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+              "Queen\tI:/ws/Bank/Rock/Queen.S917.RGT\tOFF\tOFF\n"
+              "Beatles\tI:/ws/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\n"
+              "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+    // This program has no texts loaded: the note shows its key.
+    EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("16204")));
+
+    editor().BitBtn1Click();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)
+{
+    // A keyboard without the drive selection, as Setup shows it at start.
+    setup().comboBox(1)->setCurrentIndex(3);
+    setup().ComboBox1Change();
+    setup().comboBox(4)->hide();
+    main().MenuItem17Click();
+    EXPECT_EQ(editor().ComboBox3->count(), 10);
+    editor().BitBtn1Click();
+
+    setup().comboBox(1)->setCurrentIndex(16);
+    setup().ComboBox1Change();
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().ComboBox3->count(), 12);
+    EXPECT_EQ(editor().ComboBox3->itemText(11), QStringLiteral("10"));
+}
+
+} // namespace
+} // namespace brenkolt::test

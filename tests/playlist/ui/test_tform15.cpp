@@ -1,0 +1,349 @@
+// The "Create/edit playlist" window offscreen: the function set-ups, the
+// memory lists, the typed name, the pickers with fake answers, the drive
+// combos and folder text rules, "Execute" with its red marks, and closing.
+
+#include "playlist/ui/tform15.h"
+#include "tests/playlist/playlist_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::playlist::ui {
+namespace {
+
+class Form15Test : public ::testing::Test {
+protected:
+    Form15Test()
+    {
+        f.settings.WorkstationBankDir = QStringLiteral("E:\\Bank");
+        Form15Services s;
+        s.settings = &f.settings;
+        s.programDir = f.path(QStringLiteral("Program/"));
+        s.builder = &builder;
+        s.tell = f.sink.sink();
+        s.driveSelectionShown = [this] { return driveShown; };
+        s.chooseFolder = [this](const QString& start) {
+            starts << start;
+            return folderAnswer;
+        };
+        s.chooseFile = [this](const QString& start) {
+            starts << start;
+            return fileAnswer;
+        };
+        s.clearBusy = [this] { ++busyCleared; };
+        form.setServices(s);
+        form.FormActivate();
+        form.RadioButton1Click();
+    }
+
+    test::PlaylistFolders f;
+    test::FakeSongTypes songTypes;
+    PlaylistBuilder builder{f.context, songTypes};
+    TForm15 form;
+    bool driveShown = false;
+    QString folderAnswer;
+    QString fileAnswer;
+    QStringList starts;
+    int busyCleared = 0;
+};
+
+QString state(const QWidget* w)
+{
+    QString text;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        text = e->text();
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+        text = c->currentText();
+    else if (const auto* b = qobject_cast<const QCheckBox*>(w))
+        text = b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+    return (w->isEnabled() ? QStringLiteral("on ") : QStringLiteral("off ")) + text;
+}
+
+TEST_F(Form15Test, EachFunctionSetsUpItsControls)
+{
+    struct Row {
+        const char* control;
+        const char* create;
+        const char* append;
+    };
+    const QString bank = f.settings.setup.bankFolder;
+    const QList<Row> rows = {
+        {"Edit1", "off <bank>", "off <bank>"},
+        {"Edit2", "on ?", "off ?"},
+        {"Edit3", "on ", "on "},
+        {"Edit4", "on I:/Bank", "on I:/Bank"},
+        {"Button3", "on ", "on "},
+        {"Button9", "on ", "on "},
+        {"Button4", "off ", "on "},
+        {"Button11", "off ", "off "},
+        {"Button5", "off ", "off "},
+        {"Button7", "off ", "off "},
+        {"Button6", "on ", "on "},
+        {"Button8", "off ", "off "},
+        {"CheckBox3", "off clear", "on clear"},
+        {"CheckBox1", "off clear", "off clear"},
+        {"CheckBox2", "on ticked", "on ticked"},
+        {"CheckBox4", "on clear", "on clear"},
+        {"CheckBox5", "on clear", "on clear"},
+        {"ComboBox2", "on I", "off I"},
+        {"ComboBox4", "off *", "off C"},
+        {"ComboBox3", "on OFF", "on OFF"},
+        {"ComboBox1", "off OFF", "off OFF"},
+        {"ComboBox5", "off *", "off *"},
+        {"ComboBox6", "off *", "off *"},
+    };
+    const auto check = [&](bool create) {
+        for (const Row& row : rows) {
+            QWidget* w = form.findChild<QWidget*>(QLatin1String(row.control));
+            ASSERT_NE(w, nullptr) << row.control;
+            QString expected = QLatin1String(create ? row.create : row.append);
+            expected.replace(QStringLiteral("<bank>"), bank);
+            EXPECT_EQ(state(w), expected) << row.control << (create ? " create" : " append");
+        }
+    };
+    check(true);
+    EXPECT_FALSE(form.Edit5->isVisibleTo(&form));
+    form.RadioButton4->setChecked(true);
+    check(false);
+    // Back to create: cells the create set-up leaves blank keep what append set.
+    form.RadioButton1->setChecked(true);
+    form.RadioButton1Click();
+    EXPECT_EQ(state(form.Edit2), QStringLiteral("on ?"));
+    EXPECT_EQ(state(form.ComboBox4), QStringLiteral("off C"));
+
+    // With the drive selection shown the views may be chosen.
+    driveShown = true;
+    form.RadioButton1Click();
+    EXPECT_EQ(state(form.ComboBox1), QStringLiteral("on OFF"));
+    EXPECT_EQ(state(form.ComboBox2), QStringLiteral("on I"));
+    // The functions whose engines come later cannot be ticked.
+    for (QRadioButton* later : {form.RadioButton2, form.RadioButton3, form.RadioButton5, form.RadioButton6})
+        EXPECT_FALSE(later->isEnabled());
+}
+
+TEST_F(Form15Test, MemoryListsFollowSetupsDriveSelection)
+{
+    const auto items = [](const QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const QStringList eight = {"*", "OFF", "1", "2", "3", "4", "5", "6", "7", "8"};
+    const QStringList ten = eight + QStringList{"9", "10"};
+    EXPECT_EQ(items(form.ComboBox3), eight);
+    EXPECT_EQ(items(form.ComboBox5), eight);
+    EXPECT_EQ(form.PlaylistMemoryListSize, 8);
+    driveShown = true;
+    form.FormActivate();
+    EXPECT_EQ(items(form.ComboBox3), ten);
+    EXPECT_EQ(form.PlaylistMemoryListSize, 10);
+    form.FormActivate();
+    EXPECT_EQ(items(form.ComboBox5), ten);
+    driveShown = false;
+    form.FormActivate();
+    EXPECT_EQ(items(form.ComboBox3), eight);
+    EXPECT_EQ(form.ComboBox3->currentText(), QStringLiteral("OFF"));
+}
+
+TEST_F(Form15Test, ATypedNameBecomesANewPlaylistUnlessItExists)
+{
+    form.Edit2Click();
+    EXPECT_EQ(form.Edit2->text(), QString());
+    form.Edit2->setText(QStringLiteral("My Set"));
+    form.Edit2MouseLeave();
+    EXPECT_EQ(form.Edit2->text(), f.path(QStringLiteral("Playlist/My Set.tsv")));
+    EXPECT_EQ(form.SelectedPlaylistFolder, f.settings.setup.playlistFolder);
+    EXPECT_TRUE(f.sink.messages.empty());
+
+    form.Edit2Click();
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("My Set"));
+
+    f.write(QStringLiteral("Playlist/LIVE.TSV"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n");
+    form.Edit2->setText(QStringLiteral("live.tsv"));
+    form.Edit2MouseLeave();
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("?"));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16218")});
+
+    form.Edit2->clear();
+    form.Edit2MouseLeave();
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("?"));
+}
+
+TEST_F(Form15Test, PickersTakeFoldersAndFilesInsideTheBankFolder)
+{
+    folderAnswer = f.path(QStringLiteral("Bank/Pop"));
+    form.Button3Click();
+    EXPECT_EQ(form.Edit1->text(), folderAnswer);
+    EXPECT_FALSE(TForm15::markedRed(form.Edit1));
+    EXPECT_EQ(starts, QStringList{f.settings.setup.bankFolder});
+
+    folderAnswer = f.path(QStringLiteral("Elsewhere"));
+    form.Button3Click();
+    EXPECT_EQ(form.Edit1->text(), QString());
+    EXPECT_TRUE(TForm15::markedRed(form.Edit1));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16216")});
+
+    fileAnswer = f.path(QStringLiteral("Bank/Pop/Song.RGT"));
+    form.Button9Click();
+    EXPECT_EQ(form.Edit1->text(), fileAnswer);
+    EXPECT_FALSE(TForm15::markedRed(form.Edit1));
+
+    form.RadioButton4->setChecked(true);
+    fileAnswer = f.path(QStringLiteral("Playlist/Live.tsv"));
+    form.Button4Click();
+    EXPECT_EQ(form.Edit2->text(), fileAnswer);
+    EXPECT_EQ(form.SelectedPlaylistFolder, f.path(QStringLiteral("Playlist")));
+
+    f.sink.messages.clear();
+    f.settings.setup.playlistFolder = QStringLiteral(">>");
+    form.Button4Click();
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16209")});
+}
+
+TEST_F(Form15Test, TheNewBasePickerTakesAFolderOfTheStickOrOfThePlaylist)
+{
+    form.Button6Click();
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16217")});
+
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/New.tsv")));
+    struct Case {
+        const char* folder;
+        std::deque<bool> answers;
+        const char* base;
+        const char* subDir;
+        const char* key;
+    };
+    const QList<Case> cases = {
+        {"/REGIST/Bank/Pop", {true}, "I:/Bank", "/Pop/", "16224"},
+        {"/REGIST/Bank/Pop", {false}, "I:/Bank/Pop", "", "16224"},
+        {"/Bank", {}, "I:/Bank", "", ""},
+        {"/", {}, "I:/", "", "16225"},
+    };
+    for (const Case& c : cases) {
+        f.sink.messages.clear();
+        f.sink.answers = c.answers;
+        folderAnswer = QLatin1String(c.folder);
+        form.Button6Click();
+        EXPECT_EQ(form.Edit4->text(), QLatin1String(c.base)) << c.folder;
+        EXPECT_EQ(form.Edit5->text(), QLatin1String(c.subDir)) << c.folder;
+        EXPECT_EQ(f.sink.keys(), *c.key ? QStringList{QLatin1String(c.key)} : QStringList()) << c.folder;
+    }
+
+    // Ticked "Playlist / Directory": the folders of the playlist's entries.
+    f.write(QStringLiteral("Playlist/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                 "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\n\n"
+                                                 "B\tI:/Bank/Pop/B.RGT\tOFF\tOFF\n"
+                                                 "C\tI:\\Bank\\Rock\\C.RGT\t1\tTEXT\n");
+    form.RadioButton4->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    form.CheckBox3->setChecked(true);
+    form.Button6Click();
+    ASSERT_TRUE(form.ListBox1->isVisibleTo(&form));
+    QStringList listed;
+    for (int i = 0; i < form.ListBox1->count(); ++i)
+        listed << form.ListBox1->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"I:/Bank", "I:/Bank/Pop/", "I:/Bank/Rock/"}));
+    form.ListBox1->setCurrentRow(2);
+    form.ListBox1Click();
+    EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:/Bank"));
+    EXPECT_EQ(form.Edit5->text(), QString());
+    EXPECT_FALSE(form.ListBox1->isVisibleTo(&form));
+}
+
+TEST_F(Form15Test, DriveCombosAndFolderTextRules)
+{
+    form.Edit3->setText(QStringLiteral("E:/Bank/Pop/"));
+    form.ComboBox4->setCurrentIndex(form.ComboBox4->findText(QStringLiteral("K")));
+    form.ComboBox4Change();
+    EXPECT_EQ(form.Edit3->text(), QStringLiteral("K:/Bank/Pop/"));
+    form.ComboBox4->setCurrentIndex(0);
+    form.ComboBox4Change();
+    EXPECT_EQ(form.Edit3->text(), QStringLiteral("*:/Bank/Pop/"));
+
+    // Create never keeps "any drive" for the new base.
+    form.Edit4->setText(QStringLiteral("E:/Bank"));
+    form.ComboBox2->setCurrentIndex(0);
+    form.ComboBox2Change();
+    EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:/Bank"));
+
+    struct Case {
+        QLineEdit* edit;
+        void (TForm15::*rule)();
+        const char* typed;
+        const char* result;
+    };
+    const QList<Case> cases = {
+        {form.Edit3, &TForm15::Edit3Change, "E:\\Bank\\\\Pop", "E:/Bank/Pop"},
+        {form.Edit4, &TForm15::Edit4Change, "E:\\REGIST\\Bank", "E:/Bank"},
+        {form.Edit4, &TForm15::Edit4Change, "e:/regist", "e:"},
+        {form.Edit4, &TForm15::Edit4Change, "I://Bank", "I:/Bank"},
+        {form.Edit5, &TForm15::Edit5Change, "\\Rock\\\\", "/Rock/"},
+        {form.Edit5, &TForm15::Edit5EditingDone, "Rock", "/Rock/"},
+        {form.Edit5, &TForm15::Edit5EditingDone, "\\Rock", "/Rock/"},
+        {form.Edit5, &TForm15::Edit5EditingDone, "", ""},
+    };
+    for (const Case& c : cases) {
+        c.edit->setText(QLatin1String(c.typed));
+        (form.*c.rule)();
+        EXPECT_EQ(c.edit->text(), QLatin1String(c.result)) << c.typed;
+    }
+}
+
+TEST_F(Form15Test, ExecuteMarksRefusedSettingsRedAndRunsTheFunction)
+{
+    form.Button2Click();
+    EXPECT_TRUE(TForm15::markedRed(form.Edit2));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16213")});
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/New.tsv")));
+    EXPECT_FALSE(TForm15::markedRed(form.Edit2));
+
+    f.sink.messages.clear();
+    form.ComboBox3->setCurrentIndex(0);
+    form.Edit1->setText(QStringLiteral("relative"));
+    form.Button2Click();
+    EXPECT_TRUE(TForm15::markedRed(form.ComboBox3));
+    EXPECT_TRUE(TForm15::markedRed(form.Edit1));
+    EXPECT_TRUE(f.sink.messages.empty());
+
+    driveShown = true;
+    form.RadioButton1Click();
+    EXPECT_FALSE(TForm15::markedRed(form.ComboBox3));
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/New.tsv")));
+    form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(QStringLiteral("TEXT")));
+    form.Button2Click();
+    EXPECT_TRUE(TForm15::markedRed(form.ComboBox1));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16215")});
+
+    f.sink.messages.clear();
+    f.writeBank(QStringLiteral("Bank/Pop/Song.S917.RGT"), {true});
+    form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(QStringLiteral("OFF")));
+    form.Button2Click();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/New.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong\tI:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
+    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("exit"));
+    EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+TEST_F(Form15Test, TheCloseBoxEndsTheWindowThroughItsButton)
+{
+    form.show();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(busyCleared, 1);
+    form.show();
+    form.BitBtn1->setEnabled(false);
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(busyCleared, 1);
+}
+
+} // namespace
+} // namespace brenkolt::playlist::ui
