@@ -33,6 +33,12 @@ void SessionServices::attach(WindowSet* windows, WindowWiring* wiring)
     }
 }
 
+void SessionServices::LeaveVoiceView()
+{
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->Button2Click();
+}
+
 void SessionServices::ClosePlaylistWindow()
 {
     playlist::ui::TForm4* playlistWindow = m_windows ? m_windows->Form4 : nullptr;

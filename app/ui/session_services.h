@@ -17,7 +17,7 @@ class WindowWiring;
 
 // The program's SetupServices and PerformanceShell. Calls that reach a window
 // do nothing until attach() has given the windows and their wiring. Tags,
-// the voice view, the Sync window's Exit, the info panel's stored state and
+// the Sync window's Exit, the info panel's stored state and
 // the sorting of script files are not built yet; those calls do nothing.
 class SessionServices final : public SetupServices, public foundation::PerformanceShell {
 public:
@@ -28,7 +28,7 @@ public:
     void attach(WindowSet* windows, WindowWiring* wiring);
 
     // SetupServices
-    void LeaveVoiceView() override {}
+    void LeaveVoiceView() override;
     void ClosePlaylistWindow() override;
     void FillPlaylistNames() override;
     void ClearFilter() override;

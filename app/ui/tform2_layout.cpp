@@ -320,11 +320,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             Button10->setGeometry(Button10->x(), 28, Button10->width(), 27);
         else if (event->type() == QEvent::MouseButtonPress)
             Button10MouseDown();
-    } else if (watched == BitBtn8) {
+    } else if (watched == BitBtn8 || watched == Button2 || watched == Button20) {
+        auto* button = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
-            BitBtn8->resize(BitBtn8->width(), 35);
+            button->resize(button->width(), 35);
         else if (event->type() == QEvent::HoverLeave)
-            BitBtn8->resize(BitBtn8->width(), 27);
+            button->resize(button->width(), 27);
     }
     return QMainWindow::eventFilter(watched, event);
 }

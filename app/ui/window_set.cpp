@@ -145,6 +145,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form21 = create<batch::ui::TForm21>(created);
     Form22 = create<TForm22>(created);
     Form23 = create<TForm23>(created);
+    Form23->FormCreate(*Form2);
     // The Set Style window's steps run on the context's clock, virtual in tests.
     auto setStyle = std::make_unique<midi::ui::TForm24>(context.clock);
     Form24 = setStyle.get();
