@@ -156,6 +156,11 @@ public:
     // List 10 to 13 (Left, Right 1 to 3); another list only clears the switches.
     void ShowVoiceData(int List, int Memory);
     void ShowSplitPoints(int Memory);
+    // The split zones by index (style, left, right 1/2, right 3): whether one
+    // is shown, and its text switched between its own background colour and
+    // the default, so that it blinks.
+    bool splitZoneShown(int zone) const;
+    void toggleSplitZoneBlink(int zone);
 
     // --- help pictures -------------------------------------------------------
     // "?" / "X": the help tree in place of the grid.

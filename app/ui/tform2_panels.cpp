@@ -492,6 +492,25 @@ void TForm2::ShowVoiceData(int List, int Memory)
     Edit20->setText(data.insertionEffect);
 }
 
+bool TForm2::splitZoneShown(int zone) const
+{
+    const QLineEdit* zones[4] = {Edit5, Edit6, Edit7, Edit8};
+    return zone >= 0 && zone < 4 && !zones[zone]->isHidden();
+}
+
+void TForm2::toggleSplitZoneBlink(int zone)
+{
+    QLineEdit* zones[4] = {Edit5, Edit6, Edit7, Edit8};
+    if (zone < 0 || zone >= 4)
+        return;
+    QLineEdit* edit = zones[zone];
+    QPalette palette = edit->palette();
+    const QColor background = palette.color(QPalette::Base);
+    const bool hidden = palette.color(QPalette::Text) == background;
+    palette.setColor(QPalette::Text, hidden ? QPalette().color(QPalette::Text) : background);
+    edit->setPalette(palette);
+}
+
 void TForm2::ShowSplitPoints(int Memory)
 {
     bank::SplitZoneGeometry geometry;
