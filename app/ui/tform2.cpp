@@ -272,37 +272,40 @@ void TForm2::buildControls()
 
     // Detail boxes: shown only in the unfolded layout, below the compact height.
     auto detail = [c](const char* name, int left, const char* title) {
-        return make<QGroupBox>(c, name, left, kMainHeight + 2, 170, 128, QLatin1String(title));
+        return make<QGroupBox>(c, name, left, kMainHeight + 2, 160, 128, QLatin1String(title));
     };
-    auto list = [](QGroupBox* box, const char* name) { return make<QListWidget>(box, name, 4, 18, 162, 106); };
+    auto list = [](QGroupBox* box, const char* name) { return make<QListWidget>(box, name, 4, 18, 152, 106); };
     GroupBox4 = detail("GroupBox4", 5, "External MIDI file");
     ListBox1 = list(GroupBox4, "ListBox1");
     ListBox10 = list(GroupBox4, "ListBox10");
-    GroupBox5 = detail("GroupBox5", 177, "Int/External  style file");
+    GroupBox5 = detail("GroupBox5", 167, "Int/External  style file");
     ListBox3 = list(GroupBox5, "ListBox3");
     ListBox12 = list(GroupBox5, "ListBox12");
     ListBox17 = list(GroupBox5, "ListBox17");
-    GroupBox6 = detail("GroupBox6", 349, "External audio file");
+    GroupBox6 = detail("GroupBox6", 329, "External audio file");
     ListBox5 = list(GroupBox6, "ListBox5");
     ListBox11 = list(GroupBox6, "ListBox11");
-    GroupBox7 = detail("GroupBox7", 521, "External text file");
+    GroupBox7 = detail("GroupBox7", 491, "External text file");
     ListBox8 = list(GroupBox7, "ListBox8");
-    GroupBox8 = detail("GroupBox8", 693, "Int/External mpad file");
+    GroupBox8 = detail("GroupBox8", 653, "Int/External mpad file");
     ListBox9 = list(GroupBox8, "ListBox9");
     ListBox13 = list(GroupBox8, "ListBox13");
     ListBox16 = list(GroupBox8, "ListBox16");
     // The voice lists lie over the link lists and show only in the voice view.
     for (QListWidget* voices : {ListBox10, ListBox11, ListBox12, ListBox13})
         voices->hide();
+    // The chord looper and MIDI setting links are read by tools, not shown here.
+    ListBox16->hide();
+    ListBox17->hide();
     buildDataGroup();
-    GroupBox1 = make<QGroupBox>(c, "GroupBox1", 5, kMainHeight + 132, 858, 38, QStringLiteral("Drive"));
+    GroupBox1 = make<QGroupBox>(c, "GroupBox1", 5, kMainHeight + 132, 808, 38, QStringLiteral("Drive"));
     const char* driveLabels[][2] = {{"Label9", "A: Floppy "}, {"Label7", "C: Hard disk "}, {"Label11", "D: CD/DVD "},
                                     {"Label8", "E: First usb "}, {"Label10", "F: Second usb "},
                                     {"Label12", "G: Network "}, {"Label3", "K: Third usb"}};
     QLabel** labels[] = {&Label9, &Label7, &Label11, &Label8, &Label10, &Label12, &Label3};
     for (int i = 0; i < 7; ++i)
-        *labels[i] = make<QLabel>(GroupBox1, driveLabels[i][0], 6 + i * 110, 16, 106, 18, QLatin1String(driveLabels[i][1]));
-    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", 6 + 7 * 110, 16, 84, 18, QStringLiteral("Extension"));
+        *labels[i] = make<QLabel>(GroupBox1, driveLabels[i][0], 6 + i * 100, 16, 96, 18, QLatin1String(driveLabels[i][1]));
+    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", 6 + 7 * 100, 16, 96, 18, QStringLiteral("Extension"));
 
     StatusBar1 = new QStatusBar(c);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

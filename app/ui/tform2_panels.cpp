@@ -14,6 +14,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,7 +109,7 @@ QSlider* scale(QWidget* parent, const char* name, int left)
 {
     auto* s = new QSlider(Qt::Vertical, parent);
     s->setObjectName(QLatin1String(name));
-    s->setGeometry(left, 14, 20, 100);
+    s->setGeometry(left, 14, 20, 90);
     s->setRange(0, 127);
     return s;
 }
@@ -119,7 +120,11 @@ void TForm2::buildDataGroup()
 {
     GroupBox11 = new QGroupBox(QStringLiteral("Data"), m_client);
     GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
-    GroupBox11->setGeometry(867, kMainHeight + 2, 224, 168);
+    GroupBox11->setGeometry(817, kMainHeight + 2, 274, 168);
+    // The group packs many small controls, as the keyboard's own panels do.
+    QFont small = GroupBox11->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    GroupBox11->setFont(small);
     GroupBox11->setToolTip(m_context.text(QStringLiteral("2042")));
     QWidget* g = GroupBox11;
 
@@ -129,7 +134,7 @@ void TForm2::buildDataGroup()
     for (int i = 0; i < 7; ++i) {
         *switches[i] = new QCheckBox(QLatin1String(captions[i]), g);
         (*switches[i])->setObjectName(QLatin1String(names[i]));
-        (*switches[i])->setGeometry(kBarLeft, 16 + 14 * i, 64, 14);
+        (*switches[i])->setGeometry(kBarLeft, 16 + 13 * i, 68, 13);
         (*switches[i])->setEnabled(false);
     }
     TrackBar2 = scale(g, "TrackBar2", 78);
@@ -137,9 +142,9 @@ void TForm2::buildDataGroup()
     TrackBar2->setEnabled(false);
     Label19 = label(g, "Label19", 100, 14, 30, QStringLiteral("500"));
     Label21 = label(g, "Label21", 100, 46, 30, QStringLiteral("250"));
-    Label20 = label(g, "Label20", 100, 98, 30, QStringLiteral("0"));
-    Label18 = label(g, "Label18", 53, 114, 40, QStringLiteral("Tempo"));
-    Label2 = label(g, "Label2", 95, 114, 36, QStringLiteral("  0"));
+    Label20 = label(g, "Label20", 100, 92, 30, QStringLiteral("0"));
+    Label18 = label(g, "Label18", 53, 110, 40, QStringLiteral("Tempo"));
+    Label2 = label(g, "Label2", 95, 110, 36, QStringLiteral("  0"));
 
     // Both scales have their maximum at the top.
     TrackBar1 = scale(g, "TrackBar1", 150);
@@ -147,18 +152,18 @@ void TForm2::buildDataGroup()
     const char* volumeMarks[6] = {"125", "100", "75", "50", "25", "0"};
     for (int i = 0; i < 6; ++i)
         label(g, "VolumeScale", 172, 14 + 15 * i, 24, QLatin1String(volumeMarks[i]));
-    Label5 = label(g, "Label5", 140, 114, 44, QStringLiteral("Volume"));
-    Label24 = label(g, "Label24", 186, 114, 30, QStringLiteral("0"));
+    Label5 = label(g, "Label5", 204, 40, 60, QStringLiteral("Volume"));
+    Label24 = label(g, "Label24", 204, 56, 40, QStringLiteral("0"));
 
     CheckBox10 = new QCheckBox(QStringLiteral("Fingering"), g);
     CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
-    CheckBox10->setGeometry(78, kZoneTop + kZoneHeight, 140, 16);
+    CheckBox10->setGeometry(78, kZoneTop + kZoneHeight, 190, 16);
     CheckBox10->hide();
 
     Edit20 = zoneEdit(g, "Edit20");
     Edit20->setGeometry(170, 108, 30, 18);
     Edit20->hide();
-    Label29 = label(g, "Label29", 75, 110, 90, QStringLiteral("Insertion Effect:"));
+    Label29 = label(g, "Label29", 85, 110, 80, QStringLiteral("Insertion Effect:"));
     Label29->hide();
 
     Edit9 = zoneEdit(g, "Edit9");
