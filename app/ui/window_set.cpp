@@ -14,6 +14,8 @@
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
+#include "app/language_choice.h"
+#include "app/ui/dialog_service.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
@@ -34,6 +36,8 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+
+#include <QFileInfo>
 
 namespace brenkolt::app::ui {
 
@@ -153,6 +157,12 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (created)
         created(Form24);
     Form25 = create<songdb::ui::TForm25>(created);
+    songdb::ui::TForm25::Links sorting;
+    if (DialogService* dialogs = services.dialogs)
+        sorting.chooseFolder = [dialogs](QWidget* owner, const QString& start) { return dialogs->chooseFolder(owner, start); };
+    sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
+    Form25->attach(context, std::move(sorting));
     for (const std::unique_ptr<QWidget>& window : m_windows)
         translateCaptions(window.get());
 }

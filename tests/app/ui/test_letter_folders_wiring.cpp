@@ -1,0 +1,82 @@
+// "Create directories/assign files" opened from the menu of the program's main
+// window: creating the letter folders in Setup's bank folder and sorting files
+// into them, with the folder dialogs and messages scripted.
+
+#include "foundation/last_config.h"
+#include "songdb/ui/tform25.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brenkolt::test {
+namespace {
+
+TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    home.write(QStringLiteral("Import/Pop/Apple.rgt"), "a");
+    home.write(QStringLiteral("Import/7Days.RGT"), "7");
+    home.write(QStringLiteral("Import/readme.txt"), "r");
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm25& tool = *windows->Form25;
+
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(tool.Edit3->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt"))) ? QStringLiteral("Digits")
+                                                                                                   : QStringLiteral("Ziffern"));
+    tool.Edit3->setText(QStringLiteral("Digits"));
+
+    tool.RadioButton[0]->click();
+    const QString bank = settings().setup.bankFolder;
+    EXPECT_EQ(tool.Edit2->text(), bank);
+    EXPECT_EQ(tool.Edit5->text(), bank) << "the sorting destination follows";
+    EXPECT_EQ(tool.Edit8->text(), QStringLiteral("*.rgt;*.reg"));
+    EXPECT_FALSE(tool.Button3->isEnabled());
+
+    messages.clear();
+    tool.Button1Click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text.trimmed(), context.text(QStringLiteral("26208")));
+    const QStringList made = QDir(bank).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(made.contains(QStringLiteral("Aa-Az")));
+    EXPECT_TRUE(made.contains(QStringLiteral("Za-Zz")));
+    EXPECT_TRUE(made.contains(QStringLiteral("Digits")));
+
+    EXPECT_FALSE(tool.Button2->isEnabled());
+    dialogs.answers = {home.file(QStringLiteral("Import"))};
+    tool.Button4Click();
+    EXPECT_EQ(tool.Edit4->text(), home.file(QStringLiteral("Import")));
+    EXPECT_TRUE(tool.Button2->isEnabled());
+
+    messages.clear();
+    tool.Button2Click();
+    EXPECT_TRUE(QFileInfo::exists(bank + QStringLiteral("/Aa-Az/Apple.rgt")));
+    EXPECT_TRUE(QFileInfo::exists(bank + QStringLiteral("/Digits/7Days.RGT")));
+    EXPECT_FALSE(QFileInfo::exists(bank + QStringLiteral("/Ra-Rz/readme.txt")));
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().text.trimmed(), context.text(QStringLiteral("26207")));
+    EXPECT_TRUE(QFileInfo::exists(settings().setup.dbFolder + QStringLiteral("/FileSorting.Log")));
+
+    // Sorting again leaves the files and names the log in an alert.
+    messages.clear();
+    tool.Button2Click();
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowAlert"));
+    EXPECT_TRUE(messages.records().back().text.endsWith(QStringLiteral(" >> ") + settings().setup.dbFolder +
+                                                        QStringLiteral("/FileSorting.Log")));
+
+    tool.Button5Click();
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::test
