@@ -3,12 +3,19 @@
 #include "app/ui/main_menu_links.h"
 
 #include "app/ui/tform2.h"
+#include "batch/ui/tform10.h"
 #include "app/ui/window_set.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QRadioButton>
 
 namespace brenkolt::app::ui {
+
+void MainMenuLinks::allowDirectoryEntryChanges()
+{
+    if (batch::ui::TForm10* window = m_windows.Form10)
+        window->EnableChangeDirControls();
+}
 
 void MainMenuLinks::resetLinkModeToPlay(bool allowOtherModes)
 {

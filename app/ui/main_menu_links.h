@@ -8,15 +8,15 @@ namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// The menu's links; the update check, "Change directory entries", the file
-// cleaner and the viewers are not built yet, so their calls do nothing.
+// The menu's links; the update check, the file cleaner and the viewers are
+// not built yet, so their calls do nothing.
 class MainMenuLinks final : public MenuLinks {
 public:
     explicit MainMenuLinks(WindowSet& windows) : m_windows(windows) {}
 
     void CheckForUpdate() override {}
     void resetLinkModeToPlay(bool allowOtherModes) override;
-    void allowDirectoryEntryChanges() override {}
+    void allowDirectoryEntryChanges() override;
     void ClearRenamedFilesPending() override {}
     bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }

@@ -3,6 +3,7 @@
 // into them, with the folder dialogs and messages scripted.
 
 #include "foundation/last_config.h"
+#include "batch/ui/tform10.h"
 #include "songdb/ui/tform25.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
@@ -76,6 +77,35 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     tool.Button5Click();
     EXPECT_FALSE(tool.isVisible());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    batch::ui::TForm10& window = *windows->Form10;
+    QCheckBox* kinds[] = {window.CheckBox1, window.CheckBox2, window.CheckBox3, window.CheckBox4, window.CheckBox5};
+    for (QCheckBox* kind : kinds)
+        kind->setChecked(true);
+
+    window.DisableChangeDirControls();
+    for (QCheckBox* kind : kinds) {
+        EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
+        EXPECT_FALSE(kind->isChecked()) << kind->text().toStdString();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(window.Edit1->isEnabled());
+
+    main().MenuItem11Click();
+    ASSERT_TRUE(window.isVisible());
+    for (QCheckBox* kind : kinds)
+        EXPECT_TRUE(kind->isEnabled()) << kind->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(window.Edit1->isEnabled());
 }
 
 } // namespace
