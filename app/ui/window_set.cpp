@@ -37,7 +37,9 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QRadioButton>
 
 namespace brenkolt::app::ui {
 
@@ -163,6 +165,18 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
     sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
     Form25->attach(context, std::move(sorting));
+    songdb::ui::TForm26::Links guide;
+    guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
+    guide.portableEdition = [this] { return Form2->PortableMode; };
+    guide.openCreateDirectories = [this] {
+        Form25->RadioButton[0]->setChecked(true);
+        Form2->MenuItem25Click();
+    };
+    guide.openSync = [this] { Form2->MenuItem4Click(); };
+    guide.createDatabase = [this] { Form2->menuItem5()->trigger(); };
+    guide.openSetup = [this] { Form2->MenuItem3Click(); };
+    guide.switchLanguage = [this] { Form2->ToggleBox3Change(); };
+    Form26->attach(std::move(guide));
     for (const std::unique_ptr<QWidget>& window : m_windows)
         translateCaptions(window.get());
 }

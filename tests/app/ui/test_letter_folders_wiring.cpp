@@ -5,12 +5,16 @@
 #include "foundation/last_config.h"
 #include "batch/ui/tform10.h"
 #include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
+#include "app/ui/tform1.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -106,6 +110,67 @@ TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
     for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(window.Edit1->isEnabled());
+}
+
+TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm26& guide = *windows->Form26;
+
+    struct Case {
+        const char* language;
+        bool portable;
+        bool bankSet;
+        int line; // the line checked besides the count
+        const char* start;
+    };
+    const Case cases[] = {{"German", false, true, 0, "Select your keyboard type"},
+                          {"German", true, false, 2, "The directories have not yet been stored in the setup!"},
+                          {"Englisch", false, false, 2, "Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"},
+                          {"Englisch", true, true, 0, "Wählen Sie im Setup Ihr Keyboard aus."}};
+    const QString bank = settings().setup.bankFolder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        guide.Button6->setText(QString::fromUtf8(c.language));
+        main().PortableMode = c.portable;
+        settings().setup.bankFolder = c.bankSet ? bank : QStringLiteral(">>");
+        guide.FormActivate();
+        const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 23);
+        EXPECT_TRUE(lines.value(c.line).startsWith(QString::fromUtf8(c.start))) << lines.value(c.line).toStdString();
+        if (c.bankSet) {
+            EXPECT_EQ(lines.value(2), bank);
+        }
+    }
+    settings().setup.bankFolder = bank;
+    main().PortableMode = false;
+
+    guide.show();
+    windows->Form25->RadioButton[6]->setChecked(true);
+    guide.Button1Click();
+    EXPECT_TRUE(windows->Form25->isVisible());
+    EXPECT_TRUE(windows->Form25->RadioButton[0]->isChecked()) << "the guide chooses Bank";
+    EXPECT_EQ(windows->Form25->Edit5->text(), bank);
+    windows->Form25->Button5Click();
+
+    guide.Button2Click();
+    EXPECT_TRUE(windows->Form3->isVisible());
+    EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    windows->Form3->hide();
+    main().ActiveFunctionName.clear();
+
+    guide.Button4->show();
+    guide.Button4Click();
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_TRUE(guide.Button4->isHidden());
+    EXPECT_TRUE(setup().isVisible());
+
+    guide.show();
+    guide.Button3Click();
+    EXPECT_FALSE(guide.isVisible());
 }
 
 } // namespace
