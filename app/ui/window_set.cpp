@@ -38,6 +38,7 @@
 #include "sync/ui/tform3.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QRadioButton>
 
@@ -172,7 +173,17 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         Form25->RadioButton[0]->setChecked(true);
         Form2->MenuItem25Click();
     };
-    guide.openSync = [this] { Form2->MenuItem4Click(); };
+    guide.openSync = [this] {
+        // The guide's way in: the banks alone, from the stick, without questions.
+        const std::pair<int, bool> presets[] = {{1, true}, {2, false}, {3, false}, {4, false}, {6, false},
+                                                {8, false}, {5, true},  {9, true},  {7, true}};
+        for (const auto& [box, on] : presets) {
+            if (QCheckBox* check = Form3->checkBox(box))
+                check->setChecked(on);
+        }
+        Form3->sourceUsbBox()->setChecked(true);
+        Form2->MenuItem4Click();
+    };
     guide.createDatabase = [this] { Form2->menuItem5()->trigger(); };
     guide.openSetup = [this] { Form2->MenuItem3Click(); };
     guide.switchLanguage = [this] { Form2->ToggleBox3Change(); };

@@ -156,8 +156,14 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     EXPECT_EQ(windows->Form25->Edit5->text(), bank);
     windows->Form25->Button5Click();
 
+    windows->Form3->checkBox(2)->setChecked(true);
+    windows->Form3->checkBox(10)->setChecked(true);
     guide.Button2Click();
     EXPECT_TRUE(windows->Form3->isVisible());
+    EXPECT_TRUE(windows->Form3->checkBox(1)->isChecked());
+    EXPECT_FALSE(windows->Form3->checkBox(2)->isChecked());
+    EXPECT_TRUE(windows->Form3->checkBox(10)->isChecked()) << "the playlist box is left alone";
+    EXPECT_TRUE(windows->Form3->sourceUsbBox()->isChecked());
     EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     windows->Form3->hide();
     main().ActiveFunctionName.clear();
