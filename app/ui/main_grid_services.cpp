@@ -37,6 +37,11 @@ void MainGridServices::RenameInPlaylists(const QString& Kind, const QString& Old
     playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
 }
 
+void MainGridServices::ShowVoiceData(int Part, int Kind)
+{
+    m_main.ShowVoiceData(Part, Kind);
+}
+
 bank::BankEdit MainGridServices::SetRegistrationName(const QString& BankFile, const QString& Memory,
                                                      const QByteArray& NewName)
 {

@@ -19,14 +19,14 @@ namespace brenkolt::app::ui {
 
 class TForm2;
 
-// Owns the registration namer; the tag panel, the voice view and "Change
-// entries" file select are not built yet, so those calls do nothing.
+// Owns the registration namer; the tag panel and "Change entries" file
+// select are not built yet, so those calls do nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
     MainGridServices(foundation::AppContext& context, TForm2& main);
     ~MainGridServices() override;
 
-    void ShowVoiceData(int, int) override {}
+    void ShowVoiceData(int Part, int Kind) override;
     bool SetTagChoiceSelected() const override { return false; }
     void ReadBankTags(const QString&) override {}
     void ChangeEntriesFileSelect() override {}

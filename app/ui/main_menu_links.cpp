@@ -4,6 +4,7 @@
 
 #include "app/extra_settings.h"
 #include "app/ui/tform2.h"
+#include "batch/ui/tform10.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -12,6 +13,12 @@
 #include <QRadioButton>
 
 namespace brenkolt::app::ui {
+
+void MainMenuLinks::allowDirectoryEntryChanges()
+{
+    if (batch::ui::TForm10* window = m_windows.Form10)
+        window->EnableChangeDirControls();
+}
 
 void MainMenuLinks::resetLinkModeToPlay(bool allowOtherModes)
 {

@@ -15,8 +15,8 @@ namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// The menu's links; "Change directory entries", the file cleaner and the
-// viewers are not built yet, so their calls do nothing.
+// The menu's links; the file cleaner and the viewers are not built yet, so
+// their calls do nothing.
 class MainMenuLinks final : public MenuLinks {
 public:
     MainMenuLinks(WindowSet& windows, foundation::AppContext& context) : m_windows(windows), m_context(context) {}
@@ -30,7 +30,7 @@ public:
         m_adjustUpdateCheck = std::move(adjust);
     }
     void resetLinkModeToPlay(bool allowOtherModes) override;
-    void allowDirectoryEntryChanges() override {}
+    void allowDirectoryEntryChanges() override;
     void ClearRenamedFilesPending() override {}
     bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }

@@ -6,6 +6,7 @@
 #include "foundation/message_service.h"
 #include "foundation/performance_link.h"
 #include "app/session.h"
+#include "bank/bank_analyzer.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_playlist_link.h"
@@ -901,24 +902,31 @@ QRect MainPerformHost::stepButtonRect(perform::StepButton button) const
     return screenRect(d->stepButton(button));
 }
 
-// The registration panels with their blinking fields are not part of the
-// main window yet: no list is selected there.
 bool MainPerformHost::LinkListSelected() const
 {
-    return false;
+    const TForm2* main = d->main();
+    return main && main->LinkListSelected;
 }
 
 bool MainPerformHost::ShownMemoryBassFlag() const
 {
-    return false;
+    const TForm2* main = d->main();
+    if (!main || main->ShownMemoryNo < 1 || main->ShownMemoryNo > bank::kMaxMemories)
+        return false;
+    return d->windows.session().analyzer().state().MemoryBassFlags[0][size_t(main->ShownMemoryNo)] == 1;
 }
 
-bool MainPerformHost::blinkFieldVisible(perform::BlinkField) const
+bool MainPerformHost::blinkFieldVisible(perform::BlinkField field) const
 {
-    return false;
+    const TForm2* main = d->main();
+    return main && main->splitZoneShown(int(field));
 }
 
-void MainPerformHost::toggleBlinkColour(perform::BlinkField) {}
+void MainPerformHost::toggleBlinkColour(perform::BlinkField field)
+{
+    if (TForm2* main = d->main())
+        main->toggleSplitZoneBlink(int(field));
+}
 
 void MainPerformHost::ClearCallPagesActive()
 {

@@ -130,6 +130,11 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
         buttons[size_t(i)] = main.dbNavigator1()->button(DbNavigator::Button(i));
     m_navigator = new songdb::ui::NavigatorBinding(m_database, buttons, &main);
 
+    // A click leaves no voice data of the previous memory on show.
+    QObject::connect(grid, &songdb::ui::SongGrid::cellClickStarted, &main, [&main] {
+        if (main.voiceListVisible())
+            main.ResetVoiceDataGroup();
+    });
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
                      [this, &main](const songdb::CellClickOutcome& outcome) {
                          if (!outcome.done)

@@ -35,6 +35,12 @@ void SessionServices::attach(WindowSet* windows, WindowWiring* wiring)
     }
 }
 
+void SessionServices::LeaveVoiceView()
+{
+    if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
+        main->Button2Click();
+}
+
 void SessionServices::ClosePlaylistWindow()
 {
     // The window's Exit writes the playlist and closes listen.

@@ -16,9 +16,8 @@ class WindowSet;
 class WindowWiring;
 
 // The program's SetupServices and PerformanceShell. Calls that reach a window
-// do nothing until attach() has given the windows and their wiring. Tags,
-// the voice view and the Sync window's Exit are
-// not built yet; those calls do nothing.
+// do nothing until attach() has given the windows and their wiring. Tags and
+// the Sync window's Exit are not built yet; those calls do nothing.
 class SessionServices final : public SetupServices, public foundation::PerformanceShell {
 public:
     explicit SessionServices(Session& session) : m_session(session) {}
@@ -28,7 +27,7 @@ public:
     void attach(WindowSet* windows, WindowWiring* wiring);
 
     // SetupServices
-    void LeaveVoiceView() override {}
+    void LeaveVoiceView() override;
     void ClosePlaylistWindow() override;
     void FillPlaylistNames() override;
     void ClearFilter() override;

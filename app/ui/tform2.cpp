@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTableView>
@@ -208,6 +209,14 @@ void TForm2::buildControls()
     ListBox2->hide();
     ListBox15 = make<QListWidget>(c, "ListBox15", 5, 66, 200, 120);
     ListBox15->hide();
+    // The help tree opens in the grid's place.
+    TreeView1 = make<QTreeWidget>(c, "TreeView1", 5, 66, 828, 374);
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setToolTip(m_context.text(QStringLiteral("2071")));
+    TreeView1->hide();
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &TForm2::TreeView1Click);
     TabControl1 = make<QTabBar>(c, "TabControl1", 5, 398, 828, 40);
     TabControl1->hide();
     Panel1 = make<QLabel>(TabControl1, "Panel1", 5, 22, 54, 18);
@@ -224,9 +233,6 @@ void TForm2::buildControls()
     ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
     connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
     GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);
-    TreeView1 = make<QTreeWidget>(side, "TreeView1", 0, 43, 251, 240);
-    TreeView1->setHeaderHidden(true);
-    TreeView1->hide();
     GroupBox13 = make<QGroupBox>(side, "GroupBox13", 0, 43, 251, 240, QStringLiteral("Tag search"));
     GroupBox13->hide();
     // The playlist chooser, also the list of bank scripts; hidden until used.
@@ -254,6 +260,13 @@ void TForm2::buildControls()
     BitBtn3 = make<QPushButton>(c, "BitBtn3", 380, 492, 90, 27, QStringLiteral("Collaps"));
     BitBtn3->hide();
     Button20 = make<QPushButton>(c, "Button20", 475, 492, 27, 27, QStringLiteral("?"));
+    for (QPushButton* hover : {Button2, Button20}) {
+        hover->setAttribute(Qt::WA_Hover);
+        hover->installEventFilter(this);
+    }
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(Button20, &QPushButton::clicked, this, &TForm2::Button20Click);
     Button16 = make<QPushButton>(c, "Button16", 700, 492, 80, 27, QStringLiteral("Exit"));
     Button16->hide();
     connect(Button16, &QPushButton::clicked, this, &TForm2::Button16Click);
@@ -268,33 +281,40 @@ void TForm2::buildControls()
 
     // Detail boxes: shown only in the unfolded layout, below the compact height.
     auto detail = [c](const char* name, int left, const char* title) {
-        return make<QGroupBox>(c, name, left, 566, 172, 150, QLatin1String(title));
+        return make<QGroupBox>(c, name, left, kMainHeight + 2, 160, 128, QLatin1String(title));
     };
+    auto list = [](QGroupBox* box, const char* name) { return make<QListWidget>(box, name, 4, 18, 152, 106); };
     GroupBox4 = detail("GroupBox4", 5, "External MIDI file");
-    ListBox1 = make<QListWidget>(GroupBox4, "ListBox1", 4, 18, 164, 128);
-    ListBox10 = make<QListWidget>(GroupBox4, "ListBox10", 4, 18, 164, 128);
-    GroupBox5 = detail("GroupBox5", 181, "Int/External  style file");
-    ListBox3 = make<QListWidget>(GroupBox5, "ListBox3", 4, 18, 164, 128);
-    ListBox12 = make<QListWidget>(GroupBox5, "ListBox12", 4, 18, 164, 128);
-    ListBox17 = make<QListWidget>(GroupBox5, "ListBox17", 4, 18, 164, 128);
-    GroupBox6 = detail("GroupBox6", 357, "External audio file");
-    ListBox5 = make<QListWidget>(GroupBox6, "ListBox5", 4, 18, 164, 128);
-    ListBox11 = make<QListWidget>(GroupBox6, "ListBox11", 4, 18, 164, 128);
-    GroupBox7 = detail("GroupBox7", 533, "External text file");
-    ListBox8 = make<QListWidget>(GroupBox7, "ListBox8", 4, 18, 164, 128);
-    GroupBox8 = detail("GroupBox8", 709, "Int/External mpad file");
-    ListBox9 = make<QListWidget>(GroupBox8, "ListBox9", 4, 18, 164, 128);
-    ListBox13 = make<QListWidget>(GroupBox8, "ListBox13", 4, 18, 164, 128);
-    ListBox16 = make<QListWidget>(GroupBox8, "ListBox16", 4, 18, 164, 128);
-    GroupBox11 = detail("GroupBox11", 885, "Data");
-    GroupBox1 = make<QGroupBox>(c, "GroupBox1", 5, 720, 1086, 40, QStringLiteral("Drive"));
+    ListBox1 = list(GroupBox4, "ListBox1");
+    ListBox10 = list(GroupBox4, "ListBox10");
+    GroupBox5 = detail("GroupBox5", 167, "Int/External  style file");
+    ListBox3 = list(GroupBox5, "ListBox3");
+    ListBox12 = list(GroupBox5, "ListBox12");
+    ListBox17 = list(GroupBox5, "ListBox17");
+    GroupBox6 = detail("GroupBox6", 329, "External audio file");
+    ListBox5 = list(GroupBox6, "ListBox5");
+    ListBox11 = list(GroupBox6, "ListBox11");
+    GroupBox7 = detail("GroupBox7", 491, "External text file");
+    ListBox8 = list(GroupBox7, "ListBox8");
+    GroupBox8 = detail("GroupBox8", 653, "Int/External mpad file");
+    ListBox9 = list(GroupBox8, "ListBox9");
+    ListBox13 = list(GroupBox8, "ListBox13");
+    ListBox16 = list(GroupBox8, "ListBox16");
+    // The voice lists lie over the link lists and show only in the voice view.
+    for (QListWidget* voices : {ListBox10, ListBox11, ListBox12, ListBox13})
+        voices->hide();
+    // The chord looper and MIDI setting links are read by tools, not shown here.
+    ListBox16->hide();
+    ListBox17->hide();
+    buildDataGroup();
+    GroupBox1 = make<QGroupBox>(c, "GroupBox1", 5, kMainHeight + 132, 808, 38, QStringLiteral("Drive"));
     const char* driveLabels[][2] = {{"Label9", "A: Floppy "}, {"Label7", "C: Hard disk "}, {"Label11", "D: CD/DVD "},
                                     {"Label8", "E: First usb "}, {"Label10", "F: Second usb "},
                                     {"Label12", "G: Network "}, {"Label3", "K: Third usb"}};
     QLabel** labels[] = {&Label9, &Label7, &Label11, &Label8, &Label10, &Label12, &Label3};
     for (int i = 0; i < 7; ++i)
-        *labels[i] = make<QLabel>(GroupBox1, driveLabels[i][0], 6 + i * 130, 16, 126, 18, QLatin1String(driveLabels[i][1]));
-    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", 6 + 7 * 130, 16, 100, 18, QStringLiteral("Extension"));
+        *labels[i] = make<QLabel>(GroupBox1, driveLabels[i][0], 6 + i * 100, 16, 96, 18, QLatin1String(driveLabels[i][1]));
+    CheckBox13 = make<QCheckBox>(GroupBox1, "CheckBox13", 6 + 7 * 100, 16, 96, 18, QStringLiteral("Extension"));
 
     StatusBar1 = new QStatusBar(c);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -422,7 +442,9 @@ void TForm2::ResetLinkModeButtons(bool enable)
 
 bool TForm2::voiceListVisible() const
 {
-    return ListBox10->isVisible();
+    // The voice lists keep their own visibility while the detail boxes are
+    // collapsed: a voice view closed by collapsing still counts as open.
+    return !ListBox10->isHidden();
 }
 
 void TForm2::showPlaylistNames(const QStringList& names)

@@ -26,6 +26,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSlider;
 class QStatusBar;
 class QTableView;
 class QSystemTrayIcon;
@@ -169,6 +170,35 @@ public:
     // the "Change entries" memory boxes), then shows its message.
     void ShowBankAnalysis(const bank::BankAnalysis& state, const bank::AnalysisRun& run);
 
+    // --- registration data panels ------------------------------------------
+    // The detail layout: link lists, the Data group, height 733.
+    void ExpandMainLayout();
+    // Collapses or expands the detail layout.
+    void BitBtn1Click();
+    // "Voice" / "Style": the voice view of the four parts and back.
+    void Button2Click();
+    // Empties the Data group back to "Split points".
+    void ResetVoiceDataGroup();
+    void ShowFingeringType(int Memory);
+    // Kind 'M' a tempo, 'A' an audio time stretch; 0 leaves the scale hidden.
+    void ShowTempoScale(QChar Kind, int Value);
+    // List 1, 3, 5 or 9 and the clicked item's index; -1 does nothing.
+    void ShowLinkedFileData(int List, int Item);
+    // List 10 to 13 (Left, Right 1 to 3); another list only clears the switches.
+    void ShowVoiceData(int List, int Memory);
+    void ShowSplitPoints(int Memory);
+    // The split zones by index (style, left, right 1/2, right 3): whether one
+    // is shown, and its text switched between its own background colour and
+    // the default, so that it blinks.
+    bool splitZoneShown(int zone) const;
+    void toggleSplitZoneBlink(int zone);
+
+    // --- help pictures -------------------------------------------------------
+    // "?" / "X": the help tree in place of the grid.
+    void Button20Click();
+    // A picture chosen in the help tree opens in the help window.
+    void TreeView1Click();
+
     // The client area's height (without menu bar), as the window's height counts.
     int clientHeight() const;
     void setClientHeight(int height);
@@ -200,6 +230,16 @@ public:
     bool JumpKeyboardActive = false;
     // The CSV file the bank export wrote last.
     QString LastExportFile;
+    // The voice view is shown, also while the window is collapsed in it.
+    bool VoiceViewActive = false;
+    // The memory whose split points the Data group shows; 0 after a reset.
+    int ShownMemoryNo = 0;
+    // A linked-file list entry is selected: the split zones blink.
+    bool LinkListSelected = false;
+    // The on-screen keyboard was showing when the help tree opened.
+    bool KeyboardHiddenByHelp = false;
+    // The help pictures' language folder, "EN" or "DE".
+    QString HelpLanguage;
     int LastMainFormTop = 0;
     int LastMainFormLeft = 0;
     foundation::GridWidths gridWidths;
@@ -330,6 +370,14 @@ private:
     QListWidget* ListBox13 = nullptr;
     QListWidget* ListBox16 = nullptr;
     QGroupBox* GroupBox11 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
+              *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox10 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    QLabel *Label2 = nullptr, *Label5 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label24 = nullptr, *Label29 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr,
+              *Edit20 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel *Label9 = nullptr, *Label7 = nullptr, *Label11 = nullptr, *Label8 = nullptr, *Label10 = nullptr,
            *Label12 = nullptr, *Label3 = nullptr;
@@ -397,6 +445,12 @@ private:
 
     void buildControls();
     void buildStageControls();
+    void buildDataGroup();
+    QCheckBox* dataSwitch(int index) const;
+    QListWidget* linkList(int list) const;
+    void applyLinkedFileData(int List, const QString& itemText);
+    void closeHelpTree();
+    QRect nearestMonitor() const;
     void buildMenu();
     void setInitialValuesA();
     void setInitialValuesB();
@@ -428,6 +482,10 @@ private:
     MenuLinks* m_links = nullptr;
     std::unique_ptr<ExitRoutine> m_exitRoutine;
     songdb::ui::SongGrid* m_songGrid = nullptr;
+    // Where the language toggle sits while the help tree is closed.
+    QWidget* m_languageToggleHome = nullptr;
+    QRect m_languageToggleGeometry;
+    bool m_languageToggleShown = true;
     std::unique_ptr<MainSongList> m_songList;
     songdb::ui::BankTools* m_bankTools = nullptr;
     ScriptScreenConversion* m_screenConversion = nullptr;

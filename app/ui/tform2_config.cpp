@@ -70,7 +70,7 @@ void TForm2::ComboBox1Change()
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = outside.songTableFilter();
 
-    if (ListBox10->isVisible())
+    if (voiceListVisible())
         outside.LeaveVoiceView();
     outside.ClosePlaylistWindow();
     if (m_windows.Form1) {

@@ -325,11 +325,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == ListBox4) {
         if (event->type() == QEvent::Leave)
             ListBox4MouseLeave();
-    } else if (watched == BitBtn8) {
+    } else if (watched == BitBtn8 || watched == Button2 || watched == Button20) {
+        auto* button = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
-            BitBtn8->resize(BitBtn8->width(), 35);
+            button->resize(button->width(), 35);
         else if (event->type() == QEvent::HoverLeave)
-            BitBtn8->resize(BitBtn8->width(), 27);
+            button->resize(button->width(), 27);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -203,6 +203,8 @@ void TForm2::setInitialValuesA()
     TagText3.clear();
     TagText4.clear();
     TagText5.clear();
+    // The registration data view starts collapsed, as its toggle leaves it.
+    BitBtn1Click();
 }
 
 void TForm2::setInitialValuesB()

@@ -15,6 +15,8 @@
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
+#include "app/language_choice.h"
+#include "app/ui/dialog_service.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
@@ -36,6 +38,11 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QRadioButton>
 
 namespace brenkolt::app::ui {
 
@@ -151,6 +158,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
                          [this] { Form1->syncControls(); },
                          [this] { m_settingsFile->SetupFile(QLatin1Char('W')); }});
     Form23 = create<TForm23>(created);
+    Form23->FormCreate(*Form2);
     // The Set Style window's steps run on the context's clock, virtual in tests.
     auto setStyle = std::make_unique<midi::ui::TForm24>(context.clock);
     Form24 = setStyle.get();
@@ -158,6 +166,34 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (created)
         created(Form24);
     Form25 = create<songdb::ui::TForm25>(created);
+    songdb::ui::TForm25::Links sorting;
+    if (DialogService* dialogs = services.dialogs)
+        sorting.chooseFolder = [dialogs](QWidget* owner, const QString& start) { return dialogs->chooseFolder(owner, start); };
+    sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
+    Form25->attach(context, std::move(sorting));
+    songdb::ui::TForm26::Links guide;
+    guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
+    guide.portableEdition = [this] { return Form2->PortableMode; };
+    guide.openCreateDirectories = [this] {
+        Form25->RadioButton[0]->setChecked(true);
+        Form2->MenuItem25Click();
+    };
+    guide.openSync = [this] {
+        // The guide's way in: the banks alone, from the stick, without questions.
+        const std::pair<int, bool> presets[] = {{1, true}, {2, false}, {3, false}, {4, false}, {6, false},
+                                                {8, false}, {5, true},  {9, true},  {7, true}};
+        for (const auto& [box, on] : presets) {
+            if (QCheckBox* check = Form3->checkBox(box))
+                check->setChecked(on);
+        }
+        Form3->sourceUsbBox()->setChecked(true);
+        Form2->MenuItem4Click();
+    };
+    guide.createDatabase = [this] { Form2->menuItem5()->trigger(); };
+    guide.openSetup = [this] { Form2->MenuItem3Click(); };
+    guide.switchLanguage = [this] { Form2->ToggleBox3Change(); };
+    Form26->attach(std::move(guide));
     for (const std::unique_ptr<QWidget>& window : m_windows)
         translateCaptions(window.get());
 }

@@ -69,11 +69,44 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setText(QStringLiteral("Exit"));
     layout->addWidget(BitBtn1);
+    const std::pair<QCheckBox**, const char*> kinds[] = {
+        {&CheckBox1, "MIDI"}, {&CheckBox2, "Audio"}, {&CheckBox3, "Style"}, {&CheckBox4, "Multipad"}, {&CheckBox5, "Text"}};
+    for (int i = 0; i < 5; ++i) {
+        *kinds[i].first = new QCheckBox(QLatin1String(kinds[i].second), this);
+        (*kinds[i].first)->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        layout->addWidget(*kinds[i].first);
+    }
+    Button2 = new QPushButton(QStringLiteral("Old directory"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    layout->addWidget(Button2);
+    Button6 = new QPushButton(QStringLiteral("Delete entry"), this);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    layout->addWidget(Button6);
     connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
 }
 
 void TForm10::Button7Click() {}
+
+void TForm10::EnableChangeDirControls()
+{
+    for (QCheckBox* kind : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        kind->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Button2, Button6})
+        w->show();
+    Edit1->setEnabled(true);
+}
+
+void TForm10::DisableChangeDirControls()
+{
+    for (QCheckBox* kind : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) {
+        kind->setEnabled(false);
+        kind->setChecked(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Button2, Button6})
+        w->hide();
+    Edit1->setEnabled(false);
+}
 
 void TForm10::BitBtn1Click()
 {

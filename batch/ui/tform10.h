@@ -32,6 +32,20 @@ public:
     QCheckBox* CheckBox12 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // The link kinds: "MIDI", "Audio", "Style", "Multipad", "Text".
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QPushButton* Button2 = nullptr; // "Old directory"
+    QPushButton* Button6 = nullptr; // "Delete entry"
+
+    // "Change path entries" opened the window: the kinds and the old folder
+    // can be chosen.
+    void EnableChangeDirControls();
+    // The linked-file lists' "Path" choice fills them itself.
+    void DisableChangeDirControls();
 
     // "Reset all": clears the folders, device lists and check boxes.
     void Button7Click();

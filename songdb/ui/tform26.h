@@ -1,9 +1,12 @@
 #pragma once
-// The "Importing your registrations" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The import guide "Importing your registrations": how a new user brings the
+// keyboard's banks into the program, with buttons that open those tools.
 
 #include <QWidget>
 
+#include <functional>
+
+class QPlainTextEdit;
 class QPushButton;
 
 namespace brenkolt::songdb::ui {
@@ -14,8 +17,42 @@ class TForm26 : public QWidget {
 public:
     explicit TForm26(QWidget* parent = nullptr);
 
+    // What the guide reads and the main window's commands its buttons run.
+    struct Links {
+        std::function<QString()> bankFolder;
+        std::function<bool()> portableEdition;
+        std::function<void()> openCreateDirectories; // with "Bank" chosen
+        std::function<void()> openSync;
+        std::function<void()> createDatabase;
+        std::function<void()> openSetup;
+        std::function<void()> switchLanguage;
+    };
+    void attach(Links links);
+
+    // Fills the guide text for the language of the language button.
+    void FormActivate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void setOnTop(bool onTop);
+
+    Links m_links;
 };
 
 } // namespace brenkolt::songdb::ui

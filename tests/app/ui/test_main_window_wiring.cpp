@@ -177,6 +177,8 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     start();
     main().FirstActivation = true;
     main().FormActivate();
+    // The window starts collapsed, and the analyser works only when unfolded.
+    main().BitBtn1Click();
     windows->Form11->show();
 
     const QAbstractItemModel* model = grid().model();
@@ -202,6 +204,8 @@ TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsS
     start();
     main().FirstActivation = true;
     main().FormActivate();
+    // The window starts collapsed, and the analyser works only when unfolded.
+    main().BitBtn1Click();
     auto* voiceButton = main().findChild<QPushButton*>(QStringLiteral("Button2"));
     auto* left = main().findChild<QGroupBox*>(QStringLiteral("GroupBox4"));
     ASSERT_TRUE(voiceButton && left);
@@ -233,6 +237,8 @@ TEST_F(WiredMainWindow, ClickOnAMissingBankFileTellsTheUser)
     start();
     main().FirstActivation = true;
     main().FormActivate();
+    // The window starts collapsed, and the analyser works only when unfolded.
+    main().BitBtn1Click();
     messages.clear();
 
     const QModelIndex beatles = grid().model()->index(1, 1);

@@ -1,0 +1,92 @@
+// The guide's two tables, letter for letter as the program has always shown
+// them, runs of blanks included.
+
+#include "songdb/import_guide.h"
+
+#include "platform/paths/paths.h"
+
+namespace brenkolt::songdb {
+
+namespace {
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+QStringList englishLines()
+{
+    return {
+        QStringLiteral("Select your keyboard type in the setup and then create a new USBX configuration. (X=USB number)") + blanks(53) + QStringLiteral(">> “Setup” button"),
+        QStringLiteral("Select your keyboard in the setup.") + blanks(167) + QStringLiteral(">>  “Setup” button"),
+        QStringLiteral("Then copy your registrations to the non-nested subdirectories below to:"),
+        QStringLiteral("%%%"),
+        QString(),
+        QStringLiteral("Use one of the following 3 variants. The functions used are automatically preset with the lower buttons."),
+        QString(),
+        QStringLiteral("Variant 1:"),
+        QStringLiteral(" Use Windows Explorer to copy your registrations to the non-nested subdirectories below:") + blanks(69) + QStringLiteral(">> “Exit” button"),
+        QStringLiteral(" %%%"),
+        QString(),
+        QStringLiteral("Variant 2:"),
+        QStringLiteral(" 2.1 Use the “Brenkolt” function “Memu/Create directories/Assign files” to create your directory structure under:") + blanks(29) + QStringLiteral(">> “Create directory and Copy files” button"),
+        QStringLiteral(" %%%"),
+        QString(),
+        QStringLiteral(" 2.2 Then sort your registrations into these directories using the same “Brenkolt” function.") + blanks(69) + QStringLiteral(">> “Create directory and Copy files” button"),
+        QString(),
+        QStringLiteral("Variant 3:"),
+        QStringLiteral(" Synchronize your registrations directly from your USB stick if it is under the registration directory,"),
+        QStringLiteral(" only non-nested subdirectories exist. e.g. “\\Bank\\Aa-Az”, “\\Bank\\Ba-Bz”, “\\Bank\\Ca-Cz” etc.") + blanks(62) + QStringLiteral(">>  “Sync Comp.<>Workst.” Button"),
+        QString(),
+        QStringLiteral("Database:"),
+        QStringLiteral(" After your registrations have been inserted, please create a new database with the function “Menu/Create Database”") + blanks(21) + QStringLiteral(">> “Create Database”  Button"),
+        QStringLiteral(" Please answer a request to create a standard registration with Yes! Please select a registration with your keyboard settings"),
+    };
+}
+
+QStringList germanLines()
+{
+    return {
+        QStringLiteral("Wählen Sie im Setup Ihren Keyboard Type und erstellen dann eine neue USBX Konfiguration.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49) + QStringLiteral(">>  Taster “Setup”"),
+        QStringLiteral("Wählen Sie im Setup Ihr Keyboard aus.") + blanks(177) + QStringLiteral(">>  Taster “Setup”"),
+        QStringLiteral("Kopieren Sie danach Ihre Registrationen in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:"),
+        QStringLiteral("%%%"),
+        QString(),
+        QStringLiteral("Verwenden Sie hierzu eine der folgenden 3 Varianten. Mit den unteren Tastern werden die verwendeten Funktionen automatisch voreingestellt."),
+        QString(),
+        QStringLiteral("Variante 1:"),
+        QStringLiteral("  Kopieren Sie Ihre Registrierungen mit dem Windows Explorer in die darunter liegenden nicht verschachtelte Unterverzeichnisse nach:") + blanks(10) + QStringLiteral(">>  Taster “Exit”"),
+        QStringLiteral("  %%%"),
+        QString(),
+        QStringLiteral("Variante 2:"),
+        QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Memu/Create directories/Assign files\" Ihre Verzeichnisstruktur unter:") + blanks(42) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
+        QStringLiteral("  %%%"),
+        QString(),
+        QStringLiteral("  2.2  Sortieren Sie Ihre Registrierungen mit der gleichen \"Brenkolt\" Funktion anschließend in diese Verzeichnisse.") + blanks(47) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
+        QString(),
+        QStringLiteral("Variante 3:"),
+        QStringLiteral("  Synchronisieren Sie Ihre Registrierungen direkt von Ihrem USB-Stick, wenn es unter dem Registrierung-Verzeichnis."),
+        QStringLiteral("  nur nicht verschachtelte Unterverzeichnisse gibt. z.B. \"\\Bank\\Aa-Az\", \"\\Bank\\Ba-Bz\", \"\\Bank\\Ca-Cz\"  usw.") + blanks(56) + QStringLiteral(">>  Taster: \"Sync Comp.<>Workst.\""),
+        QString(),
+        QStringLiteral("Datenbank:"),
+        QStringLiteral(" Nachdem Ihre Registrierungen eingefügt wurden, erstellen Sie bitte eine neue Datenbank mit der Funktion \"Menu/Create Database\"") + blanks(11) + QStringLiteral(">>  Taster: \"Create Database\""),
+        QStringLiteral(" Eine Nachfrage zum Erstellen einer Standardregistrierung, beantworten Sie bitte mit Ja! Wählen Sie dafür bitte eine Registrierung mit Ihren standard Einstellungen des Keyboard aus."),
+    };
+}
+
+} // namespace
+
+QStringList importGuideLines(bool german, bool portableEdition, const QString& bankFolder)
+{
+    QString folder = bankFolder;
+    if (!platform::isFolderSet(bankFolder))
+        folder = german ? QStringLiteral("Die Verzeichnisse wurden noch nicht im Setup hinterlegt!")
+                        : QStringLiteral("The directories have not yet been stored in the setup!");
+    QStringList table = german ? germanLines() : englishLines();
+    table.removeAt(portableEdition ? 0 : 1);
+    for (QString& line : table)
+        line.replace(QStringLiteral("%%%"), folder);
+    return table;
+}
+
+} // namespace brenkolt::songdb

@@ -1,0 +1,183 @@
+// "Create directories/assign files" opened from the menu of the program's main
+// window: creating the letter folders in Setup's bank folder and sorting files
+// into them, with the folder dialogs and messages scripted.
+
+#include "foundation/last_config.h"
+#include "batch/ui/tform10.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
+#include "app/ui/tform1.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brenkolt::test {
+namespace {
+
+TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    home.write(QStringLiteral("Import/Pop/Apple.rgt"), "a");
+    home.write(QStringLiteral("Import/7Days.RGT"), "7");
+    home.write(QStringLiteral("Import/readme.txt"), "r");
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm25& tool = *windows->Form25;
+
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(tool.Edit3->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt"))) ? QStringLiteral("Digits")
+                                                                                                   : QStringLiteral("Ziffern"));
+    tool.Edit3->setText(QStringLiteral("Digits"));
+
+    tool.RadioButton[0]->click();
+    const QString bank = settings().setup.bankFolder;
+    EXPECT_EQ(tool.Edit2->text(), bank);
+    EXPECT_EQ(tool.Edit5->text(), bank) << "the sorting destination follows";
+    EXPECT_EQ(tool.Edit8->text(), QStringLiteral("*.rgt;*.reg"));
+    EXPECT_FALSE(tool.Button3->isEnabled());
+
+    messages.clear();
+    tool.Button1Click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text.trimmed(), context.text(QStringLiteral("26208")));
+    const QStringList made = QDir(bank).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(made.contains(QStringLiteral("Aa-Az")));
+    EXPECT_TRUE(made.contains(QStringLiteral("Za-Zz")));
+    EXPECT_TRUE(made.contains(QStringLiteral("Digits")));
+
+    EXPECT_FALSE(tool.Button2->isEnabled());
+    dialogs.answers = {home.file(QStringLiteral("Import"))};
+    tool.Button4Click();
+    EXPECT_EQ(tool.Edit4->text(), home.file(QStringLiteral("Import")));
+    EXPECT_TRUE(tool.Button2->isEnabled());
+
+    messages.clear();
+    tool.Button2Click();
+    EXPECT_TRUE(QFileInfo::exists(bank + QStringLiteral("/Aa-Az/Apple.rgt")));
+    EXPECT_TRUE(QFileInfo::exists(bank + QStringLiteral("/Digits/7Days.RGT")));
+    EXPECT_FALSE(QFileInfo::exists(bank + QStringLiteral("/Ra-Rz/readme.txt")));
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().text.trimmed(), context.text(QStringLiteral("26207")));
+    EXPECT_TRUE(QFileInfo::exists(settings().setup.dbFolder + QStringLiteral("/FileSorting.Log")));
+
+    // Sorting again leaves the files and names the log in an alert.
+    messages.clear();
+    tool.Button2Click();
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowAlert"));
+    EXPECT_TRUE(messages.records().back().text.endsWith(QStringLiteral(" >> ") + settings().setup.dbFolder +
+                                                        QStringLiteral("/FileSorting.Log")));
+
+    tool.Button5Click();
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    batch::ui::TForm10& window = *windows->Form10;
+    QCheckBox* kinds[] = {window.CheckBox1, window.CheckBox2, window.CheckBox3, window.CheckBox4, window.CheckBox5};
+    for (QCheckBox* kind : kinds)
+        kind->setChecked(true);
+
+    window.DisableChangeDirControls();
+    for (QCheckBox* kind : kinds) {
+        EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
+        EXPECT_FALSE(kind->isChecked()) << kind->text().toStdString();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(window.Edit1->isEnabled());
+
+    main().MenuItem11Click();
+    ASSERT_TRUE(window.isVisible());
+    for (QCheckBox* kind : kinds)
+        EXPECT_TRUE(kind->isEnabled()) << kind->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(window.Edit1->isEnabled());
+}
+
+TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm26& guide = *windows->Form26;
+
+    struct Case {
+        const char* language;
+        bool portable;
+        bool bankSet;
+        int line; // the line checked besides the count
+        const char* start;
+    };
+    const Case cases[] = {{"German", false, true, 0, "Select your keyboard type"},
+                          {"German", true, false, 2, "The directories have not yet been stored in the setup!"},
+                          {"Englisch", false, false, 2, "Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"},
+                          {"Englisch", true, true, 0, "Wählen Sie im Setup Ihr Keyboard aus."}};
+    const QString bank = settings().setup.bankFolder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        guide.Button6->setText(QString::fromUtf8(c.language));
+        main().PortableMode = c.portable;
+        settings().setup.bankFolder = c.bankSet ? bank : QStringLiteral(">>");
+        guide.FormActivate();
+        const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 23);
+        EXPECT_TRUE(lines.value(c.line).startsWith(QString::fromUtf8(c.start))) << lines.value(c.line).toStdString();
+        if (c.bankSet) {
+            EXPECT_EQ(lines.value(2), bank);
+        }
+    }
+    settings().setup.bankFolder = bank;
+    main().PortableMode = false;
+
+    guide.show();
+    windows->Form25->RadioButton[6]->setChecked(true);
+    guide.Button1Click();
+    EXPECT_TRUE(windows->Form25->isVisible());
+    EXPECT_TRUE(windows->Form25->RadioButton[0]->isChecked()) << "the guide chooses Bank";
+    EXPECT_EQ(windows->Form25->Edit5->text(), bank);
+    windows->Form25->Button5Click();
+
+    windows->Form3->checkBox(2)->setChecked(true);
+    windows->Form3->checkBox(10)->setChecked(true);
+    guide.Button2Click();
+    EXPECT_TRUE(windows->Form3->isVisible());
+    EXPECT_TRUE(windows->Form3->checkBox(1)->isChecked());
+    EXPECT_FALSE(windows->Form3->checkBox(2)->isChecked());
+    EXPECT_TRUE(windows->Form3->checkBox(10)->isChecked()) << "the playlist box is left alone";
+    EXPECT_TRUE(windows->Form3->sourceUsbBox()->isChecked());
+    EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    windows->Form3->hide();
+    main().ActiveFunctionName.clear();
+
+    guide.Button4->show();
+    guide.Button4Click();
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_TRUE(guide.Button4->isHidden());
+    EXPECT_TRUE(setup().isVisible());
+
+    guide.show();
+    guide.Button3Click();
+    EXPECT_FALSE(guide.isVisible());
+}
+
+} // namespace
+} // namespace brenkolt::test
