@@ -17,6 +17,11 @@ QString QtDialogService::chooseFile(QWidget* owner, const QString& startFolder)
     return QFileDialog::getOpenFileName(owner, QString(), startFolder);
 }
 
+QString QtDialogService::chooseFilteredFile(QWidget* owner, const QString& startFolder, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), startFolder, filters);
+}
+
 QColor QtDialogService::chooseColour(QWidget* owner, const QColor& start)
 {
     return QColorDialog::getColor(start, owner);

@@ -16,6 +16,13 @@ public:
     virtual ~DialogService() = default;
     virtual QString chooseFolder(QWidget* owner, const QString& startFolder) = 0;
     virtual QString chooseFile(QWidget* owner, const QString& startFolder) = 0;
+    // A file offered through name filters ("Bank (*.rgt);;All file (*.*)");
+    // pickers that know no filters pick any file.
+    virtual QString chooseFilteredFile(QWidget* owner, const QString& startFolder, const QString& filters)
+    {
+        Q_UNUSED(filters);
+        return chooseFile(owner, startFolder);
+    }
     virtual QColor chooseColour(QWidget* owner, const QColor& start) = 0;
 };
 
@@ -24,6 +31,7 @@ class QtDialogService final : public DialogService {
 public:
     QString chooseFolder(QWidget* owner, const QString& startFolder) override;
     QString chooseFile(QWidget* owner, const QString& startFolder) override;
+    QString chooseFilteredFile(QWidget* owner, const QString& startFolder, const QString& filters) override;
     QColor chooseColour(QWidget* owner, const QColor& start) override;
 };
 
