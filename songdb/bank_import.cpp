@@ -21,10 +21,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QByteArrayMatcher>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace brenkolt::songdb {
@@ -48,18 +51,53 @@ QString clean(const QString& folder)
     return QDir::cleanPath(folder.trimmed());
 }
 
-QByteArray sixDigits(int number)
+// Number texts written into most rows of a large table: formatted on the
+// stack, since an allocation per row cost more than the row's bytes.
+class NumberText {
+public:
+    QByteArrayView decimal(int number)
+    {
+        const auto [end, ec] = std::to_chars(m_text, m_text + sizeof m_text, number);
+        return ec == std::errc() ? QByteArrayView(m_text, end - m_text) : QByteArrayView();
+    }
+    // The last six digits, zero-padded.
+    QByteArrayView sixDigits(int number)
+    {
+        const QByteArrayView digits = decimal(number);
+        if (digits.size() >= 6)
+            return digits.last(6);
+        std::memmove(m_text + 6 - digits.size(), digits.data(), size_t(digits.size()));
+        std::memset(m_text, '0', size_t(6 - digits.size()));
+        return QByteArrayView(m_text, 6);
+    }
+
+private:
+    char m_text[16] = {};
+};
+
+bool toNumber(QByteArrayView text, int* number)
 {
-    return QByteArray::number(number).rightJustified(6, '0').right(6);
+    bool ok = false;
+    *number = text.trimmed().toInt(&ok);
+    return ok;
 }
 
 // The fields a moved row carries; SNR and BSNR belong to the place.
 constexpr std::array<const char*, 12> kCopiedFields = {"REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
                                                        "PDF", "TXT", "NR",   "MK",      "FNR",    "GEN1"};
 
-bool isBankName(const QByteArray& bank)
+bool isBankName(QByteArrayView bank)
 {
-    return bank.toUpper().contains(".RGT");
+    static const QByteArrayMatcher rgt(".RGT");
+    static const QByteArrayMatcher lower(".rgt");
+    if (rgt.indexIn(bank) >= 0 || lower.indexIn(bank) >= 0)
+        return true;
+    // Mixed case is rare; only then is a copy made.
+    for (qsizetype at = bank.indexOf('.'); at >= 0 && at + 4 <= bank.size(); at = bank.indexOf('.', at + 1)) {
+        if (QByteArrayView(bank.data() + at, 4).compare(QByteArrayView(".RGT"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QStringList readTagList(const QString& dbFolder)
@@ -107,7 +145,7 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
             regsi.append();
             regsi.setValue(iREG, kRegBank);
             for (const auto& [to, from] : fields)
-                regsi.setValue(to, regs.recordValue(rec, from));
+                regsi.setValue(to, regs.recordView(rec, from));
             if (!regsi.post()) {
                 // A bank row without a folder or name cannot be indexed; it
                 // is left out rather than losing the whole index.
@@ -188,27 +226,26 @@ bool RebuildBankIndexTable(Table& regs, const QString& regsiPath, QString* error
             *error = regs.errorString();
         return false;
     };
-    if (!regs.isBulkAppending() && !regs.beginBulkChange())
+    // Appends still held are written first: the BSNRs go in as a bulk change.
+    if (!regs.isBulkChanging() && (!regs.finishBulkAppend() || !regs.beginBulkChange()))
         return failed();
     regs.setFiltered(false);
     const int iBANK = regs.fieldIndex("BANK"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
     QList<int> bankRows;
-    QByteArray bsnr;
+    NumberText text;
+    QByteArrayView bsnr;
     for (int row = 0; row < regs.recordCount(); ++row) {
         const int rec = regs.recNoAt(row);
-        if (isBankName(regs.recordValue(rec, iBANK))) {
-            bool number = false;
-            const int snr = regs.recordValue(rec, iSNR).trimmed().toInt(&number);
-            bsnr = sixDigits(number && snr > 0 ? snr : rec);
+        if (isBankName(regs.recordView(rec, iBANK))) {
+            int snr = 0;
+            bsnr = text.sixDigits(toNumber(regs.recordView(rec, iSNR), &snr) && snr > 0 ? snr : rec);
             bankRows << rec;
         }
         // Rows above the first bank row belong to no bank.
-        if (bsnr.isEmpty() || regs.recordValue(rec, iBSNR) == bsnr)
+        if (bsnr.isEmpty() || regs.recordView(rec, iBSNR) == bsnr)
             continue;
-        if (!regs.setRecNo(rec) || !regs.edit() || !regs.setValue(iBSNR, bsnr) || !regs.post()) {
-            regs.cancel();
+        if (!regs.setRecordValue(rec, iBSNR, bsnr))
             return failed();
-        }
     }
     // regs.dbf takes its BSNRs in one write before the index that names them
     // replaces the old one.
@@ -346,6 +383,10 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         }
         regs.setFiltered(false);
 
+        const int iREG = regs.fieldIndex("REG"), iSUBDIREXT = regs.fieldIndex("SUBDIREXT"),
+                  iNR = regs.fieldIndex("NR"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR"),
+                  iBANK = regs.fieldIndex("BANK");
+
         // The folder's bank rows in table order, and the place the name order
         // gives the new bank among them.
         struct BankRow {
@@ -354,9 +395,10 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
             QByteArray nr;
         };
         QList<BankRow> rows;
-        for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
-            if (regs.value("REG") == kRegBank && regs.value("SUBDIREXT") == subDirExt)
-                rows.append({regs.RecNo(), fieldText(regs.value("BANK")), regs.value("NR").trimmed()});
+        for (int row = 0; row < regs.recordCount(); ++row) {
+            const int rec = regs.recNoAt(row);
+            if (regs.recordView(rec, iREG) == kRegBank && regs.recordView(rec, iSUBDIREXT) == subDirExt)
+                rows.append({rec, fieldText(regs.recordValue(rec, iBANK)), regs.recordValue(rec, iNR).trimmed()});
         }
         QStringList sorted;
         for (const BankRow& row : rows)
@@ -390,16 +432,13 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         const int firstIndex = insertPosition > 0 ? regs.rowOf(insertPosition) : liveBefore;
         for (int i = 0; i < rowCount && error.isEmpty(); ++i) {
             regs.append();
-            regs.setValue("SNR", QByteArray::number(regs.physicalRecordCount() + 1));
+            regs.setValue(iSNR, QByteArray::number(regs.physicalRecordCount() + 1));
             if (!regs.post())
                 error = regs.errorString();
         }
         std::array<int, kCopiedFields.size()> copied{};
         for (size_t f = 0; f < kCopiedFields.size(); ++f)
             copied[f] = regs.fieldIndex(kCopiedFields[f]);
-        const int iSNR = regs.fieldIndex("SNR");
-        const int iBSNR = regs.fieldIndex("BSNR");
-        const int iBANK = regs.fieldIndex("BANK");
 
         // The numbers every row from the insertion place on will carry, worked
         // out before the rows move, so that each moved row is written once.
@@ -409,38 +448,44 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         // is the song number of the bank row at or above the row; the new
         // bank row heads the new rows, so none of them looks further up.
         const int total = regs.recordCount();
-        bool number = false;
-        int lastSnr = firstIndex > 0 ? regs.recordValue(regs.recNoAt(firstIndex - 1), iSNR).trimmed().toInt(&number) : 0;
-        if (!number)
-            lastSnr = firstIndex > 0 ? regs.recNoAt(firstIndex - 1) : 0;
-        std::vector<QByteArray> snrs, bsnrs;
+        int lastSnr = 0;
+        if (firstIndex > 0 && !toNumber(regs.recordView(regs.recNoAt(firstIndex - 1), iSNR), &lastSnr))
+            lastSnr = regs.recNoAt(firstIndex - 1);
+        std::vector<int> snrs, bsnrs;
         snrs.reserve(size_t(total - firstIndex));
         bsnrs.reserve(size_t(total - firstIndex));
-        QByteArray bankBsnr;
+        int bankSnr = 0;
         for (int index = firstIndex; index < total; ++index) {
             lastSnr = std::max(regs.recNoAt(index), lastSnr + 1);
             const bool bankRow = index == firstIndex
                                  || (index >= firstIndex + rowCount
-                                     && regs.recordValue(regs.recNoAt(index - rowCount), iBANK).toUpper().contains(".RGT"));
+                                     && isBankName(regs.recordView(regs.recNoAt(index - rowCount), iBANK)));
             if (bankRow)
-                bankBsnr = sixDigits(lastSnr);
-            snrs.push_back(QByteArray::number(lastSnr));
-            bsnrs.push_back(bankBsnr);
+                bankSnr = lastSnr;
+            snrs.push_back(lastSnr);
+            bsnrs.push_back(bankSnr);
         }
+        NumberText snrText, bsnrText;
+        const auto snrOf = [&](int index) { return snrText.decimal(snrs[size_t(index - firstIndex)]); };
+        const auto bsnrOf = [&](int index) { return bsnrText.sixDigits(bsnrs[size_t(index - firstIndex)]); };
 
-        std::array<QByteArray, kCopiedFields.size()> buffer;
+        // Each row moves through the held rows, so that a move costs its bytes
+        // and nothing more. A table of the song fields alone moves whole rows:
+        // apart from SNR and BSNR, written next, every field is copied.
+        const bool wholeRows = regs.fieldCount() == int(kCopiedFields.size()) + 2
+                               && std::find(copied.begin(), copied.end(), -1) == copied.end();
         for (int index = liveBefore - 1; index >= firstIndex && error.isEmpty(); --index) {
             const int from = regs.recNoAt(index);
             const int to = regs.recNoAt(index + rowCount);
-            for (size_t f = 0; f < copied.size(); ++f)
-                buffer[f] = regs.recordValue(from, copied[f]);
-            regs.setRecNo(to);
-            regs.edit();
-            for (size_t f = 0; f < copied.size(); ++f)
-                regs.setValue(copied[f], buffer[f]);
-            regs.setValue(iSNR, snrs[size_t(index + rowCount - firstIndex)]);
-            regs.setValue(iBSNR, bsnrs[size_t(index + rowCount - firstIndex)]);
-            if (!regs.post())
+            bool ok = true;
+            if (wholeRows)
+                ok = regs.copyRecord(from, to);
+            else
+                for (int field : copied)
+                    ok = ok && regs.setRecordValue(to, field, regs.recordView(from, field));
+            ok = ok && regs.setRecordValue(to, iSNR, snrOf(index + rowCount))
+                 && regs.setRecordValue(to, iBSNR, bsnrOf(index + rowCount));
+            if (!ok)
                 error = regs.errorString();
         }
 
@@ -460,8 +505,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         regs.setValue("PDF", pdf.toUtf8());
         regs.setValue("TXT", txt.toUtf8());
         regs.setValue("FNR", "  ");
-        regs.setValue(iSNR, snrs.front());
-        regs.setValue(iBSNR, bsnrs.front());
+        regs.setValue(iSNR, snrOf(firstIndex));
+        regs.setValue(iBSNR, bsnrOf(firstIndex));
         regs.setValue("NR", m_newNr);
         regs.setValue("GEN1", BuildTagField(names.TagText));
         regs.setValue("MK", names.memoryNames.isEmpty() ? "*" : " ");
@@ -484,8 +529,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
             regs.setValue("PDF", "Not set");
             regs.setValue("TXT", "Not set");
             regs.setValue("FNR", "  ");
-            regs.setValue(iSNR, snrs[size_t(1 + m)]);
-            regs.setValue(iBSNR, bsnrs[size_t(1 + m)]);
+            regs.setValue(iSNR, snrOf(firstIndex + 1 + int(m)));
+            regs.setValue(iBSNR, bsnrOf(firstIndex + 1 + int(m)));
             regs.setValue("NR", m_newNr);
             regs.setValue("MK", " ");
             regs.setValue("GEN1", "");

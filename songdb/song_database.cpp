@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace brenkolt::songdb {
 
 using platform::dbf::LocateOption;
@@ -25,9 +27,13 @@ bool holdsCp1252Names(const Table& table)
     const int fields[] = {table.fieldIndex("BANKEXT"), table.fieldIndex("SUBDIREXT")};
     for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
         for (int field : fields) {
-            const QByteArray value = field < 0 ? QByteArray() : table.recordValue(rec, field);
-            if (platform::hasHighBytes(value))
-                return !platform::isValidUtf8(value);
+            // Most names are plain ASCII: only a name with high bytes is copied.
+            const QByteArrayView view = table.recordView(rec, field);
+            if (std::any_of(view.begin(), view.end(), [](char c) { return quint8(c) >= 0x80; })) {
+                const QByteArray value = view.toByteArray();
+                if (platform::hasHighBytes(value))
+                    return !platform::isValidUtf8(value);
+            }
         }
     }
     return false;

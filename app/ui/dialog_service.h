@@ -17,8 +17,9 @@ public:
     virtual QString chooseFolder(QWidget* owner, const QString& startFolder) = 0;
     virtual QString chooseFile(QWidget* owner, const QString& startFolder) = 0;
     virtual QColor chooseColour(QWidget* owner, const QColor& start) = 0;
-    // A file to open or to save under, starting at a path, with a filter
-    // ("Editor (*.rtf)"). Pickers that offer no such choice cancel.
+    // A file to open or to save under, starting at a path, with name filters
+    // ("Editor (*.rtf)", "Bank (*.rgt *.RGT);;All file (*.*)"). Pickers that
+    // offer no such choice cancel.
     virtual QString chooseOpenFile(QWidget*, const QString&, const QString&) { return {}; }
     virtual QString chooseSaveFile(QWidget*, const QString&, const QString&) { return {}; }
 };

@@ -6,6 +6,7 @@
 #include "songdb/song_filter.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "foundation/startup_services.h"
 #include "playlist/ui/tform4.h"
 
 #include <QApplication>
@@ -140,13 +141,22 @@ void MainBankToolsWindow::hideCheckResult()
 QString MainBankToolsWindow::chooseFile(const QString& startFolder)
 {
     DialogService* dialogs = m_main.m_services.dialogs;
-    return dialogs ? dialogs->chooseFile(&m_main, startFolder) : QString();
+    return dialogs ? dialogs->chooseOpenFile(&m_main, startFolder,
+                                             QStringLiteral("Bank (*.rgt *.RGT);;All file (*.*)"))
+                   : QString();
 }
 
 QString MainBankToolsWindow::chooseFolder(const QString& startFolder)
 {
     DialogService* dialogs = m_main.m_services.dialogs;
     return dialogs ? dialogs->chooseFolder(&m_main, startFolder) : QString();
+}
+
+void MainBankToolsWindow::refillFolderList()
+{
+    foundation::SongDatabaseAccess& database = m_main.m_services.songDatabase;
+    if (database.indexTableOpen())
+        database.FillSubDirCombo();
 }
 
 void MainBankToolsWindow::startQuietCreateDatabase()

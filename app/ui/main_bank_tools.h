@@ -36,6 +36,7 @@ public:
     void hideCheckResult() override;
     QString chooseFile(const QString& startFolder) override;
     QString chooseFolder(const QString& startFolder) override;
+    void refillFolderList() override;
     void startQuietCreateDatabase() override;
     void processEvents() override;
 

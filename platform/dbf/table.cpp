@@ -468,6 +468,14 @@ QByteArray Table::recordValue(int recNo, int field) const
     return QByteArray(v.data(), qsizetype(v.size()));
 }
 
+QByteArrayView Table::recordView(int recNo, int field) const
+{
+    if (!isOpen() || recNo < 1 || quint32(recNo) > m_header.recordCount || field < 0 || field >= fieldCount())
+        return {};
+    const std::string_view v = trimTrailing(fieldView(recordPtr(quint32(recNo)), field));
+    return QByteArrayView(v.data(), qsizetype(v.size()));
+}
+
 bool Table::isDeleted(int recNo) const
 {
     if (!isOpen() || recNo < 1 || quint32(recNo) > m_header.recordCount)
@@ -941,6 +949,58 @@ void Table::closeDiscardingBulk()
         cancel();
     m_bulk = m_bulkEdits = m_bulkEdited = false;
     close();
+}
+
+bool Table::canWriteRecord(int recNo)
+{
+    if (!m_bulkEdits || m_state != TableState::Browse)
+        return failFile(QStringLiteral("direct record writes need a bulk change"));
+    // A filter or an order could move the row, which only post() follows.
+    if (m_filtered || !m_tags.empty())
+        return failFile(QStringLiteral("direct record writes need the table unfiltered and unordered"));
+    if (recNo < 1 || quint32(recNo) > m_header.recordCount || isDeleted(recNo))
+        return failFile(QStringLiteral("there is no record %1 to write").arg(recNo));
+    return true;
+}
+
+bool Table::copyRecord(int fromRecNo, int toRecNo)
+{
+    if (!canWriteRecord(toRecNo))
+        return false;
+    if (fromRecNo < 1 || quint32(fromRecNo) > m_header.recordCount)
+        return failFile(QStringLiteral("there is no record %1 to copy").arg(fromRecNo));
+    if (fromRecNo == toRecNo)
+        return true;
+    const qsizetype length = m_header.recordLength;
+    char* data = m_data.data();
+    std::memcpy(data + qsizetype(toRecNo - 1) * length, data + qsizetype(fromRecNo - 1) * length, size_t(length));
+    m_bulkEdited = true;
+    notifyRecord(quint32(toRecNo));
+    return true;
+}
+
+bool Table::setRecordValue(int recNo, int field, QByteArrayView value)
+{
+    if (!canWriteRecord(recNo))
+        return false;
+    if (field < 0 || field >= fieldCount())
+        return failFile(QStringLiteral("unknown field number %1").arg(field));
+    const FieldDef& def = m_header.fields[field];
+    const qsizetype n = std::min<qsizetype>(value.size(), def.length);
+    if (def.required && trimTrailing(std::string_view(value.data(), size_t(n))).empty())
+        return failFile(QStringLiteral("the field %1 must not be empty").arg(QString::fromLatin1(def.name)));
+    char* at = m_data.data() + qsizetype(recNo - 1) * m_header.recordLength + m_header.offsets[field];
+    const std::string_view before(at, size_t(def.length));
+    const bool same = std::string_view(value.data(), size_t(n)) == before.substr(0, size_t(n))
+                      && before.find_first_not_of(' ', size_t(n)) == std::string_view::npos;
+    if (same)
+        return true;
+    if (n > 0)
+        std::memmove(at, value.data(), size_t(n));
+    std::memset(at + n, ' ', size_t(def.length - n));
+    m_bulkEdited = true;
+    notifyRecord(quint32(recNo));
+    return true;
 }
 
 bool Table::finishBulkAppend()

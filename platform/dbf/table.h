@@ -129,6 +129,9 @@ public:
     bool isBlank(QAnyStringView field) const;
     // Any record without moving the cursor (for grids).
     QByteArray recordValue(int recNo, int field) const;
+    // As recordValue without a copy, for walks over many rows; valid until the
+    // table changes.
+    QByteArrayView recordView(int recNo, int field) const;
     bool isDeleted(int recNo) const;
 
     // Row positions of the filtered view, for table models.
@@ -165,8 +168,16 @@ public:
     // Closes the table and drops what a bulk append or change still holds,
     // so that a change that failed halfway leaves the file as it was.
     void closeDiscardingBulk();
+    // During a bulk change, with no filter and no index tag: writes one field
+    // of a record as edit(), setValue() and post() on it would, without the
+    // cursor or a row buffer, so that a change touching most rows of a large
+    // table costs no more than the bytes it moves. Refused otherwise.
+    bool setRecordValue(int recNo, int field, QByteArrayView value);
+    // Under the same terms: record toRecNo becomes a copy of record fromRecNo.
+    bool copyRecord(int fromRecNo, int toRecNo);
     bool finishBulkAppend();
     bool isBulkAppending() const { return m_bulk; }
+    bool isBulkChanging() const { return m_bulk && m_bulkEdits; }
 
     // Filter: the text form, a structured one, and the switch.
     bool setFilterText(const QByteArray& text);
@@ -245,6 +256,7 @@ private:
 
     void appendRecord(const QByteArray& record);
     bool writeAt(qint64 offset, const QByteArray& bytes);
+    bool canWriteRecord(int recNo);
     bool writeHeaderUpdate();
     bool rewriteFile(const QByteArray& records, quint32 count);
     QDate today() const;

@@ -84,7 +84,8 @@ void BankTools::importBank()
     m_window.hideStatusHelp();
     ImportView view(m_context, m_window);
     BankImport importer(m_context.settings, m_context.programDir, m_database, view);
-    importer.run(m_window.filterDisplay());
+    if (importer.run(m_window.filterDisplay()) == BankImport::Outcome::Imported)
+        m_window.refillFolderList();
 }
 
 void BankTools::checkBanks()

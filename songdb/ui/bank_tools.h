@@ -41,6 +41,9 @@ public:
     virtual void hideCheckResult() = 0;
     virtual QString chooseFile(const QString& startFolder) = 0;
     virtual QString chooseFolder(const QString& startFolder) = 0;
+    // The "JumpToDir" list made again from regsi.dbf, as after Create
+    // Database, so that a folder a bank was imported into is there at once.
+    virtual void refillFolderList() = 0;
     // Create Database without its questions, as after a repair.
     virtual void startQuietCreateDatabase() = 0;
     virtual void processEvents() = 0;

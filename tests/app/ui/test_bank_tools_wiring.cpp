@@ -11,6 +11,9 @@
 #include "tests/support/bank_builder.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -60,7 +63,7 @@ TEST_F(BankToolsWiring, ImportingABankCopiesItAndShowsItInTheGrid)
     menuItem("MenuItem20")->trigger();
 
     EXPECT_EQ(messages.pendingAnswers(), 0);
-    EXPECT_EQ(dialogs.asked, QStringList({QStringLiteral("file"), QStringLiteral("folder")}));
+    EXPECT_EQ(dialogs.asked, QStringList({QStringLiteral("open"), QStringLiteral("folder")}));
     EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Pop/Bach.S917.RGT")), goodBank("Bach"));
     // The grid shows the bank rows again, the new one among them.
     EXPECT_EQ(gridRows(), 4);
@@ -71,6 +74,27 @@ TEST_F(BankToolsWiring, ImportingABankCopiesItAndShowsItInTheGrid)
     ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
     EXPECT_EQ(db.Dbf1()->value("NR"), "3");
     EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("DBGrid1"))->isVisible() || !main().isVisible());
+}
+
+TEST_F(BankToolsWiring, AFolderFirstFilledByAnImportIsInTheJumpListAtOnce)
+{
+    QComboBox* jumpList = main().findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(jumpList, nullptr);
+    ASSERT_EQ(jumpList->findText(QStringLiteral("Jazz")), -1);
+    const QString before = jumpList->currentText();
+    ASSERT_TRUE(QDir().mkpath(bankFolder + QStringLiteral("Jazz")));
+    home.write(QStringLiteral("Outside/Miles.S917.RGT"), goodBank("Miles"));
+    dialogs.answers = {home.path() + QStringLiteral("Outside/Miles.S917.RGT"), bankFolder + QStringLiteral("Jazz")};
+    messages.answerNext(true); // add one bank?
+
+    menuItem("MenuItem20")->trigger();
+
+    ASSERT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Jazz/Miles.S917.RGT")));
+    EXPECT_GE(jumpList->findText(QStringLiteral("Jazz")), 0);
+    EXPECT_GE(jumpList->findText(QStringLiteral("Pop")), 0);
+    EXPECT_GE(jumpList->findText(QStringLiteral("Rock")), 0);
+    // The box keeps its caption: nothing is jumped to.
+    EXPECT_EQ(jumpList->currentText(), before);
 }
 
 TEST_F(BankToolsWiring, ACheckWhereAllPassSaysSo)

@@ -231,3 +231,52 @@ TEST(TableBulk, ADiscardedChangeLeavesTheFileAsItWas)
     EXPECT_FALSE(t.isOpen());
     EXPECT_EQ(readFile(path), before);
 }
+
+// Writing straight into held records must leave the file as edit() and post()
+// on each row would, and is refused where it could not keep the views right.
+TEST(TableBulk, DirectRecordWritesMatchEditsAndAreRefusedOutsideAnUnfilteredChange)
+{
+    QTemporaryDir dir;
+    const QString edited = dir.filePath("edited.dbf"), direct = dir.filePath("direct.dbf");
+    makeStart(edited, Start::WithRows);
+    makeStart(direct, Start::WithRows);
+    {
+        Table t(edited);
+        t.setDateSource([] { return kToday; });
+        ASSERT_TRUE(t.open(OpenMode::Exclusive));
+        ASSERT_TRUE(t.beginBulkChange());
+        const QByteArrayList row1 = {t.recordValue(1, 0), t.recordValue(1, 1), t.recordValue(1, 2)};
+        ASSERT_TRUE(t.setRecNo(3));
+        ASSERT_TRUE(t.edit());
+        for (int f = 0; f < 3; ++f)
+            t.setValue(f, row1[f]);
+        ASSERT_TRUE(t.post());
+        ASSERT_TRUE(t.setRecNo(2));
+        ASSERT_TRUE(t.edit());
+        t.setValue("SNR", "42");
+        t.setValue("BANK", "A name longer than the thirty bytes of the field");
+        ASSERT_TRUE(t.post());
+        ASSERT_TRUE(t.finishBulkAppend());
+    }
+    Table t(direct);
+    t.setDateSource([] { return kToday; });
+    t.setFieldRequired("BANK", true);
+    ASSERT_TRUE(t.open(OpenMode::Exclusive));
+    const QByteArray before = readFile(direct);
+    EXPECT_FALSE(t.copyRecord(1, 3)) << "outside a bulk change";
+    ASSERT_TRUE(t.beginBulkChange());
+    ASSERT_TRUE(t.setFiltered(true));
+    ASSERT_TRUE(t.setFilterText("REG=\"BF\""));
+    EXPECT_FALSE(t.setRecordValue(2, 2, "42")) << "a filter could hide the row";
+    ASSERT_TRUE(t.setFiltered(false));
+    EXPECT_FALSE(t.setRecordValue(2, 1, "")) << "BANK is required";
+    EXPECT_FALSE(t.setRecordValue(99, 2, "1"));
+    EXPECT_TRUE(t.copyRecord(1, 3));
+    EXPECT_TRUE(t.setRecordValue(2, 2, "42"));
+    EXPECT_TRUE(t.setRecordValue(2, 1, "A name longer than the thirty bytes of the field"));
+    EXPECT_EQ(t.recordView(2, 1), QByteArrayView("A name longer than the thirty"));
+    EXPECT_EQ(t.recordValue(3, 1), t.recordValue(1, 1));
+    EXPECT_EQ(readFile(direct), before);
+    ASSERT_TRUE(t.finishBulkAppend()) << t.errorString().toStdString();
+    EXPECT_EQ(readFile(direct), readFile(edited));
+}
