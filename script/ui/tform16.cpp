@@ -1,6 +1,7 @@
 // The "Monitor / Create script" window.
 
 #include "script/ui/tform16.h"
+#include "script/ui/make_widget.h"
 
 #include "script/ui/script_dialogs.h"
 
@@ -37,18 +38,6 @@
 namespace brenkolt::script::ui {
 
 namespace {
-
-template <class T>
-T* make(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
 
 QPushButton* makeToggle(QWidget* parent, const char* name, const QString& text)
 {

@@ -3,6 +3,7 @@
 // hidden "Delete all" family of "Convert".
 
 #include "script/ui/tform16.h"
+#include "script/ui/make_widget.h"
 
 #include "script/beat_display_control.h"
 
@@ -20,18 +21,6 @@
 namespace brenkolt::script::ui {
 
 namespace {
-
-template <class T>
-T* make(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
 
 // Heights of the "Script control" buttons at rest and while the mouse is over them.
 constexpr int kRestHeight = 23;

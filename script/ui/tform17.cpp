@@ -1,6 +1,7 @@
 // The shortcut bar window: its controls, the section layout and the placement.
 
 #include "script/ui/tform17.h"
+#include "script/ui/make_widget.h"
 
 #include "foundation/settings.h"
 
@@ -25,18 +26,6 @@ namespace {
 constexpr int kHeightBeforeLayout = 65;
 constexpr int kBottomMargin = 40;
 constexpr int kUnchosenMonitor = 255;
-
-template <class T>
-T* make(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
 
 // The caption that decides a section's width: the text after its first ":".
 QString shownPart(const QString& text)
