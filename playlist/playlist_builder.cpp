@@ -9,6 +9,8 @@
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 #include "playlist/memory_song_types.h"
+#include "playlist/playlist_change.h"
+#include "playlist/playlist_check.h"
 #include "playlist/playlist_format.h"
 
 #include <QFile>
@@ -343,6 +345,19 @@ PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
     }
     if (job.function == PlaylistFunction::Append && exists)
         return appendBanks(job, path);
+    if (exists && job.function == PlaylistFunction::Check) {
+        PlaylistRunOutcome outcome;
+        outcome.checkReport = CheckPlaylist(m_context, m_songTypes, job, path).lines;
+        return outcome;
+    }
+    if (exists && job.function == PlaylistFunction::Delete) {
+        const PlaylistEditOutcome edit = DeletePlaylistEntries(m_context, job, path);
+        PlaylistRunOutcome outcome(edit.entries);
+        outcome.playlistRemoved = edit.removed;
+        return outcome;
+    }
+    if (exists && job.function == PlaylistFunction::Change)
+        return ChangePlaylistEntries(m_context, *this, job, path).entries;
     return {};
 }
 

@@ -86,8 +86,12 @@ bool SortPlaylistFile(const QString& Path, QChar Key);
 
 // What a run left for the window to do.
 struct PlaylistRunOutcome {
+    PlaylistRunOutcome(int entries = 0, bool merged = false) : count(entries), mergeDone(merged) {}
+
     int count = 0;          // entries in the playlist after the run
     bool mergeDone = false; // the merge ended: the window resets its merge pair
+    bool playlistRemoved = false; // the delete left no entry: the playlist file is gone
+    QStringList checkReport;      // the check's lines for the window; empty when nothing is shown
 };
 
 // Runs the functions of the window that build from bank folders.
