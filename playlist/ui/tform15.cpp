@@ -5,18 +5,23 @@
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "playlist/playlist_check.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_preview.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QColor>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,16 +212,26 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Button10 = make<QPushButton>(this, "Button10", 190, 588, 140, 28, QStringLiteral("Check the settings"));
     Button2 = make<QPushButton>(this, "Button2", 385, 588, 100, 28, QStringLiteral("Execute"));
 
-    // The functions whose engines are not built stay out of reach.
-    for (QRadioButton* unbuilt : {RadioButton2, RadioButton5, RadioButton3, RadioButton6})
-        unbuilt->setEnabled(false);
-    Button10->setEnabled(false);
+    // The script playlist's engine is not built; it stays out of reach.
+    RadioButton6->setEnabled(false);
     Button11->setEnabled(false);
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm15::RadioButton1Click);
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioButton4Change();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Change();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton3Change();
+    });
+    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton5Change();
     });
     connect(Edit2, &QLineEdit::editingFinished, this, &TForm15::Edit2MouseLeave);
     connect(Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
@@ -251,6 +266,9 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { markRed(edit, false); });
     connect(Button2, &QPushButton::clicked, this, &TForm15::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm15::BitBtn1Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm15::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm15::Button11Click);
+    Memo1->viewport()->installEventFilter(this);
 
     Edit4->setFixedWidth(278);
     Edit5->hide();
@@ -339,6 +357,8 @@ void TForm15::EnablePlaylistControls(bool on)
 
 void TForm15::setUpFunction(PlaylistFunction function)
 {
+    // A preview or report describes the function that was ticked before.
+    ShowCheckSettingsHint();
     EnablePlaylistControls(true);
     const FunctionSetUp* setUp = nullptr;
     for (const FunctionSetUp& s : kSetUps) {
@@ -416,8 +436,15 @@ void TForm15::setUpFunction(PlaylistFunction function)
         ComboBox6->setEnabled(false);
         ComboBox2->setEnabled(function == PlaylistFunction::Create || function == PlaylistFunction::ScriptPlaylist);
     }
+    clearMergePair();
     ResetPlaylistControlColors();
     ListBox1->clear();
+}
+
+void TForm15::clearMergePair()
+{
+    MergeTargetPlaylist.clear();
+    MergeSourcePlaylist.clear();
 }
 
 void TForm15::RadioButton1Click()
@@ -428,6 +455,21 @@ void TForm15::RadioButton1Click()
 void TForm15::RadioButton4Change()
 {
     setUpFunction(PlaylistFunction::Append);
+}
+
+void TForm15::RadioButton2Change()
+{
+    setUpFunction(PlaylistFunction::Change);
+}
+
+void TForm15::RadioButton3Change()
+{
+    setUpFunction(PlaylistFunction::Check);
+}
+
+void TForm15::RadioButton5Change()
+{
+    setUpFunction(PlaylistFunction::Delete);
 }
 
 PlaylistFunction TForm15::tickedFunction() const
@@ -545,6 +587,7 @@ void TForm15::Button4Click()
         tell(foundation::UserMessage::alert(QStringLiteral("16209")));
         return;
     }
+    clearMergePair();
     if (RadioButton1->isChecked() || !m_services.chooseFile)
         return;
     ListBox1->clear();
@@ -553,6 +596,8 @@ void TForm15::Button4Click()
         return;
     Edit2->setText(chosen);
     SelectedPlaylistFolder = QFileInfo(chosen).absolutePath();
+    if (RadioButton4->isChecked())
+        Button11->setEnabled(true);
 }
 
 void TForm15::Button3Click()
@@ -791,6 +836,8 @@ PlaylistJob TForm15::job() const
     j.sortByTitle = CheckBox4->isChecked();
     j.sortByDirectory = CheckBox5->isChecked();
     j.mergeOffered = Button11->isEnabled();
+    j.mergeTarget = MergeTargetPlaylist;
+    j.mergeSource = MergeSourcePlaylist;
     return j;
 }
 
@@ -821,6 +868,10 @@ void TForm15::Button2Click()
     const ExecuteCheck check = checkExecute(j);
     for (PlaylistJobField field : check.red)
         markRed(controlOf(field));
+    const bool noPlaylistOrNothingToDo =
+        check.message.key == QLatin1String("16213") || check.message.key == QLatin1String("16214");
+    if (!noPlaylistOrNothingToDo)
+        ShowCheckSettingsHint();
     if (!check.message.isEmpty())
         tell(check.message);
     if (!check.ok() || !m_services.builder)
@@ -831,28 +882,134 @@ void TForm15::Button2Click()
     Button2->setEnabled(false);
     BitBtn1->setText(QStringLiteral("Cancel"));
     setCursor(Qt::WaitCursor);
-    m_running = true;
     const PlaylistRunOutcome outcome = m_services.builder->RunPlaylistFunction(j);
-    m_running = false;
     if (BitBtn1->text() == QLatin1String("Cancel"))
         BitBtn1->setText(QStringLiteral("exit"));
-    Memo1->clear();
-    Memo1->hide();
+    // The check's report stays in view until the player closes it.
+    if (!outcome.checkReport.isEmpty())
+        showMessageArea(outcome.checkReport, QStringLiteral("Close log file."));
     BitBtn1->setEnabled(true);
+    Button10->setEnabled(true);
     Button2->setEnabled(true);
     unsetCursor();
+    // The folder list was taken from the playlist as it was before.
+    ListBox1->clear();
+    if (outcome.playlistRemoved)
+        Edit2->setText(QStringLiteral("?"));
     if (outcome.mergeDone) {
+        clearMergePair();
         Edit2->setText(QStringLiteral("?"));
         Button11->setEnabled(false);
         EnablePlaylistControls(false);
     }
 }
 
+void TForm15::showMessageArea(const QStringList& lines, const QString& caption)
+{
+    if (!Memo1->isVisibleTo(this))
+        m_newSubDirShown = Edit5->isVisibleTo(this);
+    QPalette palette = Memo1->palette();
+    const quint32 back = m_services.settings ? m_services.settings->colours.ColorInfoBackgr : 0xFFFFFF;
+    palette.setColor(QPalette::Base, QColor(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF)));
+    Memo1->setPalette(palette);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+    Button10->setText(caption);
+    Edit5->hide();
+    Memo1->show();
+    Memo1->raise();
+}
+
+void TForm15::ShowCheckSettingsHint()
+{
+    const bool shown = Memo1->isVisibleTo(this);
+    Memo1->clear();
+    Memo1->setGeometry(368, 46, 50, 28);
+    Memo1->hide();
+    // The new sub-folder comes back as the function showed it.
+    if (shown)
+        Edit5->setVisible(m_newSubDirShown);
+    Button10->setText(QStringLiteral("Check the settings"));
+}
+
+void TForm15::Memo1Click()
+{
+    ShowCheckSettingsHint();
+}
+
+bool TForm15::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress)
+        Memo1Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm15::Button10Click()
+{
+    for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox5, ComboBox6}) {
+        if (box->currentIndex() < 0)
+            box->setCurrentIndex(0);
+    }
+    const ExecuteCheck check = checkSettingsPreview(job());
+    for (PlaylistJobField field : check.red)
+        markRed(controlOf(field));
+    if (!check.message.isEmpty())
+        tell(check.message);
+    if (!check.ok())
+        return;
+    if (ComboBox3->currentIndex() == 1 && ComboBox1->currentIndex() != 0)
+        ComboBox1->setCurrentIndex(1);
+    if (Button10->text() != QLatin1String("Check the settings")) {
+        ShowCheckSettingsHint();
+        return;
+    }
+    const QString folder = m_services.settings ? m_services.settings->setup.playlistFolder : QString();
+    showMessageArea(PlaylistSettingsPreview(job(), playlistCheckReportPath(folder)),
+                    QStringLiteral("Close check the settings"));
+}
+
+void TForm15::Button11Click()
+{
+    EnablePlaylistControls(false);
+    const QString folder = m_services.settings ? m_services.settings->setup.playlistFolder : QString();
+    if (!platform::isFolderSet(folder)) {
+        tell(foundation::UserMessage::alert(QStringLiteral("16209")));
+        return;
+    }
+    if (!RadioButton2->isChecked() && !RadioButton3->isChecked() && !RadioButton4->isChecked()
+        && !RadioButton5->isChecked())
+        return;
+    ListBox1->clear();
+    const QString chosen = m_services.chooseFile ? m_services.chooseFile(folder) : QString();
+    if (chosen.isEmpty())
+        return;
+    if (MergeTargetPlaylist.isEmpty())
+        MergeTargetPlaylist = Edit2->text().trimmed();
+    MergeSourcePlaylist = chosen;
+    const QFileInfo source(chosen);
+    const QFileInfo target(MergeTargetPlaylist);
+    SelectedPlaylistFolder = source.absolutePath();
+    Edit2->setText(source.fileName() + QStringLiteral(" append to ") + target.fileName());
+    // Merging a playlist into itself would double it; the pair must share a folder.
+    const bool samePlaylist = QDir::cleanPath(source.absoluteFilePath()) == QDir::cleanPath(target.absoluteFilePath());
+    const bool sameFolder = QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(target.absolutePath());
+    if (samePlaylist || !sameFolder || !target.isAbsolute()) {
+        Edit2->setText(QStringLiteral("?"));
+        clearMergePair();
+        Button11->setEnabled(false);
+        tell(foundation::UserMessage::alert(QStringLiteral("16210"), chosen));
+    }
+}
+
 void TForm15::BitBtn1Click()
 {
-    // Nothing the window runs stops midway; the button ends the window.
-    if (m_running)
+    ShowCheckSettingsHint();
+    raise();
+    // While a function runs the button reads "Cancel": it only turns back.
+    if (BitBtn1->text() == QLatin1String("Cancel")) {
+        BitBtn1->setText(QStringLiteral("Exit"));
         return;
+    }
     hide();
     if (m_services.clearBusy)
         m_services.clearBusy();

@@ -54,6 +54,9 @@ public:
     void UpdateMemoryCheckHint();
     void RadioButton1Click();
     void RadioButton4Change();
+    void RadioButton2Change();
+    void RadioButton3Change();
+    void RadioButton5Change();
     void Edit2Click();
     void Edit2MouseLeave();
     void Button4Click();
@@ -73,7 +76,12 @@ public:
     void Edit5Change();
     void Edit5EditingDone();
     void Button2Click();
+    void Button10Click();
+    void Button11Click();
+    void Memo1Click();
     void BitBtn1Click();
+    // Closes the message area: the preview or the check's report.
+    void ShowCheckSettingsHint();
 
     // Whether a control carries the red mark of a refused input.
     static bool markedRed(const QWidget* control);
@@ -123,10 +131,15 @@ public:
     QChar DirectoryPickerTarget;
     // 0 until the memory lists are filled, else the memories they offer.
     int PlaylistMemoryListSize = 0;
+    // The playlist that receives the entries of "Append a playlist", and the
+    // playlist appended to it (full paths; empty: not chosen).
+    QString MergeTargetPlaylist;
+    QString MergeSourcePlaylist;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setUpFunction(PlaylistFunction function);
@@ -140,9 +153,13 @@ private:
     void markRed(QWidget* control, bool red = true);
     bool tell(const foundation::UserMessage& message);
     bool driveSelectionShown() const;
+    // Lays the message area over the "Directory / File" group and fills it.
+    void showMessageArea(const QStringList& lines, const QString& caption);
+    void clearMergePair();
 
     Form15Services m_services;
-    bool m_running = false;
+    // Whether "New SubDir" was shown before the message area covered it.
+    bool m_newSubDirShown = false;
 };
 
 } // namespace brenkolt::playlist::ui

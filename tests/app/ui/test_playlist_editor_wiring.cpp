@@ -1,15 +1,19 @@
 // "Create/edit playlist" in the program: the menu opens it set up for a new
 // playlist, a typed name and "Execute" write the playlist from the
 // configuration's bank folder, the memory lists follow Setup's keyboard type,
-// and the window's button ends it and the busy guard.
+// the window's button ends it and the busy guard, and a playlist of the
+// configuration is checked, changed and emptied.
 
 #include "app/ui/tform1.h"
 #include "foundation/last_config.h"
 #include "playlist/ui/tform15.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +61,45 @@ TEST_F(PlaylistEditorWiring, TheMenuOpensItForANewPlaylistAndExecuteWritesIt)
     editor().BitBtn1Click();
     EXPECT_FALSE(editor().isVisible());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(PlaylistEditorWiring, APlaylistIsCheckedChangedAndEmptied)
+{
+    home.write(QStringLiteral("Usb1/PlayList/Gig.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                       "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n"
+                                                       "Gone\tI:/ws/Bank/Jazz/Gone.RGT\tOFF\tOFF\n");
+    const QString gig = home.path() + QStringLiteral("Usb1/PlayList/Gig.tsv");
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+
+    editor().RadioButton3->setChecked(true);
+    editor().Edit2->setText(gig);
+    editor().Button2Click();
+    const QByteArray report = home.read(QStringLiteral("Usb1/PlayList/PlayListCheck.txt"));
+    EXPECT_TRUE(report.contains("Gone, I:/ws/Bank/Jazz/Gone.RGT\r\n -Error: Bank=")) << report.constData();
+    EXPECT_TRUE(report.endsWith("Total entries: 2    Errors: 1\r\n")) << report.constData();
+    EXPECT_TRUE(editor().Memo1->isVisible());
+    EXPECT_EQ(editor().Button10->text(), QStringLiteral("Close log file."));
+
+    editor().RadioButton2->setChecked(true);
+    EXPECT_FALSE(editor().Memo1->isVisible());
+    editor().Edit2->setText(gig);
+    editor().Edit4->setText(QStringLiteral("K:/*"));
+    editor().CheckBox1->setChecked(true);
+    messages.clear();
+    editor().Button2Click();
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nAbba\tK:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+
+    editor().RadioButton5->setChecked(true);
+    editor().Edit2->setText(gig);
+    messages.clear();
+    editor().Button2Click();
+    EXPECT_FALSE(QFileInfo::exists(gig));
+    EXPECT_EQ(editor().Edit2->text(), QStringLiteral("?"));
+    EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowAlert"), QStringLiteral("ShowAlert")}));
+    EXPECT_EQ(messages.texts().value(1).trimmed(), QStringLiteral("1 entries were deleted."));
 }
 
 TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)

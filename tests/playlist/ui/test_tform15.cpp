@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -122,9 +123,10 @@ TEST_F(Form15Test, EachFunctionSetsUpItsControls)
     form.RadioButton1Click();
     EXPECT_EQ(state(form.ComboBox1), QStringLiteral("on OFF"));
     EXPECT_EQ(state(form.ComboBox2), QStringLiteral("on I"));
-    // The functions whose engines come later cannot be ticked.
-    for (QRadioButton* later : {form.RadioButton2, form.RadioButton3, form.RadioButton5, form.RadioButton6})
-        EXPECT_FALSE(later->isEnabled());
+    // The script playlist's engine comes later; it cannot be ticked.
+    for (QRadioButton* built : {form.RadioButton2, form.RadioButton3, form.RadioButton5})
+        EXPECT_TRUE(built->isEnabled());
+    EXPECT_FALSE(form.RadioButton6->isEnabled());
 }
 
 TEST_F(Form15Test, MemoryListsFollowSetupsDriveSelection)
@@ -330,6 +332,126 @@ TEST_F(Form15Test, ExecuteMarksRefusedSettingsRedAndRunsTheFunction)
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
     EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("exit"));
     EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+TEST_F(Form15Test, CheckTheSettingsOpensAndClosesThePreview)
+{
+    form.Button10Click();
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16208")});
+    EXPECT_FALSE(form.Memo1->isVisibleTo(&form));
+
+    f.sink.messages.clear();
+    form.RadioButton5->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    form.Edit3->setText(QStringLiteral("*:/Bank/Pop/"));
+    form.Button10Click();
+    EXPECT_TRUE(f.sink.messages.empty());
+    EXPECT_EQ(form.Button10->text(), QStringLiteral("Close check the settings"));
+    ASSERT_TRUE(form.Memo1->isVisibleTo(&form));
+    EXPECT_EQ(form.Memo1->toPlainText().split(QLatin1Char('\n')).mid(2, 6),
+              (QStringList{"Delete entries of a playlist.", "----------------------------",
+                           "Delete entries if have the following parameters true.", " ",
+                           "Digital Workstation directory: ", "*:/Bank/Pop/"}));
+    form.Button10Click();
+    EXPECT_EQ(form.Button10->text(), QStringLiteral("Check the settings"));
+    EXPECT_FALSE(form.Memo1->isVisibleTo(&form));
+
+    // The change function's new sub-folder comes back after the preview.
+    form.RadioButton2->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    ASSERT_TRUE(form.Edit5->isVisibleTo(&form));
+    form.Button10Click();
+    EXPECT_FALSE(form.Edit5->isVisibleTo(&form));
+    form.Memo1Click();
+    EXPECT_FALSE(form.Memo1->isVisibleTo(&form));
+    EXPECT_TRUE(form.Edit5->isVisibleTo(&form));
+}
+
+TEST_F(Form15Test, TheCheckShowsItsReportUntilClosed)
+{
+    f.write(QStringLiteral("Playlist/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                 "Gone\tE:/Bank/Rock/Gone.RGT\tOFF\tOFF\n");
+    form.RadioButton3->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    form.Button2Click();
+    ASSERT_TRUE(form.Memo1->isVisibleTo(&form));
+    EXPECT_EQ(form.Button10->text(), QStringLiteral("Close log file."));
+    const QStringList shown = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.value(3), QStringLiteral("Protocol file: ") + f.path(QStringLiteral("Playlist/PlayListCheck.txt")));
+    EXPECT_EQ(shown.last(), QStringLiteral("Total entries: 1    Errors: 1"));
+    EXPECT_TRUE(f.read(QStringLiteral("Playlist/PlayListCheck.txt")).endsWith("Total entries: 1    Errors: 1\r\n"));
+    form.Button10Click();
+    EXPECT_FALSE(form.Memo1->isVisibleTo(&form));
+    EXPECT_EQ(form.Button10->text(), QStringLiteral("Check the settings"));
+}
+
+TEST_F(Form15Test, DeletingEveryEntryResetsThePlaylistField)
+{
+    f.write(QStringLiteral("Playlist/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                 "A\tE:/Bank/Pop/A.RGT\tOFF\tOFF\n");
+    form.RadioButton5->setChecked(true);
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/Live.tsv")));
+    form.Button2Click();
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Live.tsv")));
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("?"));
+    EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("%%% entries were deleted.")}));
+}
+
+TEST_F(Form15Test, AppendAPlaylistTakesAnotherPlaylistOfTheSameFolder)
+{
+    for (const char* name : {"Playlist/A.tsv", "Playlist/B.tsv", "Other/C.tsv"})
+        f.write(QLatin1String(name), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nx\tI:/B/x.RGT\tOFF\tOFF\n");
+    struct Case {
+        const char* pick;
+        const char* field;
+        bool stands;
+    };
+    const QList<Case> cases = {
+        {"Playlist/A.tsv", "?", false},
+        {"Other/C.tsv", "?", false},
+        {"Playlist/B.tsv", "B.tsv append to A.tsv", true},
+    };
+    for (const Case& c : cases) {
+        form.RadioButton1->setChecked(true);
+        form.RadioButton4->setChecked(true);
+        fileAnswer = f.path(QStringLiteral("Playlist/A.tsv"));
+        form.Button4Click();
+        ASSERT_TRUE(form.Button11->isEnabled()) << c.pick;
+        f.sink.messages.clear();
+        fileAnswer = f.path(QLatin1String(c.pick));
+        form.Button11Click();
+        EXPECT_EQ(form.Edit2->text(), QLatin1String(c.field)) << c.pick;
+        EXPECT_EQ(form.Button11->isEnabled(), c.stands) << c.pick;
+        EXPECT_EQ(f.sink.keys(), c.stands ? QStringList() : QStringList{QStringLiteral("16210")}) << c.pick;
+        EXPECT_EQ(form.MergeTargetPlaylist, c.stands ? f.path(QStringLiteral("Playlist/A.tsv")) : QString());
+        EXPECT_EQ(form.MergeSourcePlaylist, c.stands ? fileAnswer : QString());
+    }
+
+    // The pair then merges on "Execute".
+    f.sink.answers = {false};
+    form.Button2Click();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nx\tI:/B/x.RGT\tOFF\tOFF\nx\tI:/B/x.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("?"));
+    EXPECT_TRUE(form.MergeTargetPlaylist.isEmpty());
+
+    f.settings.setup.playlistFolder = QStringLiteral(">>");
+    f.sink.messages.clear();
+    form.Button11Click();
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16209")});
+}
+
+TEST_F(Form15Test, CancelOnlyTurnsBackWhileAFunctionRuns)
+{
+    form.show();
+    form.BitBtn1->setText(QStringLiteral("Cancel"));
+    form.BitBtn1Click();
+    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("Exit"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(busyCleared, 0);
+    form.BitBtn1Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(busyCleared, 1);
 }
 
 TEST_F(Form15Test, TheCloseBoxEndsTheWindowThroughItsButton)
