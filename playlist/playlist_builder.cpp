@@ -10,6 +10,7 @@
 #include "platform/paths/whole_file.h"
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_run_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -215,6 +216,9 @@ PlaylistBuilder::PlaylistBuilder(PlaylistContext context, MemorySongTypes& songT
 
 bool PlaylistBuilder::tell(const foundation::UserMessage& message)
 {
+    // Only one message window is open at a time: the working note would
+    // swallow the report.
+    closeWorkingNote();
     return playlist::tell(m_context.messages, message);
 }
 
@@ -330,19 +334,31 @@ void PlaylistBuilder::report(const QString& path, int count)
 
 PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
 {
+    // The working note of an existing playlist never outlives the run.
+    struct NoteEnd {
+        PlaylistBuilder& builder;
+        ~NoteEnd() { builder.closeWorkingNote(); }
+    } noteEnd{*this};
     const QString path = job.playlist;
-    if (job.function == PlaylistFunction::Append && job.mergePicked())
-        return merge(job);
     const bool exists = QFileInfo::exists(path);
-    if (job.function == PlaylistFunction::Create) {
-        if (exists) {
-            tell(foundation::UserMessage::note(QStringLiteral("16201"), path));
-            return {};
-        }
-        return create(job, path);
+    prepareRun(path, exists);
+    if (job.function == PlaylistFunction::Create && exists) {
+        tell(foundation::UserMessage::note(QStringLiteral("16201"), path));
+        return {};
     }
-    if (job.function == PlaylistFunction::Append && exists)
+    removeWorkFile(m_context);
+    if (job.function == PlaylistFunction::Append && job.mergePicked()) {
+        letPendingEventsRun();
+        return merge(job);
+    }
+    if (job.function == PlaylistFunction::Create)
+        return create(job, path);
+    if (job.function == PlaylistFunction::Append && exists) {
+        letPendingEventsRun();
         return appendBanks(job, path);
+    }
+    if (job.function == PlaylistFunction::ScriptPlaylist)
+        return scriptPlaylist(job, path, exists);
     return {};
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -208,7 +209,7 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Button2 = make<QPushButton>(this, "Button2", 385, 588, 100, 28, QStringLiteral("Execute"));
 
     // The functions whose engines are not built stay out of reach.
-    for (QRadioButton* unbuilt : {RadioButton2, RadioButton5, RadioButton3, RadioButton6})
+    for (QRadioButton* unbuilt : {RadioButton2, RadioButton5, RadioButton3})
         unbuilt->setEnabled(false);
     Button10->setEnabled(false);
     Button11->setEnabled(false);
@@ -217,6 +218,11 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioButton4Change();
+    });
+    connect(RadioButton6, &QRadioButton::clicked, this, &TForm15::RadioButton6Click);
+    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on)
+            RadioButton6Change();
     });
     connect(Edit2, &QLineEdit::editingFinished, this, &TForm15::Edit2MouseLeave);
     connect(Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
@@ -430,6 +436,17 @@ void TForm15::RadioButton4Change()
     setUpFunction(PlaylistFunction::Append);
 }
 
+void TForm15::RadioButton6Click()
+{
+    setUpFunction(PlaylistFunction::ScriptPlaylist);
+}
+
+void TForm15::RadioButton6Change()
+{
+    // The script folder is no source for the other functions.
+    Edit1->setText(m_services.settings ? m_services.settings->setup.bankFolder : QString());
+}
+
 PlaylistFunction TForm15::tickedFunction() const
 {
     if (RadioButton4->isChecked())
@@ -564,7 +581,8 @@ void TForm15::Button3Click()
     }
     if (!m_services.chooseFolder)
         return;
-    const QString chosen = m_services.chooseFolder(bankFolder);
+    const QString start = RadioButton6->isChecked() ? m_services.programDir + QStringLiteral("YMS/Bank") : bankFolder;
+    const QString chosen = m_services.chooseFolder(start);
     if (chosen.isEmpty())
         return;
     Edit1->setText(chosen);
@@ -785,7 +803,8 @@ PlaylistJob TForm15::job() const
     j.playlist = Edit2->text().trimmed();
     j.directoryFilter = Edit3->text().trimmed();
     j.newBase = Edit4->text().trimmed();
-    j.newSubDir = Edit5->text().trimmed();
+    // A hidden sub-folder is one left from another function.
+    j.newSubDir = Edit5->isHidden() ? QString() : Edit5->text().trimmed();
     j.deleteMissing = CheckBox1->isChecked();
     j.settingTests = CheckBox2->isChecked();
     j.sortByTitle = CheckBox4->isChecked();
@@ -829,6 +848,9 @@ void TForm15::Button2Click()
     BitBtn1->setEnabled(true);
     Button10->setEnabled(false);
     Button2->setEnabled(false);
+    const bool scripts = j.function == PlaylistFunction::ScriptPlaylist;
+    if (scripts)
+        showBusyMemo();
     BitBtn1->setText(QStringLiteral("Cancel"));
     setCursor(Qt::WaitCursor);
     m_running = true;
@@ -836,11 +858,13 @@ void TForm15::Button2Click()
     m_running = false;
     if (BitBtn1->text() == QLatin1String("Cancel"))
         BitBtn1->setText(QStringLiteral("exit"));
-    Memo1->clear();
-    Memo1->hide();
+    hideBusyMemo();
+    letPendingEventsRun();
     BitBtn1->setEnabled(true);
     Button2->setEnabled(true);
     unsetCursor();
+    if (scripts)
+        SpinEdit1->hide();
     if (outcome.mergeDone) {
         Edit2->setText(QStringLiteral("?"));
         Button11->setEnabled(false);
@@ -850,12 +874,63 @@ void TForm15::Button2Click()
 
 void TForm15::BitBtn1Click()
 {
-    // Nothing the window runs stops midway; the button ends the window.
-    if (m_running)
+    // While a function runs the button is its Cancel; only the script
+    // playlist stops midway.
+    if (m_running) {
+        if (m_services.builder)
+            m_services.builder->requestCancel();
         return;
+    }
     hide();
     if (m_services.clearBusy)
         m_services.clearBusy();
+}
+
+void TForm15::showBusyMemo()
+{
+    const quint32 back = m_services.settings ? m_services.settings->colours.ColorInfoBackgr : 0x00E6E6;
+    // Colour settings hold 0x00BBGGRR.
+    const QColor colour(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF));
+    Memo1->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    Memo1->setPlainText(QStringLiteral("\n   Please wait until all banks have been read in and"
+                                       "\n\n   the associated entries have been checked. With a"
+                                       "\n\n   larger number of files, it may take a little longer."
+                                       "\n\n   The content of a playlist is limited to a maximum"
+                                       "\n\n   of 2500 entries depending on the keyboard."));
+    Memo1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+    Memo1->show();
+    Memo1->raise();
+    SpinEdit1->show();
+}
+
+void TForm15::hideBusyMemo()
+{
+    Memo1->clear();
+    Memo1->setGeometry(368, 46, 50, 28);
+    Memo1->hide();
+}
+
+void TForm15::showWorkingNote(const foundation::UserMessage& message)
+{
+    if (m_services.workingNote)
+        m_services.workingNote(message, true);
+}
+
+void TForm15::closeWorkingNote()
+{
+    if (m_services.workingNote)
+        m_services.workingNote({}, false);
+}
+
+void TForm15::letPendingEventsRun()
+{
+    if (m_services.processPendingEvents)
+        m_services.processPendingEvents();
+}
+
+void TForm15::showScriptPlaylistCount(int count)
+{
+    SpinEdit1->setValue(count);
 }
 
 } // namespace brenkolt::playlist::ui

@@ -40,10 +40,14 @@ struct Form15Services {
     std::function<QString(const QString& startFolder)> chooseFile;
     // The busy guard the menu set when it opened the window.
     std::function<void()> clearBusy;
+    // Opens (true) or closes (false) the note that stays while work goes on.
+    std::function<void(const foundation::UserMessage&, bool show)> workingNote;
+    // The program's one way of letting pending events run.
+    std::function<void()> processPendingEvents;
 };
 
 // Builds and edits playlist files.
-class TForm15 : public QWidget {
+class TForm15 : public QWidget, public PlaylistRunView {
     Q_OBJECT
 public:
     explicit TForm15(QWidget* parent = nullptr);
@@ -54,6 +58,8 @@ public:
     void UpdateMemoryCheckHint();
     void RadioButton1Click();
     void RadioButton4Change();
+    void RadioButton6Click();
+    void RadioButton6Change();
     void Edit2Click();
     void Edit2MouseLeave();
     void Button4Click();
@@ -74,6 +80,11 @@ public:
     void Edit5EditingDone();
     void Button2Click();
     void BitBtn1Click();
+
+    void showWorkingNote(const foundation::UserMessage& message) override;
+    void closeWorkingNote() override;
+    void letPendingEventsRun() override;
+    void showScriptPlaylistCount(int count) override;
 
     // Whether a control carries the red mark of a refused input.
     static bool markedRed(const QWidget* control);
@@ -140,6 +151,8 @@ private:
     void markRed(QWidget* control, bool red = true);
     bool tell(const foundation::UserMessage& message);
     bool driveSelectionShown() const;
+    void showBusyMemo();
+    void hideBusyMemo();
 
     Form15Services m_services;
     bool m_running = false;

@@ -123,7 +123,7 @@ TEST_F(Form15Test, EachFunctionSetsUpItsControls)
     EXPECT_EQ(state(form.ComboBox1), QStringLiteral("on OFF"));
     EXPECT_EQ(state(form.ComboBox2), QStringLiteral("on I"));
     // The functions whose engines come later cannot be ticked.
-    for (QRadioButton* later : {form.RadioButton2, form.RadioButton3, form.RadioButton5, form.RadioButton6})
+    for (QRadioButton* later : {form.RadioButton2, form.RadioButton3, form.RadioButton5})
         EXPECT_FALSE(later->isEnabled());
 }
 
