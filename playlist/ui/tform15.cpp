@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -157,11 +158,14 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
                  QStringLiteral("Filter: Basic bank directory of the digital workstation"));
     Edit3 = make<QLineEdit>(GroupBox2, "Edit3", 8, 88, 200, 24, kAll);
     Edit3->setReadOnly(true);
-    make<QLabel>(GroupBox2, "Label2", 212, 92, 60, 18, QStringLiteral("Drive"));
+    Label2 = make<QLabel>(GroupBox2, "Label2", 212, 92, 60, 18, QStringLiteral("Drive"));
+    Label2->hide();
     ComboBox4 = make<QComboBox>(GroupBox2, "ComboBox4", 274, 88, 44, 24);
     Button7 = make<QPushButton>(GroupBox2, "Button7", 322, 88, 40, 24, QStringLiteral("All"));
     Button5 = make<QPushButton>(GroupBox2, "Button5", 366, 88, 106, 24, QStringLiteral("Playlist entries"));
     CheckBox3 = make<QCheckBox>(GroupBox2, "CheckBox3", 8, 116, 200, 20, QStringLiteral("Playlist / Directory"));
+    Label16 = make<QLabel>(GroupBox2, "Label16", 212, 118, 120, 18, QStringLiteral("USB Bank dir."));
+    Label16->hide();
     make<QLabel>(GroupBox2, "Label7", 8, 138, 380, 18,
                  QStringLiteral("New basic bank directory of the digital workstation"));
     Edit4 = make<QLineEdit>(GroupBox2, "Edit4", 8, 156, 278, 24, kAll);
@@ -228,7 +232,13 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm15::Button3Click);
     connect(Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm15::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm15::Button6Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TForm15::CheckBox3Change);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm15::CheckBox2Change);
+    // A line edit has no click signals of its own.
+    Edit2->installEventFilter(this);
+    Edit5->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm15::ListBox1Click);
     connect(Button7, &QPushButton::clicked, this, &TForm15::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm15::Button8Click);
@@ -262,7 +272,17 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Edit5->hide();
     Label13->hide();
     CheckBox3->setChecked(false);
+    CheckBox3Change();
     RadioButton1Click();
+}
+
+bool TForm15::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit2 && event->type() == QEvent::MouseButtonPress && Edit2->isEnabled())
+        Edit2Click();
+    else if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
+        Edit5DblClick();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm15::tell(const foundation::UserMessage& message)
@@ -478,6 +498,7 @@ void TForm15::FormActivate()
     }
     selectText(ComboBox3, kOff);
     PlaylistMemoryListSize = wanted;
+    Label2->setVisible(wanted == 10);
     if (RadioButton1->isChecked())
         RadioButton1Click();
 }
@@ -636,6 +657,69 @@ void TForm15::CollectPlaylistNames(const QString& Path)
         }
     }
     ListBox1->addItems(folders);
+}
+
+void TForm15::Button5Click()
+{
+    if (CheckBox3->isChecked()) {
+        if (!Edit2->text().toUpper().contains(QLatin1String(".TSV"))) {
+            tell(foundation::UserMessage::alert(QStringLiteral("16217")));
+            return;
+        }
+        if (ListBox1->count() == 0)
+            CollectPlaylistNames(Edit2->text().trimmed());
+        ListBox1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+        ListBox1->show();
+        ListBox1->raise();
+        DirectoryPickerTarget = QLatin1Char('F');
+        return;
+    }
+    if (!m_services.chooseFolder)
+        return;
+    const QString start = m_services.settings ? m_services.settings->WorkstationBankDir : QString();
+    const QString chosen = m_services.chooseFolder(start);
+    if (chosen.isEmpty())
+        return;
+    // The folder as the keyboard names it: a drive letter the stick's folder
+    // names itself, else the filter's own ("E" while it stands at "*"), and
+    // the part below the mount root.
+    QString letter;
+    QString rest;
+    if (chosen.size() > 1 && chosen.at(1) == QLatin1Char(':')) {
+        letter = chosen.left(1).toUpper();
+        rest = chosen.mid(2);
+    } else {
+        letter = ComboBox4->currentText();
+        rest = platform::pathWithoutDrive(chosen);
+        if (rest.isEmpty())
+            rest = chosen;
+    }
+    if (ComboBox4->findText(letter) <= 0)
+        letter = QStringLiteral("E");
+    selectText(ComboBox4, letter);
+    // The entries' folders end with "/"; so must the filter to match them.
+    Edit3->setText(slashForm(letter + QLatin1Char(':') + rest + QLatin1Char('/')));
+}
+
+void TForm15::CheckBox3Change()
+{
+    const bool fromPlaylist = CheckBox3->isChecked();
+    const QString caption = fromPlaylist ? QStringLiteral("Playlist entries") : QStringLiteral("USB directory");
+    Button5->setText(caption);
+    Button6->setText(caption);
+    Label16->setVisible(!fromPlaylist);
+}
+
+void TForm15::CheckBox2Change()
+{
+    markRed(Edit2, false);
+    if (RadioButton2->isChecked())
+        markRed(Edit1, false);
+}
+
+void TForm15::Edit5DblClick()
+{
+    Edit5->clear();
 }
 
 void TForm15::Button6Click()

@@ -65,7 +65,11 @@ public:
     void Button4Click();
     void Button3Click();
     void Button9Click();
+    void Button5Click();
     void Button6Click();
+    void CheckBox3Change();
+    void CheckBox2Change();
+    void Edit5DblClick();
     void ListBox1Click();
     // Fills the folder list with every entry folder of the playlist and its
     // base folder, each once.
@@ -101,6 +105,8 @@ public:
     QLineEdit* Edit4 = nullptr;
     QLineEdit* Edit5 = nullptr;
     QLabel* Label13 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label16 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -138,6 +144,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setUpFunction(PlaylistFunction function);
