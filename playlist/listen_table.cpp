@@ -215,6 +215,12 @@ bool ListenTable::writeRow(TableWriter& table, const ListenRow& row)
     return table.post();
 }
 
+void ListenTable::releaseTable()
+{
+    m_table->close();
+    m_built = false;
+}
+
 bool ListenTable::BuildListenTable(const QString& Name)
 {
     emit captionChanged(QLatin1Char('"') + Name + QLatin1Char('"'));

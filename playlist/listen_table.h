@@ -80,6 +80,8 @@ public:
     // clears it.
     bool PlaylistEditorLoading() const { return m_editorLoading; }
     void setPlaylistEditorLoading(bool on) { m_editorLoading = on; }
+    // Closes a table the editor built for itself; the next build opens it anew.
+    void releaseTable();
 
     // Called before each line so that the window stays responsive; the window
     // sets it, tests and benchmarks leave it empty.

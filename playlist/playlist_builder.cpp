@@ -12,6 +12,7 @@
 #include "playlist/playlist_change.h"
 #include "playlist/playlist_check.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_run_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +218,9 @@ PlaylistBuilder::PlaylistBuilder(PlaylistContext context, MemorySongTypes& songT
 
 bool PlaylistBuilder::tell(const foundation::UserMessage& message)
 {
+    // Only one message window is open at a time: the working note would
+    // swallow the report.
+    closeWorkingNote();
     return playlist::tell(m_context.messages, message);
 }
 
@@ -332,19 +336,34 @@ void PlaylistBuilder::report(const QString& path, int count)
 
 PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
 {
+    // The working note of an existing playlist never outlives the run.
+    struct NoteEnd {
+        PlaylistBuilder& builder;
+        ~NoteEnd() { builder.closeWorkingNote(); }
+    } noteEnd{*this};
     const QString path = job.playlist;
-    if (job.function == PlaylistFunction::Append && job.mergePicked())
-        return merge(job);
     const bool exists = QFileInfo::exists(path);
-    if (job.function == PlaylistFunction::Create) {
-        if (exists) {
-            tell(foundation::UserMessage::note(QStringLiteral("16201"), path));
-            return {};
-        }
-        return create(job, path);
+    prepareRun(path, exists);
+    if (job.function == PlaylistFunction::Create && exists) {
+        tell(foundation::UserMessage::note(QStringLiteral("16201"), path));
+        return {};
     }
-    if (job.function == PlaylistFunction::Append && exists)
+    removeWorkFile(m_context);
+    if (job.function == PlaylistFunction::Append && job.mergePicked()) {
+        letPendingEventsRun();
+        return merge(job);
+    }
+    if (job.function == PlaylistFunction::Create)
+        return create(job, path);
+    if (job.function == PlaylistFunction::Append && exists) {
+        letPendingEventsRun();
         return appendBanks(job, path);
+    }
+    // Change, delete and check report through the message service directly;
+    // the working note would swallow their reports.
+    if (job.function == PlaylistFunction::Check || job.function == PlaylistFunction::Delete
+        || job.function == PlaylistFunction::Change)
+        closeWorkingNote();
     if (exists && job.function == PlaylistFunction::Check) {
         PlaylistRunOutcome outcome;
         outcome.checkReport = CheckPlaylist(m_context, m_songTypes, job, path).lines;
@@ -358,6 +377,8 @@ PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
     }
     if (exists && job.function == PlaylistFunction::Change)
         return ChangePlaylistEntries(m_context, *this, job, path).entries;
+    if (job.function == PlaylistFunction::ScriptPlaylist)
+        return scriptPlaylist(job, path, exists);
     return {};
 }
 

@@ -5,14 +5,22 @@
 // window copies its choices into a PlaylistJob and runs it here.
 
 #include "playlist/playlist_context.h"
+#include "playlist/playlist_run_view.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
 namespace brenkolt::playlist {
 
+class ListenTable;
 class MemorySongTypes;
 
 // The functions of "Create/edit playlist", numbered as their settings tests.
@@ -94,10 +102,25 @@ struct PlaylistRunOutcome {
     QStringList checkReport;      // the check's lines for the window; empty when nothing is shown
 };
 
+// What the builder reaches besides the playlist files: the playlist table it
+// reads an existing playlist into, the song index regsi.dbf (null while the
+// song tables are closed) and the window that shows the run. Any may be left
+// out; the run then does without it.
+struct PlaylistRunLinks {
+    ListenTable* listen = nullptr;
+    std::function<platform::dbf::Table*()> bankIndex;
+    PlaylistRunView* view = nullptr;
+};
+
 // Runs the functions of the window that build from bank folders.
 class PlaylistBuilder {
 public:
     PlaylistBuilder(PlaylistContext context, MemorySongTypes& songTypes);
+
+    void setRunLinks(PlaylistRunLinks links) { m_links = std::move(links); }
+    // The window's Cancel: the script playlist stops after the script in work.
+    void requestCancel() { m_cancelRequested = true; }
+    bool cancelRequested() const { return m_cancelRequested; }
 
     // The shared steps and the function of job: create, append (banks or the
     // merge pair). Notes, alerts and the merge question go to the context's
@@ -114,7 +137,16 @@ public:
     // The banks of a source: one bank file, or every *.rgt below a folder.
     static QStringList bankList(const QString& source);
 
+    // Adds to playlist one line per bank that owns a script of the job's
+    // source folder and is not in the playlist table yet; entries counts the
+    // lines the playlist holds already. Returns the entries after the walk.
+    int CollectScriptBanks(const PlaylistJob& job, QByteArray& playlist, int entries);
+
 private:
+    void prepareRun(const QString& path, bool exists);
+    PlaylistRunOutcome scriptPlaylist(const PlaylistJob& job, const QString& path, bool exists);
+    void closeWorkingNote();
+    void letPendingEventsRun();
     PlaylistRunOutcome create(const PlaylistJob& job, const QString& path);
     PlaylistRunOutcome appendBanks(const PlaylistJob& job, const QString& path);
     PlaylistRunOutcome merge(const PlaylistJob& job);
@@ -124,6 +156,8 @@ private:
 
     PlaylistContext m_context;
     MemorySongTypes& m_songTypes;
+    PlaylistRunLinks m_links;
+    bool m_cancelRequested = false;
 };
 
 } // namespace brenkolt::playlist

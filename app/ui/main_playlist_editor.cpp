@@ -2,19 +2,23 @@
 
 #include "app/ui/main_playlist_editor.h"
 
+#include "app/session.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
+#include "songdb/song_database.h"
 
 #include <QComboBox>
 
 namespace brenkolt::app::ui {
 
-void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder)
+void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder,
+                        std::function<void()> processPendingEvents)
 {
     playlist::ui::TForm15* editor = windows.Form15;
     if (!editor)
@@ -38,7 +42,17 @@ void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, pla
         if (main)
             main->ActiveFunctionName.clear();
     };
+    services.workingNote = [&context, editor](const foundation::UserMessage& message, bool show) {
+        context.messages.ShowPersistentNote(editor, show ? context.messages.messageText(message) : QStringLiteral("Close"),
+                                            context.settings.colours.ColorInfoBackgr, foundation::kColourBlack, show);
+    };
+    services.processPendingEvents = std::move(processPendingEvents);
     editor->setServices(std::move(services));
+    // The builder reads an existing playlist into the session's playlist
+    // table and finds the banks of the scripts in regsi.dbf.
+    app::Session& session = windows.session();
+    songdb::SongDatabase& songs = session.songDatabase();
+    builder.setRunLinks({&session.listenTable(), [&songs] { return songs.Dbf2(); }, editor});
 }
 
 } // namespace brenkolt::app::ui

@@ -3,6 +3,8 @@
 // playlist builder over the session's playlist state, the message service,
 // Setup's drive selection, the pickers and the menu's busy guard.
 
+#include <functional>
+
 namespace brenkolt::foundation {
 class AppContext;
 }
@@ -14,6 +16,8 @@ namespace brenkolt::app::ui {
 
 class WindowSet;
 
-void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder);
+// processPendingEvents is the program's one way of letting pending events run.
+void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder,
+                        std::function<void()> processPendingEvents = {});
 
 } // namespace brenkolt::app::ui

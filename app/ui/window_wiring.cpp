@@ -235,7 +235,11 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         };
     }
     m_playlistBuilder = std::make_unique<playlist::PlaylistBuilder>(builderContext, windows.session().songTypes());
-    wirePlaylistEditor(context, windows, *m_playlistBuilder);
+    // The performance host is made later on; the editor reaches it when it runs.
+    wirePlaylistEditor(context, windows, *m_playlistBuilder, [this] {
+        if (m_performance && m_performance->performHost)
+            m_performance->performHost->ProcessPendingEvents();
+    });
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);

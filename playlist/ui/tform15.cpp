@@ -11,8 +11,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -161,11 +161,14 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
                  QStringLiteral("Filter: Basic bank directory of the digital workstation"));
     Edit3 = make<QLineEdit>(GroupBox2, "Edit3", 8, 88, 200, 24, kAll);
     Edit3->setReadOnly(true);
-    make<QLabel>(GroupBox2, "Label2", 212, 92, 60, 18, QStringLiteral("Drive"));
+    Label2 = make<QLabel>(GroupBox2, "Label2", 212, 92, 60, 18, QStringLiteral("Drive"));
+    Label2->hide();
     ComboBox4 = make<QComboBox>(GroupBox2, "ComboBox4", 274, 88, 44, 24);
     Button7 = make<QPushButton>(GroupBox2, "Button7", 322, 88, 40, 24, QStringLiteral("All"));
     Button5 = make<QPushButton>(GroupBox2, "Button5", 366, 88, 106, 24, QStringLiteral("Playlist entries"));
     CheckBox3 = make<QCheckBox>(GroupBox2, "CheckBox3", 8, 116, 200, 20, QStringLiteral("Playlist / Directory"));
+    Label16 = make<QLabel>(GroupBox2, "Label16", 212, 118, 120, 18, QStringLiteral("USB Bank dir."));
+    Label16->hide();
     make<QLabel>(GroupBox2, "Label7", 8, 138, 380, 18,
                  QStringLiteral("New basic bank directory of the digital workstation"));
     Edit4 = make<QLineEdit>(GroupBox2, "Edit4", 8, 156, 278, 24, kAll);
@@ -212,8 +215,6 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Button10 = make<QPushButton>(this, "Button10", 190, 588, 140, 28, QStringLiteral("Check the settings"));
     Button2 = make<QPushButton>(this, "Button2", 385, 588, 100, 28, QStringLiteral("Execute"));
 
-    // The script playlist's engine is not built; it stays out of reach.
-    RadioButton6->setEnabled(false);
     Button11->setEnabled(false);
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm15::RadioButton1Click);
@@ -233,11 +234,22 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
         if (on)
             RadioButton5Change();
     });
+    connect(RadioButton6, &QRadioButton::clicked, this, &TForm15::RadioButton6Click);
+    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on)
+            RadioButton6Change();
+    });
     connect(Edit2, &QLineEdit::editingFinished, this, &TForm15::Edit2MouseLeave);
     connect(Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm15::Button3Click);
     connect(Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm15::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm15::Button6Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TForm15::CheckBox3Change);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm15::CheckBox2Change);
+    // A line edit has no click signals of its own.
+    Edit2->installEventFilter(this);
+    Edit5->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm15::ListBox1Click);
     connect(Button7, &QPushButton::clicked, this, &TForm15::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm15::Button8Click);
@@ -274,7 +286,19 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Edit5->hide();
     Label13->hide();
     CheckBox3->setChecked(false);
+    CheckBox3Change();
     RadioButton1Click();
+}
+
+bool TForm15::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit2 && event->type() == QEvent::MouseButtonPress && Edit2->isEnabled())
+        Edit2Click();
+    else if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
+        Edit5DblClick();
+    else if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress)
+        Memo1Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm15::tell(const foundation::UserMessage& message)
@@ -472,6 +496,17 @@ void TForm15::RadioButton5Change()
     setUpFunction(PlaylistFunction::Delete);
 }
 
+void TForm15::RadioButton6Click()
+{
+    setUpFunction(PlaylistFunction::ScriptPlaylist);
+}
+
+void TForm15::RadioButton6Change()
+{
+    // The script folder is no source for the other functions.
+    Edit1->setText(m_services.settings ? m_services.settings->setup.bankFolder : QString());
+}
+
 PlaylistFunction TForm15::tickedFunction() const
 {
     if (RadioButton4->isChecked())
@@ -503,6 +538,7 @@ void TForm15::FormActivate()
     }
     selectText(ComboBox3, kOff);
     PlaylistMemoryListSize = wanted;
+    Label2->setVisible(wanted == 10);
     if (RadioButton1->isChecked())
         RadioButton1Click();
 }
@@ -609,7 +645,8 @@ void TForm15::Button3Click()
     }
     if (!m_services.chooseFolder)
         return;
-    const QString chosen = m_services.chooseFolder(bankFolder);
+    const QString start = RadioButton6->isChecked() ? m_services.programDir + QStringLiteral("YMS/Bank") : bankFolder;
+    const QString chosen = m_services.chooseFolder(start);
     if (chosen.isEmpty())
         return;
     Edit1->setText(chosen);
@@ -663,6 +700,69 @@ void TForm15::CollectPlaylistNames(const QString& Path)
         }
     }
     ListBox1->addItems(folders);
+}
+
+void TForm15::Button5Click()
+{
+    if (CheckBox3->isChecked()) {
+        if (!Edit2->text().toUpper().contains(QLatin1String(".TSV"))) {
+            tell(foundation::UserMessage::alert(QStringLiteral("16217")));
+            return;
+        }
+        if (ListBox1->count() == 0)
+            CollectPlaylistNames(Edit2->text().trimmed());
+        ListBox1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+        ListBox1->show();
+        ListBox1->raise();
+        DirectoryPickerTarget = QLatin1Char('F');
+        return;
+    }
+    if (!m_services.chooseFolder)
+        return;
+    const QString start = m_services.settings ? m_services.settings->WorkstationBankDir : QString();
+    const QString chosen = m_services.chooseFolder(start);
+    if (chosen.isEmpty())
+        return;
+    // The folder as the keyboard names it: a drive letter the stick's folder
+    // names itself, else the filter's own ("E" while it stands at "*"), and
+    // the part below the mount root.
+    QString letter;
+    QString rest;
+    if (chosen.size() > 1 && chosen.at(1) == QLatin1Char(':')) {
+        letter = chosen.left(1).toUpper();
+        rest = chosen.mid(2);
+    } else {
+        letter = ComboBox4->currentText();
+        rest = platform::pathWithoutDrive(chosen);
+        if (rest.isEmpty())
+            rest = chosen;
+    }
+    if (ComboBox4->findText(letter) <= 0)
+        letter = QStringLiteral("E");
+    selectText(ComboBox4, letter);
+    // The entries' folders end with "/"; so must the filter to match them.
+    Edit3->setText(slashForm(letter + QLatin1Char(':') + rest + QLatin1Char('/')));
+}
+
+void TForm15::CheckBox3Change()
+{
+    const bool fromPlaylist = CheckBox3->isChecked();
+    const QString caption = fromPlaylist ? QStringLiteral("Playlist entries") : QStringLiteral("USB directory");
+    Button5->setText(caption);
+    Button6->setText(caption);
+    Label16->setVisible(!fromPlaylist);
+}
+
+void TForm15::CheckBox2Change()
+{
+    markRed(Edit2, false);
+    if (RadioButton2->isChecked())
+        markRed(Edit1, false);
+}
+
+void TForm15::Edit5DblClick()
+{
+    Edit5->clear();
 }
 
 void TForm15::Button6Click()
@@ -830,7 +930,8 @@ PlaylistJob TForm15::job() const
     j.playlist = Edit2->text().trimmed();
     j.directoryFilter = Edit3->text().trimmed();
     j.newBase = Edit4->text().trimmed();
-    j.newSubDir = Edit5->text().trimmed();
+    // A hidden sub-folder is one left from another function.
+    j.newSubDir = Edit5->isHidden() ? QString() : Edit5->text().trimmed();
     j.deleteMissing = CheckBox1->isChecked();
     j.settingTests = CheckBox2->isChecked();
     j.sortByTitle = CheckBox4->isChecked();
@@ -880,11 +981,16 @@ void TForm15::Button2Click()
     BitBtn1->setEnabled(true);
     Button10->setEnabled(false);
     Button2->setEnabled(false);
+    const bool scripts = j.function == PlaylistFunction::ScriptPlaylist;
+    if (scripts)
+        showBusyMemo();
     BitBtn1->setText(QStringLiteral("Cancel"));
     setCursor(Qt::WaitCursor);
     const PlaylistRunOutcome outcome = m_services.builder->RunPlaylistFunction(j);
     if (BitBtn1->text() == QLatin1String("Cancel"))
         BitBtn1->setText(QStringLiteral("exit"));
+    hideBusyMemo();
+    letPendingEventsRun();
     // The check's report stays in view until the player closes it.
     if (!outcome.checkReport.isEmpty())
         showMessageArea(outcome.checkReport, QStringLiteral("Close log file."));
@@ -896,6 +1002,8 @@ void TForm15::Button2Click()
     ListBox1->clear();
     if (outcome.playlistRemoved)
         Edit2->setText(QStringLiteral("?"));
+    if (scripts)
+        SpinEdit1->hide();
     if (outcome.mergeDone) {
         clearMergePair();
         Edit2->setText(QStringLiteral("?"));
@@ -935,13 +1043,6 @@ void TForm15::ShowCheckSettingsHint()
 void TForm15::Memo1Click()
 {
     ShowCheckSettingsHint();
-}
-
-bool TForm15::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress)
-        Memo1Click();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm15::Button10Click()
@@ -1003,6 +1104,10 @@ void TForm15::Button11Click()
 
 void TForm15::BitBtn1Click()
 {
+    // Only the script playlist watches the request; it lets events run, so
+    // this click can reach it in the middle of its walk.
+    if (m_services.builder)
+        m_services.builder->requestCancel();
     ShowCheckSettingsHint();
     raise();
     // While a function runs the button reads "Cancel": it only turns back.
@@ -1013,6 +1118,53 @@ void TForm15::BitBtn1Click()
     hide();
     if (m_services.clearBusy)
         m_services.clearBusy();
+}
+
+void TForm15::showBusyMemo()
+{
+    const quint32 back = m_services.settings ? m_services.settings->colours.ColorInfoBackgr : 0x00E6E6;
+    // Colour settings hold 0x00BBGGRR.
+    const QColor colour(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF));
+    Memo1->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    Memo1->setPlainText(QStringLiteral("\n   Please wait until all banks have been read in and"
+                                       "\n\n   the associated entries have been checked. With a"
+                                       "\n\n   larger number of files, it may take a little longer."
+                                       "\n\n   The content of a playlist is limited to a maximum"
+                                       "\n\n   of 2500 entries depending on the keyboard."));
+    Memo1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
+    Memo1->show();
+    Memo1->raise();
+    SpinEdit1->show();
+}
+
+void TForm15::hideBusyMemo()
+{
+    Memo1->clear();
+    Memo1->setGeometry(368, 46, 50, 28);
+    Memo1->hide();
+}
+
+void TForm15::showWorkingNote(const foundation::UserMessage& message)
+{
+    if (m_services.workingNote)
+        m_services.workingNote(message, true);
+}
+
+void TForm15::closeWorkingNote()
+{
+    if (m_services.workingNote)
+        m_services.workingNote({}, false);
+}
+
+void TForm15::letPendingEventsRun()
+{
+    if (m_services.processPendingEvents)
+        m_services.processPendingEvents();
+}
+
+void TForm15::showScriptPlaylistCount(int count)
+{
+    SpinEdit1->setValue(count);
 }
 
 } // namespace brenkolt::playlist::ui

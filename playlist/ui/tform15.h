@@ -40,10 +40,14 @@ struct Form15Services {
     std::function<QString(const QString& startFolder)> chooseFile;
     // The busy guard the menu set when it opened the window.
     std::function<void()> clearBusy;
+    // Opens (true) or closes (false) the note that stays while work goes on.
+    std::function<void(const foundation::UserMessage&, bool show)> workingNote;
+    // The program's one way of letting pending events run.
+    std::function<void()> processPendingEvents;
 };
 
 // Builds and edits playlist files.
-class TForm15 : public QWidget {
+class TForm15 : public QWidget, public PlaylistRunView {
     Q_OBJECT
 public:
     explicit TForm15(QWidget* parent = nullptr);
@@ -57,12 +61,18 @@ public:
     void RadioButton2Change();
     void RadioButton3Change();
     void RadioButton5Change();
+    void RadioButton6Click();
+    void RadioButton6Change();
     void Edit2Click();
     void Edit2MouseLeave();
     void Button4Click();
     void Button3Click();
     void Button9Click();
+    void Button5Click();
     void Button6Click();
+    void CheckBox3Change();
+    void CheckBox2Change();
+    void Edit5DblClick();
     void ListBox1Click();
     // Fills the folder list with every entry folder of the playlist and its
     // base folder, each once.
@@ -83,6 +93,11 @@ public:
     // Closes the message area: the preview or the check's report.
     void ShowCheckSettingsHint();
 
+    void showWorkingNote(const foundation::UserMessage& message) override;
+    void closeWorkingNote() override;
+    void letPendingEventsRun() override;
+    void showScriptPlaylistCount(int count) override;
+
     // Whether a control carries the red mark of a refused input.
     static bool markedRed(const QWidget* control);
 
@@ -98,6 +113,8 @@ public:
     QLineEdit* Edit4 = nullptr;
     QLineEdit* Edit5 = nullptr;
     QLabel* Label13 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label16 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -156,6 +173,8 @@ private:
     // Lays the message area over the "Directory / File" group and fills it.
     void showMessageArea(const QStringList& lines, const QString& caption);
     void clearMergePair();
+    void showBusyMemo();
+    void hideBusyMemo();
 
     Form15Services m_services;
     // Whether "New SubDir" was shown before the message area covered it.

@@ -6,6 +6,7 @@
 
 #include "app/ui/tform1.h"
 #include "foundation/last_config.h"
+#include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
@@ -90,7 +91,8 @@ TEST_F(PlaylistEditorWiring, APlaylistIsCheckedChangedAndEmptied)
     editor().Button2Click();
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")),
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nAbba\tK:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
-    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+    // The working note stands while the playlist is read, then the report.
+    EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowPersistentNote"), QStringLiteral("ShowNote")}));
 
     editor().RadioButton5->setChecked(true);
     editor().Edit2->setText(gig);
@@ -98,8 +100,9 @@ TEST_F(PlaylistEditorWiring, APlaylistIsCheckedChangedAndEmptied)
     editor().Button2Click();
     EXPECT_FALSE(QFileInfo::exists(gig));
     EXPECT_EQ(editor().Edit2->text(), QStringLiteral("?"));
-    EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowAlert"), QStringLiteral("ShowAlert")}));
-    EXPECT_EQ(messages.texts().value(1).trimmed(), QStringLiteral("1 entries were deleted."));
+    EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowPersistentNote"), QStringLiteral("ShowAlert"),
+                                                QStringLiteral("ShowAlert")}));
+    EXPECT_EQ(messages.texts().value(2).trimmed(), QStringLiteral("1 entries were deleted."));
 }
 
 TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)
@@ -118,6 +121,47 @@ TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)
     ASSERT_TRUE(editor().isVisible());
     EXPECT_EQ(editor().ComboBox3->count(), 12);
     EXPECT_EQ(editor().ComboBox3->itemText(11), QStringLiteral("10"));
+}
+
+TEST_F(PlaylistEditorWiring, TheScriptPlaylistTakesTheBanksOfTheProgramsScripts)
+{
+    for (const char* script : {"YMS/Bank/A/Abba.S917.yms", "YMS/Bank/Q/Queen.S917.yms", "YMS/Bank/X/Nobody.yms"})
+        home.write(QLatin1String(script), "1: F0 F7\n");
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().RadioButton6->isEnabled());
+    editor().RadioButton6->setChecked(true);
+    editor().RadioButton6Click();
+    EXPECT_EQ(editor().Edit1->text(), home.path() + QStringLiteral("YMS/Bank"));
+    editor().Edit2->setText(QStringLiteral("Scripts"));
+    editor().Edit2MouseLeave();
+    messages.clear();
+    editor().Button2Click();
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Scripts.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+              "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n"
+              "Queen\tI:/ws/Bank/Rock/Queen.S917.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+
+    // Again on the now existing playlist: read in under the working note,
+    // which is closed before the report; nothing new comes in.
+    messages.clear();
+    editor().Button2Click();
+    EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowPersistentNote"), QStringLiteral("ShowNote")}));
+    EXPECT_FALSE(messages.persistentNoteOpen());
+    EXPECT_TRUE(messages.texts().value(1).startsWith(QStringLiteral("16204")));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Scripts.tsv")).count('\n'), 3);
+    EXPECT_FALSE(session->listenTable().PlaylistEditorLoading());
+
+    // A click on Exit waiting among the pending events reaches the walk
+    // through the program's event pump and cancels it after one entry.
+    editor().Edit2->setText(QStringLiteral("Cut"));
+    editor().Edit2MouseLeave();
+    QMetaObject::invokeMethod(editor().BitBtn1, &QPushButton::click, Qt::QueuedConnection);
+    editor().Button2Click();
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Cut.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+              "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
+    EXPECT_TRUE(editor().isVisible());
 }
 
 } // namespace

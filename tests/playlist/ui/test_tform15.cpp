@@ -123,10 +123,8 @@ TEST_F(Form15Test, EachFunctionSetsUpItsControls)
     form.RadioButton1Click();
     EXPECT_EQ(state(form.ComboBox1), QStringLiteral("on OFF"));
     EXPECT_EQ(state(form.ComboBox2), QStringLiteral("on I"));
-    // The script playlist's engine comes later; it cannot be ticked.
-    for (QRadioButton* built : {form.RadioButton2, form.RadioButton3, form.RadioButton5})
-        EXPECT_TRUE(built->isEnabled());
-    EXPECT_FALSE(form.RadioButton6->isEnabled());
+    for (QRadioButton* function : {form.RadioButton2, form.RadioButton3, form.RadioButton5, form.RadioButton6})
+        EXPECT_TRUE(function->isEnabled());
 }
 
 TEST_F(Form15Test, MemoryListsFollowSetupsDriveSelection)
