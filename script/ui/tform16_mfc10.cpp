@@ -94,6 +94,7 @@ void TForm16::showMfcControls()
     Button30->setVisible(!chooser);
     Button31->setVisible(!chooser);
     Button41->setVisible(!chooser);
+    showKeypadControls();
 }
 
 void TForm16::Button41Click()
