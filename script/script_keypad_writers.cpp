@@ -129,6 +129,9 @@ void ScriptEditor::enterChordKeys()
     c.asciiToHexCaption = QStringLiteral("Add chords");
     keypad.convertAsciiReadOnly = true;
     clearConverter();
+    // A conversion done before would make every "Add chords" only empty the
+    // chord's names, as the read-only field can no longer be clicked to reset it.
+    state.AsciiConvertDone = false;
 
     keypad.chordKeyMode = true;
     c.hexKeypadVisible = false;

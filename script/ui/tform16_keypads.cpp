@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,13 +73,22 @@ protected:
         } else if (type == QEvent::MouseMove) {
             if (watched->objectName() == QLatin1String("Setting"))
                 f.SettingMouseMove();
-            else if (f.m_editor.keypad.vocalHarmonyVisible)
+            else if (f.m_editor.keypad.vocalHarmonyVisible && !onWayToList(static_cast<QMouseEvent*>(event)))
                 f.m_editor.HideVocalHarmonyList();
         }
         return false;
     }
 
 private:
+    // The gaps between "VH" and its list are free parts of the window too;
+    // crossing them on the way to the list keeps it open.
+    bool onWayToList(const QMouseEvent* event) const
+    {
+        const QPoint at = event->globalPosition().toPoint();
+        const auto globalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        return globalRect(m_form.ListBox4).united(globalRect(m_form.Button50)).contains(at);
+    }
+
     TForm16& m_form;
 };
 

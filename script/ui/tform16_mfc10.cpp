@@ -121,8 +121,8 @@ void TForm16::ComboBox2Change()
 
 void TForm16::ComboBox2Exit()
 {
-    // The section tabs are not part of the window yet; a tab under the
-    // pointer would get its click here, never as synthetic input.
+    // A section tab under the pointer gets the click that took the focus
+    // away from Qt itself; no synthetic input is needed.
     m_editor.HideMfcChooser();
 }
 

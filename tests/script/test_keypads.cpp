@@ -201,7 +201,9 @@ TEST_F(Keypads, ChordKeyModeIsEnteredOnTheSecondClickWithoutTimeMarkTables)
 
     editor.controls.chosenPass = 3;
     editor.controls.convertAscii = QStringLiteral("old");
+    editor.state.AsciiConvertDone = true; // "ASCII to HEX" was used before
     editor.enterChordKeys();
+    EXPECT_FALSE(editor.state.AsciiConvertDone);
     const ScriptControls& c = editor.controls;
     EXPECT_TRUE(editor.keypad.chordKeyMode);
     EXPECT_TRUE(editor.keypad.convertAsciiReadOnly);

@@ -7,12 +7,15 @@
 #include "script/ui/tform16.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -140,6 +143,25 @@ TEST_F(ProgramWiring, VocalHarmonyListFromTheSampleFileUntilTheLanguageSwitch)
     EXPECT_TRUE(written.contains(QLatin1String("F0 43 10 4C 04 00 00 05 02 F7"))) << qPrintable(written);
     EXPECT_TRUE(written.contains(QLatin1String("F0 43 10 4C 04 00 0C 40 F7"))) << qPrintable(written);
     EXPECT_TRUE(written.contains(QLatin1String("F0 43 10 4C 04 00 76 00 F7"))) << qPrintable(written);
+
+    // The pointer on its way from "VH" to the list keeps it open; elsewhere
+    // on the window's free parts it closes the list.
+    QWidget* content = form.findChild<QWidget*>(QStringLiteral("ScriptContent"));
+    ASSERT_NE(content, nullptr);
+    form.show();
+    QCoreApplication::processEvents();
+    const auto moveTo = [content](QPoint local) {
+        QMouseEvent move(QEvent::MouseMove, local, content->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(content, &move);
+    };
+    moveTo(form.ListBox4->mapTo(content, QPoint(2, form.ListBox4->height() + 2)));
+    EXPECT_TRUE(form.ListBox4->isVisibleTo(&form));
+    moveTo(QPoint(content->width() - 1, 1));
+    EXPECT_FALSE(form.ListBox4->isVisibleTo(&form));
+    form.Button50->click();
+    ASSERT_TRUE(form.ListBox4->isVisibleTo(&form));
+    form.hide();
 
     form.Button50->click();
     EXPECT_FALSE(form.ListBox4->isVisibleTo(&form));
