@@ -178,7 +178,9 @@ void TForm16::connectKeypads()
         setting->setMouseTracking(true);
         setting->installEventFilter(events);
     }
-    m_editor.controls.converterPanelVisible = true;
+    // "Chord Key" shows unless a window made anew finds the chord keys open.
+    if (!m_editor.keypad.chordKeyMode)
+        m_editor.controls.converterPanelVisible = true;
     showKeypadControls();
 }
 
