@@ -6,15 +6,18 @@
 #include "script/mfc10_commands.h"
 #include "script/record_settings.h"
 #include "script/script_host.h"
+#include "script/script_keypads.h"
 #include "script/script_state.h"
 #include "script/script_table.h"
 #include "script/script_view.h"
+#include "script/vocal_harmony_list.h"
 
 #include "foundation/settings.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace brenkolt::midi {
 class MidiPortSelection;
@@ -192,6 +195,23 @@ public:
     // Splits table line Index into number, body after the kind character and
     // comment, tabs removed; all empty when the line lacks the kind.
     void SplitScriptLine(int Index, QString& Number, QString& Body, QString& Comment, QChar Kind);
+
+    // The keypads, the section tabs and the chord keys.
+    // A key of the hex keypad; for a number field the value it takes, none
+    // when the typed text is no whole number.
+    std::optional<int> pressHexKey(int tab);
+    void pressSectionTab(int tab);
+    void enterChordKeys(); // "Chord Key"
+    // A note key; false when the key is to stay selected (no chord channel).
+    bool pressNoteKey(const NoteKey& key);
+    void leaveChordKeys(); // "Exit" of the note row
+    KeypadControls keypad;
+
+    // The vocal-harmony list.
+    void toggleVocalHarmonyList(const QString& languageCode); // "VH" / "Close VH"
+    void writeVocalHarmonyItem(int index);
+    void clearVocalHarmonyList(); // the language switch
+    VocalHarmonyList vocalHarmony;
 
 private:
     void stopWindow();

@@ -716,7 +716,8 @@ void MainDisplayHost::nextPlaylistSong()
 void MainDisplayHost::SendYmsScriptFile(const QString&, const QString&)
 {
     // The player of script files belongs to the recorder's part of the
-    // program, which is not built yet: the number keys send nothing.
+    // program, which is not built yet: the number keys and "Clear Eff." (a
+    // full path with no sub-folder) send nothing.
 }
 
 QString MainDisplayHost::numberPadFileName() const

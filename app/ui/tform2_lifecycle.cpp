@@ -409,7 +409,7 @@ void TForm2::ToggleBox3Change()
     const bool runningInGerman = ToggleBox3->text() == QLatin1String(kEnglishCaption);
     switchLanguageMarkers(m_context.programDir, runningInGerman);
     if (m_windows.Form16)
-        m_windows.Form16->ListBox4->clear();
+        m_windows.Form16->emptyVocalHarmonyList();
     const QString caption = QLatin1String(runningInGerman ? kGermanCaption : kEnglishCaption);
     ToggleBox3->setText(caption);
     m_context.settings.LanguageToggleCaption = caption;

@@ -12,6 +12,7 @@
 #include "app/ui/main_file_links.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
+#include "app/ui/main_music_finder_effects.h"
 #include "app/ui/main_perform_host.h"
 #include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_playlist_editor.h"
@@ -58,6 +59,7 @@
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "script/mfc10_commands.h"
+#include "script/vocal_harmony_list.h"
 #include "script/record_settings.h"
 #include "script/script_player_link.h"
 #include "script/ui/form17_shortcut_bar.h"
@@ -185,6 +187,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         services.mainWindow = windows.Form2;
         services.clock = &context.clock;
         services.desktop = &context.desktop;
+        services.languageCode = context.LanguageCode;
         services.text = [&context](const QString& key) { return context.text(key); };
         windows.Form16->setServices(services);
     }
@@ -372,6 +375,11 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [displayHost] { displayHost->returnToProgrammeControl(); });
     if (script::ui::TForm16* scriptWindow = windows.Form16) {
+        // The player of script files stands in for the Music Finder window's
+        // sender of effect sets.
+        m_musicFinderEffects = std::make_unique<MainMusicFinderEffects>(
+            context, scriptWindow, [displayHost](const QString& path) { displayHost->SendYmsScriptFile(path, QString()); });
+        scriptWindow->setMusicFinderEffects(m_musicFinderEffects.get());
         m_shortcutCommands = std::make_unique<ShortcutBarCommands>(ShortcutBarCommandLinks{
             *bar, *scriptWindow, *m_viewers, parts.display, otherWindows, context.messages, context.MonitorRects});
         ShortcutBarCommands* commands = m_shortcutCommands.get();
@@ -496,6 +504,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     perform::InstallCallPagesPicture(context.programDir);
     // The sample rows of the MFC10 list, never over the user's own file.
     script::InstallMfc10Sample(context.programDir);
+    // The sample rows of the vocal-harmony lists, likewise.
+    script::InstallVocalHarmonySamples(context.programDir);
 
     if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();

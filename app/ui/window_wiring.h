@@ -56,6 +56,7 @@ class ListenTablePlaylists;
 namespace brenkolt::app::ui {
 
 class BeatDisplayRelay;
+class MainMusicFinderEffects;
 class MainMidiInputHost;
 class MainPerformanceLink;
 class MainScriptMonitorLink;
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<QueuedHookWindows> m_hookWindows;
     std::unique_ptr<PerformanceParts> m_performance;
     std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
+    std::unique_ptr<MainMusicFinderEffects> m_musicFinderEffects;
 };
 
 } // namespace brenkolt::app::ui

@@ -194,6 +194,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectInserters();
     connectLoops();
     connectMfc();
+    connectKeypads();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();

@@ -42,6 +42,13 @@ namespace brenkolt::script::ui {
 
 class ScriptDialogs;
 
+// The Music Finder window's effect reset, as the script window calls it.
+class MusicFinderEffects {
+public:
+    virtual ~MusicFinderEffects() = default;
+    virtual void Button34Click() = 0;
+};
+
 // What the window talks to; the program sets it once after creating the windows.
 struct ScriptWindowServices {
     foundation::Settings* settings = nullptr;
@@ -60,6 +67,8 @@ struct ScriptWindowServices {
     ScriptBeatDisplay* beatDisplay = nullptr;
     ViewerPages* viewerPages = nullptr;
     ScriptBeatCounters* beatCounters = nullptr;
+    // The language the program runs in; it chooses the vocal-harmony list.
+    QString languageCode = QStringLiteral("EN");
     // The language text of a key, for the controls' hints; null: no hints.
     std::function<QString(const QString&)> text = {};
 };
@@ -314,6 +323,33 @@ public:
     void ComboBox2Exit();
     void Button49Click();
     void showMfcControls();
+
+    // --- Keypads, section tabs, chord keys and vocal harmony (tform16_keypads.cpp) ---
+    QTabBar* TabControl2 = nullptr;  // the natural notes of "Chord Key"
+    QTabBar* TabControl3 = nullptr;  // the sharps and flats of "Chord Key"
+    QLabel* Label17 = nullptr;       // "Select loop pass "
+    QPushButton* Button50 = nullptr; // "VH"
+    QPushButton* Button51 = nullptr; // "Clear Eff."
+    void TabControl1Change(int index);
+    void TabControl2Change(int index);
+    void TabControl3Change(int index);
+    void TabControl4Change(int index);
+    void Panel1Click();
+    void SettingMouseMove();
+    void Button50Click();
+    void Button51Click();
+    void ListBox4DblClick();
+    // The language switch empties the list and its table.
+    void emptyVocalHarmonyList();
+    // "Clear Eff." runs the Music Finder window's effect reset.
+    void setMusicFinderEffects(MusicFinderEffects* effects) { m_effects = effects; }
+    void showKeypadControls();
+
+private:
+    class KeypadEvents;
+    void connectKeypads();
+    MusicFinderEffects* m_effects = nullptr;
+    bool m_chordLayout = false;
 
 private:
     class InserterEvents;

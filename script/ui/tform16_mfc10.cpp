@@ -94,6 +94,7 @@ void TForm16::showMfcControls()
     Button30->setVisible(!chooser);
     Button31->setVisible(!chooser);
     Button41->setVisible(!chooser);
+    showKeypadControls();
 }
 
 void TForm16::Button41Click()
@@ -120,8 +121,8 @@ void TForm16::ComboBox2Change()
 
 void TForm16::ComboBox2Exit()
 {
-    // The section tabs are not part of the window yet; a tab under the
-    // pointer would get its click here, never as synthetic input.
+    // A section tab under the pointer gets the click that took the focus
+    // away from Qt itself; no synthetic input is needed.
     m_editor.HideMfcChooser();
 }
 
