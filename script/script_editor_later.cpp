@@ -6,10 +6,6 @@
 
 namespace brenkolt::script {
 
-void ScriptEditor::sortScript() {}
-
 void ScriptEditor::HideVocalHarmonyList() {}
-
-void ScriptEditor::SetChordRecordLayout(bool) {}
 
 } // namespace brenkolt::script
