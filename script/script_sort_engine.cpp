@@ -679,6 +679,9 @@ bool ScriptSortEngine::summariseChords()
     QStringList out;
     out.reserve(m_lines.size());
     const auto stopAt = [&](int i) {
+        // The notes gathered so far are no longer in the table: they go back
+        // as their summary, so that a stop loses none of them.
+        flushChordSummary(out);
         m_lines = out + m_lines.mid(i);
         return false;
     };

@@ -181,6 +181,22 @@ TEST_F(ScriptSort, UnbalancedChordsNameTheLastBalancedTime)
     EXPECT_FALSE(editor.state.TimeMarkTable.size() > 1);
 }
 
+TEST_F(ScriptSort, ANoteOffSummaryThatWouldGrowTooLongStopsTheSort)
+{
+    QStringList in{kLine0, "00001: * 5 ;2,1"};
+    for (int note = 0; note < 29; ++note)
+        in << QStringLiteral("%1: 80 %2 00").arg(note + 2, 5, 10, QLatin1Char('0')).arg(0x30 + note, 0, 16).toUpper();
+    sort(in);
+    EXPECT_EQ(sortView.shown, QStringList{"17264"});
+    // The 28 notes read before the stop stand as their summary, the last one as it was.
+    const QStringList out = table();
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_TRUE(out.at(2).startsWith(QStringLiteral("00000: 80 30 00 80 31 00"))) << qPrintable(out.at(2));
+    EXPECT_TRUE(out.at(2).contains(QStringLiteral(";Note Off C2-C#2-D2")));
+    EXPECT_TRUE(out.at(3).contains(QStringLiteral("80 4C 00")));
+    EXPECT_FALSE(editor.state.TableToolRunning);
+}
+
 TEST_F(ScriptSort, TwoBeatLinesInARowAreReportedAndNoRepetitionListIsBuilt)
 {
     sort({kLine0, "00001: * 5 ;2,1", "00002: # 100,200", "00003: # 120,200", "00004: * 9 ;3,1"});
