@@ -37,6 +37,11 @@ public:
     virtual int TimeSignatureIndex() const = 0;
     // The display's colour (0x00BBGGRR).
     virtual void setColour(quint32 /*colour*/) {}
+    virtual quint32 colour() const { return 0; }
+    // Checks mark Index (0 to 11) of BeatMarks; the checked mark, -1 when none.
+    virtual void checkBeatMark(int /*Index*/) {}
+    virtual int checkedBeatMark() const { return -1; }
+    virtual void bringToFront() {}
 };
 
 // Keeps what was done to the display: its shows (with whether it was still
@@ -94,7 +99,18 @@ public:
         }
     }
     int TimeSignatureIndex() const override { return timeSignatureIndex; }
-    void setColour(quint32 value) override { colours << value; }
+    void setColour(quint32 value) override
+    {
+        colours << value;
+        colourNow = value;
+    }
+    quint32 colour() const override { return colourNow; }
+    void checkBeatMark(int Index) override
+    {
+        checkedMark = Index;
+        checkedMarks << Index;
+    }
+    int checkedBeatMark() const override { return checkedMark; }
 
     // Nothing was done to the display since the record was last cleared.
     bool untouched() const { return shows.isEmpty() && closes == 0 && captions.isEmpty() && moves.isEmpty(); }
@@ -119,6 +135,9 @@ public:
     QStringList captions;
     QList<QPoint> moves;
     QList<quint32> colours;
+    quint32 colourNow = 0x00FFFFFF;
+    int checkedMark = -1;
+    QList<int> checkedMarks;
 };
 
 // One overlay as the logic asks for it; the label stands at LabelLeft,

@@ -127,6 +127,9 @@ public:
     void ShowPassSelection(int N, const QString& Passes, const QString& JumpPasses);
     void ReselectMarkedLine(int Index);
     void sortScript(); // "Script sort"
+    // Ends a script sort, also one stopped by an error: table shown, search
+    // field and run controls back.
+    void EndScriptSort();
     void ShowTimeMarkPosition();
     void ShowBeatPositionCaption(int Code, int Bar, int Beat);
     void ShowPassesAtTimeMark(bool First);
@@ -135,6 +138,10 @@ public:
     void HideVocalHarmonyList();
     void HideMfcChooser();
     void SetChordRecordLayout(bool On);
+    // The chord-position boxes that fit the beat size, only "1" ticked.
+    void ShowChordPositionBoxes();
+    // "Check/Sort chords"; the note keypad being open refuses it.
+    void checkChords(bool noteKeypadShown);
     void insertBeatPositionLine(); // "#X,Y Beat"
 
     // Time marks.
@@ -229,6 +236,8 @@ private:
 
     friend class ScriptRunner;
     friend class BeatDisplayControl;
+    friend class ScriptSortEngine;
+    friend class ChordCheck;
 
     foundation::Settings m_ownSettings;
     ScriptView m_nullView;

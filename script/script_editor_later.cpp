@@ -6,8 +6,5 @@
 
 namespace brenkolt::script {
 
-void ScriptEditor::sortScript() {}
-
-void ScriptEditor::SetChordRecordLayout(bool) {}
 
 } // namespace brenkolt::script

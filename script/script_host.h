@@ -49,6 +49,8 @@ public:
     virtual int beatSignatureCode() const { return 0; }
     virtual void closeBeatDisplay() {}
     virtual void showBeatDisplay(int /*left*/, int /*top*/, int /*signatureCode*/, int /*width*/) {}
+    // The PDF viewer was started for the performed song.
+    virtual bool pdfViewerStarted() const { return false; }
 };
 
 } // namespace brenkolt::script

@@ -11,8 +11,6 @@
 namespace brenkolt::script {
 
 // The player's variables, read and set in the script window's run state.
-// The few that belong to the recorder and the chord check live here until
-// those are built.
 class ScriptPlayerState : public midi::ScriptPlayerLink {
 public:
     explicit ScriptPlayerState(ScriptState& state) : m_state(state) {}
@@ -38,22 +36,19 @@ public:
     bool BeatPositionCapture() const override { return m_state.BeatPositionCapture; }
     qint32 BeatDisplayWheelOffset() const override { return m_state.BeatDisplayWheelOffset; }
     void setBeatDisplayWheelOffset(qint32 offset) override { m_state.BeatDisplayWheelOffset = offset; }
-    QString BeatButtonState() const override { return m_buttonState; }
-    void setBeatButtonState(const QString& state) override { m_buttonState = state; }
-    bool BeatButtonWaiting() const override { return m_buttonWaiting; }
-    void setCancelWait(bool on) override { m_cancelWait = on; }
+    QString BeatButtonState() const override { return m_state.BeatButtonState; }
+    void setBeatButtonState(const QString& state) override { m_state.BeatButtonState = state; }
+    bool BeatButtonWaiting() const override { return m_state.BeatButtonWaiting; }
+    void setCancelWait(bool on) override { m_state.CancelWait = on; }
 
     void setBeatDisplayHalf(bool on) { m_half = on; }
-    void setBeatButtonWaiting(bool on) { m_buttonWaiting = on; }
-    bool CancelWait() const { return m_cancelWait; }
+    void setBeatButtonWaiting(bool on) { m_state.BeatButtonWaiting = on; }
+    bool CancelWait() const { return m_state.CancelWait; }
 
 private:
     ScriptState& m_state;
     bool m_timeLineResetRequest = false;
     bool m_half = false;
-    QString m_buttonState;
-    bool m_buttonWaiting = false;
-    bool m_cancelWait = false;
 };
 
 // The MIDI clock's counters as the player sets them.

@@ -220,6 +220,10 @@ struct ScriptControls {
     bool editorHintsShown = true;        // Script window: hints of the table, fields and keypad shown
     // The beat-position list is repainted while it shows.
     bool beatListRepaintRunning = false;
+    // Script window: the chord-position boxes "1" to "6", the beats a chord may change on
+    std::array<bool, 6> chordBeatAllowed{true, false, false, false, false, false};
+    int chordBeatBoxes = 3;         // Script window: how many of the chord-position boxes show
+    bool replaceTextVisible = true; // Script window: "Replace text" shown
 };
 
 // The script's run state, shared with the MIDI clock handling, and the
@@ -315,6 +319,19 @@ struct ScriptState {
 
     bool MidiOutputAvailable = false;
     bool ModelSupportsPartChange = false;
+
+    // The script sort and the chord check.
+    bool ScriptSorted = false;
+    // A sort or chord check runs; a second one is refused meanwhile, as the
+    // walks let events through.
+    bool TableToolRunning = false;
+    // The chord check's wait for a click on the beat display: "*" waiting,
+    // "," a mark was clicked (or the check refused).
+    QString BeatButtonState = QStringLiteral("*");
+    bool BeatButtonWaiting = false;
+    // Set when the beat display is asked to close or "Record chords" is unticked.
+    bool CancelWait = false;
+    bool ScriptHasScorePositions = false;
 };
 
 } // namespace brenkolt::script

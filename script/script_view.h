@@ -48,6 +48,8 @@ public:
     virtual void scrollTableLineDown() {}
 
     virtual void showMessage(const foundation::UserMessage& /*message*/) {}
+    // A message over the main window, for errors that outlast the script window's work.
+    virtual void showMainWindowMessage(const foundation::UserMessage& message) { showMessage(message); }
     // A question; owner is the main window when mainWindowOwner is set.
     virtual bool ask(const foundation::UserMessage& /*message*/, bool /*mainWindowOwner*/ = false) { return false; }
     // Empty when cancelled. The filter is the form of kScriptFileFilter.

@@ -1,6 +1,7 @@
 // The script window's neighbours as the main window provides them.
 
 #include "app/ui/main_script_host.h"
+#include "foundation/performance_link.h"
 
 #include "foundation/startup_services.h"
 #include "app/ui/main_display_host.h"
@@ -84,6 +85,11 @@ void MainScriptHost::clearMidiStartReceived()
 {
     if (m_performance && m_performance->displayHost)
         m_performance->displayHost->clearMidiStartReceived();
+}
+
+bool MainScriptHost::pdfViewerStarted() const
+{
+    return m_flags && m_flags->PdfViewerStarted;
 }
 
 bool MainScriptHost::mouseModeOn() const

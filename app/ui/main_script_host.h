@@ -6,6 +6,7 @@
 
 namespace brenkolt::foundation {
 class SettingsFileAccess;
+struct PerformanceFlags;
 } // namespace brenkolt::foundation
 
 namespace brenkolt::midi {
@@ -51,6 +52,9 @@ public:
     void showMonitorFunctions() override;
     void activateShortcutBar() override;
     bool mouseModeOn() const override;
+    // The performance's viewer flags; until set, no PDF viewer was started.
+    void setPerformanceFlags(const foundation::PerformanceFlags* flags) { m_flags = flags; }
+    bool pdfViewerStarted() const override;
 
 private:
     WindowSet& m_windows;
@@ -58,6 +62,7 @@ private:
     foundation::SettingsFileAccess& m_settingsFile;
     PerformanceParts* m_performance = nullptr;
     midi::MidiInputGates* m_gates = nullptr;
+    const foundation::PerformanceFlags* m_flags = nullptr;
 };
 
 } // namespace brenkolt::app::ui

@@ -440,6 +440,7 @@ void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& win
         context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, *m_recorder, *m_beatRelay});
     m_inputHandlers = std::make_unique<midi::MidiInputHandlers>(*m_inputLinks);
     m_performanceLink = std::make_unique<MainPerformanceLink>();
+    m_scriptHost->setPerformanceFlags(&m_performanceLink->flags());
 
     if (TForm2* main = windows.Form2) {
         midi::ui::MainBeatControls controls;

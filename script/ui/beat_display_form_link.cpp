@@ -86,4 +86,31 @@ void BeatDisplayFormLink::setColour(quint32 colour)
     m_form.setBeatColour(colour);
 }
 
+quint32 BeatDisplayFormLink::colour() const
+{
+    const QWidget* window = m_form.window();
+    if (!window)
+        return 0;
+    const QColor c = window->palette().color(QPalette::Window);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+int BeatDisplayFormLink::checkedBeatMark() const
+{
+    // The highest checked mark, as the marks may be more than one kind of button.
+    for (int mark = 12; mark >= 1; --mark) {
+        if (const QRadioButton* button = m_form.BeatMark(mark); button && button->isChecked())
+            return mark - 1;
+    }
+    return -1;
+}
+
+void BeatDisplayFormLink::bringToFront()
+{
+    if (QWidget* window = m_form.window()) {
+        window->raise();
+        window->update();
+    }
+}
+
 } // namespace brenkolt::script::ui

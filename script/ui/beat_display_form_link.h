@@ -40,6 +40,9 @@ public:
     void CloseBeatDisplay() override;
     int TimeSignatureIndex() const override;
     void setColour(quint32 colour) override;
+    quint32 colour() const override;
+    int checkedBeatMark() const override;
+    void bringToFront() override;
 
 private:
     midi::ui::BeatDisplayForm& m_form;

@@ -146,6 +146,12 @@ public:
         if (m_form.m_services.messages)
             m_form.m_services.messages->show(&m_form, message);
     }
+    void showMainWindowMessage(const foundation::UserMessage& message) override
+    {
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(m_form.m_services.mainWindow ? m_form.m_services.mainWindow : &m_form,
+                                             message);
+    }
     bool ask(const foundation::UserMessage& message, bool mainWindowOwner) override
     {
         if (!m_form.m_services.messages)
@@ -195,6 +201,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectLoops();
     connectMfc();
     connectKeypads();
+    connectSort();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();
@@ -223,6 +230,7 @@ void TForm16::setServices(const ScriptWindowServices& services)
     runner.setDesktop(services.desktop);
     setBeatServices();
     setInserterHints();
+    setSortHints();
     if (services.text) {
         const std::pair<QWidget*, const char*> hints[] = {
             {Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
@@ -656,6 +664,7 @@ void TForm16::showControls()
     Button36->setEnabled(c.converterClearEnabled);
     Panel1->setEnabled(c.converterPanelEnabled);
     showInserterControls();
+    showChordControls();
     m_showing = false;
 }
 

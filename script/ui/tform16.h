@@ -324,6 +324,15 @@ public:
     void Button49Click();
     void showMfcControls();
 
+    // --- Script sort and chord check (tform16_sort.cpp) ---
+    QCheckBox* CheckBox17 = nullptr; // "1"
+    QCheckBox* CheckBox20 = nullptr; // "2"
+    QCheckBox* CheckBox21 = nullptr; // "3"
+    QCheckBox* CheckBox22 = nullptr; // "4"
+    QCheckBox* CheckBox23 = nullptr; // "5"
+    QCheckBox* CheckBox24 = nullptr; // "6"
+    void Button4Click(); // "Check/Sort chords "
+    void showChordControls();
     // --- Keypads, section tabs, chord keys and vocal harmony (tform16_keypads.cpp) ---
     QTabBar* TabControl2 = nullptr;  // the natural notes of "Chord Key"
     QTabBar* TabControl3 = nullptr;  // the sharps and flats of "Chord Key"
@@ -352,6 +361,8 @@ private:
     bool m_chordLayout = false;
 
 private:
+    void connectSort();
+    void setSortHints();
     class InserterEvents;
     void connectInserters();
     void setInserterHints();

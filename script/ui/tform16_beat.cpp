@@ -88,6 +88,8 @@ public:
         messages->ShowTimedNoteQuiet(owner, text, back, foundation::kColourBlack, Ms);
     }
 
+    void ShowChordPositionBoxes() override { m_form.m_editor.ShowChordPositionBoxes(); }
+
     OverlayTextWindow overlay;
 
 private:

@@ -1,0 +1,1007 @@
+// The steps of "Script sort" over a copy of the script table.
+
+#include "script/script_sort_engine.h"
+
+#include "script/beat_display_control.h"
+#include "script/script_editor.h"
+#include "script/script_lines.h"
+#include "script/script_runner.h"
+
+#include "foundation/user_message.h"
+#include "midi/midi_text.h"
+
+#include <algorithm>
+
+namespace brenkolt::script {
+
+namespace {
+
+constexpr int kMaxJumps = 20;
+constexpr int kNoCount = 9999;
+constexpr int kMaxQuietSteps = 2500;
+// The note-off summary must stay below the length a keyboard line may take.
+constexpr int kOffSummaryLimit = 255;
+
+QString cutBefore(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.left(at);
+}
+
+QString afterFirst(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.mid(at + 1);
+}
+
+// The text between the first ':' and the first ';', without its number.
+QString bodyOf(const QString& line)
+{
+    return cutBefore(afterFirst(line, QLatin1Char(':')), QLatin1Char(';'));
+}
+
+bool isHexOrX(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || c == QLatin1Char('X');
+}
+
+// A time text as the sort keys carry it: up to a stray character dropped,
+// "ERROR" when empty, zero-padded and cut to its last four characters.
+QString timeKey(QString text)
+{
+    text = text.trimmed();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (!isHexOrX(text.at(i))) {
+            text = text.mid(i + 1);
+            break;
+        }
+    }
+    if (text.isEmpty())
+        text = QStringLiteral("ERROR");
+    return (QStringLiteral("0000") + text).right(4);
+}
+
+bool isChordStack(const QString& hex, const QString& channel)
+{
+    return hex.size() > 6 && (hex.at(0) == QLatin1Char('9') || hex.at(0) == QLatin1Char('8')) && !channel.isEmpty()
+        && hex.at(1) == channel.at(0);
+}
+
+bool isStopCharacterFree(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("~*#%$-&").contains(c); });
+}
+
+// The case-insensitive order the sort keys rely on; equal lines keep their order.
+void sortStable(QStringList& lines)
+{
+    SortLines(lines);
+}
+
+// The class a key message gives a line: "3" chord key pressed, "8" released,
+// "4" and "9" the same on any channel (or a style section switched on or
+// off), empty for anything else. One validation serves all four tests, which
+// read the code as IsKeyDownLine and IsKeyUpLine do.
+QString keyClassOf(const QString& line, const QString& channel, bool& invalid, QString& code)
+{
+    code = ValidateScriptLine(line, invalid).toUpper();
+    if (invalid)
+        return {};
+    const auto kind = [&code](bool matches) -> int {
+        if (code.size() < 6 || !matches)
+            return 0;
+        const bool velocityZero = code.at(4) == QLatin1Char('0') && code.at(5) == QLatin1Char('0');
+        if (code.at(0) == QLatin1Char('9'))
+            return velocityZero ? 2 : 1;
+        return code.at(0) == QLatin1Char('8') ? 2 : 0;
+    };
+    const int chord = kind(!channel.isEmpty() && code.size() > 1 && code.at(1) == channel.at(0));
+    if (chord != 0)
+        return chord == 1 ? QStringLiteral("3") : QStringLiteral("8");
+    int any = 0;
+    if (code.startsWith(QLatin1String("F0437E00"))) {
+        const QString state = code.mid(10, 2);
+        any = state == QLatin1String("7F") ? 1 : state == QLatin1String("00") ? 2 : 0;
+    } else {
+        any = kind(true);
+    }
+    if (any != 0)
+        return any == 1 ? QStringLiteral("4") : QStringLiteral("9");
+    return {};
+}
+
+// The pass tag of a body: up to three characters from its first '-'.
+QString passTag(const QString& body)
+{
+    const qsizetype dash = body.indexOf(QLatin1Char('-'));
+    return dash < 0 ? QString() : body.mid(dash, 3).trimmed();
+}
+
+} // namespace
+
+QString TakePassMarker(QString& Text)
+{
+    if (!Text.contains(QLatin1Char('-')) || !Text.contains(QLatin1Char(':')))
+        return {};
+    QString squeezed;
+    squeezed.reserve(Text.size());
+    bool afterColon = false;
+    for (QChar c : std::as_const(Text)) {
+        if (afterColon && c == QLatin1Char(' '))
+            continue;
+        afterColon = c == QLatin1Char(':');
+        squeezed += c;
+    }
+    const qsizetype colon = squeezed.indexOf(QLatin1Char(':'));
+    const qsizetype blank = squeezed.indexOf(QLatin1Char(' '), colon);
+    const QString marker = squeezed.mid(colon + 1, blank < 0 ? -1 : blank - colon - 1);
+    // Only a word that begins with '-' names a pass; anything else stays in place.
+    if (!marker.startsWith(QLatin1Char('-'))) {
+        return {};
+    }
+    Text = squeezed.left(colon + 1) + squeezed.mid(colon + 1 + marker.size()).trimmed();
+    return marker + QLatin1Char(' ');
+}
+
+QString SpaceHexPairs(const QString& Text)
+{
+    QString out;
+    out.reserve(Text.size() + Text.size() / 2 + 1);
+    for (qsizetype i = 0; i < Text.size(); i += 2)
+        out += Text.mid(i, 2) + QLatin1Char(' ');
+    return out;
+}
+
+ScriptSortEngine::ScriptSortEngine(ScriptEditor& editor) : m_editor(editor) {}
+
+void ScriptSortEngine::step(const char* name, int maximum)
+{
+    const QString text = QString::fromLatin1(name);
+    stepNames << text;
+    m_editor.controls.searchText = text;
+    m_editor.controls.searchTextColour = kHighlightColour;
+    m_editor.view().showProgress(maximum);
+    m_editor.changed();
+}
+
+void ScriptSortEngine::progress(int index)
+{
+    if (index % 10 == 0) {
+        m_editor.view().setProgress(index);
+        m_editor.view().processEvents();
+    }
+}
+
+void ScriptSortEngine::writeBack()
+{
+    m_editor.scriptTable.setLines(m_lines);
+}
+
+bool ScriptSortEngine::stop()
+{
+    writeBack();
+    m_editor.EndScriptSort();
+    return false;
+}
+
+void ScriptSortEngine::alertOverWindow(const foundation::UserMessage& message)
+{
+    ScriptView& view = m_editor.view();
+    if (view.isWindowVisible()) {
+        writeBack();
+        view.setTableVisible(true);
+        view.showMessage(message);
+    } else {
+        view.showMainWindowMessage(message);
+    }
+}
+
+bool ScriptSortEngine::run()
+{
+    ScriptEditor& e = m_editor;
+    m_chordChannel = e.settings().ChordChannelHex;
+    m_lines = e.scriptTable.lines();
+    e.state.SearchFieldColour = e.controls.searchTextColour;
+    e.controls.loopSlotsVisible = false;
+
+    if (!gatherStackedChords())
+        return stop();
+    deleteEmptyLines();
+    step("Update numbering", int(m_lines.size()));
+    renumber();
+    if (!splitChordLines())
+        return false;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!orderingPass())
+            return stop();
+    }
+    compressPages();
+    if (!summariseChords())
+        return stop();
+    step("Delete empty time lines ", int(m_lines.size()));
+    renumber();
+    fillBarsAndCheckBeatLines();
+    if (e.state.MaxJumpNumber > e.state.JumpLineCount) {
+        step("Recalculate jumps", int(m_lines.size()));
+        recalculateJumps();
+    }
+    if (m_onCount != m_offCount) {
+        alertOverWindow(foundation::UserMessage::alert(QStringLiteral("17265"), findUnbalancedChordTime()));
+        return stop();
+    }
+
+    step("Renumber", int(m_lines.size()));
+    e.view().processEvents();
+    renumber();
+    writeBack();
+    e.view().moveCaretToTop();
+    e.view().setTableVisible(true);
+    e.controls.searchTextColour = e.state.SearchFieldColour;
+    e.controls.searchText = QStringLiteral("Search");
+    e.changed();
+    e.view().processEvents();
+    if (!m_timeLineErrors.isEmpty()) {
+        e.controls.commandLine = QStringLiteral("Error in the timeline >> ") + m_timeLineErrors
+            + QStringLiteral(" To go to error position press \"Start search\" button");
+        e.controls.searchText = cutBefore(m_timeLineErrors.trimmed(), QLatin1Char(',')).trimmed();
+        e.changed();
+        e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("17211")));
+    } else {
+        buildRepetitionList();
+    }
+    finish();
+    return true;
+}
+
+bool ScriptSortEngine::gatherStackedChords()
+{
+    step("Sort list", int(m_lines.size()));
+    QStringList gathered;
+    QList<int> places;
+    const auto flush = [&] {
+        if (gathered.isEmpty())
+            return;
+        sortStable(gathered);
+        // The gathered lines leave their places and come back as one block
+        // where the first of them stood; lines between them stay in the table.
+        for (qsizetype k = places.size() - 1; k >= 0; --k)
+            m_lines.removeAt(places.at(k));
+        const int start = places.first();
+        for (qsizetype k = 0; k < gathered.size(); ++k)
+            m_lines.insert(start + k, QStringLiteral("00000: ") + gathered.at(k));
+        gathered.clear();
+        places.clear();
+    };
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString body = afterFirst(m_lines.at(i).trimmed(), QLatin1Char(':'));
+        if (body.trimmed().isEmpty())
+            continue;
+        if (body.contains(QLatin1Char('*'))) {
+            flush();
+            continue;
+        }
+        if (!body.contains(QLatin1Char('-')))
+            continue;
+        QString rest = QLatin1Char(':') + body;
+        TakePassMarker(rest);
+        const QString hex = rest.mid(1).remove(QLatin1Char(' '));
+        if (isChordStack(hex, m_chordChannel)) {
+            gathered << body.trimmed();
+            places << i;
+        }
+    }
+    flush();
+    return true;
+}
+
+void ScriptSortEngine::deleteEmptyLines()
+{
+    step("Delete empty lines", int(m_lines.size()));
+    for (int i = 0; i < m_lines.size();) {
+        progress(i);
+        QString line = m_lines.at(i);
+        QString c = QString(line).remove(QLatin1Char('\t'));
+        const bool hasComment = c.contains(QLatin1Char(';'));
+        if (hasComment)
+            c = cutBefore(c, QLatin1Char(';')) + QLatin1Char('\t');
+        const bool control = c.contains(QLatin1Char('#')) || c.contains(QLatin1Char('$'))
+            || c.contains(QLatin1Char('*')) || c.contains(QLatin1Char('~'));
+        const bool hash = c.contains(QLatin1Char('#'));
+        const bool wait = c.contains(QLatin1Char('%'));
+        // A wait inside a control line is dropped, but only where a comment
+        // marks its end; a wait line of its own keeps it.
+        if (control && hasComment && wait && ((hash && c.contains(QLatin1Char(','))) || !hash)) {
+            const qsizetype from = line.indexOf(QLatin1Char('%'));
+            const qsizetype to = line.indexOf(QLatin1Char(';'));
+            if (from >= 0 && to > from) {
+                line.remove(from, to - from);
+                line = FormatScriptLine(line);
+                m_lines[i] = line;
+            }
+        }
+        if (line.trimmed().isEmpty()) {
+            m_lines.removeAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void ScriptSortEngine::renumber()
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString& line = m_lines.at(i);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0 || line.contains(QStringLiteral("-0000:")))
+            continue;
+        m_lines[i] = fiveDigitNumber(i) + QStringLiteral(": ") + line.mid(colon + 1).trimmed();
+    }
+}
+
+bool ScriptSortEngine::splitChordLines()
+{
+    step("Split chord line", int(m_lines.size()));
+    // The table as it stood, for a chord-channel error; the chord list is not
+    // touched, so a list not taken over survives the sort.
+    const QStringList backup = m_lines;
+    QStringList out;
+    out.reserve(m_lines.size());
+    const auto provisional = [&out] { return fiveDigitNumber(out.size()) + QLatin1Char(':'); };
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        QString l = QString(m_lines.at(i)).remove(QLatin1Char('\t'));
+        QString comment;
+        QString beep;
+        if (l.contains(QLatin1Char(';'))) {
+            comment = afterFirst(l, QLatin1Char(';'));
+            if (comment.toUpper().contains(QStringLiteral("BEEP")))
+                beep = QStringLiteral(" Beep");
+            l = cutBefore(l, QLatin1Char(';'));
+        }
+        QString number = QStringLiteral("00000");
+        QString body = l;
+        if (l.contains(QLatin1Char(':'))) {
+            number = cutBefore(l, QLatin1Char(':'));
+            body = afterFirst(l, QLatin1Char(':'));
+        }
+        if (std::any_of(body.begin(), body.end(), [](QChar c) { return QStringLiteral("*#~$%").contains(c); })) {
+            out << provisional() + FormatScriptLine(body + QLatin1Char(';') + comment);
+            continue;
+        }
+        QString whole = l;
+        QString marker;
+        if (whole.contains(QLatin1Char('-')))
+            marker = TakePassMarker(whole);
+        whole.remove(QLatin1Char(' '));
+        bool invalid = false;
+        QString v = m_editor.ValidateScriptLine(whole, invalid);
+        if (invalid) {
+            writeBack();
+            m_editor.EndScriptSort();
+            return false;
+        }
+        if (isChordStack(v, m_chordChannel)) {
+            QStringList notes;
+            while (!v.isEmpty()) {
+                while (v.size() >= 8 && v.mid(6, 2) == QLatin1String("00"))
+                    v.remove(6, 2);
+                const QString message = v.left(6);
+                if ((message.startsWith(QLatin1Char('9')) || message.startsWith(QLatin1Char('8')))
+                    && message.size() > 1 && message.at(1) == m_chordChannel.at(0)) {
+                    notes << message;
+                    v.remove(0, 6);
+                    continue;
+                }
+                m_lines = backup;
+                writeBack();
+                m_editor.view().setTableVisible(true);
+                m_editor.EndScriptSort();
+                m_editor.view().showMainWindowMessage(foundation::UserMessage::alert(
+                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number
+                    + QStringLiteral(". Please correct the wrong chord channel first.")));
+                return false;
+            }
+            sortStable(notes);
+            for (const QString& note : std::as_const(notes))
+                out << provisional() + FormatScriptLine(marker + SpaceHexPairs(note)) + QStringLiteral(" ;Key On/Off")
+                        + beep;
+            continue;
+        }
+        if (!v.contains(QLatin1Char(' ')))
+            v = SpaceHexPairs(v);
+        out << provisional() + FormatScriptLine(marker + QLatin1Char(' ') + v + QLatin1Char(';') + comment);
+    }
+    m_lines = out;
+    return true;
+}
+
+bool ScriptSortEngine::orderingPass()
+{
+    if (!keyLines())
+        return false;
+    raiseJumpPassLines();
+    dedupe();
+    m_editor.controls.nextJump = 1;
+    m_editor.state.NextJumpNumber = 1;
+    return true;
+}
+
+bool ScriptSortEngine::keyLines()
+{
+    step("Sort list", int(m_lines.size()));
+    QString t = QStringLiteral("00000");
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString& line = m_lines.at(i);
+        QString l = cutBefore(line.trimmed(), QLatin1Char(';')).trimmed();
+        for (qsizetype k = 0; k < l.size(); ++k) {
+            if (!isHexOrX(l.at(k))) {
+                if (k > 0)
+                    l = l.mid(k + 1);
+                break;
+            }
+        }
+        l = l.trimmed();
+
+        QString cls;
+        QString code;
+        const auto keyClass = [&](const QString& tested, const char* invalidClass) -> QString {
+            bool bad = false;
+            const QString found = keyClassOf(tested, m_chordChannel, bad, code);
+            return bad ? QString::fromLatin1(invalidClass) : found;
+        };
+        if (isStopCharacterFree(l)) {
+            cls = keyClass(line, "5");
+        } else {
+            if (l.contains(QLatin1Char('~')))
+                cls = QStringLiteral("0");
+            if (l.contains(QLatin1Char('%')))
+                cls = l.contains(QLatin1Char('#')) ? QStringLiteral("7") : QStringLiteral("99");
+            if (l.contains(QLatin1Char('$')) || l.contains(QLatin1Char('&')))
+                cls = QStringLiteral("21");
+            if (l.contains(QLatin1Char('-'))) {
+                QString rest = line;
+                TakePassMarker(rest);
+                cls = keyClass(rest, "1");
+            }
+        }
+        if (l.contains(QLatin1Char('*')))
+            cls = QStringLiteral("1");
+        if ((l.contains(QLatin1Char('#')) || l.contains(QLatin1Char('>')) || l.contains(QLatin1Char('<')))
+            && !l.contains(QLatin1Char('%')) && !l.contains(QLatin1Char('$')))
+            cls = QStringLiteral("6");
+        if (cls.isEmpty())
+            cls = QStringLiteral("5");
+
+        if (l.contains(QLatin1Char('~')))
+            t = QStringLiteral("0000");
+        if (l.contains(QLatin1Char('*')))
+            t = timeKey(afterFirst(l, QLatin1Char('*')));
+
+        QString n = QStringLiteral("0000");
+        // A chord note passed its validation while being classed.
+        if (cls == QLatin1String("3") || cls == QLatin1String("8")) {
+            bool ok = false;
+            const int note = code.mid(2, 2).toInt(&ok, 16);
+            n = (QStringLiteral("0000") + QString::number(ok ? note : 0)).right(4);
+        }
+        m_lines[i] = (t + cls + n).left(9) + QStringLiteral(",@") + line;
+    }
+    sortStable(m_lines);
+    return true;
+}
+
+void ScriptSortEngine::raiseJumpPassLines()
+{
+    step("Sort list", int(m_lines.size()));
+    const int count = int(m_lines.size());
+    QStringList jumps;
+    for (int i = 0; i < count; ++i) {
+        progress(i);
+        const QString& line = m_lines.at(i);
+        if (line.left(27).contains(QLatin1Char('*'))) {
+            jumps.clear();
+            for (int j = i + 1; j < count; ++j) {
+                if (j == count - 1 && j != i + 1)
+                    break;
+                const QString& walked = m_lines.at(j);
+                const QString head = walked.left(25);
+                if (head.contains(QLatin1Char('$'))) {
+                    const QString after = afterFirst(walked, QLatin1Char('$')).left(10).trimmed();
+                    if (after.contains(QLatin1Char(',')))
+                        jumps << QLatin1Char('-') + cutBefore(after, QLatin1Char(',')).trimmed();
+                }
+                if (head.contains(QLatin1Char('*')))
+                    break;
+            }
+            continue;
+        }
+        if (jumps.isEmpty())
+            continue;
+        QString p = afterFirst(line, QLatin1Char(':'));
+        p.chop(1);
+        p = p.trimmed().left(12).trimmed();
+        if (!p.contains(QLatin1Char('-')))
+            continue;
+        p = p.left(3).trimmed();
+        if (!jumps.contains(p))
+            continue;
+        const QString key = line.left(9);
+        m_lines[i] = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+    }
+    sortStable(m_lines);
+}
+
+void ScriptSortEngine::dedupe()
+{
+    step("Delete duplicate entries", int(m_lines.size()));
+    // Kept lines go to a new list: deleting in place would move the whole
+    // table once per duplicate.
+    QStringList kept;
+    kept.reserve(m_lines.size());
+    QString previous;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        QString line = m_lines.at(i);
+        const qsizetype key = line.indexOf(QStringLiteral(",@"));
+        if (key >= 0)
+            line = line.mid(key + 2).trimmed();
+        QString d = cutBefore(afterFirst(line, QLatin1Char(':')), QLatin1Char(';'));
+        if (!line.contains(QLatin1Char(':')))
+            d = cutBefore(line, QLatin1Char(';'));
+        bool wait = false;
+        if (d.contains(QLatin1Char('%')) && !d.contains(QLatin1Char('#'))) {
+            d = cutBefore(d, QLatin1Char('%'));
+            wait = true;
+        }
+        d = d.remove(QLatin1Char('\t')).trimmed();
+        const bool repeated = d == previous;
+        previous = d;
+        if (repeated && !wait)
+            continue;
+        // Of two waits in a row the later one stays.
+        if (repeated && !kept.isEmpty())
+            kept.removeLast();
+        kept << line;
+    }
+    m_lines = kept;
+}
+
+void ScriptSortEngine::compressPages()
+{
+    step("Compress pages and bar", int(m_lines.size()));
+    ScriptState& s = m_editor.state;
+    int beatLine = 0;
+    int nextLine = 0;
+    int prevLine = 0;
+    QString count;
+    bool merged = false;
+    bool beatHasPage = false;
+    for (int i = 0; i < m_lines.size();) {
+        progress(i);
+        QString line = m_lines.at(i);
+        if (line.contains(QLatin1Char('$'))) {
+            if (cutBefore(afterFirst(line, QLatin1Char('$')), QLatin1Char(';')).contains(QLatin1Char('$')))
+                ++s.JumpLineCount;
+        }
+        if (line.contains(QLatin1Char('*'))) {
+            beatLine = nextLine = prevLine = 0;
+            count.clear();
+            merged = beatHasPage = false;
+        }
+        if (line.contains(QStringLiteral(">0"))) {
+            line.replace(QStringLiteral(">0"), QStringLiteral(">1"));
+            m_lines[i] = line;
+        }
+        const QString text = cutBefore(line, QLatin1Char(';'));
+        const bool hash = text.contains(QLatin1Char('#'));
+        const bool comma = text.contains(QLatin1Char(','));
+        if ((text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<'))) && hash && comma)
+            beatHasPage = true;
+        if (comma && hash)
+            beatLine = i;
+        for (const QChar arrow : {QLatin1Char('>'), QLatin1Char('<')}) {
+            if (text.contains(arrow) && !comma) {
+                const QString after = afterFirst(text, arrow).trimmed();
+                count = after.isEmpty() ? QStringLiteral("1") : after;
+                (arrow == QLatin1Char('>') ? nextLine : prevLine) = i;
+            }
+        }
+        bool deleted = false;
+        if (beatLine != 0 && (nextLine != 0 || prevLine != 0) && !text.trimmed().isEmpty()) {
+            const QString b = bodyOf(m_lines.at(beatLine)).remove(QLatin1Char('\t')).trimmed();
+            QString h = m_lines.at(beatLine);
+            if (nextLine != 0)
+                h.replace(b, b + QStringLiteral(" > ") + count);
+            if (prevLine != 0)
+                h.replace(b, b + QStringLiteral(" < ") + count);
+            if (!merged && !beatHasPage) {
+                m_lines[beatLine] = h;
+                merged = beatHasPage = true;
+            }
+            if (beatHasPage) {
+                for (int* page : {&nextLine, &prevLine}) {
+                    if (*page == 0)
+                        continue;
+                    m_lines.removeAt(*page);
+                    if (*page < beatLine)
+                        --beatLine;
+                    *page = 0;
+                    deleted = true;
+                }
+            }
+        }
+        if (!deleted)
+            ++i;
+    }
+}
+
+void ScriptSortEngine::flushChordSummary(QStringList& lines)
+{
+    m_marker = m_marker.trimmed();
+    const auto insert = [&](int at, const QString& text, const char* label, const QString& names) {
+        const QString line = fiveDigitNumber(m_editor.ScriptLineCounter) + QLatin1Char(':')
+            + FormatScriptLine(m_marker + QLatin1Char(' ') + text) + QString::fromLatin1(label) + names
+            + (m_beep ? QStringLiteral(" Beep") : QString());
+        lines.insert(at, line);
+        ++m_editor.ScriptLineCounter;
+    };
+    if (m_firstOffLine != -1)
+        insert(m_firstOffLine, m_offText, ";Note Off ", m_offNames);
+    if (m_firstOnLine != -1)
+        insert(m_firstOnLine, m_onText, ";Note On ", m_onNames);
+    m_beep = false;
+    m_marker.clear();
+    m_editor.view().processEvents();
+    m_onText.clear();
+    m_offText.clear();
+    m_onNames.clear();
+    m_offNames.clear();
+    m_firstOnLine = m_firstOffLine = -1;
+}
+
+bool ScriptSortEngine::summariseChords()
+{
+    step("Summarize chords ", int(m_lines.size()));
+    ScriptEditor& e = m_editor;
+    m_onText.clear();
+    m_offText.clear();
+    m_firstOnLine = m_firstOffLine = -1;
+    e.ScriptLineCounter = 0;
+    m_jumps.fill(Jump{});
+    m_jumpsRead = 0;
+    int jumpOrdinal = 0;
+    // The lines that stay, with the summaries put in; a stop leaves them
+    // followed by the lines not walked yet.
+    QStringList out;
+    out.reserve(m_lines.size());
+    const auto stopAt = [&](int i) {
+        // The notes gathered so far are no longer in the table: they go back
+        // as their summary, so that a stop loses none of them.
+        flushChordSummary(out);
+        m_lines = out + m_lines.mid(i);
+        return false;
+    };
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString& line = m_lines.at(i);
+        QString s = bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed();
+        if (s.contains(QLatin1Char('$'))) {
+            const QString body = s;
+            QString rest = afterFirst(s, QLatin1Char('$'));
+            if (!rest.contains(QLatin1Char(','))) {
+                e.view().showMessage(foundation::UserMessage::alert(
+                    QStringLiteral("This jump target is incorrect: ") + body
+                    + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description )")));
+                return stopAt(i);
+            }
+            const QString j = cutBefore(rest, QLatin1Char(','));
+            rest = afterFirst(rest, QLatin1Char(','));
+            if (!rest.contains(QLatin1Char(','))) {
+                e.view().showMessage(foundation::UserMessage::alert(
+                    QStringLiteral("This jump target is incorrect: ") + body
+                    + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description)")));
+                return stopAt(i);
+            }
+            const QString t = cutBefore(rest, QLatin1Char(','));
+            rest = afterFirst(rest, QLatin1Char(','));
+            bool jumpRead = false;
+            const int number = j.trimmed().toInt(&jumpRead);
+            if (jumpRead)
+                e.state.MaxJumpNumber = qMax(e.state.MaxJumpNumber, number);
+            if (m_jumpsRead >= kMaxJumps) {
+                e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("A maximum of 20 jumps are possible.")));
+                return stopAt(i);
+            }
+            bool targetRead = false;
+            const int target = t.trimmed().toInt(&targetRead);
+            if (!targetRead) {
+                e.view().showMessage(foundation::UserMessage::alert(
+                    QStringLiteral("This jump target is incorrect: ") + QString(line).remove(QLatin1Char('\t')).trimmed()
+                    + QStringLiteral(" ( JumpNumber,Timeline,LineNumber )")));
+                return stopAt(i);
+            }
+            Jump& jump = m_jumps[m_jumpsRead++];
+            jump.number = jumpRead ? number : 0;
+            jump.ordinal = jumpOrdinal++;
+            jump.target = target;
+            jump.count = kNoCount;
+            for (const QChar arrow : {QLatin1Char('>'), QLatin1Char('<')}) {
+                if (!rest.contains(arrow))
+                    continue;
+                bool ok = false;
+                const int n = afterFirst(rest, arrow).trimmed().toInt(&ok);
+                if (ok)
+                    jump.count = arrow == QLatin1Char('>') ? n : -n;
+                break;
+            }
+        }
+
+        const QString body = bodyOf(line).remove(QLatin1Char('\t'));
+        const QString tagThis = passTag(body);
+        const QString tagNext = i + 1 < m_lines.size() ? passTag(bodyOf(m_lines.at(i + 1))) : QString();
+        QString withoutMarker = QLatin1Char(':') + body;
+        TakePassMarker(withoutMarker);
+        const QString p = withoutMarker.mid(1).remove(QLatin1Char(' '));
+        const bool noteStart = p.startsWith(QLatin1Char('9'))
+            || (p.startsWith(QLatin1Char('8')) && p.size() > 1 && !m_chordChannel.isEmpty()
+                && p.at(1) == m_chordChannel.at(0));
+        if (p.isEmpty() || !noteStart) {
+            flushChordSummary(out);
+            out << line;
+            continue;
+        }
+        QString m = cutBefore(line, QLatin1Char(';'));
+        const QString marker = TakePassMarker(m);
+        m_marker = marker;
+        if (line.toUpper().contains(QStringLiteral("BEEP")))
+            m_beep = true;
+        bool invalid = false;
+        QString v;
+        const QString kind = keyClassOf(m, m_chordChannel, invalid, v);
+        if (invalid) {
+            foundation::UserMessage alert;
+            ValidateScriptLine(m, invalid, &alert);
+            if (!alert.isEmpty())
+                e.view().showMessage(alert);
+            return stopAt(i);
+        }
+        const bool down = kind == QLatin1String("3");
+        const bool up = kind == QLatin1String("8");
+        if (down || up) {
+            bool ok = false;
+            const int note = v.mid(2, 2).toInt(&ok, 16);
+            const QString spaced = SpaceHexPairs(v);
+            const QString name = midi::NoteName(quint8(ok ? note & 0x7F : 0));
+            if (down) {
+                if (m_firstOnLine == -1)
+                    m_firstOnLine = int(out.size());
+                ++m_onCount;
+                m_onText += spaced;
+                m_onNames += (m_onNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+            } else {
+                if (m_offText.size() + spaced.size() >= kOffSummaryLimit) {
+                    stopAt(i);
+                    alertOverWindow(foundation::UserMessage::alert(QStringLiteral("17264")));
+                    return false;
+                }
+                if (m_firstOffLine == -1)
+                    m_firstOffLine = int(out.size());
+                ++m_offCount;
+                m_offText += spaced;
+                m_offNames += (m_offNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+            }
+        } else {
+            out << line;
+        }
+        if (tagThis != tagNext)
+            flushChordSummary(out);
+    }
+    flushChordSummary(out);
+    m_lines = out;
+    m_marker.clear();
+    m_beep = false;
+    return true;
+}
+
+void ScriptSortEngine::fillBarsAndCheckBeatLines()
+{
+    step("Timestamp and \"#\"", int(m_lines.size()));
+    ScriptEditor& e = m_editor;
+    bool seen = false;
+    bool previousWasBeatLine = false;
+    int prevBar = 0;
+    QString previousMark;
+    QString currentMark;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString s = bodyOf(m_lines.at(i)).remove(QLatin1Char('\t'));
+        if (s.contains(QLatin1Char('#')) && s.contains(QLatin1Char(',')))
+            seen = true;
+        if (s.contains(QLatin1Char('$')))
+            seen = true;
+        const bool beatLine = s.contains(QLatin1Char('#')) && !s.contains(QLatin1Char('%'));
+        if (s.contains(QLatin1Char('*'))) {
+            previousMark = currentMark;
+            currentMark = s.trimmed();
+            if (seen) {
+                int bar = 0;
+                int beat = 0;
+                e.DecodeTimeMark(currentMark, bar, beat);
+                const int beats = e.state.TimeMarkBeatsPerBar;
+                if (prevBar > 1 && prevBar + 1 < bar && beats > 0) {
+                    const int tCur = timeMarkNumber(currentMark).value_or(0);
+                    if (!m_fillAsked) {
+                        m_fillAsked = true;
+                        writeBack();
+                        e.view().setTableVisible(true);
+                        e.controls.searchText = currentMark;
+                        e.changed();
+                        m_fillAnswer = e.view().ask(foundation::UserMessage{QStringLiteral("17273"), currentMark, {}, {},
+                                                                              foundation::UserMessage::Kind::Question});
+                        e.view().setTableVisible(false);
+                    }
+                    if (m_fillAnswer) {
+                        // Only marks before the current one: a mark off the bar grid
+                        // must not gain a mark behind it.
+                        for (int t = timeMarkNumber(previousMark).value_or(0) + beats; t < tCur; t += beats) {
+                            int fillBar = 0;
+                            int fillBeat = 0;
+                            e.DecodeTimeMarkNumber(t, fillBar, fillBeat);
+                            m_lines.insert(i, QStringLiteral("00000: ")
+                                                  + FormatScriptLine(QStringLiteral("* ") + QString::number(t)
+                                                                     + QStringLiteral(" ;") + QString::number(fillBar - 1)
+                                                                     + QLatin1Char(',') + QString::number(fillBeat)
+                                                                     + QLatin1Char(' ') + e.controls.timeSignature.text()
+                                                                     + QStringLiteral(" TimeLine")));
+                            ++i;
+                        }
+                    }
+                }
+                prevBar = bar;
+            }
+        }
+        if (beatLine && previousWasBeatLine) {
+            e.view().setTableVisible(true);
+            e.controls.searchText = currentMark;
+            e.changed();
+            m_timeLineErrors += QStringLiteral("    ") + currentMark + QStringLiteral(" , ");
+            e.view().showMessage(foundation::UserMessage::note(QStringLiteral("17285"), currentMark));
+            e.view().setTableVisible(false);
+        }
+        previousWasBeatLine = beatLine;
+    }
+}
+
+void ScriptSortEngine::recalculateJumps()
+{
+    // Neighbour exchanges that never move an unread jump (number 0).
+    for (int pass = 0; pass < kMaxJumps; ++pass) {
+        for (int p = 0; p + 1 < int(m_jumps.size()); ++p) {
+            if (m_jumps[p].number != 0 && m_jumps[p + 1].number != 0 && m_jumps[p].number > m_jumps[p + 1].number)
+                std::swap(m_jumps[p], m_jumps[p + 1]);
+        }
+    }
+    for (int p = 0; p < int(m_jumps.size()); ++p) {
+        if (m_jumps[p].number != 0)
+            m_jumps[p].number = p + 1;
+    }
+    // The jump lines, in the order they were read; their places moved since.
+    QList<int> jumpLines;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        progress(i);
+        const QString line = m_lines.at(i);
+        const QString s = bodyOf(QString(line).remove(QLatin1Char('\t')));
+        if (s.contains(QLatin1Char('$')))
+            jumpLines << i;
+        if (s.contains(QLatin1Char('*'))) {
+            if (const std::optional<int> value = timeMarkNumber(line)) {
+                for (Jump& jump : m_jumps) {
+                    if (jump.target == *value)
+                        jump.targetLine = i;
+                }
+            }
+        }
+    }
+    for (int k = 0; k < m_jumpsRead; ++k) {
+        const Jump& jump = m_jumps[k];
+        if (jump.number == 0 || jump.ordinal >= jumpLines.size())
+            continue;
+        const int index = jumpLines.at(jump.ordinal);
+        const QString line = m_lines.at(index);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString head = colon < 0 ? QString() : line.left(colon + 1);
+        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const QString comment = semicolon < 0 ? QString() : line.mid(semicolon);
+        // A pass marker in front of the jump stays with it.
+        const QString before = cutBefore(bodyOf(line), QLatin1Char('$')).remove(QLatin1Char('\t')).trimmed();
+        QString countText;
+        if (jump.count <= 0)
+            countText = QStringLiteral(" < ") + QString::number(-jump.count);
+        else if (jump.count != kNoCount)
+            countText = QStringLiteral(" > ") + QString::number(jump.count);
+        m_lines[index] = FormatScriptLine(head + (before.isEmpty() ? QString() : before + QLatin1Char(' '))
+                                          + QStringLiteral("$ ") + QString::number(jump.number) + QLatin1Char(',')
+                                          + QString::number(jump.target) + QLatin1Char(',')
+                                          + QString::number(jump.targetLine) + countText + QStringLiteral("\t\t\t"))
+            + comment;
+    }
+}
+
+QString ScriptSortEngine::findUnbalancedChordTime()
+{
+    QString result;
+    int down = 0;
+    int up = 0;
+    for (const QString& line : std::as_const(m_lines)) {
+        const QString cut = cutBefore(line, QLatin1Char(';'));
+        if (cut.contains(QLatin1Char('*'))) {
+            if (down != up)
+                break;
+            result = QString(line.contains(QLatin1Char(':')) ? afterFirst(line, QLatin1Char(':')) : line)
+                         .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                         .simplified();
+            down = up = 0;
+        }
+        bool invalid = false;
+        if (IsKeyDownLine(cut, invalid, false, m_chordChannel))
+            ++down;
+        if (invalid)
+            break;
+        if (IsKeyUpLine(line, invalid, false, m_chordChannel))
+            ++up;
+        if (invalid)
+            break;
+    }
+    return result;
+}
+
+void ScriptSortEngine::buildRepetitionList()
+{
+    ScriptEditor& e = m_editor;
+    ScriptState& s = e.state;
+    step("Create repetition list", kMaxQuietSteps);
+    e.view().setProgress(0);
+    s.CurrentTableLine = 0;
+    s.TimeMarkCount = 0;
+    s.TimeMarkTable = {QString()};
+    s.TimeMarkPassTable = {TimeMarkPassRow{}};
+    s.ScriptEndReached = false;
+    s.NextJumpNumber = 1;
+    e.controls.nextJump = 1;
+    int steps = 0;
+    while (!s.ScriptEndReached && steps < kMaxQuietSteps) {
+        e.runner().StepScript(true);
+        ++steps;
+        progress(steps);
+    }
+    if (!s.ScriptEndReached)
+        e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("17212"), QString::number(kMaxQuietSteps)));
+    e.controls.searchTextColour = s.SearchFieldColour;
+    e.controls.searchText = QStringLiteral("Search");
+}
+
+void ScriptSortEngine::finish()
+{
+    ScriptEditor& e = m_editor;
+    if (e.settings().setup.script) {
+        for (const QString& line : e.scriptTable.lines()) {
+            if (!line.contains(QLatin1Char('#')))
+                continue;
+            if (line.contains(QLatin1Char(',')))
+                e.beat().ShowLineBeatPosition(bodyOf(line).trimmed());
+            break;
+        }
+    }
+    e.view().hideProgress();
+    e.state.ScriptModified = false;
+    e.controls.runLabelVisible = true;
+    e.state.CurrentTableLine = 0;
+    e.ShowPassSelection(0, {}, {});
+    e.runner().ResetScriptToStart();
+}
+
+} // namespace brenkolt::script
