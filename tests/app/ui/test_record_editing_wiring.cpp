@@ -139,6 +139,21 @@ TEST_F(RecordEditingWiring, APageOfASongbookIsLinkedThroughABookFileTheViewerRea
     EXPECT_EQ(regs.value("PDF"), "Beatles.bok");
 }
 
+TEST_F(RecordEditingWiring, DeletingABankMovesItAwayAndTheGridShowsTheRest)
+{
+    ASSERT_EQ(gridRows(), 3);
+    messages.answerNext(true);
+    press("Beatles.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbDelete);
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("DELETED/#Pop#Beatles.S917.RGT")));
+    EXPECT_FALSE(QFile::exists(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT")));
+    EXPECT_EQ(gridRows(), 2);
+    platform::dbf::Table& regs = *session->songDatabase().Dbf1();
+    EXPECT_FALSE(regs.Locate("BANK", "Beatles.S917.RGT"));
+    ASSERT_TRUE(regs.Locate("BANK", "Queen.S917.RGT"));
+    EXPECT_TRUE(session->songDatabase().GetBankFilePath(false).endsWith(QStringLiteral("Rock/Queen.S917.RGT")));
+}
+
 TEST_F(RecordEditingWiring, TheFnrColumnGoesToTheActionsTheProgramHandsOver)
 {
     CountingFnr fnr;
