@@ -484,7 +484,8 @@ void NavigatorActions::unlink(bool pdf)
     }
     const QString folder = pdf ? m_settings.setup.pdfFolder : m_settings.setup.docFolder;
     const QString name = link.left(at);
-    const QString file = platform::resolveCaseInsensitive(inFolder(folder, link));
+    const QString file =
+        platform::isFolderSet(folder) ? platform::resolveCaseInsensitive(inFolder(folder, link)) : QString();
     if (!file.isEmpty()) {
         if (book) {
             QFile::remove(file);
@@ -547,6 +548,11 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
     }
     if (isPlaceholder(bank, "CallPages")) {
         ui.show(UserMessage::alert(QStringLiteral("2251")));
+        return;
+    }
+    // Without a PDF folder the link would land beside the file system's root.
+    if (!platform::isFolderSet(m_settings.setup.pdfFolder)) {
+        ui.show(UserMessage::alert(QStringLiteral("Setup incomplete. Abort.")));
         return;
     }
     const QString searchFolder = m_programDir + QStringLiteral("PDF/");
@@ -623,6 +629,10 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
     }
     if (isPlaceholder(bank, "CallPages")) {
         ui.show(UserMessage::alert(QStringLiteral("2286")));
+        return;
+    }
+    if (!platform::isFolderSet(m_settings.setup.docFolder)) {
+        ui.show(UserMessage::alert(QStringLiteral("Setup incomplete. Abort.")));
         return;
     }
     const QString ext = m_settings.DocumentExtension;

@@ -7,6 +7,7 @@
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/record_edit_ui.h"
@@ -267,7 +268,9 @@ void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, c
     } else if (kind == QLatin1String("BOK")
                && pdf.compare(pdfName + QStringLiteral(".BOK"), Qt::CaseInsensitive) != 0) {
         // A book file belongs to its one song: it goes with the old name.
-        const QString book = platform::resolveCaseInsensitive(joinPath(m_settings.setup.pdfFolder, QString(), pdf));
+        const QString book = platform::isFolderSet(m_settings.setup.pdfFolder)
+                                 ? platform::resolveCaseInsensitive(joinPath(m_settings.setup.pdfFolder, QString(), pdf))
+                                 : QString();
         if (!book.isEmpty())
             QFile::remove(book);
         newPdf = notSet;

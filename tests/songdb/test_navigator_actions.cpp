@@ -301,6 +301,18 @@ TEST_F(NavigatorTest, EditOnPdfStopsOnCancelsBadAnswersAndLinksOfOtherRows)
     EXPECT_EQ(ui.keys().last(), "2250");
 }
 
+TEST_F(NavigatorTest, WithoutPdfOrDocFolderNothingIsLinked)
+{
+    open();
+    settings.setup.pdfFolder.clear();
+    settings.setup.docFolder.clear();
+    goTo("1");
+    press(nbEdit, "PDF");
+    press(nbEdit, "TXT");
+    EXPECT_EQ(ui.keys(), (Strings{"Setup incomplete. Abort.", "Setup incomplete. Abort."}));
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+}
+
 TEST_F(NavigatorTest, EditOnTextMovesTheDocumentIn)
 {
     open();
