@@ -10,6 +10,7 @@
 #include "foundation/startup_services.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/dialog_service.h"
+#include "app/ui/text_prompt.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/session_services.h"
@@ -111,12 +112,14 @@ int main(int argc, char* argv[])
     app::ui::SongDatabaseLink songDatabase;
     app::ui::SessionServices sessionServices(session);
     app::ui::QtDialogService dialogs;
+    app::ui::QtTextPrompt textPrompt;
     foundation::SettingsFileOnDisk settingsOnDisk(context, &midi);
     app::SettingsWithExtra settingsFile(settingsOnDisk, session.extraSettings(), programDir);
     app::ui::StandardBoxes prompts;
     app::ui::MainWindowServices services{settingsFile, songDatabase, sessionServices, midi, prompts};
     services.portSelection = &portSelection;
     services.dialogs = &dialogs;
+    services.textPrompt = &textPrompt;
     services.setup = &sessionServices;
 
     app::ui::WindowSet windows(context, session, services, [&windowSet, &windows, &songDatabase](QWidget* window) {

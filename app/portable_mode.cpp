@@ -219,8 +219,10 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
         if (pdfLine < lines->size()) {
             const QString pdfFolder = QString::fromUtf8(lines->at(pdfLine));
             if (env.folderIsSet(pdfFolder)
-                && QString::compare(env.driveRoot(pdfFolder), env.programDrive, Qt::CaseInsensitive) != 0)
+                && QString::compare(env.driveRoot(pdfFolder), env.programDrive, Qt::CaseInsensitive) != 0) {
                 proposal = env.programDrive;
+                outcome.previousDrive = env.driveRoot(pdfFolder);
+            }
         }
     }
 
@@ -245,11 +247,11 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
     return outcome;
 }
 
-QStringList moveBookLinks(const QString& pdfFolder, const QString& newDrive,
-                          const std::function<QString(const QString&)>& driveRoot)
+QStringList moveBookLinks(const QString& pdfFolder, const QString& previousDrive, const QString& newDrive)
 {
     QStringList problems;
-    if (pdfFolder.isEmpty() || !QFileInfo(pdfFolder).isDir())
+    if (pdfFolder.isEmpty() || !QFileInfo(pdfFolder).isDir() || previousDrive.isEmpty()
+        || previousDrive == newDrive)
         return problems;
     QStringList files;
     QDirIterator it(pdfFolder, {QStringLiteral("*.bok")}, QDir::Files | QDir::Hidden | QDir::System,
@@ -261,13 +263,15 @@ QStringList moveBookLinks(const QString& pdfFolder, const QString& newDrive,
         if (!lines || lines->isEmpty())
             continue;
         const QString line = QString::fromUtf8(lines->first());
-        if (line.contains(newDrive))
+        // " -page <n> <path>": a native path begins after the first " /", as
+        // the viewer's reader splits it.
+        const qsizetype blank = line.indexOf(QLatin1String(" /"));
+        if (blank < 0)
             continue;
-        // " -page <n> <path>": the path is the rest of the line from its first "/".
-        const qsizetype pathStart = line.indexOf(QLatin1Char('/'));
-        if (pathStart < 0)
+        const QString path = line.mid(blank + 1);
+        if (!path.startsWith(previousDrive))
             continue;
-        const QString moved = line.left(pathStart) + moveToDrive(line.mid(pathStart), newDrive, driveRoot);
+        const QString moved = line.left(blank + 1) + newDrive + path.mid(previousDrive.size());
         if (const QString problem = writeLines(file, {moved.toUtf8()}); !problem.isEmpty())
             problems << problem;
     }

@@ -28,6 +28,7 @@ struct PortableOutcome {
     bool terminate = false;    // the configuration file could not be opened
     bool driveChanged = false; // the user accepted the move
     QString newDrive;          // the drive moved to
+    QString previousDrive;     // the root the stored folders had before the move
     bool hideDriveList = false;
     bool showImportGuide = false;
 };
@@ -48,10 +49,12 @@ QString moveToDrive(const QString& path, const QString& newDrive,
 PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::StartupPrompts& prompts,
                                 bool restartMarkerExists);
 
-// After an accepted move: every *.bok below the PDF folder gets the new drive in
-// its one line, unless the line already names it. Returns one standard box text
-// (path and reason) for each link file that could not be rewritten.
-QStringList moveBookLinks(const QString& pdfFolder, const QString& newDrive,
-                          const std::function<QString(const QString&)>& driveRoot);
+// After an accepted move: every *.bok below the PDF folder whose PDF path lies
+// under previousDrive (the mount root the stored folders had before the move,
+// ending in "/") gets newDrive in its place; lines under other roots stay. The
+// previous root is given, not looked up, since its volume is usually gone by
+// now. Returns one standard box text (path and reason) for each link file
+// that could not be rewritten.
+QStringList moveBookLinks(const QString& pdfFolder, const QString& previousDrive, const QString& newDrive);
 
 } // namespace brenkolt::app

@@ -64,8 +64,8 @@ QStringList sortedScriptFolders(const QString& name)
     return {QString(first)};
 }
 
-// Renames the copy of a bank script that was sorted into a letter folder, to
-// the folder the loader looks in first for the new name. None is not an error.
+} // namespace
+
 UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName, const QString& newName)
 {
     QString from;
@@ -82,8 +82,6 @@ UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldNa
         return UserMessage::alert(QStringLiteral("2312"), targetFolder + QLatin1Char('/') + newName, from);
     return RenameCompanionFile(from, targetFolder + QLatin1Char('/') + newName);
 }
-
-} // namespace
 
 QList<int> navigatorButtonsForColumn(const QByteArray& field)
 {

@@ -53,6 +53,12 @@ QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m);
 // success or when there is nothing to rename.
 foundation::UserMessage RenameCompanionFile(const QString& Old, const QString& New);
 
+// Renames the copy of a bank script (file name oldName) that was sorted into a
+// letter folder below scriptFolder, to the folder the loader looks in first for
+// newName. None is not an error.
+foundation::UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName,
+                                           const QString& newName);
+
 // State the clicks set and other parts read (owned by the main window).
 struct SongGridState {
     QString CurrentBankName;

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
+#include "app/ui/main_record_editing.h"
 #include "app/ui/tform2.h"
 #include "app/ui/tform22.h"
 #include "app/ui/window_set.h"
@@ -129,6 +130,10 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     for (int i = 0; i < DbNavigator::kButtonCount; ++i)
         buttons[size_t(i)] = main.dbNavigator1()->button(DbNavigator::Button(i));
     m_navigator = new songdb::ui::NavigatorBinding(m_database, buttons, &main);
+    m_recordEditing = std::make_unique<MainRecordEditing>(context, main, windows, m_database, *m_gridServices,
+                                                          m_actions->state());
+    m_navigator->beforeAction = [&main](int button) { return main.DBNavigator1BeforeAction(button); };
+    m_navigator->afterAction = [&main](int button) { main.DBNavigator1Click(button); };
 
     // A click leaves no voice data of the previous memory on show.
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickStarted, &main, [&main] {

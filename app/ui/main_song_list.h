@@ -25,6 +25,7 @@ class AppContext;
 namespace brenkolt::app::ui {
 
 class MainGridServices;
+class MainRecordEditing;
 class TForm2;
 class WindowSet;
 
@@ -44,6 +45,9 @@ public:
     songdb::SongGridActions& actions() { return *m_actions; }
     MainGridServices& gridServices() { return *m_gridServices; }
     songdb::InfoPanel& infoPanel() { return *m_infoPanel; }
+    // Post, the name edit and the navigator's actions by column; the FNR
+    // column's are handed to navigatorActions().setFnrColumnActions().
+    MainRecordEditing& recordEditing() { return *m_recordEditing; }
 
     // Analyses a bank as a grid click would and shows the result on the window.
     void AnalyzeBankFile(const QString& BankFile, int Memory);
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<songdb::InfoPanel> m_infoPanel;
     std::unique_ptr<songdb::SongGridActions> m_actions;
     std::unique_ptr<songdb::ui::SongDatabaseService> m_service;
+    std::unique_ptr<MainRecordEditing> m_recordEditing;
     songdb::ui::SongFilterHandlers* m_filter = nullptr;     // owned by the window
     songdb::ui::NavigatorBinding* m_navigator = nullptr;  // owned by the window
 };

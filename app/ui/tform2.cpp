@@ -198,6 +198,13 @@ void TForm2::buildControls()
     DBNavigator1 = new DbNavigator(c);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(5, 440, 828, 25);
+    // Post and Cancel stand in the navigator's place while a name is edited.
+    BitBtn17 = make<QPushButton>(c, "BitBtn17", 5, 440, 60, 25, QStringLiteral("Post"));
+    BitBtn17->hide();
+    connect(BitBtn17, &QPushButton::clicked, this, &TForm2::BitBtn17Click);
+    Button13 = make<QPushButton>(c, "Button13", 67, 440, 60, 25, QStringLiteral("Cancel"));
+    Button13->hide();
+    connect(Button13, &QPushButton::clicked, this, &TForm2::Button13Click);
     ListBox6 = make<QListWidget>(c, "ListBox6", 5, 66, 828, 200);
     ListBox6->hide();
     ListBox4 = make<QListWidget>(c, "ListBox4", 408, 40, 216, 144);

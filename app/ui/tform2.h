@@ -50,6 +50,7 @@ struct BankAnalysis;
 
 namespace brenkolt::songdb {
 struct CellClickContext;
+struct NameEditOpening;
 }
 
 namespace brenkolt::songdb::ui {
@@ -158,6 +159,16 @@ public:
     void ListBox4MouseLeave();
     void ListBox4Click();
     void setBankTools(songdb::ui::BankTools* tools) { m_bankTools = tools; }
+
+    // --- record editing under the grid ---------------------------------------
+    // The navigator's handlers by the selected column; false ends the action.
+    bool DBNavigator1BeforeAction(int Button);
+    void DBNavigator1Click(int Button);
+    // "Post" and "Cancel" of the name edit.
+    void BitBtn17Click();
+    void Button13Click();
+    QPushButton* bitBtn17() const { return BitBtn17; }
+    QPushButton* button13() const { return Button13; }
 
     // The song database with its grid, filter, jump and navigator bindings.
     MainSongList& songList() { return *m_songList; }
@@ -406,6 +417,8 @@ private:
     QPushButton* Button20 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QComboBox* ComboBox3 = nullptr;
+    QPushButton* BitBtn17 = nullptr; // "Post" of the name edit
+    QPushButton* Button13 = nullptr; // "Cancel" of the name edit
 
     QTreeWidget* TreeView1 = nullptr;
     QPushButton* ToggleBox3 = nullptr;
@@ -444,6 +457,8 @@ private:
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     void buildControls();
+    void openNameEdit(const songdb::NameEditOpening& opening);
+    void closeNameEdit();
     void buildStageControls();
     void buildDataGroup();
     QCheckBox* dataSwitch(int index) const;
@@ -457,7 +472,7 @@ private:
     void setNavigatorHints();
     void applyColours();
     void fillConfigurationLists();
-    void runPortableMode(bool& driveChanged, QString& newDrive);
+    void runPortableMode(bool& driveChanged, QString& newDrive, QString& previousDrive);
     void centreOnRecordedMonitor();
     void firstActivationDatabase();
     void centreImportGuide();

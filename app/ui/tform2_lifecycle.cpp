@@ -116,9 +116,10 @@ void TForm2::FormCreate()
 
     bool driveChanged = false;
     QString newDrive;
+    QString previousDrive;
     PortableMode = isPortableExecutable(m_context.executablePath);
     if (PortableMode)
-        runPortableMode(driveChanged, newDrive);
+        runPortableMode(driveChanged, newDrive, previousDrive);
 
     const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
     if (!read.standardBoxText.isEmpty())
@@ -136,8 +137,7 @@ void TForm2::FormCreate()
         m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
 
     if (driveChanged) {
-        const QStringList refused = moveBookLinks(settings.setup.pdfFolder, newDrive,
-                                                  [](const QString& path) { return platform::driveRoot(path); });
+        const QStringList refused = moveBookLinks(settings.setup.pdfFolder, previousDrive, newDrive);
         if (!refused.isEmpty())
             m_services.prompts.ShowMessage(refused.join(QStringLiteral("\n\n")));
     }
@@ -261,7 +261,7 @@ void TForm2::fillConfigurationLists()
     ComboBox1->setCurrentIndex(lists.selectedIndex);
 }
 
-void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
+void TForm2::runPortableMode(bool& driveChanged, QString& newDrive, QString& previousDrive)
 {
     setWindowTitle(portableCaption(windowTitle()));
     PortableEnvironment env;
@@ -287,6 +287,7 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive)
     }
     driveChanged = outcome.driveChanged;
     newDrive = outcome.newDrive;
+    previousDrive = outcome.previousDrive;
     if (outcome.showImportGuide && m_windows.Form26)
         m_windows.Form26->show();
 }

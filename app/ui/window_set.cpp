@@ -106,7 +106,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     m_services = std::make_unique<MainWindowServices>(MainWindowServices{
         *m_settingsFile, services.songDatabase, services.performance, services.midi, services.prompts,
         services.restart, services.portSelection, services.dialogs,
-        services.setup ? services.setup : m_unwiredSetup.get()});
+        services.setup ? services.setup : m_unwiredSetup.get(), services.textPrompt});
     MainWindowServices& wired = *m_services;
 
     // Setup comes first and is the application's main form, but stays hidden;
@@ -207,6 +207,11 @@ WindowSet::~WindowSet()
 DialogService* WindowSet::dialogs() const
 {
     return m_services ? m_services->dialogs : nullptr;
+}
+
+TextPrompt* WindowSet::textPrompt() const
+{
+    return m_services ? m_services->textPrompt : nullptr;
 }
 
 } // namespace brenkolt::app::ui

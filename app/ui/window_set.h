@@ -70,6 +70,7 @@ class TForm26;
 namespace brenkolt::app::ui {
 
 class DialogService;
+class TextPrompt;
 class TForm1;
 class TForm2;
 class TForm13;
@@ -91,6 +92,8 @@ struct MainWindowServices {
     DialogService* dialogs = nullptr;
     // Calls into subsystems built elsewhere; without one they do nothing.
     SetupServices* setup = nullptr;
+    // The input box; without one it answers as if cancelled.
+    TextPrompt* textPrompt = nullptr;
 };
 
 // Creates the windows in the fixed order, each running its creation handler
@@ -112,6 +115,7 @@ public:
     foundation::SettingsFileAccess& settingsFile() { return *m_settingsFile; }
     // The program's pickers; null when it has none.
     DialogService* dialogs() const;
+    TextPrompt* textPrompt() const;
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

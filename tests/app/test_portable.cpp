@@ -208,19 +208,40 @@ TEST_F(PortableTest, MissingConfigurationFileEndsTheProgram)
     EXPECT_EQ(m_home.read(QStringLiteral("LastConfig.ini")).trimmed(), QByteArray("0"));
 }
 
-TEST_F(PortableTest, BookLinksGetTheNewDriveUnlessTheyHaveIt)
+TEST_F(PortableTest, BookLinksUnderThePreviousRootGetTheNewDrive)
 {
     m_home.write(QStringLiteral("PDF/a.bok"), " -page 3 /drv/E/PDF/Song.pdf\r\n");
     m_home.write(QStringLiteral("PDF/Sub/b.BOK"), " -page 1 /drv/E/PDF/Other.pdf\r\n");
     const QByteArray already = (QStringLiteral(" -page 2 ") + onStick(QStringLiteral("PDF/c.pdf")) + QStringLiteral("\r\n")).toUtf8();
     m_home.write(QStringLiteral("PDF/c.bok"), already);
+    m_home.write(QStringLiteral("PDF/d.bok"), " -page 4 /drv/F/Books/Other.pdf\r\n");
+    m_home.write(QStringLiteral("PDF/e.bok"), " -page 5 D:\\Scores\\Book.pdf\r\n");
 
-    moveBookLinks(m_home.file(QStringLiteral("PDF")), m_home.path(), m_env.driveRoot);
+    moveBookLinks(m_home.file(QStringLiteral("PDF")), QStringLiteral("/drv/E/"), m_home.path());
+    EXPECT_EQ(m_home.read(QStringLiteral("PDF/d.bok")), QByteArray(" -page 4 /drv/F/Books/Other.pdf\r\n"));
+    EXPECT_EQ(m_home.read(QStringLiteral("PDF/e.bok")), QByteArray(" -page 5 D:\\Scores\\Book.pdf\r\n"));
     EXPECT_EQ(m_home.read(QStringLiteral("PDF/a.bok")),
               (QStringLiteral(" -page 3 ") + onStick(QStringLiteral("PDF/Song.pdf")) + QStringLiteral("\r\n")).toUtf8());
     EXPECT_EQ(m_home.read(QStringLiteral("PDF/Sub/b.BOK")),
               (QStringLiteral(" -page 1 ") + onStick(QStringLiteral("PDF/Other.pdf")) + QStringLiteral("\r\n")).toUtf8());
     EXPECT_EQ(m_home.read(QStringLiteral("PDF/c.bok")), already);
+}
+
+TEST_F(PortableTest, BookLinksMoveWithThePreviousRootAlsoOnceItsVolumeIsGone)
+{
+    m_home.write(QStringLiteral("LastConfig.ini"), "1\r\n");
+    writeConfig(1, configLines(QStringLiteral("/drv/E/Brk/"), QStringLiteral("/drv/E/Ws/")));
+    m_home.write(QStringLiteral("BrenkoltV13.ini"), joinLines(mainLines(QStringLiteral("/drv/E/PDF"))));
+    m_home.write(QStringLiteral("PDF/a.bok"), " -page 3 /drv/E/PDF/Song.pdf\r\n");
+    const PortableOutcome outcome = runPortableMode(m_env, m_prompts, true);
+    ASSERT_TRUE(outcome.driveChanged);
+    EXPECT_EQ(outcome.previousDrive, QStringLiteral("/drv/E/"));
+
+    // The old stick is unplugged: the mount table knows nothing of /drv/E any more.
+    m_env.driveRoot = [](const QString&) { return QStringLiteral("/"); };
+    EXPECT_TRUE(moveBookLinks(m_home.file(QStringLiteral("PDF")), outcome.previousDrive, outcome.newDrive).isEmpty());
+    EXPECT_EQ(m_home.read(QStringLiteral("PDF/a.bok")),
+              (QStringLiteral(" -page 3 ") + onStick(QStringLiteral("PDF/Song.pdf")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 // A program folder that refuses every write: read-only, and a one-byte file
@@ -320,7 +341,8 @@ TEST_F(PortableOnARefusingStick, AnAcceptedMoveThatCannotBeWrittenNamesEachFileA
     refuseWrites(m_home.path());
     refuseWrites(m_home.file(QStringLiteral("PDF")));
     const PortableOutcome outcome = runPortableMode(m_env, m_prompts, true);
-    const QStringList bookProblems = moveBookLinks(m_home.file(QStringLiteral("PDF")), m_home.path(), m_env.driveRoot);
+    const QStringList bookProblems =
+        moveBookLinks(m_home.file(QStringLiteral("PDF")), outcome.previousDrive, outcome.newDrive);
     allowWrites();
 
     EXPECT_TRUE(outcome.driveChanged);

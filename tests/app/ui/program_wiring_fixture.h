@@ -59,6 +59,7 @@ protected:
         program->portSelection = &selection;
         program->dialogs = &dialogs;
         program->setup = sessionServices.get();
+        program->textPrompt = textPrompt;
         windows = std::make_unique<app::ui::WindowSet>(context, *session, *program, [this](QWidget* window) {
             if (!windows && window->objectName() == QLatin1String("Form2"))
                 link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
@@ -77,6 +78,8 @@ protected:
 
     int gridRows() { return main().songGrid()->model()->rowCount(); }
 
+    // The input box the program gets; none answers as if cancelled.
+    app::ui::TextPrompt* textPrompt = nullptr;
     app::ui::SongDatabaseLink link;
     perform::FakeDesktopWindows desktopWindows;
     std::unique_ptr<app::ui::SessionServices> sessionServices;

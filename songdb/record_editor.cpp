@@ -1,0 +1,392 @@
+// Post of the name edit: renaming a bank file or a registration with
+// everything that is named after it.
+
+#include "songdb/record_editor.h"
+
+#include "foundation/settings.h"
+#include "platform/codepage/umlauts.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "songdb/bank_base_name.h"
+#include "songdb/cleanup_passes.h"
+#include "songdb/record_edit_ui.h"
+#include "songdb/song_database.h"
+#include "songdb/song_filter.h"
+#include "songdb/song_grid_actions.h"
+#include "songdb/song_grid_services.h"
+#include "songdb/song_tables.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace brenkolt::songdb {
+
+using foundation::UserMessage;
+using platform::dbf::LocateOption;
+using platform::dbf::Table;
+
+namespace {
+
+// The bytes of the UTF-8 forms of Ä ä Ö ö Ü ü ß, which names may keep.
+bool allowedHighByte(unsigned char b)
+{
+    switch (b) {
+    case 0xC3:
+    case 0x84:
+    case 0xA4:
+    case 0x96:
+    case 0xB6:
+    case 0x9C:
+    case 0xBC:
+    case 0x9F:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool forbidden(unsigned char b, bool fileName)
+{
+    if (b > 127)
+        return !allowedHighByte(b);
+    return fileName && (b < 32 || b == 127 || b == '/' || b == '\\');
+}
+
+QString existingOr(const QString& path)
+{
+    const QString found = platform::resolveCaseInsensitive(path);
+    return found.isEmpty() ? path : found;
+}
+
+bool exists(const QString& path)
+{
+    return !platform::resolveCaseInsensitive(path).isEmpty();
+}
+
+QString beforeFirst(const QString& text, QChar c)
+{
+    const qsizetype at = text.indexOf(c);
+    return at < 0 ? text : text.left(at);
+}
+
+QString upperWithoutBlanks(const QString& text)
+{
+    QString out = text.toUpper();
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
+bool setRowValues(Table& table, const QList<std::pair<const char*, QString>>& values)
+{
+    if (!table.edit())
+        return false;
+    for (const auto& [field, value] : values) {
+        if (!table.setValue(field, textField(value, table.value(field)))) {
+            table.cancel();
+            return false;
+        }
+    }
+    if (table.post())
+        return true;
+    table.cancel();
+    return false;
+}
+
+} // namespace
+
+QStringList timeSignatureItems()
+{
+    return {QStringLiteral("Auto"), QStringLiteral("Off"), QStringLiteral("2/4"),  QStringLiteral("3/4"),
+            QStringLiteral("4/4"),  QStringLiteral("5/4"), QStringLiteral("6/8"),  QStringLiteral("7/8"),
+            QStringLiteral("8/8"),  QStringLiteral("9/8"), QStringLiteral("12/8")};
+}
+
+QString timeSignatureSuffix(const QString& item)
+{
+    const int marker = timeSignatureMarker(item);
+    return marker <= 0 ? QString() : QLatin1Char('+') + QString::number(marker);
+}
+
+bool CheckNameCharacters(QByteArray& Name, bool fileName, QString* removed)
+{
+    QByteArray list = "\"";
+    for (qsizetype i = 0; i < Name.size();) {
+        const auto b = static_cast<unsigned char>(Name.at(i));
+        if (!forbidden(b, fileName)) {
+            ++i;
+            continue;
+        }
+        list += char(b);
+        list += ',';
+        Name.remove(Name.indexOf(char(b)), 1);
+        i = 0;
+    }
+    if (list == "\"")
+        return true;
+    list.chop(1);
+    if (removed)
+        *removed = QString::fromLatin1(list);
+    return false;
+}
+
+RecordEditor::RecordEditor(SongDatabase& database, foundation::Settings& settings, SongGridServices& services,
+                           SongGridState& gridState, QString programDir)
+    : m_database(database),
+      m_settings(settings),
+      m_services(services),
+      m_grid(gridState),
+      m_programDir(std::move(programDir))
+{
+}
+
+PostOutcome RecordEditor::Post(const QString& typed, const QString& timeSignature, RecordEditUi& ui)
+{
+    PostOutcome out;
+    Table* regs = m_database.Dbf1();
+    const QString text = typed.trimmed();
+    out.editText = text;
+    if (!regs || !regs->isOpen() || !m_edit.open)
+        return out;
+    const int recNo = regs->RecNo();
+
+    if (text.contains(QLatin1Char('.'))
+        && !ui.askYesNo(UserMessage{QStringLiteral("2415"), {}, {}, {}, UserMessage::Kind::Question}))
+        return out;
+
+    const bool bankRow = rowKindOf(regs->value("REG")) == RowKind::Bank;
+    QByteArray bytes = text.toUtf8();
+    QString removed;
+    if (!CheckNameCharacters(bytes, bankRow, &removed)) {
+        ui.show(UserMessage::alert(QStringLiteral("2296"), removed));
+        out.editText = QString::fromUtf8(bytes);
+        return out;
+    }
+
+    const QString marker = timeSignatureSuffix(timeSignature);
+    if (bankRow) {
+        bool stop = false;
+        postBankRow(text, marker, ui, out, stop);
+        if (stop)
+            return out;
+    } else {
+        postRegistrationRow(text, marker, ui);
+    }
+
+    if (upperWithoutBlanks(text).contains(QLatin1String("NEWREGIST"))
+        && text.toUpper().contains(QLatin1String("CALLPAGES")))
+        ui.show(UserMessage::alert(QStringLiteral("2260")));
+    regs->setRecNo(recNo);
+    out.closeEdit = true;
+    out.restoreTimeSignature = true;
+    m_edit.open = false;
+    return out;
+}
+
+void RecordEditor::postBankRow(const QString& text, const QString& marker, RecordEditUi& ui, PostOutcome& out,
+                               bool& stop)
+{
+    Table& regs = *m_database.Dbf1();
+    const QString oldName = m_grid.CurrentBankName;
+    const QString newFile = text + marker + m_edit.NameSuffix;
+    if (newFile == oldName)
+        return;
+    const int bankField = regs.fieldIndex("BANK");
+    const bool fits = bankField < 0 || newFile.toUtf8().size() <= regs.fields().at(bankField).length;
+    if (text.isEmpty() || text.size() > kMaxBankNameLength || !fits) {
+        ui.show(UserMessage::alert(QStringLiteral("2299")));
+        return;
+    }
+    const QString subDir = fieldText(regs.value("SUBDIR"));
+    const QString bankFolder = m_database.bankFolder();
+    const QString to = joinPath(bankFolder, subDir, newFile);
+    if (exists(to)) {
+        ui.show(UserMessage::alert(QStringLiteral("2297"), subDir + QLatin1Char('\\') + newFile));
+        out.restoreTimeSignature = true;
+        stop = true;
+        return;
+    }
+    const QString from = existingOr(joinPath(bankFolder, subDir, oldName));
+    if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
+        ui.show(UserMessage::alert(QStringLiteral("2298"), oldName, newFile));
+        out.restoreTimeSignature = true;
+        stop = true;
+        return;
+    }
+    ui.showTimedNote(UserMessage::note(QStringLiteral("2385"), oldName, text, marker + m_edit.NameSuffix), 3000);
+
+    const QByteArray bsnr = regs.value("BSNR");
+    const QString mem = fieldText(regs.value("MEM"));
+    m_services.RenameInPlaylists(QStringLiteral("BF"), oldName, beforeFirst(oldName, QLatin1Char('.')), mem, subDir,
+                                 newFile, beforeFirst(newFile, QLatin1Char('.')));
+    renameCompanions(subDir, BankBaseName(oldName), text, ui);
+
+    const QString name0 = beforeFirst(text, QLatin1Char('+'));
+    followLinks(name0, name0, name0, true);
+    UpdateRegsiLinks(bsnr, newFile, {}, {});
+    setRowValues(regs, {{"BANK", newFile}, {"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(newFile.toUtf8()))}});
+    out.resetBankFilter = true;
+}
+
+void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBase, const QString& newBase,
+                                    RecordEditUi& ui)
+{
+    const auto say = [&ui](const UserMessage& m) {
+        if (!m.isEmpty())
+            ui.show(m);
+    };
+    const QString yms = m_programDir + QStringLiteral("YMS/Bank/");
+    say(RenameCompanionFile(yms + oldBase + QStringLiteral(".YMS"), yms + newBase + QStringLiteral(".YMS")));
+    // The script loader reads the copy sorted into a letter folder first.
+    say(renameSortedScript(yms, oldBase + QStringLiteral(".YMS"), newBase + QStringLiteral(".YMS")));
+    const QString nps = m_programDir + QStringLiteral("NPS/Bank/");
+    say(RenameCompanionFile(nps + oldBase + QStringLiteral(".NPS"), nps + newBase + QStringLiteral(".NPS")));
+    say(RenameCompanionFile(nps + oldBase + QStringLiteral(".nps1"), nps + newBase + QStringLiteral(".nps1")));
+
+    // A missing or refused info text or tag file is not worth a message.
+    const QString infoFolder = joinPath(m_settings.setup.infoFolder, subDir, QString());
+    const QString info = platform::resolveCaseInsensitive(infoFolder + oldBase + QStringLiteral(".rtf"));
+    if (!info.isEmpty())
+        platform::renameNoReplace(info, QFileInfo(info).path() + QLatin1Char('/') + newBase + QStringLiteral(".rtf"));
+    const OldTagFiles tags(m_database.bankFolder(), oldTagFolder(m_settings));
+    const QString tag =
+        platform::resolveCaseInsensitive(tags.GetOldTagFileName(joinPath(m_database.bankFolder(), subDir, oldBase)));
+    if (!tag.isEmpty())
+        platform::renameNoReplace(tag, QFileInfo(tag).path() + QLatin1Char('/') + newBase + QStringLiteral(".txt"));
+}
+
+void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, const QString& docName, bool bankRow)
+{
+    Table& regs = *m_database.Dbf1();
+    const QString pdf = fieldText(regs.value("PDF")).trimmed();
+    const QString txt = fieldText(regs.value("TXT")).trimmed();
+    const QString notSet = QLatin1String(kLinkNotSet);
+    QString newPdf;
+    const QString kind = pdf.right(3).toUpper();
+    if (kind == QLatin1String("PDF") && pdf.compare(pdfName + QStringLiteral(".pdf"), Qt::CaseInsensitive) != 0) {
+        newPdf = notSet;
+    } else if (kind == QLatin1String("BOK")
+               && pdf.compare(pdfName + QStringLiteral(".BOK"), Qt::CaseInsensitive) != 0) {
+        // A book file belongs to its one song: it goes with the old name.
+        const QString book = platform::isFolderSet(m_settings.setup.pdfFolder)
+                                 ? platform::resolveCaseInsensitive(joinPath(m_settings.setup.pdfFolder, QString(), pdf))
+                                 : QString();
+        if (!book.isEmpty())
+            QFile::remove(book);
+        newPdf = notSet;
+    }
+
+    QString newTxt;
+    const QString ext = m_settings.DocumentExtension;
+    if (txt.compare(txtName + QLatin1Char('.') + ext, Qt::CaseInsensitive) != 0) {
+        const QString doc = docName + QLatin1Char('.') + ext;
+        if (exists(joinPath(m_settings.setup.docFolder, QString(), doc)) && txt == notSet)
+            newTxt = doc;
+        else
+            newTxt = notSet;
+    }
+
+    QList<std::pair<const char*, QString>> values;
+    if (!newPdf.isEmpty())
+        values.append({"PDF", newPdf});
+    if (!newTxt.isEmpty())
+        values.append({"TXT", newTxt});
+    if (values.isEmpty())
+        return;
+    const QByteArray bsnr = regs.value("BSNR");
+    setRowValues(regs, values);
+    if (bankRow)
+        UpdateRegsiLinks(bsnr, {}, newPdf, newTxt);
+}
+
+void RecordEditor::postRegistrationRow(const QString& text, const QString& marker, RecordEditUi& ui)
+{
+    Table& regs = *m_database.Dbf1();
+    const QString oldName = m_grid.CurrentBankName;
+    const QString newName = text + marker;
+    const QString plain = upperWithoutBlanks(text);
+    if (newName.trimmed() == oldName || plain.contains(QLatin1String("NEWREGIST"))
+        || plain.contains(QLatin1String("CALLPAGES")))
+        return;
+    const int bankField = regs.fieldIndex("BANK");
+    const bool fits = bankField < 0 || newName.toUtf8().size() <= regs.fields().at(bankField).length;
+    if (text.isEmpty() || text.size() > kMaxRegistrationNameLength || !fits) {
+        ui.show(UserMessage::alert(QStringLiteral("2300")));
+        return;
+    }
+    const QString bankPath = m_database.GetBankFilePath(false);
+    if (bankPath.isEmpty()) {
+        ui.show(UserMessage::alert(QStringLiteral("2289"), oldName));
+        return;
+    }
+    const QString mem = fieldText(regs.value("MEM"));
+    const QString subDir = fieldText(regs.value("SUBDIR"));
+    // The bank first: a row naming a registration the bank does not hold
+    // would send the wrong memory's name to the playlists.
+    const bank::BankEdit edit = m_services.SetRegistrationName(bankPath, mem, newName.toUtf8());
+    if (edit != bank::BankEdit::Written) {
+        const UserMessage failure = edit == bank::BankEdit::NotRead
+                                        ? UserMessage::alert(QStringLiteral("2289"), bankPath)
+                                        : bank::bankEditMessage(edit, bankPath);
+        if (!failure.isEmpty())
+            ui.show(failure);
+        return;
+    }
+    setRowValues(regs, {{"BANK", newName},
+                        {"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(newName.toUtf8()))},
+                        {"REG", QLatin1String(kRegMemory)}});
+
+    QString oldTitle = oldName;
+    const qsizetype rgt = oldTitle.indexOf(QLatin1String(".RGT"), 0, Qt::CaseInsensitive);
+    if (rgt >= 0)
+        oldTitle = oldTitle.left(rgt);
+    // The bank keeps a five-character suffix (".S910") of the old name.
+    QString suffix;
+    if (oldName.size() >= 5 && oldName.at(oldName.size() - 5) == QLatin1Char('.'))
+        suffix = oldName.right(5);
+    const QString bankFile = QFileInfo(bankPath).fileName();
+    m_services.RenameInPlaylists(QStringLiteral("BT"), bankFile, oldTitle, mem, subDir, bankFile, text + suffix);
+
+    followLinks(plain, plain, text, false);
+}
+
+bool RecordEditor::UpdateRegsiLinks(const QByteArray& BSNR, const QString& NewBankName, const QString& NewPdf,
+                                    const QString& NewTxt)
+{
+    Table* regsi = m_database.Dbf2();
+    if (!regsi || !regsi->isOpen() || BSNR.trimmed().isEmpty())
+        return false;
+    regsi->setFiltered(false);
+    regsi->setFilterText(kAllBankRows);
+    regsi->setFiltered(true);
+    if (!regsi->Locate("SNR", BSNR.trimmed(), LocateOption::CaseInsensitive))
+        return false;
+    QList<std::pair<const char*, QString>> values;
+    if (!NewBankName.isEmpty()) {
+        values.append({"BANK", NewBankName});
+        values.append({"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(NewBankName.toUtf8()))});
+    }
+    if (!NewPdf.isEmpty())
+        values.append({"PDF", NewPdf});
+    if (!NewTxt.isEmpty())
+        values.append({"TXT", NewTxt});
+    return values.isEmpty() || setRowValues(*regsi, values);
+}
+
+bool RecordEditor::setLink(const char* field, const QString& value)
+{
+    Table* regs = m_database.Dbf1();
+    if (!regs || !regs->isOpen())
+        return false;
+    const bool bankRow = rowKindOf(regs->value("REG")) == RowKind::Bank;
+    const QByteArray bsnr = regs->value("BSNR");
+    if (!setRowValues(*regs, {{field, value}}))
+        return false;
+    if (bankRow) {
+        const bool pdf = qstrcmp(field, "PDF") == 0;
+        UpdateRegsiLinks(bsnr, {}, pdf ? value : QString(), pdf ? QString() : value);
+    }
+    return true;
+}
+
+} // namespace brenkolt::songdb
