@@ -193,6 +193,9 @@ void TForm2::buildControls()
 
     // Song grid, the picture under it and the navigator.
     Image1 = make<QLabel>(c, "Image1", 5, 66, 828, 374);
+    // The import's own picture over the grid while rows move.
+    Image4 = make<QLabel>(c, "Image4", 5, 66, 828, 374);
+    Image4->hide();
     m_songGrid = make<songdb::ui::SongGrid>(c, "DBGrid1", 5, 66, 828, 374);
     DBGrid1 = m_songGrid;
     DBNavigator1 = new DbNavigator(c);

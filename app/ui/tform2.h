@@ -328,6 +328,7 @@ private:
     QTableView* DBGrid1 = nullptr;
     DbNavigator* DBNavigator1 = nullptr;
     QLabel* Image1 = nullptr;
+    QLabel* Image4 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
     QLabel* LabelConnected = nullptr;
