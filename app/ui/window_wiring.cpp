@@ -227,6 +227,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         main->setScreenConversion(m_screenConversion.get());
     }
     m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
+    m_fnrLinks = makeMainFnrLinks(context, windows, settingsFile, *m_fileLinks);
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
     if (playlist::ui::TForm15* editor = windows.Form15) {
