@@ -78,6 +78,7 @@ TForm2::TForm2(foundation::AppContext& context, MainWindowServices& services, Wi
     buildMenu();
     buildControls();
     m_songList = std::make_unique<MainSongList>(context, *this, windows);
+    buildTagPanel();
     setClientHeight(kMainHeight);
 }
 

@@ -54,6 +54,7 @@ struct CellClickContext;
 
 namespace brenkolt::songdb::ui {
 class BankTools;
+class TagPanel;
 class SongGrid;
 struct OnScreenKeyboardControls;
 struct SongFilterControls;
@@ -158,6 +159,8 @@ public:
     void ListBox4MouseLeave();
     void ListBox4Click();
     void setBankTools(songdb::ui::BankTools* tools) { m_bankTools = tools; }
+    // The tag panel inside "Tag search" (GroupBox13).
+    songdb::ui::TagPanel& tagPanel() { return *m_tagPanel; }
 
     // The song database with its grid, filter, jump and navigator bindings.
     MainSongList& songList() { return *m_songList; }
@@ -489,6 +492,8 @@ private:
     bool m_languageToggleShown = true;
     std::unique_ptr<MainSongList> m_songList;
     songdb::ui::BankTools* m_bankTools = nullptr;
+    songdb::ui::TagPanel* m_tagPanel = nullptr; // owned by GroupBox13
+    void buildTagPanel();
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
