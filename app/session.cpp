@@ -16,12 +16,14 @@
 #include "playlist/playlist_file.h"
 #include "script/script_editor.h"
 #include "songdb/song_database.h"
+#include "songdb/tag_lists.h"
 
 namespace brenkolt::app {
 
 Session::Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend)
-    : m_programDir(programDir),
+    : m_settings(settings), m_programDir(programDir),
       m_songDatabase(std::make_unique<songdb::SongDatabase>(settings)),
+      m_tagLists(std::make_unique<songdb::TagLists>(settings.setup.dbFolder, programDir)),
       m_script(std::make_unique<script::ScriptEditor>()),
       m_catalogues(std::make_unique<bank::Catalogues>(bank::Catalogues::builtIn())),
       m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),
@@ -49,5 +51,12 @@ Session::Session(foundation::Settings& settings, const QString& programDir, midi
 }
 
 Session::~Session() = default;
+
+songdb::TagLists& Session::tagLists()
+{
+    // A configuration switch changes the Db folder under the lists.
+    m_tagLists->setFolders(m_settings.setup.dbFolder, m_programDir);
+    return *m_tagLists;
+}
 
 } // namespace brenkolt::app

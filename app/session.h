@@ -39,7 +39,8 @@ class ScriptEditor;
 }
 namespace brenkolt::songdb {
 class SongDatabase;
-}
+class TagLists;
+} // namespace brenkolt::songdb
 
 namespace brenkolt::app {
 
@@ -57,6 +58,9 @@ public:
 
     // The song tables regs and regsi with their filter.
     songdb::SongDatabase& songDatabase() { return *m_songDatabase; }
+    // The tag list of the configuration's Db folder and the pool of new tags,
+    // on the folders the settings name now.
+    songdb::TagLists& tagLists();
     // The script table, its time marks, the chord list and the run state.
     script::ScriptEditor& script() { return *m_script; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
@@ -85,6 +89,7 @@ public:
     perform::DisplayModeState& display() { return *m_display; }
 
 private:
+    foundation::Settings& m_settings;
     QString m_programDir;
     ExtraSettings m_extraSettings;
     // First, so that the script's player, which sends through them, goes before them.
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<midi::MidiPortControlAdapter> m_portControl;
 
     std::unique_ptr<songdb::SongDatabase> m_songDatabase;
+    std::unique_ptr<songdb::TagLists> m_tagLists;
     std::unique_ptr<script::ScriptEditor> m_script;
     std::unique_ptr<bank::Catalogues> m_catalogues;
     std::unique_ptr<bank::BankAnalyzer> m_analyzer;

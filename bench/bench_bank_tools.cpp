@@ -62,6 +62,7 @@ public:
     void startProgress(int) override {}
     void setProgress(int) override {}
     void showCurrentBank(const QString&) override {}
+    void analyseForPanels(const QString&) override {}
     void processEvents() override {}
 };
 

@@ -476,6 +476,7 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
                     path = found;
             }
             show(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
+            m_view.analyseForPanels(path);
             m_view.processEvents();
             ++m_checked;
             if (!CheckBankFile(QDir::toNativeSeparators(path)))

@@ -37,6 +37,9 @@ public:
     virtual void setProgress(int position) = 0;
     // "\<folder>\<bank>" while a bank is checked, "Next file" between them.
     virtual void showCurrentBank(const QString& text) = 0;
+    // The bank about to be checked, analysed for the main window's panels so
+    // that they show the bank the check is on.
+    virtual void analyseForPanels(const QString& path) = 0;
     virtual void processEvents() = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "songdb/create_database.h"
 #include "songdb/song_database.h"
 #include "songdb/song_tables.h"
+#include "songdb/tag_lists.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,12 +106,16 @@ QStringList readTagList(const QString& dbFolder)
     QFile file(clean(dbFolder) + QStringLiteral("/Tag.txt"));
     if (!file.exists() || file.size() > kMaxTagFileSize || !file.open(QIODevice::ReadOnly))
         return {};
+    // Entry k is tag k: an empty line keeps its place, so that the numbers
+    // of the tags after it stay as the song rows hold them.
+    QByteArray bytes = file.readAll();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
     QStringList list;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QByteArray entry = line.endsWith('\r') ? line.chopped(1) : line;
-        if (!entry.isEmpty())
-            list << QString::fromUtf8(entry);
-    }
+    if (bytes.isEmpty())
+        return list;
+    for (const QByteArray& line : bytes.split('\n'))
+        list << QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
     return list;
 }
 
@@ -367,8 +372,11 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
     context.oldTags = &oldTags;
     const bank::BankNamesAndTags names =
         bank::ReadBankNamesAndTags(joinPath(bankFolder, subDir, bankName), true, true, context);
-    if (tagList.size() != tagsBefore)
-        saveBuiltTagList(m_settings.setup.dbFolder, tagList);
+    if (tagList.size() != tagsBefore) {
+        TagLists lists(m_settings.setup.dbFolder, QString());
+        lists.tags = tagList;
+        lists.SaveTagList();
+    }
     const int rowCount = int(names.memoryNames.size()) + 1;
 
     const KeptFilters kept = keepFilters(m_database);

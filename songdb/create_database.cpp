@@ -327,16 +327,6 @@ bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder)
     return flat;
 }
 
-bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList)
-{
-    if (tagList.isEmpty() || isUnset(dbFolder))
-        return false;
-    QByteArray bytes;
-    for (const QString& entry : tagList)
-        bytes += entry.section(QLatin1Char(' '), 0, 0).toUtf8() + "\r\n";
-    return platform::writeWholeFile(clean(dbFolder) + QStringLiteral("/Tag.txt"), bytes).isEmpty();
-}
-
 CreateDatabase::CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
                                CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists)
     : m_settings(settings), m_programDir(std::move(programDir)), m_flags(flags), m_host(host), m_ui(ui),

@@ -83,12 +83,6 @@ bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded);
 // otherwise False with the last nested folder in NestedFolder.
 bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder);
 
-// Writes the tag list a build collected to <Db folder>/Tag.txt, entry k on
-// line k (the entries carry no numbers after a build). An empty list or an
-// unset Db folder leaves the file alone. Stands in for the tag list's own
-// SaveTagList until that is available to the build's host.
-bool saveBuiltTagList(const QString& dbFolder, const QStringList& tagList);
-
 // One run of Create Database.
 class CreateDatabase {
 public:

@@ -68,6 +68,7 @@ public:
 
     // The FNR column's Delete and Edit; null leaves that column without action.
     void setFnrColumnActions(FnrColumnActions* fnr) { m_fnr = fnr; }
+    FnrColumnActions* fnrColumnActions() const { return m_fnr; }
 
     // Before the navigator's own action; false ends the action there. column
     // is the selected grid column's field name in upper case.

@@ -3,6 +3,7 @@
 #include "app/ui/main_bank_tools.h"
 
 #include "app/ui/dialog_service.h"
+#include "app/ui/main_song_list.h"
 #include "songdb/song_filter.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -10,6 +11,8 @@
 #include "playlist/ui/tform4.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,8 +84,43 @@ void MainBankToolsWindow::showBusy(bool busy)
     }
 }
 
+void MainBankToolsWindow::showImporting(bool busy)
+{
+    QTableView* grid = m_main.DBGrid1;
+    if (busy) {
+        m_main.Image4->setGeometry(grid->geometry());
+        m_main.Image4->show();
+        m_main.Image4->raise();
+        grid->hide();
+    } else {
+        grid->show();
+        m_main.Image4->hide();
+    }
+}
+
+bool MainBankToolsWindow::compactLayout() const
+{
+    return m_main.CompactLayout;
+}
+
+void MainBankToolsWindow::setCompactLayout(bool compact)
+{
+    m_main.CompactLayout = compact;
+}
+
+void MainBankToolsWindow::analyseBank(const QString& path)
+{
+    // The compact layout keeps the grid's analysis from running; the check's
+    // own analysis runs in it, as the link writers' does.
+    const bool compact = m_main.CompactLayout;
+    m_main.CompactLayout = false;
+    m_main.songList().AnalyzeBankFile(path, 0);
+    m_main.CompactLayout = compact;
+}
+
 void MainBankToolsWindow::startProgress(int maximum)
 {
+    m_main.ResetMainLayout();
     QProgressBar* bar = m_main.ProgressBar1;
     m_progressPlace = bar->geometry();
     m_progressShown = bar->isVisible();
@@ -94,6 +132,13 @@ void MainBankToolsWindow::startProgress(int maximum)
     m_tagButtonShown = m_main.Button17->isVisibleTo(&m_main);
     m_main.Button17->hide();
     m_filterLine = m_main.Edit2->text();
+    m_filterLinePlace = m_main.Edit2->geometry();
+    // The filter box is hidden during the run, so the line takes the group's
+    // width and shows long bank paths whole.
+    if (QWidget* group = m_main.Edit2->parentWidget())
+        m_main.Edit2->setGeometry(m_filterLinePlace.x(), m_filterLinePlace.y(),
+                                  std::max(m_filterLinePlace.width(), group->width() - 2 * m_filterLinePlace.x()),
+                                  m_filterLinePlace.height());
     m_main.Edit1->hide();
     m_main.LockMainWindow();
     m_main.Edit2->setText(QStringLiteral("Next file"));
@@ -113,6 +158,7 @@ void MainBankToolsWindow::showCurrentBank(const QString& text)
 void MainBankToolsWindow::endProgress()
 {
     m_main.Edit2->setText(m_filterLine);
+    m_main.Edit2->setGeometry(m_filterLinePlace);
     m_main.Edit1->show();
     m_main.ProgressBar1->setGeometry(m_progressPlace);
     m_main.ProgressBar1->setVisible(m_progressShown);

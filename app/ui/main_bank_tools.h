@@ -28,6 +28,10 @@ public:
     bool playlistWindowVisible() const override;
     void hideStatusHelp() override;
     void showBusy(bool busy) override;
+    void showImporting(bool busy) override;
+    bool compactLayout() const override;
+    void setCompactLayout(bool compact) override;
+    void analyseBank(const QString& path) override;
     void startProgress(int maximum) override;
     void setProgress(int position) override;
     void showCurrentBank(const QString& text) override;
@@ -47,6 +51,7 @@ private:
     std::function<void()> m_quietBuild;
     QString m_filterLine;
     QRect m_progressPlace;
+    QRect m_filterLinePlace;
     bool m_progressShown = false;
     bool m_tagButtonShown = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ui/main_create_database_host.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_service.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
 #include "app/ui/main_song_list.h"
@@ -13,8 +14,10 @@
 #include "midi/midi_input_gates.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
+#include "songdb/tag_lists.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/song_filter_handlers.h"
+#include "songdb/ui/tag_panel.h"
 
 #include <QListWidget>
 
@@ -41,6 +44,8 @@ void MainCreateDatabaseHost::clearFilterAndTags()
 {
     // "Clear filter" empties the filter and the tag panel with it.
     main().songList().filterHandlers().Button5Click();
+    if (main().tagPanel().isOpen())
+        main().tagPanel().Button17Click();
 }
 
 void MainCreateDatabaseHost::prepareMainWindow(const songdb::CreateDatabaseFlags&)
@@ -84,6 +89,17 @@ void MainCreateDatabaseHost::releaseSongTables()
 bool MainCreateDatabaseHost::CreateBankFromDefault(const QString& BankFile)
 {
     return songdb::ui::createBankFromDefaultBank(BankFile, m_context.programDir);
+}
+
+void MainCreateDatabaseHost::SaveTagList(const QStringList& tagList)
+{
+    songdb::TagLists& lists = m_windows.session().tagLists();
+    lists.tags = tagList;
+    const foundation::UserMessage message = lists.SaveTagList();
+    if (!message.isEmpty())
+        m_context.messages.show(&main(), message);
+    // The panel works on the numbered form of the list just written.
+    lists.LoadTagList();
 }
 
 void MainCreateDatabaseHost::runExit()

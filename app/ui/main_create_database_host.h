@@ -31,8 +31,8 @@ public:
     void writeSettings() override;
     void releaseSongTables() override;
     bool CreateBankFromDefault(const QString& BankFile) override;
-    // The tag panel is not part of the main window yet; there is no list to keep.
-    void SaveTagList(const QStringList&) override {}
+    // The collected list becomes the session's tag list and Tag.txt.
+    void SaveTagList(const QStringList& tagList) override;
     void runExit() override;
 
     // The flags a build reads, taken from the windows; written back by apply.

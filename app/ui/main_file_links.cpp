@@ -3,6 +3,7 @@
 #include "app/ui/main_file_links.h"
 
 #include "app/session.h"
+#include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -65,6 +66,39 @@ std::unique_ptr<bank::FileLinks> makeMainFileLinks(foundation::AppContext& conte
     services.saveSettings = [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); };
     return std::make_unique<bank::FileLinks>(session.analyzer(), context.settings, context.programDir,
                                              std::move(services));
+}
+
+std::unique_ptr<songdb::FnrLinks> makeMainFnrLinks(foundation::AppContext& context, WindowSet& windows,
+                                                   foundation::SettingsFileAccess& settingsFile,
+                                                   bank::FileLinks& fileLinks)
+{
+    TForm2* main = windows.Form2;
+    songdb::FnrLinkServices services;
+    services.tell = [&context, main](const foundation::UserMessage& message) {
+        return context.messages.show(main, message);
+    };
+    services.unlinkMidi = [&fileLinks](const QString& bankFile, const QString& linkedFile, int memory) {
+        // No new folder: the song slot is the one holding the linked file's
+        // name, which a folder text of that name would rule out.
+        const bank::BankEdit edit =
+            fileLinks.SetMemoryFileLink(bankFile, QString(), QString(), linkedFile, memory, QLatin1Char('M'));
+        return edit == bank::BankEdit::Written || edit == bank::BankEdit::Unchanged;
+    };
+    services.linkMidi = [&fileLinks](const QString& bankInFolder, const QString& linkedFile, int memory) {
+        return fileLinks.LinkMidiToMemory(bankInFolder, linkedFile, memory);
+    };
+    if (main) {
+        services.setRegistrationName = [&context, main](const QString& bankFile, int memory, const QByteArray& name) {
+            const bank::BankEdit edit =
+                main->songList().gridServices().SetRegistrationName(bankFile, QString::number(memory), name);
+            const foundation::UserMessage failure = bank::bankEditMessage(edit, bankFile);
+            if (!failure.isEmpty())
+                context.messages.show(main, failure);
+        };
+    }
+    services.saveSettings = [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); };
+    return std::make_unique<songdb::FnrLinks>(context.settings, context.programDir,
+                                              windows.session().songDatabase(), std::move(services));
 }
 
 } // namespace brenkolt::app::ui

@@ -5,6 +5,7 @@
 // the main window's lists.
 
 #include "bank/file_links.h"
+#include "songdb/fnr_links.h"
 
 #include <memory>
 
@@ -21,5 +22,11 @@ class WindowSet;
 // of the set; the windows must outlive it.
 std::unique_ptr<bank::FileLinks> makeMainFileLinks(foundation::AppContext& context, WindowSet& windows,
                                                    foundation::SettingsFileAccess& settingsFile);
+
+// The navigator's FNR links over the session's song tables, the link writers
+// and the main window's registration namer.
+std::unique_ptr<songdb::FnrLinks> makeMainFnrLinks(foundation::AppContext& context, WindowSet& windows,
+                                                   foundation::SettingsFileAccess& settingsFile,
+                                                   bank::FileLinks& fileLinks);
 
 } // namespace brenkolt::app::ui

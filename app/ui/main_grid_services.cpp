@@ -2,6 +2,8 @@
 
 #include "app/ui/main_grid_services.h"
 
+#include "songdb/ui/tag_panel.h"
+
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "app/ui/tform2.h"
@@ -35,6 +37,16 @@ void MainGridServices::RenameInPlaylists(const QString& Kind, const QString& Old
                                             m_context.programDir};
     QStringList names;
     playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
+}
+
+bool MainGridServices::SetTagChoiceSelected() const
+{
+    return m_main.tagPanel().setTagChosen();
+}
+
+void MainGridServices::ReadBankTags(const QString& TagBankName)
+{
+    m_main.tagPanel().ReadBankTags(TagBankName);
 }
 
 void MainGridServices::ShowVoiceData(int Part, int Kind)

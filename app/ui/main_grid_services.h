@@ -19,16 +19,16 @@ namespace brenkolt::app::ui {
 
 class TForm2;
 
-// Owns the registration namer; the tag panel and "Change entries" file
-// select are not built yet, so those calls do nothing.
+// Owns the registration namer; hands the tag calls to the main window's tag
+// panel. The "Change entries" file select is not built yet and does nothing.
 class MainGridServices final : public songdb::SongGridServices {
 public:
     MainGridServices(foundation::AppContext& context, TForm2& main);
     ~MainGridServices() override;
 
     void ShowVoiceData(int Part, int Kind) override;
-    bool SetTagChoiceSelected() const override { return false; }
-    void ReadBankTags(const QString&) override {}
+    bool SetTagChoiceSelected() const override;
+    void ReadBankTags(const QString& TagBankName) override;
     void ChangeEntriesFileSelect() override {}
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                            const QString& Extra1, const QString& Extra2, const QString& NewBank,

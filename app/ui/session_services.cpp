@@ -19,7 +19,9 @@
 #include "playlist/playlist_lists.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/song_database.h"
+#include "songdb/tag_lists.h"
 #include "songdb/ui/song_filter_handlers.h"
+#include "songdb/ui/tag_panel.h"
 
 #include <QListWidget>
 
@@ -60,6 +62,38 @@ void SessionServices::ClearFilter()
 {
     if (TForm2* main = m_windows ? m_windows->Form2 : nullptr)
         main->songList().filterHandlers().Button5Click();
+}
+
+// Loading a list clears the song filter and closes the tag panel, whose
+// numbers the new list may no longer match.
+void SessionServices::LoadTagList()
+{
+    ClearFilter();
+    TForm2* main = m_windows ? m_windows->Form2 : nullptr;
+    if (main && main->tagPanel().isOpen())
+        main->tagPanel().Button17Click();
+    showTagMessage(m_session.tagLists().LoadTagList());
+}
+
+void SessionServices::LoadNewTagList()
+{
+    ClearFilter();
+    TForm2* main = m_windows ? m_windows->Form2 : nullptr;
+    if (main && main->tagPanel().isOpen())
+        main->tagPanel().Button17Click();
+    showTagMessage(m_session.tagLists().LoadNewTagList());
+}
+
+void SessionServices::LimitNewTagList()
+{
+    showTagMessage(m_session.tagLists().LimitNewTagList());
+}
+
+void SessionServices::showTagMessage(const foundation::UserMessage& message)
+{
+    TForm2* main = m_windows ? m_windows->Form2 : nullptr;
+    if (main)
+        main->tagPanel().showLists(message);
 }
 
 void SessionServices::RebuildBankFilter()

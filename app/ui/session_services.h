@@ -31,9 +31,9 @@ public:
     void ClosePlaylistWindow() override;
     void FillPlaylistNames() override;
     void ClearFilter() override;
-    void LoadTagList() override {}
-    void LoadNewTagList() override {}
-    void LimitNewTagList() override {}
+    void LoadTagList() override;
+    void LoadNewTagList() override;
+    void LimitNewTagList() override;
     void RebuildBankFilter() override;
     void saveSyncChoices() override {}
     QString songTableFilter() const override;
@@ -52,6 +52,8 @@ public:
 
 private:
     Session& m_session;
+    void showTagMessage(const foundation::UserMessage& message);
+
     WindowSet* m_windows = nullptr;
     WindowWiring* m_wiring = nullptr;
     // The main window lays out its beat controls while it is made, before

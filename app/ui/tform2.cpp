@@ -78,6 +78,7 @@ TForm2::TForm2(foundation::AppContext& context, MainWindowServices& services, Wi
     buildMenu();
     buildControls();
     m_songList = std::make_unique<MainSongList>(context, *this, windows);
+    buildTagPanel();
     setClientHeight(kMainHeight);
 }
 
@@ -193,6 +194,9 @@ void TForm2::buildControls()
 
     // Song grid, the picture under it and the navigator.
     Image1 = make<QLabel>(c, "Image1", 5, 66, 828, 374);
+    // The import's own picture over the grid while rows move.
+    Image4 = make<QLabel>(c, "Image4", 5, 66, 828, 374);
+    Image4->hide();
     m_songGrid = make<songdb::ui::SongGrid>(c, "DBGrid1", 5, 66, 828, 374);
     DBGrid1 = m_songGrid;
     DBNavigator1 = new DbNavigator(c);

@@ -55,6 +55,7 @@ struct NameEditOpening;
 
 namespace brenkolt::songdb::ui {
 class BankTools;
+class TagPanel;
 class SongGrid;
 struct OnScreenKeyboardControls;
 struct SongFilterControls;
@@ -159,6 +160,8 @@ public:
     void ListBox4MouseLeave();
     void ListBox4Click();
     void setBankTools(songdb::ui::BankTools* tools) { m_bankTools = tools; }
+    // The tag panel inside "Tag search" (GroupBox13).
+    songdb::ui::TagPanel& tagPanel() { return *m_tagPanel; }
 
     // --- record editing under the grid ---------------------------------------
     // The navigator's handlers by the selected column; false ends the action.
@@ -339,6 +342,7 @@ private:
     QTableView* DBGrid1 = nullptr;
     DbNavigator* DBNavigator1 = nullptr;
     QLabel* Image1 = nullptr;
+    QLabel* Image4 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
     QLabel* LabelConnected = nullptr;
@@ -503,6 +507,8 @@ private:
     bool m_languageToggleShown = true;
     std::unique_ptr<MainSongList> m_songList;
     songdb::ui::BankTools* m_bankTools = nullptr;
+    songdb::ui::TagPanel* m_tagPanel = nullptr; // owned by GroupBox13
+    void buildTagPanel();
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;

@@ -1,6 +1,9 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "app/ui/main_record_editing.h"
+#include "app/ui/main_song_list.h"
+#include "songdb/navigator_actions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -22,6 +25,7 @@
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/shortcut_bar_commands.h"
 #include "app/ui/main_song_list.h"
+#include "songdb/navigator_actions.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/queued_hook_windows.h"
@@ -230,6 +234,9 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         main->setScreenConversion(m_screenConversion.get());
     }
     m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
+    m_fnrLinks = makeMainFnrLinks(context, windows, settingsFile, *m_fileLinks);
+    if (TForm2* main = windows.Form2)
+        main->songList().recordEditing().navigatorActions().setFnrColumnActions(m_fnrLinks.get());
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
     if (playlist::ui::TForm15* editor = windows.Form15) {

@@ -48,6 +48,9 @@ class PlaylistBuilder;
 class PlaylistController;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
+namespace brenkolt::songdb {
+class FnrLinks;
+}
 namespace brenkolt::songdb::ui {
 class BankTools;
 class ListenTablePlaylists;
@@ -113,6 +116,9 @@ public:
     PerformanceParts* performance() { return m_performance.get(); }
     // The link writers of banks, over the windows' choices.
     bank::FileLinks& fileLinks() { return *m_fileLinks; }
+    // What the navigator's Delete and Edit on the FNR column call
+    // (songdb::FnrColumnActions).
+    songdb::FnrLinks& fnrLinks() { return *m_fnrLinks; }
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -143,6 +149,7 @@ private:
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
     std::unique_ptr<bank::FileLinks> m_fileLinks;
+    std::unique_ptr<songdb::FnrLinks> m_fnrLinks;
     std::unique_ptr<playlist::PlaylistBuilder> m_playlistBuilder;
 
     std::unique_ptr<MainMidiInputHost> m_inputHost;

@@ -37,7 +37,7 @@ public:
     QString chooseFolder(const QString& start) override { return m_window.chooseFolder(start); }
     void showBusy(bool busy) override
     {
-        m_window.showBusy(busy);
+        m_window.showImporting(busy);
         if (busy)
             m_window.processEvents();
     }
@@ -54,6 +54,7 @@ public:
     void startProgress(int maximum) override { m_window.startProgress(maximum); }
     void setProgress(int position) override { m_window.setProgress(position); }
     void showCurrentBank(const QString& text) override { m_window.showCurrentBank(text); }
+    void analyseForPanels(const QString& path) override { m_window.analyseBank(path); }
     void processEvents() override { m_window.processEvents(); }
 
 private:
@@ -104,7 +105,12 @@ void BankTools::checkBanks()
         QString& name;
         ~Release() { name.clear(); }
     } release{busy};
+    // The run lays the window out compactly itself; a refusal or a No leaves
+    // the flag as it found it.
+    const bool compact = m_window.compactLayout();
+    m_window.setCompactLayout(false);
     if (m_window.playlistWindowVisible()) {
+        m_window.setCompactLayout(compact);
         m_context.messages.show(m_window.owner(), foundation::UserMessage::alert(QStringLiteral("2249")));
         return;
     }
@@ -112,8 +118,10 @@ void BankTools::checkBanks()
     m_checkBankSubDir = checkBankSubDir(m_window.filterDisplay());
     const foundation::SetupValues& setup = m_context.settings.setup;
     if (!m_context.messages.show(m_window.owner(),
-                                 question("2421", QDir::toNativeSeparators(setup.bankFolder), m_checkBankSubDir)))
+                                 question("2421", QDir::toNativeSeparators(setup.bankFolder), m_checkBankSubDir))) {
+        m_window.setCompactLayout(compact);
         return;
+    }
     if (setup.foreign && m_checkBankSubDir == QLatin1String("*"))
         m_includeForeign = m_context.messages.show(m_window.owner(), question("2432"));
 

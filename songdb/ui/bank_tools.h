@@ -29,8 +29,15 @@ public:
     virtual void setLongJobRunning(bool on) = 0;
     virtual bool playlistWindowVisible() const = 0;
     virtual void hideStatusHelp() = 0;
-    // The grid gives way to the busy picture, and comes back.
+    // The grid gives way to the check's busy picture, and comes back.
     virtual void showBusy(bool busy) = 0;
+    // The same with the import's picture.
+    virtual void showImporting(bool busy) = 0;
+    // The main window's compact layout, which the check's question keeps.
+    virtual bool compactLayout() const = 0;
+    virtual void setCompactLayout(bool compact) = 0;
+    // The bank now checked, shown in the main window's panels.
+    virtual void analyseBank(const QString& path) = 0;
     // The progress bar and the bank being checked, over the grid.
     virtual void startProgress(int maximum) = 0;
     virtual void setProgress(int position) = 0;

@@ -45,9 +45,11 @@ public:
     void startProgress(int maximum) override { progressMaximum = maximum; }
     void setProgress(int position) override { positions << position; }
     void showCurrentBank(const QString& text) override { current << text; }
+    void analyseForPanels(const QString& path) override { analysed << path; }
     void processEvents() override { ++eventRounds; }
 
     QStringList alerts;
+    QStringList analysed;
     int progressMaximum = -1;
     QList<int> positions;
     QStringList current;
@@ -375,9 +377,15 @@ TEST_F(BankCheckRunTest, ChecksTheFoldersThePatternNamesLastRowFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
         view.current.clear();
+        view.analysed.clear();
         QStringList checked;
         EXPECT_EQ(run(QString::fromLatin1(c.pattern), c.foreign, &checked), c.outcome);
         EXPECT_EQ(checked, c.checked);
+        // Each checked bank, and only those, is analysed for the panels first.
+        ASSERT_EQ(view.analysed.size(), c.checked.size());
+        for (int i = 0; i < checked.size(); ++i)
+            EXPECT_TRUE(QString(view.analysed.at(i)).replace(u'\\', u'/').endsWith(
+                QString(checked.at(i)).replace(u'\\', u'/')));
     }
     EXPECT_EQ(view.progressMaximum, 8);
     EXPECT_EQ(view.positions.mid(0, 8), QList<int>({8, 7, 6, 5, 4, 3, 2, 1}));

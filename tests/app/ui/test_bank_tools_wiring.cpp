@@ -3,6 +3,7 @@
 
 #include "app/ui/tform2.h"
 #include "foundation/last_config.h"
+#include "bank/bank_analyzer.h"
 #include "bank/bank_format.h"
 #include "platform/dbf/table.h"
 #include "playlist/ui/tform4.h"
@@ -76,6 +77,30 @@ TEST_F(BankToolsWiring, ImportingABankCopiesItAndShowsItInTheGrid)
     EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("DBGrid1"))->isVisible() || !main().isVisible());
 }
 
+TEST_F(BankToolsWiring, TheImportShowsItsOwnPictureOverTheGrid)
+{
+    // A refused import (the file is there already) shows its alert while the
+    // import's picture covers the grid.
+    dialogs.answers = {bankFolder + QStringLiteral("Pop/Abba.S917.RGT"), bankFolder + QStringLiteral("Pop")};
+    messages.answerNext(true); // add one bank?
+    bool image4Shown = false;
+    messages.whileOpen = [&](const ScriptedMessages::Record& record) {
+        if (record.routine == QLatin1String("ShowAlert")) {
+            QWidget* image4 = main().findChild<QWidget*>(QStringLiteral("Image4"));
+            QWidget* grid = main().findChild<QWidget*>(QStringLiteral("DBGrid1"));
+            image4Shown = image4->isVisibleTo(&main()) && image4->geometry() == grid->geometry() &&
+                          !grid->isVisibleTo(&main());
+        }
+    };
+    menuItem("MenuItem20")->trigger();
+    messages.whileOpen = nullptr;
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("2254")) ||
+                messages.anyTextContains(context.text(QStringLiteral("2254"))));
+    EXPECT_TRUE(image4Shown);
+    EXPECT_FALSE(main().findChild<QWidget*>(QStringLiteral("Image4"))->isVisibleTo(&main()));
+    EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("DBGrid1"))->isVisibleTo(&main()));
+}
+
 TEST_F(BankToolsWiring, AFolderFirstFilledByAnImportIsInTheJumpListAtOnce)
 {
     QComboBox* jumpList = main().findChild<QComboBox*>(QStringLiteral("ComboBox2"));
@@ -134,6 +159,40 @@ TEST_F(BankToolsWiring, AFailedCheckListsTheLogAndTheRepairStartsAQuietBuild)
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2425"))));
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
+}
+
+TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack)
+{
+    QLineEdit* line = main().findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    const QRect linePlace = line->geometry();
+    ASSERT_TRUE(session->analyzer().state().BankModelName.isEmpty());
+    QStringList shownInPanels;
+    QObject::connect(line, &QLineEdit::textChanged, [&](const QString& text) {
+        if (text.endsWith(QLatin1String(".RGT"))) {
+            // The line is wider than its place while banks show in it.
+            EXPECT_GT(line->width(), linePlace.width());
+            shownInPanels << text;
+        }
+    });
+    messages.answerNext(true);
+    messages.answerNext(false);
+    menuItem("MenuItem12")->trigger();
+    EXPECT_EQ(shownInPanels.size(), 3);
+    // The banks went through the analyser behind the panels.
+    EXPECT_EQ(session->analyzer().state().BankModelName, QStringLiteral("Tyros 1"));
+    EXPECT_EQ(line->geometry(), linePlace);
+    EXPECT_EQ(filterLine(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+}
+
+TEST_F(BankToolsWiring, NoToTheCheckKeepsTheCompactLayoutFlag)
+{
+    for (const bool compact : {true, false}) {
+        main().CompactLayout = compact;
+        messages.answerNext(false); // check the banks? No
+        menuItem("MenuItem12")->trigger();
+        EXPECT_EQ(main().CompactLayout, compact);
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
 }
 
 TEST_F(BankToolsWiring, NoToTheRepairLeavesTheBanks)

@@ -1,0 +1,203 @@
+// The tag panel of the main window over the program's real objects: opening
+// it loads the lists, picking tags filters the songs, "Set Tag" writes a
+// bank's tags and its row, and a configuration switch brings the other lists.
+
+#include "app/ui/tform2.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/window_set.h"
+#include "foundation/last_config.h"
+#include "platform/dbf/table.h"
+#include "songdb/info_panel.h"
+#include "songdb/song_database.h"
+#include "songdb/song_grid_actions.h"
+#include "songdb/ui/tag_panel.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class TagPanelWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        dbFolder = home.path() + QStringLiteral("Usb1/DB/");
+        bankFolder = home.path() + QStringLiteral("Usb1/Bank/");
+        writeFileBytes(dbFolder + QStringLiteral("Tag.txt"), "Rock\r\n\r\nBallad\r\n");
+        BankBuilder genos = BankBuilder::genos();
+        for (int m = 1; m <= 10; ++m)
+            genos.memory(bankNameItem("M" + QByteArray::number(m)));
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"), genos.build());
+        startProgram();
+        openSongTable();
+    }
+    template <class W>
+    W* control(const char* name)
+    {
+        W* w = main().findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QStringList listTexts(const char* name)
+    {
+        QStringList out;
+        QListWidget* list = control<QListWidget>(name);
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text().section(QLatin1Char(' '), 0, 0);
+        return out;
+    }
+    void clickTag(const QString& tag)
+    {
+        QListWidget* list = control<QListWidget>("ListBox14");
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().startsWith(tag + QLatin1Char(' '))) {
+                list->setCurrentRow(i);
+                emit list->itemClicked(list->item(i));
+                return;
+            }
+        }
+        ADD_FAILURE() << qPrintable(tag);
+    }
+    QByteArray songFilter() { return session->songDatabase().Dbf1()->filterText(); }
+
+    QString dbFolder;
+    QString bankFolder;
+};
+
+TEST_F(TagPanelWiring, OpeningLoadsTheListsAndPickedTagsFilterTheSongs)
+{
+    control<QPushButton>("Button17")->click();
+    ASSERT_TRUE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
+    EXPECT_EQ(listTexts("ListBox14"), QStringList({"Ballad", "Rock"}));
+    EXPECT_FALSE(control<QPushButton>("Button4")->isEnabled());
+
+    clickTag(QStringLiteral("Ballad"));
+    EXPECT_EQ(control<QLineEdit>("Edit12")->text(), QStringLiteral("Ballad"));
+    EXPECT_TRUE(songFilter().contains("GEN1=\"*;2;*\"")) << songFilter().toStdString();
+    EXPECT_TRUE(control<QPushButton>("BitBtn11")->isEnabled());
+    // The same tag again changes nothing.
+    clickTag(QStringLiteral("Ballad"));
+    EXPECT_TRUE(control<QLineEdit>("Edit13")->text().isEmpty());
+    clickTag(QStringLiteral("Rock"));
+    EXPECT_EQ(control<QLineEdit>("Edit13")->text(), QStringLiteral("Rock"));
+    EXPECT_TRUE(songFilter().contains("GEN1=\"*;0;*\""));
+
+    // "Tag 1" clears its slot and the next pick fills it.
+    control<QPushButton>("BitBtn10")->click();
+    EXPECT_FALSE(songFilter().contains("GEN1=\"*;2;*\""));
+
+    control<QPushButton>("Button17")->click();
+    EXPECT_FALSE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
+    EXPECT_TRUE(control<QPushButton>("Button4")->isEnabled());
+    EXPECT_FALSE(songFilter().contains("GEN1"));
+}
+
+TEST_F(TagPanelWiring, SetTagWritesTheBankAndItsRow)
+{
+    control<QPushButton>("Button17")->click();
+    messages.clear();
+    control<QRadioButton>("RadioButton5")->setChecked(true);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2230"))));
+    EXPECT_TRUE(control<QPushButton>("BitBtn14")->isEnabled());
+
+    // "Tag 1" without a bank chosen for tagging says so.
+    messages.clear();
+    control<QPushButton>("BitBtn10")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2294"))));
+
+    songdb::SongDatabase& db = session->songDatabase();
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Abba.S917.RGT"));
+    const QString bank = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    main().songList().actions().state().TagBankName = bank;
+    EXPECT_TRUE(main().tagPanel().setTagChosen());
+    main().tagPanel().ReadBankTags(bank);
+    EXPECT_EQ(control<QGroupBox>("GroupBox13")->title(), QStringLiteral("Tag for: Abba.S917.RGT"));
+
+    clickTag(QStringLiteral("Rock"));
+    clickTag(QStringLiteral("Ballad"));
+    // No current song: nothing is written.
+    messages.clear();
+    control<QPushButton>("BitBtn14")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2295"))));
+
+    main().songList().infoPanel().state().InfoFileName = QStringLiteral("Abba.rtf");
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Abba.S917.RGT"));
+    control<QPushButton>("BitBtn14")->click();
+    EXPECT_TRUE(readFileBytes(bank).contains(QByteArray("Rock Ballad\0", 12)));
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Abba.S917.RGT"));
+    // The slots the bank had no tag for stay empty.
+    EXPECT_EQ(db.Dbf1()->value("GEN1").trimmed(), QByteArray(";0;2;;;;"));
+
+    // Read back, the tags fill the first slots.
+    main().tagPanel().ReadBankTags(bank);
+    EXPECT_EQ(control<QLineEdit>("Edit12")->text(), QStringLiteral("Rock"));
+    EXPECT_EQ(control<QLineEdit>("Edit13")->text(), QStringLiteral("Ballad"));
+}
+
+TEST_F(TagPanelWiring, NewTagsAreAddedMovedAndDeleted)
+{
+    control<QPushButton>("Button17")->click();
+    control<QRadioButton>("RadioButton5")->setChecked(true);
+    control<QPushButton>("BitBtn15")->click();
+    EXPECT_EQ(control<QPushButton>("BitBtn15")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(control<QPushButton>("BitBtn14")->text(), QStringLiteral("Add"));
+    control<QLineEdit>("Edit15")->setText(QStringLiteral("slow  dance"));
+    control<QPushButton>("BitBtn14")->click();
+    EXPECT_EQ(listTexts("ListBox15"), QStringList{"slow_dance"});
+    control<QLineEdit>("Edit15")->setText(QStringLiteral("ROCK"));
+    messages.clear();
+    control<QPushButton>("BitBtn14")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2384"))));
+
+    // "Del" with nothing chosen says so.
+    messages.clear();
+    control<QPushButton>("Button18")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2383!"))));
+
+    control<QPushButton>("BitBtn15")->click(); // "Cancel"
+    control<QPushButton>("Button17")->click();
+    control<QPushButton>("Button17")->click();
+    control<QRadioButton>("RadioButton5")->setChecked(true);
+    // A click on the new tag moves it into the tag list, numbered after the
+    // last line of Tag.txt, and into the first slot.
+    QListWidget* newTags = control<QListWidget>("ListBox15");
+    ASSERT_EQ(newTags->count(), 1);
+    newTags->setCurrentRow(0);
+    emit newTags->itemClicked(newTags->item(0));
+    EXPECT_EQ(readFileBytes(dbFolder + QStringLiteral("Tag.txt")), QByteArray("Rock\r\n\r\nBallad\r\nslow_dance\r\n"));
+    EXPECT_EQ(control<QLineEdit>("Edit12")->text(), QStringLiteral("slow_dance"));
+    EXPECT_EQ(newTags->count(), 0);
+    EXPECT_EQ(readFileBytes(context.programDir + QStringLiteral("WorkSt/Tag/NewTag.txt")),
+              QByteArray("Ballad \r\nRock \r\nslow_dance \r\n"));
+}
+
+TEST_F(TagPanelWiring, AConfigurationSwitchLoadsTheOtherLists)
+{
+    control<QPushButton>("Button17")->click();
+    ASSERT_EQ(listTexts("ListBox14"), QStringList({"Ballad", "Rock"}));
+    const QString other = home.path() + QStringLiteral("Usb2/DB/");
+    QDir().mkpath(other);
+    writeFileBytes(other + QStringLiteral("Tag.txt"), "Jazz\r\n");
+    context.settings.setup.dbFolder = other;
+    sessionServices->LoadNewTagList();
+    sessionServices->LoadTagList();
+    sessionServices->LimitNewTagList();
+    EXPECT_FALSE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
+    control<QPushButton>("Button17")->click();
+    EXPECT_EQ(listTexts("ListBox14"), QStringList{"Jazz"});
+}
+
+} // namespace
+} // namespace brenkolt::test
