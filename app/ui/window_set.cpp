@@ -172,6 +172,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
     sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
     Form25->attach(context, std::move(sorting));
+    // The window takes its colours as it is made, like every tool window.
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(25, {{25, Form25}}, context.settings.colours);
     songdb::ui::TForm26::Links guide;
     guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
     guide.portableEdition = [this] { return Form2->PortableMode; };
