@@ -1,6 +1,8 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "bank/file_links.h"
+#include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -227,6 +229,19 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         main->setScreenConversion(m_screenConversion.get());
     }
     m_fileLinks = makeMainFileLinks(context, windows, settingsFile);
+    if (TForm2* main = windows.Form2) {
+        bank::FileLinks& links = *m_fileLinks;
+        main->linkLists().links().SetMemoryFileLink = [&links](const QString& bankFile, const QString& newFolder,
+                                                                 const QString& oldFolder, const QString& fileName,
+                                                                 int memory, QChar kind) {
+            links.SetMemoryFileLink(bankFile, newFolder, oldFolder, fileName, memory, kind);
+        };
+        // The players and the "Delete/Import content" window's voice choice
+        // answer the lists once they are built; until then "Play" plays
+        // nothing and a voice list shows its alert.
+        main->linkLists().setPlayback(nullptr);
+        main->linkLists().setSourceVoiceChooser(nullptr);
+    }
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
     if (playlist::ui::TForm15* editor = windows.Form15) {
