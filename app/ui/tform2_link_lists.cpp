@@ -75,6 +75,13 @@ void TForm2::buildLinkLists()
     links.AnalyzeBankFile = [this](const QString& bankFile, int memory) {
         songList().AnalyzeBankFile(bankFile, memory);
     };
+    // "Stop" shows while internal playback runs.
+    links.internalPlaybackRunning = [this] { return BitBtn6->isVisibleTo(this); };
+    links.bringMainToFront = [this] {
+        show();
+        raise();
+        activateWindow();
+    };
     m_linkLists = std::make_unique<songdb::ui::LinkListHandlers>(m_context, m_windows.session().songDatabase(), c,
                                                                  std::move(links));
 }

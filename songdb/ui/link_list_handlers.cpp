@@ -153,6 +153,7 @@ LinkListHandlers::LinkListHandlers(foundation::AppContext& context, SongDatabase
         m_lists[box->viewport()] = list;
         box->setItemDelegate(new LinkListDelegate(*this, list, box));
         box->setMouseTracking(true);
+        box->viewport()->setMouseTracking(true);
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
         if (const char* hint = listHint(list); hint && hints)
@@ -582,6 +583,8 @@ void LinkListHandlers::listDoubleClicked(LinkList list)
     const QString entry = selectedEntry(listBox(list), &row);
     if (row < 0)
         return;
+    if (list == LinkList::Song && m_links.internalPlaybackRunning && m_links.internalPlaybackRunning())
+        return;
     if (isVoiceList(list)) {
         voiceListAction(list, entry);
         return;
@@ -813,8 +816,12 @@ void LinkListHandlers::listMouseLeft(LinkList list)
     if (m_links.setLinkListSelected)
         m_links.setLinkListSelected(false);
     RestoreListHints();
-    if (!keepPlaying && m_playback)
+    const bool playing = m_links.internalPlaybackRunning && m_links.internalPlaybackRunning();
+    if (playing && !keepPlaying && m_playback) {
         m_playback->stopPlayback();
+        if (m_links.bringMainToFront)
+            m_links.bringMainToFront();
+    }
 }
 
 } // namespace brenkolt::songdb::ui

@@ -82,6 +82,9 @@ struct LinkListLinks {
                        const QString& FileName, int Memory, QChar Kind)>
         SetMemoryFileLink;
     std::function<Qt::KeyboardModifiers()> keyboardModifiers;
+    // Internal playback runs ("Stop" is shown).
+    std::function<bool()> internalPlaybackRunning;
+    std::function<void()> bringMainToFront;
 };
 
 class LinkListHandlers : public QObject {

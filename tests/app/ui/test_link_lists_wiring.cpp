@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSet>
+#include <QStatusBar>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -328,6 +330,19 @@ TEST_F(LinkListsWiring, LeavingAListStopsPlaybackUnlessCtrlIsHeld)
     EXPECT_EQ(playback.played[0].list, songdb::LinkedFileList::Song);
     EXPECT_EQ(playback.played[0].entry, QStringLiteral("1 I:/SONGS/A.MID"));
 
+    // Moving over a list shows the status bar unless a path change runs.
+    QStatusBar& status = *main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    status.hide();
+    lists().PathChangeRunning = true;
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(songs.viewport(), &move);
+    EXPECT_TRUE(status.isHidden());
+    lists().PathChangeRunning = false;
+    QCoreApplication::sendEvent(songs.viewport(), &move);
+    EXPECT_FALSE(status.isHidden());
+
+    // Internal playback runs: "Stop" is shown.
+    main().findChild<QWidget*>(QStringLiteral("BitBtn6"))->show();
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&songs, &leave);
     EXPECT_EQ(playback.stops, 0);
@@ -336,6 +351,12 @@ TEST_F(LinkListsWiring, LeavingAListStopsPlaybackUnlessCtrlIsHeld)
     songs.setCurrentRow(0);
     QCoreApplication::sendEvent(&songs, &leave);
     EXPECT_EQ(playback.stops, 1);
+    // While it runs, a double-click on the song list starts nothing else.
+    doubleClick(songs, 0);
+    EXPECT_EQ(playback.played.size(), 1);
+    main().findChild<QWidget*>(QStringLiteral("BitBtn6"))->hide();
+    QCoreApplication::sendEvent(&songs, &leave);
+    EXPECT_EQ(playback.stops, 1) << "nothing plays: nothing to stop";
     EXPECT_FALSE(main().songGrid()->KeepPlayingOnLeave);
     EXPECT_TRUE(songs.selectedItems().isEmpty());
     lists().setPlayback(nullptr);
