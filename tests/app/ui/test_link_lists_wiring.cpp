@@ -210,6 +210,59 @@ TEST_F(LinkListsWiring, OnlyANewDriveAndPathDelOnTheFileLists)
     EXPECT_EQ(readFileBytes(bankFile()), bank("I:/Words.txt", "K:/STY/Rock.sty"));
 }
 
+TEST_F(LinkListsWiring, VoiceFilesAndFnrLinksOnABuiltBank)
+{
+    const auto voices = [](const QByteArray& file) {
+        return BankBuilder::genos()
+            .memory({bankNameItem("Dancing Queen"), bankTextItem(100, "I:/MidiPagePool/Pg@0012.S835.MID"),
+                     bankTextItem(66, file)})
+            .build();
+    };
+    writeFileBytes(bankFile(), voices("I:/VOICES/PIANO/Mine.VRM"));
+    showBankAt("1");
+
+    // The bank's FNR number goes with memory 1: its page link stays, after the question.
+    platform::dbf::Table& rows = *session->songDatabase().Dbf1();
+    ASSERT_EQ(rows.value("REG").trimmed(), QByteArray("BF"));
+    ASSERT_TRUE(rows.edit());
+    ASSERT_TRUE(rows.setValue("FNR", "00012"));
+    ASSERT_TRUE(rows.post());
+    mode("RadioButton2").click();
+    QListWidget& songs = list("ListBox1");
+    ASSERT_EQ(songs.count(), 1);
+    messages.clear();
+    messages.answerNext(true);
+    doubleClick(songs, 0);
+    ASSERT_EQ(messages.records().size(), 2u);
+    EXPECT_EQ(messages.records()[1].text.trimmed(), context.text(QStringLiteral("2369")));
+    EXPECT_EQ(readFileBytes(bankFile()), voices("I:/VOICES/PIANO/Mine.VRM"));
+
+    // "Path del" on a Right 1 voice file keeps its drive; the part box is ticked only for the rewrite.
+    main().Button2Click();
+    mode("RadioButton3").click();
+    windows->Form10->Button5Click();
+    ASSERT_EQ(mode("RadioButton3").text(), QStringLiteral("Path del"));
+    QListWidget& right1 = list("ListBox11");
+    right1.clear();
+    right1.addItem(QStringLiteral("1 User:(I:/VOICES/PIANO/Mine.VRM)"));
+    messages.clear();
+    messages.answerNext(true);
+    doubleClick(right1, 0);
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("  \"1 User:"))) << messages.records()[0].text.toStdString();
+    EXPECT_EQ(readFileBytes(bankFile()), voices("I:/Mine.VRM"));
+    EXPECT_FALSE(windows->Form10->CheckBox10->isChecked());
+
+    // An expansion voice needs "With expansion pack on ".
+    right1.clear();
+    right1.addItem(QStringLiteral("1 User:(I:/EXPANSION/Sax.VRM)"));
+    messages.clear();
+    doubleClick(right1, 0);
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text.trimmed(), context.text(QStringLiteral("2445")));
+    EXPECT_EQ(readFileBytes(bankFile()), voices("I:/Mine.VRM"));
+}
+
 TEST_F(LinkListsWiring, AClickHandsTheEntryToChangeDirectoryEntries)
 {
     writeFileBytes(bankFile(), bank());
