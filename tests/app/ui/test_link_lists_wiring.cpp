@@ -263,6 +263,35 @@ TEST_F(LinkListsWiring, VoiceFilesAndFnrLinksOnABuiltBank)
     EXPECT_EQ(readFileBytes(bankFile()), voices("I:/Mine.VRM"));
 }
 
+TEST_F(LinkListsWiring, TheChordLooperListDeletesOnlyWithExtension)
+{
+    const auto looper = [](bool linked) {
+        QList<QByteArray> items{bankNameItem("Dancing Queen")};
+        if (linked)
+            items << bankTextItem(120, "I:/LOOP/Riff.lpd");
+        return BankBuilder::genos().memory(items).build();
+    };
+    writeFileBytes(bankFile(), looper(true));
+    showBankAt("1");
+    QListWidget& loops = list("ListBox16");
+    ASSERT_EQ(loops.count(), 1);
+    mode("RadioButton2").click();
+    QCheckBox& extension = *main().findChild<QCheckBox*>(QStringLiteral("CheckBox13"));
+    extension.setEnabled(true);
+    extension.setChecked(false);
+    messages.clear();
+    doubleClick(loops, 0);
+    EXPECT_TRUE(messages.records().empty()) << "without Extension the list does nothing";
+
+    extension.setChecked(true);
+    messages.answerNext(true);
+    doubleClick(loops, 0);
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("1  \"") + bankFile()))
+        << messages.records()[0].text.toStdString();
+    EXPECT_EQ(readFileBytes(bankFile()), looper(false));
+}
+
 TEST_F(LinkListsWiring, AClickHandsTheEntryToChangeDirectoryEntries)
 {
     writeFileBytes(bankFile(), bank());
