@@ -2,6 +2,7 @@
 // them.
 
 #include "app/ui/tform2.h"
+#include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
@@ -79,6 +80,7 @@ TForm2::TForm2(foundation::AppContext& context, MainWindowServices& services, Wi
     buildControls();
     m_songList = std::make_unique<MainSongList>(context, *this, windows);
     buildTagPanel();
+    buildLinkLists();
     setClientHeight(kMainHeight);
 }
 

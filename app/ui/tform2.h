@@ -56,6 +56,7 @@ struct NameEditOpening;
 namespace brenkolt::songdb::ui {
 class BankTools;
 class TagPanel;
+class LinkListHandlers;
 class SongGrid;
 struct OnScreenKeyboardControls;
 struct SongFilterControls;
@@ -175,6 +176,8 @@ public:
 
     // The song database with its grid, filter, jump and navigator bindings.
     MainSongList& songList() { return *m_songList; }
+    // The voice and linked-file lists with their Play/Delete/Path choice.
+    songdb::ui::LinkListHandlers& linkLists() { return *m_linkLists; }
     songdb::ui::SongGrid* songGrid() const { return m_songGrid; }
     // "Change entries" will rebuild the database when it closes.
     bool rebuildDatabaseOnExit();
@@ -385,6 +388,7 @@ private:
     QListWidget* ListBox13 = nullptr;
     QListWidget* ListBox16 = nullptr;
     QGroupBox* GroupBox11 = nullptr;
+    QLabel* Label22 = nullptr; // the new folder of "Path ren"
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
               *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox10 = nullptr;
     QSlider* TrackBar1 = nullptr;
@@ -506,6 +510,8 @@ private:
     QRect m_languageToggleGeometry;
     bool m_languageToggleShown = true;
     std::unique_ptr<MainSongList> m_songList;
+    std::unique_ptr<songdb::ui::LinkListHandlers> m_linkLists;
+    void buildLinkLists();
     songdb::ui::BankTools* m_bankTools = nullptr;
     songdb::ui::TagPanel* m_tagPanel = nullptr; // owned by GroupBox13
     void buildTagPanel();

@@ -2,6 +2,7 @@
 // About, and the windows' side of Exit.
 
 #include "app/ui/tform2.h"
+#include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"

@@ -34,6 +34,7 @@
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
 #include "songdb/info_panel.h"
+#include "songdb/ui/link_list_handlers.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
@@ -138,6 +139,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form13 = create<TForm13>(created);
     Form13->attach(context, wired, *this);
     Form10 = create<batch::ui::TForm10>(created);
+    Form2->linkLists().setPathWindow(Form10);
     Form11 = create<batch::ui::TForm11>(created);
     Form12 = create<batch::ui::TForm12>(created);
     Form14 = create<sync::ui::TForm14>(created);
@@ -172,6 +174,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
     sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
     Form25->attach(context, std::move(sorting));
+    // The window takes its colours as it is made, like every tool window.
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(25, {{25, Form25}}, context.settings.colours);
     songdb::ui::TForm26::Links guide;
     guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
     guide.portableEdition = [this] { return Form2->PortableMode; };

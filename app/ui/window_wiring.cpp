@@ -4,6 +4,8 @@
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/navigator_actions.h"
+#include "bank/file_links.h"
+#include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -237,6 +239,19 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
     m_fnrLinks = makeMainFnrLinks(context, windows, settingsFile, *m_fileLinks);
     if (TForm2* main = windows.Form2)
         main->songList().recordEditing().navigatorActions().setFnrColumnActions(m_fnrLinks.get());
+    if (TForm2* main = windows.Form2) {
+        bank::FileLinks& links = *m_fileLinks;
+        main->linkLists().links().SetMemoryFileLink = [&links](const QString& bankFile, const QString& newFolder,
+                                                                 const QString& oldFolder, const QString& fileName,
+                                                                 int memory, QChar kind) {
+            links.SetMemoryFileLink(bankFile, newFolder, oldFolder, fileName, memory, kind);
+        };
+        // The players and the "Delete/Import content" window's voice choice
+        // answer the lists once they are built; until then "Play" plays
+        // nothing and a voice list shows its alert.
+        main->linkLists().setPlayback(nullptr);
+        main->linkLists().setSourceVoiceChooser(nullptr);
+    }
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
     if (playlist::ui::TForm15* editor = windows.Form15) {

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace brenkolt::batch::ui {
@@ -14,7 +16,12 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Change directory entries"));
-    auto* layout = new QVBoxLayout(this);
+    // Two columns keep the window within a small screen.
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    auto* second = new QVBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(second);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     layout->addWidget(Edit1);
@@ -82,11 +89,73 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent)
     Button6 = new QPushButton(QStringLiteral("Delete entry"), this);
     Button6->setObjectName(QStringLiteral("Button6"));
     layout->addWidget(Button6);
+    Edit5 = new QLineEdit(this);
+    Edit5->setObjectName(QStringLiteral("Edit5"));
+    second->addWidget(Edit5);
+    const std::pair<QPushButton**, const char*> buttons[] = {
+        {&Button1, "Rename directory"}, {&Button5, "Delete directory"}, {&Button9, "Old Voice root dir."}};
+    for (const auto& [button, caption] : buttons) {
+        *button = new QPushButton(QLatin1String(caption), this);
+        second->addWidget(*button);
+    }
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button9->setObjectName(QStringLiteral("Button9"));
+    const std::pair<QCheckBox**, const char*> boxes[] = {{&CheckBox7, "Chord Looper"},
+                                                         {&CheckBox13, "MIDI Setting"},
+                                                         {&CheckBox14, "Audio Link Multi Pad"},
+                                                         {&CheckBox15, "Including all subdirectories"}};
+    for (const auto& [box, caption] : boxes) {
+        *box = new QCheckBox(QLatin1String(caption), this);
+        second->addWidget(*box);
+    }
+    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
+    CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
+    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
+    CheckBox15->setObjectName(QStringLiteral("CheckBox15"));
+    CheckListBox1 = new QListWidget(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    second->addWidget(CheckListBox1);
+    Edit2->setText(QStringLiteral("Choose new directory"));
+    Edit2->setReadOnly(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
 }
 
-void TForm10::Button7Click() {}
+void TForm10::Button7Click()
+{
+    Edit1->setText(QStringLiteral("*"));
+    Edit2->setText(QStringLiteral("Choose new directory"));
+    CheckListBox1->clear();
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setChecked(false);
+}
+
+void TForm10::Button1Click()
+{
+    if (!singleLinkMode || !singleLinkMode() || !choosePathAction)
+        return;
+    QString folder = Edit2->text().trimmed();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (folder.isEmpty() || folder == QLatin1String("Choose new directory")) {
+        if (refuse)
+            refuse(QStringLiteral("No new directory was specified.         "));
+        return;
+    }
+    choosePathAction(folder);
+    hide();
+    Edit2->setReadOnly(true);
+}
+
+void TForm10::Button5Click()
+{
+    if (!singleLinkMode || !singleLinkMode() || !choosePathAction)
+        return;
+    choosePathAction(QString());
+    hide();
+}
 
 void TForm10::EnableChangeDirControls()
 {

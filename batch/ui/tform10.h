@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace brenkolt::batch::ui {
@@ -40,6 +43,23 @@ public:
     QCheckBox* CheckBox5 = nullptr;
     QPushButton* Button2 = nullptr; // "Old directory"
     QPushButton* Button6 = nullptr; // "Delete entry"
+    QLineEdit* Edit5 = nullptr;     // the old voice root folder
+    QPushButton* Button1 = nullptr; // "Rename directory"
+    QPushButton* Button5 = nullptr; // "Delete directory"
+    QPushButton* Button9 = nullptr; // "Old Voice root dir."
+    QCheckBox* CheckBox7 = nullptr;  // "Chord Looper"
+    QCheckBox* CheckBox13 = nullptr; // "MIDI Setting"
+    QCheckBox* CheckBox14 = nullptr; // "Audio Link Multi Pad"
+    QCheckBox* CheckBox15 = nullptr; // "Including all subdirectories"
+    QListWidget* CheckListBox1 = nullptr; // the old external device
+
+    // The main window's lists in "Path" mode rewrite one link at a time: the
+    // action chosen here goes back to them (an empty folder for "Delete
+    // directory"). Unset, or while singleLinkMode answers false, the two
+    // buttons leave the lists alone.
+    std::function<bool()> singleLinkMode;
+    std::function<void(const QString& newDirectory)> choosePathAction;
+    std::function<void(const QString& text)> refuse;
 
     // "Change path entries" opened the window: the kinds and the old folder
     // can be chosen.
@@ -49,6 +69,9 @@ public:
 
     // "Reset all": clears the folders, device lists and check boxes.
     void Button7Click();
+    // "Rename directory" and "Delete directory" in the lists' one-link mode.
+    void Button1Click();
+    void Button5Click();
     // "Exit": closes the window.
     void BitBtn1Click();
 };

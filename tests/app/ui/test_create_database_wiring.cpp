@@ -6,6 +6,8 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/app/ui/test_main_window_fixture.h"
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,6 +62,33 @@ TEST_F(CreateDatabaseWiring, MenuItemWaitsForARunningTool)
     EXPECT_EQ(messages.records().size(), 1u);
     EXPECT_TRUE(settingsFile.modes.isEmpty());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Synchronize"));
+}
+
+TEST_F(CreateDatabaseWiring, TheImportGuideRunsCreateDatabaseOffTheTop)
+{
+    songdb::ui::TForm26& guide = *windows->Form26;
+    guide.show();
+    ASSERT_TRUE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    messages.answerNext(true);  // build the database?
+    messages.answerNext(false); // no default bank: choose one?
+    guide.Button5Click();
+
+    // The run's questions come up over a guide that no longer covers them.
+    EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST(CreateDirectoriesColours, TheWindowTakesItsColoursAsItIsMade)
+{
+    MainWindowFixture f;
+    f.context.settings.colours.ColorCreateDirAssignFile = 0x00336699;
+    f.context.settings.colours.ColorEditBackgr = 0x00102030;
+    f.start();
+    songdb::ui::TForm25& window = *f.windows->Form25;
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(window.Edit1->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
 }
 
 } // namespace
