@@ -21,6 +21,7 @@
 #include "app/ui/main_script_runner_host.h"
 #include "app/ui/shortcut_bar_commands.h"
 #include "app/ui/main_song_list.h"
+#include "bank/ui/tform19.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/queued_hook_windows.h"
@@ -350,6 +351,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
                          m_beatDisplay.get(), &gates,
                          [builds] { return builds && builds->flags().SyncOrCreateActive; }});
+    if (bank::ui::TForm19* content = windows.Form19) {
+        MainPerformHost* host = parts.performHost.get();
+        content->setProcessPendingEvents([host] { host->ProcessPendingEvents(); });
+    }
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
