@@ -564,7 +564,6 @@ void TForm19::Button6Click()
     SetDeleteGroupChecks(false);
     SetImportGroupChecks(false);
     SetControlsEnabled(false);
-    m_runActive = true;
     QStringList ids;
     for (const ContentBoxSet& entry : contentBoxSets()) {
         if (entry.box < ContentBox::VoiceLeftOnly || entry.box == ContentBox::MidiSetting
@@ -572,15 +571,12 @@ void TForm19::Button6Click()
             AddSetToIdList(ids, entry.ids);
     }
     showIdList(ids);
-    const QList<foundation::UserMessage> messages =
-        m_tool->ProcessBankSelection(ContentRun::Scan, currentOptions(), Edit1->text(), CheckBox[20]->isChecked(),
-                                     m_context->settings.setup.dbFolder, *this);
+    const QList<foundation::UserMessage> messages = runSelection(ContentRun::Scan, currentOptions());
     ListBox1->addItems(m_tool->bankFiles());
     for (ContentBox box : m_tool->foundGroups().boxes()) {
         if (QCheckBox* control = groupBox(box))
             control->setChecked(true);
     }
-    m_runActive = false;
     SetControlsEnabled(true);
     showMessages(messages);
 }
@@ -599,13 +595,8 @@ void TForm19::Button3Click()
     }
     ListBox1->clear();
     showIdList(BuildDeleteIdList(options.groups));
-    SetControlsEnabled(false);
-    m_runActive = true;
-    const QList<foundation::UserMessage> messages =
-        m_tool->ProcessBankSelection(ContentRun::Delete, options, Edit1->text(), CheckBox[20]->isChecked(),
-                                     m_context->settings.setup.dbFolder, *this);
+    const QList<foundation::UserMessage> messages = runSelection(ContentRun::Delete, options);
     ListBox1->addItems(m_tool->bankFiles());
-    m_runActive = false;
     SetControlsEnabled(true);
     showMessages(messages);
 }
@@ -625,16 +616,11 @@ void TForm19::Button8Click()
         showMessages({refused});
         return;
     }
-    SetControlsEnabled(false);
     ListBox1->clear();
     showIdList(BuildImportIdList(options));
-    m_runActive = true;
-    const QList<foundation::UserMessage> messages =
-        m_tool->ProcessBankSelection(ContentRun::Import, options, Edit1->text(), CheckBox[20]->isChecked(),
-                                     m_context->settings.setup.dbFolder, *this);
+    const QList<foundation::UserMessage> messages = runSelection(ContentRun::Import, options);
     ListBox1->addItems(m_tool->bankFiles());
     processPendingEvents();
-    m_runActive = false;
     SetControlsEnabled(true);
     // The window stays in import mode with its source memory.
     Button6->setEnabled(false);
@@ -642,6 +628,19 @@ void TForm19::Button8Click()
     if (ToggleBox1->isChecked())
         ProgressBar1->setValue(0);
     showMessages(messages);
+}
+
+QList<foundation::UserMessage> TForm19::runSelection(ContentRun run, const ContentToolOptions& options)
+{
+    SetControlsEnabled(false);
+    try {
+        return m_tool->ProcessBankSelection(run, options, Edit1->text(), CheckBox[20]->isChecked(),
+                                            m_context->settings.setup.dbFolder, *this);
+    } catch (...) {
+        // The log is dropped with the run; the window must stay usable.
+        SetControlsEnabled(true);
+        throw;
+    }
 }
 
 void TForm19::Button2Click()

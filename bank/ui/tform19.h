@@ -142,6 +142,8 @@ private:
     QCheckBox* groupBox(ContentBox box) const;
     ContentToolOptions currentOptions() const;
     void showIdList(const QStringList& ids);
+    // Runs the tool with the controls disabled; they come back however it ends.
+    QList<foundation::UserMessage> runSelection(ContentRun run, const ContentToolOptions& options);
     void showMessages(const QList<foundation::UserMessage>& messages);
     void resetVoiceFilter();
     void readSourceBank();
@@ -156,7 +158,6 @@ private:
     ContentToolOptions m_voiceFilter; // the chosen voice's numbers
     QString TargetDir;
     bool GlobalVoiceImport = false;
-    bool m_runActive = false;
 };
 
 } // namespace brenkolt::bank::ui
