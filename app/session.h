@@ -64,6 +64,7 @@ public:
     // The script table, its time marks, the chord list and the run state.
     script::ScriptEditor& script() { return *m_script; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
+    const bank::Catalogues& catalogues() const { return *m_catalogues; }
 
     // Null without a MIDI backend.
     midi::MidiPorts* midiPorts() { return m_midiPorts.get(); }

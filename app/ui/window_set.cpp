@@ -17,6 +17,8 @@
 #include "app/ui/tform23.h"
 #include "app/language_choice.h"
 #include "app/ui/dialog_service.h"
+#include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
@@ -153,6 +155,20 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form18 = create<playlist::ui::TForm18>(created);
     Form19 = create<bank::ui::TForm19>(created);
     Form19->attach(context);
+    bank::ui::ContentToolLinks content;
+    content.voices = &session.catalogues().voices;
+    if (DialogService* dialogs = services.dialogs) {
+        content.chooseFolder = [dialogs, this](const QString& start) { return dialogs->chooseFolder(Form19, start); };
+        content.chooseFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(Form19, start, filter);
+        };
+    }
+    content.analysedBankModel = [&session] { return session.analyzer().state().BankModelName; };
+    content.exitDone = [this] {
+        Form2->ActiveFunctionName.clear();
+        Form2->show();
+    };
+    Form19->setLinks(std::move(content));
     Form20 = create<TForm20>(created);
     Form21 = create<batch::ui::TForm21>(created);
     Form22 = create<TForm22>(created);

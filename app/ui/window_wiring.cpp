@@ -28,6 +28,7 @@
 #include "app/ui/shortcut_bar_commands.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/navigator_actions.h"
+#include "bank/ui/tform19.h"
 #include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/queued_hook_windows.h"
@@ -246,11 +247,10 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
                                                                  int memory, QChar kind) {
             links.SetMemoryFileLink(bankFile, newFolder, oldFolder, fileName, memory, kind);
         };
-        // The players and the "Delete/Import content" window's voice choice
-        // answer the lists once they are built; until then "Play" plays
-        // nothing and a voice list shows its alert.
+        // The players answer the lists once they are built; until then
+        // "Play" plays nothing.
         main->linkLists().setPlayback(nullptr);
-        main->linkLists().setSourceVoiceChooser(nullptr);
+        main->linkLists().setSourceVoiceChooser(windows.Form19);
     }
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
@@ -379,6 +379,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
                          m_beatDisplay.get(), &gates,
                          [builds] { return builds && builds->flags().SyncOrCreateActive; }});
+    if (bank::ui::TForm19* content = windows.Form19) {
+        MainPerformHost* host = parts.performHost.get();
+        content->setProcessPendingEvents([host] { host->ProcessPendingEvents(); });
+    }
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,

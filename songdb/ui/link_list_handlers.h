@@ -101,6 +101,8 @@ public:
     // null until they are built.
     void setPlayback(LinkedFilePlayback* playback) { m_playback = playback; }
     void setSourceVoiceChooser(SourceVoiceChooser* chooser) { m_voiceChooser = chooser; }
+    LinkedFilePlayback* playback() const { return m_playback; }
+    SourceVoiceChooser* sourceVoiceChooser() const { return m_voiceChooser; }
 
     // The folder a "Path ren" moves links to, as the Change directory entries
     // window chose it; empty for "Path del" and after "Play" or "Delete".

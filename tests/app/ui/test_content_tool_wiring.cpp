@@ -4,12 +4,19 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/tform19.h"
+#include "songdb/ui/link_list_handlers.h"
 #include "foundation/app_context.h"
+#include "app/session.h"
+#include "bank/bank_analyzer.h"
+#include "songdb/linked_file_requests.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/test_setup_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -32,6 +39,7 @@ protected:
         QDir().mkpath(context.settings.setup.dbFolder);
         QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
         QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/_FOREIGN_"));
+        services.dialogs = &dialogs;
         start();
     }
 
@@ -53,6 +61,7 @@ protected:
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
+    ScriptedDialogs dialogs;
     const QByteArray tempo = bankItem(41, QByteArray::fromHex("0078"));
     const QByteArray pad = bankTextItem(36, "A.PAD");
 };
@@ -123,6 +132,59 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
     content().Button3->click();
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20209"))));
     EXPECT_TRUE(content().Button3->isEnabled());
+}
+
+TEST_F(ContentToolWiring, CancelPressedWhileTheEventsRunStopsTheRunBeforeTheNextBank)
+{
+    for (const char* name : {"Pop/A.RGT", "Pop/B.RGT", "Pop/C.RGT"})
+        bank(QLatin1String(name), BankBuilder::tyros().memory({bankNameItem("A"), tempo}).build());
+    openFromMenu();
+    // "Cancel" is clicked as soon as the run lets the events through.
+    QMetaObject::invokeMethod(content().Button2, &QPushButton::click, Qt::QueuedConnection);
+
+    content().Button6->click();
+
+    EXPECT_EQ(logText(), QByteArray("Found: A.RGT  Memory:1   Tempo\n"));
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
+    EXPECT_TRUE(messages.records().back().text.contains(QStringLiteral("MemoryContents.log")));
+    EXPECT_TRUE(content().Button6->isEnabled());
+}
+
+TEST_F(ContentToolWiring, AnImportSourceComesFromThePickerAndTakesTheVoiceOfAMainWindowList)
+{
+    QByteArray global(16, '\0');
+    const QString source = bank(QStringLiteral("Pop/SOURCE.RGT"),
+                                BankBuilder::tyros()
+                                    .memory({bankNameItem("S"), bankItem(10, global),
+                                             bankItem(11, QByteArray::fromHex("05000001")),
+                                             bankItem(92, QByteArray(16, '\0'))})
+                                    .build());
+    openFromMenu();
+    content().ToggleBox1->click();
+    dialogs.answers = {source, source};
+    content().Button9->click();
+    EXPECT_EQ(content().GroupBox2->title(), QStringLiteral("Process groups of one: Tyros 1 registration."));
+    EXPECT_EQ(content().targetDir(), context.settings.setup.bankFolder);
+    content().Button5->click();
+    EXPECT_TRUE(content().Edit1->text().isEmpty()) << "the source is no target";
+    EXPECT_EQ(dialogs.asked, QStringList({"open", "open"}));
+
+    // The main window's voice lists reach the window through this interface.
+    songdb::SourceVoiceChooser& chooser = *windows->Form19;
+    ASSERT_EQ(main().linkLists().sourceVoiceChooser(), &chooser);
+    EXPECT_TRUE(chooser.choosingSourceVoice());
+    session->analyzer().state().BankModelName = QStringLiteral("Tyros 1");
+    chooser.SelectSourceVoice(QStringLiteral("1 GrandPiano [Piano]"), 1);
+    EXPECT_EQ(content().ComboBox2->currentText(), QStringLiteral("Right 1"));
+    EXPECT_TRUE(content().CheckBox[26]->isChecked());
+
+    session->analyzer().state().BankModelName = QStringLiteral("Genos 2");
+    chooser.SelectSourceVoice(QStringLiteral("1 GrandPiano [Piano]"), 2);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20213"))));
+
+    content().Button1->click();
+    EXPECT_FALSE(chooser.choosingSourceVoice());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,331 @@
+// The "Delete/Import content" window offscreen: its two modes, the group box
+// couplings, loading a source bank, the voice and part filter, the import
+// run, the voice a main-window list hands over, and Exit.
+
+#include "bank/ui/tform19.h"
+
+#include "bank/keyboard_models.h"
+#include "bank/voice_catalogue.h"
+#include "foundation/app_context.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+QByteArray voiceRow(int n, const char* number, const char* name, int category)
+{
+    const int column = bank::NormalizeModelName(bank::KeyboardModelName(0, 217));
+    QByteArray line = QByteArray::number(n) + '\t' + number + '\t' + name + '\t';
+    for (int c = 1; c <= 23; ++c)
+        line += QByteArray::number(c == column ? category : 0) + (c < 23 ? " " : "\n");
+    return line;
+}
+
+QByteArray globalVoice(quint8 keyboard)
+{
+    QByteArray payload(16, '\0');
+    payload[11] = char(keyboard);
+    return bankItem(10, payload);
+}
+QByteArray effectFor(quint8 id, quint8 part)
+{
+    QByteArray payload(16, '\x01');
+    payload[12] = char(part);
+    return bankItem(id, payload);
+}
+
+class ContentWindowTest : public ::testing::Test {
+protected:
+    ContentWindowTest() : messages(clock), context(messages, clock, desktop)
+    {
+        context.programDir = home.path();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+        context.settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+        home.write(QStringLiteral("Db/.keep"), {});
+        form.attach(context);
+        bank::ui::ContentToolLinks links;
+        links.voices = &voices;
+        links.chooseFile = [this](const QString& start, const QString& filter) {
+            fileStarts.append(start);
+            filters.append(filter);
+            return chosenFile;
+        };
+        links.chooseFolder = [this](const QString&) { return chosenFolder; };
+        links.processPendingEvents = [this] { ++pumps; };
+        links.analysedBankModel = [this] { return analysedModel; };
+        links.exitDone = [this] { ++exits; };
+        form.setLinks(std::move(links));
+    }
+
+    QString bank(const QString& name, const QByteArray& bytes)
+    {
+        home.write(QStringLiteral("Bank/") + name, bytes);
+        return home.file(QStringLiteral("Bank/") + name);
+    }
+    QCheckBox& box(int n) { return *form.CheckBox[size_t(n)]; }
+    QStringList ticked()
+    {
+        QStringList list;
+        for (size_t n = 1; n < form.CheckBox.size(); ++n) {
+            if (form.CheckBox[n]->isChecked())
+                list.append(form.CheckBox[n]->objectName());
+        }
+        return list;
+    }
+    void loadSource(const QString& path)
+    {
+        form.ToggleBox1->click();
+        chosenFile = path;
+        form.Button9->click();
+    }
+    QString logText() const { return QString::fromUtf8(home.read(QStringLiteral("Db/MemoryContents.log"))); }
+
+    TempHome home;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    ScriptedMessages messages;
+    foundation::AppContext context;
+    bank::VoiceCatalogue voices = bank::VoiceCatalogue::fromData(
+        voiceRow(1, "000000001", "GrandPiano", 1) + voiceRow(2, "000121063", "PowerBrass", 2));
+    bank::ui::TForm19 form;
+
+    QString chosenFile;
+    QString chosenFolder;
+    QStringList fileStarts;
+    QStringList filters;
+    QString analysedModel = QStringLiteral("Tyros 1");
+    int pumps = 0;
+    int exits = 0;
+
+    const QByteArray source = BankBuilder::tyros()
+                                  .memory({bankNameItem("S"), globalVoice(0x2A), bankItem(7, QByteArray::fromHex("0034aabb")),
+                                           bankItem(11, QByteArray::fromHex("05007001")),
+                                           bankItem(41, QByteArray::fromHex("0090")), effectFor(92, 0)})
+                                  .build();
+};
+
+TEST_F(ContentWindowTest, TheToggleSwitchesBetweenDeletingAndImporting)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Delete/Import content"));
+    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate Voice Replace"));
+    EXPECT_TRUE(form.GroupBox1->isEnabled());
+    EXPECT_TRUE(form.Button6->isEnabled());
+    EXPECT_FALSE(form.GroupBox2->isEnabled());
+    EXPECT_FALSE(form.Button8->isEnabled());
+    EXPECT_EQ(form.targetDir(), context.settings.setup.bankFolder);
+    EXPECT_EQ(form.Button6->toolTip(), context.text(QStringLiteral("20014")));
+
+    box(7).setChecked(true);
+    form.ToggleBox1->click();
+    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate remove content"));
+    EXPECT_FALSE(box(7).isChecked());
+    EXPECT_FALSE(form.GroupBox1->isEnabled());
+    EXPECT_FALSE(form.Button6->isEnabled());
+    EXPECT_FALSE(form.Button3->isEnabled());
+    EXPECT_TRUE(form.GroupBox2->isEnabled());
+    EXPECT_TRUE(form.Button8->isEnabled());
+    EXPECT_FALSE(form.SpinEdit2->isEnabled()) << "no source yet";
+    EXPECT_TRUE(form.Label9->isHidden());
+
+    form.ToggleBox1->click();
+    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate Voice Replace"));
+    EXPECT_TRUE(form.GroupBox1->isEnabled());
+    EXPECT_TRUE(form.Button3->isEnabled());
+    EXPECT_FALSE(form.Button8->isEnabled());
+    EXPECT_EQ(form.SpinEdit2->value(), 1);
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("All parts"));
+}
+
+TEST_F(ContentWindowTest, PartialDeletionsExcludeTheStyleGroupAndAllOnTicksEverything)
+{
+    box(2).click();
+    box(23).click();
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("CheckBox23")});
+    box(21).click();
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("CheckBox21")});
+    box(22).click();
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("CheckBox22")});
+    box(2).click();
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("CheckBox2")});
+
+    form.ToggleBox1->click();
+    box(31).click();
+    EXPECT_TRUE(box(30).isChecked());
+    EXPECT_TRUE(box(33).isChecked());
+    box(31).click();
+    EXPECT_FALSE(box(30).isChecked());
+    EXPECT_FALSE(box(33).isChecked());
+    form.ToggleBox1->click();
+
+    EXPECT_EQ(form.Button7->text(), QStringLiteral("All off"));
+    form.Button7->click();
+    EXPECT_EQ(form.Button7->text(), QStringLiteral("All on"));
+    EXPECT_TRUE(ticked().isEmpty());
+    form.Button7->click();
+    EXPECT_EQ(form.Button7->text(), QStringLiteral("All off"));
+    for (int n : {1, 2, 3, 19, 24, 25, 26, 29, 31, 33, 35, 36, 37})
+        EXPECT_TRUE(box(n).isChecked()) << n;
+    for (int n : {20, 21, 22, 23, 32, 34})
+        EXPECT_FALSE(box(n).isChecked()) << n;
+    EXPECT_EQ(form.SpinEdit1->maximum(), 10);
+}
+
+TEST_F(ContentWindowTest, LoadingASourceEnablesTheBoxesOfWhatItHolds)
+{
+    const QString path = bank(QStringLiteral("SOURCE.RGT"), source);
+    loadSource(path);
+    EXPECT_EQ(fileStarts.last(), context.settings.setup.bankFolder);
+    EXPECT_TRUE(filters.last().contains(QStringLiteral("*.rgt")));
+    EXPECT_EQ(form.Edit2->text(), path);
+    EXPECT_EQ(form.GroupBox2->title(), QStringLiteral("Process groups of one: Tyros 1 registration."));
+    EXPECT_EQ(form.Label12->text(), QStringLiteral("Tyros 1"));
+    EXPECT_FALSE(form.Label12->isHidden());
+    EXPECT_TRUE(form.Button11->isEnabled());
+    EXPECT_EQ(form.SpinEdit2->maximum(), 8);
+    EXPECT_TRUE(form.SpinEdit2->isEnabled());
+    EXPECT_EQ(form.ComboBox1->count(), 2);
+    EXPECT_EQ(form.ListBox3->count(), 2);
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
+
+    EXPECT_TRUE(box(26).isChecked() && box(26).isEnabled()) << "Voice R1";
+    for (int n : {27, 28, 29})
+        EXPECT_FALSE(box(n).isChecked() || box(n).isEnabled()) << n;
+    EXPECT_TRUE(box(31).isChecked() && box(31).isEnabled()) << "Style  --";
+    EXPECT_TRUE(box(33).isChecked()) << "Tempo";
+    EXPECT_FALSE(box(35).isEnabled()) << "no sliders in the source";
+    EXPECT_TRUE(box(34).isEnabled()) << "Glob. voice set.";
+    EXPECT_TRUE(box(36).isEnabled());
+    EXPECT_EQ(form.SpinEdit3->value(), 0x2A) << "Kbd";
+    form.SpinEdit3->setValue(99);
+    EXPECT_EQ(quint8(form.tool().source().voiceSlot(0)[17]), 99);
+    EXPECT_TRUE(messages.records().empty());
+
+    // A file that is gone: "Not found", nothing to reload.
+    chosenFile = home.file(QStringLiteral("Bank/GONE.RGT"));
+    form.Button9->click();
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("Not found"));
+    EXPECT_FALSE(form.Button11->isEnabled());
+}
+
+TEST_F(ContentWindowTest, ThePartFilterNeedsAVoiceAndThenImportsOnlyWhereThePartHoldsIt)
+{
+    const QByteArray target = BankBuilder::tyros()
+                                  .memory({bankNameItem("A"), bankItem(11, QByteArray::fromHex("09000000"))})
+                                  .memory({bankNameItem("B"), bankItem(11, QByteArray::fromHex("09000101"))})
+                                  .build();
+    const QString targetFile = bank(QStringLiteral("TARGET.RGT"), target);
+    loadSource(bank(QStringLiteral("SOURCE.RGT"), source));
+    form.Edit1->setText(targetFile);
+
+    form.ComboBox2->setCurrentIndex(0);
+    emit form.ComboBox2->activated(0);
+    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Right 1"));
+    EXPECT_TRUE(box(26).isChecked());
+    EXPECT_FALSE(box(31).isChecked()) << "a part choice leaves the style out";
+    form.Button8->click();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("R1 (Filter)")));
+    EXPECT_EQ(QFile(targetFile).size(), target.size());
+
+    messages.clear();
+    const int piano = form.ComboBox1->findText(QStringLiteral("GrandPiano"), Qt::MatchStartsWith);
+    form.ComboBox1->setCurrentIndex(piano);
+    emit form.ComboBox1->activated(piano);
+    form.Button8->click();
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Imported: TARGET.RGT  Memory:1   Voice Gpm:11"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Memory:2"))) << log.toStdString();
+    const QList<QByteArray> first = memoryItems(readFileBytes(targetFile), 1);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[1].mid(6), QByteArray::fromHex("09007001")) << "the target keeps its own voice number byte";
+    EXPECT_EQ(memoryItems(readFileBytes(targetFile), 2), memoryItems(target, 2));
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
+    EXPECT_FALSE(form.Button6->isEnabled()) << "still in import mode";
+    EXPECT_TRUE(form.Button8->isEnabled());
+    EXPECT_GE(pumps, 1);
+}
+
+TEST_F(ContentWindowTest, TheSourceBankIsRefusedAsTarget)
+{
+    const QString path = bank(QStringLiteral("SOURCE.RGT"), source);
+    loadSource(path);
+    box(7).setChecked(true);
+    chosenFile = path;
+    form.Button5->click();
+    EXPECT_TRUE(form.Edit1->text().isEmpty());
+
+    chosenFile = bank(QStringLiteral("Pop/OTHER.RGT"), source);
+    form.Button5->click();
+    EXPECT_EQ(form.Edit1->text(), chosenFile);
+    EXPECT_EQ(form.targetDir(), home.file(QStringLiteral("Bank/Pop")));
+
+    chosenFolder = home.file(QStringLiteral("Bank/Rock"));
+    form.Button4->click();
+    EXPECT_EQ(form.Edit1->text(), chosenFolder);
+    EXPECT_EQ(form.targetDir(), chosenFolder);
+    EXPECT_EQ(form.SpinEdit1->maximum(), 10);
+}
+
+TEST_F(ContentWindowTest, AListedVoiceBecomesTheSourceVoiceOfItsPart)
+{
+    songdb::SourceVoiceChooser& chooser = form;
+    EXPECT_FALSE(chooser.choosingSourceVoice());
+    const QString entry = QStringLiteral("1 PowerBrass [%1]").arg(bank::VoiceCategories()[1]);
+    chooser.SelectSourceVoice(entry, 2);
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None")) << "not in import mode";
+
+    loadSource(bank(QStringLiteral("SOURCE.RGT"), source));
+    form.show();
+    EXPECT_TRUE(chooser.choosingSourceVoice());
+    analysedModel = QStringLiteral("Genos 1");
+    chooser.SelectSourceVoice(entry, 2);
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20213"))));
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
+
+    analysedModel = QStringLiteral("Tyros 1");
+    chooser.SelectSourceVoice(entry, 2);
+    EXPECT_TRUE(form.ComboBox1->currentText().startsWith(QStringLiteral("PowerBrass [")));
+    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Right 2"));
+    EXPECT_TRUE(box(27).isChecked());
+    EXPECT_FALSE(box(26).isChecked());
+
+    chooser.SelectSourceVoice(QStringLiteral("4 USB1:/Voices/Pad.VOI"), 4);
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("1:/Voices/Pad.VOI"));
+    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Left"));
+}
+
+TEST_F(ContentWindowTest, ClosingRunsExitOnlyWhileExitIsEnabled)
+{
+    form.show();
+    form.Button1->setEnabled(false);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(exits, 0);
+    form.Button1->setEnabled(true);
+    EXPECT_FALSE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(exits, 1);
+}
+
+} // namespace
+} // namespace brenkolt::test
