@@ -7,6 +7,8 @@
 #include "midi/midi_ports.h"
 #include "platform/clock/clock.h"
 
+#include <QMap>
+
 #include <algorithm>
 
 namespace brenkolt::midi {
@@ -57,15 +59,23 @@ int MidiFilePlayback::play(int fromMs)
     m_originMs = m_clock.nowMs() - fromMs;
     m_next = 0;
     // Starting past the beginning still sends the earlier programme, control
-    // and system-exclusive messages, so the song sounds with its own voices;
-    // only its earlier notes are left out.
+    // and system-exclusive messages, so the song sounds with its own voices,
+    // and the notes that still sound at the start (a song's first notes when
+    // it starts a few milliseconds in); notes that ended before are left out.
     const QList<SmfEvent>& events = m_song->events;
+    QMap<int, QByteArray> sounding;
     while (m_next < events.size() && events.at(m_next).ms < fromMs) {
         const QByteArray& message = events.at(m_next).bytes;
-        if (!isNoteOn(message) && !isNoteOff(message))
+        if (isNoteOn(message))
+            sounding.insert(noteKey(message), message);
+        else if (isNoteOff(message))
+            sounding.remove(noteKey(message));
+        else
             send(message);
         ++m_next;
     }
+    for (const QByteArray& message : std::as_const(sounding))
+        send(message);
     m_playing = true;
     tick();
     return kMediaOk;

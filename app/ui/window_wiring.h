@@ -48,6 +48,9 @@ class PlaylistBuilder;
 class PlaylistController;
 struct PlaylistContext;
 } // namespace brenkolt::playlist
+namespace brenkolt::songdb {
+class LinkedFilePlayback;
+}
 namespace brenkolt::songdb::ui {
 class BankTools;
 class ListenTablePlaylists;
@@ -63,6 +66,7 @@ class MainScriptPlayerLink;
 class MainViewerHost;
 class NoMonitorRecorder;
 class MainBankToolsWindow;
+class MainMediaPlayback;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistChooser;
@@ -112,6 +116,10 @@ public:
     PerformanceParts* performance() { return m_performance.get(); }
     // The link writers of banks, over the windows' choices.
     bank::FileLinks& fileLinks() { return *m_fileLinks; }
+    // Media playback and the linked-file lists' "Play"; null without the main
+    // window or the shortcut bar.
+    MainMediaPlayback* mediaPlayback() { return m_media.get(); }
+    songdb::LinkedFilePlayback* linkedFilePlayback();
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -173,6 +181,7 @@ private:
     std::unique_ptr<midi::MidiPortSelection> m_noPortSelection;
     std::unique_ptr<midi::RegistrationState> m_registrationState;
     std::unique_ptr<QueuedHookWindows> m_hookWindows;
+    std::unique_ptr<MainMediaPlayback> m_media;
     std::unique_ptr<PerformanceParts> m_performance;
     std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
 };

@@ -139,6 +139,15 @@ TEST_F(MidiFilePlaybackTest, StartingLaterSendsTheSetUpButNotTheEarlierNotes)
     EXPECT_EQ(sentHex().constLast(), QByteArray("904064"));
 }
 
+TEST_F(MidiFilePlaybackTest, NotesStillSoundingAtTheStartAreSent)
+{
+    ASSERT_EQ(m_playback->open(write(twoTrackSong()), MediaType::Sequencer), kMediaOk);
+    m_playback->play(5);
+    EXPECT_EQ(sentHex(), (QList<QByteArray>{"C005", "F07E7F0901F7", "903C64"}));
+    clock.advance(245);
+    EXPECT_EQ(sentHex().constLast(), QByteArray("903C00")) << "the song keeps its own time";
+}
+
 TEST_F(MidiFilePlaybackTest, StopSilencesSoundingNotesAndCloseForgetsTheSong)
 {
     ASSERT_EQ(m_playback->open(write(twoTrackSong()), MediaType::Sequencer), kMediaOk);
