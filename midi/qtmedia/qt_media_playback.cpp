@@ -9,15 +9,33 @@
 
 namespace brenkolt::midi {
 
-QtMediaPlayback::QtMediaPlayback()
-    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>())
+void preferFfmpegMediaBackend()
 {
-    m_player->setAudioOutput(m_output.get());
+    // FFmpeg decodes wave and MP3 by itself; the GStreamer back-end needs a
+    // set of plugins that an installation may lack. A choice the user made in
+    // the environment stays.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
+
+QtMediaPlayback::QtMediaPlayback() = default;
 
 QtMediaPlayback::~QtMediaPlayback()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
+}
+
+// The media stack starts with the first file, not with the program.
+QMediaPlayer& QtMediaPlayback::player()
+{
+    if (!m_player) {
+        preferFfmpegMediaBackend();
+        m_output = std::make_unique<QAudioOutput>();
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_output.get());
+    }
+    return *m_player;
 }
 
 int QtMediaPlayback::open(const QString& file, MediaType type)
@@ -27,7 +45,7 @@ int QtMediaPlayback::open(const QString& file, MediaType type)
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable())
         return kMediaUnreadable;
-    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    player().setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     m_open = true;
     return kMediaOk;
 }
@@ -45,13 +63,16 @@ int QtMediaPlayback::play(int fromMs)
 
 void QtMediaPlayback::stopAll()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void QtMediaPlayback::closeAll()
 {
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
     m_open = false;
 }
 

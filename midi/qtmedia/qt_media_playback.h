@@ -10,6 +10,10 @@ class QMediaPlayer;
 
 namespace brenkolt::midi {
 
+// Qt Multimedia takes its back-end when its first media object is made; this
+// chooses FFmpeg unless the environment names one.
+void preferFfmpegMediaBackend();
+
 class QtMediaPlayback final : public MediaPlayback {
 public:
     QtMediaPlayback();
@@ -23,6 +27,8 @@ public:
     void closeAll() override;
 
 private:
+    QMediaPlayer& player();
+
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
     bool m_open = false;
