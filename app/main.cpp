@@ -11,6 +11,7 @@
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/text_prompt.h"
+#include "app/ui/main_media_playback.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/session_services.h"
@@ -25,6 +26,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "perform/fake_desktop_windows.h"
+#include "midi/qtmedia/qt_media_playback.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/desktop/qt/qt_desktop.h"
 #include "platform/desktop/x11/x11_desktop.h"
@@ -127,8 +129,12 @@ int main(int argc, char* argv[])
         if (window == windows.Form2)
             songDatabase.setTarget(&windows.Form2->songList().service());
     });
+    // The internal player's wave and MP3 audio; it outlives the wiring that plays through it.
+    midi::QtMediaPlayback audioPlayback;
     app::ui::WindowWiring wiring(context, windows, windows.settingsFile(), &portSelection, &midiPorts,
                                       &desktopWindows);
+    if (app::ui::MainMediaPlayback* media = wiring.mediaPlayback())
+        media->setAudioBackend(&audioPlayback);
     sessionServices.attach(&windows, &wiring);
     prompts.setParent(windows.Form2);
     messages.setMainWindow(windows.Form2);

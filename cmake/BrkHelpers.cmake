@@ -71,7 +71,7 @@ function(brk_test name)
     PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
 endfunction()
 
-# Fails the configure step when a core library can reach Gui, Widgets, RtMidi
+# Fails the configure step when a core library can reach Gui, Widgets, Multimedia, RtMidi
 # or X11, so that logic stays testable without a display or MIDI hardware.
 function(_brk_collect_links target out_var)
   set(seen ${${out_var}})
@@ -116,7 +116,7 @@ function(brk_check_layering)
     set(reached)
     _brk_collect_links(${core} reached)
     foreach(lib IN LISTS reached)
-      if(lib MATCHES "Qt6?::(Gui|Widgets)|RTMIDI|rtmidi|RtMidi|X11|Xtst|brk_.*_ui$|brk_midi_rtmidi|brk_desktop_x11")
+      if(lib MATCHES "Qt6?::(Gui|Widgets|Multimedia)|RTMIDI|rtmidi|RtMidi|X11|Xtst|brk_.*_ui$|brk_midi_rtmidi|brk_midi_qtmedia|brk_desktop_x11")
         message(FATAL_ERROR "Layering: core library ${core} reaches ${lib}; core logic may link QtCore (and QtNetwork where it asks for it) only.")
       endif()
     endforeach()

@@ -27,6 +27,7 @@ set(BRK_LAYER_RANKS
   "platform/desktop/x11=101"
   "platform/rtf=102"
   "midi/rtmidi=140"
+  "midi/qtmedia=140"
 )
 
 # The table entry that a project-relative path (a folder or a header) falls

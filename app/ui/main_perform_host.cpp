@@ -28,6 +28,7 @@
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
+#include "perform/media_player.h"
 #include "perform/perform_song.h"
 #include "perform/process_test.h"
 #include "perform/shortcut_bar_texts.h"
@@ -193,7 +194,6 @@ struct MainPerformHost::Private {
     std::optional<perform::PointerShape> pointerShape;
     bool performScriptLoading = false;
     bool applyPartSettingsPending = false;
-    QString playingFileName = QStringLiteral("*");
     MainPlaylistLink* playlistLink = nullptr;
     // The context of the windows' connections: they end with the host.
     QObject connections;
@@ -714,12 +714,16 @@ bool MainPerformHost::IsProcessRunning(const QString& ExeName)
     return perform::IsProcessRunning(ExeName);
 }
 
-// Internal playback is not part of the program yet: nothing plays to stop.
-void MainPerformHost::StopPlayback() {}
+void MainPerformHost::StopPlayback()
+{
+    if (d->links.media)
+        d->links.media->StopPlayback();
+}
 
 void MainPerformHost::setPlayingFileName(const QString& name)
 {
-    d->playingFileName = name;
+    if (d->links.media)
+        d->links.media->state().PlayingFileName = name;
 }
 
 void MainPerformHost::ClearFileListSelections()

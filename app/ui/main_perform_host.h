@@ -23,6 +23,7 @@ class MidiPortSelection;
 } // namespace brenkolt::midi
 namespace brenkolt::perform {
 class ExternalViewers;
+class MediaPlayer;
 } // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
@@ -55,6 +56,8 @@ struct MainPerformLinks {
     // "The Sync window is open or Create Database has run" as the database
     // builds keep it; without it only the Sync window's visibility counts.
     std::function<bool()> syncOrCreateActive;
+    // What "Stop" stops; without it there is nothing to stop.
+    perform::MediaPlayer* media = nullptr;
 };
 
 class MainPerformHost final : public perform::PerformHost, public perform::MainTimersHost {

@@ -216,6 +216,10 @@ void TForm2::buildControls()
     ListBox4 = make<QListWidget>(c, "ListBox4", 408, 40, 216, 144);
     ListBox4->hide();
     ListBox4->installEventFilter(this);
+    Panel2 = make<QGroupBox>(c, "Panel2", 5, 270, 828, 170);
+    Panel2->setTitle(QStringLiteral("Text file"));
+    Panel2->setMouseTracking(true);
+    Panel2->hide();
     Memo2 = make<QPlainTextEdit>(c, "Memo2", 5, 270, 828, 170);
     Memo2->hide();
     ListBox2 = make<QListWidget>(c, "ListBox2", 5, 66, 200, 120);

@@ -295,6 +295,16 @@ public:
     QPushButton* bitBtn4() const { return BitBtn4; }
     QPushButton* bitBtn5() const { return BitBtn5; }
     QPushButton* bitBtn6() const { return BitBtn6; }
+    // "Play Midi", the text view over the grid and the linked-file lists
+    // (Song, Style, Audio, Multipad, Text, chord looper, MIDI setting).
+    QPushButton* button1() const { return Button1; }
+    QPlainTextEdit* memo2() const { return Memo2; }
+    QGroupBox* panel2() const { return Panel2; }
+    QListWidget* listBox2() const { return ListBox2; }
+    QList<QListWidget*> linkedFileLists() const
+    {
+        return {ListBox1, ListBox3, ListBox5, ListBox9, ListBox8, ListBox16, ListBox17};
+    }
     QPushButton* bitBtn9() const { return BitBtn9; }
     QPushButton* button9() const { return Button9; }
     QCheckBox* checkBox11() const { return CheckBox11; }
@@ -452,6 +462,7 @@ private:
     QListWidget* ListBox4 = nullptr; // the bank check's report
     QListWidget* ListBox15 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
+    QGroupBox* Panel2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
     QMenu* MenuItem1 = nullptr;

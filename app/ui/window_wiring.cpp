@@ -15,6 +15,7 @@
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_file_links.h"
+#include "app/ui/main_media_playback.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_music_finder_effects.h"
@@ -42,6 +43,7 @@
 #include "perform/call_pages_picture.h"
 #include "platform/desktop/desktop.h"
 #include "perform/display_exits.h"
+#include "perform/linked_file_player.h"
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
@@ -247,9 +249,6 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
                                                                  int memory, QChar kind) {
             links.SetMemoryFileLink(bankFile, newFolder, oldFolder, fileName, memory, kind);
         };
-        // The players answer the lists once they are built; until then
-        // "Play" plays nothing.
-        main->linkLists().setPlayback(nullptr);
         main->linkLists().setSourceVoiceChooser(windows.Form19);
     }
     // The builder's notes belong to the window that runs it.
@@ -372,13 +371,17 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                                                               *m_registrationState, *ports, registrationRows,
                                                               context.clock);
 
+    // The internal player sends to the output ticked last of these ports.
+    m_media = std::make_unique<MainMediaPlayback>(MainMediaPlayback::Links{
+        context, windows, *m_viewers, *m_performanceLink, midiPorts ? *midiPorts : *m_noMidiPorts, *ports});
+
     MainCreateDatabaseHost* builds = m_createDatabaseHost.get();
     parts.performHost = std::make_unique<MainPerformHost>(
         context, windows, parts,
         MainPerformLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, otherWindows, *m_callPages,
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
                          m_beatDisplay.get(), &gates,
-                         [builds] { return builds && builds->flags().SyncOrCreateActive; }});
+                         [builds] { return builds && builds->flags().SyncOrCreateActive; }, &m_media->player()});
     if (bank::ui::TForm19* content = windows.Form19) {
         MainPerformHost* host = parts.performHost.get();
         content->setProcessPendingEvents([host] { host->ProcessPendingEvents(); });
@@ -393,6 +396,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);
 
     connectPerformance(windows, parts, m_playlistLink.get(), m_playlistController.get());
+    perform::SongPerformer* performer = parts.performer.get();
+    m_media->setStopButton([performer] { performer->stopInternalPlayback(); });
+    if (TForm2* main = windows.Form2)
+        main->linkLists().setPlayback(linkedFilePlayback());
 
     m_viewerHost->setPerformance(&parts);
     m_performanceLink->setPerformance(&parts);
@@ -628,6 +635,11 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             host->apply(flags);
         });
     }
+}
+
+songdb::LinkedFilePlayback* WindowWiring::linkedFilePlayback()
+{
+    return m_media ? &m_media->linkedFiles() : nullptr;
 }
 
 WindowWiring::~WindowWiring()

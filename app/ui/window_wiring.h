@@ -50,6 +50,7 @@ struct PlaylistContext;
 } // namespace brenkolt::playlist
 namespace brenkolt::songdb {
 class FnrLinks;
+class LinkedFilePlayback;
 }
 namespace brenkolt::songdb::ui {
 class BankTools;
@@ -67,6 +68,7 @@ class MainScriptPlayerLink;
 class MainViewerHost;
 class NoMonitorRecorder;
 class MainBankToolsWindow;
+class MainMediaPlayback;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
 class MainPlaylistChooser;
@@ -119,6 +121,10 @@ public:
     // What the navigator's Delete and Edit on the FNR column call
     // (songdb::FnrColumnActions).
     songdb::FnrLinks& fnrLinks() { return *m_fnrLinks; }
+    // Media playback and the linked-file lists' "Play"; null without the main
+    // window or the shortcut bar.
+    MainMediaPlayback* mediaPlayback() { return m_media.get(); }
+    songdb::LinkedFilePlayback* linkedFilePlayback();
 
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
@@ -181,6 +187,7 @@ private:
     std::unique_ptr<midi::MidiPortSelection> m_noPortSelection;
     std::unique_ptr<midi::RegistrationState> m_registrationState;
     std::unique_ptr<QueuedHookWindows> m_hookWindows;
+    std::unique_ptr<MainMediaPlayback> m_media;
     std::unique_ptr<PerformanceParts> m_performance;
     std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
     std::unique_ptr<MainMusicFinderEffects> m_musicFinderEffects;

@@ -1,23 +1,61 @@
 #pragma once
-// The "Audio link" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The "Audio link" window: the audio files that a pd2 multipad's pads play,
+// each with its button that plays it or stops what plays.
+
+#include "perform/media_player.h"
 
 #include <QWidget>
 
+class QLineEdit;
 class QPushButton;
 
 namespace brenkolt::midi::ui {
 
-// Plays the song files linked to a registration.
-class TForm5 : public QWidget {
+class TForm5 : public QWidget, public perform::AudioLinkView {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
+    // The player the buttons reach; without one the buttons do nothing and
+    // "Exit" only hides the window.
+    void setPlayer(perform::MediaPlayer* player);
+
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    // "Exit": stops playback and closes the window.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    // "Stop": the main window's "Stop".
+    void Button6Click();
+    // "Exit": stops playback, empties the links and hides the window.
     void BitBtn1Click();
+    void FormClose();
+
+    // perform::AudioLinkView
+    void setAudioLinkCaption(const QString& caption) override;
+    void setAudioLinks(const std::array<QString, 4>& links) override;
+    void showAudioLinkWindow() override;
+    void hideAudioLinkWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void linkButtonClicked(const QLineEdit* edit);
+
+    perform::MediaPlayer* m_player = nullptr;
 };
 
 } // namespace brenkolt::midi::ui

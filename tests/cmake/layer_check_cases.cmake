@@ -15,6 +15,8 @@ set(cases
   "midi|perform/perform_song.h|fail"
   "script/ui|app/ui/window_set.h|fail"
   "perform|midi/rtmidi/rtmidi_backend.h|fail"
+  "perform|midi/qtmedia/qt_media_playback.h|fail"
+  "app/ui|midi/qtmedia/qt_media_playback.h|pass"
   "platform/codepage|platform/desktop/desktop.h|fail"
 )
 

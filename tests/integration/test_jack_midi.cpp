@@ -3,9 +3,11 @@
 // receiving on the user-interface thread in order.
 
 #include "midi/hex_text.h"
+#include "midi/midi_file_playback.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
+#include "platform/clock/virtual_clock.h"
 #include "tests/integration/jack_peer_process.h"
 
 #include "tests/support/qt_print.h"
@@ -14,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -240,6 +243,39 @@ TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
         EXPECT_FALSE(status.ok);
         EXPECT_TRUE(names.isEmpty());
     }
+}
+
+TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
+{
+    openPeer();
+    // Two notes a quarter apart at 120 per minute, each an eighth long.
+    const QByteArray song = QByteArray::fromHex("4D546864000000060000000100604D54726B00000014"
+                                                "00903C64"
+                                                "30803C00"
+                                                "3090406E"
+                                                "30804000"
+                                                "00FF2F00");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.mid"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(song);
+    file.close();
+
+    // Virtual time steps the song; the messages travel over the real server.
+    platform::VirtualClock clock;
+    MidiFilePlayback playback(clock, sendToMidiOutPort(*ports, *selection));
+    ASSERT_EQ(playback.open(path, MediaType::Sequencer), kMediaOk);
+    ASSERT_EQ(playback.play(5), kMediaOk);
+    clock.advance(1000);
+    EXPECT_FALSE(playback.playing());
+
+    QByteArray first = peer->received();
+    while (first == QByteArray::fromHex("FE"))
+        first = peer->received();
+    EXPECT_EQ(first, QByteArray::fromHex("903C64"));
+    for (const char* message : {"803C00", "90406E", "804000"})
+        EXPECT_EQ(peer->received(), QByteArray::fromHex(message));
 }
 
 } // namespace
