@@ -30,8 +30,7 @@ QString existingOrSelf(const QString& path)
 {
     if (QFileInfo::exists(path))
         return path;
-    const QString found = platform::resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
+    return platform::existingAnyCase(path);
 }
 
 } // namespace brenkolt::playlist

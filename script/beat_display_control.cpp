@@ -3,6 +3,7 @@
 
 #include "script/beat_display_control.h"
 
+#include "foundation/text_cuts.h"
 #include "script/script_editor.h"
 #include "script/script_lines.h"
 #include "script/script_runner.h"
@@ -20,11 +21,7 @@ const QLatin1String kAuto("Auto");
 // The marks of the beat-size code in the order a writer puts them.
 enum class MarkOrder { NoHeadFirst, EighthsFirst };
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
+using foundation::cutBefore;
 
 QString collapseBlanks(QString text)
 {

@@ -3,6 +3,7 @@
 
 #include "script/script_editor.h"
 
+#include "foundation/text_cuts.h"
 #include "script/script_lines.h"
 #include "script/script_runner.h"
 
@@ -32,12 +33,6 @@ bool isLoopbackPortName(const QString& name)
 QString openPortName(const midi::MidiPortList& list, int port)
 {
     return port >= 0 && port < list.items.size() ? list.items.at(port) : QString();
-}
-
-QString cutAt(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
 }
 
 } // namespace
@@ -253,7 +248,7 @@ void ScriptEditor::exitWindow()
     state.BeatDisplayHead = body.contains(QLatin1Char('='));
     body.remove(QLatin1Char('='));
     if (body.contains(QLatin1Char('/')) && body.contains(QLatin1Char(' ')))
-        body = cutAt(body, QLatin1Char(' '));
+        body = foundation::cutBefore(body, QLatin1Char(' '));
     bool widthOk = false;
     const int width = body.trimmed().toInt(&widthOk);
     state.BeatDisplayWidth = widthOk ? width : 0;
@@ -369,7 +364,7 @@ void ScriptEditor::editTableLine()
     const qsizetype dollar = line.indexOf(QLatin1Char('$'));
     if (dollar >= 0) {
         QString jump = line.mid(dollar + 1);
-        jump = jump.contains(QLatin1Char(',')) ? cutAt(jump, QLatin1Char(',')) : cutAt(jump, QLatin1Char('\t'));
+        jump = jump.contains(QLatin1Char(',')) ? foundation::cutBefore(jump, QLatin1Char(',')) : foundation::cutBefore(jump, QLatin1Char('\t'));
         bool ok = false;
         const int number = jump.trimmed().toInt(&ok);
         if (ok)
@@ -393,7 +388,7 @@ void ScriptEditor::editTableLine()
     const int c = m_view->caretColumn() + 1;
     QString caretText = line;
     if (caretText.contains(QLatin1Char('\t')))
-        caretText = cutAt(caretText, QLatin1Char('\t')) + QStringLiteral("     ");
+        caretText = foundation::cutBefore(caretText, QLatin1Char('\t')) + QStringLiteral("     ");
     if (c > 1 && caretText.size() >= c + 1) {
         const QString byte = caretText.mid(c - 2, 3).trimmed();
         if (byte.size() == 2)
@@ -404,7 +399,7 @@ void ScriptEditor::editTableLine()
     if (line.contains(QLatin1Char('#'))) {
         QString position = lineCode(line);
         position = position.mid(position.indexOf(QLatin1Char('#')) + 1);
-        position = cutAt(cutAt(position, QLatin1Char('>')), QLatin1Char('<')).remove(QLatin1Char(' '));
+        position = foundation::cutBefore(foundation::cutBefore(position, QLatin1Char('>')), QLatin1Char('<')).remove(QLatin1Char(' '));
         MoveBeatDisplay(position);
         SelectScriptLine(lineIndex);
         if (m_view->isWindowVisible())
@@ -430,7 +425,7 @@ void ScriptEditor::captureBeatDisplayPosition()
     const QString line = scriptTable.line(lineIndex);
     if (!line.contains(QLatin1Char('#')))
         return;
-    const QString oldCode = cutAt(cutAt(lineCode(line), QLatin1Char('>')), QLatin1Char('<')).trimmed();
+    const QString oldCode = foundation::cutBefore(foundation::cutBefore(lineCode(line), QLatin1Char('>')), QLatin1Char('<')).trimmed();
     const QRect display = m_host->beatDisplayGeometry();
     const QString newCode =
         QStringLiteral("# ") + QString::number(display.left()) + QLatin1Char(',') + QString::number(display.top());
@@ -452,7 +447,7 @@ void ScriptEditor::captureBeatDisplayPosition()
     if (tilde >= 0) {
         const QString after = first.mid(tilde + 1);
         const QString trimmedAfter = after.trimmed();
-        const QString word = cutAt(cutAt(trimmedAfter, QLatin1Char(' ')), QLatin1Char('\t'));
+        const QString word = foundation::cutBefore(foundation::cutBefore(trimmedAfter, QLatin1Char(' ')), QLatin1Char('\t'));
         const QString width = QString::number(display.width());
         if (word != width) {
             const QString rest = trimmedAfter.mid(word.size()).trimmed();
@@ -465,7 +460,7 @@ void ScriptEditor::captureBeatDisplayPosition()
 void ScriptEditor::takeChordLineTime(int line)
 {
     for (int i = qMin(line, chordList.lineCount() - 1); i >= 0; --i) {
-        const QString code = cutAt(lineCode(chordList.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
+        const QString code = foundation::cutBefore(lineCode(chordList.line(i)), QLatin1Char('\t')).remove(QLatin1Char(' '));
         if (code.contains(QLatin1Char('*'))) {
             DecodeTimeMark(chordList.line(i), controls.bar, controls.beat);
             changed();
@@ -734,7 +729,7 @@ void ScriptEditor::convertHexToAscii()
     const qsizetype colon = s.indexOf(QLatin1Char(':'));
     if (colon >= 0)
         s.remove(0, colon + 1);
-    s = cutAt(s, QLatin1Char(';'));
+    s = foundation::cutBefore(s, QLatin1Char(';'));
     if (s.size() > 3 && s.startsWith(QLatin1Char('F'), Qt::CaseInsensitive) && s.at(2) != QLatin1Char('4'))
         s = QStringLiteral("F0") + s.mid(4, s.size() - 5);
     if (s.contains(QStringLiteral("F0437301522603")))

@@ -3,6 +3,7 @@
 
 #include "script/script_editor.h"
 
+#include "foundation/text_cuts.h"
 #include "platform/paths/whole_file.h"
 #include "script/script_lines.h"
 
@@ -18,12 +19,6 @@ namespace brenkolt::script {
 namespace {
 
 const QString kChordMarker = QStringLiteral("* * * CHORD");
-
-QString cutAt(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
 
 // Far more lines than any song's script has; a larger file is damaged or
 // foreign and would hold the window for minutes.
@@ -406,7 +401,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
         if (line.contains(QLatin1Char('~')))
             readBeatSizeLine(line);
         const qsizetype dollar = line.indexOf(QLatin1Char('$'));
-        if (dollar >= 0 && cutAt(line.mid(dollar + 1), QLatin1Char(';')).contains(QLatin1Char('$')))
+        if (dollar >= 0 && foundation::cutBefore(line.mid(dollar + 1), QLatin1Char(';')).contains(QLatin1Char('$')))
             ++state.JumpLineCount;
         table.append(line);
     }
@@ -437,7 +432,7 @@ void ScriptEditor::readBeatSizeLine(const QString& line)
         // it would spoil both the signature and the width.
         t.remove(QLatin1Char('|'));
     }
-    t = cutAt(t, QLatin1Char(';'));
+    t = foundation::cutBefore(t, QLatin1Char(';'));
     if (t.contains(QLatin1Char('='))) {
         state.BeatDisplayHead = true;
         t.remove(QLatin1Char('='));

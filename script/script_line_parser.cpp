@@ -2,6 +2,7 @@
 
 #include "script/script_line_parser.h"
 
+#include "foundation/text_cuts.h"
 #include "script/script_lines.h"
 
 #include <utility>
@@ -10,18 +11,7 @@ namespace brenkolt::script {
 
 namespace {
 
-QString cutAt(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
-
-// The text after the first mark; the whole text without one.
-QString afterFirst(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.mid(at + 1);
-}
+using foundation::afterFirst;
 
 bool containsAnyOf(const QString& text, QLatin1String chars)
 {
@@ -206,7 +196,7 @@ StepLine readStepLine(QString line, const QString& positionBody)
     line.remove(QLatin1Char(' '));
     if (line.contains(QLatin1Char(':')))
         line = afterFirst(line, QLatin1Char(':'));
-    line = cutAt(line, QLatin1Char(';')).trimmed();
+    line = foundation::cutBefore(line, QLatin1Char(';')).trimmed();
     s.code = line;
     if (line.contains(QLatin1Char('*')) && !line.contains(QLatin1String("***"))) {
         s.timeMark = true;
@@ -256,7 +246,7 @@ PassMarker readPassMarker(const QString& line)
         return m;
     m.present = true;
     const qsizetype dash = line.indexOf(QLatin1Char('-'));
-    const QString pass = cutAt(line.mid(dash + 1, 6).trimmed(), QLatin1Char(' '));
+    const QString pass = foundation::cutBefore(line.mid(dash + 1, 6).trimmed(), QLatin1Char(' '));
     bool parsed = false;
     const uint n = pass.toUInt(&parsed);
     if (parsed && n <= 255)
@@ -281,10 +271,10 @@ ParsedScriptLine parseScriptLine(const QString& line)
 
     const qsizetype dollar = line.indexOf(QLatin1Char('$'));
     if (dollar >= 0)
-        p.jumpPassText = cutAt(line.mid(dollar + 1, 3), QLatin1Char(',')).trimmed();
+        p.jumpPassText = foundation::cutBefore(line.mid(dollar + 1, 3), QLatin1Char(',')).trimmed();
 
     const QString withoutTabs = QString(line).remove(QLatin1Char('\t'));
-    const QString hint = afterFirst(cutAt(withoutTabs, QLatin1Char(';')), QLatin1Char('#'));
+    const QString hint = afterFirst(foundation::cutBefore(withoutTabs, QLatin1Char(';')), QLatin1Char('#'));
     if (hint.contains(QLatin1String("!!")))
         p.hint = hint;
 

@@ -2,6 +2,7 @@
 
 #include "script/script_lines.h"
 
+#include "foundation/text_cuts.h"
 #include "script/script_table.h"
 #include "script/script_view.h"
 
@@ -20,11 +21,7 @@ bool isHexDigit(QChar c)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
+using foundation::cutBefore;
 
 int alignmentTabs(qsizetype length)
 {

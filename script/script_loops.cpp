@@ -4,6 +4,7 @@
 
 #include "script/script_editor.h"
 
+#include "foundation/text_cuts.h"
 #include "script/beat_display_control.h"
 #include "script/script_find.h"
 #include "script/script_lines.h"
@@ -37,11 +38,7 @@ std::optional<int> integerOf(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
+using foundation::cutBefore;
 
 // The line without its number and comment, as the jump button reads marks.
 QString markBody(const QString& line)

@@ -3,6 +3,7 @@
 
 #include "songdb/link_lists.h"
 
+#include "foundation/text_cuts.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/song_tables.h"
@@ -21,11 +22,7 @@ UserMessage question(const QString& key, const QString& p1)
     return {key, p1, {}, {}, UserMessage::Kind::Question};
 }
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at >= 0 ? text.left(at) : text;
-}
+using foundation::cutBefore;
 
 // The folder part of the text from its first blank, the blank kept.
 QString folderFromBlank(const QString& text)

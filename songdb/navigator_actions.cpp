@@ -4,6 +4,7 @@
 #include "songdb/navigator_actions.h"
 
 #include "bank/default_bank.h"
+#include "foundation/text_cuts.h"
 #include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -35,23 +36,6 @@ namespace {
 UserMessage question(const char* key, QString p1 = {}, QString p2 = {})
 {
     return UserMessage{QLatin1String(key), std::move(p1), std::move(p2), {}, UserMessage::Kind::Question};
-}
-
-QString existingOr(const QString& path)
-{
-    const QString found = platform::resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
-}
-
-bool exists(const QString& path)
-{
-    return !platform::resolveCaseInsensitive(path).isEmpty();
-}
-
-QString beforeFirst(const QString& text, QChar c)
-{
-    const qsizetype at = text.indexOf(c);
-    return at < 0 ? text : text.left(at);
 }
 
 QString inFolder(const QString& folder, const QString& name)
@@ -260,7 +244,7 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
         return;
     }
     const QString bankFolder = m_database.bankFolder();
-    const QString from = existingOr(joinPath(bankFolder, m_editSubDir, m_editBank));
+    const QString from = platform::existingAnyCase(joinPath(bankFolder, m_editSubDir, m_editBank));
     const QString to = inFolder(inFolder(bankFolder, QLatin1String(kDeletedFolder)),
                                 QLatin1Char('#') + m_editSubDir + QLatin1Char('#') + m_editBank);
     // An older copy of the same bank gives way to the one deleted now.
@@ -284,7 +268,7 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
            && fieldText(regs.value("SUBDIR")) == m_editSubDir) {
         m_settings.CurrentSongNo = fieldText(regs.value("SNR"));
         const QString bank = fieldText(regs.value("BANK"));
-        m_services.RenameInPlaylists(QStringLiteral("BF"), bank, beforeFirst(bank, QLatin1Char('.')),
+        m_services.RenameInPlaylists(QStringLiteral("BF"), bank, foundation::cutBefore(bank, QLatin1Char('.')),
                                      fieldText(regs.value("MEM")), m_editSubDir, QStringLiteral("*"),
                                      QStringLiteral("*"));
         const int before = regs.RecNo();
@@ -405,7 +389,7 @@ NavigatorOutcome NavigatorActions::insertBanks(RecordEditUi& ui)
             if (!platform::matchesMask(entry, QStringLiteral("ZZ*")))
                 continue;
             ++count;
-            highest = qMax(highest, beforeFirst(entry.mid(2), QLatin1Char('.')).toInt());
+            highest = qMax(highest, foundation::cutBefore(entry.mid(2), QLatin1Char('.')).toInt());
         }
         NewBankNumber = qMax(count, highest);
     }
@@ -426,7 +410,7 @@ NavigatorOutcome NavigatorActions::insertBanks(RecordEditUi& ui)
                 ++NewBankNumber;
                 const QString target = folder + QStringLiteral("ZZ") + QString::number(NewBankNumber) + ext;
                 // QFile::copy never replaces a file of that name.
-                copied = !defaultBank.isEmpty() && !exists(target) && QFile::copy(defaultBank, target);
+                copied = !defaultBank.isEmpty() && !platform::existsAnyCase(target) && QFile::copy(defaultBank, target);
             }
             if (copied && banks == 1)
                 ui.show(UserMessage::note(QStringLiteral("2214"), QString::number(NewBankNumber), ext));
@@ -493,7 +477,7 @@ void NavigatorActions::unlink(bool pdf)
             // The file stays in the folder under a free name, so that no other
             // song takes it for its own.
             int n = 1;
-            while (exists(inFolder(folder, name + QLatin1Char('_') + QString::number(n) + ext)))
+            while (platform::existsAnyCase(inFolder(folder, name + QLatin1Char('_') + QString::number(n) + ext)))
                 ++n;
             platform::renameNoReplace(file, inFolder(folder, name + QLatin1Char('_') + QString::number(n) + ext));
         }
@@ -556,7 +540,7 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
         return;
     }
     const QString searchFolder = m_programDir + QStringLiteral("PDF/");
-    QString preset = beforeFirst(key, QLatin1Char('+'));
+    QString preset = foundation::cutBefore(key, QLatin1Char('+'));
     if (preset.isEmpty()) {
         preset = bank.left(3) + QStringLiteral("*.pdf");
     } else {
@@ -573,7 +557,7 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
         ui.show(UserMessage::alert(QStringLiteral("2352")));
         return;
     }
-    const QString name = beforeFirst(beforeFirst(bank, QLatin1Char('.')), QLatin1Char('+'));
+    const QString name = foundation::cutBefore(foundation::cutBefore(bank, QLatin1Char('.')), QLatin1Char('+'));
     const QString target = inFolder(m_settings.setup.pdfFolder, name);
 
     const std::optional<QString> answer =
@@ -608,7 +592,7 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
         return;
     }
 
-    const QString bookFile = existingOr(target + QLatin1String(kBookExtension));
+    const QString bookFile = platform::existingAnyCase(target + QLatin1String(kBookExtension));
     if (FileLinkRefused(bookFile, ui))
         return;
     if (!platform::writeWholeFile(bookFile, bookLine(page, chosen)).isEmpty()) {
@@ -637,7 +621,7 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
     }
     const QString ext = m_settings.DocumentExtension;
     const QString searchFolder = m_programDir + QStringLiteral("DOC/");
-    QString preset = beforeFirst(key, QLatin1Char('+'));
+    QString preset = foundation::cutBefore(key, QLatin1Char('+'));
     if (preset.isEmpty()) {
         preset = bank.left(3) + QStringLiteral("*.*");
     } else {
@@ -655,7 +639,7 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
     QString name = bank.contains(QLatin1Char('.')) ? bank.left(bank.indexOf(QLatin1Char('.')) + 1)
                                                    : bank + QLatin1Char('.');
     if (name.contains(QLatin1Char('+')))
-        name = beforeFirst(name, QLatin1Char('+')) + QLatin1Char('.');
+        name = foundation::cutBefore(name, QLatin1Char('+')) + QLatin1Char('.');
     const QString target = inFolder(m_settings.setup.docFolder, name);
     const QString existing = platform::resolveCaseInsensitive(target + ext);
     if (existing.isEmpty()) {
@@ -718,7 +702,7 @@ void NavigatorActions::moveBack(bool pdf, RecordEditUi& ui)
     if (!ui.askYesNo(question(pdf ? "2417" : "2418", link, origin)))
         return;
     const QString folder = pdf ? m_settings.setup.pdfFolder : m_settings.setup.docFolder;
-    const QString from = existingOr(inFolder(folder, link));
+    const QString from = platform::existingAnyCase(inFolder(folder, link));
     if (platform::moveFileNoReplace(from, origin) != platform::RenameResult::Ok) {
         ui.show(UserMessage::alert(QStringLiteral("2312"), origin, from));
         return;

@@ -3,6 +3,7 @@
 
 #include "songdb/record_editor.h"
 
+#include "foundation/text_cuts.h"
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
@@ -51,23 +52,6 @@ bool forbidden(unsigned char b, bool fileName)
     if (b > 127)
         return !allowedHighByte(b);
     return fileName && (b < 32 || b == 127 || b == '/' || b == '\\');
-}
-
-QString existingOr(const QString& path)
-{
-    const QString found = platform::resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
-}
-
-bool exists(const QString& path)
-{
-    return !platform::resolveCaseInsensitive(path).isEmpty();
-}
-
-QString beforeFirst(const QString& text, QChar c)
-{
-    const qsizetype at = text.indexOf(c);
-    return at < 0 ? text : text.left(at);
 }
 
 QString upperWithoutBlanks(const QString& text)
@@ -200,13 +184,13 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
     const QString subDir = fieldText(regs.value("SUBDIR"));
     const QString bankFolder = m_database.bankFolder();
     const QString to = joinPath(bankFolder, subDir, newFile);
-    if (exists(to)) {
+    if (platform::existsAnyCase(to)) {
         ui.show(UserMessage::alert(QStringLiteral("2297"), subDir + QLatin1Char('\\') + newFile));
         out.restoreTimeSignature = true;
         stop = true;
         return;
     }
-    const QString from = existingOr(joinPath(bankFolder, subDir, oldName));
+    const QString from = platform::existingAnyCase(joinPath(bankFolder, subDir, oldName));
     if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
         ui.show(UserMessage::alert(QStringLiteral("2298"), oldName, newFile));
         out.restoreTimeSignature = true;
@@ -217,11 +201,11 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
 
     const QByteArray bsnr = regs.value("BSNR");
     const QString mem = fieldText(regs.value("MEM"));
-    m_services.RenameInPlaylists(QStringLiteral("BF"), oldName, beforeFirst(oldName, QLatin1Char('.')), mem, subDir,
-                                 newFile, beforeFirst(newFile, QLatin1Char('.')));
+    m_services.RenameInPlaylists(QStringLiteral("BF"), oldName, foundation::cutBefore(oldName, QLatin1Char('.')), mem, subDir,
+                                 newFile, foundation::cutBefore(newFile, QLatin1Char('.')));
     renameCompanions(subDir, BankBaseName(oldName), text, ui);
 
-    const QString name0 = beforeFirst(text, QLatin1Char('+'));
+    const QString name0 = foundation::cutBefore(text, QLatin1Char('+'));
     followLinks(name0, name0, name0, true);
     UpdateRegsiLinks(bsnr, newFile, {}, {});
     setRowValues(regs, {{"BANK", newFile}, {"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(newFile.toUtf8()))}});
@@ -280,7 +264,7 @@ void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, c
     const QString ext = m_settings.DocumentExtension;
     if (txt.compare(txtName + QLatin1Char('.') + ext, Qt::CaseInsensitive) != 0) {
         const QString doc = docName + QLatin1Char('.') + ext;
-        if (exists(joinPath(m_settings.setup.docFolder, QString(), doc)) && txt == notSet)
+        if (platform::existsAnyCase(joinPath(m_settings.setup.docFolder, QString(), doc)) && txt == notSet)
             newTxt = doc;
         else
             newTxt = notSet;

@@ -24,17 +24,6 @@ using platform::dbf::Table;
 
 namespace {
 
-bool exists(const QString& path)
-{
-    return !platform::resolveCaseInsensitive(path).isEmpty();
-}
-
-QString existingOr(const QString& path)
-{
-    const QString found = platform::resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
-}
-
 QByteArray beforeFirstDot(const QByteArray& name)
 {
     const qsizetype dot = name.indexOf('.');
@@ -77,7 +66,7 @@ UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldNa
     if (from.isEmpty() || newName.isEmpty())
         return {};
     const QString letter = sortedScriptFolders(newName).constFirst();
-    const QString targetFolder = existingOr(scriptFolder + letter);
+    const QString targetFolder = platform::existingAnyCase(scriptFolder + letter);
     if (!QDir().mkpath(targetFolder))
         return UserMessage::alert(QStringLiteral("2312"), targetFolder + QLatin1Char('/') + newName, from);
     return RenameCompanionFile(from, targetFolder + QLatin1Char('/') + newName);
@@ -136,7 +125,7 @@ QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m)
 
 UserMessage RenameCompanionFile(const QString& Old, const QString& New)
 {
-    if (exists(New))
+    if (platform::existsAnyCase(New))
         return UserMessage::alert(QStringLiteral("2311"), New);
     const QString from = platform::resolveCaseInsensitive(Old);
     if (!from.isEmpty() && platform::renameNoReplace(from, New) != platform::RenameResult::Ok)
@@ -187,7 +176,7 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
     const bool bankFile = bank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
     if (bankFile) {
         QString info = joinPath(m_settings.setup.infoFolder, subDir, BankBaseName(bank) + QStringLiteral(".rtf"));
-        if (!exists(info))
+        if (!platform::existsAnyCase(info))
             info += QLatin1Char('*');
         m_infoPanel.state().InfoFileName = info;
         if (m_settings.setup.showInfo && !info.endsWith(QLatin1Char('*')) && !context.tagPanelVisible)
@@ -363,7 +352,7 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     const QString newText = fieldText(newName);
     if (!fitsTables(newName) || !tablesWritable())
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
-    const QString from = existingOr(joinPath(m_database.bankFolder(), subDir, oldText));
+    const QString from = platform::existingAnyCase(joinPath(m_database.bankFolder(), subDir, oldText));
     const QString to = joinPath(m_database.bankFolder(), subDir, newText);
     if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
         // The companion files keep their names too, so they still match the bank.

@@ -251,4 +251,15 @@ QStringList listFilesRecursive(const QString& folder, const QString& masks, bool
     return out;
 }
 
+bool existsAnyCase(const QString& path)
+{
+    return !resolveCaseInsensitive(path).isEmpty();
+}
+
+QString existingAnyCase(const QString& path)
+{
+    const QString found = resolveCaseInsensitive(path);
+    return found.isEmpty() ? path : found;
+}
+
 } // namespace brenkolt::platform

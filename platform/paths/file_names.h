@@ -19,6 +19,11 @@ bool matchesMask(const QString& name, const QString& masks);
 // by component; an exact match wins, then the first in sorted order. Empty
 // when nothing matches.
 QString resolveCaseInsensitive(const QString& path);
+// Whether the path exists in any letter case.
+bool existsAnyCase(const QString& path);
+// The path as it exists in any letter case, or the path itself when nothing
+// matches (a file about to be made).
+QString existingAnyCase(const QString& path);
 
 enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
 
