@@ -243,7 +243,7 @@ void TForm2::buildControls()
     ComboBox3 = make<QComboBox>(c, "ComboBox3", 926, 441, 70, 22);
     ComboBox3->addItems({QStringLiteral("Auto"), QStringLiteral("Off"), QStringLiteral("2/4"), QStringLiteral("3/4"),
                          QStringLiteral("4/4"), QStringLiteral("5/4"), QStringLiteral("6/8"), QStringLiteral("7/8"),
-                         QStringLiteral("9/8"), QStringLiteral("12/8")});
+                         QStringLiteral("8/8"), QStringLiteral("9/8"), QStringLiteral("12/8")});
 
     // Side.
     auto* side = make<QWidget>(c, "SidePanel", 840, 66, 251, 372);
