@@ -5,6 +5,7 @@
 #include "app/ui/main_record_editing.h"
 #include "app/ui/text_prompt.h"
 #include "foundation/last_config.h"
+#include "perform/time_signature_choice.h"
 #include "perform/viewer_command_line.h"
 #include "platform/dbf/table.h"
 #include "songdb/fnr_column_actions.h"
@@ -103,6 +104,18 @@ TEST_F(RecordEditingWiring, EditOnTheBankColumnOpensTheNameEditAndPostRenamesThe
     platform::dbf::Table& regs = *session->songDatabase().Dbf1();
     ASSERT_TRUE(regs.Locate("BANK", "Tune+3.S917.RGT"));
     EXPECT_TRUE(session->songDatabase().GetBankFilePath(false).endsWith(QStringLiteral("Pop/Tune+3.S917.RGT")));
+}
+
+TEST_F(RecordEditingWiring, EveryItemOfTheTimeSignatureChoiceIsTheSignatureItsCodeNames)
+{
+    // The name edit writes an item's marker and performing reads the item's
+    // code: both must mean the same signature.
+    QComboBox& box = *main().comboBox3();
+    ASSERT_EQ(box.count(), 11);
+    for (int item = 2; item < box.count(); ++item) {
+        const QString text = box.itemText(item);
+        EXPECT_EQ(QString::number(perform::TimeSignatureCodeOfIndex(item)), text.left(text.indexOf(u'/'))) << item;
+    }
 }
 
 TEST_F(RecordEditingWiring, CancelClosesTheEditAndRenamesNothing)
