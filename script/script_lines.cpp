@@ -54,6 +54,13 @@ bool hasControlCharacter(const QString& text)
 
 bool IsHexText(const QString& Text)
 {
+    const QStringView view = QStringView(Text).trimmed();
+    // Plain ASCII needs no upper-case copy; other text goes the long way, as
+    // an upper-case mapping may change its length.
+    if (std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return view.size() % 2 == 0
+            && std::all_of(view.begin(), view.end(), [](QChar c) { return isHexDigit(c.toUpper()); });
+    }
     const QString s = Text.toUpper().trimmed();
     if (s.size() % 2 != 0)
         return false;
@@ -77,9 +84,8 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserM
         Invalid = true;
     s.remove(QLatin1Char(' '));
     const qsizetype colon = s.indexOf(QLatin1Char(':'));
-    if (colon >= 0)
-        s.remove(0, colon + 1);
-    s = cutBefore(s, QLatin1Char(';'));
+    const qsizetype semicolon = s.indexOf(QLatin1Char(';'), colon + 1);
+    s = s.mid(colon + 1, semicolon < 0 ? -1 : semicolon - colon - 1);
     if ((hasControlCharacter(s) || IsHexText(s)) && !Invalid)
         return s;
     if (alert) {
@@ -121,7 +127,17 @@ QString FormatScriptLine(const QString& Line)
 
 QString fiveDigitNumber(qint64 value)
 {
-    return (QStringLiteral("00000") + QString::number(value)).right(5);
+    if (value >= 0) {
+        QString digits(5, QLatin1Char('0'));
+        for (qsizetype i = 4; i >= 0 && value > 0; --i, value /= 10)
+            digits[i] = QLatin1Char(char('0' + value % 10));
+        return digits;
+    }
+    QString digits = QString::number(value);
+    if (digits.size() >= 5)
+        return digits.right(5);
+    digits.prepend(QString(5 - digits.size(), QLatin1Char('0')));
+    return digits;
 }
 
 void RenumberScript(ScriptTable& table, ScriptView& view)
