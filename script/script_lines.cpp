@@ -103,26 +103,43 @@ QString FormatScriptLine(const QString& Line)
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
     text.remove(QLatin1Char('\t'));
 
-    QString number;
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    // The parts are views into text, put together once at the end: the sort
+    // formats every line of a script several times.
+    QStringView rest = text;
+    QStringView number;
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     if (colon >= 0 && colon <= 6) {
-        number = text.left(colon + 1).trimmed();
-        text.remove(0, colon + 1);
+        number = rest.left(colon + 1).trimmed();
+        rest = rest.mid(colon + 1);
     }
 
-    QString body;
-    QString comment;
-    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+    QStringView body;
+    QString commentText;
+    QStringView comment;
+    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
     if (semicolon >= 0) {
-        body = text.left(semicolon).trimmed();
-        comment = QLatin1Char(';') + text.mid(semicolon).trimmed().remove(QLatin1Char(';')).trimmed();
+        body = rest.left(semicolon).trimmed();
+        commentText = rest.mid(semicolon).trimmed().toString();
+        commentText.remove(QLatin1Char(';'));
+        comment = QStringView(commentText).trimmed();
     } else {
-        body = text.trimmed();
+        body = rest.trimmed();
     }
 
     const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
-    body += QString(alignmentTabs(length), QLatin1Char('\t'));
-    return number + QLatin1Char(' ') + body + comment;
+    const int tabs = alignmentTabs(length);
+    QString out;
+    out.reserve(number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0));
+    out += number;
+    out += QLatin1Char(' ');
+    out += body;
+    for (int t = 0; t < tabs; ++t)
+        out += QLatin1Char('\t');
+    if (semicolon >= 0) {
+        out += QLatin1Char(';');
+        out += comment;
+    }
+    return out;
 }
 
 QString fiveDigitNumber(qint64 value)

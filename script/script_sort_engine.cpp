@@ -125,6 +125,15 @@ QString passTag(const QString& body)
     return dash < 0 ? QString() : body.mid(dash, 3).trimmed();
 }
 
+// Whether the upper-cased text holds "BEEP". Plain ASCII is compared in
+// place; other text is upper-cased first, as a mapping may change its length.
+bool mentionsBeep(const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.contains(QLatin1String("BEEP"), Qt::CaseInsensitive);
+    return text.toUpper().contains(QStringLiteral("BEEP"));
+}
+
 // passTag(bodyOf(line)) without copying the line.
 QStringView passTagView(QStringView line)
 {
@@ -384,7 +393,7 @@ bool ScriptSortEngine::splitChordLines()
         QString beep;
         if (l.contains(QLatin1Char(';'))) {
             comment = afterFirst(l, QLatin1Char(';'));
-            if (comment.toUpper().contains(QStringLiteral("BEEP")))
+            if (mentionsBeep(comment))
                 beep = QStringLiteral(" Beep");
             l = cutBefore(l, QLatin1Char(';'));
         }
@@ -580,30 +589,43 @@ void ScriptSortEngine::dedupe()
     // table once per duplicate.
     QStringList kept;
     kept.reserve(m_lines.size());
-    QString previous;
+    // The compared text is a view into the line unless tabs had to be taken
+    // out of it; m_lines does not change during the walk.
+    QString previousOwned;
+    QStringView previous;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        QString line = m_lines.at(i);
-        const qsizetype key = line.indexOf(QStringLiteral(",@"));
+        QStringView line = m_lines.at(i);
+        const qsizetype key = line.indexOf(QLatin1String(",@"));
         if (key >= 0)
             line = line.mid(key + 2).trimmed();
-        QString d = cutBefore(afterFirst(line, QLatin1Char(':')), QLatin1Char(';'));
-        if (!line.contains(QLatin1Char(':')))
-            d = cutBefore(line, QLatin1Char(';'));
+        QStringView d = line;
+        if (const qsizetype colon = d.indexOf(QLatin1Char(':')); colon >= 0)
+            d = d.mid(colon + 1);
+        if (const qsizetype semicolon = d.indexOf(QLatin1Char(';')); semicolon >= 0)
+            d = d.left(semicolon);
         bool wait = false;
         if (d.contains(QLatin1Char('%')) && !d.contains(QLatin1Char('#'))) {
-            d = cutBefore(d, QLatin1Char('%'));
+            d = d.left(d.indexOf(QLatin1Char('%')));
             wait = true;
         }
-        d = d.remove(QLatin1Char('\t')).trimmed();
-        const bool repeated = d == previous;
-        previous = d;
+        QString currentOwned;
+        QStringView current;
+        if (d.contains(QLatin1Char('\t'))) {
+            currentOwned = d.toString().remove(QLatin1Char('\t')).trimmed();
+            current = currentOwned;
+        } else {
+            current = d.trimmed();
+        }
+        const bool repeated = current == previous;
+        previousOwned = std::move(currentOwned);
+        previous = current;
         if (repeated && !wait)
             continue;
         // Of two waits in a row the later one stays.
         if (repeated && !kept.isEmpty())
             kept.removeLast();
-        kept << line;
+        kept << (key >= 0 ? line.toString() : m_lines.at(i));
     }
     m_lines = kept;
 }
@@ -797,7 +819,7 @@ bool ScriptSortEngine::summariseChords()
         QString m = cutBefore(line, QLatin1Char(';'));
         const QString marker = TakePassMarker(m);
         m_marker = marker;
-        if (line.toUpper().contains(QStringLiteral("BEEP")))
+        if (mentionsBeep(line))
             m_beep = true;
         bool invalid = false;
         QString v;
