@@ -51,6 +51,13 @@ bool hasControlCharacter(const QString& text)
 
 bool IsHexText(const QString& Text)
 {
+    const QStringView view = QStringView(Text).trimmed();
+    // Plain ASCII needs no upper-case copy; other text goes the long way, as
+    // an upper-case mapping may change its length.
+    if (std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return view.size() % 2 == 0
+            && std::all_of(view.begin(), view.end(), [](QChar c) { return isHexDigit(c.toUpper()); });
+    }
     const QString s = Text.toUpper().trimmed();
     if (s.size() % 2 != 0)
         return false;
@@ -74,9 +81,8 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserM
         Invalid = true;
     s.remove(QLatin1Char(' '));
     const qsizetype colon = s.indexOf(QLatin1Char(':'));
-    if (colon >= 0)
-        s.remove(0, colon + 1);
-    s = cutBefore(s, QLatin1Char(';'));
+    const qsizetype semicolon = s.indexOf(QLatin1Char(';'), colon + 1);
+    s = s.mid(colon + 1, semicolon < 0 ? -1 : semicolon - colon - 1);
     if ((hasControlCharacter(s) || IsHexText(s)) && !Invalid)
         return s;
     if (alert) {
@@ -94,31 +100,58 @@ QString FormatScriptLine(const QString& Line)
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
     text.remove(QLatin1Char('\t'));
 
-    QString number;
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    // The parts are views into text, put together once at the end: the sort
+    // formats every line of a script several times.
+    QStringView rest = text;
+    QStringView number;
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     if (colon >= 0 && colon <= 6) {
-        number = text.left(colon + 1).trimmed();
-        text.remove(0, colon + 1);
+        number = rest.left(colon + 1).trimmed();
+        rest = rest.mid(colon + 1);
     }
 
-    QString body;
-    QString comment;
-    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+    QStringView body;
+    QString commentText;
+    QStringView comment;
+    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
     if (semicolon >= 0) {
-        body = text.left(semicolon).trimmed();
-        comment = QLatin1Char(';') + text.mid(semicolon).trimmed().remove(QLatin1Char(';')).trimmed();
+        body = rest.left(semicolon).trimmed();
+        commentText = rest.mid(semicolon).trimmed().toString();
+        commentText.remove(QLatin1Char(';'));
+        comment = QStringView(commentText).trimmed();
     } else {
-        body = text.trimmed();
+        body = rest.trimmed();
     }
 
     const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
-    body += QString(alignmentTabs(length), QLatin1Char('\t'));
-    return number + QLatin1Char(' ') + body + comment;
+    const int tabs = alignmentTabs(length);
+    QString out;
+    out.reserve(number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0));
+    out += number;
+    out += QLatin1Char(' ');
+    out += body;
+    for (int t = 0; t < tabs; ++t)
+        out += QLatin1Char('\t');
+    if (semicolon >= 0) {
+        out += QLatin1Char(';');
+        out += comment;
+    }
+    return out;
 }
 
 QString fiveDigitNumber(qint64 value)
 {
-    return (QStringLiteral("00000") + QString::number(value)).right(5);
+    if (value >= 0) {
+        QString digits(5, QLatin1Char('0'));
+        for (qsizetype i = 4; i >= 0 && value > 0; --i, value /= 10)
+            digits[i] = QLatin1Char(char('0' + value % 10));
+        return digits;
+    }
+    QString digits = QString::number(value);
+    if (digits.size() >= 5)
+        return digits.right(5);
+    digits.prepend(QString(5 - digits.size(), QLatin1Char('0')));
+    return digits;
 }
 
 void RenumberScript(ScriptTable& table, ScriptView& view)

@@ -68,9 +68,16 @@ bool isChordStack(const QString& hex, const QString& channel)
         && hex.at(1) == channel.at(0);
 }
 
-bool isStopCharacterFree(const QString& text)
+bool isStopCharacterFree(QStringView text)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("~*#%$-&").contains(c); });
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'~': case u'*': case u'#': case u'%': case u'$': case u'-': case u'&':
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 // The case-insensitive order the sort keys rely on; equal lines keep their order.
@@ -101,7 +108,7 @@ QString keyClassOf(const QString& line, const QString& channel, bool& invalid, Q
         return chord == 1 ? QStringLiteral("3") : QStringLiteral("8");
     int any = 0;
     if (code.startsWith(QLatin1String("F0437E00"))) {
-        const QString state = code.mid(10, 2);
+        const QStringView state = QStringView(code).mid(10, 2);
         any = state == QLatin1String("7F") ? 1 : state == QLatin1String("00") ? 2 : 0;
     } else {
         any = kind(true);
@@ -116,6 +123,26 @@ QString passTag(const QString& body)
 {
     const qsizetype dash = body.indexOf(QLatin1Char('-'));
     return dash < 0 ? QString() : body.mid(dash, 3).trimmed();
+}
+
+// Whether the upper-cased text holds "BEEP". Plain ASCII is compared in
+// place; other text is upper-cased first, as a mapping may change its length.
+bool mentionsBeep(const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.contains(QLatin1String("BEEP"), Qt::CaseInsensitive);
+    return text.toUpper().contains(QStringLiteral("BEEP"));
+}
+
+// passTag(bodyOf(line)) without copying the line.
+QStringView passTagView(QStringView line)
+{
+    if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon >= 0)
+        line = line.mid(colon + 1);
+    if (const qsizetype semicolon = line.indexOf(QLatin1Char(';')); semicolon >= 0)
+        line = line.left(semicolon);
+    const qsizetype dash = line.indexOf(QLatin1Char('-'));
+    return dash < 0 ? QStringView() : line.mid(dash, 3).trimmed();
 }
 
 } // namespace
@@ -148,8 +175,11 @@ QString SpaceHexPairs(const QString& Text)
 {
     QString out;
     out.reserve(Text.size() + Text.size() / 2 + 1);
-    for (qsizetype i = 0; i < Text.size(); i += 2)
-        out += Text.mid(i, 2) + QLatin1Char(' ');
+    const QStringView pairs(Text);
+    for (qsizetype i = 0; i < pairs.size(); i += 2) {
+        out += pairs.mid(i, 2);
+        out += QLatin1Char(' ');
+    }
     return out;
 }
 
@@ -337,7 +367,13 @@ void ScriptSortEngine::renumber()
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0 || line.contains(QStringLiteral("-0000:")))
             continue;
-        m_lines[i] = fiveDigitNumber(i) + QStringLiteral(": ") + line.mid(colon + 1).trimmed();
+        const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
+        QString numbered;
+        numbered.reserve(7 + rest.size());
+        numbered += fiveDigitNumber(i);
+        numbered += QLatin1String(": ");
+        numbered += rest;
+        m_lines[i] = std::move(numbered);
     }
 }
 
@@ -357,7 +393,7 @@ bool ScriptSortEngine::splitChordLines()
         QString beep;
         if (l.contains(QLatin1Char(';'))) {
             comment = afterFirst(l, QLatin1Char(';'));
-            if (comment.toUpper().contains(QStringLiteral("BEEP")))
+            if (mentionsBeep(comment))
                 beep = QStringLiteral(" Beep");
             l = cutBefore(l, QLatin1Char(';'));
         }
@@ -436,7 +472,10 @@ bool ScriptSortEngine::keyLines()
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        QString l = cutBefore(line.trimmed(), QLatin1Char(';')).trimmed();
+        QStringView l = QStringView(line).trimmed();
+        if (const qsizetype semicolon = l.indexOf(QLatin1Char(';')); semicolon >= 0)
+            l = l.left(semicolon);
+        l = l.trimmed();
         for (qsizetype k = 0; k < l.size(); ++k) {
             if (!isHexOrX(l.at(k))) {
                 if (k > 0)
@@ -479,7 +518,7 @@ bool ScriptSortEngine::keyLines()
         if (l.contains(QLatin1Char('~')))
             t = QStringLiteral("0000");
         if (l.contains(QLatin1Char('*')))
-            t = timeKey(afterFirst(l, QLatin1Char('*')));
+            t = timeKey(l.mid(l.indexOf(QLatin1Char('*')) + 1).toString());
 
         QString n = QStringLiteral("0000");
         // A chord note passed its validation while being classed.
@@ -488,7 +527,15 @@ bool ScriptSortEngine::keyLines()
             const int note = code.mid(2, 2).toInt(&ok, 16);
             n = (QStringLiteral("0000") + QString::number(ok ? note : 0)).right(4);
         }
-        m_lines[i] = (t + cls + n).left(9) + QStringLiteral(",@") + line;
+        QString keyed;
+        keyed.reserve(11 + line.size());
+        keyed += t;
+        keyed += cls;
+        keyed += n;
+        keyed.truncate(9);
+        keyed += QLatin1String(",@");
+        keyed += line;
+        m_lines[i] = std::move(keyed);
     }
     sortStable(m_lines);
     return true;
@@ -542,30 +589,43 @@ void ScriptSortEngine::dedupe()
     // table once per duplicate.
     QStringList kept;
     kept.reserve(m_lines.size());
-    QString previous;
+    // The compared text is a view into the line unless tabs had to be taken
+    // out of it; m_lines does not change during the walk.
+    QString previousOwned;
+    QStringView previous;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        QString line = m_lines.at(i);
-        const qsizetype key = line.indexOf(QStringLiteral(",@"));
+        QStringView line = m_lines.at(i);
+        const qsizetype key = line.indexOf(QLatin1String(",@"));
         if (key >= 0)
             line = line.mid(key + 2).trimmed();
-        QString d = cutBefore(afterFirst(line, QLatin1Char(':')), QLatin1Char(';'));
-        if (!line.contains(QLatin1Char(':')))
-            d = cutBefore(line, QLatin1Char(';'));
+        QStringView d = line;
+        if (const qsizetype colon = d.indexOf(QLatin1Char(':')); colon >= 0)
+            d = d.mid(colon + 1);
+        if (const qsizetype semicolon = d.indexOf(QLatin1Char(';')); semicolon >= 0)
+            d = d.left(semicolon);
         bool wait = false;
         if (d.contains(QLatin1Char('%')) && !d.contains(QLatin1Char('#'))) {
-            d = cutBefore(d, QLatin1Char('%'));
+            d = d.left(d.indexOf(QLatin1Char('%')));
             wait = true;
         }
-        d = d.remove(QLatin1Char('\t')).trimmed();
-        const bool repeated = d == previous;
-        previous = d;
+        QString currentOwned;
+        QStringView current;
+        if (d.contains(QLatin1Char('\t'))) {
+            currentOwned = d.toString().remove(QLatin1Char('\t')).trimmed();
+            current = currentOwned;
+        } else {
+            current = d.trimmed();
+        }
+        const bool repeated = current == previous;
+        previousOwned = std::move(currentOwned);
+        previous = current;
         if (repeated && !wait)
             continue;
         // Of two waits in a row the later one stays.
         if (repeated && !kept.isEmpty())
             kept.removeLast();
-        kept << line;
+        kept << (key >= 0 ? line.toString() : m_lines.at(i));
     }
     m_lines = kept;
 }
@@ -688,7 +748,9 @@ bool ScriptSortEngine::summariseChords()
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        QString s = bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed();
+        // Only a jump line needs its body taken apart here.
+        const QString s =
+            line.contains(QLatin1Char('$')) ? bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed() : QString();
         if (s.contains(QLatin1Char('$'))) {
             const QString body = s;
             QString rest = afterFirst(s, QLatin1Char('$'));
@@ -742,7 +804,7 @@ bool ScriptSortEngine::summariseChords()
 
         const QString body = bodyOf(line).remove(QLatin1Char('\t'));
         const QString tagThis = passTag(body);
-        const QString tagNext = i + 1 < m_lines.size() ? passTag(bodyOf(m_lines.at(i + 1))) : QString();
+        const QStringView tagNext = i + 1 < m_lines.size() ? passTagView(m_lines.at(i + 1)) : QStringView();
         QString withoutMarker = QLatin1Char(':') + body;
         TakePassMarker(withoutMarker);
         const QString p = withoutMarker.mid(1).remove(QLatin1Char(' '));
@@ -757,7 +819,7 @@ bool ScriptSortEngine::summariseChords()
         QString m = cutBefore(line, QLatin1Char(';'));
         const QString marker = TakePassMarker(m);
         m_marker = marker;
-        if (line.toUpper().contains(QStringLiteral("BEEP")))
+        if (mentionsBeep(line))
             m_beep = true;
         bool invalid = false;
         QString v;
