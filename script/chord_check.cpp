@@ -2,6 +2,7 @@
 
 #include "script/chord_check.h"
 
+#include "foundation/text_cuts.h"
 #include "script/beat_display_control.h"
 #include "script/script_editor.h"
 #include "script/script_lines.h"
@@ -21,17 +22,8 @@ constexpr int kAskWaitMs = 200;
 constexpr quint32 kAskColour = 0x0000FF;
 const QString kCancelCaption = QStringLiteral("Cancel");
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
-
-QString afterFirst(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.mid(at + 1);
-}
+using foundation::cutBefore;
+using foundation::afterFirst;
 
 // The line's code: number and comment cut off, tabs and blanks removed.
 QString compactBody(const QString& line)

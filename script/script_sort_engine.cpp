@@ -2,6 +2,7 @@
 
 #include "script/script_sort_engine.h"
 
+#include "foundation/text_cuts.h"
 #include "script/beat_display_control.h"
 #include "script/script_editor.h"
 #include "script/script_lines.h"
@@ -22,17 +23,8 @@ constexpr int kMaxQuietSteps = 2500;
 // The note-off summary must stay below the length a keyboard line may take.
 constexpr int kOffSummaryLimit = 255;
 
-QString cutBefore(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.left(at);
-}
-
-QString afterFirst(const QString& text, QChar mark)
-{
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.mid(at + 1);
-}
+using foundation::cutBefore;
+using foundation::afterFirst;
 
 // The text between the first ':' and the first ';', without its number.
 QString bodyOf(const QString& line)
