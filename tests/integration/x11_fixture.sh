@@ -6,6 +6,7 @@
 #   x11_fixture.sh stop  STATE-DIR
 set -u
 action=$1 state=$2 probe=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 
 # Ends the process in a pid file if it still is the program named.
 stop_pid() {
@@ -58,7 +59,8 @@ start)
         exit 1
     fi
     echo ":$number" >"$state/display"
-    DISPLAY=":$number" setsid openbox --sm-disable >"$state/openbox.log" 2>&1 </dev/null &
+    DISPLAY=":$number" setsid openbox --sm-disable --config-file "$here/openbox-rc.xml" \
+        >"$state/openbox.log" 2>&1 </dev/null &
     echo $! >"$state/openbox.pid"
     for _ in $(seq 1 100); do
         if DISPLAY=":$number" "$probe" --probe-wm >/dev/null 2>&1; then

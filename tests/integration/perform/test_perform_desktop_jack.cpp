@@ -56,9 +56,6 @@ protected:
         desktop = platform::x11::X11Desktop::open(display);
         ASSERT_NE(desktop, nullptr) << qPrintable(display);
         user = std::make_unique<XTestUser>(display);
-        // A right click on the bare desktop by an earlier test leaves the
-        // window manager's menu open, and it holds the keyboard: close it.
-        user->tap("Escape");
         qputenv("DISPLAY", display.toLocal8Bit());
         qputenv("BRK_FAKE_VIEWER_LOG", home.file(QStringLiteral("viewer.log")).toLocal8Bit());
 

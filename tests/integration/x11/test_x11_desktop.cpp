@@ -120,9 +120,7 @@ TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)
 {
     desktop->setPointerPos(QPoint(100, 100));
     QList<HookMouseEvent> seen;
-    // A window manager's menu left open by an earlier client holds the pointer
-    // until it closes, which on a busy machine can take longer than one try.
-    ASSERT_TRUE(waitFor([&] { return desktop->startMouseHook([&](const HookMouseEvent& e) { seen.append(e); }); }));
+    ASSERT_TRUE(desktop->startMouseHook([&](const HookMouseEvent& e) { seen.append(e); }));
     EXPECT_TRUE(desktop->mouseHookActive());
 
     user->moveTo(500, 400);
@@ -170,7 +168,8 @@ TEST_F(X11DesktopTest, ViewerStartedOutsideOutlivesOurs)
     const QString viewerPath = QStringLiteral(BRK_FAKE_VIEWER_PATH);
     EXPECT_EQ(foundation::TerminateProcessByName(QStringLiteral("brk_fake_viewer"), *desktop, performance, viewerPath, {}), 1);
     EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(viewerTitle(QStringLiteral("Ours.pdf"))) == 0; }));
-    EXPECT_TRUE(desktop->startedProcesses().isEmpty());
+    // The window goes before the process has ended.
+    EXPECT_TRUE(waitFor([&] { return desktop->startedProcesses().isEmpty(); }));
     EXPECT_NE(desktop->findWindowByTitle(viewerTitle(QStringLiteral("Theirs.pdf"))), 0u);
     EXPECT_EQ(::kill(pid_t(foreign), 0), 0);
     ::kill(pid_t(foreign), SIGTERM); // started by this test, ended by its id

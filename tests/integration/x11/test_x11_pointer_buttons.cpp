@@ -23,11 +23,8 @@ TEST_F(X11DesktopTest, SideAndMainButtonsAreSeenWhileHeld)
     EXPECT_TRUE(waitFor([&] { return desktop->pointerButtonPressed(PointerButton::Right); }));
     user->button(3, false);
     EXPECT_TRUE(waitFor([&] { return !desktop->pointerButtonPressed(PointerButton::Right); }));
-    // A right click on the bare desktop opens the window manager's menu, which
-    // would hold the keyboard and the pointer for the tests after this one;
-    // only once it has closed can a grab be had again.
-    user->tap("Escape");
-    EXPECT_TRUE(waitFor([&] { return desktop->startMouseHook([](const auto&) {}); }));
+    // Nothing is left holding the pointer after the right button.
+    EXPECT_TRUE(desktop->startMouseHook([](const auto&) {}));
     desktop->stopMouseHook();
 }
 
