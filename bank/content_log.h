@@ -4,11 +4,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include "platform/paths/whole_file.h"
 
 namespace brenkolt::bank {
 
@@ -34,23 +33,21 @@ public:
 class ContentLogFile : public ContentLogSink {
 public:
     bool open(const QString& path);
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_file.isOpen(); }
     void line(const QString& text) override;
     void utf8Line(QByteArrayView text) override;
     // False when the log could not be completed; the old one then stays.
     bool close();
-    QString errorString() const { return m_error; }
+    QString errorString() const { return m_file.errorString(); }
 
 private:
     static constexpr qsizetype kBlockSize = 64 * 1024; // bytes
     void flush();
 
-    std::unique_ptr<QSaveFile> m_file;
+    platform::WholeFileWriter m_file;
     // Kept with its room between blocks: a run writes some hundred thousand
     // lines.
     QByteArray m_pending;
-    bool m_failed = false;
-    QString m_error;
 };
 
 } // namespace brenkolt::bank

@@ -4,9 +4,6 @@
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
-
 namespace brenkolt::songdb {
 
 namespace {
@@ -19,44 +16,21 @@ QString shown(const QString& subDir, const QString& bankFile)
 
 bool CreateDbLog::open(const QString& path)
 {
-    auto file = std::make_unique<QSaveFile>(path);
-    // Unbuffered, so that a short write (a full disk) is noticed: a buffered
-    // one can end in a commit that reports success for a truncated log.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
-        m_error = file->errorString();
-        return false;
-    }
-    m_file = std::move(file);
     m_count = 0;
-    m_failed = false;
-    return true;
+    return m_file.open(path, QIODevice::Text);
 }
 
 void CreateDbLog::line(const QString& text)
 {
-    if (!m_file)
+    if (!m_file.isOpen())
         return;
-    const QByteArray bytes = text.toUtf8() + '\n';
-    errno = 0;
-    if (!m_failed && m_file->write(bytes) != bytes.size()) {
-        m_failed = true;
-        m_error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : m_file->errorString();
-    }
+    m_file.write(text.toUtf8() + '\n');
     ++m_count;
 }
 
 bool CreateDbLog::close()
 {
-    bool done = !m_failed;
-    if (m_file && m_failed)
-        m_file->cancelWriting();
-    else if (m_file && !m_file->commit()) {
-        m_error = m_file->errorString();
-        done = false;
-    }
-    m_file.reset();
-    m_failed = false;
-    return done;
+    return m_file.commit();
 }
 
 QString CreateDbLog::wrongIconLine(const QString& subDir, const QString& bankFile)

@@ -2,10 +2,9 @@
 // CreateDbLog.txt: what Create Database met that the user should mend by hand
 // (file names, folder names, empty banks), one line each, in fixed wording.
 
-#include <QSaveFile>
-#include <QString>
+#include "platform/paths/whole_file.h"
 
-#include <memory>
+#include <QString>
 
 namespace brenkolt::songdb {
 
@@ -16,14 +15,14 @@ inline constexpr const char* kCreateDbLogName = "CreateDbLog.txt";
 class CreateDbLog {
 public:
     bool open(const QString& path);
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_file.isOpen(); }
     void line(const QString& text);
     // The lines written so far: the build's ErrorCount.
     int ErrorCount() const { return m_count; }
     // False when the new log could not be completed; the old one then stays.
     bool close();
     // The system's reason for the last failed open or close.
-    QString errorString() const { return m_error; }
+    QString errorString() const { return m_file.errorString(); }
 
     static QString wrongIconLine(const QString& subDir, const QString& bankFile);
     static QString subDirTooLongLine(const QString& subDir);
@@ -34,10 +33,8 @@ public:
     static QString incompleteBankLine(const QString& subDir, const QString& bankFile);
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    platform::WholeFileWriter m_file;
     int m_count = 0;
-    bool m_failed = false; // a line could not be written whole
-    QString m_error;
 };
 
 } // namespace brenkolt::songdb

@@ -17,21 +17,72 @@ namespace brenkolt::platform {
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int code = errno;
-        const QString qtReason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        file.cancelWriting();
-        if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
-            return QString::fromLocal8Bit(std::strerror(code));
-        return qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason;
-    }
-    if (!file.commit())
+    WholeFileWriter file;
+    if (!file.open(path) || !file.write(bytes) || !file.commit())
         return file.errorString();
     return {};
+}
+
+WholeFileWriter::WholeFileWriter() = default;
+
+WholeFileWriter::~WholeFileWriter()
+{
+    cancel();
+}
+
+bool WholeFileWriter::open(const QString& path, QIODevice::OpenMode extraMode)
+{
+    cancel();
+    auto file = std::make_unique<QSaveFile>(path);
+    m_failed = false;
+    m_error.clear();
+    // Unbuffered, so that a short write is seen at the write that fell short.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered | extraMode)) {
+        m_error = file->errorString();
+        return false;
+    }
+    m_file = std::move(file);
+    return true;
+}
+
+bool WholeFileWriter::write(QByteArrayView bytes)
+{
+    if (!m_file || m_failed)
+        return false;
+    errno = 0;
+    if (m_file->write(bytes.data(), bytes.size()) == bytes.size())
+        return true;
+    const int code = errno;
+    const QString qtReason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QString();
+    m_failed = true;
+    if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
+        m_error = QString::fromLocal8Bit(std::strerror(code));
+    else
+        m_error = qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason;
+    return false;
+}
+
+bool WholeFileWriter::commit()
+{
+    if (!m_file)
+        return true; // nothing begun, nothing lost
+    bool done = !m_failed;
+    if (m_failed)
+        m_file->cancelWriting();
+    else if (!m_file->commit()) {
+        m_error = m_file->errorString();
+        done = false;
+    }
+    m_file.reset();
+    m_failed = false;
+    return done;
+}
+
+void WholeFileWriter::cancel()
+{
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
 }
 
 bool readFileHead(const QString& path, qint64 limit, QByteArray* data, qint64* fileSize)

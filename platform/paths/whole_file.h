@@ -3,7 +3,13 @@
 // new one is complete, and a failure comes back with the system's reason.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
+
+#include <memory>
+
+class QSaveFile;
 
 namespace brenkolt::platform {
 
@@ -13,6 +19,36 @@ namespace brenkolt::platform {
 // at once: a buffered write can end in a commit that reports success for a
 // truncated file.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// A whole user file written in parts, as a log is written line by line: the
+// old file stays until commit() renames the new one over it. The first short
+// write fails every later one and the commit, so that a full disk never ends
+// in a truncated file reported as written.
+class WholeFileWriter {
+public:
+    WholeFileWriter();
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    // Drops a file begun and not committed.
+    bool open(const QString& path, QIODevice::OpenMode extraMode = {});
+    bool isOpen() const { return m_file != nullptr; }
+    bool write(QByteArrayView bytes);
+    // False, and the new file dropped, when any write fell short or the rename
+    // failed; the writer is closed either way. True when nothing was open.
+    bool commit();
+    // Drops the new file; the old one stays.
+    void cancel();
+    bool failed() const { return m_failed; }
+    // The system's reason for the last failure.
+    QString errorString() const { return m_error; }
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_failed = false;
+    QString m_error;
+};
 
 // Reads a file's first bytes, at most limit, into a buffer of the size read,
 // for readers of many small files: one open, one size query and as few reads

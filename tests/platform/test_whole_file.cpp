@@ -50,6 +50,38 @@ TEST(WholeFileTest, AShortWriteKeepsTheOldFileAndIsNotTakenForSuccess)
     EXPECT_EQ(contentOf(path), QByteArray("old\r\n"));
 }
 
+TEST(WholeFileTest, WrittenInPartsTheFileIsReplacedOnlyByACompleteCommit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    ASSERT_TRUE(writeWholeFile(path, "old\n").isEmpty());
+
+    {
+        WholeFileWriter dropped;
+        ASSERT_TRUE(dropped.open(path));
+        EXPECT_TRUE(dropped.write("new\n"));
+    } // never committed
+    EXPECT_EQ(contentOf(path), QByteArray("old\n"));
+
+    WholeFileWriter cut;
+    ASSERT_TRUE(cut.open(path));
+    auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(4);
+    EXPECT_FALSE(cut.write(QByteArray(4096, 'x')));
+    fullDisk.reset();
+    EXPECT_FALSE(cut.write("fits now\n")) << "a file with a gap is not written on";
+    EXPECT_FALSE(cut.commit());
+    EXPECT_FALSE(cut.errorString().isEmpty());
+    EXPECT_EQ(contentOf(path), QByteArray("old\n"));
+
+    WholeFileWriter whole;
+    ASSERT_TRUE(whole.open(path));
+    EXPECT_TRUE(whole.write("one\n"));
+    EXPECT_TRUE(whole.write("two\n"));
+    EXPECT_TRUE(whole.commit());
+    EXPECT_EQ(contentOf(path), QByteArray("one\ntwo\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run.log")});
+}
+
 TEST(WholeFileTest, ReadingAHeadGivesTheBytesUpToTheLimitAndTheFileSize)
 {
     QTemporaryDir dir;
