@@ -185,11 +185,6 @@ bool MainTimers::inputPauseRunning() const
     return m_timers.inputPause->isActive();
 }
 
-void MainTimers::restartPlaylistButtonCount()
-{
-    m_state.performance.playlistButtonDelayTicks = 0;
-}
-
 void MainTimers::handleViewerRequest()
 {
     if (m_state.viewers.NextSongRequest)

@@ -80,8 +80,6 @@ public:
     void startInputPause();
     void cancelInputPause();
     bool inputPauseRunning() const;
-    // "Playlist" counts the first three following ticks again.
-    void restartPlaylistButtonCount();
 
     void housekeepingTick();
     void followingTick();

@@ -317,7 +317,7 @@ TEST_F(MainTimersTimers, ThePlaylistButtonIsEnabledFromTheFourthTick)
     EXPECT_EQ(host.playlistOpeningEnabled, 2);
 
     host.tagSearchVisible = false;
-    timers->restartPlaylistButtonCount();
+    performanceState.playlistButtonDelayTicks = 0; // as a click in the chooser leaves it
     for (int i = 0; i < 3; ++i)
         timers->followingTick();
     EXPECT_EQ(host.playlistOpeningEnabled, 2);
