@@ -31,7 +31,6 @@ foundation::UserMessage ContentSelectionRun::start(ContentRun run, const Content
                                                    const QString& logFolder, const ContentSource* source)
 {
     m_run = run;
-    m_messages.clear();
     m_files.clear();
     m_ignored = 0;
     m_logPath = QDir::cleanPath(logFolder + QLatin1Char('/') + QLatin1String(kContentLogName));
@@ -46,31 +45,29 @@ foundation::UserMessage ContentSelectionRun::start(ContentRun run, const Content
     return {};
 }
 
-void ContentSelectionRun::processFile(qsizetype i)
+QList<foundation::UserMessage> ContentSelectionRun::processFile(qsizetype i)
 {
     if (i < 0 || i >= m_files.size())
-        return;
+        return {};
     const QString& file = m_files[i];
     const qint64 size = QFileInfo(file).size();
     if (size >= kMaxBankSize) {
-        m_messages.append(foundation::UserMessage::alert(QStringLiteral("20204"), QDir::toNativeSeparators(file),
-                                                         QString::number(size), QString::number(kMaxBankSize)));
-        return;
+        return {foundation::UserMessage::alert(QStringLiteral("20204"), QDir::toNativeSeparators(file),
+                                               QString::number(size), QString::number(kMaxBankSize))};
     }
     const bool write = m_run != ContentRun::Scan;
     const ContentFileOutcome outcome = m_engine.ProcessBankFile(m_run == ContentRun::Import ? 2 : 1, write, file);
     if (outcome.ignored)
         ++m_ignored;
-    m_messages.append(outcome.messages);
+    return outcome.messages;
 }
 
 QList<foundation::UserMessage> ContentSelectionRun::finish()
 {
+    QList<foundation::UserMessage> messages;
     if (!m_log.close())
-        m_messages.append(foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath)));
-    QList<foundation::UserMessage> messages = m_messages;
+        messages.append(foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath)));
     messages.append(foundation::UserMessage::note(QStringLiteral("20201"), QDir::toNativeSeparators(m_logPath)));
-    m_messages.clear();
     return messages;
 }
 

@@ -30,10 +30,11 @@ public:
                                   const ContentSource* source = nullptr);
 
     const QStringList& files() const { return m_files; }
-    // Runs the engine on bank i; a bank of 400,000 bytes or more is skipped
-    // with 20204.
-    void processFile(qsizetype i);
-    // Closes the log; the messages gathered, then 20201 with the log's path.
+    // Runs the engine on bank i; what to tell the user about this bank at
+    // once (20204 for a bank of 400,000 bytes or more, which is skipped).
+    QList<foundation::UserMessage> processFile(qsizetype i);
+    // Closes the log; 20201 with the log's path, after 20210 should the log
+    // not be written out.
     QList<foundation::UserMessage> finish();
 
     const ContentGroups& foundGroups() const { return m_engine.foundGroups(); }
@@ -47,7 +48,6 @@ private:
     ContentRun m_run = ContentRun::Scan;
     QString m_logPath;
     QStringList m_files;
-    QList<foundation::UserMessage> m_messages;
     int m_ignored = 0;
 };
 

@@ -93,7 +93,8 @@ QList<foundation::UserMessage> ContentTool::ProcessBankSelection(ContentRun run,
         view.processPendingEvents();
         if (QFileInfo(m_files[i]).size() < kMaxBankSize)
             view.showBankInProcess(m_files[i]);
-        selection.processFile(i);
+        for (const foundation::UserMessage& message : selection.processFile(i))
+            view.showBankMessage(message);
     }
     m_found = selection.foundGroups();
     return selection.finish();

@@ -29,6 +29,9 @@ public:
     virtual void showBankInProcess(const QString& path) = 0;
     // Lets the window's events run, "Cancel" among them.
     virtual void processPendingEvents() = 0;
+    // What the run has to say about the bank it is at (a bank too large to
+    // process, one that could not be saved), shown before the next bank.
+    virtual void showBankMessage(const foundation::UserMessage& message) = 0;
 };
 
 // The ids a run walks in their three-digit form ("007", "041"), sorted and
@@ -80,8 +83,9 @@ public:
     void requestCancel() { m_cancelRequested = true; }
     bool cancelRequested() const { return m_cancelRequested; }
     // Opens the log, lists the banks and runs the engine on each until
-    // "Cancel"; the messages to show in order, 20201 with the log's path last.
-    // A refused start gives its one message and runs nothing. The groups a
+    // "Cancel"; each bank's own messages go to the view as the run meets
+    // them, and what is left to show at the end comes back, 20201 with the
+    // log's path last. A refused start gives its one message and runs nothing. The groups a
     // scan found are in foundGroups() afterwards.
     QList<foundation::UserMessage> ProcessBankSelection(ContentRun run, const ContentToolOptions& options,
                                                         const QString& target, bool includeForeign,

@@ -423,6 +423,11 @@ void TForm19::processPendingEvents()
         m_links.processPendingEvents();
 }
 
+void TForm19::showBankMessage(const foundation::UserMessage& message)
+{
+    showMessages({message});
+}
+
 // ------------------------------------------------------------------- groups
 
 void TForm19::SetDeleteGroupChecks(bool Flag)

@@ -138,6 +138,7 @@ private:
     void showProgress(int done, int total) override;
     void showBankInProcess(const QString& path) override;
     void processPendingEvents() override;
+    void showBankMessage(const foundation::UserMessage& message) override;
 
     QCheckBox* groupBox(ContentBox box) const;
     ContentToolOptions currentOptions() const;

@@ -393,16 +393,17 @@ TEST_F(ContentEngineTest, ARunSkipsBanksOfTheLargestSizeAndEndsWithTheLogPath)
     ContentToolOptions options;
     EXPECT_TRUE(run.start(ContentRun::Scan, options, m_dir.path(), false, m_dir.path()).isEmpty());
     ASSERT_EQ(run.files().size(), 2);
-    for (qsizetype i = 0; i < run.files().size(); ++i)
-        run.processFile(i);
+    const QList<foundation::UserMessage> skipped = run.processFile(0);
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_EQ(skipped[0].key, QStringLiteral("20204"));
+    EXPECT_EQ(skipped[0].p1, QDir::toNativeSeparators(large));
+    EXPECT_EQ(skipped[0].p2, QStringLiteral("400000"));
+    EXPECT_EQ(skipped[0].p3, QStringLiteral("400000"));
+    EXPECT_TRUE(run.processFile(1).isEmpty());
     const QList<foundation::UserMessage> messages = run.finish();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0].key, QStringLiteral("20204"));
-    EXPECT_EQ(messages[0].p1, QDir::toNativeSeparators(large));
-    EXPECT_EQ(messages[0].p2, QStringLiteral("400000"));
-    EXPECT_EQ(messages[0].p3, QStringLiteral("400000"));
-    EXPECT_EQ(messages[1].key, QStringLiteral("20201"));
-    EXPECT_EQ(messages[1].p1, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].key, QStringLiteral("20201"));
+    EXPECT_EQ(messages[0].p1, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("MemoryContents.log"))));
 
     ContentSelectionRun refused;

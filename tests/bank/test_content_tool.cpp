@@ -20,19 +20,31 @@ using test::bankNameItem;
 using test::BankBuilder;
 using test::readFileBytes;
 
-// What a run showed, and a hook for the events it lets run.
+// What a run showed, in order, and a hook for the events it lets run.
 class RecordingRunView : public ContentRunView {
 public:
     void showProgress(int done, int total) override { progress.append({done, total}); }
-    void showBankInProcess(const QString& path) override { banks.append(QFileInfo(path).fileName()); }
+    void showBankInProcess(const QString& path) override
+    {
+        banks.append(QFileInfo(path).fileName());
+        shown.append(QStringLiteral("bank ") + banks.last());
+    }
     void processPendingEvents() override
     {
         ++pumps;
+        shown.append(QStringLiteral("events"));
         if (onEvents)
             onEvents(pumps);
     }
+    void showBankMessage(const foundation::UserMessage& message) override
+    {
+        bankMessages.append(message);
+        shown.append(message.key);
+    }
     QList<std::pair<int, int>> progress;
     QStringList banks;
+    QList<foundation::UserMessage> bankMessages;
+    QStringList shown; // events, banks and messages as they came
     int pumps = 0;
     std::function<void(int)> onEvents;
 };
@@ -95,17 +107,34 @@ TEST(ContentToolIdLists, ThreeDigitSortedAndWithoutDuplicates)
     EXPECT_TRUE(AnyDeleteGroupSelected({ContentBox::KeybHarmony}));
 }
 
-TEST_F(ContentToolTest, BanksFromTheLargestSizeOnAreSkippedAndTheRunEndsWithTheLog)
+TEST_F(ContentToolTest, BanksFromTheLargestSizeOnAreSkippedWhereTheRunMeetsThem)
 {
-    put(QByteArray(int(kMaxBankSize), 'x'), QStringLiteral("A_LARGE.RGT"));
-    put(QByteArray(int(kMaxBankSize) - 1, 'x'), QStringLiteral("B_NEARLY.RGT"));
+    put(BankBuilder::tyros().memory(kTempo).build(), QStringLiteral("A_FIRST.RGT"));
+    const QString large = put(QByteArray(int(kMaxBankSize), 'x'), QStringLiteral("B_LARGE.RGT"));
+    put(QByteArray(int(kMaxBankSize) - 1, 'x'), QStringLiteral("C_NEARLY.RGT"));
     const QList<foundation::UserMessage> messages = run(ContentRun::Scan, {}, m_dir.path());
-    EXPECT_EQ(keys(messages), QStringList({"20204", "20201"}));
-    EXPECT_EQ(messages[0].p2, QStringLiteral("400000"));
-    EXPECT_EQ(view.banks, QStringList{QStringLiteral("B_NEARLY.RGT")});
-    EXPECT_EQ(view.progress.first(), std::make_pair(0, 2));
-    EXPECT_EQ(view.progress.last(), std::make_pair(1, 2));
-    EXPECT_EQ(view.pumps, 2) << "the events run before every bank";
+    EXPECT_EQ(view.shown, QStringList({"events", "bank A_FIRST.RGT", "events", "20204", "events", "bank C_NEARLY.RGT"}));
+    ASSERT_EQ(view.bankMessages.size(), 1);
+    EXPECT_EQ(view.bankMessages[0].p1, QDir::toNativeSeparators(large));
+    EXPECT_EQ(view.bankMessages[0].p2, QStringLiteral("400000"));
+    EXPECT_EQ(view.bankMessages[0].p3, QStringLiteral("400000"));
+    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20201")});
+    EXPECT_EQ(view.progress.first(), std::make_pair(0, 3));
+    EXPECT_EQ(view.progress.last(), std::make_pair(2, 3));
+}
+
+TEST_F(ContentToolTest, ALargeBankLastBeforeCancelIsStillReportedAndTheRunEndsWithTheLog)
+{
+    put(QByteArray(int(kMaxBankSize) + 10, 'x'), QStringLiteral("A_LARGE.RGT"));
+    put(BankBuilder::tyros().memory(kTempo).build(), QStringLiteral("B.RGT"));
+    view.onEvents = [this](int pump) {
+        if (pump == 1)
+            tool.requestCancel();
+    };
+    const QList<foundation::UserMessage> messages = run(ContentRun::Scan, {}, m_dir.path());
+    EXPECT_EQ(view.shown, QStringList({"events", "20204"}));
+    EXPECT_EQ(view.bankMessages[0].p2, QString::number(kMaxBankSize + 10));
+    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20201")});
 }
 
 TEST_F(ContentToolTest, CancelStopsBeforeTheNextBankAndStillEndsWithTheLog)

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +72,10 @@ protected:
             return chosenFile;
         };
         links.chooseFolder = [this](const QString&) { return chosenFolder; };
-        links.processPendingEvents = [this] { ++pumps; };
+        links.processPendingEvents = [this] {
+            ++pumps;
+            messagesAtEvents.append(int(messages.records().size()));
+        };
         links.analysedBankModel = [this] { return analysedModel; };
         links.exitDone = [this] { ++exits; };
         form.setLinks(std::move(links));
@@ -115,6 +119,7 @@ protected:
     QStringList filters;
     QString analysedModel = QStringLiteral("Tyros 1");
     int pumps = 0;
+    QList<int> messagesAtEvents; // how many messages had been shown each time the events ran
     int exits = 0;
 
     const QByteArray source = BankBuilder::tyros()
@@ -263,6 +268,29 @@ TEST_F(ContentWindowTest, ThePartFilterNeedsAVoiceAndThenImportsOnlyWhereThePart
     EXPECT_FALSE(form.Button6->isEnabled()) << "still in import mode";
     EXPECT_TRUE(form.Button8->isEnabled());
     EXPECT_GE(pumps, 1);
+}
+
+TEST_F(ContentWindowTest, ABankTooLargeToProcessIsReportedWhenTheRunReachesIt)
+{
+    const QByteArray first = BankBuilder::tyros().memory({bankNameItem("A"), bankItem(41, QByteArray::fromHex("0078"))}).build();
+    bank(QStringLiteral("A.RGT"), first);
+    const QString large = bank(QStringLiteral("B_LARGE.RGT"), QByteArray(400000, 'x'));
+    const QString nearly = bank(QStringLiteral("C_NEARLY.RGT"), QByteArray(399999, 'x'));
+    form.Edit1->setText(home.file(QStringLiteral("Bank")));
+
+    form.Button6->click();
+
+    EXPECT_EQ(messagesAtEvents, QList<int>({0, 0, 1})) << "shown after the large bank, before the next";
+    ASSERT_EQ(messages.records().size(), 2u);
+    const ScriptedMessages::Record& skipped = messages.records()[0];
+    EXPECT_EQ(skipped.routine, QStringLiteral("ShowAlert"));
+    EXPECT_TRUE(skipped.text.contains(QDir::toNativeSeparators(large))) << skipped.text.toStdString();
+    EXPECT_TRUE(skipped.text.contains(QStringLiteral(" 400000 bytes; banks of 400000 bytes"))) << skipped.text.toStdString();
+    EXPECT_EQ(messages.records()[1].routine, QStringLiteral("ShowNote"));
+    EXPECT_TRUE(messages.records()[1].text.contains(QStringLiteral("MemoryContents.log")));
+    EXPECT_EQ(form.Label7->text(), QDir::toNativeSeparators(nearly)) << "399,999 bytes are processed";
+    EXPECT_TRUE(box(7).isChecked()) << "Tempo of the first bank";
+    EXPECT_TRUE(form.Button6->isEnabled());
 }
 
 TEST_F(ContentWindowTest, TheSourceBankIsRefusedAsTarget)
