@@ -28,6 +28,7 @@
 #include "midi/ui/tform24.h"
 #include "midi/ui/tform5.h"
 #include "musicfinder/ui/tform6.h"
+#include "platform/desktop/desktop.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
 #include "playlist/ui/tform15.h"
@@ -134,6 +135,11 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
 
     Form3 = create<sync::ui::TForm3>(created);
     Form5 = create<midi::ui::TForm5>(created);
+    const QList<platform::ScreenInfo> screens = context.desktop.screens();
+    if (!screens.isEmpty())
+        Form5->FormCreate(screens[platform::nearestScreen(screens, Form2->frameGeometry())].geometry);
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(5, {{5, Form5}}, context.settings.colours);
     Form6 = create<musicfinder::ui::TForm6>(created);
     Form7 = create<musicfinder::ui::TForm7>(created);
     Form8 = create<musicfinder::ui::TForm8>(created);

@@ -111,6 +111,13 @@ void TForm5::FormClose()
         setAudioLinks({});
 }
 
+void TForm5::FormCreate(const QRect& mainWindowMonitor)
+{
+    adjustSize();
+    move(mainWindowMonitor.left() + (mainWindowMonitor.width() - width()) / 2,
+         mainWindowMonitor.top() + (mainWindowMonitor.height() - height()) / 2);
+}
+
 void TForm5::setAudioLinkCaption(const QString& caption)
 {
     setWindowTitle(caption);

@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QRect;
 
 namespace brenkolt::midi::ui {
 
@@ -40,6 +41,9 @@ public:
     // "Exit": stops playback, empties the links and hides the window.
     void BitBtn1Click();
     void FormClose();
+    // Takes the size of its controls and centres itself on the full bounds of
+    // the monitor that holds the main window.
+    void FormCreate(const QRect& mainWindowMonitor);
 
     // perform::AudioLinkView
     void setAudioLinkCaption(const QString& caption) override;

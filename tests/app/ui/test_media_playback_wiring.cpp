@@ -9,6 +9,7 @@
 #include "perform/media_player.h"
 #include "songdb/linked_file_requests.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 
 #include <QCoreApplication>
@@ -190,6 +191,35 @@ TEST_F(MediaPlaybackWiring, AudioLinkStopIsTheMainWindowsStop)
     windows->Form5->Button6->click();
     EXPECT_FALSE(stopShown());
     EXPECT_EQ(player().state().PlayingFileName, QStringLiteral("*"));
+}
+
+TEST(AudioLinkWindowCreation, CentredOnTheMainWindowsMonitorInColourSetFive)
+{
+    const platform::ScreenInfo left{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+    const platform::ScreenInfo right{QRect(1920, 100, 1280, 1024), QRect(1920, 100, 1280, 984)};
+    struct Case {
+        QPoint mainWindowAt;
+        QRect monitor;
+    };
+    for (const Case& c : {Case{QPoint(2100, 300), right.geometry}, Case{QPoint(40, 30), left.geometry}}) {
+        MainWindowFixture f;
+        f.desktop.setScreens({left, right});
+        f.context.settings.colours.ColorAudioLinkBackg = 0x00336699;
+        f.context.settings.colours.ColorEditBackgr = 0x00102030;
+        f.start([&c](QWidget* window) {
+            if (window->objectName() == QLatin1String("Form2"))
+                window->move(c.mainWindowAt);
+        });
+        const midi::ui::TForm5& audioLink = *f.windows->Form5;
+        ASSERT_LT(audioLink.width(), c.monitor.width());
+        ASSERT_GE(audioLink.width(), audioLink.sizeHint().width()) << "sized to its controls first";
+        EXPECT_EQ(audioLink.pos(), QPoint(c.monitor.left() + (c.monitor.width() - audioLink.width()) / 2,
+                                          c.monitor.top() + (c.monitor.height() - audioLink.height()) / 2))
+            << c.mainWindowAt.x();
+        EXPECT_EQ(audioLink.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+        EXPECT_EQ(audioLink.Edit3->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+        EXPECT_FALSE(f.context.settings.colours.ColorSchemeDirty);
+    }
 }
 
 } // namespace
