@@ -131,6 +131,13 @@ public:
         painter->restore();
     }
 
+    // Every row is as wide as the lists' scroll width, so a list narrower than
+    // that scrolls sideways to it, and no further, whatever the entries hold.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {kLinkListScrollWidth, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
 private:
     LinkListHandlers& m_handlers;
     LinkList m_list;
@@ -152,6 +159,8 @@ LinkListHandlers::LinkListHandlers(foundation::AppContext& context, SongDatabase
         m_lists[box] = list;
         m_lists[box->viewport()] = list;
         box->setItemDelegate(new LinkListDelegate(*this, list, box));
+        box->setUniformItemSizes(true);
+        box->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         box->setMouseTracking(true);
         box->viewport()->setMouseTracking(true);
         box->installEventFilter(this);

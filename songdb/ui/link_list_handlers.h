@@ -36,6 +36,9 @@ namespace brenkolt::songdb::ui {
 
 class LinkListDelegate;
 
+// How far, in pixels, the lists scroll sideways.
+inline constexpr int kLinkListScrollWidth = 500;
+
 struct LinkListControls {
     QWidget* Form2 = nullptr; // owner of messages
     QListWidget* ListBox1 = nullptr;

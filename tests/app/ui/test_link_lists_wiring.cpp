@@ -28,6 +28,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace brenkolt::test {
 namespace {
@@ -330,7 +333,9 @@ TEST_F(LinkListsWiring, RowsAreDrawnInTheFoundColours)
     const QRect row = songs.visualItemRect(songs.item(0));
     QCoreApplication::processEvents();
     const QImage image = songs.viewport()->grab().toImage();
-    EXPECT_EQ(image.pixel(row.right() - 2, row.center().y()) & 0xFFFFFF, 0xFFFFFFu);
+    // The row runs on past the viewport, to the scroll width.
+    const int visibleRight = std::min(row.right(), songs.viewport()->width() - 1);
+    EXPECT_EQ(image.pixel(visibleRight - 2, row.center().y()) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_TRUE(lists().SongRowFound) << "the song file lies in the MIDI folder";
 
     using songdb::LinkList;
@@ -365,6 +370,33 @@ TEST_F(LinkListsWiring, RowsAreDrawnInTheFoundColours)
     EXPECT_TRUE(lists().rowColours(LinkList::Audio, 0, false).drawn);
     main().findChild<QGroupBox*>(QStringLiteral("GroupBox3"))->setTitle(QStringLiteral("Memory Tyros 2"));
     EXPECT_FALSE(lists().rowColours(LinkList::Audio, 0, false).drawn);
+}
+
+TEST_F(LinkListsWiring, EveryListScrollsSidewaysToItsScrollWidthAndNoFurther)
+{
+    const QString longEntry = QStringLiteral("1 I:/") + QString(300, QLatin1Char('W')) + QStringLiteral(".MID");
+    for (const char* name : {"ListBox1", "ListBox3", "ListBox5", "ListBox8", "ListBox9", "ListBox10", "ListBox11",
+                             "ListBox12", "ListBox13", "ListBox16", "ListBox17"}) {
+        QListWidget& box = list(name);
+        box.clear();
+        box.addItem(QStringLiteral("1 I:/SONGS/A.MID"));
+        box.show();
+        box.resize(200, 120);
+        QCoreApplication::processEvents();
+        const int viewport = box.viewport()->width();
+        ASSERT_LT(viewport, songdb::ui::kLinkListScrollWidth) << name;
+        QScrollBar& bar = *box.horizontalScrollBar();
+        EXPECT_EQ(bar.maximum(), songdb::ui::kLinkListScrollWidth - viewport) << name;
+        bar.setValue(bar.maximum());
+        const QRect row = box.visualItemRect(box.item(0));
+        EXPECT_EQ(row.width(), songdb::ui::kLinkListScrollWidth) << name;
+        EXPECT_EQ(row.right(), viewport - 1) << name << ": the row's end comes into view";
+
+        // A longer entry does not widen what the list scrolls over.
+        box.addItem(longEntry);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar.maximum(), songdb::ui::kLinkListScrollWidth - viewport) << name;
+    }
 }
 
 TEST_F(LinkListsWiring, ExtensionSwitchesTheLooperAndMidiSettingLists)
