@@ -386,6 +386,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         MainPerformHost* host = parts.performHost.get();
         content->setProcessPendingEvents([host] { host->ProcessPendingEvents(); });
     }
+    if (TForm2* main = windows.Form2) {
+        MainPerformHost* host = parts.performHost.get();
+        main->linkLists().links().processPendingEvents = [host] { host->ProcessPendingEvents(); };
+    }
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,

@@ -773,6 +773,9 @@ void LinkListHandlers::relink(LinkList list, QChar kind, const QString& entry, c
     QListWidget* box = listBox(list);
     const bool wasHidden = box->isHidden();
     box->hide();
+    // The window repaints without the list before the bank is rewritten.
+    if (m_links.processPendingEvents)
+        m_links.processPendingEvents();
     if (m_links.SetMemoryFileLink)
         m_links.SetMemoryFileLink(bank.bankFile, newFolder, oldFolder, fileName, memory, kind);
     box->setHidden(wasHidden);

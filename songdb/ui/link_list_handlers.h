@@ -88,6 +88,9 @@ struct LinkListLinks {
     // Internal playback runs ("Stop" is shown).
     std::function<bool()> internalPlaybackRunning;
     std::function<void()> bringMainToFront;
+    // The program's one "process pending events", run while a list is hidden
+    // for the rewrite of its bank.
+    std::function<void()> processPendingEvents;
 };
 
 class LinkListHandlers : public QObject {

@@ -115,8 +115,19 @@ TEST_F(LinkListsWiring, DeleteAsksThenRewritesTheBankAndShowsItAgain)
     EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral(" \"1 I:/SONGS/A.MID")));
     EXPECT_EQ(readFileBytes(bankFile()), bank()) << "No changes nothing";
 
+    // The list is hidden and the window's events run before the bank is rewritten.
+    bool eventsRan = false;
+    QMetaObject::invokeMethod(
+        &songs,
+        [&] {
+            eventsRan = true;
+            EXPECT_TRUE(songs.isHidden());
+            EXPECT_EQ(readFileBytes(bankFile()), bank());
+        },
+        Qt::QueuedConnection);
     messages.answerNext(true);
     doubleClick(songs, 0);
+    EXPECT_TRUE(eventsRan);
     EXPECT_EQ(readFileBytes(bankFile()),
               BankBuilder::genos()
                   .memory({bankNameItem("Dancing Queen")})
