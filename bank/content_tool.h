@@ -85,8 +85,8 @@ public:
     // Opens the log, lists the banks and runs the engine on each until
     // "Cancel"; each bank's own messages go to the view as the run meets
     // them, and what is left to show at the end comes back, 20201 with the
-    // log's path last. A refused start gives its one message and runs nothing. The groups a
-    // scan found are in foundGroups() afterwards.
+    // log's path last. A refused start gives its one message and runs
+    // nothing. The groups a scan found are in foundGroups() afterwards.
     QList<foundation::UserMessage> ProcessBankSelection(ContentRun run, const ContentToolOptions& options,
                                                         const QString& target, bool includeForeign,
                                                         const QString& logFolder, ContentRunView& view);
