@@ -6,10 +6,6 @@
 #include "platform/paths/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace brenkolt::playlist {
 
@@ -73,7 +69,6 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
         return false;
     }
     m_error.clear();
-    m_writeFailed = false;
     if (Mode == QLatin1Char('W') || Mode == QLatin1Char('w')) {
         const QString target = existingOrSelf(FileName);
         if (m_partlyRead.contains(target))
@@ -88,13 +83,8 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
                                 QStringLiteral("the original could not be kept as %1").arg(backup));
             m_keepOriginal.remove(target);
         }
-        auto out = std::make_unique<QSaveFile>(target);
-        // Unbuffered, so that a short write (a full disk) fails the line that
-        // met it: a buffered one can end in a commit that reports success for
-        // a truncated playlist.
-        if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return failOpen(FileName, fileErrorKind(out->error()), out->errorString());
-        m_out = std::move(out);
+        if (!m_out.open(target))
+            return failOpen(FileName, fileErrorKind(m_out.fileError()), m_out.errorString());
     } else {
         QFile in(existingOrSelf(FileName));
         if (!in.open(QIODevice::ReadOnly))
@@ -121,13 +111,10 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
 bool PlaylistFile::ClosePlaylistFile()
 {
     bool ok = true;
-    if (m_out) {
-        ok = !m_writeFailed && m_out->commit();
+    if (m_out.isOpen()) {
+        ok = m_out.commit();
         if (!ok && m_error.isEmpty())
-            m_error = m_out->errorString();
-        if (!ok)
-            m_out->cancelWriting();
-        m_out.reset();
+            m_error = m_out.errorString();
     }
     m_reader.reset();
     m_content.clear();
@@ -137,9 +124,7 @@ bool PlaylistFile::ClosePlaylistFile()
 
 void PlaylistFile::discard()
 {
-    if (m_out)
-        m_out->cancelWriting();
-    m_out.reset();
+    m_out.cancel();
     ClosePlaylistFile();
 }
 
@@ -159,19 +144,13 @@ bool PlaylistFile::atEnd() const
 
 bool PlaylistFile::writeLine(QByteArrayView text, LineEnd end)
 {
-    if (!m_out || m_writeFailed)
+    if (!m_out.isOpen())
         return false;
-    const QByteArrayView ending = lineEndBytes(end);
-    errno = 0;
-    if (m_out->write(text.data(), text.size()) != text.size()
-        || m_out->write(ending.data(), ending.size()) != ending.size()) {
-        m_writeFailed = true;
-        // A short write leaves Qt without a reason of its own; the system's is in errno.
-        const bool qtKnows = m_out->error() != QFileDevice::NoError
-            && m_out->errorString() != QLatin1String("Unknown error");
-        m_error = qtKnows || errno == 0 ? m_out->errorString() : QString::fromLocal8Bit(std::strerror(errno));
-    }
-    return !m_writeFailed;
+    if (m_out.write(text) && m_out.write(lineEndBytes(end)))
+        return true;
+    if (m_error.isEmpty())
+        m_error = m_out.errorString();
+    return false;
 }
 
 } // namespace brenkolt::playlist

@@ -4,6 +4,7 @@
 
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_format.h"
+#include "platform/paths/whole_file.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -11,8 +12,6 @@
 #include <QString>
 
 #include <memory>
-
-class QSaveFile;
 
 namespace brenkolt::playlist {
 
@@ -41,7 +40,7 @@ public:
     void discard();
 
     bool isOpen() const { return m_open; }
-    bool isWriting() const { return m_out != nullptr; }
+    bool isWriting() const { return m_out.isOpen(); }
     QString fileName() const { return m_fileName; }
     QString errorString() const { return m_error; }
 
@@ -67,8 +66,7 @@ private:
     QString m_error;
     QByteArray m_content;
     std::unique_ptr<PlaylistLineReader> m_reader;
-    std::unique_ptr<QSaveFile> m_out;
-    bool m_writeFailed = false;
+    platform::WholeFileWriter m_out;
     QSet<QString> m_keepOriginal;
     QSet<QString> m_partlyRead;
 };

@@ -36,9 +36,10 @@ bool WholeFileWriter::open(const QString& path, QIODevice::OpenMode extraMode)
     auto file = std::make_unique<QSaveFile>(path);
     m_failed = false;
     m_error.clear();
+    m_fileError = QFileDevice::NoError;
     // Unbuffered, so that a short write is seen at the write that fell short.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered | extraMode)) {
-        m_error = file->errorString();
+        failed(*file);
         return false;
     }
     m_file = std::move(file);
@@ -55,6 +56,8 @@ bool WholeFileWriter::write(QByteArrayView bytes)
     const int code = errno;
     const QString qtReason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QString();
     m_failed = true;
+    m_fileError = m_file->error() != QFileDevice::NoError ? m_file->error() : QFileDevice::WriteError;
+    // A short write leaves Qt without a reason of its own; the system's is in errno.
     if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
         m_error = QString::fromLocal8Bit(std::strerror(code));
     else
@@ -70,12 +73,18 @@ bool WholeFileWriter::commit()
     if (m_failed)
         m_file->cancelWriting();
     else if (!m_file->commit()) {
-        m_error = m_file->errorString();
+        failed(*m_file);
         done = false;
     }
     m_file.reset();
     m_failed = false;
     return done;
+}
+
+void WholeFileWriter::failed(const QSaveFile& file)
+{
+    m_error = file.errorString();
+    m_fileError = file.error();
 }
 
 void WholeFileWriter::cancel()

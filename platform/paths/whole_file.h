@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 
@@ -41,13 +42,17 @@ public:
     // Drops the new file; the old one stays.
     void cancel();
     bool failed() const { return m_failed; }
-    // The system's reason for the last failure.
+    // The system's reason for the last failure, and its kind.
     QString errorString() const { return m_error; }
+    QFileDevice::FileError fileError() const { return m_fileError; }
 
 private:
+    void failed(const QSaveFile& file);
+
     std::unique_ptr<QSaveFile> m_file;
     bool m_failed = false;
     QString m_error;
+    QFileDevice::FileError m_fileError = QFileDevice::NoError;
 };
 
 // Reads a file's first bytes, at most limit, into a buffer of the size read,
