@@ -72,10 +72,37 @@ bool isStopCharacterFree(QStringView text)
     });
 }
 
+// The order of QString::compare ignoring case. Plain ASCII, which keyed
+// script lines nearly always are, is folded in place; the first differing
+// character outside ASCII hands the whole comparison to Qt, as such a
+// character may fold onto an ASCII one.
+bool lessIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    const char16_t* left = a.utf16();
+    const char16_t* right = b.utf16();
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t l = left[i];
+        char16_t r = right[i];
+        if (l == r)
+            continue;
+        if (l >= 0x80 || r >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        if (l >= u'A' && l <= u'Z')
+            l = char16_t(l + (u'a' - u'A'));
+        if (r >= u'A' && r <= u'Z')
+            r = char16_t(r + (u'a' - u'A'));
+        if (l != r)
+            return l < r;
+    }
+    return a.size() < b.size();
+}
+
 // The case-insensitive order the sort keys rely on; equal lines keep their order.
 void sortStable(QStringList& lines)
 {
-    SortLines(lines);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return lessIgnoringCase(a, b); });
 }
 
 // The class a key message gives a line: "3" chord key pressed, "8" released,
@@ -135,6 +162,18 @@ QStringView passTagView(QStringView line)
         line = line.left(semicolon);
     const qsizetype dash = line.indexOf(QLatin1Char('-'));
     return dash < 0 ? QStringView() : line.mid(dash, 3).trimmed();
+}
+
+// Whether the line begins with fiveDigitNumber(value), read without a copy.
+bool hasFiveDigitNumber(QStringView line, qint64 value)
+{
+    if (value < 0 || line.size() < 5)
+        return false;
+    for (qsizetype k = 4; k >= 0; --k, value /= 10) {
+        if (line.at(k) != QLatin1Char(char('0' + value % 10)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -357,9 +396,13 @@ void ScriptSortEngine::renumber()
         progress(i);
         const QString& line = m_lines.at(i);
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0 || line.contains(QStringLiteral("-0000:")))
+        if (colon < 0 || line.contains(QLatin1String("-0000:")))
             continue;
         const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
+        // Most lines already carry their number; they are left as they are.
+        if (colon == 5 && line.size() == 7 + rest.size() && line.at(6) == QLatin1Char(' ')
+            && hasFiveDigitNumber(line, i))
+            continue;
         QString numbered;
         numbered.reserve(7 + rest.size());
         numbered += fiveDigitNumber(i);
@@ -538,6 +581,7 @@ void ScriptSortEngine::raiseJumpPassLines()
     step("Sort list", int(m_lines.size()));
     const int count = int(m_lines.size());
     QStringList jumps;
+    bool raised = false;
     for (int i = 0; i < count; ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
@@ -570,8 +614,11 @@ void ScriptSortEngine::raiseJumpPassLines()
             continue;
         const QString key = line.left(9);
         m_lines[i] = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        raised = true;
     }
-    sortStable(m_lines);
+    // The keyed lines came sorted; only a raised key can move a line.
+    if (raised)
+        sortStable(m_lines);
 }
 
 void ScriptSortEngine::dedupe()
