@@ -152,15 +152,23 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserM
 
 QString FormatScriptLine(const QString& Line)
 {
+    return FormatScriptLine(QStringView(), Line);
+}
+
+QString FormatScriptLine(QStringView Prefix, QStringView Line)
+{
     // A line that is formatted already needs no cleaned copy.
-    QString text = Line;
+    QString cleaned;
+    QStringView text = Line;
     const bool clean = std::adjacent_find(Line.begin(), Line.end(), [](QChar a, QChar b) {
                            return a == QLatin1Char('\t') || (a == QLatin1Char(' ') && b == QLatin1Char(' '));
                        }) == Line.end()
         && !Line.endsWith(QLatin1Char('\t'));
     if (!clean) {
-        text.replace(QStringLiteral("  "), QStringLiteral(" "));
-        text.remove(QLatin1Char('\t'));
+        cleaned = Line.toString();
+        cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
+        cleaned.remove(QLatin1Char('\t'));
+        text = cleaned;
     }
 
     // The parts are views into text, put together once at the end: the sort
@@ -193,16 +201,21 @@ QString FormatScriptLine(const QString& Line)
 
     const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
     const int tabs = alignmentTabs(length);
-    QString out;
-    out.reserve(number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0));
-    out += number;
-    out += QLatin1Char(' ');
-    out += body;
-    for (int t = 0; t < tabs; ++t)
-        out += QLatin1Char('\t');
+    QString out(Prefix.size() + number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0),
+                Qt::Uninitialized);
+    char16_t* at = reinterpret_cast<char16_t*>(out.data());
+    const auto put = [&at](QStringView part) {
+        std::copy(part.utf16(), part.utf16() + part.size(), at);
+        at += part.size();
+    };
+    put(Prefix);
+    put(number);
+    *at++ = u' ';
+    put(body);
+    at = std::fill_n(at, tabs, u'\t');
     if (semicolon >= 0) {
-        out += QLatin1Char(';');
-        out += comment;
+        *at++ = u';';
+        put(comment);
     }
     return out;
 }

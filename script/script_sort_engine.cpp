@@ -60,18 +60,6 @@ bool isChordStack(const QString& hex, const QString& channel)
         && hex.at(1) == channel.at(0);
 }
 
-bool isStopCharacterFree(QStringView text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        switch (c.unicode()) {
-        case u'~': case u'*': case u'#': case u'%': case u'$': case u'-': case u'&':
-            return true;
-        default:
-            return false;
-        }
-    });
-}
-
 // The order of QString::compare ignoring case. Plain ASCII, which keyed
 // script lines nearly always are, is folded in place; the first differing
 // character outside ASCII hands the whole comparison to Qt, as such a
@@ -109,11 +97,11 @@ void sortStable(QStringList& lines)
 // "4" and "9" the same on any channel (or a style section switched on or
 // off), empty for anything else. One validation serves all four tests, which
 // read the code as IsKeyDownLine and IsKeyUpLine do.
-QString keyClassOf(const QString& line, const QString& channel, bool& invalid, QString& code)
+const char* keyClassOf(const QString& line, const QString& channel, bool& invalid, QString& code)
 {
     code = ValidateScriptLine(line, invalid).toUpper();
     if (invalid)
-        return {};
+        return "";
     const auto kind = [&code](bool matches) -> int {
         if (code.size() < 6 || !matches)
             return 0;
@@ -124,7 +112,7 @@ QString keyClassOf(const QString& line, const QString& channel, bool& invalid, Q
     };
     const int chord = kind(!channel.isEmpty() && code.size() > 1 && code.at(1) == channel.at(0));
     if (chord != 0)
-        return chord == 1 ? QStringLiteral("3") : QStringLiteral("8");
+        return chord == 1 ? "3" : "8";
     int any = 0;
     if (code.startsWith(QLatin1String("F0437E00"))) {
         const QStringView state = QStringView(code).mid(10, 2);
@@ -133,8 +121,8 @@ QString keyClassOf(const QString& line, const QString& channel, bool& invalid, Q
         any = kind(true);
     }
     if (any != 0)
-        return any == 1 ? QStringLiteral("4") : QStringLiteral("9");
-    return {};
+        return any == 1 ? "4" : "9";
+    return "";
 }
 
 // The pass tag of a body: up to three characters from its first '-'.
@@ -146,11 +134,18 @@ QString passTag(const QString& body)
 
 // Whether the upper-cased text holds "BEEP". Plain ASCII is compared in
 // place; other text is upper-cased first, as a mapping may change its length.
-bool mentionsBeep(const QString& text)
+bool mentionsBeep(QStringView text)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.contains(QLatin1String("BEEP"), Qt::CaseInsensitive);
-    return text.toUpper().contains(QStringLiteral("BEEP"));
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
+    bool ascii = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        ascii = ascii && c < 0x80;
+        if (upper(c) == u'B' && i + 4 <= text.size() && upper(text.at(i + 1).unicode()) == u'E'
+            && upper(text.at(i + 2).unicode()) == u'E' && upper(text.at(i + 3).unicode()) == u'P')
+            return true;
+    }
+    return !ascii && text.toString().toUpper().contains(QStringLiteral("BEEP"));
 }
 
 // passTag(bodyOf(line)) without copying the line.
@@ -421,35 +416,61 @@ bool ScriptSortEngine::splitChordLines()
     QStringList out;
     out.reserve(m_lines.size());
     const auto provisional = [&out] { return fiveDigitNumber(out.size()) + QLatin1Char(':'); };
+    // The new line's number and colon, written in place for every line.
+    std::array<char16_t, 6> numbered{u'0', u'0', u'0', u'0', u'0', u':'};
+    const auto numberedView = [&out, &numbered] {
+        qint64 value = out.size();
+        for (int k = 4; k >= 0; --k, value /= 10)
+            numbered[std::size_t(k)] = char16_t(u'0' + value % 10);
+        return QStringView(numbered.data(), 6);
+    };
+    // The text a line is formatted from, reused from line to line.
+    QString formatted;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        QString l = QString(m_lines.at(i)).remove(QLatin1Char('\t'));
-        QString comment;
+        QString l = m_lines.at(i);
+        l.remove(QLatin1Char('\t'));
+        QStringView text = l;
+        QStringView comment;
         QString beep;
-        if (l.contains(QLatin1Char(';'))) {
-            comment = afterFirst(l, QLatin1Char(';'));
+        if (const qsizetype semicolon = text.indexOf(QLatin1Char(';')); semicolon >= 0) {
+            comment = text.mid(semicolon + 1);
             if (mentionsBeep(comment))
                 beep = QStringLiteral(" Beep");
-            l = cutBefore(l, QLatin1Char(';'));
+            text = text.left(semicolon);
         }
-        QString number = QStringLiteral("00000");
-        QString body = l;
-        if (l.contains(QLatin1Char(':'))) {
-            number = cutBefore(l, QLatin1Char(':'));
-            body = afterFirst(l, QLatin1Char(':'));
+        QStringView number = u"00000";
+        QStringView body = text;
+        if (const qsizetype colon = text.indexOf(QLatin1Char(':')); colon >= 0) {
+            number = text.left(colon);
+            body = text.mid(colon + 1);
         }
-        if (std::any_of(body.begin(), body.end(), [](QChar c) { return QStringLiteral("*#~$%").contains(c); })) {
-            out << provisional() + FormatScriptLine(body + QLatin1Char(';') + comment);
+        if (std::any_of(body.begin(), body.end(), [](QChar c) {
+                switch (c.unicode()) {
+                case u'*': case u'#': case u'~': case u'$': case u'%':
+                    return true;
+                default:
+                    return false;
+                }
+            })) {
+            formatted.resize(0);
+            formatted += body;
+            formatted += QLatin1Char(';');
+            formatted += comment;
+            out << FormatScriptLine(numberedView(), formatted);
             continue;
         }
-        QString whole = l;
+        QString whole = text.toString();
         QString marker;
         if (whole.contains(QLatin1Char('-')))
             marker = TakePassMarker(whole);
-        whole.remove(QLatin1Char(' '));
         bool invalid = false;
-        QString v = m_editor.ValidateScriptLine(whole, invalid);
+        // Blanks do not change what the validator reads; a line it refuses
+        // is read again without them, as the message shows it so.
+        QString v = ValidateScriptLine(whole, invalid);
         if (invalid) {
+            whole.remove(QLatin1Char(' '));
+            m_editor.ValidateScriptLine(whole, invalid);
             writeBack();
             m_editor.EndScriptSort();
             return false;
@@ -471,7 +492,7 @@ bool ScriptSortEngine::splitChordLines()
                 m_editor.view().setTableVisible(true);
                 m_editor.EndScriptSort();
                 m_editor.view().showMainWindowMessage(foundation::UserMessage::alert(
-                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number
+                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number.toString()
                     + QStringLiteral(". Please correct the wrong chord channel first.")));
                 return false;
             }
@@ -481,9 +502,17 @@ bool ScriptSortEngine::splitChordLines()
                         + beep;
             continue;
         }
-        if (!v.contains(QLatin1Char(' ')))
-            v = SpaceHexPairs(v);
-        out << provisional() + FormatScriptLine(marker + QLatin1Char(' ') + v + QLatin1Char(';') + comment);
+        // The marker keeps its blank and the pairs follow it: the formatter
+        // would fold the marker's blank and another one into one.
+        formatted.resize(0);
+        formatted += marker.isEmpty() ? QStringView(u" ") : QStringView(marker);
+        for (qsizetype k = 0; k < v.size(); k += 2) {
+            formatted += QStringView(v).mid(k, 2);
+            formatted += QLatin1Char(' ');
+        }
+        formatted += QLatin1Char(';');
+        formatted += comment;
+        out << FormatScriptLine(numberedView(), formatted);
     }
     m_lines = out;
     return true;
@@ -500,102 +529,153 @@ bool ScriptSortEngine::orderingPass()
     return true;
 }
 
+ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
+{
+    LineKind kind;
+    kind.source = line;
+    QStringView l = QStringView(line).trimmed();
+    if (const qsizetype semicolon = l.indexOf(QLatin1Char(';')); semicolon >= 0)
+        l = l.left(semicolon);
+    l = l.trimmed();
+    for (qsizetype k = 0; k < l.size(); ++k) {
+        if (!isHexOrX(l.at(k))) {
+            if (k > 0)
+                l = l.mid(k + 1);
+            break;
+        }
+    }
+    l = l.trimmed();
+
+    // One look at the line for every mark the kinds depend on.
+    bool tilde = false, wait = false, hash = false, jump = false, amp = false, dash = false, star = false,
+         page = false;
+    for (const QChar c : l) {
+        switch (c.unicode()) {
+        case u'~': tilde = true; break;
+        case u'%': wait = true; break;
+        case u'#': hash = true; break;
+        case u'$': jump = true; break;
+        case u'&': amp = true; break;
+        case u'-': dash = true; break;
+        case u'*': star = true; break;
+        case u'>': case u'<': page = true; break;
+        default: break;
+        }
+    }
+
+    const char* cls = "";
+    QString code;
+    const auto keyClass = [&](const QString& tested, const char* invalidClass) {
+        bool bad = false;
+        const char* found = keyClassOf(tested, m_chordChannel, bad, code);
+        return bad ? invalidClass : found;
+    };
+    if (!(tilde || star || hash || wait || jump || dash || amp)) {
+        cls = keyClass(line, "5");
+    } else {
+        if (tilde)
+            cls = "0";
+        if (wait)
+            cls = hash ? "7" : "99";
+        if (jump || amp)
+            cls = "21";
+        if (dash) {
+            QString rest = line;
+            TakePassMarker(rest);
+            cls = keyClass(rest, "1");
+        }
+    }
+    if (star)
+        cls = "1";
+    if ((hash || page) && !wait && !jump)
+        cls = "6";
+    if (*cls == 0)
+        cls = "5";
+    kind.cls = cls;
+    kind.tilde = tilde;
+    if (star) {
+        kind.star = true;
+        kind.starTime = timeKey(l.mid(l.indexOf(QLatin1Char('*')) + 1).toString());
+    }
+    // A chord note passed its validation while being classed.
+    if (qstrcmp(cls, "3") == 0 || qstrcmp(cls, "8") == 0) {
+        bool ok = false;
+        const int note = QStringView(code).mid(2, 2).toInt(&ok, 16);
+        kind.note = ok ? note : 0;
+    }
+    return kind;
+}
+
 bool ScriptSortEngine::keyLines()
 {
     step("Sort list", int(m_lines.size()));
+    std::vector<LineKind> kinds;
+    kinds.reserve(std::size_t(m_lines.size()));
+    m_keyed.clear();
+    m_keyed.reserve(std::size_t(m_lines.size()));
     QString t = QStringLiteral("00000");
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        QStringView l = QStringView(line).trimmed();
-        if (const qsizetype semicolon = l.indexOf(QLatin1Char(';')); semicolon >= 0)
-            l = l.left(semicolon);
-        l = l.trimmed();
-        for (qsizetype k = 0; k < l.size(); ++k) {
-            if (!isHexOrX(l.at(k))) {
-                if (k > 0)
-                    l = l.mid(k + 1);
-                break;
-            }
-        }
-        l = l.trimmed();
-
-        QString cls;
-        QString code;
-        const auto keyClass = [&](const QString& tested, const char* invalidClass) -> QString {
-            bool bad = false;
-            const QString found = keyClassOf(tested, m_chordChannel, bad, code);
-            return bad ? QString::fromLatin1(invalidClass) : found;
-        };
-        if (isStopCharacterFree(l)) {
-            cls = keyClass(line, "5");
-        } else {
-            if (l.contains(QLatin1Char('~')))
-                cls = QStringLiteral("0");
-            if (l.contains(QLatin1Char('%')))
-                cls = l.contains(QLatin1Char('#')) ? QStringLiteral("7") : QStringLiteral("99");
-            if (l.contains(QLatin1Char('$')) || l.contains(QLatin1Char('&')))
-                cls = QStringLiteral("21");
-            if (l.contains(QLatin1Char('-'))) {
-                QString rest = line;
-                TakePassMarker(rest);
-                cls = keyClass(rest, "1");
-            }
-        }
-        if (l.contains(QLatin1Char('*')))
-            cls = QStringLiteral("1");
-        if ((l.contains(QLatin1Char('#')) || l.contains(QLatin1Char('>')) || l.contains(QLatin1Char('<')))
-            && !l.contains(QLatin1Char('%')) && !l.contains(QLatin1Char('$')))
-            cls = QStringLiteral("6");
-        if (cls.isEmpty())
-            cls = QStringLiteral("5");
-
-        if (l.contains(QLatin1Char('~')))
+        // A line that came through the last pass unchanged keeps its kind.
+        const int known = i < int(m_keptKinds.size()) ? m_keptKinds[std::size_t(i)] : -1;
+        if (known >= 0 && m_kinds[std::size_t(known)].source == line)
+            kinds.push_back(std::move(m_kinds[std::size_t(known)]));
+        else
+            kinds.push_back(classify(line));
+        const LineKind& kind = kinds.back();
+        if (kind.tilde)
             t = QStringLiteral("0000");
-        if (l.contains(QLatin1Char('*')))
-            t = timeKey(l.mid(l.indexOf(QLatin1Char('*')) + 1).toString());
+        if (kind.star)
+            t = kind.starTime;
 
-        QString n = QStringLiteral("0000");
-        // A chord note passed its validation while being classed.
-        if (cls == QLatin1String("3") || cls == QLatin1String("8")) {
-            bool ok = false;
-            const int note = code.mid(2, 2).toInt(&ok, 16);
-            n = (QStringLiteral("0000") + QString::number(ok ? note : 0)).right(4);
-        }
         QString keyed;
-        keyed.reserve(11 + line.size());
+        keyed.reserve(13 + line.size());
         keyed += t;
-        keyed += cls;
-        keyed += n;
+        keyed += QLatin1String(kind.cls);
+        if (kind.note >= 0) {
+            for (int divisor = 1000; divisor > 0; divisor /= 10)
+                keyed += QLatin1Char(char('0' + kind.note / divisor % 10));
+        } else {
+            keyed += QLatin1String("0000");
+        }
         keyed.truncate(9);
         keyed += QLatin1String(",@");
         keyed += line;
-        m_lines[i] = std::move(keyed);
+        m_keyed.push_back(KeyedLine{std::move(keyed), int(kinds.size()) - 1});
     }
-    sortStable(m_lines);
+    m_kinds = std::move(kinds);
+    m_keptKinds.clear();
+    sortKeyed();
     return true;
+}
+
+void ScriptSortEngine::sortKeyed()
+{
+    std::stable_sort(m_keyed.begin(), m_keyed.end(),
+                     [](const KeyedLine& a, const KeyedLine& b) { return lessIgnoringCase(a.text, b.text); });
 }
 
 void ScriptSortEngine::raiseJumpPassLines()
 {
-    step("Sort list", int(m_lines.size()));
-    const int count = int(m_lines.size());
-    QStringList jumps;
+    step("Sort list", int(m_keyed.size()));
+    const int count = int(m_keyed.size());
+    QList<QStringView> jumps;
     bool raised = false;
     for (int i = 0; i < count; ++i) {
         progress(i);
-        const QString& line = m_lines.at(i);
-        if (line.left(27).contains(QLatin1Char('*'))) {
+        const QString& line = m_keyed[std::size_t(i)].text;
+        if (QStringView(line).left(27).contains(QLatin1Char('*'))) {
             jumps.clear();
             for (int j = i + 1; j < count; ++j) {
                 if (j == count - 1 && j != i + 1)
                     break;
-                const QString& walked = m_lines.at(j);
-                const QString head = walked.left(25);
+                const QStringView walked = m_keyed[std::size_t(j)].text;
+                const QStringView head = walked.left(25);
                 if (head.contains(QLatin1Char('$'))) {
-                    const QString after = afterFirst(walked, QLatin1Char('$')).left(10).trimmed();
-                    if (after.contains(QLatin1Char(',')))
-                        jumps << QLatin1Char('-') + cutBefore(after, QLatin1Char(',')).trimmed();
+                    const QStringView after = walked.mid(walked.indexOf(QLatin1Char('$')) + 1).left(10).trimmed();
+                    if (const qsizetype comma = after.indexOf(QLatin1Char(',')); comma >= 0)
+                        jumps << after.left(comma).trimmed();
                 }
                 if (head.contains(QLatin1Char('*')))
                     break;
@@ -604,37 +684,44 @@ void ScriptSortEngine::raiseJumpPassLines()
         }
         if (jumps.isEmpty())
             continue;
-        QString p = afterFirst(line, QLatin1Char(':'));
+        QStringView p = line;
+        if (const qsizetype colon = p.indexOf(QLatin1Char(':')); colon >= 0)
+            p = p.mid(colon + 1);
         p.chop(1);
         p = p.trimmed().left(12).trimmed();
         if (!p.contains(QLatin1Char('-')))
             continue;
         p = p.left(3).trimmed();
-        if (!jumps.contains(p))
+        // The pass tag "-N" against the jump numbers "N" read above.
+        if (!p.startsWith(QLatin1Char('-'))
+            || std::none_of(jumps.begin(), jumps.end(), [tag = p.mid(1)](QStringView j) { return j == tag; }))
             continue;
         const QString key = line.left(9);
-        m_lines[i] = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        m_keyed[std::size_t(i)].text = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
         raised = true;
     }
     // The keyed lines came sorted; only a raised key can move a line.
     if (raised)
-        sortStable(m_lines);
+        sortKeyed();
 }
 
 void ScriptSortEngine::dedupe()
 {
-    step("Delete duplicate entries", int(m_lines.size()));
+    step("Delete duplicate entries", int(m_keyed.size()));
     // Kept lines go to a new list: deleting in place would move the whole
     // table once per duplicate.
     QStringList kept;
-    kept.reserve(m_lines.size());
+    kept.reserve(qsizetype(m_keyed.size()));
+    m_keptKinds.clear();
+    m_keptKinds.reserve(m_keyed.size());
     // The compared text is a view into the line unless tabs had to be taken
-    // out of it; m_lines does not change during the walk.
+    // out of it; the keyed lines do not change during the walk.
     QString previousOwned;
     QStringView previous;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        progress(i);
-        QStringView line = m_lines.at(i);
+    int index = 0;
+    for (const KeyedLine& keyedLine : m_keyed) {
+        progress(index++);
+        QStringView line = keyedLine.text;
         const qsizetype key = line.indexOf(QLatin1String(",@"));
         if (key >= 0)
             line = line.mid(key + 2).trimmed();
@@ -662,11 +749,17 @@ void ScriptSortEngine::dedupe()
         if (repeated && !wait)
             continue;
         // Of two waits in a row the later one stays.
-        if (repeated && !kept.isEmpty())
+        if (repeated && !kept.isEmpty()) {
             kept.removeLast();
-        kept << (key >= 0 ? line.toString() : m_lines.at(i));
+            m_keptKinds.pop_back();
+        }
+        // The line as it was keyed is shared rather than copied.
+        const QString& source = m_kinds[std::size_t(keyedLine.kind)].source;
+        kept << (key < 0 ? keyedLine.text : line == source ? source : line.toString());
+        m_keptKinds.push_back(keyedLine.kind);
     }
     m_lines = kept;
+    m_keyed.clear();
 }
 
 void ScriptSortEngine::compressPages()
@@ -862,7 +955,7 @@ bool ScriptSortEngine::summariseChords()
             m_beep = true;
         bool invalid = false;
         QString v;
-        const QString kind = keyClassOf(m, m_chordChannel, invalid, v);
+        const char* kind = keyClassOf(m, m_chordChannel, invalid, v);
         if (invalid) {
             foundation::UserMessage alert;
             ValidateScriptLine(m, invalid, &alert);
@@ -870,8 +963,8 @@ bool ScriptSortEngine::summariseChords()
                 e.view().showMessage(alert);
             return stopAt(i);
         }
-        const bool down = kind == QLatin1String("3");
-        const bool up = kind == QLatin1String("8");
+        const bool down = qstrcmp(kind, "3") == 0;
+        const bool up = qstrcmp(kind, "8") == 0;
         if (down || up) {
             bool ok = false;
             const int note = v.mid(2, 2).toInt(&ok, 16);

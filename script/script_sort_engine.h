@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace brenkolt::foundation {
 struct UserMessage;
@@ -47,6 +48,21 @@ private:
         int count = 9999;
     };
 
+    // What keying reads from a line; a line that comes through an ordering
+    // pass unchanged keeps it for the next.
+    struct LineKind {
+        QString source;
+        const char* cls = ""; // the kind's digits
+        int note = -1; // a chord note's number, -1 for other lines
+        bool tilde = false;
+        bool star = false;
+        QString starTime;
+    };
+    struct KeyedLine {
+        QString text;
+        int kind = 0; // into m_kinds
+    };
+
     void step(const char* name, int maximum);
     void progress(int index);
     void writeBack();
@@ -59,7 +75,9 @@ private:
     void renumber();
     bool splitChordLines();
     bool orderingPass();
+    LineKind classify(const QString& line) const;
     bool keyLines();
+    void sortKeyed();
     void raiseJumpPassLines();
     void dedupe();
     void compressPages();
@@ -73,6 +91,11 @@ private:
 
     ScriptEditor& m_editor;
     QStringList m_lines;
+    // The ordering passes: the keyed lines, the kinds read and, for each line
+    // kept, the kind it was keyed with.
+    std::vector<KeyedLine> m_keyed;
+    std::vector<LineKind> m_kinds;
+    std::vector<int> m_keptKinds;
     QString m_chordChannel;
 
     // The chord summary of the current run of chord notes.
