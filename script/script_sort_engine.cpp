@@ -159,6 +159,54 @@ QStringView passTagView(QStringView line)
     return dash < 0 ? QStringView() : line.mid(dash, 3).trimmed();
 }
 
+// QStringView's own search for one character goes the general way.
+qsizetype findChar(QStringView text, char16_t c)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    const char16_t* at = std::find(begin, end, c);
+    return at == end ? -1 : at - begin;
+}
+
+bool hasChar(QStringView text, char16_t c)
+{
+    return findChar(text, c) >= 0;
+}
+
+// bodyOf(line) as a view; its tabs are still in it.
+QStringView bodyView(QStringView line)
+{
+    if (const qsizetype colon = findChar(line, u':'); colon >= 0)
+        line = line.mid(colon + 1);
+    if (const qsizetype semicolon = findChar(line, u';'); semicolon >= 0)
+        line = line.left(semicolon);
+    return line;
+}
+
+// The text without its tabs, trimmed; a copy is cut only for tabs inside it.
+QString trimmedWithoutTabs(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (!hasChar(trimmed, u'\t'))
+        return trimmed.toString();
+    return text.toString().remove(QLatin1Char('\t')).trimmed();
+}
+
+// Where a short mark first stands in a line: Qt's general search costs more
+// to set up than these lines take to walk.
+qsizetype findMark(QStringView text, QLatin1String mark)
+{
+    const qsizetype last = text.size() - mark.size();
+    for (qsizetype i = 0; i <= last; ++i) {
+        qsizetype k = 0;
+        while (k < mark.size() && text.at(i + k) == QLatin1Char(mark.at(k)))
+            ++k;
+        if (k == mark.size())
+            return i;
+    }
+    return -1;
+}
+
 // Whether the line begins with fiveDigitNumber(value), read without a copy.
 bool hasFiveDigitNumber(QStringView line, qint64 value)
 {
@@ -331,20 +379,22 @@ bool ScriptSortEngine::gatherStackedChords()
     };
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString body = afterFirst(m_lines.at(i).trimmed(), QLatin1Char(':'));
+        QStringView body = QStringView(m_lines.at(i)).trimmed();
+        if (const qsizetype colon = findChar(body, u':'); colon >= 0)
+            body = body.mid(colon + 1);
         if (body.trimmed().isEmpty())
             continue;
-        if (body.contains(QLatin1Char('*'))) {
+        if (hasChar(body, u'*')) {
             flush();
             continue;
         }
-        if (!body.contains(QLatin1Char('-')))
+        if (!hasChar(body, u'-'))
             continue;
-        QString rest = QLatin1Char(':') + body;
+        QString rest = QLatin1Char(':') + body.toString();
         TakePassMarker(rest);
         const QString hex = rest.mid(1).remove(QLatin1Char(' '));
         if (isChordStack(hex, m_chordChannel)) {
-            gathered << body.trimmed();
+            gathered << body.trimmed().toString();
             places << i;
         }
     }
@@ -355,34 +405,35 @@ bool ScriptSortEngine::gatherStackedChords()
 void ScriptSortEngine::deleteEmptyLines()
 {
     step("Delete empty lines", int(m_lines.size()));
-    for (int i = 0; i < m_lines.size();) {
-        progress(i);
-        QString line = m_lines.at(i);
-        QString c = QString(line).remove(QLatin1Char('\t'));
-        const bool hasComment = c.contains(QLatin1Char(';'));
+    // Kept lines go to a new list: deleting in place would move the rest of
+    // the table once per empty line.
+    QStringList kept;
+    kept.reserve(m_lines.size());
+    for (QString& line : m_lines) {
+        progress(int(kept.size()));
+        QStringView c = line;
+        const qsizetype semicolon = findChar(c, u';');
+        const bool hasComment = semicolon >= 0;
         if (hasComment)
-            c = cutBefore(c, QLatin1Char(';')) + QLatin1Char('\t');
-        const bool control = c.contains(QLatin1Char('#')) || c.contains(QLatin1Char('$'))
-            || c.contains(QLatin1Char('*')) || c.contains(QLatin1Char('~'));
-        const bool hash = c.contains(QLatin1Char('#'));
-        const bool wait = c.contains(QLatin1Char('%'));
+            c = c.left(semicolon);
+        const bool hash = hasChar(c, u'#');
+        const bool control = hash || hasChar(c, u'$') || hasChar(c, u'*') || hasChar(c, u'~');
+        const bool wait = hasChar(c, u'%');
         // A wait inside a control line is dropped, but only where a comment
         // marks its end; a wait line of its own keeps it.
-        if (control && hasComment && wait && ((hash && c.contains(QLatin1Char(','))) || !hash)) {
+        if (control && hasComment && wait && ((hash && hasChar(c, u',')) || !hash)) {
             const qsizetype from = line.indexOf(QLatin1Char('%'));
             const qsizetype to = line.indexOf(QLatin1Char(';'));
             if (from >= 0 && to > from) {
                 line.remove(from, to - from);
                 line = FormatScriptLine(line);
-                m_lines[i] = line;
             }
         }
-        if (line.trimmed().isEmpty()) {
-            m_lines.removeAt(i);
+        if (QStringView(line).trimmed().isEmpty())
             continue;
-        }
-        ++i;
+        kept << std::move(line);
     }
+    m_lines = std::move(kept);
 }
 
 void ScriptSortEngine::renumber()
@@ -391,7 +442,7 @@ void ScriptSortEngine::renumber()
         progress(i);
         const QString& line = m_lines.at(i);
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0 || line.contains(QLatin1String("-0000:")))
+        if (colon < 0 || findMark(line, QLatin1String("-0000:")) >= 0)
             continue;
         const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
         // Most lines already carry their number; they are left as they are.
@@ -629,19 +680,21 @@ bool ScriptSortEngine::keyLines()
         if (kind.star)
             t = kind.starTime;
 
-        QString keyed;
-        keyed.reserve(13 + line.size());
-        keyed += t;
-        keyed += QLatin1String(kind.cls);
-        if (kind.note >= 0) {
-            for (int divisor = 1000; divisor > 0; divisor /= 10)
-                keyed += QLatin1Char(char('0' + kind.note / divisor % 10));
-        } else {
-            keyed += QLatin1String("0000");
-        }
-        keyed.truncate(9);
-        keyed += QLatin1String(",@");
-        keyed += line;
+        // The key: time, kind and note, cut to nine characters.
+        std::array<char16_t, 16> key{};
+        std::size_t keySize = 0;
+        for (const QChar c : std::as_const(t))
+            key[keySize++] = c.unicode();
+        for (const char* c = kind.cls; *c != 0; ++c)
+            key[keySize++] = char16_t(*c);
+        for (int divisor = 1000; divisor > 0; divisor /= 10)
+            key[keySize++] = char16_t(u'0' + (kind.note >= 0 ? kind.note / divisor % 10 : 0));
+        QString keyed(9 + 2 + line.size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(keyed.data());
+        out = std::copy_n(key.data(), 9, out);
+        *out++ = u',';
+        *out++ = u'@';
+        std::copy_n(line.utf16(), line.size(), out);
         m_keyed.push_back(KeyedLine{std::move(keyed), int(kinds.size()) - 1});
     }
     m_kinds = std::move(kinds);
@@ -722,26 +775,26 @@ void ScriptSortEngine::dedupe()
     for (const KeyedLine& keyedLine : m_keyed) {
         progress(index++);
         QStringView line = keyedLine.text;
-        const qsizetype key = line.indexOf(QLatin1String(",@"));
+        const qsizetype key = findMark(line, QLatin1String(",@"));
         if (key >= 0)
             line = line.mid(key + 2).trimmed();
         QStringView d = line;
-        if (const qsizetype colon = d.indexOf(QLatin1Char(':')); colon >= 0)
+        if (const qsizetype colon = findChar(d, u':'); colon >= 0)
             d = d.mid(colon + 1);
-        if (const qsizetype semicolon = d.indexOf(QLatin1Char(';')); semicolon >= 0)
+        if (const qsizetype semicolon = findChar(d, u';'); semicolon >= 0)
             d = d.left(semicolon);
         bool wait = false;
-        if (d.contains(QLatin1Char('%')) && !d.contains(QLatin1Char('#'))) {
-            d = d.left(d.indexOf(QLatin1Char('%')));
+        if (const qsizetype percent = findChar(d, u'%'); percent >= 0 && !hasChar(d, u'#')) {
+            d = d.left(percent);
             wait = true;
         }
+        // Tabs at either end go with the trimming; only tabs inside the
+        // text need a copy without them.
         QString currentOwned;
-        QStringView current;
-        if (d.contains(QLatin1Char('\t'))) {
+        QStringView current = d.trimmed();
+        if (hasChar(current, u'\t')) {
             currentOwned = d.toString().remove(QLatin1Char('\t')).trimmed();
             current = currentOwned;
-        } else {
-            current = d.trimmed();
         }
         const bool repeated = current == previous;
         previousOwned = std::move(currentOwned);
@@ -774,32 +827,36 @@ void ScriptSortEngine::compressPages()
     bool beatHasPage = false;
     for (int i = 0; i < m_lines.size();) {
         progress(i);
-        QString line = m_lines.at(i);
-        if (line.contains(QLatin1Char('$'))) {
-            if (cutBefore(afterFirst(line, QLatin1Char('$')), QLatin1Char(';')).contains(QLatin1Char('$')))
+        if (findMark(m_lines.at(i), QLatin1String(">0")) >= 0)
+            m_lines[i].replace(QStringLiteral(">0"), QStringLiteral(">1"));
+        // Read in place; the text is not looked at once lines are merged.
+        const QStringView line = m_lines.at(i);
+        if (const qsizetype dollar = findChar(line, u'$'); dollar >= 0) {
+            QStringView after = line.mid(dollar + 1);
+            if (const qsizetype semicolon = findChar(after, u';'); semicolon >= 0)
+                after = after.left(semicolon);
+            if (hasChar(after, u'$'))
                 ++s.JumpLineCount;
         }
-        if (line.contains(QLatin1Char('*'))) {
+        if (hasChar(line, u'*')) {
             beatLine = nextLine = prevLine = 0;
             count.clear();
             merged = beatHasPage = false;
         }
-        if (line.contains(QStringLiteral(">0"))) {
-            line.replace(QStringLiteral(">0"), QStringLiteral(">1"));
-            m_lines[i] = line;
-        }
-        const QString text = cutBefore(line, QLatin1Char(';'));
-        const bool hash = text.contains(QLatin1Char('#'));
-        const bool comma = text.contains(QLatin1Char(','));
-        if ((text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<'))) && hash && comma)
+        QStringView text = line;
+        if (const qsizetype semicolon = findChar(text, u';'); semicolon >= 0)
+            text = text.left(semicolon);
+        const bool hash = hasChar(text, u'#');
+        const bool comma = hasChar(text, u',');
+        if ((hasChar(text, u'>') || hasChar(text, u'<')) && hash && comma)
             beatHasPage = true;
         if (comma && hash)
             beatLine = i;
-        for (const QChar arrow : {QLatin1Char('>'), QLatin1Char('<')}) {
-            if (text.contains(arrow) && !comma) {
-                const QString after = afterFirst(text, arrow).trimmed();
-                count = after.isEmpty() ? QStringLiteral("1") : after;
-                (arrow == QLatin1Char('>') ? nextLine : prevLine) = i;
+        for (const char16_t arrow : {u'>', u'<'}) {
+            if (const qsizetype at = findChar(text, arrow); at >= 0 && !comma) {
+                const QStringView after = text.mid(at + 1).trimmed();
+                count = after.isEmpty() ? QStringLiteral("1") : after.toString();
+                (arrow == u'>' ? nextLine : prevLine) = i;
             }
         }
         bool deleted = false;
@@ -934,16 +991,37 @@ bool ScriptSortEngine::summariseChords()
             }
         }
 
-        const QString body = bodyOf(line).remove(QLatin1Char('\t'));
-        const QString tagThis = passTag(body);
+        // The code's first two characters decide whether the line is a note;
+        // only a line with a pass marker needs a copy to take it off.
+        QStringView bodyView = line;
+        if (const qsizetype colon = bodyView.indexOf(QLatin1Char(':')); colon >= 0)
+            bodyView = bodyView.mid(colon + 1);
+        if (const qsizetype semicolon = bodyView.indexOf(QLatin1Char(';')); semicolon >= 0)
+            bodyView = bodyView.left(semicolon);
+        QString tagThis;
+        std::array<char16_t, 2> head{};
+        qsizetype headSize = 0;
+        if (bodyView.contains(QLatin1Char('-'))) {
+            const QString body = bodyView.toString().remove(QLatin1Char('\t'));
+            tagThis = passTag(body);
+            QString withoutMarker = QLatin1Char(':') + body;
+            TakePassMarker(withoutMarker);
+            for (qsizetype k = 1; k < withoutMarker.size() && headSize < 2; ++k) {
+                if (withoutMarker.at(k) != QLatin1Char(' '))
+                    head[std::size_t(headSize++)] = withoutMarker.at(k).unicode();
+            }
+        } else {
+            for (qsizetype k = 0; k < bodyView.size() && headSize < 2; ++k) {
+                const QChar c = bodyView.at(k);
+                if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+                    head[std::size_t(headSize++)] = c.unicode();
+            }
+        }
         const QStringView tagNext = i + 1 < m_lines.size() ? passTagView(m_lines.at(i + 1)) : QStringView();
-        QString withoutMarker = QLatin1Char(':') + body;
-        TakePassMarker(withoutMarker);
-        const QString p = withoutMarker.mid(1).remove(QLatin1Char(' '));
-        const bool noteStart = p.startsWith(QLatin1Char('9'))
-            || (p.startsWith(QLatin1Char('8')) && p.size() > 1 && !m_chordChannel.isEmpty()
-                && p.at(1) == m_chordChannel.at(0));
-        if (p.isEmpty() || !noteStart) {
+        const bool noteStart = (headSize > 0 && head[0] == u'9')
+            || (headSize > 0 && head[0] == u'8' && headSize > 1 && !m_chordChannel.isEmpty()
+                && head[1] == m_chordChannel.at(0).unicode());
+        if (headSize == 0 || !noteStart) {
             flushChordSummary(out);
             out << line;
             continue;
@@ -967,17 +1045,26 @@ bool ScriptSortEngine::summariseChords()
         const bool up = qstrcmp(kind, "8") == 0;
         if (down || up) {
             bool ok = false;
-            const int note = v.mid(2, 2).toInt(&ok, 16);
-            const QString spaced = SpaceHexPairs(v);
+            const int note = QStringView(v).mid(2, 2).toInt(&ok, 16);
+            // SpaceHexPairs(v): every pair and a blank.
+            const qsizetype spacedSize = v.size() + (v.size() + 1) / 2;
+            const auto appendSpaced = [&v](QString& text) {
+                for (qsizetype k = 0; k < v.size(); k += 2) {
+                    text += QStringView(v).mid(k, 2);
+                    text += QLatin1Char(' ');
+                }
+            };
             const QString name = midi::NoteName(quint8(ok ? note & 0x7F : 0));
             if (down) {
                 if (m_firstOnLine == -1)
                     m_firstOnLine = int(out.size());
                 ++m_onCount;
-                m_onText += spaced;
-                m_onNames += (m_onNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+                appendSpaced(m_onText);
+                if (!m_onNames.isEmpty())
+                    m_onNames += QLatin1Char('-');
+                m_onNames += name;
             } else {
-                if (m_offText.size() + spaced.size() >= kOffSummaryLimit) {
+                if (m_offText.size() + spacedSize >= kOffSummaryLimit) {
                     stopAt(i);
                     alertOverWindow(foundation::UserMessage::alert(QStringLiteral("17264")));
                     return false;
@@ -985,8 +1072,10 @@ bool ScriptSortEngine::summariseChords()
                 if (m_firstOffLine == -1)
                     m_firstOffLine = int(out.size());
                 ++m_offCount;
-                m_offText += spaced;
-                m_offNames += (m_offNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+                appendSpaced(m_offText);
+                if (!m_offNames.isEmpty())
+                    m_offNames += QLatin1Char('-');
+                m_offNames += name;
             }
         } else {
             out << line;
@@ -1012,15 +1101,15 @@ void ScriptSortEngine::fillBarsAndCheckBeatLines()
     QString currentMark;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString s = bodyOf(m_lines.at(i)).remove(QLatin1Char('\t'));
-        if (s.contains(QLatin1Char('#')) && s.contains(QLatin1Char(',')))
+        const QStringView s = bodyView(m_lines.at(i));
+        if (hasChar(s, u'#') && hasChar(s, u','))
             seen = true;
-        if (s.contains(QLatin1Char('$')))
+        if (hasChar(s, u'$'))
             seen = true;
-        const bool beatLine = s.contains(QLatin1Char('#')) && !s.contains(QLatin1Char('%'));
-        if (s.contains(QLatin1Char('*'))) {
+        const bool beatLine = hasChar(s, u'#') && !hasChar(s, u'%');
+        if (hasChar(s, u'*')) {
             previousMark = currentMark;
-            currentMark = s.trimmed();
+            currentMark = trimmedWithoutTabs(s);
             if (seen) {
                 int bar = 0;
                 int beat = 0;
@@ -1087,11 +1176,11 @@ void ScriptSortEngine::recalculateJumps()
     QList<int> jumpLines;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString line = m_lines.at(i);
-        const QString s = bodyOf(QString(line).remove(QLatin1Char('\t')));
-        if (s.contains(QLatin1Char('$')))
+        const QString& line = m_lines.at(i);
+        const QStringView s = bodyView(line);
+        if (hasChar(s, u'$'))
             jumpLines << i;
-        if (s.contains(QLatin1Char('*'))) {
+        if (hasChar(s, u'*')) {
             if (const std::optional<int> value = timeMarkNumber(line)) {
                 for (Jump& jump : m_jumps) {
                     if (jump.target == *value)
