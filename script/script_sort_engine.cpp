@@ -12,6 +12,7 @@
 #include "midi/midi_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace brenkolt::script {
 
@@ -25,6 +26,20 @@ constexpr int kOffSummaryLimit = 255;
 
 using foundation::cutBefore;
 using foundation::afterFirst;
+
+// QStringView's own search for one character goes the general way.
+qsizetype findChar(QStringView text, char16_t c)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    const char16_t* at = std::find(begin, end, c);
+    return at == end ? -1 : at - begin;
+}
+
+bool hasChar(QStringView text, char16_t c)
+{
+    return findChar(text, c) >= 0;
+}
 
 // The text between the first ':' and the first ';', without its number.
 QString bodyOf(const QString& line)
@@ -69,7 +84,18 @@ bool lessIgnoringCase(QStringView a, QStringView b)
     const qsizetype common = std::min(a.size(), b.size());
     const char16_t* left = a.utf16();
     const char16_t* right = b.utf16();
-    for (qsizetype i = 0; i < common; ++i) {
+    // Keyed lines share long beginnings; equal runs are passed four
+    // characters at a time, as equal characters fold alike.
+    qsizetype i = 0;
+    for (; i + 4 <= common; i += 4) {
+        quint64 l = 0;
+        quint64 r = 0;
+        std::memcpy(&l, left + i, sizeof l);
+        std::memcpy(&r, right + i, sizeof r);
+        if (l != r)
+            break;
+    }
+    for (; i < common; ++i) {
         char16_t l = left[i];
         char16_t r = right[i];
         if (l == r)
@@ -128,7 +154,7 @@ const char* keyClassOf(const QString& line, const QString& channel, bool& invali
 // The pass tag of a body: up to three characters from its first '-'.
 QString passTag(const QString& body)
 {
-    const qsizetype dash = body.indexOf(QLatin1Char('-'));
+    const qsizetype dash = findChar(body, u'-');
     return dash < 0 ? QString() : body.mid(dash, 3).trimmed();
 }
 
@@ -151,26 +177,12 @@ bool mentionsBeep(QStringView text)
 // passTag(bodyOf(line)) without copying the line.
 QStringView passTagView(QStringView line)
 {
-    if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon >= 0)
+    if (const qsizetype colon = findChar(line, u':'); colon >= 0)
         line = line.mid(colon + 1);
-    if (const qsizetype semicolon = line.indexOf(QLatin1Char(';')); semicolon >= 0)
+    if (const qsizetype semicolon = findChar(line, u';'); semicolon >= 0)
         line = line.left(semicolon);
-    const qsizetype dash = line.indexOf(QLatin1Char('-'));
+    const qsizetype dash = findChar(line, u'-');
     return dash < 0 ? QStringView() : line.mid(dash, 3).trimmed();
-}
-
-// QStringView's own search for one character goes the general way.
-qsizetype findChar(QStringView text, char16_t c)
-{
-    const char16_t* begin = text.utf16();
-    const char16_t* end = begin + text.size();
-    const char16_t* at = std::find(begin, end, c);
-    return at == end ? -1 : at - begin;
-}
-
-bool hasChar(QStringView text, char16_t c)
-{
-    return findChar(text, c) >= 0;
 }
 
 // bodyOf(line) as a view; its tabs are still in it.
@@ -190,6 +202,18 @@ QString trimmedWithoutTabs(QStringView text)
     if (!hasChar(trimmed, u'\t'))
         return trimmed.toString();
     return text.toString().remove(QLatin1Char('\t')).trimmed();
+}
+
+// midi::NoteName of the 128 notes, named once: a summary names every note.
+const QString& noteName(int note)
+{
+    static const std::array<QString, 128> names = [] {
+        std::array<QString, 128> all;
+        for (int n = 0; n < 128; ++n)
+            all[std::size_t(n)] = midi::NoteName(quint8(n));
+        return all;
+    }();
+    return names[std::size_t(note & 0x7F)];
 }
 
 // Where a short mark first stands in a line: Qt's general search costs more
@@ -223,7 +247,7 @@ bool hasFiveDigitNumber(QStringView line, qint64 value)
 
 QString TakePassMarker(QString& Text)
 {
-    if (!Text.contains(QLatin1Char('-')) || !Text.contains(QLatin1Char(':')))
+    if (!hasChar(Text, u'-') || !hasChar(Text, u':'))
         return {};
     QString squeezed;
     squeezed.reserve(Text.size());
@@ -234,7 +258,7 @@ QString TakePassMarker(QString& Text)
         afterColon = c == QLatin1Char(':');
         squeezed += c;
     }
-    const qsizetype colon = squeezed.indexOf(QLatin1Char(':'));
+    const qsizetype colon = findChar(squeezed, u':');
     const qsizetype blank = squeezed.indexOf(QLatin1Char(' '), colon);
     const QString marker = squeezed.mid(colon + 1, blank < 0 ? -1 : blank - colon - 1);
     // Only a word that begins with '-' names a pass; anything else stays in place.
@@ -422,8 +446,8 @@ void ScriptSortEngine::deleteEmptyLines()
         // A wait inside a control line is dropped, but only where a comment
         // marks its end; a wait line of its own keeps it.
         if (control && hasComment && wait && ((hash && hasChar(c, u',')) || !hash)) {
-            const qsizetype from = line.indexOf(QLatin1Char('%'));
-            const qsizetype to = line.indexOf(QLatin1Char(';'));
+            const qsizetype from = findChar(line, u'%');
+            const qsizetype to = findChar(line, u';');
             if (from >= 0 && to > from) {
                 line.remove(from, to - from);
                 line = FormatScriptLine(line);
@@ -441,7 +465,7 @@ void ScriptSortEngine::renumber()
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const qsizetype colon = findChar(line, u':');
         if (colon < 0 || findMark(line, QLatin1String("-0000:")) >= 0)
             continue;
         const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
@@ -484,7 +508,7 @@ bool ScriptSortEngine::splitChordLines()
         QStringView text = l;
         QStringView comment;
         QString beep;
-        if (const qsizetype semicolon = text.indexOf(QLatin1Char(';')); semicolon >= 0) {
+        if (const qsizetype semicolon = findChar(text, u';'); semicolon >= 0) {
             comment = text.mid(semicolon + 1);
             if (mentionsBeep(comment))
                 beep = QStringLiteral(" Beep");
@@ -492,7 +516,7 @@ bool ScriptSortEngine::splitChordLines()
         }
         QStringView number = u"00000";
         QStringView body = text;
-        if (const qsizetype colon = text.indexOf(QLatin1Char(':')); colon >= 0) {
+        if (const qsizetype colon = findChar(text, u':'); colon >= 0) {
             number = text.left(colon);
             body = text.mid(colon + 1);
         }
@@ -513,7 +537,7 @@ bool ScriptSortEngine::splitChordLines()
         }
         QString whole = text.toString();
         QString marker;
-        if (whole.contains(QLatin1Char('-')))
+        if (hasChar(whole, u'-'))
             marker = TakePassMarker(whole);
         bool invalid = false;
         // Blanks do not change what the validator reads; a line it refuses
@@ -585,7 +609,7 @@ ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
     LineKind kind;
     kind.source = line;
     QStringView l = QStringView(line).trimmed();
-    if (const qsizetype semicolon = l.indexOf(QLatin1Char(';')); semicolon >= 0)
+    if (const qsizetype semicolon = findChar(l, u';'); semicolon >= 0)
         l = l.left(semicolon);
     l = l.trimmed();
     for (qsizetype k = 0; k < l.size(); ++k) {
@@ -646,7 +670,7 @@ ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
     kind.tilde = tilde;
     if (star) {
         kind.star = true;
-        kind.starTime = timeKey(l.mid(l.indexOf(QLatin1Char('*')) + 1).toString());
+        kind.starTime = timeKey(l.mid(findChar(l, u'*') + 1).toString());
     }
     // A chord note passed its validation while being classed.
     if (qstrcmp(cls, "3") == 0 || qstrcmp(cls, "8") == 0) {
@@ -718,19 +742,19 @@ void ScriptSortEngine::raiseJumpPassLines()
     for (int i = 0; i < count; ++i) {
         progress(i);
         const QString& line = m_keyed[std::size_t(i)].text;
-        if (QStringView(line).left(27).contains(QLatin1Char('*'))) {
+        if (hasChar(QStringView(line).left(27), u'*')) {
             jumps.clear();
             for (int j = i + 1; j < count; ++j) {
                 if (j == count - 1 && j != i + 1)
                     break;
                 const QStringView walked = m_keyed[std::size_t(j)].text;
                 const QStringView head = walked.left(25);
-                if (head.contains(QLatin1Char('$'))) {
-                    const QStringView after = walked.mid(walked.indexOf(QLatin1Char('$')) + 1).left(10).trimmed();
-                    if (const qsizetype comma = after.indexOf(QLatin1Char(',')); comma >= 0)
+                if (hasChar(head, u'$')) {
+                    const QStringView after = walked.mid(findChar(walked, u'$') + 1).left(10).trimmed();
+                    if (const qsizetype comma = findChar(after, u','); comma >= 0)
                         jumps << after.left(comma).trimmed();
                 }
-                if (head.contains(QLatin1Char('*')))
+                if (hasChar(head, u'*'))
                     break;
             }
             continue;
@@ -738,11 +762,11 @@ void ScriptSortEngine::raiseJumpPassLines()
         if (jumps.isEmpty())
             continue;
         QStringView p = line;
-        if (const qsizetype colon = p.indexOf(QLatin1Char(':')); colon >= 0)
+        if (const qsizetype colon = findChar(p, u':'); colon >= 0)
             p = p.mid(colon + 1);
         p.chop(1);
         p = p.trimmed().left(12).trimmed();
-        if (!p.contains(QLatin1Char('-')))
+        if (!hasChar(p, u'-'))
             continue;
         p = p.left(3).trimmed();
         // The pass tag "-N" against the jump numbers "N" read above.
@@ -807,8 +831,10 @@ void ScriptSortEngine::dedupe()
             m_keptKinds.pop_back();
         }
         // The line as it was keyed is shared rather than copied.
+        // After a key of nine characters the line follows as it was keyed.
         const QString& source = m_kinds[std::size_t(keyedLine.kind)].source;
-        kept << (key < 0 ? keyedLine.text : line == source ? source : line.toString());
+        const bool unchanged = key == 9 ? line.size() == source.size() : line == source;
+        kept << (key < 0 ? keyedLine.text : unchanged ? source : line.toString());
         m_keptKinds.push_back(keyedLine.kind);
     }
     m_lines = kept;
@@ -892,9 +918,17 @@ void ScriptSortEngine::flushChordSummary(QStringList& lines)
 {
     m_marker = m_marker.trimmed();
     const auto insert = [&](int at, const QString& text, const char* label, const QString& names) {
-        const QString line = fiveDigitNumber(m_editor.ScriptLineCounter) + QLatin1Char(':')
-            + FormatScriptLine(m_marker + QLatin1Char(' ') + text) + QString::fromLatin1(label) + names
-            + (m_beep ? QStringLiteral(" Beep") : QString());
+        QString number = fiveDigitNumber(m_editor.ScriptLineCounter);
+        number += QLatin1Char(':');
+        QString summary = m_marker;
+        summary += QLatin1Char(' ');
+        summary += text;
+        QString line = FormatScriptLine(number, summary);
+        line.reserve(line.size() + qsizetype(qstrlen(label)) + names.size() + 5);
+        line += QLatin1String(label);
+        line += names;
+        if (m_beep)
+            line += QLatin1String(" Beep");
         lines.insert(at, line);
         ++m_editor.ScriptLineCounter;
     };
@@ -939,11 +973,11 @@ bool ScriptSortEngine::summariseChords()
         const QString& line = m_lines.at(i);
         // Only a jump line needs its body taken apart here.
         const QString s =
-            line.contains(QLatin1Char('$')) ? bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed() : QString();
-        if (s.contains(QLatin1Char('$'))) {
+            hasChar(line, u'$') ? bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed() : QString();
+        if (hasChar(s, u'$')) {
             const QString body = s;
             QString rest = afterFirst(s, QLatin1Char('$'));
-            if (!rest.contains(QLatin1Char(','))) {
+            if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
                     QStringLiteral("This jump target is incorrect: ") + body
                     + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description )")));
@@ -951,7 +985,7 @@ bool ScriptSortEngine::summariseChords()
             }
             const QString j = cutBefore(rest, QLatin1Char(','));
             rest = afterFirst(rest, QLatin1Char(','));
-            if (!rest.contains(QLatin1Char(','))) {
+            if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
                     QStringLiteral("This jump target is incorrect: ") + body
                     + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description)")));
@@ -994,14 +1028,14 @@ bool ScriptSortEngine::summariseChords()
         // The code's first two characters decide whether the line is a note;
         // only a line with a pass marker needs a copy to take it off.
         QStringView bodyView = line;
-        if (const qsizetype colon = bodyView.indexOf(QLatin1Char(':')); colon >= 0)
+        if (const qsizetype colon = findChar(bodyView, u':'); colon >= 0)
             bodyView = bodyView.mid(colon + 1);
-        if (const qsizetype semicolon = bodyView.indexOf(QLatin1Char(';')); semicolon >= 0)
+        if (const qsizetype semicolon = findChar(bodyView, u';'); semicolon >= 0)
             bodyView = bodyView.left(semicolon);
         QString tagThis;
         std::array<char16_t, 2> head{};
         qsizetype headSize = 0;
-        if (bodyView.contains(QLatin1Char('-'))) {
+        if (hasChar(bodyView, u'-')) {
             const QString body = bodyView.toString().remove(QLatin1Char('\t'));
             tagThis = passTag(body);
             QString withoutMarker = QLatin1Char(':') + body;
@@ -1054,7 +1088,7 @@ bool ScriptSortEngine::summariseChords()
                     text += QLatin1Char(' ');
                 }
             };
-            const QString name = midi::NoteName(quint8(ok ? note & 0x7F : 0));
+            const QString& name = noteName(ok ? note & 0x7F : 0);
             if (down) {
                 if (m_firstOnLine == -1)
                     m_firstOnLine = int(out.size());
@@ -1195,9 +1229,9 @@ void ScriptSortEngine::recalculateJumps()
             continue;
         const int index = jumpLines.at(jump.ordinal);
         const QString line = m_lines.at(index);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const qsizetype colon = findChar(line, u':');
         const QString head = colon < 0 ? QString() : line.left(colon + 1);
-        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const qsizetype semicolon = findChar(line, u';');
         const QString comment = semicolon < 0 ? QString() : line.mid(semicolon);
         // A pass marker in front of the jump stays with it.
         const QString before = cutBefore(bodyOf(line), QLatin1Char('$')).remove(QLatin1Char('\t')).trimmed();
@@ -1221,10 +1255,10 @@ QString ScriptSortEngine::findUnbalancedChordTime()
     int up = 0;
     for (const QString& line : std::as_const(m_lines)) {
         const QString cut = cutBefore(line, QLatin1Char(';'));
-        if (cut.contains(QLatin1Char('*'))) {
+        if (hasChar(cut, u'*')) {
             if (down != up)
                 break;
-            result = QString(line.contains(QLatin1Char(':')) ? afterFirst(line, QLatin1Char(':')) : line)
+            result = QString(hasChar(line, u':') ? afterFirst(line, QLatin1Char(':')) : line)
                          .replace(QLatin1Char('\t'), QLatin1Char(' '))
                          .simplified();
             down = up = 0;
@@ -1272,9 +1306,9 @@ void ScriptSortEngine::finish()
     ScriptEditor& e = m_editor;
     if (e.settings().setup.script) {
         for (const QString& line : e.scriptTable.lines()) {
-            if (!line.contains(QLatin1Char('#')))
+            if (!hasChar(line, u'#'))
                 continue;
-            if (line.contains(QLatin1Char(',')))
+            if (hasChar(line, u','))
                 e.beat().ShowLineBeatPosition(bodyOf(line).trimmed());
             break;
         }
