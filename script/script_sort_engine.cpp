@@ -123,9 +123,44 @@ void sortStable(QStringList& lines)
 // "4" and "9" the same on any channel (or a style section switched on or
 // off), empty for anything else. One validation serves all four tests, which
 // read the code as IsKeyDownLine and IsKeyUpLine do.
-const char* keyClassOf(const QString& line, const QString& channel, bool& invalid, QString& code)
+const char* keyClassOf(QStringView line, const QString& channel, bool& invalid, QString& code)
 {
-    code = ValidateScriptLine(line, invalid).toUpper();
+    // A plain line is validated here, upper-cased in the same pass and into
+    // the caller's buffer; anything else goes through the validator itself.
+    const bool plain = std::all_of(line.begin(), line.end(), [](QChar c) {
+        return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
+    });
+    if (plain) {
+        const qsizetype colon = findChar(line, u':');
+        const auto first = std::find_if(line.begin(), line.end(),
+                                        [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+        invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
+        code.resize(0);
+        bool control = false;
+        bool hex = true;
+        for (qsizetype i = colon + 1; i < line.size(); ++i) {
+            char16_t c = line.at(i).unicode();
+            if (c == u';')
+                break;
+            switch (c) {
+            case u' ': case u'\t':
+                continue;
+            case u'-': case u'*': case u'$': case u'#': case u'&': case u'~': case u'%':
+                control = true;
+                break;
+            default:
+                break;
+            }
+            hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
+            if (c >= u'a' && c <= u'z')
+                c = char16_t(c - (u'a' - u'A'));
+            code += QChar(c);
+        }
+        if (!(control || (hex && code.size() % 2 == 0)))
+            invalid = true;
+    } else {
+        code = ValidateScriptLine(line.toString(), invalid).toUpper();
+    }
     if (invalid)
         return "";
     const auto kind = [&code](bool matches) -> int {
@@ -221,8 +256,11 @@ const QString& noteName(int note)
 qsizetype findMark(QStringView text, QLatin1String mark)
 {
     const qsizetype last = text.size() - mark.size();
+    const char16_t first = char16_t(mark.at(0).unicode());
     for (qsizetype i = 0; i <= last; ++i) {
-        qsizetype k = 0;
+        if (text.at(i).unicode() != first)
+            continue;
+        qsizetype k = 1;
         while (k < mark.size() && text.at(i + k) == QLatin1Char(mark.at(k)))
             ++k;
         if (k == mark.size())
@@ -466,18 +504,24 @@ void ScriptSortEngine::renumber()
         progress(i);
         const QString& line = m_lines.at(i);
         const qsizetype colon = findChar(line, u':');
-        if (colon < 0 || findMark(line, QLatin1String("-0000:")) >= 0)
+        if (colon < 0)
             continue;
         const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
-        // Most lines already carry their number; they are left as they are.
+        // Most lines already carry their number; they are left as they are,
+        // which is also what becomes of a "-0000:" line.
         if (colon == 5 && line.size() == 7 + rest.size() && line.at(6) == QLatin1Char(' ')
             && hasFiveDigitNumber(line, i))
             continue;
-        QString numbered;
-        numbered.reserve(7 + rest.size());
-        numbered += fiveDigitNumber(i);
-        numbered += QLatin1String(": ");
-        numbered += rest;
+        if (findMark(line, QLatin1String("-0000:")) >= 0)
+            continue;
+        QString numbered(7 + rest.size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(numbered.data());
+        qint64 value = i;
+        for (int k = 4; k >= 0; --k, value /= 10)
+            out[k] = char16_t(u'0' + value % 10);
+        out[5] = u':';
+        out[6] = u' ';
+        std::copy_n(rest.utf16(), rest.size(), out + 7);
         m_lines[i] = std::move(numbered);
     }
 }
@@ -639,7 +683,7 @@ ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
     }
 
     const char* cls = "";
-    QString code;
+    QString& code = m_classCode;
     const auto keyClass = [&](const QString& tested, const char* invalidClass) {
         bool bad = false;
         const char* found = keyClassOf(tested, m_chordChannel, bad, code);
@@ -719,7 +763,9 @@ bool ScriptSortEngine::keyLines()
         *out++ = u',';
         *out++ = u'@';
         std::copy_n(line.utf16(), line.size(), out);
-        m_keyed.push_back(KeyedLine{std::move(keyed), int(kinds.size()) - 1});
+        KeyedLine keyedLine{std::move(keyed), int(kinds.size()) - 1};
+        briefOrder(keyedLine, QStringView(key.data(), 9), line);
+        m_keyed.push_back(std::move(keyedLine));
     }
     m_kinds = std::move(kinds);
     m_keptKinds.clear();
@@ -727,10 +773,44 @@ bool ScriptSortEngine::keyLines()
     return true;
 }
 
+// After the split every line begins with its own five-digit number, so two
+// keyed lines nearly always differ in their key or in that number: both fit
+// in two integers, compared without reading the lines.
+void ScriptSortEngine::briefOrder(KeyedLine& keyed, QStringView key, QStringView line)
+{
+    quint64 folded = 0;
+    for (const QChar c : key) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return;
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        folded = folded << 7 | u;
+    }
+    if (line.size() < 6 || line.at(5) != QLatin1Char(':'))
+        return;
+    int number = 0;
+    for (qsizetype k = 0; k < 5; ++k) {
+        const char16_t u = line.at(k).unicode();
+        if (u < u'0' || u > u'9')
+            return;
+        number = number * 10 + (u - u'0');
+    }
+    keyed.foldedKey = folded;
+    keyed.number = number;
+}
+
 void ScriptSortEngine::sortKeyed()
 {
-    std::stable_sort(m_keyed.begin(), m_keyed.end(),
-                     [](const KeyedLine& a, const KeyedLine& b) { return lessIgnoringCase(a.text, b.text); });
+    std::stable_sort(m_keyed.begin(), m_keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
+        if (a.number >= 0 && b.number >= 0) {
+            if (a.foldedKey != b.foldedKey)
+                return a.foldedKey < b.foldedKey;
+            if (a.number != b.number)
+                return a.number < b.number;
+        }
+        return lessIgnoringCase(a.text, b.text);
+    });
 }
 
 void ScriptSortEngine::raiseJumpPassLines()
@@ -774,7 +854,9 @@ void ScriptSortEngine::raiseJumpPassLines()
             || std::none_of(jumps.begin(), jumps.end(), [tag = p.mid(1)](QStringView j) { return j == tag; }))
             continue;
         const QString key = line.left(9);
-        m_keyed[std::size_t(i)].text = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        KeyedLine& keyed = m_keyed[std::size_t(i)];
+        keyed.text = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        keyed.number = -1;
         raised = true;
     }
     // The keyed lines came sorted; only a raised key can move a line.
@@ -1060,17 +1142,27 @@ bool ScriptSortEngine::summariseChords()
             out << line;
             continue;
         }
-        QString m = cutBefore(line, QLatin1Char(';'));
-        const QString marker = TakePassMarker(m);
-        m_marker = marker;
+        // The code before the comment; only a pass marker needs a copy to
+        // be taken off.
+        QStringView code = line;
+        if (const qsizetype semicolon = findChar(code, u';'); semicolon >= 0)
+            code = code.left(semicolon);
+        QString m;
+        if (hasChar(code, u'-')) {
+            m = code.toString();
+            m_marker = TakePassMarker(m);
+            code = m;
+        } else {
+            m_marker.clear();
+        }
         if (mentionsBeep(line))
             m_beep = true;
         bool invalid = false;
-        QString v;
-        const char* kind = keyClassOf(m, m_chordChannel, invalid, v);
+        QString& v = m_summaryCode;
+        const char* kind = keyClassOf(code, m_chordChannel, invalid, v);
         if (invalid) {
             foundation::UserMessage alert;
-            ValidateScriptLine(m, invalid, &alert);
+            ValidateScriptLine(code.toString(), invalid, &alert);
             if (!alert.isEmpty())
                 e.view().showMessage(alert);
             return stopAt(i);

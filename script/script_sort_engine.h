@@ -61,6 +61,11 @@ private:
     struct KeyedLine {
         QString text;
         int kind = 0; // into m_kinds
+        // The order of text in brief, where it can stand for it: the key
+        // folded, seven bits a character, and the line's number; -1 where
+        // only the text itself tells.
+        quint64 foldedKey = 0;
+        int number = -1;
     };
 
     void step(const char* name, int maximum);
@@ -77,6 +82,7 @@ private:
     bool orderingPass();
     LineKind classify(const QString& line) const;
     bool keyLines();
+    static void briefOrder(KeyedLine& keyed, QStringView key, QStringView line);
     void sortKeyed();
     void raiseJumpPassLines();
     void dedupe();
@@ -96,6 +102,10 @@ private:
     std::vector<KeyedLine> m_keyed;
     std::vector<LineKind> m_kinds;
     std::vector<int> m_keptKinds;
+    // Buffers for the codes read while keying and summarising, kept from
+    // line to line.
+    mutable QString m_classCode;
+    QString m_summaryCode;
     QString m_chordChannel;
 
     // The chord summary of the current run of chord notes.
