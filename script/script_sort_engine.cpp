@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace brenkolt::script {
 
@@ -728,21 +729,18 @@ ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
 bool ScriptSortEngine::keyLines()
 {
     step("Sort list", int(m_lines.size()));
-    std::vector<LineKind> kinds;
-    kinds.reserve(std::size_t(m_lines.size()));
     m_keyed.clear();
-    m_keyed.reserve(std::size_t(m_lines.size()));
     QString t = QStringLiteral("00000");
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
         // A line that came through the last pass unchanged keeps its kind.
-        const int known = i < int(m_keptKinds.size()) ? m_keptKinds[std::size_t(i)] : -1;
-        if (known >= 0 && m_kinds[std::size_t(known)].source == line)
-            kinds.push_back(std::move(m_kinds[std::size_t(known)]));
-        else
-            kinds.push_back(classify(line));
-        const LineKind& kind = kinds.back();
+        int kindIndex = i < int(m_keptKinds.size()) ? m_keptKinds[std::size_t(i)] : -1;
+        if (kindIndex < 0 || m_kinds[std::size_t(kindIndex)].source != line) {
+            m_kinds.push_back(classify(line));
+            kindIndex = int(m_kinds.size()) - 1;
+        }
+        const LineKind& kind = m_kinds[std::size_t(kindIndex)];
         if (kind.tilde)
             t = QStringLiteral("0000");
         if (kind.star)
@@ -763,12 +761,13 @@ bool ScriptSortEngine::keyLines()
         *out++ = u',';
         *out++ = u'@';
         std::copy_n(line.utf16(), line.size(), out);
-        KeyedLine keyedLine{std::move(keyed), int(kinds.size()) - 1};
+        KeyedLine keyedLine{std::move(keyed), kindIndex};
         briefOrder(keyedLine, QStringView(key.data(), 9), line);
         m_keyed.push_back(std::move(keyedLine));
     }
-    m_kinds = std::move(kinds);
     m_keptKinds.clear();
+    m_order.resize(m_keyed.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
     sortKeyed();
     return true;
 }
@@ -800,17 +799,32 @@ void ScriptSortEngine::briefOrder(KeyedLine& keyed, QStringView key, QStringView
     keyed.number = number;
 }
 
+// The keyed lines stay where keying put them; the sort orders their places,
+// in small entries, so that it moves little memory.
 void ScriptSortEngine::sortKeyed()
 {
-    std::stable_sort(m_keyed.begin(), m_keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
+    struct Entry {
+        quint64 foldedKey;
+        int number;
+        int index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_order.size());
+    for (const int index : m_order) {
+        const KeyedLine& keyed = m_keyed[std::size_t(index)];
+        entries.push_back(Entry{keyed.foldedKey, keyed.number, index});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
         if (a.number >= 0 && b.number >= 0) {
             if (a.foldedKey != b.foldedKey)
                 return a.foldedKey < b.foldedKey;
             if (a.number != b.number)
                 return a.number < b.number;
         }
-        return lessIgnoringCase(a.text, b.text);
+        return lessIgnoringCase(m_keyed[std::size_t(a.index)].text, m_keyed[std::size_t(b.index)].text);
     });
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        m_order[k] = entries[k].index;
 }
 
 void ScriptSortEngine::raiseJumpPassLines()
@@ -821,13 +835,13 @@ void ScriptSortEngine::raiseJumpPassLines()
     bool raised = false;
     for (int i = 0; i < count; ++i) {
         progress(i);
-        const QString& line = m_keyed[std::size_t(i)].text;
+        const QString& line = m_keyed[std::size_t(m_order[std::size_t(i)])].text;
         if (hasChar(QStringView(line).left(27), u'*')) {
             jumps.clear();
             for (int j = i + 1; j < count; ++j) {
                 if (j == count - 1 && j != i + 1)
                     break;
-                const QStringView walked = m_keyed[std::size_t(j)].text;
+                const QStringView walked = m_keyed[std::size_t(m_order[std::size_t(j)])].text;
                 const QStringView head = walked.left(25);
                 if (hasChar(head, u'$')) {
                     const QStringView after = walked.mid(findChar(walked, u'$') + 1).left(10).trimmed();
@@ -854,7 +868,7 @@ void ScriptSortEngine::raiseJumpPassLines()
             || std::none_of(jumps.begin(), jumps.end(), [tag = p.mid(1)](QStringView j) { return j == tag; }))
             continue;
         const QString key = line.left(9);
-        KeyedLine& keyed = m_keyed[std::size_t(i)];
+        KeyedLine& keyed = m_keyed[std::size_t(m_order[std::size_t(i)])];
         keyed.text = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
         keyed.number = -1;
         raised = true;
@@ -878,7 +892,8 @@ void ScriptSortEngine::dedupe()
     QString previousOwned;
     QStringView previous;
     int index = 0;
-    for (const KeyedLine& keyedLine : m_keyed) {
+    for (const int place : m_order) {
+        const KeyedLine& keyedLine = m_keyed[std::size_t(place)];
         progress(index++);
         QStringView line = keyedLine.text;
         const qsizetype key = findMark(line, QLatin1String(",@"));
@@ -921,6 +936,7 @@ void ScriptSortEngine::dedupe()
     }
     m_lines = kept;
     m_keyed.clear();
+    m_order.clear();
 }
 
 void ScriptSortEngine::compressPages()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -97,10 +98,13 @@ private:
 
     ScriptEditor& m_editor;
     QStringList m_lines;
-    // The ordering passes: the keyed lines, the kinds read and, for each line
-    // kept, the kind it was keyed with.
-    std::vector<KeyedLine> m_keyed;
-    std::vector<LineKind> m_kinds;
+    // The ordering passes: the keyed lines, their order, the kinds read and,
+    // for each line kept, the kind it was keyed with.
+    // Deques: blocks the heap hands back from sort to sort, where one array
+    // of a script's length would be mapped fresh each time.
+    std::deque<KeyedLine> m_keyed;
+    std::vector<int> m_order; // the keyed lines' places in sorted order
+    std::deque<LineKind> m_kinds;
     std::vector<int> m_keptKinds;
     // Buffers for the codes read while keying and summarising, kept from
     // line to line.
