@@ -949,12 +949,29 @@ void ScriptSortEngine::compressPages()
     QString count;
     bool merged = false;
     bool beatHasPage = false;
-    for (int i = 0; i < m_lines.size();) {
+    // The lines walked move to a new list; a merged page line is taken out
+    // there, close to its end, rather than from the middle of the table.
+    // Line numbers count as if the lines were one list.
+    QStringList walked;
+    walked.reserve(m_lines.size());
+    qsizetype next = 0; // the first line of m_lines not walked yet
+    const auto lineAt = [&](int index) -> QString& {
+        return index < walked.size() ? walked[index] : m_lines[next + (index - walked.size())];
+    };
+    const auto removeLine = [&](int index) {
+        if (index < walked.size())
+            walked.removeAt(index);
+        else if (index == walked.size())
+            ++next;
+        else
+            m_lines.removeAt(next + (index - walked.size()));
+    };
+    for (int i = 0; i < walked.size() + (m_lines.size() - next);) {
         progress(i);
-        if (findMark(m_lines.at(i), QLatin1String(">0")) >= 0)
-            m_lines[i].replace(QStringLiteral(">0"), QStringLiteral(">1"));
+        if (findMark(lineAt(i), QLatin1String(">0")) >= 0)
+            lineAt(i).replace(QStringLiteral(">0"), QStringLiteral(">1"));
         // Read in place; the text is not looked at once lines are merged.
-        const QStringView line = m_lines.at(i);
+        const QStringView line = lineAt(i);
         if (const qsizetype dollar = findChar(line, u'$'); dollar >= 0) {
             QStringView after = line.mid(dollar + 1);
             if (const qsizetype semicolon = findChar(after, u';'); semicolon >= 0)
@@ -985,21 +1002,21 @@ void ScriptSortEngine::compressPages()
         }
         bool deleted = false;
         if (beatLine != 0 && (nextLine != 0 || prevLine != 0) && !text.trimmed().isEmpty()) {
-            const QString b = bodyOf(m_lines.at(beatLine)).remove(QLatin1Char('\t')).trimmed();
-            QString h = m_lines.at(beatLine);
+            const QString b = bodyOf(lineAt(beatLine)).remove(QLatin1Char('\t')).trimmed();
+            QString h = lineAt(beatLine);
             if (nextLine != 0)
                 h.replace(b, b + QStringLiteral(" > ") + count);
             if (prevLine != 0)
                 h.replace(b, b + QStringLiteral(" < ") + count);
             if (!merged && !beatHasPage) {
-                m_lines[beatLine] = h;
+                lineAt(beatLine) = h;
                 merged = beatHasPage = true;
             }
             if (beatHasPage) {
                 for (int* page : {&nextLine, &prevLine}) {
                     if (*page == 0)
                         continue;
-                    m_lines.removeAt(*page);
+                    removeLine(*page);
                     if (*page < beatLine)
                         --beatLine;
                     *page = 0;
@@ -1009,7 +1026,11 @@ void ScriptSortEngine::compressPages()
         }
         if (!deleted)
             ++i;
+        while (walked.size() < i && next < m_lines.size())
+            walked << std::move(m_lines[next++]);
     }
+    walked.append(m_lines.mid(next));
+    m_lines = std::move(walked);
 }
 
 void ScriptSortEngine::flushChordSummary(QStringList& lines)
