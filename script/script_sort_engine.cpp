@@ -252,6 +252,20 @@ const QString& noteName(int note)
     return names[std::size_t(note & 0x7F)];
 }
 
+// SpaceHexPairs(hex) appended in one piece; spacedSize is its length.
+void appendHexPairs(QString& text, QStringView hex, qsizetype spacedSize)
+{
+    const qsizetype at = text.size();
+    text.resize(at + spacedSize);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    for (qsizetype k = 0; k < hex.size(); k += 2) {
+        *out++ = hex.at(k).unicode();
+        if (k + 1 < hex.size())
+            *out++ = hex.at(k + 1).unicode();
+        *out++ = u' ';
+    }
+}
+
 // Where a short mark first stands in a line: Qt's general search costs more
 // to set up than these lines take to walk.
 qsizetype findMark(QStringView text, QLatin1String mark)
@@ -626,10 +640,7 @@ bool ScriptSortEngine::splitChordLines()
         // would fold the marker's blank and another one into one.
         formatted.resize(0);
         formatted += marker.isEmpty() ? QStringView(u" ") : QStringView(marker);
-        for (qsizetype k = 0; k < v.size(); k += 2) {
-            formatted += QStringView(v).mid(k, 2);
-            formatted += QLatin1Char(' ');
-        }
+        appendHexPairs(formatted, v, v.size() + (v.size() + 1) / 2);
         formatted += QLatin1Char(';');
         formatted += comment;
         out << FormatScriptLine(numberedView(), formatted);
@@ -1211,11 +1222,8 @@ bool ScriptSortEngine::summariseChords()
             const int note = QStringView(v).mid(2, 2).toInt(&ok, 16);
             // SpaceHexPairs(v): every pair and a blank.
             const qsizetype spacedSize = v.size() + (v.size() + 1) / 2;
-            const auto appendSpaced = [&v](QString& text) {
-                for (qsizetype k = 0; k < v.size(); k += 2) {
-                    text += QStringView(v).mid(k, 2);
-                    text += QLatin1Char(' ');
-                }
+            const auto appendSpaced = [&v, spacedSize](QString& text) {
+                appendHexPairs(text, v, spacedSize);
             };
             const QString& name = noteName(ok ? note & 0x7F : 0);
             if (down) {
