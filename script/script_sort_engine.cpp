@@ -28,12 +28,13 @@ constexpr int kOffSummaryLimit = 255;
 using foundation::cutBefore;
 using foundation::afterFirst;
 
-// QStringView's own search for one character goes the general way.
+// QStringView's own search for one character goes the general way; this is
+// the vectorised search QString::indexOf(QChar) uses.
 qsizetype findChar(QStringView text, char16_t c)
 {
     const char16_t* begin = text.utf16();
     const char16_t* end = begin + text.size();
-    const char16_t* at = std::find(begin, end, c);
+    const char16_t* at = QtPrivate::qustrchr(text, c);
     return at == end ? -1 : at - begin;
 }
 
@@ -41,6 +42,23 @@ bool hasChar(QStringView text, char16_t c)
 {
     return findChar(text, c) >= 0;
 }
+
+// Which ASCII characters a text holds, read in one pass: the walks ask the
+// same line about several marks.
+class Marks {
+public:
+    explicit Marks(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (const char16_t u = c.unicode(); u < 0x80)
+                m_bits[u >> 6] |= quint64(1) << (u & 63);
+        }
+    }
+    bool has(char16_t c) const { return c < 0x80 && (m_bits[c >> 6] >> (c & 63) & 1) != 0; }
+
+private:
+    quint64 m_bits[2] = {0, 0};
+};
 
 // The text between the first ':' and the first ';', without its number.
 QString bodyOf(const QString& line)
@@ -493,12 +511,13 @@ void ScriptSortEngine::deleteEmptyLines()
         const bool hasComment = semicolon >= 0;
         if (hasComment)
             c = c.left(semicolon);
-        const bool hash = hasChar(c, u'#');
-        const bool control = hash || hasChar(c, u'$') || hasChar(c, u'*') || hasChar(c, u'~');
-        const bool wait = hasChar(c, u'%');
+        const Marks marks(c);
+        const bool hash = marks.has(u'#');
+        const bool control = hash || marks.has(u'$') || marks.has(u'*') || marks.has(u'~');
+        const bool wait = marks.has(u'%');
         // A wait inside a control line is dropped, but only where a comment
         // marks its end; a wait line of its own keeps it.
-        if (control && hasComment && wait && ((hash && hasChar(c, u',')) || !hash)) {
+        if (control && hasComment && wait && ((hash && marks.has(u',')) || !hash)) {
             const qsizetype from = findChar(line, u'%');
             const qsizetype to = findChar(line, u';');
             if (from >= 0 && to > from) {
@@ -998,14 +1017,17 @@ void ScriptSortEngine::compressPages()
         QStringView text = line;
         if (const qsizetype semicolon = findChar(text, u';'); semicolon >= 0)
             text = text.left(semicolon);
-        const bool hash = hasChar(text, u'#');
-        const bool comma = hasChar(text, u',');
-        if ((hasChar(text, u'>') || hasChar(text, u'<')) && hash && comma)
+        const Marks marks(text);
+        const bool hash = marks.has(u'#');
+        const bool comma = marks.has(u',');
+        if ((marks.has(u'>') || marks.has(u'<')) && hash && comma)
             beatHasPage = true;
         if (comma && hash)
             beatLine = i;
         for (const char16_t arrow : {u'>', u'<'}) {
-            if (const qsizetype at = findChar(text, arrow); at >= 0 && !comma) {
+            if (comma || !marks.has(arrow))
+                continue;
+            if (const qsizetype at = findChar(text, arrow); at >= 0) {
                 const QStringView after = text.mid(at + 1).trimmed();
                 count = after.isEmpty() ? QStringLiteral("1") : after.toString();
                 (arrow == u'>' ? nextLine : prevLine) = i;
@@ -1273,12 +1295,13 @@ void ScriptSortEngine::fillBarsAndCheckBeatLines()
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QStringView s = bodyView(m_lines.at(i));
-        if (hasChar(s, u'#') && hasChar(s, u','))
+        const Marks marks(s);
+        if (marks.has(u'#') && marks.has(u','))
             seen = true;
-        if (hasChar(s, u'$'))
+        if (marks.has(u'$'))
             seen = true;
-        const bool beatLine = hasChar(s, u'#') && !hasChar(s, u'%');
-        if (hasChar(s, u'*')) {
+        const bool beatLine = marks.has(u'#') && !marks.has(u'%');
+        if (marks.has(u'*')) {
             previousMark = currentMark;
             currentMark = trimmedWithoutTabs(s);
             if (seen) {
