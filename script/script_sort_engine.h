@@ -110,6 +110,7 @@ private:
     // line to line.
     mutable QString m_classCode;
     QString m_summaryCode;
+    QString m_splitCode;
     QString m_chordChannel;
 
     // The chord summary of the current run of chord notes.
