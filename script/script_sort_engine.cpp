@@ -276,7 +276,7 @@ const QString& noteName(int note)
     return names[std::size_t(note & 0x7F)];
 }
 
-// SpaceHexPairs(hex) appended in one piece; spacedSize is its length.
+// SpaceHexPairs(hex) appended with one resize; spacedSize is its length.
 void appendHexPairs(QString& text, QStringView hex, qsizetype spacedSize)
 {
     const qsizetype at = text.size();
