@@ -71,8 +71,67 @@ bool IsIntegerText(const QString& Text)
     return ok;
 }
 
+namespace {
+
+// Printable ASCII and tabs: trimming such a line takes blanks and tabs only.
+bool isPlainLine(QStringView line)
+{
+    return std::all_of(line.begin(), line.end(), [](QChar c) {
+        return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
+    });
+}
+
+// ValidateScriptLine for a plain line, in one pass and one allocation: the
+// validator runs on every line of a script several times during its sort.
+QString validatePlainLine(QStringView line, bool& Invalid)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    const auto first = std::find_if(line.begin(), line.end(),
+                                    [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+    Invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
+    QString code(line.size() - colon - 1, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(code.data());
+    qsizetype length = 0;
+    bool control = false;
+    bool hex = true;
+    for (qsizetype i = colon + 1; i < line.size(); ++i) {
+        const char16_t c = line.at(i).unicode();
+        if (c == u';')
+            break;
+        switch (c) {
+        case u' ': case u'\t':
+            continue;
+        case u'-': case u'*': case u'$': case u'#': case u'&': case u'~': case u'%':
+            control = true;
+            break;
+        default:
+            break;
+        }
+        out[length++] = c;
+        hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
+    }
+    code.truncate(length);
+    hex = hex && length % 2 == 0;
+    if (!(control || hex))
+        Invalid = true;
+    return code;
+}
+
+} // namespace
+
 QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert)
 {
+    const auto alertFor = [](const QString& shown) {
+        return foundation::UserMessage::alert(
+            shown
+            + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
+    };
+    if (isPlainLine(Line)) {
+        QString code = validatePlainLine(Line, Invalid);
+        if (Invalid && alert)
+            *alert = alertFor(Line.trimmed().remove(QLatin1Char('\t')));
+        return code;
+    }
     Invalid = false;
     QString s = Line.trimmed().remove(QLatin1Char('\t'));
     const QString shown = s;
@@ -85,20 +144,32 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserM
     s = s.mid(colon + 1, semicolon < 0 ? -1 : semicolon - colon - 1);
     if ((hasControlCharacter(s) || IsHexText(s)) && !Invalid)
         return s;
-    if (alert) {
-        *alert = foundation::UserMessage::alert(
-            shown
-            + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
-    }
+    if (alert)
+        *alert = alertFor(shown);
     Invalid = true;
     return s;
 }
 
 QString FormatScriptLine(const QString& Line)
 {
-    QString text = Line;
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    text.remove(QLatin1Char('\t'));
+    return FormatScriptLine(QStringView(), Line);
+}
+
+QString FormatScriptLine(QStringView Prefix, QStringView Line)
+{
+    // A line that is formatted already needs no cleaned copy.
+    QString cleaned;
+    QStringView text = Line;
+    const bool clean = std::adjacent_find(Line.begin(), Line.end(), [](QChar a, QChar b) {
+                           return a == QLatin1Char('\t') || (a == QLatin1Char(' ') && b == QLatin1Char(' '));
+                       }) == Line.end()
+        && !Line.endsWith(QLatin1Char('\t'));
+    if (!clean) {
+        cleaned = Line.toString();
+        cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
+        cleaned.remove(QLatin1Char('\t'));
+        text = cleaned;
+    }
 
     // The parts are views into text, put together once at the end: the sort
     // formats every line of a script several times.
@@ -116,25 +187,35 @@ QString FormatScriptLine(const QString& Line)
     const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
     if (semicolon >= 0) {
         body = rest.left(semicolon).trimmed();
-        commentText = rest.mid(semicolon).trimmed().toString();
-        commentText.remove(QLatin1Char(';'));
-        comment = QStringView(commentText).trimmed();
+        const QStringView after = rest.mid(semicolon + 1);
+        if (after.contains(QLatin1Char(';'))) {
+            commentText = rest.mid(semicolon).trimmed().toString();
+            commentText.remove(QLatin1Char(';'));
+            comment = QStringView(commentText).trimmed();
+        } else {
+            comment = after.trimmed();
+        }
     } else {
         body = rest.trimmed();
     }
 
     const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
     const int tabs = alignmentTabs(length);
-    QString out;
-    out.reserve(number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0));
-    out += number;
-    out += QLatin1Char(' ');
-    out += body;
-    for (int t = 0; t < tabs; ++t)
-        out += QLatin1Char('\t');
+    QString out(Prefix.size() + number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0),
+                Qt::Uninitialized);
+    char16_t* at = reinterpret_cast<char16_t*>(out.data());
+    const auto put = [&at](QStringView part) {
+        std::copy(part.utf16(), part.utf16() + part.size(), at);
+        at += part.size();
+    };
+    put(Prefix);
+    put(number);
+    *at++ = u' ';
+    put(body);
+    at = std::fill_n(at, tabs, u'\t');
     if (semicolon >= 0) {
-        out += QLatin1Char(';');
-        out += comment;
+        *at++ = u';';
+        put(comment);
     }
     return out;
 }

@@ -29,6 +29,8 @@ bool IsIntegerText(const QString& Text);
 // Normalises a line before it enters the table: number, body, alignment tabs
 // and a comment beginning with exactly one ";".
 QString FormatScriptLine(const QString& Line);
+// The same after Prefix (a line number the caller adds), written in one allocation.
+QString FormatScriptLine(QStringView Prefix, QStringView Line);
 
 // Numbers every line but "-0000:" lines by its index, five digits.
 void RenumberScript(ScriptTable& table, ScriptView& view);

@@ -12,6 +12,8 @@
 #include "midi/midi_text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <numeric>
 
 namespace brenkolt::script {
 
@@ -25,6 +27,38 @@ constexpr int kOffSummaryLimit = 255;
 
 using foundation::cutBefore;
 using foundation::afterFirst;
+
+// QStringView's own search for one character goes the general way; this is
+// the vectorised search QString::indexOf(QChar) uses.
+qsizetype findChar(QStringView text, char16_t c)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    const char16_t* at = QtPrivate::qustrchr(text, c);
+    return at == end ? -1 : at - begin;
+}
+
+bool hasChar(QStringView text, char16_t c)
+{
+    return findChar(text, c) >= 0;
+}
+
+// Which ASCII characters a text holds, read in one pass: the walks ask the
+// same line about several marks.
+class Marks {
+public:
+    explicit Marks(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (const char16_t u = c.unicode(); u < 0x80)
+                m_bits[u >> 6] |= quint64(1) << (u & 63);
+        }
+    }
+    bool has(char16_t c) const { return c < 0x80 && (m_bits[c >> 6] >> (c & 63) & 1) != 0; }
+
+private:
+    quint64 m_bits[2] = {0, 0};
+};
 
 // The text between the first ':' and the first ';', without its number.
 QString bodyOf(const QString& line)
@@ -60,33 +94,100 @@ bool isChordStack(const QString& hex, const QString& channel)
         && hex.at(1) == channel.at(0);
 }
 
-bool isStopCharacterFree(QStringView text)
+// The order of QString::compare ignoring case. Plain ASCII, which keyed
+// script lines nearly always are, is folded in place; the first differing
+// character outside ASCII hands the whole comparison to Qt, as such a
+// character may fold onto an ASCII one.
+bool lessIgnoringCase(QStringView a, QStringView b)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        switch (c.unicode()) {
-        case u'~': case u'*': case u'#': case u'%': case u'$': case u'-': case u'&':
-            return true;
-        default:
-            return false;
-        }
-    });
+    const qsizetype common = std::min(a.size(), b.size());
+    const char16_t* left = a.utf16();
+    const char16_t* right = b.utf16();
+    // Keyed lines share long beginnings; equal runs are passed four
+    // characters at a time, as equal characters fold alike.
+    qsizetype i = 0;
+    for (; i + 4 <= common; i += 4) {
+        quint64 l = 0;
+        quint64 r = 0;
+        std::memcpy(&l, left + i, sizeof l);
+        std::memcpy(&r, right + i, sizeof r);
+        if (l != r)
+            break;
+    }
+    for (; i < common; ++i) {
+        char16_t l = left[i];
+        char16_t r = right[i];
+        if (l == r)
+            continue;
+        if (l >= 0x80 || r >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        if (l >= u'A' && l <= u'Z')
+            l = char16_t(l + (u'a' - u'A'));
+        if (r >= u'A' && r <= u'Z')
+            r = char16_t(r + (u'a' - u'A'));
+        if (l != r)
+            return l < r;
+    }
+    return a.size() < b.size();
 }
 
 // The case-insensitive order the sort keys rely on; equal lines keep their order.
 void sortStable(QStringList& lines)
 {
-    SortLines(lines);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return lessIgnoringCase(a, b); });
 }
 
 // The class a key message gives a line: "3" chord key pressed, "8" released,
 // "4" and "9" the same on any channel (or a style section switched on or
 // off), empty for anything else. One validation serves all four tests, which
 // read the code as IsKeyDownLine and IsKeyUpLine do.
-QString keyClassOf(const QString& line, const QString& channel, bool& invalid, QString& code)
+// ValidateScriptLine for a plain line (printable ASCII and tabs) into the
+// caller's buffer, upper-cased when asked; false for any other line, which
+// goes through the validator itself.
+bool validatePlainInto(QStringView line, bool& invalid, QString& code, bool upper)
 {
-    code = ValidateScriptLine(line, invalid).toUpper();
+    const bool plain = std::all_of(line.begin(), line.end(), [](QChar c) {
+        return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
+    });
+    if (!plain)
+        return false;
+    const qsizetype colon = findChar(line, u':');
+    const auto first = std::find_if(line.begin(), line.end(),
+                                    [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+    invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
+    code.resize(0);
+    bool control = false;
+    bool hex = true;
+    for (qsizetype i = colon + 1; i < line.size(); ++i) {
+        char16_t c = line.at(i).unicode();
+        if (c == u';')
+            break;
+        switch (c) {
+        case u' ': case u'\t':
+            continue;
+        case u'-': case u'*': case u'$': case u'#': case u'&': case u'~': case u'%':
+            control = true;
+            break;
+        default:
+            break;
+        }
+        hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
+        if (upper && c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        code += QChar(c);
+    }
+    if (!(control || (hex && code.size() % 2 == 0)))
+        invalid = true;
+    return true;
+}
+
+const char* keyClassOf(QStringView line, const QString& channel, bool& invalid, QString& code)
+{
+    if (!validatePlainInto(line, invalid, code, true))
+        code = ValidateScriptLine(line.toString(), invalid).toUpper();
     if (invalid)
-        return {};
+        return "";
     const auto kind = [&code](bool matches) -> int {
         if (code.size() < 6 || !matches)
             return 0;
@@ -97,7 +198,7 @@ QString keyClassOf(const QString& line, const QString& channel, bool& invalid, Q
     };
     const int chord = kind(!channel.isEmpty() && code.size() > 1 && code.at(1) == channel.at(0));
     if (chord != 0)
-        return chord == 1 ? QStringLiteral("3") : QStringLiteral("8");
+        return chord == 1 ? "3" : "8";
     int any = 0;
     if (code.startsWith(QLatin1String("F0437E00"))) {
         const QStringView state = QStringView(code).mid(10, 2);
@@ -106,42 +207,124 @@ QString keyClassOf(const QString& line, const QString& channel, bool& invalid, Q
         any = kind(true);
     }
     if (any != 0)
-        return any == 1 ? QStringLiteral("4") : QStringLiteral("9");
-    return {};
+        return any == 1 ? "4" : "9";
+    return "";
 }
 
 // The pass tag of a body: up to three characters from its first '-'.
 QString passTag(const QString& body)
 {
-    const qsizetype dash = body.indexOf(QLatin1Char('-'));
+    const qsizetype dash = findChar(body, u'-');
     return dash < 0 ? QString() : body.mid(dash, 3).trimmed();
 }
 
 // Whether the upper-cased text holds "BEEP". Plain ASCII is compared in
 // place; other text is upper-cased first, as a mapping may change its length.
-bool mentionsBeep(const QString& text)
+bool mentionsBeep(QStringView text)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.contains(QLatin1String("BEEP"), Qt::CaseInsensitive);
-    return text.toUpper().contains(QStringLiteral("BEEP"));
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
+    bool ascii = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        ascii = ascii && c < 0x80;
+        if (upper(c) == u'B' && i + 4 <= text.size() && upper(text.at(i + 1).unicode()) == u'E'
+            && upper(text.at(i + 2).unicode()) == u'E' && upper(text.at(i + 3).unicode()) == u'P')
+            return true;
+    }
+    return !ascii && text.toString().toUpper().contains(QStringLiteral("BEEP"));
 }
 
 // passTag(bodyOf(line)) without copying the line.
 QStringView passTagView(QStringView line)
 {
-    if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon >= 0)
+    if (const qsizetype colon = findChar(line, u':'); colon >= 0)
         line = line.mid(colon + 1);
-    if (const qsizetype semicolon = line.indexOf(QLatin1Char(';')); semicolon >= 0)
+    if (const qsizetype semicolon = findChar(line, u';'); semicolon >= 0)
         line = line.left(semicolon);
-    const qsizetype dash = line.indexOf(QLatin1Char('-'));
+    const qsizetype dash = findChar(line, u'-');
     return dash < 0 ? QStringView() : line.mid(dash, 3).trimmed();
+}
+
+// bodyOf(line) as a view; its tabs are still in it.
+QStringView bodyView(QStringView line)
+{
+    if (const qsizetype colon = findChar(line, u':'); colon >= 0)
+        line = line.mid(colon + 1);
+    if (const qsizetype semicolon = findChar(line, u';'); semicolon >= 0)
+        line = line.left(semicolon);
+    return line;
+}
+
+// The text without its tabs, trimmed; a copy is cut only for tabs inside it.
+QString trimmedWithoutTabs(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (!hasChar(trimmed, u'\t'))
+        return trimmed.toString();
+    return text.toString().remove(QLatin1Char('\t')).trimmed();
+}
+
+// midi::NoteName of the 128 notes, named once: a summary names every note.
+const QString& noteName(int note)
+{
+    static const std::array<QString, 128> names = [] {
+        std::array<QString, 128> all;
+        for (int n = 0; n < 128; ++n)
+            all[std::size_t(n)] = midi::NoteName(quint8(n));
+        return all;
+    }();
+    return names[std::size_t(note & 0x7F)];
+}
+
+// SpaceHexPairs(hex) appended with one resize; spacedSize is its length.
+void appendHexPairs(QString& text, QStringView hex, qsizetype spacedSize)
+{
+    const qsizetype at = text.size();
+    text.resize(at + spacedSize);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    for (qsizetype k = 0; k < hex.size(); k += 2) {
+        *out++ = hex.at(k).unicode();
+        if (k + 1 < hex.size())
+            *out++ = hex.at(k + 1).unicode();
+        *out++ = u' ';
+    }
+}
+
+// Where a short mark first stands in a line: Qt's general search costs more
+// to set up than these lines take to walk.
+qsizetype findMark(QStringView text, QLatin1String mark)
+{
+    const qsizetype last = text.size() - mark.size();
+    const char16_t first = char16_t(mark.at(0).unicode());
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (text.at(i).unicode() != first)
+            continue;
+        qsizetype k = 1;
+        while (k < mark.size() && text.at(i + k) == QLatin1Char(mark.at(k)))
+            ++k;
+        if (k == mark.size())
+            return i;
+    }
+    return -1;
+}
+
+// Whether the line begins with fiveDigitNumber(value), read without a copy.
+bool hasFiveDigitNumber(QStringView line, qint64 value)
+{
+    if (value < 0 || line.size() < 5)
+        return false;
+    for (qsizetype k = 4; k >= 0; --k, value /= 10) {
+        if (line.at(k) != QLatin1Char(char('0' + value % 10)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 QString TakePassMarker(QString& Text)
 {
-    if (!Text.contains(QLatin1Char('-')) || !Text.contains(QLatin1Char(':')))
+    if (!hasChar(Text, u'-') || !hasChar(Text, u':'))
         return {};
     QString squeezed;
     squeezed.reserve(Text.size());
@@ -152,7 +335,7 @@ QString TakePassMarker(QString& Text)
         afterColon = c == QLatin1Char(':');
         squeezed += c;
     }
-    const qsizetype colon = squeezed.indexOf(QLatin1Char(':'));
+    const qsizetype colon = findChar(squeezed, u':');
     const qsizetype blank = squeezed.indexOf(QLatin1Char(' '), colon);
     const QString marker = squeezed.mid(colon + 1, blank < 0 ? -1 : blank - colon - 1);
     // Only a word that begins with '-' names a pass; anything else stays in place.
@@ -297,20 +480,22 @@ bool ScriptSortEngine::gatherStackedChords()
     };
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString body = afterFirst(m_lines.at(i).trimmed(), QLatin1Char(':'));
+        QStringView body = QStringView(m_lines.at(i)).trimmed();
+        if (const qsizetype colon = findChar(body, u':'); colon >= 0)
+            body = body.mid(colon + 1);
         if (body.trimmed().isEmpty())
             continue;
-        if (body.contains(QLatin1Char('*'))) {
+        if (hasChar(body, u'*')) {
             flush();
             continue;
         }
-        if (!body.contains(QLatin1Char('-')))
+        if (!hasChar(body, u'-'))
             continue;
-        QString rest = QLatin1Char(':') + body;
+        QString rest = QLatin1Char(':') + body.toString();
         TakePassMarker(rest);
         const QString hex = rest.mid(1).remove(QLatin1Char(' '));
         if (isChordStack(hex, m_chordChannel)) {
-            gathered << body.trimmed();
+            gathered << body.trimmed().toString();
             places << i;
         }
     }
@@ -321,34 +506,36 @@ bool ScriptSortEngine::gatherStackedChords()
 void ScriptSortEngine::deleteEmptyLines()
 {
     step("Delete empty lines", int(m_lines.size()));
-    for (int i = 0; i < m_lines.size();) {
-        progress(i);
-        QString line = m_lines.at(i);
-        QString c = QString(line).remove(QLatin1Char('\t'));
-        const bool hasComment = c.contains(QLatin1Char(';'));
+    // Kept lines go to a new list: deleting in place would move the rest of
+    // the table once per empty line.
+    QStringList kept;
+    kept.reserve(m_lines.size());
+    for (QString& line : m_lines) {
+        progress(int(kept.size()));
+        QStringView c = line;
+        const qsizetype semicolon = findChar(c, u';');
+        const bool hasComment = semicolon >= 0;
         if (hasComment)
-            c = cutBefore(c, QLatin1Char(';')) + QLatin1Char('\t');
-        const bool control = c.contains(QLatin1Char('#')) || c.contains(QLatin1Char('$'))
-            || c.contains(QLatin1Char('*')) || c.contains(QLatin1Char('~'));
-        const bool hash = c.contains(QLatin1Char('#'));
-        const bool wait = c.contains(QLatin1Char('%'));
+            c = c.left(semicolon);
+        const Marks marks(c);
+        const bool hash = marks.has(u'#');
+        const bool control = hash || marks.has(u'$') || marks.has(u'*') || marks.has(u'~');
+        const bool wait = marks.has(u'%');
         // A wait inside a control line is dropped, but only where a comment
         // marks its end; a wait line of its own keeps it.
-        if (control && hasComment && wait && ((hash && c.contains(QLatin1Char(','))) || !hash)) {
-            const qsizetype from = line.indexOf(QLatin1Char('%'));
-            const qsizetype to = line.indexOf(QLatin1Char(';'));
+        if (control && hasComment && wait && ((hash && marks.has(u',')) || !hash)) {
+            const qsizetype from = findChar(line, u'%');
+            const qsizetype to = findChar(line, u';');
             if (from >= 0 && to > from) {
                 line.remove(from, to - from);
                 line = FormatScriptLine(line);
-                m_lines[i] = line;
             }
         }
-        if (line.trimmed().isEmpty()) {
-            m_lines.removeAt(i);
+        if (QStringView(line).trimmed().isEmpty())
             continue;
-        }
-        ++i;
+        kept << std::move(line);
     }
+    m_lines = std::move(kept);
 }
 
 void ScriptSortEngine::renumber()
@@ -356,15 +543,25 @@ void ScriptSortEngine::renumber()
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0 || line.contains(QStringLiteral("-0000:")))
+        const qsizetype colon = findChar(line, u':');
+        if (colon < 0)
             continue;
         const QStringView rest = QStringView(line).mid(colon + 1).trimmed();
-        QString numbered;
-        numbered.reserve(7 + rest.size());
-        numbered += fiveDigitNumber(i);
-        numbered += QLatin1String(": ");
-        numbered += rest;
+        // Most lines already carry their number; they are left as they are,
+        // which is also what becomes of a "-0000:" line.
+        if (colon == 5 && line.size() == 7 + rest.size() && line.at(6) == QLatin1Char(' ')
+            && hasFiveDigitNumber(line, i))
+            continue;
+        if (findMark(line, QLatin1String("-0000:")) >= 0)
+            continue;
+        QString numbered(7 + rest.size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(numbered.data());
+        qint64 value = i;
+        for (int k = 4; k >= 0; --k, value /= 10)
+            out[k] = char16_t(u'0' + value % 10);
+        out[5] = u':';
+        out[6] = u' ';
+        std::copy_n(rest.utf16(), rest.size(), out + 7);
         m_lines[i] = std::move(numbered);
     }
 }
@@ -378,35 +575,69 @@ bool ScriptSortEngine::splitChordLines()
     QStringList out;
     out.reserve(m_lines.size());
     const auto provisional = [&out] { return fiveDigitNumber(out.size()) + QLatin1Char(':'); };
+    // The new line's number and colon, written in place for every line.
+    std::array<char16_t, 6> numbered{u'0', u'0', u'0', u'0', u'0', u':'};
+    const auto numberedView = [&out, &numbered] {
+        qint64 value = out.size();
+        for (int k = 4; k >= 0; --k, value /= 10)
+            numbered[std::size_t(k)] = char16_t(u'0' + value % 10);
+        return QStringView(numbered.data(), 6);
+    };
+    // The text a line is formatted from, reused from line to line.
+    QString formatted;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        QString l = QString(m_lines.at(i)).remove(QLatin1Char('\t'));
-        QString comment;
+        QString l = m_lines.at(i);
+        l.remove(QLatin1Char('\t'));
+        QStringView text = l;
+        QStringView comment;
         QString beep;
-        if (l.contains(QLatin1Char(';'))) {
-            comment = afterFirst(l, QLatin1Char(';'));
+        if (const qsizetype semicolon = findChar(text, u';'); semicolon >= 0) {
+            comment = text.mid(semicolon + 1);
             if (mentionsBeep(comment))
                 beep = QStringLiteral(" Beep");
-            l = cutBefore(l, QLatin1Char(';'));
+            text = text.left(semicolon);
         }
-        QString number = QStringLiteral("00000");
-        QString body = l;
-        if (l.contains(QLatin1Char(':'))) {
-            number = cutBefore(l, QLatin1Char(':'));
-            body = afterFirst(l, QLatin1Char(':'));
+        QStringView number = u"00000";
+        QStringView body = text;
+        if (const qsizetype colon = findChar(text, u':'); colon >= 0) {
+            number = text.left(colon);
+            body = text.mid(colon + 1);
         }
-        if (std::any_of(body.begin(), body.end(), [](QChar c) { return QStringLiteral("*#~$%").contains(c); })) {
-            out << provisional() + FormatScriptLine(body + QLatin1Char(';') + comment);
+        if (std::any_of(body.begin(), body.end(), [](QChar c) {
+                switch (c.unicode()) {
+                case u'*': case u'#': case u'~': case u'$': case u'%':
+                    return true;
+                default:
+                    return false;
+                }
+            })) {
+            formatted.resize(0);
+            formatted += body;
+            formatted += QLatin1Char(';');
+            formatted += comment;
+            out << FormatScriptLine(numberedView(), formatted);
             continue;
         }
-        QString whole = l;
+        // Only a pass marker needs a copy of the line to be taken off.
+        QString whole;
+        QStringView wholeView = text;
         QString marker;
-        if (whole.contains(QLatin1Char('-')))
+        if (hasChar(text, u'-')) {
+            whole = text.toString();
             marker = TakePassMarker(whole);
-        whole.remove(QLatin1Char(' '));
+            wholeView = whole;
+        }
         bool invalid = false;
-        QString v = m_editor.ValidateScriptLine(whole, invalid);
+        // Blanks do not change what the validator reads; a line it refuses
+        // is read again without them, as the message shows it so.
+        QString& v = m_splitCode;
+        if (!validatePlainInto(wholeView, invalid, v, false))
+            v = ValidateScriptLine(wholeView.toString(), invalid);
         if (invalid) {
+            whole = wholeView.toString();
+            whole.remove(QLatin1Char(' '));
+            m_editor.ValidateScriptLine(whole, invalid);
             writeBack();
             m_editor.EndScriptSort();
             return false;
@@ -428,7 +659,7 @@ bool ScriptSortEngine::splitChordLines()
                 m_editor.view().setTableVisible(true);
                 m_editor.EndScriptSort();
                 m_editor.view().showMainWindowMessage(foundation::UserMessage::alert(
-                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number
+                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number.toString()
                     + QStringLiteral(". Please correct the wrong chord channel first.")));
                 return false;
             }
@@ -438,9 +669,14 @@ bool ScriptSortEngine::splitChordLines()
                         + beep;
             continue;
         }
-        if (!v.contains(QLatin1Char(' ')))
-            v = SpaceHexPairs(v);
-        out << provisional() + FormatScriptLine(marker + QLatin1Char(' ') + v + QLatin1Char(';') + comment);
+        // The marker keeps its blank and the pairs follow it: the formatter
+        // would fold the marker's blank and another one into one.
+        formatted.resize(0);
+        formatted += marker.isEmpty() ? QStringView(u" ") : QStringView(marker);
+        appendHexPairs(formatted, v, v.size() + (v.size() + 1) / 2);
+        formatted += QLatin1Char(';');
+        formatted += comment;
+        out << FormatScriptLine(numberedView(), formatted);
     }
     m_lines = out;
     return true;
@@ -457,157 +693,273 @@ bool ScriptSortEngine::orderingPass()
     return true;
 }
 
+ScriptSortEngine::LineKind ScriptSortEngine::classify(const QString& line) const
+{
+    LineKind kind;
+    kind.source = line;
+    QStringView l = QStringView(line).trimmed();
+    if (const qsizetype semicolon = findChar(l, u';'); semicolon >= 0)
+        l = l.left(semicolon);
+    l = l.trimmed();
+    for (qsizetype k = 0; k < l.size(); ++k) {
+        if (!isHexOrX(l.at(k))) {
+            if (k > 0)
+                l = l.mid(k + 1);
+            break;
+        }
+    }
+    l = l.trimmed();
+
+    // One look at the line for every mark the kinds depend on.
+    bool tilde = false, wait = false, hash = false, jump = false, amp = false, dash = false, star = false,
+         page = false;
+    for (const QChar c : l) {
+        switch (c.unicode()) {
+        case u'~': tilde = true; break;
+        case u'%': wait = true; break;
+        case u'#': hash = true; break;
+        case u'$': jump = true; break;
+        case u'&': amp = true; break;
+        case u'-': dash = true; break;
+        case u'*': star = true; break;
+        case u'>': case u'<': page = true; break;
+        default: break;
+        }
+    }
+
+    const char* cls = "";
+    QString& code = m_classCode;
+    const auto keyClass = [&](const QString& tested, const char* invalidClass) {
+        bool bad = false;
+        const char* found = keyClassOf(tested, m_chordChannel, bad, code);
+        return bad ? invalidClass : found;
+    };
+    if (!(tilde || star || hash || wait || jump || dash || amp)) {
+        cls = keyClass(line, "5");
+    } else {
+        if (tilde)
+            cls = "0";
+        if (wait)
+            cls = hash ? "7" : "99";
+        if (jump || amp)
+            cls = "21";
+        if (dash) {
+            QString rest = line;
+            TakePassMarker(rest);
+            cls = keyClass(rest, "1");
+        }
+    }
+    if (star)
+        cls = "1";
+    if ((hash || page) && !wait && !jump)
+        cls = "6";
+    if (*cls == 0)
+        cls = "5";
+    kind.cls = cls;
+    kind.tilde = tilde;
+    if (star) {
+        kind.star = true;
+        kind.starTime = timeKey(l.mid(findChar(l, u'*') + 1).toString());
+    }
+    // A chord note passed its validation while being classed.
+    if (qstrcmp(cls, "3") == 0 || qstrcmp(cls, "8") == 0) {
+        bool ok = false;
+        const int note = QStringView(code).mid(2, 2).toInt(&ok, 16);
+        kind.note = ok ? note : 0;
+    }
+    return kind;
+}
+
 bool ScriptSortEngine::keyLines()
 {
     step("Sort list", int(m_lines.size()));
+    m_keyed.clear();
     QString t = QStringLiteral("00000");
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
         const QString& line = m_lines.at(i);
-        QStringView l = QStringView(line).trimmed();
-        if (const qsizetype semicolon = l.indexOf(QLatin1Char(';')); semicolon >= 0)
-            l = l.left(semicolon);
-        l = l.trimmed();
-        for (qsizetype k = 0; k < l.size(); ++k) {
-            if (!isHexOrX(l.at(k))) {
-                if (k > 0)
-                    l = l.mid(k + 1);
-                break;
-            }
+        // A line that came through the last pass unchanged keeps its kind.
+        int kindIndex = i < int(m_keptKinds.size()) ? m_keptKinds[std::size_t(i)] : -1;
+        if (kindIndex < 0 || m_kinds[std::size_t(kindIndex)].source != line) {
+            m_kinds.push_back(classify(line));
+            kindIndex = int(m_kinds.size()) - 1;
         }
-        l = l.trimmed();
-
-        QString cls;
-        QString code;
-        const auto keyClass = [&](const QString& tested, const char* invalidClass) -> QString {
-            bool bad = false;
-            const QString found = keyClassOf(tested, m_chordChannel, bad, code);
-            return bad ? QString::fromLatin1(invalidClass) : found;
-        };
-        if (isStopCharacterFree(l)) {
-            cls = keyClass(line, "5");
-        } else {
-            if (l.contains(QLatin1Char('~')))
-                cls = QStringLiteral("0");
-            if (l.contains(QLatin1Char('%')))
-                cls = l.contains(QLatin1Char('#')) ? QStringLiteral("7") : QStringLiteral("99");
-            if (l.contains(QLatin1Char('$')) || l.contains(QLatin1Char('&')))
-                cls = QStringLiteral("21");
-            if (l.contains(QLatin1Char('-'))) {
-                QString rest = line;
-                TakePassMarker(rest);
-                cls = keyClass(rest, "1");
-            }
-        }
-        if (l.contains(QLatin1Char('*')))
-            cls = QStringLiteral("1");
-        if ((l.contains(QLatin1Char('#')) || l.contains(QLatin1Char('>')) || l.contains(QLatin1Char('<')))
-            && !l.contains(QLatin1Char('%')) && !l.contains(QLatin1Char('$')))
-            cls = QStringLiteral("6");
-        if (cls.isEmpty())
-            cls = QStringLiteral("5");
-
-        if (l.contains(QLatin1Char('~')))
+        const LineKind& kind = m_kinds[std::size_t(kindIndex)];
+        if (kind.tilde)
             t = QStringLiteral("0000");
-        if (l.contains(QLatin1Char('*')))
-            t = timeKey(l.mid(l.indexOf(QLatin1Char('*')) + 1).toString());
+        if (kind.star)
+            t = kind.starTime;
 
-        QString n = QStringLiteral("0000");
-        // A chord note passed its validation while being classed.
-        if (cls == QLatin1String("3") || cls == QLatin1String("8")) {
-            bool ok = false;
-            const int note = code.mid(2, 2).toInt(&ok, 16);
-            n = (QStringLiteral("0000") + QString::number(ok ? note : 0)).right(4);
-        }
-        QString keyed;
-        keyed.reserve(11 + line.size());
-        keyed += t;
-        keyed += cls;
-        keyed += n;
-        keyed.truncate(9);
-        keyed += QLatin1String(",@");
-        keyed += line;
-        m_lines[i] = std::move(keyed);
+        // The key: time, kind and note, cut to nine characters.
+        std::array<char16_t, 16> key{};
+        std::size_t keySize = 0;
+        for (const QChar c : std::as_const(t))
+            key[keySize++] = c.unicode();
+        for (const char* c = kind.cls; *c != 0; ++c)
+            key[keySize++] = char16_t(*c);
+        for (int divisor = 1000; divisor > 0; divisor /= 10)
+            key[keySize++] = char16_t(u'0' + (kind.note >= 0 ? kind.note / divisor % 10 : 0));
+        QString keyed(9 + 2 + line.size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(keyed.data());
+        out = std::copy_n(key.data(), 9, out);
+        *out++ = u',';
+        *out++ = u'@';
+        std::copy_n(line.utf16(), line.size(), out);
+        KeyedLine keyedLine{std::move(keyed), kindIndex};
+        briefOrder(keyedLine, QStringView(key.data(), 9), line);
+        m_keyed.push_back(std::move(keyedLine));
     }
-    sortStable(m_lines);
+    m_keptKinds.clear();
+    m_order.resize(m_keyed.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    sortKeyed();
     return true;
+}
+
+// After the split every line begins with its own five-digit number, so two
+// keyed lines nearly always differ in their key or in that number: both fit
+// in two integers, compared without reading the lines.
+void ScriptSortEngine::briefOrder(KeyedLine& keyed, QStringView key, QStringView line)
+{
+    quint64 folded = 0;
+    for (const QChar c : key) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return;
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        folded = folded << 7 | u;
+    }
+    if (line.size() < 6 || line.at(5) != QLatin1Char(':'))
+        return;
+    int number = 0;
+    for (qsizetype k = 0; k < 5; ++k) {
+        const char16_t u = line.at(k).unicode();
+        if (u < u'0' || u > u'9')
+            return;
+        number = number * 10 + (u - u'0');
+    }
+    keyed.foldedKey = folded;
+    keyed.number = number;
+}
+
+// The keyed lines stay where keying put them; the sort orders their places,
+// in small entries, so that it moves little memory.
+void ScriptSortEngine::sortKeyed()
+{
+    struct Entry {
+        quint64 foldedKey;
+        int number;
+        int index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_order.size());
+    for (const int index : m_order) {
+        const KeyedLine& keyed = m_keyed[std::size_t(index)];
+        entries.push_back(Entry{keyed.foldedKey, keyed.number, index});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+        if (a.number >= 0 && b.number >= 0) {
+            if (a.foldedKey != b.foldedKey)
+                return a.foldedKey < b.foldedKey;
+            if (a.number != b.number)
+                return a.number < b.number;
+        }
+        return lessIgnoringCase(m_keyed[std::size_t(a.index)].text, m_keyed[std::size_t(b.index)].text);
+    });
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        m_order[k] = entries[k].index;
 }
 
 void ScriptSortEngine::raiseJumpPassLines()
 {
-    step("Sort list", int(m_lines.size()));
-    const int count = int(m_lines.size());
-    QStringList jumps;
+    step("Sort list", int(m_keyed.size()));
+    const int count = int(m_keyed.size());
+    QList<QStringView> jumps;
+    bool raised = false;
     for (int i = 0; i < count; ++i) {
         progress(i);
-        const QString& line = m_lines.at(i);
-        if (line.left(27).contains(QLatin1Char('*'))) {
+        const QString& line = m_keyed[std::size_t(m_order[std::size_t(i)])].text;
+        if (hasChar(QStringView(line).left(27), u'*')) {
             jumps.clear();
             for (int j = i + 1; j < count; ++j) {
                 if (j == count - 1 && j != i + 1)
                     break;
-                const QString& walked = m_lines.at(j);
-                const QString head = walked.left(25);
-                if (head.contains(QLatin1Char('$'))) {
-                    const QString after = afterFirst(walked, QLatin1Char('$')).left(10).trimmed();
-                    if (after.contains(QLatin1Char(',')))
-                        jumps << QLatin1Char('-') + cutBefore(after, QLatin1Char(',')).trimmed();
+                const QStringView walked = m_keyed[std::size_t(m_order[std::size_t(j)])].text;
+                const QStringView head = walked.left(25);
+                if (hasChar(head, u'$')) {
+                    const QStringView after = walked.mid(findChar(walked, u'$') + 1).left(10).trimmed();
+                    if (const qsizetype comma = findChar(after, u','); comma >= 0)
+                        jumps << after.left(comma).trimmed();
                 }
-                if (head.contains(QLatin1Char('*')))
+                if (hasChar(head, u'*'))
                     break;
             }
             continue;
         }
         if (jumps.isEmpty())
             continue;
-        QString p = afterFirst(line, QLatin1Char(':'));
+        QStringView p = line;
+        if (const qsizetype colon = findChar(p, u':'); colon >= 0)
+            p = p.mid(colon + 1);
         p.chop(1);
         p = p.trimmed().left(12).trimmed();
-        if (!p.contains(QLatin1Char('-')))
+        if (!hasChar(p, u'-'))
             continue;
         p = p.left(3).trimmed();
-        if (!jumps.contains(p))
+        // The pass tag "-N" against the jump numbers "N" read above.
+        if (!p.startsWith(QLatin1Char('-'))
+            || std::none_of(jumps.begin(), jumps.end(), [tag = p.mid(1)](QStringView j) { return j == tag; }))
             continue;
         const QString key = line.left(9);
-        m_lines[i] = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        KeyedLine& keyed = m_keyed[std::size_t(m_order[std::size_t(i)])];
+        keyed.text = key.left(4) + QStringLiteral("20") + key.mid(4, 1) + key.right(2) + line.mid(9);
+        keyed.number = -1;
+        raised = true;
     }
-    sortStable(m_lines);
+    // The keyed lines came sorted; only a raised key can move a line.
+    if (raised)
+        sortKeyed();
 }
 
 void ScriptSortEngine::dedupe()
 {
-    step("Delete duplicate entries", int(m_lines.size()));
+    step("Delete duplicate entries", int(m_keyed.size()));
     // Kept lines go to a new list: deleting in place would move the whole
     // table once per duplicate.
     QStringList kept;
-    kept.reserve(m_lines.size());
+    kept.reserve(qsizetype(m_keyed.size()));
+    m_keptKinds.clear();
+    m_keptKinds.reserve(m_keyed.size());
     // The compared text is a view into the line unless tabs had to be taken
-    // out of it; m_lines does not change during the walk.
+    // out of it; the keyed lines do not change during the walk.
     QString previousOwned;
     QStringView previous;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        progress(i);
-        QStringView line = m_lines.at(i);
-        const qsizetype key = line.indexOf(QLatin1String(",@"));
+    int index = 0;
+    for (const int place : m_order) {
+        const KeyedLine& keyedLine = m_keyed[std::size_t(place)];
+        progress(index++);
+        QStringView line = keyedLine.text;
+        const qsizetype key = findMark(line, QLatin1String(",@"));
         if (key >= 0)
             line = line.mid(key + 2).trimmed();
         QStringView d = line;
-        if (const qsizetype colon = d.indexOf(QLatin1Char(':')); colon >= 0)
+        if (const qsizetype colon = findChar(d, u':'); colon >= 0)
             d = d.mid(colon + 1);
-        if (const qsizetype semicolon = d.indexOf(QLatin1Char(';')); semicolon >= 0)
+        if (const qsizetype semicolon = findChar(d, u';'); semicolon >= 0)
             d = d.left(semicolon);
         bool wait = false;
-        if (d.contains(QLatin1Char('%')) && !d.contains(QLatin1Char('#'))) {
-            d = d.left(d.indexOf(QLatin1Char('%')));
+        if (const qsizetype percent = findChar(d, u'%'); percent >= 0 && !hasChar(d, u'#')) {
+            d = d.left(percent);
             wait = true;
         }
+        // Tabs at either end go with the trimming; only tabs inside the
+        // text need a copy without them.
         QString currentOwned;
-        QStringView current;
-        if (d.contains(QLatin1Char('\t'))) {
+        QStringView current = d.trimmed();
+        if (hasChar(current, u'\t')) {
             currentOwned = d.toString().remove(QLatin1Char('\t')).trimmed();
             current = currentOwned;
-        } else {
-            current = d.trimmed();
         }
         const bool repeated = current == previous;
         previousOwned = std::move(currentOwned);
@@ -615,11 +967,20 @@ void ScriptSortEngine::dedupe()
         if (repeated && !wait)
             continue;
         // Of two waits in a row the later one stays.
-        if (repeated && !kept.isEmpty())
+        if (repeated && !kept.isEmpty()) {
             kept.removeLast();
-        kept << (key >= 0 ? line.toString() : m_lines.at(i));
+            m_keptKinds.pop_back();
+        }
+        // The line as it was keyed is shared rather than copied.
+        // After a key of nine characters the line follows as it was keyed.
+        const QString& source = m_kinds[std::size_t(keyedLine.kind)].source;
+        const bool unchanged = key == 9 ? line.size() == source.size() : line == source;
+        kept << (key < 0 ? keyedLine.text : unchanged ? source : line.toString());
+        m_keptKinds.push_back(keyedLine.kind);
     }
     m_lines = kept;
+    m_keyed.clear();
+    m_order.clear();
 }
 
 void ScriptSortEngine::compressPages()
@@ -632,53 +993,77 @@ void ScriptSortEngine::compressPages()
     QString count;
     bool merged = false;
     bool beatHasPage = false;
-    for (int i = 0; i < m_lines.size();) {
+    // The lines walked move to a new list; a merged page line is taken out
+    // there, close to its end, rather than from the middle of the table.
+    // Line numbers count as if the lines were one list.
+    QStringList walked;
+    walked.reserve(m_lines.size());
+    qsizetype next = 0; // the first line of m_lines not walked yet
+    const auto lineAt = [&](int index) -> QString& {
+        return index < walked.size() ? walked[index] : m_lines[next + (index - walked.size())];
+    };
+    const auto removeLine = [&](int index) {
+        if (index < walked.size())
+            walked.removeAt(index);
+        else if (index == walked.size())
+            ++next;
+        else
+            m_lines.removeAt(next + (index - walked.size()));
+    };
+    for (int i = 0; i < walked.size() + (m_lines.size() - next);) {
         progress(i);
-        QString line = m_lines.at(i);
-        if (line.contains(QLatin1Char('$'))) {
-            if (cutBefore(afterFirst(line, QLatin1Char('$')), QLatin1Char(';')).contains(QLatin1Char('$')))
+        if (findMark(lineAt(i), QLatin1String(">0")) >= 0)
+            lineAt(i).replace(QStringLiteral(">0"), QStringLiteral(">1"));
+        // Read in place; the text is not looked at once lines are merged.
+        const QStringView line = lineAt(i);
+        if (const qsizetype dollar = findChar(line, u'$'); dollar >= 0) {
+            QStringView after = line.mid(dollar + 1);
+            if (const qsizetype semicolon = findChar(after, u';'); semicolon >= 0)
+                after = after.left(semicolon);
+            if (hasChar(after, u'$'))
                 ++s.JumpLineCount;
         }
-        if (line.contains(QLatin1Char('*'))) {
+        if (hasChar(line, u'*')) {
             beatLine = nextLine = prevLine = 0;
             count.clear();
             merged = beatHasPage = false;
         }
-        if (line.contains(QStringLiteral(">0"))) {
-            line.replace(QStringLiteral(">0"), QStringLiteral(">1"));
-            m_lines[i] = line;
-        }
-        const QString text = cutBefore(line, QLatin1Char(';'));
-        const bool hash = text.contains(QLatin1Char('#'));
-        const bool comma = text.contains(QLatin1Char(','));
-        if ((text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<'))) && hash && comma)
+        QStringView text = line;
+        if (const qsizetype semicolon = findChar(text, u';'); semicolon >= 0)
+            text = text.left(semicolon);
+        const Marks marks(text);
+        const bool hash = marks.has(u'#');
+        const bool comma = marks.has(u',');
+        if ((marks.has(u'>') || marks.has(u'<')) && hash && comma)
             beatHasPage = true;
         if (comma && hash)
             beatLine = i;
-        for (const QChar arrow : {QLatin1Char('>'), QLatin1Char('<')}) {
-            if (text.contains(arrow) && !comma) {
-                const QString after = afterFirst(text, arrow).trimmed();
-                count = after.isEmpty() ? QStringLiteral("1") : after;
-                (arrow == QLatin1Char('>') ? nextLine : prevLine) = i;
+        for (const char16_t arrow : {u'>', u'<'}) {
+            if (comma || !marks.has(arrow))
+                continue;
+            if (const qsizetype at = findChar(text, arrow); at >= 0) {
+                const QStringView after = text.mid(at + 1).trimmed();
+                count = after.isEmpty() ? QStringLiteral("1") : after.toString();
+                (arrow == u'>' ? nextLine : prevLine) = i;
             }
         }
         bool deleted = false;
         if (beatLine != 0 && (nextLine != 0 || prevLine != 0) && !text.trimmed().isEmpty()) {
-            const QString b = bodyOf(m_lines.at(beatLine)).remove(QLatin1Char('\t')).trimmed();
-            QString h = m_lines.at(beatLine);
+            const QString b = bodyOf(lineAt(beatLine)).remove(QLatin1Char('\t')).trimmed();
+            QString h = lineAt(beatLine);
             if (nextLine != 0)
                 h.replace(b, b + QStringLiteral(" > ") + count);
             if (prevLine != 0)
                 h.replace(b, b + QStringLiteral(" < ") + count);
             if (!merged && !beatHasPage) {
-                m_lines[beatLine] = h;
+                lineAt(beatLine) = h;
                 merged = beatHasPage = true;
             }
             if (beatHasPage) {
                 for (int* page : {&nextLine, &prevLine}) {
                     if (*page == 0)
                         continue;
-                    m_lines.removeAt(*page);
+                    removeLine(*page);
                     if (*page < beatLine)
                         --beatLine;
                     *page = 0;
@@ -688,16 +1073,28 @@ void ScriptSortEngine::compressPages()
         }
         if (!deleted)
             ++i;
+        while (walked.size() < i && next < m_lines.size())
+            walked << std::move(m_lines[next++]);
     }
+    walked.append(m_lines.mid(next));
+    m_lines = std::move(walked);
 }
 
 void ScriptSortEngine::flushChordSummary(QStringList& lines)
 {
     m_marker = m_marker.trimmed();
     const auto insert = [&](int at, const QString& text, const char* label, const QString& names) {
-        const QString line = fiveDigitNumber(m_editor.ScriptLineCounter) + QLatin1Char(':')
-            + FormatScriptLine(m_marker + QLatin1Char(' ') + text) + QString::fromLatin1(label) + names
-            + (m_beep ? QStringLiteral(" Beep") : QString());
+        QString number = fiveDigitNumber(m_editor.ScriptLineCounter);
+        number += QLatin1Char(':');
+        QString summary = m_marker;
+        summary += QLatin1Char(' ');
+        summary += text;
+        QString line = FormatScriptLine(number, summary);
+        line.reserve(line.size() + qsizetype(qstrlen(label)) + names.size() + 5);
+        line += QLatin1String(label);
+        line += names;
+        if (m_beep)
+            line += QLatin1String(" Beep");
         lines.insert(at, line);
         ++m_editor.ScriptLineCounter;
     };
@@ -742,11 +1139,11 @@ bool ScriptSortEngine::summariseChords()
         const QString& line = m_lines.at(i);
         // Only a jump line needs its body taken apart here.
         const QString s =
-            line.contains(QLatin1Char('$')) ? bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed() : QString();
-        if (s.contains(QLatin1Char('$'))) {
+            hasChar(line, u'$') ? bodyOf(QString(line).remove(QLatin1Char('\t'))).trimmed() : QString();
+        if (hasChar(s, u'$')) {
             const QString body = s;
             QString rest = afterFirst(s, QLatin1Char('$'));
-            if (!rest.contains(QLatin1Char(','))) {
+            if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
                     QStringLiteral("This jump target is incorrect: ") + body
                     + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description )")));
@@ -754,7 +1151,7 @@ bool ScriptSortEngine::summariseChords()
             }
             const QString j = cutBefore(rest, QLatin1Char(','));
             rest = afterFirst(rest, QLatin1Char(','));
-            if (!rest.contains(QLatin1Char(','))) {
+            if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
                     QStringLiteral("This jump target is incorrect: ") + body
                     + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description)")));
@@ -794,50 +1191,87 @@ bool ScriptSortEngine::summariseChords()
             }
         }
 
-        const QString body = bodyOf(line).remove(QLatin1Char('\t'));
-        const QString tagThis = passTag(body);
+        // The code's first two characters decide whether the line is a note;
+        // only a line with a pass marker needs a copy to take it off.
+        QStringView bodyView = line;
+        if (const qsizetype colon = findChar(bodyView, u':'); colon >= 0)
+            bodyView = bodyView.mid(colon + 1);
+        if (const qsizetype semicolon = findChar(bodyView, u';'); semicolon >= 0)
+            bodyView = bodyView.left(semicolon);
+        QString tagThis;
+        std::array<char16_t, 2> head{};
+        qsizetype headSize = 0;
+        if (hasChar(bodyView, u'-')) {
+            const QString body = bodyView.toString().remove(QLatin1Char('\t'));
+            tagThis = passTag(body);
+            QString withoutMarker = QLatin1Char(':') + body;
+            TakePassMarker(withoutMarker);
+            for (qsizetype k = 1; k < withoutMarker.size() && headSize < 2; ++k) {
+                if (withoutMarker.at(k) != QLatin1Char(' '))
+                    head[std::size_t(headSize++)] = withoutMarker.at(k).unicode();
+            }
+        } else {
+            for (qsizetype k = 0; k < bodyView.size() && headSize < 2; ++k) {
+                const QChar c = bodyView.at(k);
+                if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+                    head[std::size_t(headSize++)] = c.unicode();
+            }
+        }
         const QStringView tagNext = i + 1 < m_lines.size() ? passTagView(m_lines.at(i + 1)) : QStringView();
-        QString withoutMarker = QLatin1Char(':') + body;
-        TakePassMarker(withoutMarker);
-        const QString p = withoutMarker.mid(1).remove(QLatin1Char(' '));
-        const bool noteStart = p.startsWith(QLatin1Char('9'))
-            || (p.startsWith(QLatin1Char('8')) && p.size() > 1 && !m_chordChannel.isEmpty()
-                && p.at(1) == m_chordChannel.at(0));
-        if (p.isEmpty() || !noteStart) {
+        const bool noteStart = (headSize > 0 && head[0] == u'9')
+            || (headSize > 0 && head[0] == u'8' && headSize > 1 && !m_chordChannel.isEmpty()
+                && head[1] == m_chordChannel.at(0).unicode());
+        if (headSize == 0 || !noteStart) {
             flushChordSummary(out);
             out << line;
             continue;
         }
-        QString m = cutBefore(line, QLatin1Char(';'));
-        const QString marker = TakePassMarker(m);
-        m_marker = marker;
+        // The code before the comment; only a pass marker needs a copy to
+        // be taken off.
+        QStringView code = line;
+        if (const qsizetype semicolon = findChar(code, u';'); semicolon >= 0)
+            code = code.left(semicolon);
+        QString m;
+        if (hasChar(code, u'-')) {
+            m = code.toString();
+            m_marker = TakePassMarker(m);
+            code = m;
+        } else {
+            m_marker.clear();
+        }
         if (mentionsBeep(line))
             m_beep = true;
         bool invalid = false;
-        QString v;
-        const QString kind = keyClassOf(m, m_chordChannel, invalid, v);
+        QString& v = m_summaryCode;
+        const char* kind = keyClassOf(code, m_chordChannel, invalid, v);
         if (invalid) {
             foundation::UserMessage alert;
-            ValidateScriptLine(m, invalid, &alert);
+            ValidateScriptLine(code.toString(), invalid, &alert);
             if (!alert.isEmpty())
                 e.view().showMessage(alert);
             return stopAt(i);
         }
-        const bool down = kind == QLatin1String("3");
-        const bool up = kind == QLatin1String("8");
+        const bool down = qstrcmp(kind, "3") == 0;
+        const bool up = qstrcmp(kind, "8") == 0;
         if (down || up) {
             bool ok = false;
-            const int note = v.mid(2, 2).toInt(&ok, 16);
-            const QString spaced = SpaceHexPairs(v);
-            const QString name = midi::NoteName(quint8(ok ? note & 0x7F : 0));
+            const int note = QStringView(v).mid(2, 2).toInt(&ok, 16);
+            // SpaceHexPairs(v): every pair and a blank.
+            const qsizetype spacedSize = v.size() + (v.size() + 1) / 2;
+            const auto appendSpaced = [&v, spacedSize](QString& text) {
+                appendHexPairs(text, v, spacedSize);
+            };
+            const QString& name = noteName(ok ? note & 0x7F : 0);
             if (down) {
                 if (m_firstOnLine == -1)
                     m_firstOnLine = int(out.size());
                 ++m_onCount;
-                m_onText += spaced;
-                m_onNames += (m_onNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+                appendSpaced(m_onText);
+                if (!m_onNames.isEmpty())
+                    m_onNames += QLatin1Char('-');
+                m_onNames += name;
             } else {
-                if (m_offText.size() + spaced.size() >= kOffSummaryLimit) {
+                if (m_offText.size() + spacedSize >= kOffSummaryLimit) {
                     stopAt(i);
                     alertOverWindow(foundation::UserMessage::alert(QStringLiteral("17264")));
                     return false;
@@ -845,8 +1279,10 @@ bool ScriptSortEngine::summariseChords()
                 if (m_firstOffLine == -1)
                     m_firstOffLine = int(out.size());
                 ++m_offCount;
-                m_offText += spaced;
-                m_offNames += (m_offNames.isEmpty() ? QString() : QStringLiteral("-")) + name;
+                appendSpaced(m_offText);
+                if (!m_offNames.isEmpty())
+                    m_offNames += QLatin1Char('-');
+                m_offNames += name;
             }
         } else {
             out << line;
@@ -872,15 +1308,16 @@ void ScriptSortEngine::fillBarsAndCheckBeatLines()
     QString currentMark;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString s = bodyOf(m_lines.at(i)).remove(QLatin1Char('\t'));
-        if (s.contains(QLatin1Char('#')) && s.contains(QLatin1Char(',')))
+        const QStringView s = bodyView(m_lines.at(i));
+        const Marks marks(s);
+        if (marks.has(u'#') && marks.has(u','))
             seen = true;
-        if (s.contains(QLatin1Char('$')))
+        if (marks.has(u'$'))
             seen = true;
-        const bool beatLine = s.contains(QLatin1Char('#')) && !s.contains(QLatin1Char('%'));
-        if (s.contains(QLatin1Char('*'))) {
+        const bool beatLine = marks.has(u'#') && !marks.has(u'%');
+        if (marks.has(u'*')) {
             previousMark = currentMark;
-            currentMark = s.trimmed();
+            currentMark = trimmedWithoutTabs(s);
             if (seen) {
                 int bar = 0;
                 int beat = 0;
@@ -947,11 +1384,11 @@ void ScriptSortEngine::recalculateJumps()
     QList<int> jumpLines;
     for (int i = 0; i < m_lines.size(); ++i) {
         progress(i);
-        const QString line = m_lines.at(i);
-        const QString s = bodyOf(QString(line).remove(QLatin1Char('\t')));
-        if (s.contains(QLatin1Char('$')))
+        const QString& line = m_lines.at(i);
+        const QStringView s = bodyView(line);
+        if (hasChar(s, u'$'))
             jumpLines << i;
-        if (s.contains(QLatin1Char('*'))) {
+        if (hasChar(s, u'*')) {
             if (const std::optional<int> value = timeMarkNumber(line)) {
                 for (Jump& jump : m_jumps) {
                     if (jump.target == *value)
@@ -966,9 +1403,9 @@ void ScriptSortEngine::recalculateJumps()
             continue;
         const int index = jumpLines.at(jump.ordinal);
         const QString line = m_lines.at(index);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const qsizetype colon = findChar(line, u':');
         const QString head = colon < 0 ? QString() : line.left(colon + 1);
-        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const qsizetype semicolon = findChar(line, u';');
         const QString comment = semicolon < 0 ? QString() : line.mid(semicolon);
         // A pass marker in front of the jump stays with it.
         const QString before = cutBefore(bodyOf(line), QLatin1Char('$')).remove(QLatin1Char('\t')).trimmed();
@@ -992,10 +1429,10 @@ QString ScriptSortEngine::findUnbalancedChordTime()
     int up = 0;
     for (const QString& line : std::as_const(m_lines)) {
         const QString cut = cutBefore(line, QLatin1Char(';'));
-        if (cut.contains(QLatin1Char('*'))) {
+        if (hasChar(cut, u'*')) {
             if (down != up)
                 break;
-            result = QString(line.contains(QLatin1Char(':')) ? afterFirst(line, QLatin1Char(':')) : line)
+            result = QString(hasChar(line, u':') ? afterFirst(line, QLatin1Char(':')) : line)
                          .replace(QLatin1Char('\t'), QLatin1Char(' '))
                          .simplified();
             down = up = 0;
@@ -1043,9 +1480,9 @@ void ScriptSortEngine::finish()
     ScriptEditor& e = m_editor;
     if (e.settings().setup.script) {
         for (const QString& line : e.scriptTable.lines()) {
-            if (!line.contains(QLatin1Char('#')))
+            if (!hasChar(line, u'#'))
                 continue;
-            if (line.contains(QLatin1Char(',')))
+            if (hasChar(line, u','))
                 e.beat().ShowLineBeatPosition(bodyOf(line).trimmed());
             break;
         }

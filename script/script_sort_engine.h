@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <vector>
 
 namespace brenkolt::foundation {
 struct UserMessage;
@@ -47,6 +49,26 @@ private:
         int count = 9999;
     };
 
+    // What keying reads from a line; a line that comes through an ordering
+    // pass unchanged keeps it for the next.
+    struct LineKind {
+        QString source;
+        const char* cls = ""; // the kind's digits
+        int note = -1; // a chord note's number, -1 for other lines
+        bool tilde = false;
+        bool star = false;
+        QString starTime;
+    };
+    struct KeyedLine {
+        QString text;
+        int kind = 0; // into m_kinds
+        // The order of text in brief, where it can stand for it: the key
+        // folded, seven bits a character, and the line's number; -1 where
+        // only the text itself tells.
+        quint64 foldedKey = 0;
+        int number = -1;
+    };
+
     void step(const char* name, int maximum);
     void progress(int index);
     void writeBack();
@@ -59,7 +81,10 @@ private:
     void renumber();
     bool splitChordLines();
     bool orderingPass();
+    LineKind classify(const QString& line) const;
     bool keyLines();
+    static void briefOrder(KeyedLine& keyed, QStringView key, QStringView line);
+    void sortKeyed();
     void raiseJumpPassLines();
     void dedupe();
     void compressPages();
@@ -73,6 +98,19 @@ private:
 
     ScriptEditor& m_editor;
     QStringList m_lines;
+    // The ordering passes: the keyed lines, their order, the kinds read and,
+    // for each line kept, the kind it was keyed with.
+    // Deques: blocks the heap hands back from sort to sort, where one array
+    // of a script's length would be mapped fresh each time.
+    std::deque<KeyedLine> m_keyed;
+    std::vector<int> m_order; // the keyed lines' places in sorted order
+    std::deque<LineKind> m_kinds;
+    std::vector<int> m_keptKinds;
+    // Buffers for the codes read while keying and summarising, kept from
+    // line to line.
+    mutable QString m_classCode;
+    QString m_summaryCode;
+    QString m_splitCode;
     QString m_chordChannel;
 
     // The chord summary of the current run of chord notes.
