@@ -71,31 +71,24 @@ bool IsIntegerText(const QString& Text)
     return ok;
 }
 
-namespace {
-
-// Printable ASCII and tabs: trimming such a line takes blanks and tabs only.
-bool isPlainLine(QStringView line)
+bool ValidatePlainScriptLine(QStringView line, bool& invalid, QString& code, bool upper)
 {
-    return std::all_of(line.begin(), line.end(), [](QChar c) {
+    // Printable ASCII and tabs: trimming such a line takes blanks and tabs only.
+    const bool plain = std::all_of(line.begin(), line.end(), [](QChar c) {
         return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
     });
-}
-
-// ValidateScriptLine for a plain line, in one pass and one allocation: the
-// validator runs on every line of a script several times during its sort.
-QString validatePlainLine(QStringView line, bool& Invalid)
-{
+    if (!plain)
+        return false;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     const auto first = std::find_if(line.begin(), line.end(),
                                     [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
-    Invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
-    QString code(line.size() - colon - 1, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(code.data());
-    qsizetype length = 0;
+    invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
+    code.resize(0);
+    code.reserve(line.size() - colon - 1);
     bool control = false;
     bool hex = true;
     for (qsizetype i = colon + 1; i < line.size(); ++i) {
-        const char16_t c = line.at(i).unicode();
+        char16_t c = line.at(i).unicode();
         if (c == u';')
             break;
         switch (c) {
@@ -107,17 +100,15 @@ QString validatePlainLine(QStringView line, bool& Invalid)
         default:
             break;
         }
-        out[length++] = c;
         hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
+        if (upper && c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        code += QChar(c);
     }
-    code.truncate(length);
-    hex = hex && length % 2 == 0;
-    if (!(control || hex))
-        Invalid = true;
-    return code;
+    if (!(control || (hex && code.size() % 2 == 0)))
+        invalid = true;
+    return true;
 }
-
-} // namespace
 
 QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert)
 {
@@ -126,8 +117,7 @@ QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserM
             shown
             + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
     };
-    if (isPlainLine(Line)) {
-        QString code = validatePlainLine(Line, Invalid);
+    if (QString code; ValidatePlainScriptLine(Line, Invalid, code)) {
         if (Invalid && alert)
             *alert = alertFor(Line.trimmed().remove(QLatin1Char('\t')));
         return code;

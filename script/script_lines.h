@@ -23,6 +23,10 @@ bool hasControlCharacter(const QString& text);
 // set for a bare note line without number and for a code that is neither hex
 // nor a control line; for the latter, alert (when given) receives the alert.
 QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert = nullptr);
+// ValidateScriptLine for a plain line (printable ASCII and tabs) in one pass
+// into the caller's buffer, upper-cased when asked: the sort validates every
+// line several times. False, and nothing read, for any other line.
+bool ValidatePlainScriptLine(QStringView line, bool& invalid, QString& code, bool upper = false);
 // Even count of hex digits after trimming; the empty text counts as hex.
 bool IsHexText(const QString& Text);
 bool IsIntegerText(const QString& Text);

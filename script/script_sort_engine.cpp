@@ -142,49 +142,9 @@ void sortStable(QStringList& lines)
 // "4" and "9" the same on any channel (or a style section switched on or
 // off), empty for anything else. One validation serves all four tests, which
 // read the code as IsKeyDownLine and IsKeyUpLine do.
-// ValidateScriptLine for a plain line (printable ASCII and tabs) into the
-// caller's buffer, upper-cased when asked; false for any other line, which
-// goes through the validator itself.
-bool validatePlainInto(QStringView line, bool& invalid, QString& code, bool upper)
-{
-    const bool plain = std::all_of(line.begin(), line.end(), [](QChar c) {
-        return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
-    });
-    if (!plain)
-        return false;
-    const qsizetype colon = findChar(line, u':');
-    const auto first = std::find_if(line.begin(), line.end(),
-                                    [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
-    invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
-    code.resize(0);
-    bool control = false;
-    bool hex = true;
-    for (qsizetype i = colon + 1; i < line.size(); ++i) {
-        char16_t c = line.at(i).unicode();
-        if (c == u';')
-            break;
-        switch (c) {
-        case u' ': case u'\t':
-            continue;
-        case u'-': case u'*': case u'$': case u'#': case u'&': case u'~': case u'%':
-            control = true;
-            break;
-        default:
-            break;
-        }
-        hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
-        if (upper && c >= u'a' && c <= u'z')
-            c = char16_t(c - (u'a' - u'A'));
-        code += QChar(c);
-    }
-    if (!(control || (hex && code.size() % 2 == 0)))
-        invalid = true;
-    return true;
-}
-
 const char* keyClassOf(QStringView line, const QString& channel, bool& invalid, QString& code)
 {
-    if (!validatePlainInto(line, invalid, code, true))
+    if (!ValidatePlainScriptLine(line, invalid, code, true))
         code = ValidateScriptLine(line.toString(), invalid).toUpper();
     if (invalid)
         return "";
@@ -632,7 +592,7 @@ bool ScriptSortEngine::splitChordLines()
         // Blanks do not change what the validator reads; a line it refuses
         // is read again without them, as the message shows it so.
         QString& v = m_splitCode;
-        if (!validatePlainInto(wholeView, invalid, v, false))
+        if (!ValidatePlainScriptLine(wholeView, invalid, v, false))
             v = ValidateScriptLine(wholeView.toString(), invalid);
         if (invalid) {
             whole = wholeView.toString();
