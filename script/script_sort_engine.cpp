@@ -156,7 +156,10 @@ bool validatePlainInto(QStringView line, bool& invalid, QString& code, bool uppe
     const auto first = std::find_if(line.begin(), line.end(),
                                     [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
     invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
-    code.resize(0);
+    // Written in place: the code is never longer than the rest of the line.
+    code.resize(line.size() - colon - 1);
+    char16_t* out = reinterpret_cast<char16_t*>(code.data());
+    qsizetype size = 0;
     bool control = false;
     bool hex = true;
     for (qsizetype i = colon + 1; i < line.size(); ++i) {
@@ -175,8 +178,9 @@ bool validatePlainInto(QStringView line, bool& invalid, QString& code, bool uppe
         hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
         if (upper && c >= u'a' && c <= u'z')
             c = char16_t(c - (u'a' - u'A'));
-        code += QChar(c);
+        out[size++] = c;
     }
+    code.truncate(size);
     if (!(control || (hex && code.size() % 2 == 0)))
         invalid = true;
     return true;
