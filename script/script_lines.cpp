@@ -23,6 +23,14 @@ bool isHexDigit(QChar c)
 
 using foundation::cutBefore;
 
+// Where c first stands in text, -1 if nowhere: QStringView::indexOf takes a
+// slower path for one character, and the sort formats every line several times.
+qsizetype charIndex(QStringView text, char16_t c)
+{
+    const char16_t* at = QtPrivate::qustrchr(text, c);
+    return at == text.utf16() + text.size() ? -1 : at - text.utf16();
+}
+
 int alignmentTabs(qsizetype length)
 {
     if (length <= 1)
@@ -175,7 +183,7 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
     // formats every line of a script several times.
     QStringView rest = text;
     QStringView number;
-    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    const qsizetype colon = charIndex(rest, u':');
     if (colon >= 0 && colon <= 6) {
         number = rest.left(colon + 1).trimmed();
         rest = rest.mid(colon + 1);
@@ -184,11 +192,11 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
     QStringView body;
     QString commentText;
     QStringView comment;
-    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
+    const qsizetype semicolon = charIndex(rest, u';');
     if (semicolon >= 0) {
         body = rest.left(semicolon).trimmed();
         const QStringView after = rest.mid(semicolon + 1);
-        if (after.contains(QLatin1Char(';'))) {
+        if (charIndex(after, u';') >= 0) {
             commentText = rest.mid(semicolon).trimmed().toString();
             commentText.remove(QLatin1Char(';'));
             comment = QStringView(commentText).trimmed();
@@ -199,7 +207,7 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
         body = rest.trimmed();
     }
 
-    const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
+    const qsizetype length = body.size() + (charIndex(body, u'/') >= 0 ? 2 : 0);
     const int tabs = alignmentTabs(length);
     QString out(Prefix.size() + number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0),
                 Qt::Uninitialized);
