@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace brenkolt;
@@ -59,21 +61,28 @@ QStringList recordedScript()
     return lines;
 }
 
+// A musician sorts a script the player has not read yet: every repetition
+// gets a new editor (and with it a new runner and its parse cache), built and
+// torn down with the clock stopped, so each timed sort is a first sort.
 void BM_ScriptSort_Recorded5000(benchmark::State& state)
 {
     const QStringList lines = recordedScript();
-    script::ScriptEditor editor;
-    editor.settings().ChordChannelHex = QStringLiteral("0");
-    editor.controls.timeSignature.selectText(QStringLiteral("4/4"));
+    std::unique_ptr<script::ScriptEditor> editor;
+    qsizetype sortedLines = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        editor.scriptTable.setLines(lines);
-        editor.state.MaxJumpNumber = 0;
-        editor.state.JumpLineCount = 0;
+        editor = std::make_unique<script::ScriptEditor>();
+        editor->settings().ChordChannelHex = QStringLiteral("0");
+        editor->controls.timeSignature.selectText(QStringLiteral("4/4"));
+        editor->scriptTable.setLines(lines);
         state.ResumeTiming();
-        editor.sortScript();
+        editor->sortScript();
+        state.PauseTiming();
+        sortedLines = editor->scriptTable.lineCount();
+        editor.reset();
+        state.ResumeTiming();
     }
-    if (editor.scriptTable.lineCount() < kSections)
+    if (sortedLines < kSections)
         state.SkipWithError("the sort lost the script");
     state.SetItemsProcessed(state.iterations() * lines.size());
 }

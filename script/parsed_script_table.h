@@ -25,15 +25,24 @@ public:
     // A shared result stays valid while the run that holds it edits the
     // table. An index outside the table reads as an empty line.
     std::shared_ptr<const ParsedScriptLine> line(int index);
-    // How many lines have been parsed since construction.
+    // The quiet walk's reading only, so that a first sort does not parse
+    // what only a run needs; taken from the whole parse when there is one.
+    std::shared_ptr<const QuietScriptLine> quietLine(int index);
+    // How many lines have been parsed whole since construction.
     int parseCount() const { return m_parses; }
 
 private:
+    struct Slot {
+        std::shared_ptr<const ParsedScriptLine> whole;
+        std::shared_ptr<const QuietScriptLine> quiet;
+    };
+
     void refresh();
 
     const ScriptTable& m_table;
-    std::vector<std::shared_ptr<const ParsedScriptLine>> m_lines;
+    std::vector<Slot> m_lines;
     std::shared_ptr<const ParsedScriptLine> m_empty;
+    std::shared_ptr<const QuietScriptLine> m_emptyQuiet;
     bool m_stale = true;
     int m_parses = 0;
     QMetaObject::Connection m_tableChanged;

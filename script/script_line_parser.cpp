@@ -118,16 +118,26 @@ BeatPosition readPosition(const QString& positionBody, const QString& text)
     return p;
 }
 
+// The body of a position line, as SplitScriptLineText reads it for kind ">".
 QString positionBodyOf(const QString& line)
 {
-    QString number;
+    QStringView code(line);
+    if (const qsizetype semicolon = code.indexOf(QLatin1Char(';')); semicolon >= 0)
+        code = code.left(semicolon);
+    const qsizetype at = code.indexOf(QLatin1Char('#'));
+    if (at < 0
+        || (!code.contains(QLatin1Char(',')) && !code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('>'))))
+        return QString();
     QString body;
-    QString comment;
-    SplitScriptLineText(line, number, body, comment, QLatin1Char('>'));
-    return body;
+    body.reserve(code.size() - at);
+    for (QChar c : code.mid(at + 1)) {
+        if (c != QLatin1Char('\t'))
+            body.append(c);
+    }
+    return std::move(body).trimmed();
 }
 
-RunLine readRunLine(const QString& line, const QString& positionBody)
+RunLine readRunLine(const QString& line, const QString& source)
 {
     const QString raw = codeWithoutBlanks(line);
 
@@ -177,7 +187,7 @@ RunLine readRunLine(const QString& line, const QString& positionBody)
     } else if (const int flag = beatFlagOf(text)) {
         mark.action = BeatFlagMark{flag};
     } else if (holdsPosition(text)) {
-        mark.action = readPosition(positionBody, text);
+        mark.action = readPosition(positionBodyOf(source), text);
     } else if (!text.isEmpty()) {
         bool parsed = false;
         const quint16 beat = text.toUShort(&parsed);
@@ -190,28 +200,81 @@ RunLine readRunLine(const QString& line, const QString& positionBody)
     return mark;
 }
 
-StepLine readStepLine(QString line, const QString& positionBody)
+// The code a step reads: after the first ":" of the whole line, up to the
+// first ";" after it, without blanks or tabs, trimmed.
+QString stepCode(const QString& line)
+{
+    QStringView rest(line);
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        rest = rest.mid(colon + 1);
+    QString code(rest.size(), Qt::Uninitialized);
+    QChar* out = code.data();
+    qsizetype size = 0;
+    for (QChar c : rest) {
+        if (c == QLatin1Char(';'))
+            break;
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            out[size++] = c;
+    }
+    code.truncate(size);
+    return std::move(code).trimmed();
+}
+
+bool holdsStepMark(QStringView code)
+{
+    for (QChar c : code) {
+        switch (c.unicode()) {
+        case '*':
+        case '#':
+        case '>':
+        case '<':
+        case ',':
+        case '-':
+        case '~':
+        case '$':
+        case '&':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// A step reads line (its tabs ignored); a position takes its body from the
+// whole source line, pass marker and all.
+StepLine readStepLine(const QString& line, const QString& source)
 {
     StepLine s;
-    line.remove(QLatin1Char(' '));
-    if (line.contains(QLatin1Char(':')))
-        line = afterFirst(line, QLatin1Char(':'));
-    line = foundation::cutBefore(line, QLatin1Char(';')).trimmed();
-    s.code = line;
-    if (line.contains(QLatin1Char('*')) && !line.contains(QLatin1String("***"))) {
-        s.timeMark = true;
-        s.timeMarkNumber = timeMarkNumber(line);
+    s.code = stepCode(line);
+    const QString& code = s.code;
+    // Most lines of a script are plain MIDI text without a mark to read.
+    if (!holdsStepMark(code)) {
+        s.sendable = !code.isEmpty();
+        return s;
     }
-    if (line.contains(QLatin1Char('*')))
-        s.timeMarkKey = line.left(10);
-    s.beatDisplayReset = line.contains(QLatin1Char('~'));
-    s.beatFlag = beatFlagOf(line);
-    s.sendable = !containsAnyOf(line, QLatin1String("*#><,-~$&")) && !line.isEmpty();
-    if (holdsPosition(line))
-        s.position = readPosition(positionBody, line);
-    if (line.contains(QLatin1Char('$')))
-        s.jump = readJump(line);
+    if (code.contains(QLatin1Char('*')) && !code.contains(QLatin1String("***"))) {
+        s.timeMark = true;
+        s.timeMarkNumber = timeMarkNumber(code);
+    }
+    if (code.contains(QLatin1Char('*')))
+        s.timeMarkKey = code.left(10);
+    s.beatDisplayReset = code.contains(QLatin1Char('~'));
+    s.beatFlag = beatFlagOf(code);
+    if (holdsPosition(code))
+        s.position = readPosition(positionBodyOf(source), code);
+    if (code.contains(QLatin1Char('$')))
+        s.jump = readJump(code);
     return s;
+}
+
+std::optional<QString> jumpPassTextOf(const QString& line)
+{
+    const qsizetype dollar = line.indexOf(QLatin1Char('$'));
+    if (dollar < 0)
+        return std::nullopt;
+    return foundation::cutBefore(line.mid(dollar + 1, 3), QLatin1Char(',')).trimmed();
 }
 
 } // namespace
@@ -268,10 +331,7 @@ ParsedScriptLine parseScriptLine(const QString& line)
     p.hasHash = line.contains(QLatin1Char('#'));
     p.isPosition = lineCode(line).contains(QLatin1Char('#'));
     p.hasStar = line.contains(QLatin1Char('*'));
-
-    const qsizetype dollar = line.indexOf(QLatin1Char('$'));
-    if (dollar >= 0)
-        p.jumpPassText = foundation::cutBefore(line.mid(dollar + 1, 3), QLatin1Char(',')).trimmed();
+    p.jumpPassText = jumpPassTextOf(line);
 
     const QString withoutTabs = QString(line).remove(QLatin1Char('\t'));
     const QString hint = afterFirst(foundation::cutBefore(withoutTabs, QLatin1Char(';')), QLatin1Char('#'));
@@ -301,13 +361,22 @@ ParsedScriptLine parseScriptLine(const QString& line)
             p.titleMarks << shown;
     }
 
-    const QString positionBody = positionBodyOf(line);
     p.runPass = readPassMarker(line);
-    p.run = readRunLine(p.runPass.present ? p.runPass.unmarked : line, positionBody);
+    p.run = readRunLine(p.runPass.present ? p.runPass.unmarked : line, line);
     p.stepPass = readPassMarker(withoutTabs);
-    p.step = readStepLine(p.stepPass.present ? p.stepPass.unmarked : withoutTabs, positionBody);
-    p.quietStep = readStepLine(withoutTabs, positionBody);
+    p.step = readStepLine(p.stepPass.present ? p.stepPass.unmarked : withoutTabs, line);
+    p.quietStep = readStepLine(line, line);
     return p;
+}
+
+QuietScriptLine parseQuietScriptLine(const QString& line)
+{
+    QuietScriptLine q;
+    q.source = line;
+    q.hasStar = line.contains(QLatin1Char('*'));
+    q.jumpPassText = jumpPassTextOf(line);
+    q.quietStep = readStepLine(line, line);
+    return q;
 }
 
 } // namespace brenkolt::script

@@ -175,6 +175,20 @@ struct ParsedScriptLine {
 
 ParsedScriptLine parseScriptLine(const QString& line);
 
+// What the script sort's quiet walk reads of a line, the same as the fields
+// of the same names in ParsedScriptLine: a first sort visits thousands of
+// lines and needs none of the run's readings.
+struct QuietScriptLine {
+    QString source;
+    bool hasStar = false;
+    std::optional<QString> jumpPassText;
+    StepLine quietStep;
+
+    bool operator==(const QuietScriptLine&) const = default;
+};
+
+QuietScriptLine parseQuietScriptLine(const QString& line);
+
 // The pass marker of a line as the player takes it off.
 PassMarker readPassMarker(const QString& line);
 // Splits a line into number, body after the kind character and comment,

@@ -23,6 +23,14 @@ bool isHexDigit(QChar c)
 
 using foundation::cutBefore;
 
+// Where c first stands in text, -1 if nowhere: QStringView::indexOf takes a
+// slower path for one character, and the sort formats every line several times.
+qsizetype charIndex(QStringView text, char16_t c)
+{
+    const char16_t* at = QtPrivate::qustrchr(text, c);
+    return at == text.utf16() + text.size() ? -1 : at - text.utf16();
+}
+
 int alignmentTabs(qsizetype length)
 {
     if (length <= 1)
@@ -83,8 +91,10 @@ bool ValidatePlainScriptLine(QStringView line, bool& invalid, QString& code, boo
     const auto first = std::find_if(line.begin(), line.end(),
                                     [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
     invalid = colon < 0 && first != line.end() && (*first == QLatin1Char('8') || *first == QLatin1Char('9'));
-    code.resize(0);
-    code.reserve(line.size() - colon - 1);
+    // Written in place: the code is never longer than the rest of the line.
+    code.resize(line.size() - colon - 1);
+    char16_t* out = reinterpret_cast<char16_t*>(code.data());
+    qsizetype size = 0;
     bool control = false;
     bool hex = true;
     for (qsizetype i = colon + 1; i < line.size(); ++i) {
@@ -103,8 +113,9 @@ bool ValidatePlainScriptLine(QStringView line, bool& invalid, QString& code, boo
         hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'));
         if (upper && c >= u'a' && c <= u'z')
             c = char16_t(c - (u'a' - u'A'));
-        code += QChar(c);
+        out[size++] = c;
     }
+    code.truncate(size);
     if (!(control || (hex && code.size() % 2 == 0)))
         invalid = true;
     return true;
@@ -165,7 +176,7 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
     // formats every line of a script several times.
     QStringView rest = text;
     QStringView number;
-    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    const qsizetype colon = charIndex(rest, u':');
     if (colon >= 0 && colon <= 6) {
         number = rest.left(colon + 1).trimmed();
         rest = rest.mid(colon + 1);
@@ -174,11 +185,11 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
     QStringView body;
     QString commentText;
     QStringView comment;
-    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
+    const qsizetype semicolon = charIndex(rest, u';');
     if (semicolon >= 0) {
         body = rest.left(semicolon).trimmed();
         const QStringView after = rest.mid(semicolon + 1);
-        if (after.contains(QLatin1Char(';'))) {
+        if (charIndex(after, u';') >= 0) {
             commentText = rest.mid(semicolon).trimmed().toString();
             commentText.remove(QLatin1Char(';'));
             comment = QStringView(commentText).trimmed();
@@ -189,7 +200,7 @@ QString FormatScriptLine(QStringView Prefix, QStringView Line)
         body = rest.trimmed();
     }
 
-    const qsizetype length = body.size() + (body.contains(QLatin1Char('/')) ? 2 : 0);
+    const qsizetype length = body.size() + (charIndex(body, u'/') >= 0 ? 2 : 0);
     const int tabs = alignmentTabs(length);
     QString out(Prefix.size() + number.size() + 1 + body.size() + tabs + (semicolon >= 0 ? 1 + comment.size() : 0),
                 Qt::Uninitialized);

@@ -514,7 +514,7 @@ void ScriptRunner::recordTimeMark(const QString& mark)
     QString jumps;
     const int last = qMin(s.CurrentTableLine + 20, e.scriptTable.lineCount() - 1);
     for (int k = s.CurrentTableLine + 1; k <= last; ++k) {
-        const std::shared_ptr<const ParsedScriptLine> walked = m_lines->line(k);
+        const std::shared_ptr<const QuietScriptLine> walked = m_lines->quietLine(k);
         if (walked->hasStar)
             break;
         if (walked->jumpPassText)
@@ -546,8 +546,14 @@ void ScriptRunner::StepScript(bool Quiet)
     if (s.CurrentTableLine >= e.scriptTable.lineCount()) {
         s.CurrentTableLine = 0;
     } else {
-        const std::shared_ptr<const ParsedScriptLine> parsed = m_lines->line(s.CurrentTableLine);
-        if (!parsed->source.isEmpty()) {
+        // The quiet walk reads only its own fields of a line.
+        std::shared_ptr<const ParsedScriptLine> parsed;
+        std::shared_ptr<const QuietScriptLine> quiet;
+        if (Quiet)
+            quiet = m_lines->quietLine(s.CurrentTableLine);
+        else
+            parsed = m_lines->line(s.CurrentTableLine);
+        if (!(Quiet ? quiet->source : parsed->source).isEmpty()) {
             s.ScriptResumeLine = s.CurrentTableLine;
             bool skipped = false;
             if (!Quiet) {
@@ -557,7 +563,7 @@ void ScriptRunner::StepScript(bool Quiet)
             }
             // A line of another pass reads as an empty one.
             static const StepLine kSkipped;
-            const StepLine& line = skipped ? kSkipped : Quiet ? parsed->quietStep : parsed->step;
+            const StepLine& line = skipped ? kSkipped : Quiet ? quiet->quietStep : parsed->step;
             s.MarkedLineIndex = s.CurrentTableLine;
             c.commandLine = line.code;
 

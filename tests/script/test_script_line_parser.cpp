@@ -222,7 +222,49 @@ TEST(ScriptLineParser, ReadsWhatThePlayerTakesFromNeighbouringLines)
     EXPECT_EQ(comment.titleMarks, QStringList({"  ( + )", "  ( * )"}));
 }
 
+// The script sort's quiet walk reads lines through a reading of its own; it
+// must say exactly what the whole parse says of the same fields.
+TEST(ScriptLineParser, TheQuietReadingAgreesWithTheWholeParse)
+{
+    const QStringList lines{
+        "", "   ", "00001: 90 3C 7F ;Key On", "00001: 90\t3C 7F\t;Key On", "00002: * 5\t;2,1 4/4", "00002: * * *",
+        "00002: * 123456789012", "a:b ;c:* 4", "00003: # 100,200 >1", "00003: # <2 >3\t;x", "00004: $ 1,1,1",
+        "00004: $\t12 ,3,4 <2", "00005: &3", "00005: % 2", "00001: -2 90 3C 7F\t;second pass BEEP",
+        "00001: -2 * 9 ;x", "00006: # % $ 1,1,1", QString(kBeatLine), "00007: F0 43 10 F7 ;SysEx"};
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const ParsedScriptLine whole = parseScriptLine(line);
+        const QuietScriptLine quiet = parseQuietScriptLine(line);
+        EXPECT_EQ(quiet.source, whole.source);
+        EXPECT_EQ(quiet.hasStar, whole.hasStar);
+        EXPECT_EQ(quiet.jumpPassText, whole.jumpPassText);
+        EXPECT_EQ(quiet.quietStep, whole.quietStep);
+    }
+}
+
 class ParsedLines : public RunnerFixture {};
+
+TEST_F(ParsedLines, TheQuietReadingFollowsEditsAndIsTakenFromAWholeParse)
+{
+    load({kBeatLine, "00001: * 1", "00002: 90 30 7F"});
+    ParsedScriptTable& lines = runner().parsedLines();
+    const int before = lines.parseCount();
+    EXPECT_EQ(lines.quietLine(1)->quietStep.timeMarkKey, "*1");
+    EXPECT_EQ(lines.quietLine(2)->quietStep.code, "90307F");
+    // The quiet walk parses nothing whole.
+    EXPECT_EQ(lines.parseCount(), before);
+
+    editor.scriptTable.setLine(2, "00002: $ 1,1,1");
+    EXPECT_EQ(lines.quietLine(2)->jumpPassText, "1");
+    EXPECT_TRUE(lines.quietLine(2)->quietStep.jump);
+    EXPECT_EQ(lines.quietLine(3)->source, QString());
+
+    // A line that moved keeps its reading, taken from its whole parse.
+    const std::shared_ptr<const ParsedScriptLine> whole = lines.line(1);
+    editor.scriptTable.insertLine(1, "00001: # 100,200");
+    EXPECT_EQ(lines.quietLine(2)->quietStep, whole->quietStep);
+    EXPECT_TRUE(lines.quietLine(1)->quietStep.position);
+}
 
 TEST_F(ParsedLines, ARepeatedRunParsesEachLineOnceAndAnEditOnlyTheLinesItChanged)
 {
