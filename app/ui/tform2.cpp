@@ -2,6 +2,7 @@
 // them.
 
 #include "app/ui/tform2.h"
+#include "bank/ui/make_widget.h"
 #include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
@@ -44,18 +45,7 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-template <class T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text = {})
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    if constexpr (std::is_same_v<T, QGroupBox>)
-        w->setTitle(text);
-    else if constexpr (requires { w->setText(text); })
-        w->setText(text);
-    return w;
-}
+using widgets::make;
 
 QPushButton* makeToggle(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& text)

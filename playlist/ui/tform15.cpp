@@ -1,6 +1,7 @@
 // The "Create/edit playlist" window.
 
 #include "playlist/ui/tform15.h"
+#include "bank/ui/make_widget.h"
 
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
@@ -38,18 +39,7 @@ constexpr int kClientHeight = 622;
 const QString kAll = QStringLiteral("*:/*");
 const char* const kRedMark = "markedRed";
 
-template <typename W>
-W* make(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {})
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
+using widgets::make;
 
 // Folder texts of the keyboard's side: "/" only, never doubled.
 QString slashForm(QString text)

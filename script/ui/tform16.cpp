@@ -1,7 +1,7 @@
 // The "Monitor / Create script" window.
 
 #include "script/ui/tform16.h"
-#include "script/ui/make_widget.h"
+#include "bank/ui/make_widget.h"
 
 #include "script/ui/script_dialogs.h"
 
@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 
 namespace brenkolt::script::ui {
+
+using widgets::make;
 
 namespace {
 

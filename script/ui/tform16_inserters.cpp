@@ -3,7 +3,7 @@
 // hidden "Delete all" family of "Convert".
 
 #include "script/ui/tform16.h"
-#include "script/ui/make_widget.h"
+#include "bank/ui/make_widget.h"
 
 #include "script/beat_display_control.h"
 
@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 
 namespace brenkolt::script::ui {
+
+using widgets::make;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // note rows of "Chord Key", and the vocal-harmony list with "Clear Eff.".
 
 #include "script/ui/tform16.h"
-#include "script/ui/make_widget.h"
+#include "bank/ui/make_widget.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace brenkolt::script::ui {
+
+using widgets::make;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The shortcut bar window: its controls, the section layout and the placement.
 
 #include "script/ui/tform17.h"
-#include "script/ui/make_widget.h"
+#include "bank/ui/make_widget.h"
 
 #include "foundation/settings.h"
 
@@ -20,6 +20,8 @@
 #include <cmath>
 
 namespace brenkolt::script::ui {
+
+using widgets::make;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The tag panel's controls and handlers over the tag lists and slots.
 
 #include "songdb/ui/tag_panel.h"
+#include "bank/ui/make_widget.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -26,18 +27,7 @@ const QString kSearchTerm = QStringLiteral("Search term");
 // names for it already belongs to the analyser's incomplete-bank alert.)
 const QString kNoNewTagChosen = QStringLiteral("2383!");
 
-template <class W>
-W* make(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {})
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
+using widgets::make;
 
 QListWidgetItem* selected(QListWidget* list)
 {

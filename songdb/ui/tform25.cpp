@@ -1,6 +1,7 @@
 // The "Create directories/assign files" window.
 
 #include "songdb/ui/tform25.h"
+#include "bank/ui/make_widget.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -29,14 +30,7 @@ const char* const kKindPatterns[7] = {"*.rgt;*.reg", "*.mid;*.kar", "*.wav;*.mp3
                                       "*.sty;*.bcs;*.prs;*.sst;*.fps;*.aus;*.pst;*.pcs",
                                       "*.pad;*.pd2", "*.txt;*.doc", "*.*"};
 
-template <class T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using widgets::make;
 
 void caption(QWidget* parent, int left, int top, int width, const char* text)
 {
