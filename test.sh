@@ -2,6 +2,7 @@
 # Installs what building and testing need, builds from scratch with warnings as
 # errors and runs every test. With --sanitize the build and the tests run under
 # the address and undefined-behaviour sanitizers, in a build folder of their own.
+# BRK_JOBS limits the parallel compilers and tests (default: all processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh build test
@@ -15,9 +16,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
+jobs=${BRK_JOBS:-$(nproc)}
 rm -rf "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBRK_WERROR=ON -DBRK_BUILD_TESTS=ON -DBRK_SANITIZE="$sanitize"
-cmake --build "$build" -j "$(nproc)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRK_WERROR=ON -DBRK_BUILD_TESTS=ON -DBRK_SANITIZE="$sanitize"
+cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$jobs"
