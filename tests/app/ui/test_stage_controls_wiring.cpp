@@ -367,6 +367,8 @@ TEST_F(StageControls, TheProgramConvertsTheBankScriptsForTheChosenScreen)
 // the log that lists it by a path the system itself would write.
 TEST_F(StageControls, TheNoteAboutUnconvertedScriptsNamesTheLogByANativePath)
 {
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
     startWithSongs();
     const QByteArray script = "00000: ~ 100 4/4 Screen:0,0,960,540\r\n00001: # 480,270\r\n";
     home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), script);

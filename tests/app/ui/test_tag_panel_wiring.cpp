@@ -150,6 +150,8 @@ TEST_F(TagPanelWiring, SetTagWritesTheBankAndItsRow)
 // naming the bank, and leaves the bank and its row as they were.
 TEST_F(TagPanelWiring, ExecuteOnABankWithoutTagBlockTellsTheUser)
 {
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
     const QString bank = bankFolder + QStringLiteral("Pop/Beatles.S917.RGT");
     const QByteArray bytes = BankBuilder(0, 66).memory(bankNameItem("Yesterday")).build();
     writeFileBytes(bank, bytes);
