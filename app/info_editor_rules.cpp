@@ -2,6 +2,7 @@
 
 #include "app/info_editor_rules.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -22,9 +23,12 @@ QString ShowInfoStatusText(int Line, int Col, int Total, QString Folder, const Q
 {
     if (Folder.endsWith(QLatin1Char('\\')) || Folder.endsWith(QLatin1Char('/')))
         Folder.chop(1);
+    // The file is named with the folder's own separators, never a mixture.
+    const QChar separator =
+        Folder.contains(QLatin1Char('\\')) && !Folder.contains(QLatin1Char('/')) ? QLatin1Char('\\') : QLatin1Char('/');
     return QStringLiteral("Line: ") + number4(Line) + QStringLiteral(" Col: ") + number4(Col)
-           + QStringLiteral("       Total Characters: ") + number4(Total) + QStringLiteral("    File; ") + Folder
-           + QLatin1Char('\\') + Name + QStringLiteral("  ");
+           + QStringLiteral("       Total Characters: ") + number4(Total) + QStringLiteral("    File; ")
+           + QDir::toNativeSeparators(Folder + separator + Name) + QStringLiteral("  ");
 }
 
 InfoWindowFields parseInfoWindowState(const QString& StateText)

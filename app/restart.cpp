@@ -17,10 +17,13 @@ RestartHooks RestartHooks::system()
     RestartHooks hooks;
     hooks.launchDetached = [](const QString& executable) { return QProcess::startDetached(executable, {}); };
     // Queued, so that a request made before the message loop runs still ends it
-    // as soon as it starts.
+    // as soon as it starts. The loop is ended, not asked to quit: a quit asks
+    // every window to close first, and one window that refuses (the beat
+    // display does, unless "Pdf/Word setup" is ticked) would keep the program
+    // running after Exit.
     hooks.terminate = [] {
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     };
     return hooks;
 }

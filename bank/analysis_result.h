@@ -89,8 +89,10 @@ struct BankAnalysis {
 // Unset fields leave the control as it is.
 struct AnalysisRun {
     // False when the compact layout kept the analyser from running: the
-    // window shows nothing new at all.
+    // window's lists and panels show nothing new.
     bool ran = false;
+    // The compact layout read only the registration sequence.
+    bool sequenceRead = false;
     std::optional<QString> memoryGroupCaption; // Main window: the "Memory" box
     std::optional<QString> midiListCaption;    // Main window: "External MIDI file" box
     std::optional<QString> audioListCaption;   // Main window: "External audio file" box

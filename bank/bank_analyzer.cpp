@@ -799,8 +799,14 @@ BankAnalyzer::BankAnalyzer(const Catalogues& catalogues) : m_catalogues(catalogu
 AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, const AnalyzerSettings& settings)
 {
     AnalysisRun run;
-    if (settings.CompactLayout)
+    if (settings.CompactLayout) {
+        // Folded in, the window hides the panels and lists, not the bank's
+        // registration sequence: the status bar and the shortcut bar's
+        // "Reg. Sequ" follow the bank clicked last in either layout.
+        m_state.sequence = ShowRegistrationSequence(BankFile);
+        run.sequenceRead = true;
         return run;
+    }
     run.ran = true;
     resetState(m_state);
 

@@ -46,17 +46,6 @@ QString unescape(const QString& raw)
     return out;
 }
 
-bool isNumericKey(const QString& key)
-{
-    if (key.isEmpty())
-        return false;
-    for (const QChar c : key) {
-        if (!c.isDigit())
-            return false;
-    }
-    return true;
-}
-
 const TextCatalogue& cachedCatalogue(const QString& language)
 {
     // The embedded catalogues never change while the program runs.
@@ -145,7 +134,10 @@ bool LanguageTexts::hasText(const QString& key, const QString& languageCode) con
 
 QString LanguageTexts::messageText(const UserMessage& message) const
 {
-    const QString base = isNumericKey(message.key) ? text(message.key) : message.key;
+    // Keys are looked up as written, also those marked with a "!" to keep them
+    // apart from another text of the same number; a text that is no key
+    // stands for itself.
+    const QString base = text(message.key);
     return InsertTextParams(base, message.p1, message.p2, message.p3);
 }
 

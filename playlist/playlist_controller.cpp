@@ -322,6 +322,7 @@ void PlaylistController::exitPlaylist()
         ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
         Dbf3().close();
     }
+    m_main.setActiveFunctionName(QString());
     ViewerIndex = SavedViewerIndex;
     DriveIndex = SavedDriveIndex;
     PlaylistEntryChanged = false;

@@ -75,6 +75,9 @@ public:
     virtual void setPlaylistWasVisible(bool visible) = 0;
     // Where the pointer goes back when display mode ends.
     virtual void setSavedMouse(int X, int Y) = 0;
+    // The main window's running tool; Exit frees it so that the other tools
+    // open again.
+    virtual void setActiveFunctionName(const QString& name) = 0;
 };
 
 // Keeps the main window's state as plain values over the two tables and
@@ -119,6 +122,7 @@ public:
         SavedMouseX = X;
         SavedMouseY = Y;
     }
+    void setActiveFunctionName(const QString& name) override { ActiveFunctionName = name; }
 
     int SongSource = 0;
     bool SongFromMainGrid = true;
@@ -127,6 +131,7 @@ public:
     bool PlaylistWasVisible = false;
     int SavedMouseX = 0;
     int SavedMouseY = 0;
+    QString ActiveFunctionName;
     bool shortcutEditMode = false;
     MainFilterConditions filter{"BankExt=\"*\"", "SubDir=\"*\"", "REG=\"BF\""};
     bool newRegistPressed = false;

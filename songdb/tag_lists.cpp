@@ -64,14 +64,18 @@ void cutTo(QStringList& list, int size)
         list.erase(list.begin() + size, list.end());
 }
 
-// The first real kind-2 block: the blocks are walked by their length fields
-// from the end of the header, so "BHd" bytes inside an item never count.
+// The bank's tag block, found alike by the reader and the writer. The header
+// is not interpreted: the search begins at offset 7, and the first "BHd" from
+// there starts a walk from block to block by their length fields, so "BHd"
+// bytes inside an item never count. -1 when the walk meets no kind-2 block.
 qint64 findTagBlock(const QByteArray& data, qint64 length)
 {
-    qint64 p = 6 + qint64(bank::readU16(data, 4));
-    while (p >= 0 && p + 6 <= length && bank::isAnyBlockAt(data, p, length)) {
+    qint64 p = 7;
+    while (p + 6 <= length && !bank::isAnyBlockAt(data, p, length))
+        ++p;
+    while (p + 6 <= length && bank::isAnyBlockAt(data, p, length)) {
         if (bank::isBlockAt(data, p, bank::kTagBlock, length))
-            return p + 6 + kTagBlockPayload <= length ? p : -1;
+            return p;
         p += 6 + qint64(bank::readU16(data, p + 4));
     }
     return -1;
@@ -365,9 +369,9 @@ BankTagsRead ReadBankTags(const QString& bankFile, const QStringList& tagList, c
         out.tagSlots[size_t(slot)] = number;
     };
     if (bank::IsNewFormatModel(image.variant(), image.model())) {
-        for (qint64 p = 7; p <= length - 4 && p < kTagBlockPayload; ++p) {
-            if (!bank::isBlockAt(data, p, bank::kTagBlock, length))
-                continue;
+        // The panel reads a tag block that begins within the first 512 bytes.
+        const qint64 p = findTagBlock(data, length);
+        if (p >= 0 && p < kTagBlockPayload) {
             QByteArray token;
             const auto flush = [&] {
                 if (token.isEmpty())
@@ -424,9 +428,14 @@ BankTagsWritten WriteBankTags(const QString& bankFile, const std::array<QString,
             out.message = bank::bankEditMessage(failure, bankFile);
             return out;
         }
+        // A new-format bank keeps its tags in its tag block; one without it
+        // (or with it cut short) cannot take them, and the player is told.
         const qint64 block = findTagBlock(image.data(), image.count());
-        if (block < 0)
+        if (block < 0 || block + 6 + kTagBlockPayload > image.count()) {
+            out.kind = BankTagsWritten::Kind::Failed;
+            out.message = UserMessage::alert(QStringLiteral("2499"), QDir::toNativeSeparators(bankFile));
             return out;
+        }
         QByteArray payload(kTagBlockPayload, '\0');
         qint64 at = 0;
         bool any = false;

@@ -193,4 +193,9 @@ void MainPlaylistLink::setSavedMouse(int X, int Y)
     m_parts->display.SavedMouseY = Y;
 }
 
+void MainPlaylistLink::setActiveFunctionName(const QString& name)
+{
+    m_main.ActiveFunctionName = name;
+}
+
 } // namespace brenkolt::app::ui

@@ -12,6 +12,7 @@
 #include "playlist/script_screen_conversion.h"
 #include "script/script_editor.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -105,7 +106,8 @@ void MainScreenConversion::convertScripts()
     if (run.logCreated && !run.notMoved.isEmpty()) {
         main.radioGroup1()->hide();
         main.panel3()->hide();
-        m_context.messages.show(&main, foundation::UserMessage::note(QStringLiteral("2209"), m_context.programDir));
+        const QString log = m_context.programDir + QStringLiteral("YMS/") + QLatin1String(playlist::kScreenConvertedLog);
+        m_context.messages.show(&main, foundation::UserMessage::note(QStringLiteral("2209"), QDir::toNativeSeparators(log)));
     }
     closePanel();
 }

@@ -96,6 +96,10 @@ public:
 
     // Exit: the one ordinary end of the program (ends or restarts it).
     void MenuItem2Click();
+    // The program is ending: Exit ran, or the start stopped at its checks
+    // (a defective settings file, the portable mode's end); nothing more is
+    // to be written.
+    bool programEnding() const { return m_exitDone; }
 
     // --- main menu ----------------------------------------------------------
     // The subsystems the openers and Exit call; unwired stand-ins until set.

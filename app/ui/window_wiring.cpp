@@ -538,12 +538,15 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
         inputs.beatOn = context.settings.setup.beatOn;
         return inputs;
     });
-    // A missing picture only leaves the help window without it.
-    perform::InstallCallPagesPicture(context.programDir);
-    // The sample rows of the MFC10 list, never over the user's own file.
-    script::InstallMfc10Sample(context.programDir);
-    // The sample rows of the vocal-harmony lists, likewise.
-    script::InstallVocalHarmonySamples(context.programDir);
+    // A start that stopped at its checks writes nothing, not even samples.
+    if (!main || !main->programEnding()) {
+        // A missing picture only leaves the help window without it.
+        perform::InstallCallPagesPicture(context.programDir);
+        // The sample rows of the MFC10 list, never over the user's own file.
+        script::InstallMfc10Sample(context.programDir);
+        // The sample rows of the vocal-harmony lists, likewise.
+        script::InstallVocalHarmonySamples(context.programDir);
+    }
 
     if (main && main->bitBtn4()) {
         perform::ExternalViewers* viewers = m_viewers.get();

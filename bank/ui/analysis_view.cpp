@@ -43,6 +43,8 @@ void setListColour(QListWidget* list, quint32 bbggrr)
 void ShowBankAnalysis(const BankAnalysis& state, const AnalysisRun& run, const AnalysisControls& c,
                       const ExistingMemoryControls* changeEntries)
 {
+    if (c.StatusBar1 && (run.ran || run.sequenceRead) && state.sequence.showInStatusBar)
+        c.StatusBar1->showMessage(state.sequence.RegistrationSequenceText);
     if (!run.ran)
         return;
     const AnalysisLists& l = state.lists;
@@ -72,8 +74,6 @@ void ShowBankAnalysis(const BankAnalysis& state, const AnalysisRun& run, const A
     }
     if (c.ListBox7 && run.hideSideList)
         c.ListBox7->hide();
-    if (c.StatusBar1 && state.sequence.showInStatusBar)
-        c.StatusBar1->showMessage(state.sequence.RegistrationSequenceText);
 
     if (changeEntries && run.scanCompleted && changeEntries->Form11 && changeEntries->Form11->isVisible()) {
         if (changeEntries->GroupBox5)

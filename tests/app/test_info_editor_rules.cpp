@@ -12,7 +12,7 @@ namespace {
 TEST(InfoEditorRules, StatusLineHasTheFixedLayout)
 {
     EXPECT_EQ(ShowInfoStatusText(0, 0, 0, QStringLiteral("/home/me/Info/"), QStringLiteral("Untitled.rtf")),
-              QStringLiteral("Line:    0 Col:    0       Total Characters:    0    File; /home/me/Info\\Untitled.rtf  "));
+              QStringLiteral("Line:    0 Col:    0       Total Characters:    0    File; /home/me/Info/Untitled.rtf  "));
     EXPECT_EQ(ShowInfoStatusText(12, 345, 67890, QStringLiteral("D:\\Info\\Pop\\"), QStringLiteral("Abba.rtf")),
               QStringLiteral("Line:   12 Col:  345       Total Characters: 67890    File; D:\\Info\\Pop\\Abba.rtf  "));
 }

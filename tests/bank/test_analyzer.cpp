@@ -395,6 +395,7 @@ TEST_F(Analyzer, CompactLayoutKeepsTheAnalyserFromRunning)
     settings.CompactLayout = true;
     const AnalysisRun run = analyze(genosBank());
     EXPECT_FALSE(run.ran);
+    EXPECT_TRUE(run.sequenceRead);
     EXPECT_FALSE(run.memoryGroupCaption.has_value());
     EXPECT_EQ(state().BankModelName, QStringLiteral("Tyros 1"));
     EXPECT_EQ(lists().midiLinks.size(), 2);

@@ -182,8 +182,15 @@ TEST_F(ConvertBankTest, MemoriesDeletedAndAppended)
 
 TEST_F(ConvertBankTest, HeaderLengthChanges)
 {
-    const QByteArray wide = BankBuilder(0, 66, 22).memory({kName}).build();
-    const QByteArray narrow = BankBuilder(0, 66, 16).memory({kName}).build();
+    // The conversion keeps the header's length in bytes 4 and 5 and reads it
+    // back from byte 5.
+    const auto withLength = [](QByteArray bank, int length) {
+        bank[4] = '\0';
+        bank[5] = char(length);
+        return bank;
+    };
+    const QByteArray wide = withLength(BankBuilder(0, 66, 22).memory({kName}).build(), 22);
+    const QByteArray narrow = withLength(BankBuilder(0, 66, 16).memory({kName}).build(), 16);
     EXPECT_EQ(edited(wide, 1, [](ConvertBank& c) { c.ShrinkBankHeader(22, 16); }), narrow);
     EXPECT_EQ(edited(narrow, 1, [](ConvertBank& c) { c.GrowBankHeader(22); }), wide);
 }

@@ -68,6 +68,8 @@ TEST(LanguageTexts, MessageTextFillsArgumentsOfKeyOrFixedText)
     texts.load("EN");
     const UserMessage fixed = UserMessage::alert("Cannot open %%%", "A.RGT");
     EXPECT_EQ(texts.messageText(fixed), QStringLiteral("Cannot open A.RGT   "));
+    // A key marked with "!" is a key all the same.
+    EXPECT_EQ(texts.messageText(UserMessage::note("2441!")).trimmed(), QStringLiteral("How many new banks?"));
 
     // Any key that both catalogues hold reads its own language's text.
     const TextCatalogue en = LanguageTexts::embeddedCatalogue("EN");

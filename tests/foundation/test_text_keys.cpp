@@ -1,5 +1,6 @@
-// Every numbered text key written in the program's sources must have an
-// English and a German text; otherwise a user would see bare digits.
+// Every numbered text key written in the program's sources, marked with a "!"
+// or not, must have an English and a German text; otherwise a user would see
+// bare digits.
 
 #include "foundation/language_texts.h"
 #include "tests/support/qt_print.h"
@@ -105,6 +106,22 @@ QStringList stringLiterals(const QString& source)
     return out;
 }
 
+// A key may carry a "!" that keeps it apart from another text of the same
+// number; it is looked up as written, mark and all.
+bool isTextKey(const QString& literal)
+{
+    static const QRegularExpression keyPattern(QStringLiteral("^[1-9][0-9]{3,4}!?$"));
+    return keyPattern.match(literal).hasMatch();
+}
+
+TEST(TextKeys, KeysAreNumbersWithOrWithoutTheirMark)
+{
+    for (const char* key : {"1002", "2441!", "17278"})
+        EXPECT_TRUE(isTextKey(QLatin1String(key))) << key;
+    for (const char* other : {"999", "2441!!", "!2441", "0123", "123456", "4/4"})
+        EXPECT_FALSE(isTextKey(QLatin1String(other))) << other;
+}
+
 TEST(TextKeys, StringLiteralScannerSkipsCommentsAndCharacters)
 {
     const QString code = QStringLiteral(
@@ -140,7 +157,6 @@ TEST(TextKeys, EveryKeyUsedInTheSourcesHasBothTexts)
     ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
     const TextCatalogue en = LanguageTexts::embeddedCatalogue(QStringLiteral("EN"));
     const TextCatalogue de = LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
-    static const QRegularExpression keyPattern(QStringLiteral("^[1-9][0-9]{3,4}$"));
 
     std::map<QString, QStringList> missing; // key -> where it is used
     for (const QString& folder : kScannedFolders) {
@@ -155,7 +171,7 @@ TEST(TextKeys, EveryKeyUsedInTheSourcesHasBothTexts)
                 continue;
             const QString relative = root.relativeFilePath(path);
             for (const QString& literal : stringLiterals(QString::fromUtf8(file.readAll()))) {
-                if (!keyPattern.match(literal).hasMatch())
+                if (!isTextKey(literal))
                     continue;
                 QString lacks;
                 if (!en.texts.contains(literal))

@@ -264,7 +264,7 @@ TEST_F(BankTagsTest, ALongTagComesBackCutAndUnknownTagsAsMinusOne)
     EXPECT_EQ(read.tagSlots[2], kTagSlotUnused);
 }
 
-TEST_F(BankTagsTest, ABankWithoutATagBlockIsLeftAlone)
+TEST_F(BankTagsTest, ABankWithoutATagBlockIsLeftAloneAndTheUserTold)
 {
     // Tag-block bytes inside a memory's item are not a block.
     BankBuilder b(0, 66);
@@ -273,9 +273,12 @@ TEST_F(BankTagsTest, ABankWithoutATagBlockIsLeftAlone)
     const QString file = bankPath("NoBlock.S917.RGT");
     writeFileBytes(file, bytes);
     const BankTagsWritten written = WriteBankTags(file, {QStringLiteral("Rock"), {}, {}, {}, {}}, {0, kNoTag, kNoTag, kNoTag, kNoTag}, oldTags);
-    EXPECT_EQ(written.kind, BankTagsWritten::Kind::Nothing);
+    EXPECT_EQ(written.kind, BankTagsWritten::Kind::Failed);
+    EXPECT_EQ(written.message.key, QStringLiteral("2499"));
+    EXPECT_EQ(written.message.p1, QDir::toNativeSeparators(file));
     EXPECT_FALSE(written.recordToWrite());
     EXPECT_EQ(readFileBytes(file), bytes);
+    EXPECT_EQ(ReadBankTags(file, lists->tags, oldTags).texts[0], QString());
 }
 
 TEST_F(BankTagsTest, AnOldFormatBankKeepsItsTagsInItsTagFile)

@@ -33,12 +33,15 @@ QByteArray block(quint8 kind, const QByteArray& payload)
     return QByteArray("BHd") + char(kind) + u16(int(payload.size())) + payload;
 }
 
-// Walks the blocks by their length fields: (position, kind).
+// Walks the blocks by their length fields: (position, kind). The header has
+// no length of its own: it runs at least to the file length field (bytes
+// 16-19), and the first "BHd" after that starts the blocks.
 QList<QPair<qsizetype, int>> blocks(const QByteArray& bank, qsizetype* endPos)
 {
     QList<QPair<qsizetype, int>> result;
-    const qsizetype headerEnd = bank.size() >= 6 ? 6 + getU16(bank, 4) : bank.size();
-    qsizetype pos = headerEnd;
+    qsizetype pos = bank.indexOf("BHd", 20);
+    if (pos < 0)
+        pos = bank.size();
     while (pos + 6 <= bank.size() && bank.mid(pos, 3) == "BHd") {
         result.append({pos, quint8(bank[pos + 3])});
         pos += 6 + getU16(bank, pos + 4);
@@ -116,8 +119,9 @@ BankBuilder& BankBuilder::withoutEnd()
 
 QByteArray BankBuilder::build() const
 {
-    QByteArray bank("HEAD");
-    bank += u16(m_headerPayload);
+    // The header a keyboard writes: "RGST01", the variant and model bytes, and
+    // header bytes up to the first block; bytes 16-19 take the length below.
+    QByteArray bank("RGST01");
     QByteArray payload(m_headerPayload, '\0');
     payload[0] = char(m_variant);
     payload[1] = char(m_model);

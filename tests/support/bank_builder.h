@@ -15,11 +15,13 @@ QByteArray bankTextItem(quint8 id, const QByteArray& text);
 // The name item: the text itself, no leading bytes.
 QByteArray bankNameItem(const QByteArray& name);
 
-// Builds one bank: header (with the model bytes), registration sequence,
-// optional tag block, memories, end marker; every length field set right.
+// Builds one bank: header ("RGST01" and the model bytes), registration
+// sequence, optional tag block, memories, end marker; every length field set
+// right.
 class BankBuilder {
 public:
-    // headerPayload 16 puts the first block at byte 22, 22 at byte 28.
+    // The header bytes after "RGST01": 16 put the first block at byte 22, 22 at
+    // byte 28.
     explicit BankBuilder(quint8 variant = 0, quint8 model = 217, int headerPayload = 16);
 
     // Genos 1 defaults: model 66 with a tag block.

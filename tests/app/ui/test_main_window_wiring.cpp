@@ -9,6 +9,7 @@
 #include "app/ui/song_database_link.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "bank/bank_analyzer.h"
 #include "batch/ui/tform11.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,45 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     EXPECT_TRUE(windows->Form11->CheckBox[0]->isChecked());
     EXPECT_TRUE(windows->Form11->CheckBox[1]->isChecked());
     EXPECT_FALSE(windows->Form11->CheckBox[2]->isChecked());
+}
+
+// Folded in, the main window still reads the clicked bank's registration
+// sequence; only its lists and panels wait for the unfolded layout.
+TEST_F(WiredMainWindow, ClickInTheCompactLayoutReadsTheRegistrationSequence)
+{
+    writeSongs(twoFolders());
+    // Memories 1, 3, 2, then "Next".
+    const QByteArray shortSequence = QByteArray::fromHex("000201") + QByteArray(32, char(0xFF)) + char(2);
+    writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/Abba.S917.RGT"),
+                   BankBuilder::tyros()
+                       .withSequence(shortSequence)
+                       .memory({bankNameItem("Dancing Queen"), bankTextItem(5, "D:/MIDI/a.mid")})
+                       .memory({bankNameItem("Waterloo")})
+                       .memory({bankNameItem("Fernando")})
+                       .build());
+    // All 35 steps used: the status bar says so.
+    writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/Beatles.S917.RGT"),
+                   BankBuilder::tyros()
+                       .withSequence(QByteArray(36, char(0)))
+                       .memory({bankNameItem("Yesterday")})
+                       .build());
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+    ASSERT_TRUE(main().CompactLayout);
+    const bank::RegistrationSequenceInfo& sequence = windows->session().analyzer().state().sequence;
+
+    grid().DBGrid1CellClick(grid().model()->index(0, 1));
+    EXPECT_TRUE(sequence.RegSequenceActive);
+    EXPECT_EQ(sequence.RegistrationSequenceText, QStringLiteral("Reg. Sequ: 1,3,2, >> Next"));
+    EXPECT_EQ(sequence.RegistrationSequence[2], 3);
+    EXPECT_EQ(main().findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 0) << "the lists stay as they were";
+
+    const QModelIndex beatles = grid().model()->index(1, 1);
+    grid().setCurrentIndex(beatles);
+    grid().DBGrid1CellClick(beatles);
+    EXPECT_EQ(main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
+              QStringLiteral("Reg. Sequ: Stop"));
 }
 
 TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsShow)

@@ -11,6 +11,8 @@
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/ui/tform4.h"
+#include "app/ui/tform1.h"
+#include "script/ui/tform16.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
@@ -42,6 +44,35 @@ protected:
         context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
         for (const QString& folder : {setup.dbFolder, setup.bankFolder, setup.playlistFolder})
             QDir().mkpath(folder);
+    }
+
+    // A song table of two banks and the playlist "Live" over them.
+    void writeSongsAndPlaylist()
+    {
+        SongTableBuilder songs;
+        songs.bank("Pop", "Abba.RGT", {"Dancing Queen", "Waterloo"});
+        songs.bank("Pop", "Queen.RGT", {"Bohemian"});
+        QString error;
+        ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
+        for (const char* bank : {"Abba.RGT", "Queen.RGT"}) {
+            QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
+            writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/") + QLatin1String(bank),
+                           BankBuilder().memory(bankNameItem("Reg")).memory(bankNameItem("Reg")).build());
+        }
+        writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv"),
+                       "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                       "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n"
+                       "Bohemian\tI:/Bank/Pop/Queen.RGT\t1\tOFF\n");
+    }
+
+    // Opens "Live" from the main window's playlist chooser.
+    void openLiveFromTheChooser()
+    {
+        QListWidget& chooser = *windows->Form2->findChild<QListWidget*>(QStringLiteral("ListBox7"));
+        chooser.clear();
+        chooser.addItem(QStringLiteral("Live"));
+        chooser.setCurrentRow(0);
+        emit chooser.itemDoubleClicked(chooser.item(0));
     }
 };
 
@@ -83,6 +114,33 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
                 || model->index(row, column).data().toString().trimmed() == QLatin1String("Bohemian"))
                 titles << model->index(row, column).data().toString().trimmed();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Waterloo"), QStringLiteral("Bohemian")}));
+}
+
+// After a playlist was played and left through its "Exit", no tool is refused
+// as if the playlist were still running.
+TEST_F(PlaylistWiring, ExitFromThePlaylistLetsEveryToolOpenAgain)
+{
+    writeSongsAndPlaylist();
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    openLiveFromTheChooser();
+    ASSERT_TRUE(playlistWindow.isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    const QString refusal = context.text(QStringLiteral("2244")).section(QLatin1Char('"'), 0, 0);
+    main().MenuItem3Click(); // "Setup"
+    EXPECT_TRUE(windows->Form1->isVisible());
+    EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
+    windows->Form1->Button17Click(); // Setup's "Cancel"
+
+    main().MenuItem22Click(); // "Monitor/Create scripts"
+    EXPECT_TRUE(windows->Form16->isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Monitor/Create scripts"));
+    EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -26,9 +26,10 @@ namespace {
 
 class ScriptedPrompt final : public app::ui::TextPrompt {
 public:
-    std::optional<QString> askText(QWidget*, const QString& caption, const QString&, const QString&) override
+    std::optional<QString> askText(QWidget*, const QString& caption, const QString& prompt, const QString&) override
     {
         asked << caption;
+        prompts << prompt;
         if (answers.empty())
             return std::nullopt;
         const QString a = answers.front();
@@ -37,6 +38,7 @@ public:
     }
     std::deque<QString> answers;
     QStringList asked;
+    QStringList prompts;
 };
 
 class CountingFnr final : public songdb::FnrColumnActions {
@@ -104,6 +106,18 @@ TEST_F(RecordEditingWiring, EditOnTheBankColumnOpensTheNameEditAndPostRenamesThe
     platform::dbf::Table& regs = *session->songDatabase().Dbf1();
     ASSERT_TRUE(regs.Locate("BANK", "Tune+3.S917.RGT"));
     EXPECT_TRUE(session->songDatabase().GetBankFilePath(false).endsWith(QStringLiteral("Pop/Tune+3.S917.RGT")));
+}
+
+// The navigator's Insert asks for the number of new banks in words, not by
+// the key of its text.
+TEST_F(RecordEditingWiring, InsertAsksForTheNumberOfBanksInWords)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    press("Abba.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbInsert);
+    ASSERT_EQ(prompt.prompts.size(), 1) << prompt.asked.join('|').toStdString();
+    EXPECT_EQ(prompt.prompts.front().trimmed(), context.text(QStringLiteral("2441!")).trimmed());
+    EXPECT_FALSE(prompt.prompts.front().contains(QStringLiteral("2441")));
 }
 
 TEST_F(RecordEditingWiring, EveryItemOfTheTimeSignatureChoiceIsTheSignatureItsCodeNames)

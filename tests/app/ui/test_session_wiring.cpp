@@ -32,6 +32,11 @@
 #include "tests/support/song_table_builder.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,6 +141,76 @@ TEST_F(ProgramWiring, SetupFindsAndClosesTheBeatDisplay)
     setupCalls.CloseBeatDisplay();
     EXPECT_FALSE(wiring->beatDisplay()->BeatDisplayExists());
     EXPECT_FALSE(setupCalls.beatDisplayPosition(left, top));
+}
+
+// Every file and folder under a folder, as paths relative to it.
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next().mid(folder.size());
+    entries.sort();
+    return entries;
+}
+
+// A start that a defective per-configuration file ends writes nothing into the
+// program folder, not even the sample files the windows' wiring installs.
+TEST_F(ProgramWiring, AStartEndedByADefectiveConfigurationWritesNothing)
+{
+    foundation::writeLastConfig(home.path(), 1);
+    settingsFile.SetupFile(QLatin1Char('W')); // a BrenkoltV13.ini from an earlier run
+    writeConfiguration(1);
+    QByteArray nineLines;
+    for (const QByteArray& line : home.read(foundation::configFileNameFor(1)).split('\n').mid(0, 9))
+        nineLines += line + '\n';
+    home.write(foundation::configFileNameFor(1), nineLines);
+    const QStringList before = treeOf(home.path());
+
+    startProgram();
+
+    EXPECT_TRUE(terminated);
+    EXPECT_TRUE(prompts.boxes.join('\n').contains(QStringLiteral("  Defect!")));
+    EXPECT_EQ(treeOf(home.path()), before);
+}
+
+// Exit ends the program whatever windows are still open: the beat display,
+// which the player cannot close while "Pdf/Word setup" is off, stays open after
+// the script window's Exit and must not keep the program running.
+TEST_F(ProgramWiring, ExitEndsTheProgramWhileTheBeatDisplayIsShown)
+{
+    writeConfiguration(1);
+    foundation::writeLastConfig(home.path(), 1);
+    services.restart.terminate = app::RestartHooks::system().terminate;
+    startProgram();
+    ASSERT_FALSE(terminated);
+    settings().setup.pdfWordSetup = false;
+
+    main().MenuItem22Click(); // "Monitor/Create scripts"
+    script::ui::TForm16& scriptWindow = *windows->Form16;
+    ASSERT_TRUE(scriptWindow.isVisible());
+    const int fourFour = scriptWindow.ComboBox1->findText(QStringLiteral("4/4"));
+    scriptWindow.ComboBox1->setCurrentIndex(fourFour);
+    emit scriptWindow.ComboBox1->activated(fourFour);
+    ASSERT_TRUE(wiring->beatDisplay()->BeatDisplayExists());
+    scriptWindow.BitBtn1->click(); // the script window's "Exit"
+    ASSERT_TRUE(wiring->beatDisplay()->BeatDisplayExists());
+    ASSERT_TRUE(wiring->beatDisplay()->window()->isVisible());
+
+    main().BitBtn8Click(); // "Exit"
+
+    // The message loop must end by itself; should it not, a bounded number of
+    // turns of the loop ends it with another status.
+    int turns = 0;
+    QTimer guard;
+    guard.setInterval(0);
+    QObject::connect(&guard, &QTimer::timeout, [&turns] {
+        if (++turns == 500)
+            QCoreApplication::exit(1);
+    });
+    guard.start();
+    EXPECT_EQ(QApplication::exec(), 0) << "the program kept running after Exit";
+    EXPECT_LT(turns, 500);
 }
 
 // The script is the session's: a script put into the script window is still

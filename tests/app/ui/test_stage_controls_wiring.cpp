@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,6 +361,31 @@ TEST_F(StageControls, TheProgramConvertsTheBankScriptsForTheChosenScreen)
     EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
     EXPECT_EQ(main().button15()->text(), QStringLiteral("File"));
     EXPECT_EQ(main().edit10()->text(), QStringLiteral("*.*"));
+}
+
+// A script whose backup exists already is left as it is, and the note names
+// the log that lists it by a path the system itself would write.
+TEST_F(StageControls, TheNoteAboutUnconvertedScriptsNamesTheLogByANativePath)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    startWithSongs();
+    const QByteArray script = "00000: ~ 100 4/4 Screen:0,0,960,540\r\n00001: # 480,270\r\n";
+    home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), script);
+    home.write(QStringLiteral("YMS/BankBackup/S/sunrise.yms"), "an older backup\r\n");
+    main().findChild<QAction*>(QStringLiteral("MenuItem21"))->trigger();
+    ASSERT_FALSE(main().panel3()->isHidden());
+    messages.clear();
+    main().radioGroup1()->findChildren<QRadioButton*>().at(0)->setChecked(true);
+    main().button14()->click();
+
+    EXPECT_EQ(home.read(QStringLiteral("YMS/Bank/S/sunrise.yms")), script);
+    ASSERT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+    const QString note = messages.texts().front();
+    const QString log = QDir::toNativeSeparators(home.path() + QStringLiteral("YMS/ScreenConverted.Log"));
+    EXPECT_TRUE(note.contains(log)) << note.toStdString();
+    EXPECT_FALSE(note.contains(QDir::separator() == QLatin1Char('/') ? QLatin1Char('\\') : QLatin1Char('/')))
+        << note.toStdString();
 }
 
 TEST_F(StageControls, ViewersAreFoundWithTheSeparatorOfTheSettings)

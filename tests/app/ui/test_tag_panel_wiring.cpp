@@ -146,6 +146,34 @@ TEST_F(TagPanelWiring, SetTagWritesTheBankAndItsRow)
     EXPECT_EQ(control<QLineEdit>("Edit13")->text(), QStringLiteral("Ballad"));
 }
 
+// A new-format bank without its tag block cannot take tags: "Execute" says so,
+// naming the bank, and leaves the bank and its row as they were.
+TEST_F(TagPanelWiring, ExecuteOnABankWithoutTagBlockTellsTheUser)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    const QString bank = bankFolder + QStringLiteral("Pop/Beatles.S917.RGT");
+    const QByteArray bytes = BankBuilder(0, 66).memory(bankNameItem("Yesterday")).build();
+    writeFileBytes(bank, bytes);
+    control<QPushButton>("Button17")->click();
+    control<QRadioButton>("RadioButton5")->setChecked(true);
+    songdb::SongDatabase& db = session->songDatabase();
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
+    const QByteArray tagsBefore = db.Dbf1()->value("GEN1");
+    main().songList().actions().state().TagBankName = bank;
+    main().songList().infoPanel().state().InfoFileName = QStringLiteral("Beatles.rtf");
+    clickTag(QStringLiteral("Rock"));
+    messages.clear();
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
+
+    control<QPushButton>("BitBtn14")->click(); // "Execute"
+
+    EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(bank))) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(readFileBytes(bank), bytes);
+    ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
+    EXPECT_EQ(db.Dbf1()->value("GEN1"), tagsBefore);
+}
+
 TEST_F(TagPanelWiring, NewTagsAreAddedMovedAndDeleted)
 {
     control<QPushButton>("Button17")->click();
