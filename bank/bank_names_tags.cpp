@@ -245,12 +245,18 @@ int GetTagNumber(const QStringList& List, const QString& TagText)
     const QString key = TagText.trimmed().toUpper();
     QString numberText = QStringLiteral("-1");
     for (const QString& entry : List) {
-        const QString word = entry.section(QLatin1Char(' '), 0, 0).toUpper();
+        // A numbered entry is its tag, blanks and the number after the last
+        // blank; the tag itself may hold blanks.
+        const QString trimmed = entry.trimmed();
+        const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
+        const QString tail = blank >= 0 ? trimmed.mid(blank + 1) : QString();
+        const bool numbered = !tail.isEmpty() && std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const QString word = (numbered ? trimmed.left(blank).trimmed() : trimmed).toUpper();
         if (word != key)
             continue;
-        const QString trimmed = entry.trimmed();
-        const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
-        numberText = blank >= 0 ? trimmed.mid(blank + 1).trimmed().left(10) : QStringLiteral("10000");  // not a text key
+        numberText = numbered ? tail.left(10) : QStringLiteral("10000"); // not a text key
     }
     bool ok = false;
     const int number = numberText.toInt(&ok);

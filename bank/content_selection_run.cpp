@@ -64,11 +64,12 @@ QList<foundation::UserMessage> ContentSelectionRun::processFile(qsizetype i)
 
 QList<foundation::UserMessage> ContentSelectionRun::finish()
 {
-    QList<foundation::UserMessage> messages;
+    // "Done" points to the log: after a log that could not be written it
+    // would name an empty or an old file.
     if (!m_log.close())
-        messages.append(foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath)));
-    messages.append(foundation::UserMessage::note(QStringLiteral("20201"), QDir::toNativeSeparators(m_logPath)));
-    return messages;
+        return {foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath),
+                                               m_log.errorString())};
+    return {foundation::UserMessage::note(QStringLiteral("20201"), QDir::toNativeSeparators(m_logPath))};
 }
 
 } // namespace brenkolt::bank

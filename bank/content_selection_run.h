@@ -33,8 +33,8 @@ public:
     // Runs the engine on bank i; what to tell the user about this bank at
     // once (20204 for a bank of 400,000 bytes or more, which is skipped).
     QList<foundation::UserMessage> processFile(qsizetype i);
-    // Closes the log; 20201 with the log's path, after 20210 should the log
-    // not be written out.
+    // Closes the log: 20201 with the log's path, or only 20210 with the path
+    // and the system's reason when the log could not be written out.
     QList<foundation::UserMessage> finish();
 
     const ContentGroups& foundGroups() const { return m_engine.foundGroups(); }

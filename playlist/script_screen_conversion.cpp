@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace brenkolt::playlist {
 
@@ -211,16 +214,50 @@ QString bankScriptFile(const QString& programDir, const QString& folder, const Q
     return existing.isEmpty() ? letter + name : existing;
 }
 
+QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConversionFailure>* failures)
+{
+    QStringList restored;
+    const QString backupRoot = platform::resolveCaseInsensitive(programDir + QStringLiteral("YMS/BankBackup"));
+    if (backupRoot.isEmpty())
+        return restored;
+    const QDir root(backupRoot);
+    for (const QString& letter : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(root.filePath(letter));
+        // Only scripts: a temporary file a stopped write left is none.
+        for (const QString& name : folder.entryList({QStringLiteral("*.yms")}, QDir::Files, QDir::Name)) {
+            const QString script = bankScriptFile(programDir, QStringLiteral("Bank"), name);
+            if (QFileInfo::exists(script))
+                continue;
+            // The script goes back to the letter folder its backup mirrors.
+            const QString place = QFileInfo(script).path();
+            const QString target = QFileInfo(place).fileName().compare(letter, Qt::CaseInsensitive) == 0
+                                       ? script
+                                       : programDir + QStringLiteral("YMS/Bank/") + letter + QLatin1Char('/') + name;
+            QDir().mkpath(QFileInfo(target).path());
+            if (platform::renameNoReplace(folder.filePath(name), target) == platform::RenameResult::Ok)
+                restored << name;
+            else if (failures)
+                failures->append({QDir::toNativeSeparators(target), QStringLiteral("the backup could not be put back")});
+        }
+    }
+    return restored;
+}
+
 ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
                                        const ScreenCorrection& correction, const QString& pickedName,
-                                       const std::function<void(int)>& progress)
+                                       const std::function<void(int)>& progress, const ScreenConversionStop& stop)
 {
     ScreenConversionRun run;
     const QString logPath = programDir + QStringLiteral("YMS/") + QLatin1String(kScreenConvertedLog);
-    if (!platform::writeWholeFile(logPath, {}).isEmpty()) {
+    if (const QString error = platform::writeWholeFile(logPath, {}); !error.isEmpty()) {
         run.logCreated = false;
+        run.failures.append({QDir::toNativeSeparators(logPath), error});
         return run;
     }
+    run.restored = restoreOrphanedBackups(programDir, &run.failures);
+    const auto failed = [&run](const QString& path, const QString& reason) {
+        run.failures.append({QDir::toNativeSeparators(path), reason});
+    };
     QByteArray log;
     for (int index = 0; index < names.size(); ++index) {
         if (progress)
@@ -243,30 +280,58 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
         if (!converted)
             continue;
 
-        // The backup mirrors the script's letter folder.
+        // The backup mirrors the script's letter folder. One equal to the
+        // script is the copy of a conversion that stopped before its end.
         const QString letterFolder = QFileInfo(QFileInfo(path).path()).fileName();
         const QString backupFolder = programDir + QStringLiteral("YMS/BankBackup/") + letterFolder;
-        QDir().mkpath(backupFolder);
         const QString backup = backupFolder + QLatin1Char('/') + QFileInfo(path).fileName();
-        if (platform::renameNoReplace(path, backup) != platform::RenameResult::Ok) {
-            run.notMoved << path;
-            log += ("The file:" + QDir::toNativeSeparators(path) + " could not be moved to ..\\Yms\\BankBackup\\.\r\n")
-                       .toUtf8();
-            continue;
+        const QString existingBackup = platform::resolveCaseInsensitive(backup);
+        bool backupDone = false;
+        if (!existingBackup.isEmpty()) {
+            QFile kept(existingBackup);
+            backupDone = kept.size() == bytes.size() && kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+            if (!backupDone) {
+                run.notMoved << path;
+                log += ("The file:" + QDir::toNativeSeparators(path)
+                        + " could not be moved to ..\\Yms\\BankBackup\\.\r\n")
+                           .toUtf8();
+                continue;
+            }
         }
+
         QByteArray text;
         for (const QString& line : *converted)
             text += line.toUtf8() + "\r\n";
-        if (!platform::writeWholeFile(path, text).isEmpty()) {
-            // The original goes back; a script is never lost to a failed write.
-            platform::renameNoReplace(backup, path);
+        const QString converting = QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+                                   + QStringLiteral(".tmp");
+        if (const QString error = platform::writeWholeFile(converting, text); !error.isEmpty()) {
+            failed(converting, error);
+            continue;
+        }
+        if (stop && stop(ScreenConversionStep::ConvertedWritten, name))
+            return run;
+        if (!backupDone) {
+            QDir().mkpath(backupFolder);
+            if (const QString error = platform::writeWholeFile(backup, bytes); !error.isEmpty()) {
+                failed(backup, error);
+                QFile::remove(converting);
+                continue;
+            }
+        }
+        if (stop && stop(ScreenConversionStep::BackupWritten, name))
+            return run;
+        // The converted text takes the script's place in one step.
+        if (std::rename(QFile::encodeName(converting).constData(), QFile::encodeName(path).constData()) != 0) {
+            failed(path, QString::fromLocal8Bit(std::strerror(errno)));
+            QFile::remove(converting);
             continue;
         }
         ++run.converted;
         if (name.toUpper() == pickedName.toUpper() && QFileInfo::exists(backup))
             run.restoreOffered = true;
     }
-    platform::writeWholeFile(logPath, log);
+    if (const QString error = platform::writeWholeFile(logPath, log); !error.isEmpty())
+        failed(logPath, error);
     return run;
 }
 

@@ -52,6 +52,12 @@ std::optional<QStringList> convertScriptLines(const QStringList& lines, const Sc
 // found in any letter case ("0-9" first for a digit).
 QString bankScriptFile(const QString& programDir, const QString& folder, const QString& name);
 
+// A file the conversion could not write, and the system's reason.
+struct ScreenConversionFailure {
+    QString path;
+    QString reason;
+};
+
 struct ScreenConversionRun {
     bool logCreated = true;
     int converted = 0;
@@ -59,15 +65,37 @@ struct ScreenConversionRun {
     QStringList notMoved;
     // The one picked script was converted and its backup can be brought back.
     bool restoreOffered = false;
+    // Writes that failed (the log, a converted text, a backup, the final
+    // rename); each such script is left as it was.
+    QList<ScreenConversionFailure> failures;
+    // Scripts found only in YMS/BankBackup (a conversion stopped before its
+    // end), put back in their place before this run.
+    QStringList restored;
 };
 
-// Converts the named bank scripts: each original moves to YMS/BankBackup (a
-// backup never replaced) and the converted text takes its place. The log
-// YMS/ScreenConverted.Log is rewritten with a line per script that could not
-// be moved. progress is told the index of each script.
+// The writes of one script's conversion, in their order.
+enum class ScreenConversionStep {
+    ConvertedWritten, // the converted text lies beside the script
+    BackupWritten,    // the original's copy lies in YMS/BankBackup
+};
+// Tests stop a run after a step, as a crash would: nothing after it happens.
+using ScreenConversionStop = std::function<bool(ScreenConversionStep step, const QString& script)>;
+
+// Converts the named bank scripts: the converted text is written beside the
+// script, the original is copied to YMS/BankBackup (a backup never replaced),
+// and the converted text takes the script's place in one rename, so that a
+// stop at any moment leaves the script whole. The log YMS/ScreenConverted.Log
+// is rewritten with a line per script whose backup existed already. progress
+// is told the index of each script. Scripts left only in the backup by an
+// interrupted run are put back first.
 ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
                                        const ScreenCorrection& correction, const QString& pickedName,
-                                       const std::function<void(int)>& progress = {});
+                                       const std::function<void(int)>& progress = {},
+                                       const ScreenConversionStop& stop = {});
+
+// Puts back every script that lies in YMS/BankBackup but is missing from its
+// place in YMS/Bank; their names, and the failures of those that could not.
+QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConversionFailure>* failures = nullptr);
 
 // Brings the backup of the script back in place of its converted form; false
 // when there is no backup or it cannot be moved.

@@ -29,6 +29,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace brenkolt::songdb {
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int kNoteMs = 2000;
 // A tag list longer than this is not the program's own file.
-constexpr qint64 kMaxTagFileSize = 1024 * 1024;
+constexpr qint64 kMaxTagFileSize = 4 * 1024 * 1024;
 
 foundation::UserMessage question(const char* key, QString p1 = {}, QString p2 = {})
 {
@@ -101,28 +102,35 @@ bool isBankName(QByteArrayView bank)
     return false;
 }
 
-QStringList readTagList(const QString& dbFolder)
+// False, with the reason, when Tag.txt exists but cannot be read: its tags
+// must not be written over with the new ones alone.
+bool readTagList(const QString& dbFolder, QStringList& list, QString* error)
 {
+    list.clear();
     QFile file(clean(dbFolder) + QStringLiteral("/Tag.txt"));
-    if (!file.exists() || file.size() > kMaxTagFileSize || !file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.exists())
+        return true;
+    if (file.size() > kMaxTagFileSize || !file.open(QIODevice::ReadOnly)) {
+        *error = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ")
+                 + (file.size() > kMaxTagFileSize ? QStringLiteral("too large for a tag list") : file.errorString());
+        return false;
+    }
     // Entry k is tag k: an empty line keeps its place, so that the numbers
     // of the tags after it stay as the song rows hold them.
     QByteArray bytes = file.readAll();
     if (bytes.endsWith('\n'))
         bytes.chop(1);
-    QStringList list;
     if (bytes.isEmpty())
-        return list;
+        return true;
+    // An old list may hold Windows-1252 text; its letters are kept.
     for (const QByteArray& line : bytes.split('\n'))
-        list << QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
-    return list;
+        list << platform::fromUtf8OrCp1252(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
+    return true;
 }
 
-// Creates regsi.dbf beside the old one and puts it in place in one rename.
-bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QString& regsiPath, QString* error)
+// Creates the index of regs' banks as a new file at built.
+bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QString& built, QString* error)
 {
-    const QString built = regsiPath + QLatin1String(kSongTableBuildSuffix);
     if (!Table::createTable(built, regsiFields(), error))
         return false;
     bool ok = true;
@@ -162,11 +170,9 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
             *error = regsi.errorString();
         regsi.close();
     }
-    if (!ok || !Table::replaceTable(built, regsiPath, error)) {
+    if (!ok)
         QFile::remove(built);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 struct KeptFilters {
@@ -181,11 +187,6 @@ KeptFilters keepFilters(const SongDatabase& database)
     if (database.indexTableOpen())
         kept.regsi = database.Dbf2()->filterText();
     return kept;
-}
-
-QString regsiPath(const SongDatabase& database)
-{
-    return clean(database.dbFolder()) + QLatin1Char('/') + QLatin1String(kRegsiFileName);
 }
 
 void restoreFilters(SongDatabase& database, const KeptFilters& kept)
@@ -224,7 +225,7 @@ void RenumberBanksInSubDir(Table& table, char sign, const QByteArray& subDir, in
     }
 }
 
-bool RebuildBankIndexTable(Table& regs, const QString& regsiPath, QString* error)
+bool WriteBankIndexBeside(Table& regs, const QString& regsiBuiltPath, QString* error)
 {
     const auto failed = [&regs, error] {
         if (error)
@@ -252,11 +253,92 @@ bool RebuildBankIndexTable(Table& regs, const QString& regsiPath, QString* error
         if (!regs.setRecordValue(rec, iBSNR, bsnr))
             return failed();
     }
-    // regs.dbf takes its BSNRs in one write before the index that names them
-    // replaces the old one.
     if (!regs.finishBulkAppend())
         return failed();
-    return writeIndexTable(regs, bankRows, regsiPath, error);
+    return writeIndexTable(regs, bankRows, regsiBuiltPath, error);
+}
+
+QString ChangeSongTablePair(const QString& dbFolder, const QString& regsPath,
+                            const std::function<QString(Table& regs)>& change, const SongTablePairStop& stop)
+{
+    const QString folder = clean(dbFolder);
+    const QString builtRegs = folder + QLatin1Char('/') + QLatin1String(kRegsFileName)
+                              + QLatin1String(kSongTableBuildSuffix);
+    const QString builtRegsi = folder + QLatin1Char('/') + QLatin1String(kRegsiFileName)
+                               + QLatin1String(kSongTableBuildSuffix);
+    const auto dropBuilt = [&] {
+        QFile::remove(builtRegs);
+        QFile::remove(builtRegsi);
+    };
+    QString error;
+    {
+        // The live tables are held while the pair is built, so that no other
+        // program changes what is being copied; one that holds them now
+        // makes the change wait for another time.
+        Table live(regsPath);
+        if (!live.open(OpenMode::Exclusive))
+            return live.errorString();
+        Table liveIndex(folder + QLatin1Char('/') + QLatin1String(kRegsiFileName));
+        if (QFile::exists(liveIndex.filePath()) && !liveIndex.open(OpenMode::Exclusive))
+            return liveIndex.errorString();
+        dropBuilt();
+        if (!QFile::copy(regsPath, builtRegs)) {
+            dropBuilt();
+            return QDir::toNativeSeparators(builtRegs) + QStringLiteral(": cannot be written");
+        }
+        {
+            Table regs(builtRegs);
+            if (!regs.open(OpenMode::Exclusive) || !regs.beginBulkChange()) {
+                error = regs.errorString();
+            } else {
+                regs.setFiltered(false);
+                error = change(regs);
+                if (error.isEmpty() && !regs.finishBulkAppend())
+                    error = regs.errorString();
+                if (error.isEmpty() && stop && stop(SongTablePairStep::RegsWritten))
+                    return QStringLiteral("stopped");
+                if (error.isEmpty() && !WriteBankIndexBeside(regs, builtRegsi, &error) && error.isEmpty())
+                    error = QStringLiteral("regsi.dbf cannot be written");
+                if (error.isEmpty() && stop && stop(SongTablePairStep::IndexWritten))
+                    return QStringLiteral("stopped");
+            }
+            // Whatever did not reach the file by now stays out of it.
+            regs.closeDiscardingBulk();
+        }
+        if (!error.isEmpty()) {
+            dropBuilt();
+            return error;
+        }
+    }
+    // Both new tables are whole: they take the old pair's place in the one
+    // swap that the next open completes should it be stopped.
+    if (!ReplaceSongTables(folder, &error)) {
+        RepairSongTableSwap(folder);
+        return error;
+    }
+    return {};
+}
+
+bool RepairSongTablePair(const QString& dbFolder)
+{
+    const QString folder = clean(dbFolder);
+    if (folder.isEmpty() || folder == QLatin1String("."))
+        return false;
+    // A swap that had begun is completed.
+    if (RepairSongTableSwap(folder))
+        return true;
+    const QString regs = folder + QLatin1Char('/') + QLatin1String(kRegsFileName);
+    const QString builtRegs = regs + QLatin1String(kSongTableBuildSuffix);
+    const QString builtRegsi = folder + QLatin1Char('/') + QLatin1String(kRegsiFileName)
+                               + QLatin1String(kSongTableBuildSuffix);
+    // A table built beside regs.dbf that has not begun to take its place
+    // leaves the old pair whole; the next change writes over it.
+    if (!QFile::exists(builtRegsi) || QFile::exists(builtRegs) || !QFile::exists(regs))
+        return false;
+    // An index left alone beside the tables: regs.dbf may have changed
+    // without it (an index rebuild stopped before its rename), so the index
+    // is made again from regs.dbf, which every row of it comes from.
+    return ChangeSongTablePair(folder, regs, [](Table&) { return QString(); }, {}).isEmpty();
 }
 
 QString RebuildBankIndexTable(SongDatabase& database)
@@ -265,14 +347,8 @@ QString RebuildBankIndexTable(SongDatabase& database)
         return QStringLiteral("regs.dbf is missing");
     const KeptFilters kept = keepFilters(database);
     database.CloseSongTables();
-    QString error;
-    {
-        Table regs(database.regsPath());
-        if (!regs.open(OpenMode::Exclusive))
-            error = regs.errorString();
-        else if (!RebuildBankIndexTable(regs, regsiPath(database), &error))
-            regs.closeDiscardingBulk();
-    }
+    const QString error =
+        ChangeSongTablePair(database.dbFolder(), database.regsPath(), [](Table&) { return QString(); }, {});
     restoreFilters(database, kept);
     return error;
 }
@@ -364,32 +440,34 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
 
     // The memory names and tags of the copied bank.
     const OldTagFiles oldTags(bankFolder, oldTagFolder(m_settings));
-    QStringList tagList = readTagList(m_settings.setup.dbFolder);
+    QStringList tagList;
+    if (QString unreadable; !readTagList(m_settings.setup.dbFolder, tagList, &unreadable))
+        return unreadable;
     const qsizetype tagsBefore = tagList.size();
     bank::NamesAndTagsContext context;
     context.workstationModelName = bank::GetWorkstationModelName(m_settings.setup.keyboardType);
     context.tagList = &tagList;
     context.oldTags = &oldTags;
+    // The list holds Tag.txt's lines as they stand, line n being tag n: a tag
+    // is found by its whole text (which may hold blanks) and a new one is
+    // appended as a line of its own.
     const bank::BankNamesAndTags names =
-        bank::ReadBankNamesAndTags(joinPath(bankFolder, subDir, bankName), true, true, context);
+        bank::ReadBankNamesAndTags(joinPath(bankFolder, subDir, bankName), true, false, context);
     if (tagList.size() != tagsBefore) {
+        // Rows must not carry tag numbers that Tag.txt does not hold.
         TagLists lists(m_settings.setup.dbFolder, QString());
-        lists.tags = tagList;
-        lists.SaveTagList();
+        const foundation::UserMessage saved = lists.SaveTagLines(tagList);
+        if (!saved.isEmpty())
+            return saved.p1 + QStringLiteral(": ") + saved.p2;
     }
     const int rowCount = int(names.memoryNames.size()) + 1;
 
     const KeptFilters kept = keepFilters(m_database);
     m_database.CloseSongTables();
-    QString error;
-    {
-        Table regs(m_database.regsPath());
-        if (!regs.open(OpenMode::Exclusive) || !regs.beginBulkChange()) {
-            error = regs.errorString();
-            restoreFilters(m_database, kept);
-            return error;
-        }
-        regs.setFiltered(false);
+    // The rows go into a copy of regs.dbf; it and the index made from it
+    // replace the pair in one swap.
+    const auto insertRows = [&](Table& regs) -> QString {
+        QString error;
 
         const int iREG = regs.fieldIndex("REG"), iSUBDIREXT = regs.fieldIndex("SUBDIREXT"),
                   iNR = regs.fieldIndex("NR"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR"),
@@ -548,14 +626,17 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
             }
         }
 
-        if (error.isEmpty()) {
-            QString indexError;
-            if (!RebuildBankIndexTable(regs, regsiPath(m_database), &indexError))
-                error = indexError;
-        }
-        // Whatever did not reach the file by now stays out of it.
-        regs.closeDiscardingBulk();
-    }
+        return error;
+    };
+    bool stopped = false;
+    const SongTablePairStop stop = [this, &stopped](SongTablePairStep step) {
+        stopped = m_stop && m_stop(step);
+        return stopped;
+    };
+    const QString error = ChangeSongTablePair(m_database.dbFolder(), m_database.regsPath(), insertRows, stop);
+    // A stop stands for the end of the process: nothing after it happens.
+    if (stopped)
+        return error;
     restoreFilters(m_database, kept);
     return error;
 }

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace brenkolt::foundation {
 struct Settings;
 } // namespace brenkolt::foundation
@@ -32,13 +34,39 @@ void RenumberBanksInSubDir(platform::dbf::Table& table, char sign, const QByteAr
 // Numbers every bank of regs by its bank row's SNR (its record number) and
 // writes that six-digit BSNR into the bank row and each row up to the next
 // bank row, so that every row meets its bank again after imports and
-// deletes; then writes regsi.dbf anew with one row per bank. regs must be
-// open for writing (an open bulk change keeps the edits in memory). False
-// with the reason when regsi.dbf could not be written.
-bool RebuildBankIndexTable(platform::dbf::Table& regs, const QString& regsiPath, QString* error);
+// deletes; regs takes them in one write (it must be open for writing; an
+// open bulk change keeps the edits in memory until then). Then the index of
+// its banks is written as a new table at regsiBuiltPath. False with the
+// reason when a table could not be written.
+bool WriteBankIndexBeside(platform::dbf::Table& regs, const QString& regsiBuiltPath, QString* error);
 
-// The same over the session's tables: they are closed, regs.dbf is changed
-// in one write, and both are opened again with the filters they had.
+// The writes of a change of the song table pair, in their order.
+enum class SongTablePairStep {
+    RegsWritten,  // regs.dbf.new is whole
+    IndexWritten, // regsi.dbf.new is whole; the swap comes next
+};
+// Tests stop a change after a step, as a crash would: nothing after it happens.
+using SongTablePairStop = std::function<bool(SongTablePairStep step)>;
+
+// Changes regs.dbf and regsi.dbf as one: regs.dbf (at regsPath in dbFolder)
+// is copied to regs.dbf.new, change() edits the copy (open exclusively, in a
+// bulk change, unfiltered), regsi.dbf.new is made from it, and both take
+// the old pair's place in the swap that RepairSongTableSwap completes. A stop
+// before the swap leaves the old pair whole. Empty on success, else the
+// reason; the live tables must be closed by the caller.
+QString ChangeSongTablePair(const QString& dbFolder, const QString& regsPath,
+                            const std::function<QString(platform::dbf::Table& regs)>& change,
+                            const SongTablePairStop& stop = {});
+
+// What an open finds after a change of the pair that was stopped: a begun
+// swap is completed; a pair built but not swapped in leaves the old pair
+// whole and is left for the next change to write over; an index left alone
+// beside the tables (an index rebuild stopped before its rename) is made
+// again from regs.dbf. Answers whether anything was repaired.
+bool RepairSongTablePair(const QString& dbFolder);
+
+// The index rebuild over the session's tables: they are closed, the pair is
+// changed as one, and both are opened again with the filters they had.
 // Empty on success, else the reason.
 QString RebuildBankIndexTable(SongDatabase& database);
 
@@ -77,6 +105,9 @@ public:
     // Empty on success, else the reason.
     QString insertBank(const QString& subDir, const QString& bankName, bool bankIsNewFormat);
 
+    // Tests stop the table change between its writes.
+    void setStop(SongTablePairStop stop) { m_stop = std::move(stop); }
+
     // Where the last insertion put the bank row, and its NR.
     int insertedAt() const { return m_insertedAt; }
     QByteArray newNr() const { return m_newNr; }
@@ -88,6 +119,7 @@ private:
     BankImportView& m_view;
     int m_insertedAt = 0;
     QByteArray m_newNr;
+    SongTablePairStop m_stop;
 };
 
 } // namespace brenkolt::songdb

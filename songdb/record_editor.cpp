@@ -10,6 +10,7 @@
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "songdb/bank_base_name.h"
+#include "songdb/bank_rename_journal.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/record_edit_ui.h"
 #include "songdb/song_database.h"
@@ -18,6 +19,7 @@
 #include "songdb/song_grid_services.h"
 #include "songdb/song_tables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -160,7 +162,9 @@ PostOutcome RecordEditor::Post(const QString& typed, const QString& timeSignatur
     if (upperWithoutBlanks(text).contains(QLatin1String("NEWREGIST"))
         && text.toUpper().contains(QLatin1String("CALLPAGES")))
         ui.show(UserMessage::alert(QStringLiteral("2260")));
-    regs->setRecNo(recNo);
+    // A bank rename opens the tables anew.
+    if (Table* reopened = m_database.Dbf1())
+        reopened->setRecNo(recNo);
     out.closeEdit = true;
     out.restoreTimeSignature = true;
     m_edit.open = false;
@@ -191,25 +195,148 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
         return;
     }
     const QString from = platform::existingAnyCase(joinPath(bankFolder, subDir, oldName));
-    if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
+    const auto refuse = [&] {
         ui.show(UserMessage::alert(QStringLiteral("2298"), oldName, newFile));
+        out.restoreTimeSignature = true;
+        stop = true;
+    };
+    if (!QFileInfo::exists(from)) {
+        refuse();
+        return;
+    }
+
+    // Everything named after the bank is written beside its file first; the
+    // bank's rename then decides, and a stop at any moment leaves the old
+    // names everywhere or the new ones (the next open completes them).
+    const int recNo = regs.RecNo();
+    const QByteArray bsnr = regs.value("BSNR").trimmed();
+    const QString mem = fieldText(regs.value("MEM"));
+    const QString name0 = foundation::cutBefore(text, QLatin1Char('+'));
+    const LinkChanges links = linkChanges(name0, name0, name0);
+    const QString dbFolder = QDir::cleanPath(m_database.dbFolder().trimmed());
+
+    BankRenameJournal journal{QDir::cleanPath(from), QDir::cleanPath(to), {}};
+    if (!m_services.StageRenameInPlaylists(QStringLiteral("BF"), oldName,
+                                           foundation::cutBefore(oldName, QLatin1Char('.')), mem, subDir, newFile,
+                                           foundation::cutBefore(newFile, QLatin1Char('.')), journal.replaced)) {
         out.restoreTimeSignature = true;
         stop = true;
         return;
     }
+    const QByteArray keptRegs = regs.filterText();
+    const QByteArray keptRegsi = m_database.Dbf2() ? m_database.Dbf2()->filterText() : QByteArray();
+    m_database.CloseSongTables();
+    const auto reopen = [&] {
+        m_database.OpenSongDatabase();
+        if (Table* t = m_database.Dbf1()) {
+            t->setFilterText(keptRegs);
+            t->setFiltered(true);
+            t->setRecNo(recNo);
+        }
+        if (Table* t = m_database.Dbf2()) {
+            t->setFilterText(keptRegsi);
+            t->setFiltered(true);
+            t->first();
+        }
+    };
+    QString failure = stageRenamedTables(dbFolder, recNo, bsnr, newFile, links);
+    if (failure.isEmpty())
+        failure = writeBankRenameJournal(dbFolder, journal);
+    if (!failure.isEmpty()) {
+        dropBankRename(dbFolder, journal);
+        reopen();
+        ui.show(UserMessage::alert(QStringLiteral("2477"), QDir::toNativeSeparators(from), failure));
+        out.restoreTimeSignature = true;
+        stop = true;
+        return;
+    }
+    if (m_stop && m_stop(BankRenameStep::Staged))
+        return;
+    if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {
+        dropBankRename(dbFolder, journal);
+        reopen();
+        refuse();
+        return;
+    }
+    if (m_stop && m_stop(BankRenameStep::BankRenamed))
+        return;
+    const QString unfinished = completeBankRename(dbFolder, journal);
+    reopen();
+    if (!unfinished.isEmpty())
+        ui.show(UserMessage::alert(QStringLiteral("2475"), QDir::toNativeSeparators(to), unfinished));
     ui.showTimedNote(UserMessage::note(QStringLiteral("2385"), oldName, text, marker + m_edit.NameSuffix), 3000);
-
-    const QByteArray bsnr = regs.value("BSNR");
-    const QString mem = fieldText(regs.value("MEM"));
-    m_services.RenameInPlaylists(QStringLiteral("BF"), oldName, foundation::cutBefore(oldName, QLatin1Char('.')), mem, subDir,
-                                 newFile, foundation::cutBefore(newFile, QLatin1Char('.')));
     renameCompanions(subDir, BankBaseName(oldName), text, ui);
-
-    const QString name0 = foundation::cutBefore(text, QLatin1Char('+'));
-    followLinks(name0, name0, name0, true);
-    UpdateRegsiLinks(bsnr, newFile, {}, {});
-    setRowValues(regs, {{"BANK", newFile}, {"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(newFile.toUtf8()))}});
+    // A book file belongs to its one song: it goes with the old name.
+    if (!links.book.isEmpty())
+        QFile::remove(links.book);
     out.resetBankFilter = true;
+}
+
+QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, const QByteArray& bsnr,
+                                         const QString& newFile, const LinkChanges& links)
+{
+    const QString regsPath = m_database.regsPath();
+    const QString regsiPath = platform::resolveCaseInsensitive(joinPath(dbFolder, {}, QLatin1String(kRegsiFileName)));
+    const QString builtRegs = dbFolder + QLatin1Char('/') + QLatin1String(kRegsFileName)
+                              + QLatin1String(kSongTableBuildSuffix);
+    const QString builtRegsi = dbFolder + QLatin1Char('/') + QLatin1String(kRegsiFileName)
+                               + QLatin1String(kSongTableBuildSuffix);
+    const auto copyFailed = [](const QString& path) {
+        return QDir::toNativeSeparators(path) + QStringLiteral(": cannot be written");
+    };
+    QFile::remove(builtRegs);
+    QFile::remove(builtRegsi);
+    if (!QFile::copy(regsPath, builtRegs))
+        return copyFailed(builtRegs);
+    if (regsiPath.isEmpty() ? !Table::createTable(builtRegsi, regsiFields(), nullptr)
+                            : !QFile::copy(regsiPath, builtRegsi))
+        return copyFailed(builtRegsi);
+
+    const QString newExt = QString::fromUtf8(platform::ReplaceUmlauts(newFile.toUtf8()));
+    const auto setValues = [](Table& table, int rec, const QList<std::pair<const char*, QString>>& values) {
+        for (const auto& [field, value] : values) {
+            const int index = table.fieldIndex(field);
+            if (!table.setRecordValue(rec, index, textField(value, table.recordValue(rec, index))))
+                return false;
+        }
+        return true;
+    };
+    {
+        Table regs(builtRegs);
+        if (!regs.open(platform::dbf::OpenMode::Exclusive) || !regs.beginBulkChange())
+            return regs.errorString();
+        regs.setFiltered(false);
+        QList<std::pair<const char*, QString>> values{{"BANK", newFile}, {"BANKEXT", newExt}};
+        if (!links.pdf.isEmpty())
+            values.append({"PDF", links.pdf});
+        if (!links.txt.isEmpty())
+            values.append({"TXT", links.txt});
+        if (!setValues(regs, recNo, values) || !regs.finishBulkAppend())
+            return regs.errorString();
+    }
+    {
+        Table regsi(builtRegsi);
+        if (!regsi.open(platform::dbf::OpenMode::Exclusive) || !regsi.beginBulkChange())
+            return regsi.errorString();
+        regsi.setFiltered(false);
+        const int iSNR = regsi.fieldIndex("SNR");
+        for (int row = 0; row < regsi.recordCount() && !bsnr.isEmpty(); ++row) {
+            const int rec = regsi.recNoAt(row);
+            if (regsi.recordView(rec, iSNR).trimmed().compare(bsnr, Qt::CaseInsensitive) != 0)
+                continue;
+            QList<std::pair<const char*, QString>> values{{"BANK", newFile}, {"BANKEXT", newExt}};
+            if (!links.pdf.isEmpty())
+                values.append({"PDF", links.pdf});
+            if (!links.txt.isEmpty())
+                values.append({"TXT", links.txt});
+            if (!setValues(regsi, rec, values))
+                return regsi.errorString();
+            break;
+        }
+        if (!regsi.finishBulkAppend())
+            return regsi.errorString();
+    }
+    return {};
 }
 
 void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBase, const QString& newBase,
@@ -239,48 +366,54 @@ void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBas
         platform::renameNoReplace(tag, QFileInfo(tag).path() + QLatin1Char('/') + newBase + QStringLiteral(".txt"));
 }
 
-void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, const QString& docName, bool bankRow)
+RecordEditor::LinkChanges RecordEditor::linkChanges(const QString& pdfName, const QString& txtName,
+                                                    const QString& docName) const
 {
     Table& regs = *m_database.Dbf1();
     const QString pdf = fieldText(regs.value("PDF")).trimmed();
     const QString txt = fieldText(regs.value("TXT")).trimmed();
     const QString notSet = QLatin1String(kLinkNotSet);
-    QString newPdf;
+    LinkChanges changes;
     const QString kind = pdf.right(3).toUpper();
     if (kind == QLatin1String("PDF") && pdf.compare(pdfName + QStringLiteral(".pdf"), Qt::CaseInsensitive) != 0) {
-        newPdf = notSet;
+        changes.pdf = notSet;
     } else if (kind == QLatin1String("BOK")
                && pdf.compare(pdfName + QStringLiteral(".BOK"), Qt::CaseInsensitive) != 0) {
-        // A book file belongs to its one song: it goes with the old name.
-        const QString book = platform::isFolderSet(m_settings.setup.pdfFolder)
-                                 ? platform::resolveCaseInsensitive(joinPath(m_settings.setup.pdfFolder, QString(), pdf))
-                                 : QString();
-        if (!book.isEmpty())
-            QFile::remove(book);
-        newPdf = notSet;
+        changes.book = platform::isFolderSet(m_settings.setup.pdfFolder)
+                           ? platform::resolveCaseInsensitive(joinPath(m_settings.setup.pdfFolder, QString(), pdf))
+                           : QString();
+        changes.pdf = notSet;
     }
 
-    QString newTxt;
     const QString ext = m_settings.DocumentExtension;
     if (txt.compare(txtName + QLatin1Char('.') + ext, Qt::CaseInsensitive) != 0) {
         const QString doc = docName + QLatin1Char('.') + ext;
         if (platform::existsAnyCase(joinPath(m_settings.setup.docFolder, QString(), doc)) && txt == notSet)
-            newTxt = doc;
+            changes.txt = doc;
         else
-            newTxt = notSet;
+            changes.txt = notSet;
     }
+    return changes;
+}
 
+void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, const QString& docName, bool bankRow)
+{
+    Table& regs = *m_database.Dbf1();
+    const LinkChanges changes = linkChanges(pdfName, txtName, docName);
+    // A book file belongs to its one song: it goes with the old name.
+    if (!changes.book.isEmpty())
+        QFile::remove(changes.book);
     QList<std::pair<const char*, QString>> values;
-    if (!newPdf.isEmpty())
-        values.append({"PDF", newPdf});
-    if (!newTxt.isEmpty())
-        values.append({"TXT", newTxt});
+    if (!changes.pdf.isEmpty())
+        values.append({"PDF", changes.pdf});
+    if (!changes.txt.isEmpty())
+        values.append({"TXT", changes.txt});
     if (values.isEmpty())
         return;
     const QByteArray bsnr = regs.value("BSNR");
     setRowValues(regs, values);
     if (bankRow)
-        UpdateRegsiLinks(bsnr, {}, newPdf, newTxt);
+        UpdateRegsiLinks(bsnr, {}, changes.pdf, changes.txt);
 }
 
 void RecordEditor::postRegistrationRow(const QString& text, const QString& marker, RecordEditUi& ui)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brenkolt::foundation {
 struct Settings;
 } // namespace brenkolt::foundation
@@ -51,6 +53,12 @@ struct PostOutcome {
     bool restoreTimeSignature = false;
 };
 
+// The writes of a bank rename, in their order.
+enum class BankRenameStep {
+    Staged,      // tables, playlists and journal written beside the old ones
+    BankRenamed, // the bank file carries its new name
+};
+
 class RecordEditor {
 public:
     RecordEditor(SongDatabase& database, foundation::Settings& settings, SongGridServices& services,
@@ -72,7 +80,21 @@ public:
     // Sets the current row's PDF or TXT and, on a bank row, its regsi.dbf row's.
     bool setLink(const char* field, const QString& value);
 
+    // Tests stop a bank rename after a step, as a crash would: nothing after
+    // it happens.
+    void setStop(std::function<bool(BankRenameStep)> stop) { m_stop = std::move(stop); }
+
 private:
+    // What a rename does to a row's links: the new PDF and TXT values (empty
+    // leaves a field) and the book file that goes.
+    struct LinkChanges {
+        QString pdf, txt, book;
+    };
+    LinkChanges linkChanges(const QString& pdfName, const QString& txtName, const QString& docName) const;
+    // regs.dbf.new and regsi.dbf.new with the bank's row renamed; empty on
+    // success, else the reason.
+    QString stageRenamedTables(const QString& dbFolder, int recNo, const QByteArray& bsnr, const QString& newFile,
+                               const LinkChanges& links);
     void postBankRow(const QString& text, const QString& marker, RecordEditUi& ui, PostOutcome& out,
                      bool& stop);
     void postRegistrationRow(const QString& text, const QString& marker, RecordEditUi& ui);
@@ -87,6 +109,7 @@ private:
     SongGridState& m_grid;
     QString m_programDir;
     NameEditState m_edit;
+    std::function<bool(BankRenameStep)> m_stop;
 };
 
 } // namespace brenkolt::songdb

@@ -6,6 +6,8 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
+#include "songdb/bank_import.h"
+#include "songdb/bank_rename_journal.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -118,10 +120,13 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
     }
     m_dbf2.reset();
 
-    // A stop in the middle of Create Database's swap must not leave a pair of
-    // tables from two builds.
-    if (!dbFolder().trimmed().isEmpty())
-        RepairSongTableSwap(QDir::cleanPath(dbFolder().trimmed()));
+    // A stop in the middle of a change of the pair (Create Database's swap,
+    // an import, an index rebuild) must not leave tables from two changes.
+    if (!dbFolder().trimmed().isEmpty()) {
+        // A bank rename first: the pair it left beside the tables is its own.
+        RepairBankRename(QDir::cleanPath(dbFolder().trimmed()));
+        RepairSongTablePair(QDir::cleanPath(dbFolder().trimmed()));
+    }
     foundation::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();

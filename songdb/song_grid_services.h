@@ -6,7 +6,10 @@
 #include "bank/bank_writer.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace brenkolt::songdb {
 
@@ -25,6 +28,19 @@ public:
     virtual void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                                    const QString& Extra1, const QString& Extra2, const QString& NewBank,
                                    const QString& NewTitle) = 0;
+    // As RenameInPlaylists, but every changed playlist is written beside its
+    // file, for a rename that puts all its files in place at once: staged
+    // gets the pairs (written file, playlist file). False when one could not
+    // be written (the alert was shown); what was written then is removed.
+    // Where playlists are not kept apart, they are renamed in place.
+    virtual bool StageRenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                                        const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                                        const QString& NewTitle, QList<std::pair<QString, QString>>& staged)
+    {
+        Q_UNUSED(staged)
+        RenameInPlaylists(Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
+        return true;
+    }
     // Writes a registration's new name into its bank file.
     virtual bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
                                                const QByteArray& NewName) = 0;

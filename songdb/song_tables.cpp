@@ -171,6 +171,13 @@ bool RepairSongTableSwap(const QString& dbFolder)
         if (QFile::exists(built) && !renameOver(built, tablePath(dbFolder, name)))
             return false;
     }
+    // A table neither built nor in place (its build was removed by hand)
+    // takes its old file back rather than leaving none.
+    for (const char* name : {kRegsiFileName, kRegsFileName}) {
+        const QString old = tablePath(dbFolder, name, kSongTableOldSuffix);
+        if (QFile::exists(old) && !QFile::exists(tablePath(dbFolder, name)))
+            renameOver(old, tablePath(dbFolder, name));
+    }
     for (const char* name : {kRegsiFileName, kRegsFileName})
         QFile::remove(tablePath(dbFolder, name, kSongTableOldSuffix));
     return true;

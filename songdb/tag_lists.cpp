@@ -7,6 +7,7 @@
 #include "bank/bank_names_tags.h"
 #include "bank/keyboard_models.h"
 #include "bank/old_tag_file_source.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "foundation/service_routines.h"
 #include "platform/paths/whole_file.h"
@@ -52,10 +53,49 @@ bool readLines(const QString& path, QList<QByteArray>& lines)
     return true;
 }
 
+// The number an entry carries after its text and padding, or -1 for an entry
+// without one (a plain text, as Create Database collects them). The number is
+// what follows the last blank: a tag's own text may hold blanks, a number
+// never does.
+int entryNumber(const QString& entry, qsizetype* textEnd = nullptr)
+{
+    const qsizetype blank = entry.lastIndexOf(QLatin1Char(' '));
+    const qsizetype digits = entry.size() - blank - 1;
+    if (blank < 0 || digits < 1 || digits > 9)
+        return -1;
+    for (qsizetype i = blank + 1; i < entry.size(); ++i) {
+        if (entry.at(i) < QLatin1Char('0') || entry.at(i) > QLatin1Char('9'))
+            return -1;
+    }
+    if (textEnd) {
+        qsizetype end = blank;
+        while (end > 0 && entry.at(end - 1) == QLatin1Char(' '))
+            --end;
+        *textEnd = end;
+    }
+    return entry.mid(blank + 1).toInt();
+}
+
 QString entryLine(const QString& entry)
 {
-    const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-    return blank >= 0 ? entry.left(blank + 1) : entry;
+    qsizetype end = 0;
+    return entryNumber(entry, &end) >= 0 ? entry.left(end) + QLatin1Char(' ') : entry;
+}
+
+// Tag.txt as lines: line n holds the tag numbered n.
+UserMessage writeTagLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    // A list the next start would refuse to read is not written over the old one.
+    if (bytes.size() > kMaxTagFileBytes)
+        return UserMessage::alert(QStringLiteral("2476"), QDir::toNativeSeparators(path),
+                                  QStringLiteral("the list would be larger than %1 bytes").arg(kMaxTagFileBytes));
+    const QString error = platform::writeWholeFile(path, bytes);
+    if (!error.isEmpty())
+        return UserMessage::alert(QStringLiteral("2476"), QDir::toNativeSeparators(path), error);
+    return {};
 }
 
 void cutTo(QStringList& list, int size)
@@ -85,19 +125,19 @@ qint64 findTagBlock(const QByteArray& data, qint64 length)
 
 QString tagEntry(const QString& text, int number)
 {
-    return (text + QString(kTagEntryWidth - 1, QLatin1Char(' '))).left(kTagEntryWidth) + QLatin1Char(' ')
-           + QString::number(number);
+    // A longer text is kept whole: the list shows it, and a save writes it back.
+    return text.leftJustified(kTagEntryWidth) + QLatin1Char(' ') + QString::number(number);
 }
 
 QString TagEntryText(const QString& entry)
 {
-    return entry.section(QLatin1Char(' '), 0, 0);
+    qsizetype end = 0;
+    return entryNumber(entry, &end) >= 0 ? entry.left(end) : entry;
 }
 
 int TagEntryNumber(const QString& entry)
 {
-    const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-    return blank < 0 ? 0 : entry.mid(blank + 1).trimmed().toInt();
+    return std::max(0, entryNumber(entry));
 }
 
 void SortListBox(QStringList& entries)
@@ -166,7 +206,8 @@ UserMessage TagLists::LoadTagList()
     if (!folderUnset(m_dbFolder) && readLines(tagListPath(), lines)) {
         int number = 0;
         for (const QByteArray& raw : std::as_const(lines)) {
-            const QString line = QString::fromUtf8(raw).trimmed();
+            // An old list may hold Windows-1252 text; its letters are kept.
+            const QString line = platform::fromUtf8OrCp1252(raw).trimmed();
             if (!line.isEmpty()) {
                 tags << tagEntry(line, number);
                 // A tag the database knows is no longer new.
@@ -206,19 +247,25 @@ UserMessage TagLists::SaveTagList()
     QStringList lines;
     for (int i = 0; i < tags.size(); ++i) {
         const QString& entry = tags.at(i);
-        const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-        const int number = blank >= 0 ? TagEntryNumber(entry) : i;
-        if (number < 0 || number > kMaxTagListEntries * 2)
+        qsizetype end = 0;
+        const int carried = entryNumber(entry, &end);
+        const int number = carried >= 0 ? carried : i;
+        // No file the list was read from holds more lines than bytes.
+        if (number > kMaxTagFileBytes)
             continue;
         if (lines.size() <= number)
             lines.resize(number + 1);
-        lines[number] = TagEntryText(entry);
+        lines[number] = carried >= 0 ? entry.left(end) : entry;
     }
-    QByteArray bytes;
-    for (const QString& line : std::as_const(lines))
-        bytes += line.toUtf8() + "\r\n";
-    platform::writeWholeFile(tagListPath(), bytes);
-    return message;
+    const UserMessage written = writeTagLines(tagListPath(), lines);
+    return message.isEmpty() ? written : message;
+}
+
+UserMessage TagLists::SaveTagLines(const QStringList& lines)
+{
+    if (folderUnset(m_dbFolder) || lines.isEmpty())
+        return {};
+    return writeTagLines(tagListPath(), lines);
 }
 
 UserMessage TagLists::LoadNewTagList()
@@ -298,15 +345,24 @@ TagLists::AddOutcome TagLists::addNewTag(const QString& typed)
     return out;
 }
 
-int TagLists::moveNewTag(int index)
+int TagLists::moveNewTag(int index, UserMessage* failure)
 {
     if (tags.size() > kMaxTagListEntries || index < 0 || index >= newTags.size())
         return -1;
     const int number = nextTagNumber();
     const QString entry = tagEntry(newTags.at(index), number);
+    const QStringList before = tags;
     tags << entry;
     SortListBox(tags);
-    SaveTagList();
+    const UserMessage saved = SaveTagList();
+    if (failure)
+        *failure = saved;
+    if (!saved.isEmpty() && saved.key == QLatin1String("2476")) {
+        // A number that Tag.txt does not hold must not reach a song row: the
+        // tag stays new.
+        tags = before;
+        return -1;
+    }
     newTags.removeAt(index);
     return int(tags.indexOf(entry));
 }

@@ -34,11 +34,13 @@ inline constexpr int kTagBlockPayload = 512;
 // Lists grow to this many entries; one more is cut back with an alert.
 inline constexpr int kMaxTagListEntries = 9999;
 
-// "<text cut or padded to 60> <number>": the number starts at character 62.
+// "<text padded to 60> <number>": the number starts at character 62; a longer
+// text is kept whole and the number follows it after one blank.
 QString tagEntry(const QString& text, int number);
-// The part before the entry's first blank.
+// The entry's text without its padding and number; the text may hold blanks.
+// An entry without a number is its own text.
 QString TagEntryText(const QString& entry);
-// What follows the first blank, as a number (0 when none).
+// The number after the entry's last blank (0 when it carries none).
 int TagEntryNumber(const QString& entry);
 // Sorts by the trimmed texts, case-insensitively in the locale's order.
 void SortListBox(QStringList& entries);
@@ -62,7 +64,12 @@ public:
 
     // Each gives the alert to show, or an empty message.
     foundation::UserMessage LoadTagList();
+    // Alert 2476 with the path and the system's reason when Tag.txt could not
+    // be written; the old file then stays.
     foundation::UserMessage SaveTagList();
+    // Writes Tag.txt from plain texts, line n from entry n (a list collected
+    // from the banks), leaving the numbered list alone.
+    foundation::UserMessage SaveTagLines(const QStringList& lines);
     foundation::UserMessage LoadNewTagList();
     foundation::UserMessage SaveNewTagList();
     foundation::UserMessage LimitNewTagList();
@@ -81,8 +88,9 @@ public:
     };
     AddOutcome addNewTag(const QString& typed);
     // Moves new tag `index` into the tag list; the index of its entry there,
-    // -1 when nothing moved.
-    int moveNewTag(int index);
+    // -1 when nothing moved. When Tag.txt cannot be written the tag stays new
+    // and *failure gets the alert.
+    int moveNewTag(int index, foundation::UserMessage* failure = nullptr);
 
 private:
     QString m_dbFolder;

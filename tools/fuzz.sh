@@ -8,7 +8,7 @@ seconds="${1:-60}"
 ./tools/install-deps.sh build test fuzz
 build=build-fuzz
 CXX=clang++ CC=clang cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBRK_FUZZ=ON -DBRK_BUILD_TESTS=ON
-targets=(bank dbf settings playlist script midi)
+targets=(bank dbf settings playlist script midi taglist scriptlists rtf)
 cmake --build "$build" -j "$(nproc)" --target brk_fuzz_seeds "${targets[@]/#/brk_fuzz_}"
 rm -rf "$build/seeds" "$build/findings"
 mkdir -p "$build/findings"

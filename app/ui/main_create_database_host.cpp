@@ -94,8 +94,7 @@ bool MainCreateDatabaseHost::CreateBankFromDefault(const QString& BankFile)
 void MainCreateDatabaseHost::SaveTagList(const QStringList& tagList)
 {
     songdb::TagLists& lists = m_windows.session().tagLists();
-    lists.tags = tagList;
-    const foundation::UserMessage message = lists.SaveTagList();
+    const foundation::UserMessage message = lists.SaveTagLines(tagList);
     if (!message.isEmpty())
         m_context.messages.show(&main(), message);
     // The panel works on the numbered form of the list just written.

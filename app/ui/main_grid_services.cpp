@@ -10,6 +10,8 @@
 #include "playlist/playlist_context.h"
 #include "playlist/rename_in_playlists.h"
 
+#include <QFile>
+
 namespace brenkolt::app::ui {
 
 MainGridServices::MainGridServices(foundation::AppContext& context, TForm2& main)
@@ -37,6 +39,29 @@ void MainGridServices::RenameInPlaylists(const QString& Kind, const QString& Old
                                             m_context.programDir};
     QStringList names;
     playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
+}
+
+bool MainGridServices::StageRenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                                              const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                                              const QString& NewTitle, QList<std::pair<QString, QString>>& staged)
+{
+    const playlist::PlaylistContext context{m_context.settings, *m_playlistFile,
+                                            [this](const foundation::UserMessage& message) { return tell(message); },
+                                            m_context.programDir};
+    QStringList names;
+    const auto beside = [&staged](const QString& path, const QByteArray& content) {
+        const QString written = path + QStringLiteral(".new");
+        const playlist::ReplaceResult result = playlist::replaceFileContent(written, content);
+        if (result == playlist::ReplaceResult::Ok)
+            staged.append({written, path});
+        return result;
+    };
+    if (playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle, beside))
+        return true;
+    for (const auto& pair : std::as_const(staged))
+        QFile::remove(pair.first);
+    staged.clear();
+    return false;
 }
 
 bool MainGridServices::SetTagChoiceSelected() const

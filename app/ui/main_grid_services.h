@@ -33,6 +33,9 @@ public:
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                            const QString& Extra1, const QString& Extra2, const QString& NewBank,
                            const QString& NewTitle) override;
+    bool StageRenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                                const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                                const QString& NewTitle, QList<std::pair<QString, QString>>& staged) override;
     bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
                                        const QByteArray& NewName) override;
 

@@ -101,6 +101,15 @@ void MainScreenConversion::convertScripts()
         main.edit10()->text());
     main.UnlockMainWindow();
     main.dbGrid1()->show();
+    if (!run.restored.isEmpty()) {
+        m_context.messages.show(&main, foundation::UserMessage::note(QStringLiteral("2479"),
+                                                                     run.restored.join(QStringLiteral(", "))));
+    }
+    // A full disk fails every script alike: the first failure tells it.
+    if (!run.failures.isEmpty()) {
+        const playlist::ScreenConversionFailure& failure = run.failures.constFirst();
+        m_context.messages.show(&main, foundation::UserMessage::alert(QStringLiteral("2478"), failure.path, failure.reason));
+    }
     if (run.restoreOffered)
         main.button15()->setText(QStringLiteral("Restore"));
     if (run.logCreated && !run.notMoved.isEmpty()) {

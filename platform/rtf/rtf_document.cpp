@@ -17,7 +17,9 @@
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace brenkolt::platform {
@@ -26,6 +28,16 @@ namespace {
 
 // Groups deeper than this are skipped, not followed.
 constexpr int kMaxDepth = 512;
+
+constexpr char kAllBytes[256] = {
+#define BRK_BYTES16(h) char(h + 0), char(h + 1), char(h + 2), char(h + 3), char(h + 4), char(h + 5), char(h + 6), \
+                       char(h + 7), char(h + 8), char(h + 9), char(h + 10), char(h + 11), char(h + 12), char(h + 13), \
+                       char(h + 14), char(h + 15)
+    BRK_BYTES16(0),   BRK_BYTES16(16),  BRK_BYTES16(32),  BRK_BYTES16(48),  BRK_BYTES16(64),  BRK_BYTES16(80),
+    BRK_BYTES16(96),  BRK_BYTES16(112), BRK_BYTES16(128), BRK_BYTES16(144), BRK_BYTES16(160), BRK_BYTES16(176),
+    BRK_BYTES16(192), BRK_BYTES16(208), BRK_BYTES16(224), BRK_BYTES16(240),
+#undef BRK_BYTES16
+};
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
 
@@ -43,7 +55,7 @@ struct GroupState {
 };
 
 // Destinations whose content is never text of the document.
-bool isSkippedDestination(const QByteArray& word)
+bool isSkippedDestination(QByteArrayView word)
 {
     static const char* const skipped[] = {
         "stylesheet", "info",     "pict",      "object",    "header",    "footer",     "headerl",   "headerr",
@@ -54,7 +66,7 @@ bool isSkippedDestination(const QByteArray& word)
         "pntext",     "pntxta",   "pntxtb",    "listtext",  "userprops", "docvar",     "template",
     };
     for (const char* s : skipped) {
-        if (word == s)
+        if (word == QByteArrayView(s))
             return true;
     }
     return false;
@@ -62,10 +74,19 @@ bool isSkippedDestination(const QByteArray& word)
 
 class Reader {
 public:
-    Reader(const QByteArray& rtf, QTextDocument& document) : m_rtf(rtf), m_cursor(&document) {}
+    Reader(const QByteArray& rtf, QTextDocument& document) : m_rtf(rtf), m_cursor(&document)
+    {
+        // Each byte's character, looked up once rather than converted per byte.
+        const QString all = fromCp1252(QByteArray::fromRawData(kAllBytes, 256));
+        for (int b = 0; b < 256; ++b)
+            m_cp1252[b] = all.at(b);
+    }
 
     void run()
     {
+        // One edit block: the document's bookkeeping and its signals come
+        // once at the end, not after every run of text.
+        m_cursor.beginEditBlock();
         m_stack.push_back(GroupState{});
         qsizetype i = 0;
         const qsizetype n = m_rtf.size();
@@ -88,11 +109,16 @@ public:
             } else if (c == '\r' || c == '\n') {
                 ++i;
             } else {
-                text(fromCp1252(QByteArray(1, c)));
-                ++i;
+                // Plain text runs up to the next mark; it is taken whole.
+                qsizetype end = i + 1;
+                while (end < n && !isMark(m_rtf[end]))
+                    ++end;
+                plainText(i, end);
+                i = end;
             }
         }
         flush();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -115,6 +141,7 @@ private:
             name.chop(1);
         if (m_fontIndex >= 0)
             m_fonts[m_fontIndex] = name.trimmed();
+        ++m_tables;
         m_fontName.clear();
     }
 
@@ -131,16 +158,24 @@ private:
         const qsizetype wordStart = i;
         while (i < n && isLetter(m_rtf[i]) && i - wordStart < 32)
             ++i;
-        const QByteArray word = m_rtf.mid(wordStart, i - wordStart);
+        const QByteArrayView word(m_rtf.constData() + wordStart, i - wordStart);
         std::optional<int> parameter;
         const qsizetype numberStart = i;
         if (i < n && (m_rtf[i] == '-' || isDigit(m_rtf[i]))) {
+            const bool negative = m_rtf[i] == '-';
             ++i;
-            while (i < n && isDigit(m_rtf[i]) && i - numberStart < 11)
+            qlonglong value = 0;
+            bool digits = !negative;
+            if (!negative)
+                value = m_rtf[i - 1] - '0';
+            while (i < n && isDigit(m_rtf[i]) && i - numberStart < 11) {
+                value = value * 10 + (m_rtf[i] - '0');
+                digits = true;
                 ++i;
-            bool ok = false;
-            const qlonglong value = m_rtf.mid(numberStart, i - numberStart).toLongLong(&ok);
-            if (ok && value >= -2147483647LL && value <= 2147483647LL)
+            }
+            if (negative)
+                value = -value;
+            if (digits && value >= -2147483647LL && value <= 2147483647LL)
                 parameter = int(value);
         }
         if (i < n && m_rtf[i] == ' ')
@@ -171,11 +206,10 @@ private:
         case '\'': {
             if (next + 2 > m_rtf.size())
                 return m_rtf.size();
-            bool ok = false;
-            const int byte = m_rtf.mid(next, 2).toInt(&ok, 16);
-            if (ok) {
-                text(fromCp1252(QByteArray(1, char(byte))));
-            }
+            const int high = hexValue(m_rtf[next]);
+            const int low = hexValue(m_rtf[next + 1]);
+            if (high >= 0 && low >= 0)
+                text(m_cp1252[high * 16 + low]);
             return next + 2;
         }
         case '\r':
@@ -187,7 +221,7 @@ private:
         }
     }
 
-    void controlWord(const QByteArray& word, std::optional<int> parameter)
+    void controlWord(QByteArrayView word, std::optional<int> parameter)
     {
         GroupState& s = state();
         const bool first = s.firstInGroup;
@@ -249,7 +283,7 @@ private:
         }
     }
 
-    void applyCharacterWord(const QByteArray& word, std::optional<int> parameter, int value)
+    void applyCharacterWord(QByteArrayView word, std::optional<int> parameter, int value)
     {
         GroupState& s = state();
         if (word == "b")
@@ -282,8 +316,28 @@ private:
                && a.halfPoints == b.halfPoints && a.foreground == b.foreground && a.background == b.background;
     }
 
+    // The bytes from..end of the file as text of the current group.
+    void plainText(qsizetype from, qsizetype end)
+    {
+        GroupState& s = state();
+        while (from < end && (m_skipAfterUnicode > 0 || s.destination != Destination::Text))
+            text(m_cp1252[uchar(m_rtf[from++])]);
+        if (from == end)
+            return;
+        s.firstInGroup = false;
+        if (!m_pending.isEmpty() && !sameLook(m_pendingState, s))
+            flush();
+        m_pendingState = s;
+        const qsizetype at = m_pending.size();
+        m_pending.resize(at + end - from);
+        QChar* out = m_pending.data() + at;
+        for (const char* b = m_rtf.constData() + from; b != m_rtf.constData() + end; ++b)
+            *out++ = m_cp1252[uchar(*b)];
+    }
+
     // Text of the current group as it goes into the document.
-    void text(const QString& shown)
+    void text(QChar shown) { text(QStringView(&shown, 1)); }
+    void text(QStringView shown)
     {
         GroupState& s = state();
         s.firstInGroup = false;
@@ -298,8 +352,9 @@ private:
             m_fontName += shown;
             return;
         case Destination::ColourTable:
-            if (shown == QLatin1String(";")) {
+            if (shown == QLatin1StringView(";")) {
                 m_colours << (m_colourStarted ? QColor(m_red, m_green, m_blue) : QColor());
+                ++m_tables;
                 m_red = m_green = m_blue = 0;
                 m_colourStarted = false;
             }
@@ -317,7 +372,7 @@ private:
     void paragraph()
     {
         flush();
-        m_cursor.insertBlock();
+        m_cursor.insertBlock(m_blockFormat, m_lastFormat);
     }
 
     QColor colour(int index) const
@@ -330,6 +385,19 @@ private:
         if (m_pending.isEmpty())
             return;
         const GroupState& s = m_pendingState;
+        // One format object per look: the document hashes a format once.
+        const auto key = std::make_tuple(s.bold, s.italic, s.underline, s.font, s.halfPoints, s.foreground,
+                                         s.background);
+        if (m_formatTables != m_tables) {
+            m_formats.clear();
+            m_formatTables = m_tables;
+        }
+        if (const auto known = m_formats.find(key); known != m_formats.end()) {
+            m_lastFormat = known->second;
+            m_cursor.insertText(m_pending, m_lastFormat);
+            m_pending.resize(0);
+            return;
+        }
         QTextCharFormat format;
         format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(s.italic);
@@ -342,11 +410,24 @@ private:
             format.setForeground(c);
         if (const QColor c = colour(s.background); c.isValid())
             format.setBackground(c);
+        m_formats.emplace(key, format);
+        m_lastFormat = format;
         m_cursor.insertText(m_pending, format);
-        m_pending.clear();
+        m_pending.resize(0);
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool isMark(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+    static int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     const QByteArray& m_rtf;
@@ -361,6 +442,14 @@ private:
     int m_skipAfterUnicode = 0;
     QString m_pending;
     GroupState m_pendingState;
+    QChar m_cp1252[256];
+    std::map<std::tuple<bool, bool, bool, int, int, int, int>, QTextCharFormat> m_formats;
+    // Counts the font and colour entries read; formats made before an entry
+    // was read are made anew.
+    int m_tables = 0;
+    int m_formatTables = 0;
+    QTextCharFormat m_lastFormat;
+    QTextBlockFormat m_blockFormat;
 };
 
 // Text escaped for RTF: 7-bit characters as they are, the code page's others
@@ -407,11 +496,16 @@ bool readRtf(const QByteArray& rtf, QTextDocument& document, QString* problem)
             *problem = QStringLiteral("The file is no RTF text.");
         return false;
     }
-    QTextDocument parsed;
-    parsed.setDefaultFont(document.defaultFont());
-    Reader(rtf.mid(start), parsed).run();
+    // The text goes straight into the document, in one edit block: its
+    // layout and signals see one change at the end. A copy built aside and
+    // inserted whole cost as much again as the reading.
+    const bool undo = document.isUndoRedoEnabled();
     document.clear();
-    QTextCursor(&document).insertFragment(QTextDocumentFragment(&parsed));
+    // Nothing read is to be undone step by step: the undo history of a large
+    // text would cost as much as the text.
+    document.setUndoRedoEnabled(false);
+    Reader(rtf.mid(start), document).run();
+    document.setUndoRedoEnabled(undo);
     return true;
 }
 

@@ -375,7 +375,9 @@ void TagPanel::ListBox15Click()
     if (!item || tags.tags.size() > kMaxTagListEntries || BitBtn15->text() == QLatin1String("Cancel"))
         return;
     const int index = tags.newTags.indexOf(item->text());
-    const int moved = tags.moveNewTag(index);
+    foundation::UserMessage failure;
+    const int moved = tags.moveNewTag(index, &failure);
+    tell(failure);
     if (moved < 0)
         return;
     tell(tags.SaveNewTagList());

@@ -6,6 +6,7 @@
 #include "bank/content_log.h"
 #include "bank/content_selection_run.h"
 #include "tests/bank/bank_test_files.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -413,6 +414,28 @@ TEST_F(ContentEngineTest, ARunSkipsBanksOfTheLargestSizeAndEndsWithTheLogPath)
     options.groups.set(ContentBox::Tempo);
     EXPECT_EQ(refused.start(ContentRun::Delete, options, m_dir.path(), false, path(QStringLiteral("missing"))).key,
               QStringLiteral("20210"));
+}
+
+TEST_F(ContentEngineTest, ALogThatCannotBeWrittenIsReportedAndNoDoneNoteNamesIt)
+{
+    const QByteArray bank =
+        BankBuilder::genos().memory(bankNameItem("One") + bankItem(41, QByteArray::fromHex("0078"))).build();
+    put(bank);
+    ContentSelectionRun run;
+    ContentToolOptions options;
+    ASSERT_TRUE(run.start(ContentRun::Scan, options, m_dir.path(), false, m_dir.path()).isEmpty());
+    ASSERT_EQ(run.files().size(), 1);
+    EXPECT_TRUE(run.processFile(0).isEmpty());
+    QList<foundation::UserMessage> messages;
+    {
+        // The disk is full when the log's lines go out.
+        test::FileSizeLimit full(1);
+        messages = run.finish();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].key, QStringLiteral("20210"));
+    EXPECT_EQ(messages[0].p1, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
+    EXPECT_FALSE(messages[0].p2.isEmpty());
 }
 
 TEST(ContentItemSets, IdListsAndModelTests)

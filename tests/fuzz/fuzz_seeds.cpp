@@ -61,5 +61,15 @@ int main(int argc, char** argv)
         "F0 43 73 01 52 26 03 01 00 F7 90 3C 7F 80 3C 00 B0 00 00");
     put(dir + QStringLiteral("/midi"), QStringLiteral("raw"),
         QByteArray::fromHex("f04373015226030100f7903c7fb00000fa"));
+    put(dir + QStringLiteral("/taglist"), QStringLiteral("tags"),
+        "Rock\r\n\r\nSlow Rock\r\nTop 40\r\n\xC3\x84rger\r\nCaf\xE9\r\nTab\there\r\n");
+    put(dir + QStringLiteral("/scriptlists"), QStringLiteral("loops"), "*1;*5\r\n\r\n*17;*33\r\n");
+    put(dir + QStringLiteral("/scriptlists"), QStringLiteral("mfc10"),
+        "Name;Command;Keyboards\r\nFill In;F0 43 7E 00 10 7F F7;ALL\r\nBreak;F0 43 7E 00 11 7F F7;Genos\r\n");
+    put(dir + QStringLiteral("/scriptlists"), QStringLiteral("harmony"),
+        "H\r\nChordal;d;9;8;ON;ON\r\nVocoder;x;12;0;OFF;ON\r\n");
+    put(dir + QStringLiteral("/rtf"), QStringLiteral("info"),
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red200\\green0\\blue0;}\n"
+        "{\\*\\generator x;}{\\plain\\f0\\fs28\\b Verse}\\par\n{\\cf1 C Am \\'fc\\u8364?\\tab x\\line y}\\par}\n");
     return 0;
 }

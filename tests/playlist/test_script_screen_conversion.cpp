@@ -3,6 +3,7 @@
 
 #include "playlist/script_screen_conversion.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -124,6 +125,73 @@ TEST_F(BankScripts, DigitScriptsLieInTheirFolderAndUnchangedScriptsGetNoBackup)
     EXPECT_EQ(home.read("YMS/BankBackup/0-9/7up.yms"), QByteArray(kScript));
     EXPECT_TRUE(restoreBankScript(home.path(), "7up.yms"));
     EXPECT_EQ(home.read("YMS/Bank/0-9/7up.yms"), QByteArray(kScript));
+}
+
+TEST_F(BankScripts, AConversionStoppedBetweenItsWritesLeavesTheScriptInItsPlace)
+{
+    const QByteArray converted = "00000: ~ 266 4/4 Screen:1920,0,4480,1440\r\n00001: # 3200,720 \r\n";
+    for (const ScreenConversionStep step : {ScreenConversionStep::ConvertedWritten, ScreenConversionStep::BackupWritten}) {
+        SCOPED_TRACE(int(step));
+        home.write("YMS/Bank/S/sunrise.yms", kScript);
+        QDir(home.file("YMS/BankBackup")).removeRecursively();
+        const ScreenConversionRun stopped = convertBankScripts(
+            home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*", {},
+            [step](ScreenConversionStep at, const QString&) { return at == step; });
+        EXPECT_EQ(stopped.converted, 0);
+        EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
+
+        // The next run converts it as if nothing had happened.
+        const ScreenConversionRun next = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*");
+        EXPECT_EQ(next.converted, 1);
+        EXPECT_TRUE(next.notMoved.isEmpty());
+        EXPECT_TRUE(next.failures.isEmpty());
+        EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), converted);
+        EXPECT_EQ(home.read("YMS/BankBackup/S/sunrise.yms"), QByteArray(kScript));
+        EXPECT_EQ(QDir(home.file("YMS/Bank/S")).entryList(QDir::Files), QStringList{"sunrise.yms"});
+    }
+}
+
+TEST_F(BankScripts, AScriptFoundOnlyInItsBackupIsPutBackAndNamedAtTheNextRun)
+{
+    // What a conversion that moved the script away and stopped before
+    // writing its new text left behind.
+    home.write("YMS/BankBackup/S/sunrise.yms", kScript);
+    QFile::remove(home.file("YMS/Bank/S/sunrise.yms"));
+    home.write("YMS/BankBackup/M/moon.yms", kScript);
+
+    const ScreenConversionRun run = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*");
+    EXPECT_EQ(run.restored, (QStringList{"moon.yms", "sunrise.yms"}));
+    EXPECT_EQ(run.converted, 1);
+    EXPECT_EQ(home.read("YMS/BankBackup/S/sunrise.yms"), QByteArray(kScript));
+    EXPECT_TRUE(home.read("YMS/Bank/S/sunrise.yms").startsWith("00000: ~ 266"));
+    EXPECT_EQ(home.read("YMS/Bank/M/moon.yms"), QByteArray(kScript));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup/M/moon.yms")));
+}
+
+TEST_F(BankScripts, AFullDiskIsReportedWithThePathAndTheScriptStaysAsItWas)
+{
+    ScreenConversionRun run;
+    {
+        brenkolt::test::FileSizeLimit full(8);
+        run = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*");
+    }
+    EXPECT_EQ(run.converted, 0);
+    ASSERT_FALSE(run.failures.isEmpty());
+    EXPECT_TRUE(run.failures.first().path.contains(QStringLiteral("sunrise")));
+    EXPECT_FALSE(run.failures.first().reason.isEmpty());
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup/S/sunrise.yms")));
+
+    // A log that cannot be made stops the run before any script, with its path.
+    home.write("YMS/ScreenConverted.Log", "");
+    QFile::remove(home.file("YMS/ScreenConverted.Log"));
+    QDir().mkpath(home.file("YMS/ScreenConverted.Log/x"));
+    run = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*");
+    EXPECT_FALSE(run.logCreated);
+    ASSERT_EQ(run.failures.size(), 1);
+    EXPECT_TRUE(run.failures.first().path.endsWith(QStringLiteral("ScreenConverted.Log")));
+    EXPECT_FALSE(run.failures.first().reason.isEmpty());
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
 }
 
 } // namespace

@@ -26,6 +26,26 @@ public:
     {
         playlists.append(QStringList{Kind, OldBank, OldTitle, NewBank, NewTitle}.join(QLatin1Char('|')));
     }
+    // With a playlist file set, a staged rename writes it beside itself with
+    // the bank's new name, as the program's playlists are written.
+    bool StageRenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
+                                const QString& Extra1, const QString& Extra2, const QString& NewBank,
+                                const QString& NewTitle, QList<std::pair<QString, QString>>& staged) override
+    {
+        if (playlistFile.isEmpty())
+            return SongGridServices::StageRenameInPlaylists(Kind, OldBank, OldTitle, Extra1, Extra2, NewBank,
+                                                            NewTitle, staged);
+        QFile in(playlistFile);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray content = in.readAll();
+        content.replace(OldBank.toUtf8(), NewBank.toUtf8());
+        QFile out(playlistFile + QStringLiteral(".new"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            return false;
+        staged.append({out.fileName(), playlistFile});
+        return true;
+    }
     bank::BankEdit SetRegistrationName(const QString& BankFile, const QString& Memory,
                                        const QByteArray& NewName) override
     {
@@ -34,6 +54,7 @@ public:
     }
 
     QStringList playlists, renamed;
+    QString playlistFile;
     bank::BankEdit nameResult = bank::BankEdit::Written;
 };
 

@@ -146,6 +146,78 @@ SongTableBuilder twoFolders()
     return b;
 }
 
+// The files a stopped change of the pair may leave beside the tables.
+QStringList leftovers(const QString& dbFolder, bool withBuilt = true)
+{
+    QStringList patterns{QStringLiteral("*.old")};
+    if (withBuilt)
+        patterns << QStringLiteral("*.new");
+    return QDir(dbFolder).entryList(patterns, QDir::Files);
+}
+
+TEST_F(BankImportTest, AnImportStoppedBetweenItsWritesLeavesATablePairTheNextStartOpensWhole)
+{
+    struct StopCase {
+        const char* name;
+        SongTablePairStep stop;
+        int swapSteps; // renames of the swap done before the stop
+        bool imported; // the pair the next start opens holds the new bank
+    };
+    const StopCase cases[] = {
+        {"regs.dbf.new written", SongTablePairStep::RegsWritten, 0, false},
+        {"regsi.dbf.new written", SongTablePairStep::IndexWritten, 0, false},
+        {"regsi.dbf stepped aside", SongTablePairStep::IndexWritten, 1, true},
+        {"both stepped aside", SongTablePairStep::IndexWritten, 2, true},
+        {"the new regsi.dbf in place", SongTablePairStep::IndexWritten, 3, true},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db = std::make_unique<SongDatabase>(settings);
+        QDir(path("Db")).removeRecursively();
+        QFile::remove(path("Bank/Pop/B.S917.RGT"));
+        open(twoFolders());
+        writeBank(QStringLiteral("Bank/Pop/B.S917.RGT"), bankWith({"B1", "B2"}));
+        BankImport importer(settings, path("Program/"), *db, view);
+        importer.setStop([&c](SongTablePairStep step) { return step == c.stop; });
+        EXPECT_FALSE(importer.insertBank(QStringLiteral("Pop"), QStringLiteral("B.S917.RGT"), false).isEmpty());
+        db->CloseSongTables();
+        const QList<std::pair<QString, QString>> swap = songTableSwapSteps(path("Db"));
+        for (int step = 0; step < c.swapSteps; ++step)
+            ASSERT_TRUE(QFile::rename(swap[step].first, swap[step].second)) << step;
+
+        // The next start.
+        db = std::make_unique<SongDatabase>(settings);
+        ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+        ASSERT_TRUE(db->songTableOpen());
+        EXPECT_EQ(rows().size(), c.imported ? 10 : 7);
+        EXPECT_EQ(regsiRows().size(), c.imported ? 4 : 3);
+        expectEveryRowMeetsItsBank();
+        // A pair built but not swapped in may wait for the next change.
+        EXPECT_EQ(leftovers(path("Db"), c.imported), QStringList());
+    }
+}
+
+TEST_F(BankImportTest, AnIndexLeftBesideChangedTablesIsMadeAgainAtTheNextStart)
+{
+    // An import that wrote regs.dbf and stopped before its new regsi.dbf took
+    // the old one's place: every memory row of the changed folders names
+    // another bank through the old index.
+    open(twoFolders());
+    const QByteArray oldIndex = brenkolt::test::readFileBytes(path("Db/regsi.dbf"));
+    ASSERT_TRUE(import("Pop", "B.S917.RGT", {"B1", "B2"}).isEmpty());
+    db->CloseSongTables();
+    brenkolt::test::writeFileBytes(path("Db/regsi.dbf"), oldIndex);
+    brenkolt::test::writeFileBytes(path("Db/regsi.dbf.new"), oldIndex.left(100));
+
+    db = std::make_unique<SongDatabase>(settings);
+    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+    EXPECT_EQ(rows().size(), 10);
+    EXPECT_EQ(regsiRows(), QStringList({"A.S917.RGT|Pop|1|000001", "B.S917.RGT|Pop|2|000004",
+                                        "C.S917.RGT|Pop|3|000007", "R.S917.RGT|Rock|1|000009"}));
+    expectEveryRowMeetsItsBank();
+    EXPECT_EQ(leftovers(path("Db")), QStringList());
+}
+
 TEST_F(BankImportTest, InsertsBetweenBanksAndMovesTheRestDown)
 {
     open(twoFolders());

@@ -3,6 +3,9 @@
 
 #include "record_edit_fixture.h"
 
+#include "songdb/song_tables.h"
+#include "tests/support/bank_builder.h"
+
 namespace brenkolt::songdb::test {
 namespace {
 
@@ -83,6 +86,70 @@ INSTANTIATE_TEST_SUITE_P(EachMarker, BankRename,
                          ::testing::Values(MarkerCase{"Auto", "Tune.S917.RGT"}, MarkerCase{"Off", "Tune+1.S917.RGT"},
                                            MarkerCase{"3/4", "Tune+3.S917.RGT"},
                                            MarkerCase{"12/8", "Tune+12.S917.RGT"}));
+
+struct RenameStopCase {
+    const char* name;
+    BankRenameStep stop;
+    bool playlistPlaced; // the stop came after these files were put in place
+    int swapSteps;
+    bool renamed; // the names the next start finds
+};
+
+class BankRenameStopped : public RecordEditTest, public ::testing::WithParamInterface<RenameStopCase> {};
+
+TEST_P(BankRenameStopped, TheNextStartFindsOneNameInTheTablesThePlaylistsAndTheBankFolder)
+{
+    const RenameStopCase& c = GetParam();
+    open();
+    services.playlistFile = path("PList/Set.txt");
+    touch(services.playlistFile, "Set\nDancing Queen\tPop\\Abba.S917.RGT\t1\t\n");
+    editor->setStop([&c](BankRenameStep step) { return step == c.stop; });
+    ASSERT_TRUE(openEdit("1"));
+    editor->Post(QStringLiteral("Tune"), QStringLiteral("Auto"), ui);
+    // What the stop left as it was: the files written beside the old ones.
+    if (c.playlistPlaced) {
+        ASSERT_TRUE(QFile::remove(services.playlistFile));
+        ASSERT_TRUE(QFile::rename(services.playlistFile + ".new", services.playlistFile));
+    }
+    const QList<std::pair<QString, QString>> swap = songTableSwapSteps(path("Db"));
+    for (int step = 0; step < c.swapSteps; ++step)
+        ASSERT_TRUE(QFile::rename(swap[step].first, swap[step].second)) << step;
+    db->CloseSongTables();
+
+    // The next start.
+    SongDatabase next(settings);
+    ASSERT_TRUE(next.OpenSongDatabase().isEmpty());
+    ASSERT_TRUE(next.songTableOpen() && next.indexTableOpen());
+    const QByteArray bank = c.renamed ? "Tune.S917.RGT" : "Abba.S917.RGT";
+    EXPECT_TRUE(fileExists(path("Bank/Pop/") + QString::fromUtf8(bank)));
+    EXPECT_NE(fileExists(path("Bank/Pop/Tune.S917.RGT")), fileExists(path("Bank/Pop/Abba.S917.RGT")));
+    platform::dbf::Table& regs = *next.Dbf1();
+    regs.setFiltered(false);
+    ASSERT_TRUE(regs.Locate("SNR", "1"));
+    EXPECT_EQ(regs.value("BANK"), bank);
+    // Every row of the folder finds its bank file through regsi.dbf.
+    for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+        if (regs.value("SUBDIR") != "Pop")
+            continue;
+        const QString file = next.GetBankFilePath(false);
+        EXPECT_TRUE(fileExists(file)) << regs.RecNo() << " " << file.toStdString();
+    }
+    EXPECT_TRUE(brenkolt::test::readFileBytes(services.playlistFile).contains("Pop\\" + bank));
+    EXPECT_EQ(QDir(path("Db")).entryList({"*.new", "*.old", "*.journal"}, QDir::Files), Strings());
+    EXPECT_EQ(QDir(path("PList")).entryList({"*.new"}, QDir::Files), Strings());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, BankRenameStopped,
+    ::testing::Values(RenameStopCase{"staged", BankRenameStep::Staged, false, 0, false},
+                      RenameStopCase{"renamed", BankRenameStep::BankRenamed, false, 0, true},
+                      RenameStopCase{"playlist placed", BankRenameStep::BankRenamed, true, 1, true},
+                      RenameStopCase{"tables half swapped", BankRenameStep::BankRenamed, true, 2, true},
+                      RenameStopCase{"regsi placed", BankRenameStep::BankRenamed, true, 3, true}),
+    [](const ::testing::TestParamInfo<RenameStopCase>& info) {
+        return std::string(info.param.name) == "staged" ? std::string("Staged")
+                                                          : "Renamed" + std::to_string(info.index);
+    });
 
 TEST_F(RecordEditTest, ADigitNameMovesItsSortedScriptWithinZeroToNine)
 {

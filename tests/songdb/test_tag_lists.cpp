@@ -6,6 +6,7 @@
 #include "bank/old_tag_file_source.h"
 #include "tests/songdb/songdb_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QFileInfo>
 
@@ -152,6 +153,88 @@ TEST_F(TagListsTest, AnOverlongTagListIsCutWithItsAlert)
     writeTagFile(bytes);
     EXPECT_EQ(lists->LoadTagList().key, QStringLiteral("2361"));
     EXPECT_EQ(lists->tags.size(), kMaxTagListEntries);
+}
+
+TEST_F(TagListsTest, EveryTagKeepsItsTextAndNumberThroughASaveAndALoad)
+{
+    // Line n of the file is tag n; the texts are what users and old files put there.
+    const QList<QByteArray> lines = {
+        "Rock",
+        "Slow Rock",
+        "",
+        "Top 40",
+        "Caf\xC3\xA9 Bossa",
+        "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 \xE6\x97\xA5\xE6\x9C\xAC",
+        "Tab\there and \x01 control",
+        QByteArray(70, 'L') + " 7",
+        "99",
+        "Oldies 1",
+    };
+    QByteArray file;
+    for (const QByteArray& line : lines)
+        file += line + "\r\n";
+    writeTagFile(file);
+    lists->LoadTagList();
+    const QStringList read = texts(lists->tags);
+    EXPECT_EQ(read.size(), lines.size() - 1);
+    for (int n = 0; n < lines.size(); ++n) {
+        if (!lines[n].isEmpty()) {
+            EXPECT_TRUE(read.contains(QString::fromUtf8(lines[n]) + QLatin1Char('=') + QString::number(n)))
+                << lines[n].constData();
+        }
+    }
+
+    EXPECT_TRUE(lists->SaveTagList().isEmpty());
+    EXPECT_EQ(tagFile(), file);
+    lists->LoadTagList();
+    EXPECT_EQ(texts(lists->tags), read);
+
+    // The slot a picked tag goes into gets its number, whatever its text.
+    TagPanelSlots panel;
+    panel.nextTagSlot = QLatin1Char('1');
+    const qsizetype slow = read.indexOf(QStringLiteral("Slow Rock=1"));
+    ASSERT_GE(slow, 0);
+    EXPECT_EQ(panel.pick(lists->tags.at(slow)), 0);
+    EXPECT_EQ(panel.tagSlots[0], 1);
+    EXPECT_EQ(panel.texts[0], QStringLiteral("Slow Rock"));
+}
+
+TEST_F(TagListsTest, AnOldListInWindows1252KeepsItsLetters)
+{
+    writeTagFile("\xC4rger\r\nRock\r\n");
+    lists->LoadTagList();
+    QStringList expected{QString::fromUtf8("\xC3\x84rger=0"), QStringLiteral("Rock=1")};
+    expected.sort();
+    QStringList read = texts(lists->tags);
+    read.sort();
+    EXPECT_EQ(read, expected);
+    EXPECT_TRUE(lists->SaveTagList().isEmpty());
+    EXPECT_EQ(tagFile(), QByteArray("\xC3\x84rger\r\nRock\r\n"));
+    lists->LoadTagList();
+    read = texts(lists->tags);
+    read.sort();
+    EXPECT_EQ(read, expected);
+}
+
+TEST_F(TagListsTest, ATagListThatCannotBeWrittenIsReportedAndAMovedTagStaysNew)
+{
+    writeTagFile("Rock\r\nBallad\r\n");
+    lists->LoadTagList();
+    lists->newTags = {QStringLiteral("Swing")};
+    foundation::UserMessage failure;
+    {
+        // A full disk.
+        brenkolt::test::FileSizeLimit full(4);
+        const foundation::UserMessage saved = lists->SaveTagList();
+        EXPECT_EQ(saved.key, QStringLiteral("2476"));
+        EXPECT_EQ(saved.p1, QDir::toNativeSeparators(path("Db/Tag.txt")));
+        EXPECT_FALSE(saved.p2.isEmpty());
+        EXPECT_EQ(lists->moveNewTag(0, &failure), -1);
+    }
+    EXPECT_EQ(failure.key, QStringLiteral("2476"));
+    EXPECT_EQ(lists->newTags, QStringList{"Swing"});
+    EXPECT_EQ(texts(lists->tags), QStringList({"Ballad=1", "Rock=0"}));
+    EXPECT_EQ(tagFile(), QByteArray("Rock\r\nBallad\r\n"));
 }
 
 TEST(TagSlots, PickingFillsTheLowestEmptySlotOnce)
