@@ -17,7 +17,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 rm -rf "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBRK_WERROR=ON -DBRK_BUILD_TESTS=ON -DBRK_SANITIZE="$sanitize"
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${BRK_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${BRK_JOBS:-$(nproc)}"
