@@ -78,4 +78,23 @@ QList<QByteArray> splitMidiMessages(const QByteArray& bytes)
     return messages;
 }
 
+bool holdsOnlyWholeMessages(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    for (const QByteArray& message : splitMidiMessages(bytes)) {
+        const quint8 status = quint8(message.front());
+        if (status < 0x80)
+            return false;
+        if (status == 0xF0) {
+            if (quint8(message.back()) != 0xF7)
+                return false;
+            continue;
+        }
+        if (message.size() != messageLength(status))
+            return false;
+    }
+    return true;
+}
+
 } // namespace brenkolt::midi

@@ -17,4 +17,8 @@ namespace brenkolt::midi {
 // are kept together as one last chunk, so nothing is dropped silently.
 QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 
+// True when the bytes are nothing but whole messages in the sense above; a
+// lone data byte, a cut-off message or a SysEx without its F7 make it false.
+bool holdsOnlyWholeMessages(const QByteArray& bytes);
+
 } // namespace brenkolt::midi

@@ -3,6 +3,7 @@
 #include "midi/midi_output.h"
 
 #include "midi/hex_text.h"
+#include "midi/midi_message_split.h"
 
 namespace brenkolt::midi {
 
@@ -52,6 +53,11 @@ MidiStatus MidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
     if (!GetDeviceHandle(DeviceIndex))
         return MidiStatus::success();
     StrToSysExStream(hex, m_buffer);
+    // A lone byte or a cut-off message would leave the keyboard waiting for
+    // the rest, and the next message sent would be read wrongly.
+    if (!m_buffer.isEmpty() && !holdsOnlyWholeMessages(m_buffer))
+        return MidiStatus::failure(
+            QStringLiteral("Not a whole MIDI message, nothing was sent: %1").arg(QString::fromLatin1(m_buffer.toHex(' ').toUpper())));
     return SendSysExStream(DeviceIndex, m_buffer);
 }
 

@@ -139,12 +139,20 @@ void ScriptEditor::FormCreate()
     changed();
 }
 
-void ScriptEditor::stopWindow()
+void ScriptEditor::stopWindow(const foundation::UserMessage& reason)
 {
+    // The window goes before the alert: an alert over a shown window hands the
+    // activation back to it when closed, which would refuse (and alert) again.
+    // The opener minimised the main window; without it back no window would be
+    // left to the user.
+    const bool fromDisplayMode = m_host->openedFromDisplayMode();
     scriptTable.clear();
     m_view->setWindowVisible(false);
     m_host->clearActiveFunctionName();
     m_host->clearMonitorWasVisible();
+    if (!fromDisplayMode && m_host->isMainWindowMinimized())
+        m_host->restoreMainWindow();
+    m_view->showMainWindowMessage(reason);
 }
 
 bool ScriptEditor::FormActivate()
@@ -161,8 +169,7 @@ bool ScriptEditor::FormActivate()
     bool refused = false;
     const int parts[] = {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel};
     if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts)) {
-        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17223")));
-        stopWindow();
+        stopWindow(foundation::UserMessage::alert(QStringLiteral("17223")));
         refused = true;
     } else {
         bool used[17] = {};
@@ -174,8 +181,7 @@ bool ScriptEditor::FormActivate()
             used[channel] = true;
         }
         if (repeated) {
-            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17224")));
-            stopWindow();
+            stopWindow(foundation::UserMessage::alert(QStringLiteral("17224")));
             refused = true;
         }
         SetEditorHints(!setup.helpOff);

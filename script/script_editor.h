@@ -221,7 +221,7 @@ public:
     VocalHarmonyList vocalHarmony;
 
 private:
-    void stopWindow();
+    void stopWindow(const foundation::UserMessage& reason);
     void resetSearchField();
     void updateFirstTimeMarkBar();
     QString scriptBaseDir() const;

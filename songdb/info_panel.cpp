@@ -19,10 +19,13 @@ void InfoPanel::ShowInfoPanel(const QString& InfoWindowSetting)
 
 void InfoPanel::CloseInfoPanel()
 {
-    if (m_state.InfoEditorAsPanel && !m_state.InfoTextSaved) {
+    // Text typed in the editing window is the text that can be unsaved.
+    if ((m_editor.inEditMode() || m_state.InfoEditorAsPanel) && !m_state.InfoTextSaved) {
         const QString question = (m_questionText ? m_questionText() : QStringLiteral("2428")) + m_state.InfoFileName;
         if (m_ask && m_ask(question)) {
-            m_editor.saveText();
+            // A text that could not be saved stays in the open editor.
+            if (!m_editor.saveText())
+                return;
         } else {
             m_editor.clearText();
             m_state.InfoTextSaved = true;

@@ -19,8 +19,10 @@ public:
     virtual void restoreWindowState(const QString& setting) = 0;
     virtual void showAndRaise() = 0;
     virtual void setBounds(int left, int top, int width, int height) = 0;
-    // The info editor's "Save".
-    virtual void saveText() = 0;
+    // The editor is open as the editing window (not as the read-only panel).
+    virtual bool inEditMode() const { return false; }
+    // The info editor's "Save"; false when nothing was written.
+    virtual bool saveText() = 0;
     virtual void clearText() = 0;
     // A normal window (not on top) without status and tool bar, hidden.
     virtual void closeAsPanel() = 0;

@@ -55,10 +55,15 @@ public:
         if (QWidget* editor = m_windows.Form22)
             editor->setGeometry(left, top, width, height);
     }
-    void saveText() override
+    bool inEditMode() const override
     {
-        if (TForm22* editor = m_windows.Form22)
-            editor->btnSaveClick();
+        const TForm22* editor = m_windows.Form22;
+        return editor && editor->InfoEditMode;
+    }
+    bool saveText() override
+    {
+        TForm22* editor = m_windows.Form22;
+        return editor && editor->btnSaveClick();
     }
     void clearText() override
     {

@@ -2,10 +2,37 @@
 
 #include "app/ui/standard_boxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace brenkolt::app::ui {
+
+namespace {
+
+// A shown window that stays on top (Setup, a tool window) would cover a plain
+// box behind it: the user sees a window that no longer answers. The box goes
+// over the window it speaks for, the active one, and stays on top itself
+// whenever such a window is shown.
+int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+           QMessageBox::StandardButtons buttons)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible())
+        owner = parent;
+    bool onTopShown = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        onTopShown = onTopShown
+                     || (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QMessageBox box(icon, title, text, buttons, owner);
+    box.setObjectName(QStringLiteral("StandardBox"));
+    if (onTopShown)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box.exec();
+}
+
+} // namespace
 
 void StandardBoxes::ShowMessage(const QString& text)
 {
@@ -14,12 +41,13 @@ void StandardBoxes::ShowMessage(const QString& text)
 
 void StandardBoxes::ShowBox(const QString& title, const QString& text)
 {
-    QMessageBox::information(m_parent, title, text, QMessageBox::Ok);
+    runBox(m_parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 bool StandardBoxes::Confirm(const QString& title, const QString& text)
 {
-    return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return runBox(m_parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 } // namespace brenkolt::app::ui

@@ -97,11 +97,11 @@ TForm22::TForm22(QWidget* parent) : QWidget(parent)
     const struct {
         const char* name;
         const char* caption;
-        void (TForm22::*handler)();
-    } items[] = {{"MenuItem2", "New", &TForm22::btnNewClick},
-                 {"MenuItem3", "Open", &TForm22::btnOpenClick},
-                 {"MenuItem4", "Save", &TForm22::btnSaveClick},
-                 {"MenuItem5", "Exit", &TForm22::ToolButton5Click}};
+        std::function<void()> handler;
+    } items[] = {{"MenuItem2", "New", [this] { btnNewClick(); }},
+                 {"MenuItem3", "Open", [this] { btnOpenClick(); }},
+                 {"MenuItem4", "Save", [this] { btnSaveClick(); }},
+                 {"MenuItem5", "Exit", [this] { ToolButton5Click(); }}};
     for (const auto& item : items) {
         QAction* action = MenuItem1->addAction(QLatin1String(item.caption));
         action->setObjectName(QLatin1String(item.name));
@@ -217,8 +217,10 @@ void TForm22::showEvent(QShowEvent* event)
 
 void TForm22::closeEvent(QCloseEvent* event)
 {
-    FormCloseQuery();
-    event->accept();
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm22::setFlagsKeepingShown(Qt::WindowFlags flags)
@@ -316,6 +318,12 @@ bool TForm22::loadFile(const QString& path)
 void TForm22::LoadInfoFile()
 {
     QString path = infoFileName();
+    if (path.contains(QLatin1Char('*'))) {
+        // The song has no info text yet ("*" marks the missing file): the
+        // editor starts an empty one that is saved as the song's own file.
+        startSongText(newTextTarget(path));
+        return;
+    }
     bool fromDialog = false;
     if (path.isEmpty()) {
         if (!m_services.dialogs)
@@ -346,6 +354,19 @@ void TForm22::LoadInfoFile()
     InfoEditFileName = info.fileName();
     InfoEditDir = info.path();
     ShowInfoStatus(0, 0, RichEdit1->document()->characterCount() - 1, InfoEditDir, InfoEditFileName);
+}
+
+void TForm22::startSongText(const InfoTextTarget& target)
+{
+    clearText();
+    textSaved() = true;
+    InfoEditFileName = target.fileName;
+    InfoEditDir = target.folder;
+    // The folder of the song's category is made when the text is edited, so
+    // that Save finds it and offers it.
+    if (InfoEditMode && !InfoEditDir.isEmpty())
+        QDir().mkpath(InfoEditDir);
+    ShowInfoStatus(0, 0, 0, InfoEditDir, InfoEditFileName);
 }
 
 void TForm22::btnNewClick()
@@ -385,25 +406,28 @@ void TForm22::btnOpenClick()
     LoadInfoFile();
 }
 
-void TForm22::btnSaveClick()
+bool TForm22::btnSaveClick()
 {
     if (!m_services.dialogs)
-        return;
+        return false;
     const QString start = InfoEditDir.isEmpty() ? InfoEditFileName : InfoEditDir + QLatin1Char('/') + InfoEditFileName;
     const QString path = m_services.dialogs->chooseSaveFile(this, start, QLatin1String(kFilter));
     if (path.isEmpty())
-        return;
+        return false;
+    // A name typed into a folder that is not there yet gets its folder.
+    QDir().mkpath(QFileInfo(path).path());
     if (const QString reason = platform::writeWholeFile(path, platform::writeRtf(*RichEdit1->document()));
         !reason.isEmpty()) {
         say(QStringLiteral("Directory or file no write access: ") + QDir::toNativeSeparators(path) + QLatin1Char('\n')
             + reason);
-        return;
+        return false;
     }
     textSaved() = true;
     const QFileInfo info(path);
     InfoEditFileName = info.fileName();
     InfoEditDir = info.path();
     ShowInfoStatus(0, 0, RichEdit1->document()->characterCount() - 1, InfoEditDir, InfoEditFileName);
+    return true;
 }
 
 bool TForm22::FormCloseQuery()
@@ -416,15 +440,19 @@ bool TForm22::FormCloseQuery()
         m_services.panel->InfoPanelWidth = bounds.width();
         m_services.panel->InfoPanelHeight = bounds.height();
     }
+    // A text the user wanted saved stays in the open editor when the save did
+    // not happen (cancelled, or refused with its reason said): closing would
+    // lose it.
+    if (!textSaved() && askYesNo(textOf("23201", InfoEditDir, InfoEditFileName)) && !btnSaveClick())
+        return false;
     InfoEditMode = false;
-    if (!textSaved() && askYesNo(textOf("23201", InfoEditDir, InfoEditFileName)))
-        btnSaveClick();
     return true;
 }
 
 void TForm22::ToolButton5Click()
 {
-    FormCloseQuery();
+    if (!FormCloseQuery())
+        return;
     hide();
     ToolBar1->hide();
     InfoEditMode = false;

@@ -26,6 +26,9 @@ class AppContext;
 namespace brenkolt::songdb {
 struct InfoPanelState;
 } // namespace brenkolt::songdb
+namespace brenkolt::app {
+struct InfoTextTarget;
+} // namespace brenkolt::app
 
 namespace brenkolt::app::ui {
 
@@ -63,7 +66,8 @@ public:
     void LoadInfoFile();
     void btnNewClick();
     void btnOpenClick();
-    void btnSaveClick();
+    // False when nothing was written: cancelled, or refused (the reason is said).
+    bool btnSaveClick();
     void ToolButton5Click(); // "Exit"
     void BtnBoldClick();
     void BtnItalicClick();
@@ -118,6 +122,8 @@ private:
     bool askYesNo(const QString& text);
     void say(const QString& text);
     bool loadFile(const QString& path);
+    // An empty text that "Save" writes to the song's own info file.
+    void startSongText(const InfoTextTarget& target);
     void applyToSelection(const std::function<void(QTextCharFormat&)>& change);
     void applySize();
     void setFlagsKeepingShown(Qt::WindowFlags flags);

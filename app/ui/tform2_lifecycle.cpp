@@ -2,6 +2,7 @@
 // that restarts the program.
 
 #include "app/ui/tform2.h"
+#include "foundation/device_config.h"
 
 #include "foundation/captions.h"
 
@@ -362,7 +363,10 @@ void TForm2::firstActivationDatabase()
         database.OpenSongDatabase();
     if (database.indexTableOpen())
         database.FillSubDirCombo();
-    if (platform::hasDrive(folder) && !holdsSongs) {
+    // A configuration whose device is not there was named at the start
+    // ("is the stick connected?"); "create a database" would be wrong advice.
+    const bool deviceMissing = !foundation::missingDeviceFolder(m_context.settings).isEmpty();
+    if (platform::hasDrive(folder) && !holdsSongs && !deviceMissing) {
         m_services.prompts.ShowBox(QStringLiteral("Message"), QLatin1String(kNoDatabaseText));
         if (m_windows.Form26) {
             m_windows.Form26->Button4->show();

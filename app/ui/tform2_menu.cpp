@@ -47,13 +47,59 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace brenkolt::app::ui {
 
 namespace {
+
+// A tool window closed by its title bar, where it has no Exit of its own that
+// clears the busy name, would otherwise keep that name until restart and every
+// other tool would be refused. The check runs once the close is through, so a
+// window that refuses to close, or shows itself again, keeps its name.
+class BusyNameKeeper final : public QObject {
+public:
+    BusyNameKeeper(QWidget* window, TForm2* main) : QObject(window), m_window(window), m_main(main)
+    {
+        setObjectName(QStringLiteral("busyNameKeeper"));
+        window->installEventFilter(this);
+    }
+
+    void keep(const QString& busyName) { m_busyName = busyName; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close && !m_busyName.isEmpty())
+            QTimer::singleShot(0, this, [this] { releaseIfClosed(); });
+        return false;
+    }
+
+private:
+    void releaseIfClosed()
+    {
+        if (!m_window || m_window->isVisible() || !m_main)
+            return;
+        if (m_main->ActiveFunctionName == m_busyName)
+            m_main->ActiveFunctionName.clear();
+        m_busyName.clear();
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<TForm2> m_main;
+    QString m_busyName;
+};
+
+void keepBusyNameWith(QWidget* window, TForm2* main, const QString& busyName)
+{
+    auto* keeper = window->findChild<BusyNameKeeper*>(QStringLiteral("busyNameKeeper"), Qt::FindDirectChildrenOnly);
+    if (!keeper)
+        keeper = new BusyNameKeeper(window, main);
+    keeper->keep(busyName);
+}
 
 // Changing the flag re-creates the native window, which hides it; a window that
 // was showing is shown again.
@@ -235,8 +281,10 @@ bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void
         beforeToolNote();
     if (decision.showToolNote)
         m_context.messages.ShowNote(this, m_context.text(QStringLiteral("2217")));
-    if (decision.setsBusyName)
+    if (decision.setsBusyName) {
         ActiveFunctionName = decision.ActiveFunctionName;
+        keepBusyNameWith(window, this, ActiveFunctionName);
+    }
     return true;
 }
 

@@ -46,3 +46,20 @@ TEST(MidiMessageSplit, BrokenTailsAreKeptNotDropped)
     EXPECT_EQ(split("C0 05 F0 43 10"), QStringList({"C0 05", "F0 43 10"}));
     EXPECT_EQ(split("3C 64"), QStringList({"3C 64"}));
 }
+
+// What the hex sender lets through to a port: whole messages only.
+TEST(MidiMessageSplit, TellsWholeMessagesFromBrokenOnes)
+{
+    struct Case {
+        const char* hex;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"B00764", true},       {"C005", true},          {"903C643E64", true}, {"F0437E00F7", true},
+        {"F8", true},           {"B00000B02000C000", true},
+        {"02", false},          {"B007", false},         {"F04373", false},    {"903C64 3E", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(brenkolt::midi::holdsOnlyWholeMessages(QByteArray::fromHex(c.hex)), c.whole) << c.hex;
+}

@@ -109,7 +109,6 @@ TEST_F(PortSelection, CheckOnlyReportsInvalidTextsAndNeverSends)
         {"F0 4", true, true, false, false}, // refused without a message
         {"F0 4", false, true, false, false},
         {"", true, true, false, false},
-        {"ZZ", false, false, true, false},
     };
     for (const Case& c : cases) {
         backend.clearSent();
@@ -124,9 +123,14 @@ TEST_F(PortSelection, CheckOnlyReportsInvalidTextsAndNeverSends)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].p1, QStringLiteral("F0 431 F7")); // shown after the key's text
 
+    // A text of the right length that makes no whole MIDI message (here the
+    // lone byte 00) passes the check but never reaches the port; the refusal
+    // is said.
     backend.clearSent();
-    selection().SendHexString(QStringLiteral("ZZ"), false);
-    EXPECT_EQ(backend.sent(0), QList<QByteArray>({bytes("00")}));
+    messages.clear();
+    EXPECT_FALSE(selection().SendHexString(QStringLiteral("ZZ"), false));
+    EXPECT_TRUE(backend.sentLog().isEmpty());
+    EXPECT_EQ(messageKeys(), QStringList({"Not a whole MIDI message, nothing was sent: 00"}));
 }
 
 TEST_F(PortSelection, OnceNoOutputWasReadyTheSenderStaysSilentUntilReset)

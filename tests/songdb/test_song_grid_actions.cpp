@@ -54,7 +54,11 @@ public:
     void restoreWindowState(const QString& setting) override { restoredStates << setting; }
     void showAndRaise() override { ++shows; }
     void setBounds(int l, int t, int w, int h) override { bounds << QRect(l, t, w, h); }
-    void saveText() override { ++saves; }
+    bool saveText() override
+    {
+        ++saves;
+        return true;
+    }
     void clearText() override { ++clears; }
     void closeAsPanel() override { ++closes; }
     void resetInfoButtonColour() override { ++buttonResets; }

@@ -178,6 +178,14 @@ TEST_F(FirstConfigurationTest, TheStartNamesADeviceThatIsNotThereAndCreatesNothi
     EXPECT_TRUE(shown().contains(text("1154", device))) << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(home.file(QStringLiteral("media/stick"))).isEmpty()) << "nothing created on the mount point";
 
+    // The first activation does not add "create a database", wrong advice for
+    // a stick that is not plugged in: the device was named, once.
+    main().FirstActivation = true;
+    main().FormActivate();
+    EXPECT_EQ(shown().count(text("1154", device)), 1) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(prompts.boxes.join(QLatin1Char('|')).contains(QStringLiteral("No database found")))
+        << prompts.boxes.join(QLatin1Char('|')).toStdString();
+
     // Switching to it from Setup says the same and creates nothing either.
     messages.clear();
     setup().ComboBox2Change();

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
 
@@ -186,13 +188,74 @@ TEST_F(InfoEditorTest, ABrokenInfoFileIsSaidAndTheEditorStaysUsable)
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("no RTF")));
     messages.clear();
 
-    // The "*" name of a missing file opened for editing: said, no crash.
+    // The "*" name of a missing file opened for editing: no error, an empty
+    // text for that file.
     main().BitBtn9Click();
     state().InfoFileName = home.file(QStringLiteral("InfoFile/Pop/Missing.rtf*"));
     main().BitBtn9Click();
-    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("does not exist")));
+    EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join('|'));
     type(QStringLiteral("still works"));
     EXPECT_TRUE(editor().RichEdit1->toPlainText().endsWith(QStringLiteral("still works")));
+}
+
+// A song without an info text yet: "Info" opens an empty text for the song's
+// own file, whose category folder is made, and Save offers and writes it there.
+TEST_F(InfoEditorTest, ASongWithoutInfoTextGetsItsOwnFileOnTheFirstSave)
+{
+    const QString own = home.file(QStringLiteral("InfoFile/Pop/Hey Jude.rtf"));
+    state().InfoFileName = own + QLatin1Char('*');
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join('|'));
+    EXPECT_TRUE(editor().RichEdit1->toPlainText().isEmpty());
+    EXPECT_EQ(editor().InfoEditFileName, QStringLiteral("Hey Jude.rtf"));
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("InfoFile/Pop"))).isDir()) << "Save must find the folder";
+
+    type(QStringLiteral("Capo 3, start soft"));
+    dialogs.answers.push_back(own);
+    editor().btnSaveClick();
+    EXPECT_EQ(dialogs.saveOffered, own);
+    EXPECT_TRUE(state().InfoTextSaved);
+    QTextDocument saved;
+    ASSERT_TRUE(platform::readRtf(home.read(QStringLiteral("InfoFile/Pop/Hey Jude.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Capo 3, start soft"));
+}
+
+// Leaving the editor over an unsaved text whose save fails (or is cancelled)
+// keeps the editor open with the text; the reason of a failure is said.
+TEST_F(InfoEditorTest, AFailedSaveNeverClosesTheEditorOverTheText)
+{
+    home.write(QStringLiteral("NoFolder"), "a file where a folder would be");
+    const QString unwritable = home.file(QStringLiteral("NoFolder/Song.rtf"));
+    struct Leave {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Leave ways[] = {
+        {"Exit", [this] { editor().ToolButton5Click(); }},
+        {"the title bar", [this] { editor().close(); }},
+        {"the main window's Info", [this] { main().BitBtn9Click(); }},
+    };
+    state().InfoFileName = home.file(QStringLiteral("InfoFile/Pop/Song.rtf*"));
+    main().BitBtn9Click();
+    type(QStringLiteral("Bridge twice"));
+    ASSERT_FALSE(state().InfoTextSaved);
+    for (const Leave& way : ways) {
+        SCOPED_TRACE(way.how);
+        for (const QString& answer : {unwritable, QString()}) { // refused, then cancelled
+            messages.clear();
+            messages.answerNext(true);
+            dialogs.answers.push_back(answer);
+            way.leave();
+            EXPECT_TRUE(editor().isVisible());
+            EXPECT_TRUE(editor().InfoEditMode);
+            EXPECT_EQ(editor().RichEdit1->toPlainText(), QStringLiteral("Bridge twice"));
+            EXPECT_FALSE(state().InfoTextSaved);
+            if (!answer.isEmpty()) {
+                EXPECT_TRUE(messages.anyTextContains(QStringLiteral("no write access"))) << qPrintable(shown().join('|'));
+            }
+        }
+    }
 }
 
 TEST_F(InfoEditorTest, ShowInfoAndSetScreenPosStoreThePanelState)

@@ -4,6 +4,7 @@
 #include "foundation/message_service.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/message_windows.h"
+#include "app/ui/standard_boxes.h"
 #include "app/ui/tform20.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/qt_print.h"
@@ -203,3 +204,45 @@ TEST(ErrorCatchAll, EscapingErrorIsShownOnceAndDispatchGoesOn)
 }
 
 } // namespace
+
+// The plain boxes of the settings files (a settings folder that cannot be
+// written, say) open while Setup, a window that stays on top, is shown: they
+// must open over it, never behind it.
+TEST(StandardBoxesTest, ABoxOpensOverAWindowThatStaysOnTop)
+{
+    QWidget main;
+    main.setObjectName(QStringLiteral("Form2"));
+    main.setGeometry(0, 0, 800, 600);
+    main.show();
+    QWidget setup(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    setup.setObjectName(QStringLiteral("Form1"));
+    setup.setGeometry(100, 100, 400, 300);
+    setup.show();
+    setup.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &setup);
+
+    app::ui::StandardBoxes boxes(&main);
+    for (const bool question : {false, true}) {
+        bool onTop = false;
+        QWidget* owner = nullptr;
+        QString text;
+        setup.activateWindow();
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            owner = box->parentWidget();
+            text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            static_cast<QDialog*>(box)->reject();
+        });
+        if (question)
+            boxes.Confirm(QStringLiteral("Brenkolt"), QStringLiteral("Keep the settings?"));
+        else
+            boxes.ShowMessage(QStringLiteral("Cannot write /home/me/Brenkolt/BrenkoltV13.ini: read-only"));
+        EXPECT_TRUE(onTop) << (question ? "question" : "message");
+        EXPECT_EQ(owner, &setup) << "the box speaks for the window in front";
+        EXPECT_FALSE(text.isEmpty());
+    }
+}

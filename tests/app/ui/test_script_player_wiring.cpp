@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,43 @@ TEST_F(ScriptPlayerWiring, BeatsOfTheClockSendTheScriptsSectionsInTurn)
     editor.state.ScriptWaitBeat = 0;
     play("f8", 24);
     EXPECT_EQ(backend.sent(output).size(), 2);
+}
+
+// "Step" walks the table one line per click from "First line": control lines
+// (a time mark, a page turn) send nothing, a MIDI line leaves whole on its own
+// click, and a text that is no whole MIDI message never reaches the port.
+TEST_F(ScriptPlayerWiring, StepSendsOnlyWholeMessagesOneLinePerClick)
+{
+    script::ui::TForm16* scriptWindow = fixture.windows->Form16;
+    ASSERT_NE(scriptWindow, nullptr);
+    foundation::SetupValues& setup = fixture.context.settings.setup;
+    setup.r1Channel = 1;
+    setup.r2Channel = 2;
+    setup.r3Channel = 3;
+    setup.leftChannel = 4;
+    setup.fnrChannel = 5;
+    script::ScriptEditor& editor = scriptWindow->editor();
+    editor.scriptTable.setLines({"00000: ~ 0 4/4\t;Beat size display", "00001: * 1", "00002: # >1", "00003: B0 07 64",
+                                 "00004: * 5", "00005: # <1\t;Page back", "00006: 02", "00007: B0 07", "00008: C0 05"});
+    scriptWindow->show();
+    QPushButton* step = scriptWindow->findChild<QPushButton*>(QStringLiteral("Button16"));
+    ASSERT_NE(step, nullptr);
+    QStringList reported;
+    selection.setMessageHandler([&reported](const foundation::UserMessage& m) { reported << m.key; });
+    scriptWindow->findChild<QPushButton*>(QStringLiteral("Button6"))->click(); // "First line"
+    QList<QList<QByteArray>> sentPerClick;
+    for (int click = 0; click < 9; ++click) {
+        backend.clearSent();
+        step->click();
+        QCoreApplication::processEvents();
+        sentPerClick << backend.sent(output);
+    }
+    const QList<QList<QByteArray>> expected = {{}, {}, {}, {QByteArray::fromHex("B00764")}, {}, {}, {}, {},
+                                               {QByteArray::fromHex("C005")}};
+    EXPECT_EQ(sentPerClick, expected);
+    EXPECT_TRUE(scriptWindow->isVisible());
+    EXPECT_EQ(reported, QStringList({QStringLiteral("Not a whole MIDI message, nothing was sent: 02"),
+                                     QStringLiteral("Not a whole MIDI message, nothing was sent: B0 07")}));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ public:
     void restoreWindowState(const QString&) override {}
     void showAndRaise() override {}
     void setBounds(int, int, int, int) override {}
-    void saveText() override {}
+    bool saveText() override { return true; }
     void clearText() override {}
     void closeAsPanel() override {}
     void resetInfoButtonColour() override {}

@@ -1,0 +1,188 @@
+// Tool windows of the main menu on the wired program: a window that refuses to
+// open gives the user the window they came from back, and no window leaves its
+// busy name behind when it is closed by its title bar.
+
+#include "test_main_window_fixture.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/window_wiring.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "playlist/ui/tform15.h"
+#include "script/ui/tform16.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::test {
+namespace {
+
+class ToolWindowLifecycle : public ::testing::Test {
+protected:
+    ToolWindowLifecycle()
+    {
+        f.context.texts.load(QStringLiteral("EN"));
+        f.messages.setTexts(&f.context.texts);
+        f.database.open = true;
+    }
+    ~ToolWindowLifecycle() override
+    {
+        wiring.reset();
+        f.windows.reset();
+    }
+
+    void start()
+    {
+        f.start();
+        wiring = std::make_unique<app::ui::WindowWiring>(f.context, *f.windows, f.settingsFile, nullptr);
+        main().show();
+        // A message window runs the event loop while it is open, as the real
+        // ones do: whatever waits for it (an activation) happens meanwhile.
+        f.messages.whileOpen = [](const ScriptedMessages::Record&) { QCoreApplication::processEvents(); };
+    }
+
+    void setPartChannels(int r1, int r2, int r3, int left, int fnr)
+    {
+        foundation::SetupValues& setup = f.context.settings.setup;
+        setup.r1Channel = r1;
+        setup.r2Channel = r2;
+        setup.r3Channel = r3;
+        setup.leftChannel = left;
+        setup.fnrChannel = fnr;
+    }
+
+    app::ui::TForm2& main() { return f.main(); }
+    app::ui::WindowSet& windows() { return *f.windows; }
+
+    MainWindowFixture f;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST_F(ToolWindowLifecycle, ARefusedScriptWindowGivesTheMainWindowBackWithOneAlert)
+{
+    struct Case {
+        const char* what;
+        int channels[5];
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"a part channel 0 (Setup's default)", {0, 0, 0, 0, 0}, "17223"},
+        {"two equal channels", {1, 2, 3, 3, 5}, "17224"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.messages.clear();
+        main().activateWindow(); // the user works in the main window
+        QCoreApplication::processEvents();
+        setPartChannels(c.channels[0], c.channels[1], c.channels[2], c.channels[3], c.channels[4]);
+        main().MenuItem22Click();
+        QCoreApplication::processEvents(); // the script window's activation
+
+        EXPECT_FALSE(windows().Form16->isVisible());
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_FALSE(main().isMinimized()) << "no window would be left to the user";
+        EXPECT_EQ(f.messages.count(QStringLiteral("ShowAlert")), 1) << qPrintable(f.messages.texts().join('|'));
+        EXPECT_TRUE(f.messages.anyTextContains(f.context.text(QLatin1String(c.alert))));
+        EXPECT_EQ(f.messages.records().front().owner, &main()) << "the alert stands over the window left";
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
+
+    // With the channels set the window opens and stays.
+    f.messages.clear();
+    main().activateWindow();
+    QCoreApplication::processEvents();
+    setPartChannels(1, 2, 3, 4, 5);
+    main().MenuItem22Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows().Form16->isVisible());
+    EXPECT_EQ(f.messages.count(QStringLiteral("ShowAlert")), 0);
+}
+
+// Every opener that sets a busy name: open the tool, close it by its title bar,
+// and another tool opens afterwards.
+TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
+{
+    struct Opener {
+        const char* name;
+        void (app::ui::TForm2::*open)();
+        std::function<QWidget*(app::ui::WindowSet&)> window;
+    };
+    const Opener openers[] = {
+        {"Setup", &app::ui::TForm2::MenuItem3Click, [](auto& w) -> QWidget* { return w.Form1; }},
+        {"Sync", &app::ui::TForm2::MenuItem4Click, [](auto& w) -> QWidget* { return w.Form3; }},
+        {"Remove special charters", &app::ui::TForm2::MenuItem15Click, [](auto& w) -> QWidget* { return w.Form14; }},
+        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
+        {"Import FNR", &app::ui::TForm2::MenuItem9Click, [](auto& w) -> QWidget* { return w.Form9; }},
+        {"Change path entries", &app::ui::TForm2::MenuItem11Click, [](auto& w) -> QWidget* { return w.Form10; }},
+        {"Change entries", &app::ui::TForm2::MenuItem13Click, [](auto& w) -> QWidget* { return w.Form11; }},
+        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
+        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
+        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
+        {"Monitor/Create scripts", &app::ui::TForm2::MenuItem22Click, [](auto& w) -> QWidget* { return w.Form16; }},
+    };
+    setPartChannels(1, 2, 3, 4, 5);
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        QWidget* window = opener.window(windows());
+        ASSERT_NE(window, nullptr);
+        (main().*opener.open)();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_FALSE(main().ActiveFunctionName.isEmpty());
+
+        window->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
+
+        // Another tool opens, without alert 2244.
+        f.messages.clear();
+        main().MenuItem14Click(); // "Set HEX code" keeps no busy name of its own
+        main().MenuItem24Click();
+        EXPECT_TRUE(windows().Form21->isVisible());
+        EXPECT_EQ(f.messages.count(QStringLiteral("ShowAlert")), 0) << qPrintable(f.messages.texts().join('|'));
+        windows().Form21->close();
+        windows().Form12->close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
+}
+
+// The import guide's "Sync Comp.<>Workst." opens the Sync window through the
+// menu's opener: closing it by its title bar frees the other tools.
+TEST_F(ToolWindowLifecycle, SyncOpenedFromTheImportGuideFreesTheToolsWhenClosed)
+{
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    main().MenuItem26Click();
+    ASSERT_TRUE(windows().Form26->isVisible());
+    windows().Form26->Button2->click();
+    ASSERT_TRUE(windows().Form3->isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Sync Computer<>Workst"));
+    windows().Form3->close();
+    QCoreApplication::processEvents();
+    f.messages.clear();
+    main().MenuItem25Click();
+    EXPECT_TRUE(windows().Form25->isVisible());
+    EXPECT_FALSE(f.messages.anyTextContains(QStringLiteral("still active")));
+}
+
+} // namespace
+} // namespace brenkolt::test
