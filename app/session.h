@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 namespace brenkolt::bank {
@@ -50,8 +51,10 @@ namespace brenkolt::app {
 class Session {
 public:
     // Without a MIDI backend the session has no ports of its own (tests that
-    // bring theirs); programDir ends with "/".
-    Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend = nullptr);
+    // bring theirs); programDir ends with "/". The pump is the program's (the
+    // context's): the session's long walks run pending events through it.
+    Session(foundation::Settings& settings, const QString& programDir, foundation::EventPump& pump,
+            midi::MidiBackend* midiBackend = nullptr);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -87,11 +90,18 @@ public:
     ExtraSettings& extraSettings() { return m_extraSettings; }
 
     perform::PerformanceState& performance() { return *m_performance; }
+
+    // The program's event pump, and with it whether Exit was asked for: set
+    // by the main window's "Exit", read by every long loop at its pump call.
+    foundation::EventPump& pump() { return m_pump; }
+    bool exitRequested() const;
+    void requestExit();
     perform::DisplayModeState& display() { return *m_display; }
 
 private:
     foundation::Settings& m_settings;
     QString m_programDir;
+    foundation::EventPump& m_pump;
     ExtraSettings m_extraSettings;
     // First, so that the script's player, which sends through them, goes before them.
     std::unique_ptr<midi::MidiPorts> m_midiPorts;

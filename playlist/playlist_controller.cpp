@@ -2,6 +2,7 @@
 // editing a list can be tested on small tables with a recording main window.
 
 #include "playlist/playlist_controller.h"
+#include "foundation/event_pump.h"
 
 #include "playlist/playlist_export.h"
 #include "playlist/playlist_work_folder.h"
@@ -94,8 +95,8 @@ void PlaylistController::timedNote(const QString& text)
 
 void PlaylistController::pump()
 {
-    if (processEvents)
-        processEvents();
+    if (eventPump)
+        eventPump->runPending();
 }
 
 void PlaylistController::ensureSnrIndex()

@@ -633,11 +633,6 @@ void MainDisplayHost::movePointerTo(int X, int Y)
         m_context.desktop.setPointerPos(QPoint(X, Y));
 }
 
-void MainDisplayHost::processPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 QString MainDisplayHost::ActiveFunctionName() const
 {
     return m_windows.Form2 ? m_windows.Form2->ActiveFunctionName : QString();

@@ -219,11 +219,6 @@ const MainPerformLinks& MainPerformHost::links() const
 
 // ------------------------------------------------------------- both hosts
 
-void MainPerformHost::ProcessPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 void MainPerformHost::EnableSongNavigation(bool enabled)
 {
     if (TForm2* main = d->main())

@@ -70,7 +70,6 @@ public:
     const MainPerformLinks& links() const;
 
     // --- both hosts
-    void ProcessPendingEvents() override;
     void EnableSongNavigation(bool enabled) override;
     void setGridEnabled(bool enabled) override;
     void setCurrentSongNo(const QString& number) override;

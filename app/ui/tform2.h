@@ -229,7 +229,6 @@ public:
     // The voice data is closed and the "Voice"/"Style" button offers "Show Voice".
     bool voiceDataClosed = false;
     bool HintsShown = true;
-    bool ExitRequested = false;
     // The second screen resolution is in force.
     bool ScreenModeChanged = false;
     bool SetupFirstPlacement = true;

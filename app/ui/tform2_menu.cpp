@@ -122,7 +122,6 @@ public:
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
         m_main.unsetCursor();
-        m_main.ExitRequested = true;
     }
     void disableExitItem() override { m_main.MenuItem2->setEnabled(false); }
     void showBusyNote() override
@@ -156,7 +155,6 @@ public:
     }
     bool setupVisible() const override { return m_main.m_windows.Form1 && m_main.m_windows.Form1->isVisible(); }
     QRect mainWindowFrame() const override { return m_main.frameGeometry(); }
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
 
 private:
     TForm2& m_main;
@@ -455,7 +453,7 @@ void TForm2::MenuItem2Click()
     if (!m_exitRoutine) {
         m_exitRoutine = std::make_unique<ExitRoutine>(ExitServices{
             links(), m_services.settingsFile, m_services.songDatabase, m_services.performance,
-            m_services.midi, m_context.desktop, m_services.restart, &IPCServer1, m_context.programDir,
+            m_services.midi, m_context.desktop, m_context.pump, m_services.restart, &IPCServer1, m_context.programDir,
             m_context.executablePath});
     }
     MainExitWindows windows(*this);

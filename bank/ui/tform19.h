@@ -36,8 +36,6 @@ struct ContentToolLinks {
     // Pickers; an empty answer is a cancel. Without one the button does nothing.
     std::function<QString(const QString& startFolder)> chooseFolder;
     std::function<QString(const QString& startFolder, const QString& filter)> chooseFile;
-    // The program's one "process pending events", run between banks.
-    std::function<void()> processPendingEvents;
     // The model of the bank the main window analysed last.
     std::function<QString()> analysedBankModel;
     // "Exit": the busy guard cleared and the main window shown.
@@ -55,7 +53,6 @@ public:
     // start at Setup's bank folder) and the message service; runs FormCreate.
     void attach(foundation::AppContext& context);
     void setLinks(ContentToolLinks links);
-    void setProcessPendingEvents(std::function<void()> run);
 
     // songdb::SourceVoiceChooser
     bool choosingSourceVoice() const override;
@@ -137,9 +134,10 @@ private:
     // ContentRunView
     void showProgress(int done, int total) override;
     void showBankInProcess(const QString& path) override;
-    void processPendingEvents() override;
     void showBankMessage(const foundation::UserMessage& message) override;
 
+    // The context's event pump, once attached.
+    void processPendingEvents();
     QCheckBox* groupBox(ContentBox box) const;
     ContentToolOptions currentOptions() const;
     void showIdList(const QStringList& ids);

@@ -91,7 +91,6 @@ public:
     }
     void setProgress(int position) override { m_form.ProgressBar1->setValue(position); }
     void hideProgress() override { m_form.ProgressBar1->hide(); }
-    void processEvents() override { QCoreApplication::processEvents(); }
     void selectTableLine(int index) override
     {
         QPlainTextEdit* memo = m_form.Memo1;

@@ -2,6 +2,7 @@
 // songdb/link_lists.h.
 
 #include "songdb/ui/link_list_handlers.h"
+#include "foundation/event_pump.h"
 
 #include "batch/ui/tform10.h"
 #include "foundation/app_context.h"
@@ -774,8 +775,8 @@ void LinkListHandlers::relink(LinkList list, QChar kind, const QString& entry, c
     const bool wasHidden = box->isHidden();
     box->hide();
     // The window repaints without the list before the bank is rewritten.
-    if (m_links.processPendingEvents)
-        m_links.processPendingEvents();
+    if (m_links.pump)
+        m_links.pump->runPending();
     if (m_links.SetMemoryFileLink)
         m_links.SetMemoryFileLink(bank.bankFile, newFolder, oldFolder, fileName, memory, kind);
     box->setHidden(wasHidden);

@@ -4,6 +4,7 @@
 #include "bank/ui/make_widget.h"
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "songdb/letter_folders.h"
 
@@ -320,7 +321,7 @@ void TForm25::Button2Click()
     const SortOutcome out = sortFilesIntoFolders(r, [this](int index, int count) {
         ProgressBar1->setRange(0, count);
         ProgressBar1->setValue(index);
-        QApplication::processEvents();
+        m_context->pump.runPending();
     });
     foundation::MessageService& messages = m_context->messages;
     if (out.logFailed) {

@@ -80,7 +80,7 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
 
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.ExitRequested);
+    EXPECT_TRUE(f.context.pump.exitRequested());
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
     EXPECT_TRUE(f.midi.ignoringInput);
     ASSERT_FALSE(f.midi.steps.isEmpty());

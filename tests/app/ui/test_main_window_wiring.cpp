@@ -2,6 +2,7 @@
 // main window: its grid, filter box, jump list and file lists.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
@@ -43,7 +44,7 @@ namespace {
 // main() links it, over a Db and a Bank folder of its own.
 class WiredMainWindow : public ::testing::Test {
 protected:
-    WiredMainWindow() : messages(clock), context(messages, clock, desktop)
+    WiredMainWindow() : messages(clock), context(messages, clock, desktop, pump)
     {
         prepareTestContext(context, desktop, messages, home, runtime);
         context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
@@ -56,7 +57,7 @@ protected:
 
     void start()
     {
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         windows = std::make_unique<app::ui::WindowSet>(context, *session, services, [this](QWidget* window) {
             if (windows == nullptr && window->objectName() == QLatin1String("Form2"))
                 link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
@@ -92,6 +93,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     RecordingPerformance performance;

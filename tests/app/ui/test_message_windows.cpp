@@ -2,6 +2,7 @@
 // one-window rule with a modal loop running, and the note window.
 
 #include "foundation/message_service.h"
+#include "foundation/event_pump.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/tform20.h"
@@ -48,7 +49,8 @@ protected:
 
     QWidget owner;
     VirtualClock clock;
-    MessageWindows windows{clock};
+    foundation::QtEventPump pump;
+    MessageWindows windows{pump, clock};
 };
 
 TEST_F(MessageWindowsTest, QuestionIsBuiltAsGivenAndYesAnswersTrue)
@@ -158,7 +160,8 @@ TEST_F(MessageWindowsTest, PersistentNoteStaysUntilClosedAndBlocksQuestions)
 
 TEST(MessageWindowsMeasure, FixedSizeBeforeTheMainWindowExists)
 {
-    MessageWindows windows;
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
     EXPECT_EQ(windows.MeasureMessageText("anything"), QSize(88, 100));
 }
 

@@ -3,6 +3,7 @@
 // run, the voice a main-window list hands over, and Exit.
 
 #include "bank/ui/tform19.h"
+#include "tests/support/fake_event_pump.h"
 
 #include "bank/keyboard_models.h"
 #include "bank/voice_catalogue.h"
@@ -55,7 +56,7 @@ QByteArray effectFor(quint8 id, quint8 part)
 
 class ContentWindowTest : public ::testing::Test {
 protected:
-    ContentWindowTest() : messages(clock), context(messages, clock, desktop)
+    ContentWindowTest() : messages(clock), context(messages, clock, desktop, pump)
     {
         context.programDir = home.path();
         context.texts.load(QStringLiteral("EN"));
@@ -72,7 +73,7 @@ protected:
             return chosenFile;
         };
         links.chooseFolder = [this](const QString&) { return chosenFolder; };
-        links.processPendingEvents = [this] {
+        pump.onRun = [this] {
             ++pumps;
             messagesAtEvents.append(int(messages.records().size()));
         };
@@ -108,6 +109,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    test::FakeEventPump pump;
     foundation::AppContext context;
     bank::VoiceCatalogue voices = bank::VoiceCatalogue::fromData(
         voiceRow(1, "000000001", "GrandPiano", 1) + voiceRow(2, "000121063", "PowerBrass", 2));
