@@ -4,6 +4,7 @@
 // last, so closing a window never loses a song filter, a script or a playlist.
 
 #include "app/extra_settings.h"
+#include "app/tool_run_state.h"
 #include "foundation/user_message.h"
 
 #include <QString>
@@ -94,6 +95,9 @@ public:
     // The program's event pump, and with it whether Exit was asked for: set
     // by the main window's "Exit", read by every long loop at its pump call.
     foundation::EventPump& pump() { return m_pump; }
+
+    // The flags several tools share while they change banks or the tables.
+    ToolRunState& toolRunState() { return m_toolRunState; }
     bool exitRequested() const;
     void requestExit();
     perform::DisplayModeState& display() { return *m_display; }
@@ -103,6 +107,7 @@ private:
     QString m_programDir;
     foundation::EventPump& m_pump;
     ExtraSettings m_extraSettings;
+    ToolRunState m_toolRunState;
     // First, so that the script's player, which sends through them, goes before them.
     std::unique_ptr<midi::MidiPorts> m_midiPorts;
     std::unique_ptr<midi::MidiPortSelection> m_portSelection;

@@ -273,7 +273,7 @@ void MainPerformHost::ShowTimedNote(const foundation::UserMessage& message, int 
 
 bool MainPerformHost::SyncOrCreateActive() const
 {
-    return shown(d->windows.Form3) || (d->links.syncOrCreateActive && d->links.syncOrCreateActive());
+    return shown(d->windows.Form3) || d->windows.session().toolRunState().SyncOrCreateActive;
 }
 
 bool MainPerformHost::ToolWindowVisible() const

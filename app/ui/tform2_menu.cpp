@@ -6,6 +6,7 @@
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
+#include "app/session.h"
 #include "foundation/message_service.h"
 #include "foundation/startup_services.h"
 #include "app/tool_openers.h"
@@ -169,7 +170,7 @@ void TForm2::setMenuLinks(MenuLinks& links)
 
 bool TForm2::rebuildDatabaseOnExit()
 {
-    return links().RebuildDatabaseOnExit();
+    return m_windows.session().toolRunState().RebuildDatabaseOnExit;
 }
 
 MenuLinks& TForm2::links()
@@ -215,7 +216,7 @@ bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void
     state.songTableOpen = m_services.songDatabase.songTableOpen();
     state.windowVisible = window->isVisible();
     state.ActiveFunctionName = ActiveFunctionName;
-    state.RebuildDatabaseOnExit = links().RebuildDatabaseOnExit();
+    state.RebuildDatabaseOnExit = rebuildDatabaseOnExit();
     const OpenerDecision decision = decideOpener(tool, state, toolNote);
     switch (decision.action) {
     case OpenerAction::Nothing:

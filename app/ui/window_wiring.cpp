@@ -372,13 +372,11 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_media = std::make_unique<MainMediaPlayback>(MainMediaPlayback::Links{
         context, windows, *m_viewers, *m_performanceLink, midiPorts ? *midiPorts : *m_noMidiPorts, *ports});
 
-    MainCreateDatabaseHost* builds = m_createDatabaseHost.get();
     parts.performHost = std::make_unique<MainPerformHost>(
         context, windows, parts,
         MainPerformLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, otherWindows, *m_callPages,
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
-                         m_beatDisplay.get(), &gates,
-                         [builds] { return builds && builds->flags().SyncOrCreateActive; }, &m_media->player()});
+                         m_beatDisplay.get(), &gates, &m_media->player()});
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,

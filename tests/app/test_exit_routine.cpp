@@ -59,7 +59,6 @@ public:
     void resetLinkModeToPlay(bool) override {}
     void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
-    bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return false; }
     void SetMonitorWasVisible() override {}
     void SetSavedMouse(int, int) override {}

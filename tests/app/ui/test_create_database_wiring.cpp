@@ -1,5 +1,7 @@
 // The main menu's "Create Database" runs the build over the real main window.
 
+#include "app/session.h"
+#include "batch/bank_creation.h"
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
@@ -11,6 +13,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -77,6 +80,30 @@ TEST_F(CreateDatabaseWiring, TheImportGuideRunsCreateDatabaseOffTheTop)
     EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+// A bank creation marks the rebuild in the session's run flags, where every
+// tool reads it: the rebuild that the changing tool's Exit starts takes it as
+// asked for, so the build puts its first question ("build the database?")
+// aside, and the rebuild stays due while the build is refused.
+TEST_F(CreateDatabaseWiring, ABankCreationMarksTheRebuildThatTheBuildThenTakesAsAskedFor)
+{
+    app::ToolRunState& run = session->toolRunState();
+    ASSERT_FALSE(run.ImportRebuildDatabase);
+    const QString bankFile = home.file(QStringLiteral("New.S917.RGT"));
+    home.write(QStringLiteral("New.S917.RGT"),
+               BankBuilder::tyros().memory({bankNameItem("Source")}).memory().build());
+    EXPECT_TRUE(batch::InsertBlankMemory(bankFile, 1, 2, true, nullptr, run.ImportRebuildDatabase));
+    EXPECT_TRUE(run.ImportRebuildDatabase);
+
+    messages.answerNext(false); // no default bank: choose one?
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2425"))));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271")))); // no Bank folder
+    EXPECT_TRUE(run.ImportRebuildDatabase);
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 

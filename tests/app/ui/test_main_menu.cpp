@@ -47,7 +47,6 @@ public:
     }
     void allowDirectoryEntryChanges() override { ++directoryEntryChangesAllowed; }
     void ClearRenamedFilesPending() override { ++renamedFilesClears; }
-    bool RebuildDatabaseOnExit() const override { return rebuild; }
     bool MonitorWasVisible() const override { return monitorWasVisible; }
     void SetMonitorWasVisible() override { monitorWasVisible = true; }
     void SetSavedMouse(int x, int y) override { savedMouse = QPoint(x, y); }
@@ -72,7 +71,6 @@ public:
     int renamedFilesClears = 0;
     int viewerTitleClears = 0;
     bool updateCheckedBeforeTitlesCleared = false;
-    bool rebuild = false;
     bool monitorWasVisible = false;
     QPoint savedMouse;
 
