@@ -1126,8 +1126,8 @@ void MainPerformHost::RepaintMusicFinder()
 
 void MainPerformHost::stopMusicFinderHidingMainWindow()
 {
-    if (musicfinder::ui::TForm6* finder = d->windows.Form6; finder && finder->CheckBox3)
-        finder->CheckBox3->setChecked(false);
+    if (musicfinder::ui::TForm6* finder = d->windows.Form6)
+        finder->clearMonitorChoice();
 }
 
 // The file-name cleaner is not part of the program yet.

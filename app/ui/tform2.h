@@ -62,9 +62,12 @@ struct OnScreenKeyboardControls;
 struct SongFilterControls;
 }
 
+namespace brenkolt::foundation::ui {
+class DbNavigator;
+}
+
 namespace brenkolt::app::ui {
 
-class DbNavigator;
 class MainSongList;
 class ScriptScreenConversion;
 class MainExitWindows;
@@ -312,7 +315,7 @@ public:
     QComboBox* comboBox2() const { return ComboBox2; }
     QComboBox* comboBox3() const { return ComboBox3; }
     QTableView* dbGrid1() const { return DBGrid1; }
-    DbNavigator* dbNavigator1() const { return DBNavigator1; }
+    foundation::ui::DbNavigator* dbNavigator1() const { return DBNavigator1; }
     QLineEdit* edit1() const { return Edit1; }
     QLineEdit* edit2() const { return Edit2; }
     QLineEdit* edit3() const { return Edit3; }
@@ -352,7 +355,7 @@ private:
     // --- controls, named as the window definition names them ----------------
     // A songdb::ui::SongGrid; songGrid() gives it with its own type.
     QTableView* DBGrid1 = nullptr;
-    DbNavigator* DBNavigator1 = nullptr;
+    foundation::ui::DbNavigator* DBNavigator1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image4 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -5,7 +5,7 @@
 #include "foundation/event_pump.h"
 
 #include "app/help_topic.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/tform23.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"

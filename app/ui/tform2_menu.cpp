@@ -305,19 +305,8 @@ void TForm2::MenuItem15Click()
     if (!openTool(ToolOpener::RemoveSpecialCharters, cleaner))
         return;
     links().ClearRenamedFilesPending();
-    cleaner->ListBox1->hide();
-    cleaner->Label2->hide();
-    for (QPushButton* button : {cleaner->BitBtn1, cleaner->Button2, cleaner->Button3, cleaner->Button7})
-        button->move(button->x(), 382);
-    cleaner->Button7->hide();
-    cleaner->resize(cleaner->width(), 425);
     ResetMainLayout();
-    for (QLineEdit* edit : {cleaner->Edit3, cleaner->Edit4}) {
-        edit->setEnabled(false);
-        edit->clear();
-    }
-    cleaner->show();
-    cleaner->CheckBox5->setEnabled(false);
+    cleaner->openCompact();
     setStayOnTop(cleaner, true);
     setStayOnTop(this, false);
 }
@@ -340,19 +329,8 @@ void TForm2::MenuItem11Click()
     if (!openTool(ToolOpener::ChangePathEntries, paths, [this] { links().resetLinkModeToPlay(true); }))
         return;
     links().allowDirectoryEntryChanges();
-    paths->Edit4->hide();
     RadioButton1->setChecked(true);
-    paths->Button7Click();
-    paths->setWindowTitle(QStringLiteral("Change path entries"));
-    paths->show();
-    for (QLineEdit* edit : {paths->Edit1, paths->Edit2}) {
-        edit->setEnabled(true);
-        edit->setReadOnly(true);
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{paths->Edit3, paths->Button4, paths->GroupBox1,
-                                                            paths->GroupBox4})
-        control->setEnabled(true);
-    paths->CheckBox6->setChecked(false);
+    paths->openForPathEntries();
 }
 
 void TForm2::MenuItem13Click()
@@ -362,9 +340,7 @@ void TForm2::MenuItem13Click()
         return;
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     const int memories = workstationMemoryCount(model);
-    entries->SpinEdit1->setMaximum(memories);
-    entries->SpinEdit2->setMaximum(memories);
-    entries->Label4->setText(changeEntriesModelLabel(model));
+    entries->prepareForModel(memories, changeEntriesModelLabel(model));
     entries->show();
 }
 
@@ -398,7 +374,7 @@ void TForm2::MenuItem24Click()
         return;
     showInFront(convert);
     setStayOnTop(convert, true);
-    convert->Button3->setEnabled(true);
+    convert->allowConverting();
 }
 
 void TForm2::MenuItem22Click()

@@ -11,7 +11,7 @@
 #include "foundation/message_service.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_file_links.h"

@@ -1,7 +1,7 @@
 // The "Create/edit playlist" window.
 
 #include "playlist/ui/tform15.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "foundation/event_pump.h"
 #include "foundation/settings.h"

@@ -1,7 +1,7 @@
 // The "Monitor / Create script" window.
 
 #include "script/ui/tform16.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "script/ui/script_dialogs.h"
 

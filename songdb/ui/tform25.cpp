@@ -1,7 +1,7 @@
 // The "Create directories/assign files" window.
 
 #include "songdb/ui/tform25.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"

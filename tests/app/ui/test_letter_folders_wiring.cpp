@@ -8,6 +8,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
 #include "app/ui/tform1.h"
+#include "tests/support/control_of.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
 #include <QCheckBox>
@@ -90,7 +91,12 @@ TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
     startProgram();
     openSongTable();
     batch::ui::TForm10& window = *windows->Form10;
-    QCheckBox* kinds[] = {window.CheckBox1, window.CheckBox2, window.CheckBox3, window.CheckBox4, window.CheckBox5};
+    QCheckBox* kinds[] = {controlOf<QCheckBox>(window, "CheckBox1"), controlOf<QCheckBox>(window, "CheckBox2"),
+                          controlOf<QCheckBox>(window, "CheckBox3"), controlOf<QCheckBox>(window, "CheckBox4"),
+                          controlOf<QCheckBox>(window, "CheckBox5")};
+    const std::initializer_list<QWidget*> oldFolderControls = {controlOf<QLineEdit>(window, "Edit1"),
+                                                               controlOf<QPushButton>(window, "Button2"),
+                                                               controlOf<QPushButton>(window, "Button6")};
     for (QCheckBox* kind : kinds)
         kind->setChecked(true);
 
@@ -99,17 +105,17 @@ TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
         EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
         EXPECT_FALSE(kind->isChecked()) << kind->text().toStdString();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+    for (QWidget* w : oldFolderControls)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_FALSE(window.Edit1->isEnabled());
+    EXPECT_FALSE(controlOf<QLineEdit>(window, "Edit1")->isEnabled());
 
     main().MenuItem11Click();
     ASSERT_TRUE(window.isVisible());
     for (QCheckBox* kind : kinds)
         EXPECT_TRUE(kind->isEnabled()) << kind->text().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+    for (QWidget* w : oldFolderControls)
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(window.Edit1->isEnabled());
+    EXPECT_TRUE(controlOf<QLineEdit>(window, "Edit1")->isEnabled());
 }
 
 TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)

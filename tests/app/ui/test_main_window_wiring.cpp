@@ -192,9 +192,9 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     EXPECT_EQ(midiFiles->item(0)->text(), QStringLiteral("1 D:/MIDI/a.mid"));
     EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit17"))->text(), QStringLiteral("Abba.S917.RGT"));
     // The "Change entries" window, open, ticks the memories the bank holds.
-    EXPECT_TRUE(windows->Form11->CheckBox[0]->isChecked());
-    EXPECT_TRUE(windows->Form11->CheckBox[1]->isChecked());
-    EXPECT_FALSE(windows->Form11->CheckBox[2]->isChecked());
+    EXPECT_TRUE(windows->Form11->existingMemoryBoxes()[0]->isChecked());
+    EXPECT_TRUE(windows->Form11->existingMemoryBoxes()[1]->isChecked());
+    EXPECT_FALSE(windows->Form11->existingMemoryBoxes()[2]->isChecked());
 }
 
 TEST_F(WiredMainWindow, TheVoiceViewStateNotTheButtonCaptionDecidesWhatTheListsShow)
