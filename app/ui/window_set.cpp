@@ -203,7 +203,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
     guide.portableEdition = [this] { return Form2->PortableMode; };
     guide.openCreateDirectories = [this] {
-        Form25->RadioButton[0]->setChecked(true);
+        Form25->chooseBankFolders();
         Form2->MenuItem25Click();
     };
     guide.openSync = [this] {

@@ -161,6 +161,11 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm25::chooseBankFolders()
+{
+    RadioButton[0]->setChecked(true);
+}
+
 int TForm25::chosenKind() const
 {
     for (int i = 0; i < 7; ++i) {

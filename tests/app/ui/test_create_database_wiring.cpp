@@ -14,6 +14,7 @@
 #include "platform/desktop/fake_desktop.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -115,7 +116,7 @@ TEST(CreateDirectoriesColours, TheWindowTakesItsColoursAsItIsMade)
     f.start();
     songdb::ui::TForm25& window = *f.windows->Form25;
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
-    EXPECT_EQ(window.Edit1->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit1")->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
 }
 
 } // namespace

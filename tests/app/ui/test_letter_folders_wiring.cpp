@@ -36,16 +36,18 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     main().MenuItem25Click();
     ASSERT_TRUE(tool.isVisible());
     EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
-    EXPECT_EQ(tool.Edit3->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt"))) ? QStringLiteral("Digits")
-                                                                                                   : QStringLiteral("Ziffern"));
-    tool.Edit3->setText(QStringLiteral("Digits"));
+    QLineEdit* additionalFolder = controlOf<QLineEdit>(tool, "Edit3");
+    EXPECT_EQ(additionalFolder->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt")))
+                                            ? QStringLiteral("Digits")
+                                            : QStringLiteral("Ziffern"));
+    additionalFolder->setText(QStringLiteral("Digits"));
 
-    tool.RadioButton[0]->click();
+    controlOf<QRadioButton>(tool, "RadioButton1")->click();
     const QString bank = settings().setup.bankFolder;
-    EXPECT_EQ(tool.Edit2->text(), bank);
-    EXPECT_EQ(tool.Edit5->text(), bank) << "the sorting destination follows";
-    EXPECT_EQ(tool.Edit8->text(), QStringLiteral("*.rgt;*.reg"));
-    EXPECT_FALSE(tool.Button3->isEnabled());
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit2")->text(), bank);
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit5")->text(), bank) << "the sorting destination follows";
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit8")->text(), QStringLiteral("*.rgt;*.reg"));
+    EXPECT_FALSE(controlOf<QPushButton>(tool, "Button3")->isEnabled());
 
     messages.clear();
     tool.Button1Click();
@@ -56,11 +58,11 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     EXPECT_TRUE(made.contains(QStringLiteral("Za-Zz")));
     EXPECT_TRUE(made.contains(QStringLiteral("Digits")));
 
-    EXPECT_FALSE(tool.Button2->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
     dialogs.answers = {home.file(QStringLiteral("Import"))};
     tool.Button4Click();
-    EXPECT_EQ(tool.Edit4->text(), home.file(QStringLiteral("Import")));
-    EXPECT_TRUE(tool.Button2->isEnabled());
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit4")->text(), home.file(QStringLiteral("Import")));
+    EXPECT_TRUE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
 
     messages.clear();
     tool.Button2Click();
@@ -154,12 +156,13 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     settings().setup.bankFolder = bank;
     main().PortableMode = false;
 
+    songdb::ui::TForm25& letterFolders = *windows->Form25;
     guide.show();
-    windows->Form25->RadioButton[6]->setChecked(true);
+    controlOf<QRadioButton>(letterFolders, "RadioButton7")->setChecked(true);
     guide.Button1Click();
     EXPECT_TRUE(windows->Form25->isVisible());
-    EXPECT_TRUE(windows->Form25->RadioButton[0]->isChecked()) << "the guide chooses Bank";
-    EXPECT_EQ(windows->Form25->Edit5->text(), bank);
+    EXPECT_TRUE(controlOf<QRadioButton>(letterFolders, "RadioButton1")->isChecked()) << "the guide chooses Bank";
+    EXPECT_EQ(controlOf<QLineEdit>(letterFolders, "Edit5")->text(), bank);
     windows->Form25->Button5Click();
 
     windows->Form3->checkBox(2)->setChecked(true);
