@@ -350,8 +350,7 @@ void TForm2::MenuItem23Click()
     if (!openTool(ToolOpener::DeleteImportContent, content))
         return;
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
-    content->SpinEdit1->setMaximum(workstationMemoryCount(model));
-    content->Edit1->setText(m_context.settings.setup.bankFolder);
+    content->startFromMenu(workstationMemoryCount(model), m_context.settings.setup.bankFolder);
     setStayOnTop(this, false);
     showInFront(content);
     setStayOnTop(content, true);

@@ -295,6 +295,12 @@ void TForm19::setLinks(ContentToolLinks links)
     m_tool = std::make_unique<ContentTool>(m_links.voices ? *m_links.voices : m_noVoices);
 }
 
+void TForm19::startFromMenu(int memories, const QString& bankFolder)
+{
+    SpinEdit1->setMaximum(memories);
+    Edit1->setText(bankFolder);
+}
+
 void TForm19::FormCreate()
 {
     if (m_context) {

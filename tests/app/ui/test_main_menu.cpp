@@ -159,7 +159,7 @@ TEST_F(MainMenuTest, ChangeEntriesFollowsTheSetupModel)
     main().ActiveFunctionName.clear();
     f.context.settings.setup.keyboardType = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Tyros 5")));
     main().MenuItem23Click();
-    EXPECT_EQ(windows().Form19->SpinEdit1->maximum(), 8);
+    EXPECT_EQ(windows().Form19->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->maximum(), 8);
 }
 
 TEST_F(MainMenuTest, CleanerOpensAgainUnderItsOwnNameAndIsPreparedAnew)
