@@ -153,13 +153,13 @@ TEST(AnalysisView, MainWindowShowsTheAnalysersOutput)
     }
 
     ChangeEntriesControls form11;
-    form11.existingMemoryBoxes()[2]->setChecked(true);
-    ExistingMemoryControls changeEntries{&form11, form11.existingMemoryGroup(), form11.existingMemoryBoxes()};
+    form11.CheckBox[2]->setChecked(true);
+    ExistingMemoryControls changeEntries{&form11, form11.GroupBox5, form11.CheckBox};
     // A hidden "Change entries" window is left alone.
     settings.CompactLayout = false;
     run = analyzer.AnalyzeBankFile(file, 0, settings);
     ShowBankAnalysis(analyzer.state(), run, controlsOf(w), &changeEntries);
-    EXPECT_FALSE(form11.existingMemoryGroup()->isEnabled());
+    EXPECT_FALSE(form11.GroupBox5->isEnabled());
     form11.show();
 
     w.CheckBox13->setChecked(true);
@@ -180,11 +180,11 @@ TEST(AnalysisView, MainWindowShowsTheAnalysersOutput)
     EXPECT_FALSE(w.CheckBox13->isEnabled());
     EXPECT_TRUE(w.ListBox7->isHidden());
     EXPECT_EQ(w.StatusBar1->currentMessage(), QStringLiteral("Reg. Sequ: Stop"));
-    EXPECT_TRUE(form11.existingMemoryGroup()->isEnabled());
-    EXPECT_TRUE(form11.existingMemoryBoxes()[0]->isChecked());
-    EXPECT_TRUE(form11.existingMemoryBoxes()[1]->isChecked());
-    EXPECT_FALSE(form11.existingMemoryBoxes()[2]->isChecked());
-    EXPECT_FALSE(form11.existingMemoryBoxes()[3]->isChecked());
+    EXPECT_TRUE(form11.GroupBox5->isEnabled());
+    EXPECT_TRUE(form11.CheckBox[0]->isChecked());
+    EXPECT_TRUE(form11.CheckBox[1]->isChecked());
+    EXPECT_FALSE(form11.CheckBox[2]->isChecked());
+    EXPECT_FALSE(form11.CheckBox[3]->isChecked());
 
     // A missing bank empties the lists and is told in a timed note.
     run = analyzer.AnalyzeBankFile(home.file(QStringLiteral("GONE.RGT")), 0, settings);
