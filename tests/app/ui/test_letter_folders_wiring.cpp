@@ -165,14 +165,14 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     EXPECT_EQ(controlOf<QLineEdit>(letterFolders, "Edit5")->text(), bank);
     windows->Form25->Button5Click();
 
-    windows->Form3->checkBox(2)->setChecked(true);
-    windows->Form3->checkBox(10)->setChecked(true);
+    windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Midi, true);
+    windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Playlist, true);
     guide.Button2Click();
     EXPECT_TRUE(windows->Form3->isVisible());
-    EXPECT_TRUE(windows->Form3->checkBox(1)->isChecked());
-    EXPECT_FALSE(windows->Form3->checkBox(2)->isChecked());
-    EXPECT_TRUE(windows->Form3->checkBox(10)->isChecked()) << "the playlist box is left alone";
-    EXPECT_TRUE(windows->Form3->sourceUsbBox()->isChecked());
+    EXPECT_TRUE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Bank));
+    EXPECT_FALSE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Midi));
+    EXPECT_TRUE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Playlist)) << "the playlist box is left alone";
+    EXPECT_TRUE(windows->Form3->fromWorkstation());
     EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     windows->Form3->hide();
     main().ActiveFunctionName.clear();
