@@ -2,6 +2,7 @@
 
 #include "app/exit_routine.h"
 
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/monitor_table.h"
 #include "foundation/settings.h"
@@ -23,6 +24,7 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, foundation::Settings
     ExitServices& s = m_services;
 
     windows.beginExit();
+    s.pump.requestExit();
     s.midi.SetIgnoreMidiInput();
 
     if (settings.setup.checkUpdate && UpdateCheckPending) {
@@ -62,7 +64,7 @@ ExitRoutine::Outcome ExitRoutine::run(ExitWindows& windows, foundation::Settings
         return Outcome::Restarted;
     }
     ScreenModeChanged = false;
-    windows.processPendingEvents();
+    s.pump.runPending();
     if (s.restart.terminate)
         s.restart.terminate();
     return Outcome::Terminated;

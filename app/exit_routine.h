@@ -14,6 +14,7 @@ class Desktop;
 }
 
 namespace brenkolt::foundation {
+class EventPump;
 class MidiPortControl;
 class PerformanceShell;
 class SettingsFileAccess;
@@ -30,7 +31,7 @@ class SingleInstanceServer;
 class ExitWindows {
 public:
     virtual ~ExitWindows() = default;
-    // The default cursor back; ExitRequested set, so long loops stop.
+    // The default cursor back.
     virtual void beginExit() = 0;
     virtual void disableExitItem() = 0;
     // The timed note 2401: a function is still active.
@@ -43,7 +44,6 @@ public:
     virtual bool setupVisible() const = 0;
     // The main window's frame on the screen, for its recorded monitor.
     virtual QRect mainWindowFrame() const = 0;
-    virtual void processPendingEvents() = 0;
 };
 
 // Everything Exit calls, each through its own interface.
@@ -54,6 +54,8 @@ struct ExitServices {
     foundation::PerformanceShell& performance;
     foundation::MidiPortControl& midi;
     platform::Desktop& desktop;
+    // Told that Exit was asked for, so long loops stop; runs the last events.
+    foundation::EventPump& pump;
     RestartHooks restart;
     SingleInstanceServer* server = nullptr;
     QString programDir; // ends with "/"

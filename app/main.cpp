@@ -1,6 +1,7 @@
 // Wires the libraries together and runs the event loop.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "app/extra_settings.h"
 #include "app/language_choice.h"
 #include "foundation/message_service.h"
@@ -62,8 +63,10 @@ int main(int argc, char* argv[])
     perform::NoDesktopWindows noDesktopWindows;
     platform::DesktopWindows& desktopWindows =
         x11Desktop ? static_cast<platform::DesktopWindows&>(*x11Desktop) : noDesktopWindows;
-    app::ui::MessageWindows messages;
-    foundation::AppContext context(messages, platform::systemClock(), desktop);
+    // The one place that runs Qt's pending events for the windows and long jobs.
+    foundation::QtEventPump pump;
+    app::ui::MessageWindows messages(pump);
+    foundation::AppContext context(messages, platform::systemClock(), desktop, pump);
     context.programDir = programDir;
     context.executablePath = QCoreApplication::applicationFilePath();
     context.arguments = QCoreApplication::arguments();
@@ -87,7 +90,7 @@ int main(int argc, char* argv[])
     // The models live before and after every window.
     app::ui::WindowSet* windowSet = nullptr;
     midi::RtMidiBackend midiBackend(midi::RtMidiBackend::defaultApi());
-    app::Session session(context.settings, programDir, &midiBackend);
+    app::Session session(context.settings, programDir, pump, &midiBackend);
     midi::MidiPorts& midiPorts = *session.midiPorts();
     midi::MidiPortSelection& portSelection = *session.portSelection();
     midi::MidiPortControlAdapter& midi = *session.portControl();

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 
+#include "foundation/event_pump.h"
 #include "foundation/settings.h"
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
@@ -20,8 +21,9 @@
 
 namespace brenkolt::app {
 
-Session::Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend)
-    : m_settings(settings), m_programDir(programDir),
+Session::Session(foundation::Settings& settings, const QString& programDir, foundation::EventPump& pump,
+                 midi::MidiBackend* midiBackend)
+    : m_settings(settings), m_programDir(programDir), m_pump(pump),
       m_songDatabase(std::make_unique<songdb::SongDatabase>(settings)),
       m_tagLists(std::make_unique<songdb::TagLists>(settings.setup.dbFolder, programDir)),
       m_script(std::make_unique<script::ScriptEditor>()),
@@ -31,6 +33,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, midi
       m_display(std::make_unique<perform::DisplayModeState>())
 {
     m_script->setSettings(&settings);
+    m_script->setEventPump(&pump);
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);
@@ -51,6 +54,16 @@ Session::Session(foundation::Settings& settings, const QString& programDir, midi
 }
 
 Session::~Session() = default;
+
+bool Session::exitRequested() const
+{
+    return m_pump.exitRequested();
+}
+
+void Session::requestExit()
+{
+    m_pump.requestExit();
+}
 
 songdb::TagLists& Session::tagLists()
 {

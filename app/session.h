@@ -4,6 +4,7 @@
 // last, so closing a window never loses a song filter, a script or a playlist.
 
 #include "app/extra_settings.h"
+#include "app/tool_run_state.h"
 #include "foundation/user_message.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <memory>
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 namespace brenkolt::bank {
@@ -50,8 +52,10 @@ namespace brenkolt::app {
 class Session {
 public:
     // Without a MIDI backend the session has no ports of its own (tests that
-    // bring theirs); programDir ends with "/".
-    Session(foundation::Settings& settings, const QString& programDir, midi::MidiBackend* midiBackend = nullptr);
+    // bring theirs); programDir ends with "/". The pump is the program's (the
+    // context's): the session's long walks run pending events through it.
+    Session(foundation::Settings& settings, const QString& programDir, foundation::EventPump& pump,
+            midi::MidiBackend* midiBackend = nullptr);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -87,12 +91,23 @@ public:
     ExtraSettings& extraSettings() { return m_extraSettings; }
 
     perform::PerformanceState& performance() { return *m_performance; }
+
+    // The program's event pump, and with it whether Exit was asked for: set
+    // by the main window's "Exit", read by every long loop at its pump call.
+    foundation::EventPump& pump() { return m_pump; }
+
+    // The flags several tools share while they change banks or the tables.
+    ToolRunState& toolRunState() { return m_toolRunState; }
+    bool exitRequested() const;
+    void requestExit();
     perform::DisplayModeState& display() { return *m_display; }
 
 private:
     foundation::Settings& m_settings;
     QString m_programDir;
+    foundation::EventPump& m_pump;
     ExtraSettings m_extraSettings;
+    ToolRunState m_toolRunState;
     // First, so that the script's player, which sends through them, goes before them.
     std::unique_ptr<midi::MidiPorts> m_midiPorts;
     std::unique_ptr<midi::MidiPortSelection> m_portSelection;

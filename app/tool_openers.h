@@ -128,8 +128,6 @@ public:
     virtual void allowDirectoryEntryChanges() = 0;
     // Names changed by the cleaner no longer need Create Database's questions.
     virtual void ClearRenamedFilesPending() = 0;
-    // "Change entries" will rebuild the database when it closes.
-    virtual bool RebuildDatabaseOnExit() const = 0;
     // The script window was visible when display mode began.
     virtual bool MonitorWasVisible() const = 0;
     virtual void SetMonitorWasVisible() = 0;
@@ -147,7 +145,6 @@ public:
     void resetLinkModeToPlay(bool) override {}
     void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
-    bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }
     void SetMonitorWasVisible() override { m_monitorWasVisible = true; }
     void SetSavedMouse(int x, int y) override { m_savedMouse = QPoint(x, y); }

@@ -1,6 +1,7 @@
 // The "Delete/Import content" window's work apart from its controls.
 
 #include "bank/content_tool.h"
+#include "foundation/event_pump.h"
 
 #include "bank/content_engine.h"
 #include "bank/keyboard_models.h"
@@ -73,7 +74,8 @@ ContentTool::ContentTool(const VoiceCatalogue& voices) : m_voices(voices) {}
 
 QList<foundation::UserMessage> ContentTool::ProcessBankSelection(ContentRun run, const ContentToolOptions& options,
                                                                  const QString& target, bool includeForeign,
-                                                                 const QString& logFolder, ContentRunView& view)
+                                                                 const QString& logFolder, ContentRunView& view,
+                                                                 foundation::EventPump& pump)
 {
     m_cancelRequested = false;
     m_found = {};
@@ -90,7 +92,7 @@ QList<foundation::UserMessage> ContentTool::ProcessBankSelection(ContentRun run,
         view.showProgress(i, total);
         // "Cancel" pressed while the events run lets this bank finish and
         // stops before the next one.
-        view.processPendingEvents();
+        pump.runPending();
         if (QFileInfo(m_files[i]).size() < kMaxBankSize)
             view.showBankInProcess(m_files[i]);
         for (const foundation::UserMessage& message : selection.processFile(i))

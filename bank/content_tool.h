@@ -17,6 +17,10 @@
 #include <array>
 #include <functional>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
+
 namespace brenkolt::bank {
 
 class VoiceCatalogue;
@@ -27,8 +31,6 @@ public:
     virtual ~ContentRunView() = default;
     virtual void showProgress(int done, int total) = 0;
     virtual void showBankInProcess(const QString& path) = 0;
-    // Lets the window's events run, "Cancel" among them.
-    virtual void processPendingEvents() = 0;
     // What the run has to say about the bank it is at (a bank too large to
     // process, one that could not be saved), shown before the next bank.
     virtual void showBankMessage(const foundation::UserMessage& message) = 0;
@@ -86,10 +88,12 @@ public:
     // "Cancel"; each bank's own messages go to the view as the run meets
     // them, and what is left to show at the end comes back, 20201 with the
     // log's path last. A refused start gives its one message and runs
-    // nothing. The groups a scan found are in foundGroups() afterwards.
+    // nothing. The groups a scan found are in foundGroups() afterwards. The
+    // pump runs before each bank, so that "Cancel" can reach the run.
     QList<foundation::UserMessage> ProcessBankSelection(ContentRun run, const ContentToolOptions& options,
                                                         const QString& target, bool includeForeign,
-                                                        const QString& logFolder, ContentRunView& view);
+                                                        const QString& logFolder, ContentRunView& view,
+                                                        foundation::EventPump& pump);
     const ContentGroups& foundGroups() const { return m_found; }
     const QStringList& bankFiles() const { return m_files; }
     // The refusal of an import whose part filter names a ticked part while no

@@ -63,7 +63,6 @@ public:
     void setProgress(int) override {}
     void showCurrentBank(const QString&) override {}
     void analyseForPanels(const QString&) override {}
-    void processEvents() override {}
 };
 
 // 5,000 banks of 9 memories each: 50,000 rows in 50 folders.

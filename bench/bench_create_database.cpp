@@ -9,6 +9,7 @@
 #include "songdb/create_database_ui.h"
 
 #include "tests/support/bank_builder.h"
+#include "tests/support/fake_event_pump.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,6 @@ public:
     void setBusyCursor(bool) override {}
     void addLimitLine(const QString&) override {}
     void beep() override {}
-    void processEvents() override {}
 };
 
 class NoHost : public CreateDatabaseHost {
@@ -147,13 +147,14 @@ void BM_CreateDatabase(benchmark::State& state)
     QuietUi ui;
     NoHost host;
     NoPlaylists playlists;
+    brenkolt::test::FakeEventPump pump;
     const QString home = d.dir.filePath(QStringLiteral("Home")) + QLatin1Char('/');
     double buildMs = 0, floorMs = 0;
     for (auto _ : state) {
         const auto started = Clock::now();
         CreateDatabaseFlags flags;
         flags.ImportRebuildDatabase = true; // no questions
-        CreateDatabase run(d.settings, home, flags, host, ui, playlists);
+        CreateDatabase run(d.settings, home, flags, host, ui, playlists, pump);
         if (run.run() != CreateDatabase::Outcome::Completed)
             state.SkipWithError("build failed");
         buildMs += millisecondsSince(started);

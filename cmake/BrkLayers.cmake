@@ -3,7 +3,8 @@
 # one rank (songdb, playlist) never reach each other. The bank buffer (batch)
 # sits below the song database, whose bank check repairs with it. A folder's ui/ sits
 # a hundred above its folder, so windows may use any logic and the windows of
-# lower folders. The longest matching prefix of a path gives its rank.
+# lower folders. The recorder (capture) writes into the script table, so it sits
+# above the script. The longest matching prefix of a path gives its rank.
 set(BRK_LAYER_RANKS
   "platform/codepage=0"
   "platform/clock=0"
@@ -19,7 +20,7 @@ set(BRK_LAYER_RANKS
   "script=50"
   "musicfinder=50"
   "sync=50"
-  "capture=50"
+  "capture=55"
   "perform=60"
   "app=70"
   # Toolkit and device layers: windows and the program only.

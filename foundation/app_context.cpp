@@ -4,8 +4,8 @@
 
 namespace brenkolt::foundation {
 
-AppContext::AppContext(MessageService& messages, platform::Clock& clock, platform::Desktop& desktop)
-    : messages(messages), clock(clock), desktop(desktop)
+AppContext::AppContext(MessageService& messages, platform::Clock& clock, platform::Desktop& desktop, EventPump& pump)
+    : messages(messages), clock(clock), desktop(desktop), pump(pump)
 {
 }
 

@@ -17,13 +17,14 @@ class Desktop;
 
 namespace brenkolt::foundation {
 
+class EventPump;
 class MessageService;
 
-// Owns the settings value and the language texts; the message service, clock
-// and desktop are owned by whoever builds the context (the program or a test).
+// Owns the settings value and the language texts; the message service, clock,
+// desktop and event pump are owned by whoever builds the context (the program or a test).
 class AppContext {
 public:
-    AppContext(MessageService& messages, platform::Clock& clock, platform::Desktop& desktop);
+    AppContext(MessageService& messages, platform::Clock& clock, platform::Desktop& desktop, EventPump& pump);
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
@@ -32,6 +33,8 @@ public:
     MessageService& messages;
     platform::Clock& clock;
     platform::Desktop& desktop;
+    // Lets waiting events run during long jobs; answers whether Exit was asked for.
+    EventPump& pump;
 
     QString programDir;        // ends with "/"
     QString executablePath;

@@ -1,6 +1,7 @@
 // Leaving display mode and putting the windows back.
 
 #include "perform/display_exits.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/performance_link.h"
 #include "foundation/service_routines.h"
@@ -200,7 +201,7 @@ void DisplayModeExits::SwitchToMusicFinder()
     d.SavedMouseX = finder.left() + int(std::trunc(finder.width() * 0.5));
     d.SavedMouseY = finder.top() + int(std::trunc(finder.height() * 0.5));
     views.main.movePointerTo(d.SavedMouseX, d.SavedMouseY);
-    views.main.processPendingEvents();
+    m_parts.pump.runPending();
     d.SingleMouseMoveAttempt = true;
     exit.openMusicFinder();
 

@@ -14,6 +14,7 @@ class Desktop;
 } // namespace brenkolt::platform
 
 namespace brenkolt::foundation {
+class EventPump;
 class PerformanceLink;
 struct Settings;
 } // namespace brenkolt::foundation
@@ -49,6 +50,7 @@ struct DisplayExitParts {
     const foundation::MonitorRectTable& monitors;
     DisplayModeViews views;
     DisplayExitHost& exitHost;
+    foundation::EventPump& pump;
 };
 
 // The monitor and a point near the upper right corner of a titled window.

@@ -1,6 +1,7 @@
 // Display mode's hooks and their key and mouse tables.
 
 #include "perform/display_mode.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/busy_guard.h"
 #include "foundation/settings.h"
@@ -91,7 +92,8 @@ QStringList scriptKeyLegend(bool timeMarker)
 
 DisplayMode::DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
                          midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
-                         const foundation::Settings& settings, const DisplayModeViews& views)
+                         const foundation::Settings& settings, const DisplayModeViews& views,
+                         foundation::EventPump& pump)
     : m_state(state)
     , m_performance(performance)
     , m_viewer(viewer)
@@ -100,6 +102,7 @@ DisplayMode::DisplayMode(DisplayModeState& state, PerformanceState& performance,
     , m_clock(clock)
     , m_settings(settings)
     , m_views(views)
+    , m_pump(pump)
 {
 }
 
@@ -180,7 +183,7 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     m_pointerHoldReleased = false;
     if (variant == RemovalVariant::MouseMode) {
         m_clock.sleepMs(kMouseModePauseMs);
-        m_views.main.processPendingEvents();
+        m_pump.runPending();
     }
 }
 
@@ -418,7 +421,7 @@ void DisplayMode::keyO()
     m_gates.setShortcutEditMode(true);
     RemoveDisplayHooks();
     m_views.bar.openEditMode();
-    m_views.main.processPendingEvents();
+    m_pump.runPending();
     const QRect bar = m_views.bar.barBounds();
     m_views.main.movePointerTo(bar.left() + bar.width() / 2, bar.top() + bar.height() / 2);
 }

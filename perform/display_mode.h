@@ -17,6 +17,7 @@ class Clock;
 } // namespace brenkolt::platform
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 
@@ -37,7 +38,7 @@ class DisplayMode {
 public:
     DisplayMode(DisplayModeState& state, PerformanceState& performance, ViewerState& viewer,
                 midi::MidiInputGates& gates, DesktopWindows& windows, platform::Clock& clock,
-                const foundation::Settings& settings, const DisplayModeViews& views);
+                const foundation::Settings& settings, const DisplayModeViews& views, foundation::EventPump& pump);
     // Removes hooks still installed: their handlers point at this object.
     ~DisplayMode();
     DisplayMode(const DisplayMode&) = delete;
@@ -122,6 +123,7 @@ private:
     platform::Clock& m_clock;
     const foundation::Settings& m_settings;
     DisplayModeViews m_views;
+    foundation::EventPump& m_pump;
     DisplayExits* m_exits = nullptr;
     ShortcutBarTexts* m_texts = nullptr;
 

@@ -161,7 +161,6 @@ public:
     // Ends the input pause after ms: song navigation and the triggers return.
     virtual void scheduleInputResume(int ms) = 0;
     virtual void movePointerTo(int X, int Y) = 0;
-    virtual void processPendingEvents() = 0;
     virtual QString ActiveFunctionName() const = 0;
     virtual void showTimedNote(const foundation::UserMessage& message, int ms) = 0;
     // The song grid's call-pages state, and whether its window exists.

@@ -2,6 +2,7 @@
 
 #include "perform/main_timers.h"
 
+#include "foundation/event_pump.h"
 #include "foundation/performance_link.h"
 #include "foundation/service_routines.h"
 #include "foundation/settings.h"
@@ -106,7 +107,7 @@ quint8 SequencePositionOf(const QString& step)
 
 MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                        foundation::PerformanceLink& performance, const foundation::Settings& settings,
-                       midi::MidiPortSelection& ports, MainTimersHost& host)
+                       midi::MidiPortSelection& ports, MainTimersHost& host, foundation::EventPump& pump)
     : m_timers{clock.createTimer(), clock.createTimer(), clock.createTimer(), clock.createTimer()}
     , m_state(state)
     , m_clock(clock)
@@ -115,6 +116,7 @@ MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::
     , m_settings(settings)
     , m_ports(ports)
     , m_host(host)
+    , m_pump(pump)
 {
     struct Setup {
         platform::Timer& timer;
@@ -202,7 +204,7 @@ void MainTimers::housekeepingTick()
 {
     const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
-    m_host.ProcessPendingEvents();
+    m_pump.runPending();
 
     // The part settings wait until the recorder has added no line for a tick.
     if (m_host.ApplyPartSettingsPending()) {
@@ -361,14 +363,14 @@ void MainTimers::handleTrigger(int which)
         m_clock.sleepMs(kEndSongPauseMs);
         if (m_host.ShortcutBarVisible())
             m_host.HideShortcutBar();
-        m_host.ProcessPendingEvents();
+        m_pump.runPending();
         return;
     default:
         viewers.NextSongRequest = true;
         break;
     }
     actOnViewerRequest();
-    m_host.ProcessPendingEvents();
+    m_pump.runPending();
 }
 
 void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart)
@@ -456,7 +458,7 @@ void MainTimers::followReportedFnr()
     if (!received.FnrNumberReceived || setup.useSysEx || (m_state.gates.MidiTriggersBlocked() && setup.midiOutput))
         return;
     received.FnrNumberReceived = false;
-    m_host.ProcessPendingEvents();
+    m_pump.runPending();
     // The keyboard repeats the number of the song it plays: nothing to follow.
     if (received.ReceivedFnrNumber() == m_state.performance.CurrentFnrNumber)
         return;
@@ -510,7 +512,7 @@ void MainTimers::endInputPause()
         m_host.showConnectionState(QStringLiteral("Connected"));
     m_host.ClearCallPagesActive();
     m_host.EnableSongNavigation(true);
-    m_host.ProcessPendingEvents();
+    m_pump.runPending();
 }
 
 void MainTimers::keepToggles()
@@ -747,7 +749,7 @@ QString MainTimers::FindReceivedBankRow()
             result = rows.value("NR") == bankNr ? fieldOf(rows, "SNR").trimmed() : QString();
         }
     }
-    m_host.ProcessPendingEvents();
+    m_pump.runPending();
     return result;
 }
 
@@ -779,7 +781,7 @@ void MainTimers::MoveMouseTo(int X, int Y)
     for (int tries = 1;; ++tries) {
         m_desktop.setPointerPos(target);
         m_clock.sleepMs(kMouseMoveWaitMs);
-        m_host.ProcessPendingEvents();
+        m_pump.runPending();
         if (m_desktop.pointerPos() == target || tries >= kMouseMoveTries || display.SingleMouseMoveAttempt)
             break;
     }

@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace brenkolt::foundation {
+class EventPump;
 class PerformanceLink;
 struct Settings;
 } // namespace brenkolt::foundation
@@ -60,7 +61,7 @@ class MainTimers {
 public:
     MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                foundation::PerformanceLink& performance, const foundation::Settings& settings, midi::MidiPortSelection& ports,
-               MainTimersHost& host);
+               MainTimersHost& host, foundation::EventPump& pump);
     ~MainTimers();
     MainTimers(const MainTimers&) = delete;
     MainTimers& operator=(const MainTimers&) = delete;
@@ -126,6 +127,7 @@ private:
     const foundation::Settings& m_settings;
     midi::MidiPortSelection& m_ports;
     MainTimersHost& m_host;
+    foundation::EventPump& m_pump;
     bool m_compressMark = false;
 };
 

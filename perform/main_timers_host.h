@@ -72,8 +72,6 @@ class ApplicationView {
 public:
     virtual ~ApplicationView() = default;
 
-    // The one call that lets the application run its pending events.
-    virtual void ProcessPendingEvents() = 0;
     // Messages; a timed note keeps the caller waiting for its time.
     virtual bool MessageWindowOpen() const = 0;
     virtual void ShowTimedNote(const foundation::UserMessage& message, int ms) = 0;

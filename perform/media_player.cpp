@@ -1,6 +1,7 @@
 // The media playback: kinds, external players, the internal player and stops.
 
 #include "perform/media_player.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/service_routines.h"
 #include "foundation/settings.h"
@@ -132,10 +133,10 @@ void MediaPlayer::PlayMediaFile(const QString& FileName)
     m_state.SelectedFile = QLatin1Char('"') + FileName + QLatin1Char('"');
     const KindRow* kind = kindOf(m_state.SelectedFile);
 
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
     if (m_state.ExternalPlayerRunning)
         StopPlayback();
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
     if (m_state.ExternalPlayerRunning)
         return;
 
@@ -170,7 +171,7 @@ void MediaPlayer::PlayInternal(const QString& QuotedFileName)
     media.stopAll();
     media.closeAll();
     m_internalStarted = true;
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
 
     QString file = unquoted(QuotedFileName);
     const QString upper = QuotedFileName.toUpper();
@@ -193,7 +194,7 @@ void MediaPlayer::PlayInternal(const QString& QuotedFileName)
         if (media.open(file, row.type) != midi::kMediaOk)
             alert(foundation::UserMessage::alert(QStringLiteral("2258"), QLatin1String(row.typeText)));
     }
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
 
     bool sequencer = upper.contains(QLatin1String(".MID")) || upper.contains(QLatin1String(".KAR"));
     if (!known) {
@@ -211,15 +212,15 @@ void MediaPlayer::PlayInternal(const QString& QuotedFileName)
         QFile copy(dummy);
         if (copy.open(QIODevice::ReadWrite))
             copy.setFileTime(QFileInfo(file).lastModified(), QFileDevice::FileModificationTime);
-        m_l.controls.processPendingEvents();
+        m_l.pump.runPending();
         if (media.open(dummy, midi::MediaType::Sequencer) != midi::kMediaOk)
             alert(foundation::UserMessage::alert(QStringLiteral("2258"), QStringLiteral("MIDI")));
         sequencer = true;
     }
 
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
     const int error = media.play(sequencer ? kSequencerStartMs : 0);
-    m_l.controls.processPendingEvents();
+    m_l.pump.runPending();
     if (error != midi::kMediaOk)
         alert(foundation::UserMessage::alert(QStringLiteral("2234"), QString::number(error)));
 }

@@ -15,6 +15,7 @@ namespace brenkolt::platform {
 class Desktop;
 }
 namespace brenkolt::foundation {
+class EventPump;
 class PerformanceLink;
 struct Settings;
 } // namespace brenkolt::foundation
@@ -52,7 +53,6 @@ public:
     // and are enabled.
     virtual void hidePlaybackControls() = 0;
     virtual void showPlaybackMessage(const foundation::UserMessage& message) = 0;
-    virtual void processPendingEvents() = 0;
 };
 
 // The Audio link window.
@@ -76,6 +76,8 @@ public:
         platform::Desktop& desktop;
         foundation::PerformanceLink& performance;
         PlaybackControlsView& controls;
+        // Lets the window paint and the player report between the steps of a start.
+        foundation::EventPump& pump;
         // Where "dummy.mid" is made; the system's temporary folder.
         QString temporaryFolder;
         QString programDir;

@@ -186,8 +186,6 @@ class PerformHost : public PerformMainWindow,
 public:
     ~PerformHost() override = default;
 
-    // Lets queued window events, timer ticks and MIDI input run.
-    virtual void ProcessPendingEvents() = 0;
     // Alerts and notes (by the message's kind) over the main window or the
     // playlist window.
     virtual void ShowMessage(const foundation::UserMessage& message, SongSourceWindow over) = 0;

@@ -11,6 +11,7 @@
 #include "midi/midi_port_selection.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
+#include "foundation/event_pump.h"
 #include "perform/perform_host.h"
 #include "perform/perform_rows.h"
 #include "perform/performance_state.h"
@@ -370,7 +371,7 @@ void SongPerformer::sendRegistration(const Song& song)
         if (!message.isEmpty())
             host.ShowMessage(message, SongSourceWindow::MainWindow);
     } else {
-        host.ProcessPendingEvents();
+        m_l.pump.runPending();
         m_l.select.SendFnrProgramChange(song.NR, song.Mem);
         m_l.select.state().LastBankSelectKey = song.SubDir.toUpper() + QLatin1Char(';') + song.NR
             + QLatin1Char(';') + song.Mem + QLatin1Char(';');
@@ -407,7 +408,7 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
         && (titleKey.toUpper().endsWith(QLatin1String(".MID")) || titleKey.toUpper().endsWith(QLatin1String(".KAR")));
     for (int attempt = 0; attempt < kViewerWaitTries; ++attempt) {
         foundation::WaitMs(kViewerWaitMs, m_l.clock);
-        m_l.host.ProcessPendingEvents();
+        m_l.pump.runPending();
         if (pdf) {
             if (viewer.ViewerWindowTitle.isEmpty())
                 viewer.ViewerWindowTitle = viewerWindowTitle(titleKey);
@@ -457,7 +458,7 @@ bool SongPerformer::showTextDocument(const QString& textFile)
     }
     viewer.DocumentTitle = textFile;
     m_l.state.WordViewerRunning = flags.WordViewerStarted;
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     // The viewer program is set and exists here, so its window is waited for.
     waitForViewerWindow(m_documentTitleKey, false);
     m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
@@ -514,9 +515,9 @@ bool SongPerformer::showScore(QString scoreFile)
     }
     m_l.state.WordViewerRunning = flags.PdfViewerStarted;
     viewer.PdfTitle = scoreFile;
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     waitForViewerWindow(m_pdfTitleKey, true);
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
     return true;
 }
@@ -595,7 +596,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
             host.ShowCallPages(true);
     }
 
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     display.PerformMouseX = display.SavedMouseX;
     display.PerformMouseY = display.SavedMouseY;
 
@@ -628,7 +629,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         }
     }
 
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     flags.RestoreFormsPending = true;
 
     const quint8 code = m_l.BeatSignatureCode;
@@ -667,7 +668,7 @@ void SongPerformer::performCurrentRow()
         return;
     const SongRowFields row = m_l.rows.current();
     m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
-    host.ProcessPendingEvents();
+    m_l.pump.runPending();
     if (row.SubDir == QLatin1String(kForeignSubDir)) {
         host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2309")), SongSourceWindow::MainWindow);
         return;

@@ -16,6 +16,7 @@ class DesktopWindows;
 } // namespace brenkolt::platform
 
 namespace brenkolt::foundation {
+class EventPump;
 class PerformanceLink;
 struct Settings;
 } // namespace brenkolt::foundation
@@ -51,6 +52,8 @@ struct SongPerformerLinks {
     platform::Clock& clock;
     PerformRows& rows;
     PerformHost& host;
+    // Lets queued window events, timer ticks and MIDI input run.
+    foundation::EventPump& pump;
     // The time-signature code; its home is the MIDI clock (BeatClock), which
     // lights the beat display by it.
     quint8& BeatSignatureCode;

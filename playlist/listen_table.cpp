@@ -1,6 +1,7 @@
 // Building the playlist table from a playlist file.
 
 #include "playlist/listen_table.h"
+#include "foundation/event_pump.h"
 
 #include "platform/codepage/umlauts.h"
 #include "platform/paths/file_names.h"
@@ -250,8 +251,8 @@ bool ListenTable::BuildListenTable(const QString& Name)
         int lineNumber = 0;
         QStringList unreadable;
         while (ok) {
-            if (processEvents)
-                processEvents();
+            if (eventPump)
+                eventPump->runPending();
             if (!channel.readLine(line))
                 break;
             ++lineNumber;

@@ -19,6 +19,10 @@
 #include <functional>
 #include <memory>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
+
 namespace brenkolt::playlist {
 
 inline constexpr const char* ListenFileName = "listen.dbf";
@@ -83,9 +87,10 @@ public:
     // Closes a table the editor built for itself; the next build opens it anew.
     void releaseTable();
 
-    // Called before each line so that the window stays responsive; the window
-    // sets it, tests and benchmarks leave it empty.
-    std::function<void()> processEvents;
+    // Run before each line so that a window stays responsive while a long
+    // playlist is read; without it (as the program and tests have it) the
+    // lines are read straight through.
+    foundation::EventPump* eventPump = nullptr;
 
     // The row of one entry; count is its number in the file (from 1).
     ListenRow computeRow(const PlaylistEntry& entry, int count);

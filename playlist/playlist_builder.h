@@ -14,6 +14,9 @@
 
 #include <functional>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
 namespace brenkolt::platform::dbf {
 class Table;
 }
@@ -110,6 +113,8 @@ struct PlaylistRunLinks {
     ListenTable* listen = nullptr;
     std::function<platform::dbf::Table*()> bankIndex;
     PlaylistRunView* view = nullptr;
+    // Lets the window's Cancel reach a long walk.
+    foundation::EventPump* pump = nullptr;
 };
 
 // Runs the functions of the window that build from bank folders.

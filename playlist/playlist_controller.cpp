@@ -2,9 +2,10 @@
 // editing a list can be tested on small tables with a recording main window.
 
 #include "playlist/playlist_controller.h"
+#include "foundation/event_pump.h"
 
 #include "playlist/playlist_export.h"
-#include "playlist/playlist_work_folder.h"
+#include "foundation/playlist_work_folder.h"
 
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
@@ -94,8 +95,8 @@ void PlaylistController::timedNote(const QString& text)
 
 void PlaylistController::pump()
 {
-    if (processEvents)
-        processEvents();
+    if (eventPump)
+        eventPump->runPending();
 }
 
 void PlaylistController::ensureSnrIndex()
@@ -467,8 +468,9 @@ bool PlaylistController::insertEntry()
     const QByteArray bf = reg == "BF" ? "*" : " ";
     QString view = ViewerIndex >= 0 && ViewerIndex < 4 ? kViewers.at(ViewerIndex) : QStringLiteral("OFF");
     const QChar drive = DriveIndex >= 0 && DriveIndex < 5 ? kDrives.at(DriveIndex) : QLatin1Char('I');
-    const PlaylistWorkFolder work = playlistWorkFolder(m_context.settings.WorkstationBankDir, drive);
-    if (work.status == PlaylistWorkFolder::Status::NotMounted) {
+    const foundation::PlaylistWorkFolder work =
+        foundation::playlistWorkFolder(m_context.settings.WorkstationBankDir, drive);
+    if (work.status == foundation::PlaylistWorkFolder::Status::NotMounted) {
         tell(work.problem());
         return false;
     }

@@ -17,6 +17,10 @@
 
 #include <functional>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
+
 namespace brenkolt::playlist {
 
 inline constexpr int PlaylistMaxEntries = 2500;
@@ -131,8 +135,8 @@ public:
     int SavedDriveIndex = -1;
     bool busy() const { return m_busy; }
 
-    // Lets pending window messages run; the window sets it.
-    std::function<void()> processEvents;
+    // Lets pending window messages run; the wiring sets the program's pump.
+    foundation::EventPump* eventPump = nullptr;
 
 signals:
     void captionChanged(const QString& caption);

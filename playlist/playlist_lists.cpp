@@ -7,7 +7,7 @@
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_format.h"
-#include "playlist/playlist_work_folder.h"
+#include "foundation/playlist_work_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,9 +114,9 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
 
 QStringList ConvertListFiles(const PlaylistContext& context)
 {
-    const PlaylistWorkFolder work =
-        playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
-    if (work.status == PlaylistWorkFolder::Status::NotSet) {
+    const foundation::PlaylistWorkFolder work =
+        foundation::playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
+    if (work.status == foundation::PlaylistWorkFolder::Status::NotSet) {
         tell(context.messages, work.problem());
         return {};
     }

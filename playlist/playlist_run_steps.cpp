@@ -2,6 +2,7 @@
 
 #include "playlist/playlist_run_steps.h"
 
+#include "foundation/event_pump.h"
 #include "platform/paths/paths.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_builder.h"
@@ -50,8 +51,8 @@ void PlaylistBuilder::closeWorkingNote()
 
 void PlaylistBuilder::letPendingEventsRun()
 {
-    if (m_links.view)
-        m_links.view->letPendingEventsRun();
+    if (m_links.pump)
+        m_links.pump->runPending();
 }
 
 } // namespace brenkolt::playlist

@@ -285,7 +285,7 @@ int BeatDisplayControl::RecreateBeatDisplay(int Beats)
     waitMs(kRecreateWaitMs);
     m_display->ShowBeatDisplay(noted.left(), noted.top(), m_display->BeatSignatureCode(), noted.width());
     ShowTimeMarkPosition();
-    m_editor.view().processEvents();
+    m_editor.pumpEvents();
     return noted.width();
 }
 
@@ -516,7 +516,7 @@ void BeatDisplayControl::CaptureBeatPosition(int X, int Y)
         c.beatListRepaintRunning = true;
         m_editor.SetRunMode(false);
         changed();
-        view.processEvents();
+        m_editor.pumpEvents();
     }
     view.setWindowVisible(true);
     view.repaint();
@@ -643,7 +643,7 @@ void BeatDisplayControl::ShowOverlayText(int Left, int Top, int Width, int Heigh
     shape.shown = m_editor.settings().setup.beatOn || m_editor.view().isWindowVisible();
     m_overlay->showOverlay(shape);
     state.overlayOpen = true;
-    m_editor.view().processEvents();
+    m_editor.pumpEvents();
 }
 
 void BeatDisplayControl::CloseOverlayText()

@@ -205,7 +205,7 @@ void ChordCheck::run(bool noteKeypadShown)
     c.chordListVisible = false;
     c.helpPictureVisible = true;
     e.changed();
-    e.view().processEvents();
+    e.pumpEvents();
     int beatsPerBar = e.GetBeatsPerBar();
 
     step("Check formatting");
@@ -264,7 +264,7 @@ void ChordCheck::run(bool noteKeypadShown)
     c.helpPictureVisible = true;
     e.view().setWindowVisible(true);
     e.changed();
-    e.view().processEvents();
+    e.pumpEvents();
 
     step("Add \"Off\" keys");
     addReleases(lines);
@@ -309,7 +309,7 @@ void ChordCheck::correctTimeLine(QStringList& lines, int beatsPerBar)
     for (int i = 0; i < lines.size(); ++i) {
         if (i % 10 == 0) {
             e.view().setProgress(i);
-            e.view().processEvents();
+            e.pumpEvents();
         }
         if (cancelled())
             break;
@@ -348,7 +348,7 @@ void ChordCheck::addReleases(QStringList& lines)
     for (int i = 0; i < count; ++i) {
         if (i % 10 == 0) {
             e.view().setProgress(i);
-            e.view().processEvents();
+            e.pumpEvents();
         }
         if (e.state.CancelWait)
             break;
@@ -461,7 +461,7 @@ int ChordCheck::AskChordPosition(const QString& Line, int Index, int& SearchLine
         if (clock)
             foundation::WaitMs(kAskWaitMs, *clock);
         display.bringToFront();
-        e.view().processEvents();
+        e.pumpEvents();
     }
     s.BeatButtonWaiting = false;
     s.BeatButtonState = QStringLiteral("*");

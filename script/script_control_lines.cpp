@@ -303,7 +303,7 @@ void ScriptEditor::removeResetLines()
     int index = kNoLine;
     FindScriptLine(scriptTable, line, QStringLiteral("F043104C00007E00F7"), index, true); // XG system on
     FindScriptLine(scriptTable, line, QStringLiteral("F07E7F0901F7"), index, true);       // GM system on
-    RenumberScript(scriptTable, *m_view);
+    RenumberScript(scriptTable, *m_view, m_pump);
     m_view->setTableVisible(true);
     SetRunMode(true);
 }
@@ -321,14 +321,14 @@ void ScriptEditor::DeleteAllOfKind(QChar Kind)
     static const char* const kMfcCommands[] = {"F0437E00", "F043730150080", "F04373015004000", "F043607D00",
                                                "F043607A00"};
 
-    m_view->processEvents();
+    pumpEvents();
     m_view->showProgress(scriptTable.lineCount());
     {
         ScriptTableBatch batch(scriptTable);
         for (int i = scriptTable.lineCount() - 1; i >= 0; --i) {
             m_view->setProgress(i);
             if (i % kEventsEveryLines == 0)
-                m_view->processEvents();
+                pumpEvents();
             const QString line = scriptTable.line(i);
             const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
             QString code = (semicolon < 0 ? line : line.left(semicolon + 1)).toUpper();

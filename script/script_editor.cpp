@@ -2,6 +2,7 @@
 // search, table tools, calculator and converter.
 
 #include "script/script_editor.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/text_cuts.h"
 #include "script/script_lines.h"
@@ -52,6 +53,12 @@ void ScriptEditor::setView(ScriptView* view)
     m_view = view ? view : &m_nullView;
 }
 
+void ScriptEditor::pumpEvents()
+{
+    if (m_pump)
+        m_pump->runPending();
+}
+
 void ScriptEditor::setHost(ScriptHost* host)
 {
     m_host = host ? host : &m_nullHost;
@@ -76,7 +83,7 @@ QString ScriptEditor::ValidateScriptLine(const QString& Line, bool& Invalid)
 
 bool ScriptEditor::ScriptHasControlLines(QChar Which)
 {
-    return script::ScriptHasControlLines(Which == QLatin1Char('2') ? chordList.lines() : scriptTable.lines(), *m_view);
+    return script::ScriptHasControlLines(Which == QLatin1Char('2') ? chordList.lines() : scriptTable.lines(), m_pump);
 }
 
 int ScriptEditor::GetBeatsPerBar() const
@@ -290,7 +297,7 @@ void ScriptEditor::exitWindow()
     m_host->writeSettingsFiles();
     m_host->restoreMainWindow();
     changed();
-    m_view->processEvents();
+    pumpEvents();
 }
 
 void ScriptEditor::closeChordInput()
@@ -614,7 +621,7 @@ void ScriptEditor::renumberTable()
     state.ScriptRunStarted = false;
     m_host->setMidiInputBlocked(true);
     SetRunMode(false);
-    RenumberScript(scriptTable, *m_view);
+    RenumberScript(scriptTable, *m_view, m_pump);
     m_view->moveCaretToTop();
     SetRunMode(true);
     m_host->setMidiInputBlocked(false);

@@ -19,6 +19,9 @@
 #include <memory>
 #include <optional>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
 namespace brenkolt::midi {
 class MidiPortSelection;
 } // namespace brenkolt::midi
@@ -41,10 +44,14 @@ public:
     void setHost(ScriptHost* host);
     void setRecordSettings(RecordSettings* record);
     void setPorts(midi::MidiPortSelection* ports) { m_ports = ports; }
+    // The session's pump; without one the long walks run straight through.
+    void setEventPump(foundation::EventPump* pump) { m_pump = pump; }
     ~ScriptEditor();
 
     foundation::Settings& settings() { return *m_settings; }
     ScriptView& view() { return *m_view; }
+    // Lets the window handle pending events during a long walk.
+    void pumpEvents();
     ScriptHost& host() { return *m_host; }
     RecordSettings& record() { return *m_record; }
     // The interpreter with its run modes and timers.
@@ -248,6 +255,7 @@ private:
     ScriptHost* m_host = &m_nullHost;
     RecordSettings* m_record = &m_nullRecord;
     midi::MidiPortSelection* m_ports = nullptr;
+    foundation::EventPump* m_pump = nullptr;
     std::unique_ptr<ScriptRunner> m_runner;
     // Made on first use; shared, so that this header needs no complete type.
     std::shared_ptr<BeatDisplayControl> m_beat;

@@ -333,7 +333,7 @@ void ScriptEditor::afterLoad()
 
     updateFirstTimeMarkBar();
     state.ScriptLoadBusy = false;
-    m_view->processEvents();
+    pumpEvents();
     state.ScriptModified = false;
     state.PartSettingsBusy = false;
     controls.helpPictureVisible = false;

@@ -1,6 +1,7 @@
 // Line grammar and line utilities of YMS scripts.
 
 #include "script/script_lines.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/text_cuts.h"
 #include "script/script_table.h"
@@ -236,7 +237,7 @@ QString fiveDigitNumber(qint64 value)
     return digits;
 }
 
-void RenumberScript(ScriptTable& table, ScriptView& view)
+void RenumberScript(ScriptTable& table, ScriptView& view, foundation::EventPump* pump)
 {
     const int count = table.lineCount();
     view.showProgress(count);
@@ -245,8 +246,8 @@ void RenumberScript(ScriptTable& table, ScriptView& view)
     {
         ScriptTableBatch batch(table);
         for (int i = 0; i < table.lineCount(); ++i) {
-            if (i % 10 == 0)
-                view.processEvents();
+            if (i % 10 == 0 && pump)
+                pump->runPending();
             view.setProgress(i);
             const QString line = table.line(i);
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
@@ -297,11 +298,11 @@ void RemoveDuplicateLines(ScriptTable& table)
         table.setLines(lines);
 }
 
-bool ScriptHasControlLines(const QStringList& lines, ScriptView& view)
+bool ScriptHasControlLines(const QStringList& lines, foundation::EventPump* pump)
 {
     for (int i = 0; i < lines.size(); ++i) {
-        if (i % 10 == 0)
-            view.processEvents();
+        if (i % 10 == 0 && pump)
+            pump->runPending();
         QString kept = lines.at(i);
         const qsizetype colon = kept.indexOf(QLatin1Char(':'));
         if (colon >= 0)

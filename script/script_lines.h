@@ -11,6 +11,10 @@
 
 #include <optional>
 
+namespace brenkolt::foundation {
+class EventPump;
+}
+
 namespace brenkolt::script {
 
 class ScriptTable;
@@ -37,7 +41,8 @@ QString FormatScriptLine(const QString& Line);
 QString FormatScriptLine(QStringView Prefix, QStringView Line);
 
 // Numbers every line but "-0000:" lines by its index, five digits.
-void RenumberScript(ScriptTable& table, ScriptView& view);
+// The pump, when given, runs every tenth line.
+void RenumberScript(ScriptTable& table, ScriptView& view, foundation::EventPump* pump = nullptr);
 // Ascending, letter case ignored.
 void SortLines(QStringList& Lines);
 void SortLines(ScriptTable& table);
@@ -46,7 +51,7 @@ void RemoveDuplicateLines(QStringList& Lines);
 void RemoveDuplicateLines(ScriptTable& table);
 // Does the list hold control lines; the caller picks the table ('1') or the
 // chord list ('2').
-bool ScriptHasControlLines(const QStringList& lines, ScriptView& view);
+bool ScriptHasControlLines(const QStringList& lines, foundation::EventPump* pump = nullptr);
 
 // Chord key pressed / released. ChordChannelHex is the hex digit of Setup's
 // "Chord" channel minus 1.

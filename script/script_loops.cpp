@@ -636,7 +636,7 @@ void ScriptEditor::ShowPassesAtTimeMark(bool Alert)
         else
             ShowPassSelection(most, state.PassList.join(QLatin1Char(',')), state.JumpPassList.join(QLatin1Char(',')));
     }
-    m_view->processEvents();
+    pumpEvents();
 }
 
 bool ScriptEditor::CheckSelectedPass()

@@ -437,7 +437,7 @@ void ScriptRunner::timeStepLeft()
 
 void ScriptRunner::timeStepReleased()
 {
-    m_editor.view().processEvents();
+    m_editor.pumpEvents();
 }
 
 void ScriptRunner::timeStepSecondsChanged()

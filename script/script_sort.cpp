@@ -54,7 +54,7 @@ void ScriptEditor::sortScript()
     c.runScript.checked = false;
     s.ScriptModified = false;
     changed();
-    m_view->processEvents();
+    pumpEvents();
     s.TimeMarkTable = {QString()};
     s.TimeMarkPassTable = {TimeMarkPassRow{}};
 
@@ -71,7 +71,7 @@ void ScriptEditor::sortScript()
         c.searchText = QStringLiteral("Take over chords.");
         changed();
         scriptTable.appendLines(chordList.lines());
-        m_view->processEvents();
+        pumpEvents();
         chordList.clear();
         c.tableHeight = kSortTableHeight;
     }
@@ -83,7 +83,7 @@ void ScriptEditor::sortScript()
     c.recordChords.enabled = false;
     SetRunMode(false);
     changed();
-    m_view->processEvents();
+    pumpEvents();
 
     if (!scriptTable.isEmpty() && !ScriptHasControlLines(QLatin1Char('1'))) {
         timedNote("17259");
@@ -105,7 +105,7 @@ void ScriptEditor::sortScript()
     ShowPassSelection(0, {}, {});
     c.nextJump = 1;
     s.NextJumpNumber = 1;
-    m_view->processEvents();
+    pumpEvents();
     m_view->setTableVisible(true);
     c.chordListVisible = c.recordChords.checked;
     SetRunMode(true);

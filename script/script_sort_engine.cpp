@@ -334,7 +334,7 @@ void ScriptSortEngine::progress(int index)
 {
     if (index % 10 == 0) {
         m_editor.view().setProgress(index);
-        m_editor.view().processEvents();
+        m_editor.pumpEvents();
     }
 }
 
@@ -397,7 +397,7 @@ bool ScriptSortEngine::run()
     }
 
     step("Renumber", int(m_lines.size()));
-    e.view().processEvents();
+    e.pumpEvents();
     renumber();
     writeBack();
     e.view().moveCaretToTop();
@@ -405,7 +405,7 @@ bool ScriptSortEngine::run()
     e.controls.searchTextColour = e.state.SearchFieldColour;
     e.controls.searchText = QStringLiteral("Search");
     e.changed();
-    e.view().processEvents();
+    e.pumpEvents();
     if (!m_timeLineErrors.isEmpty()) {
         e.controls.commandLine = QStringLiteral("Error in the timeline >> ") + m_timeLineErrors
             + QStringLiteral(" To go to error position press \"Start search\" button");
@@ -1064,7 +1064,7 @@ void ScriptSortEngine::flushChordSummary(QStringList& lines)
         insert(m_firstOnLine, m_onText, ";Note On ", m_onNames);
     m_beep = false;
     m_marker.clear();
-    m_editor.view().processEvents();
+    m_editor.pumpEvents();
     m_onText.clear();
     m_offText.clear();
     m_onNames.clear();

@@ -103,7 +103,7 @@ void ScriptEditor::deleteOrPutBackLine()
 
 void ScriptEditor::killEmptyTimeMarks()
 {
-    m_view->processEvents();
+    pumpEvents();
     m_view->showProgress(scriptTable.lineCount());
     QString below;
     {
@@ -111,7 +111,7 @@ void ScriptEditor::killEmptyTimeMarks()
         for (int i = scriptTable.lineCount() - 1; i >= 0; --i) {
             m_view->setProgress(i);
             if (i % kEventsEveryLines == 0)
-                m_view->processEvents();
+                pumpEvents();
             const QString code = codeWithSemicolon(scriptTable.line(i));
             // A time mark directly followed by another one has no commands.
             if (code.contains(QLatin1Char('*')) && below.contains(QLatin1Char('*')))

@@ -1,7 +1,8 @@
 #pragma once
 // What the script logic asks of the window it runs in: editor-only work
-// (progress, selection, pending events), messages and the file dialogs. The
-// defaults do nothing, as the hidden window in live use does.
+// (progress, selection), messages and the file dialogs. The
+// defaults do nothing, as the hidden window in live use does. Pending events
+// run through the editor's event pump.
 
 #include "foundation/user_message.h"
 
@@ -24,8 +25,6 @@ public:
     virtual void showProgress(int /*maximum*/) {}
     virtual void setProgress(int /*position*/) {}
     virtual void hideProgress() {}
-    // Lets the window handle pending events during a long walk.
-    virtual void processEvents() {}
     // Selects one table line, focusing the table when the window is visible.
     virtual void selectTableLine(int /*index*/) {}
     virtual void moveCaretToTop() {}

@@ -2,6 +2,7 @@
 // log, and the repairs each report line asks for.
 
 #include "songdb/bank_check.h"
+#include "foundation/event_pump.h"
 
 #include "bank/bank_format.h"
 #include "bank/bank_writer.h"
@@ -122,7 +123,10 @@ QString checkBankSubDir(const QString& filterDisplay)
     return subDir;
 }
 
-BankCheck::BankCheck(const foundation::Settings& settings, BankCheckView& view) : m_settings(settings), m_view(view) {}
+BankCheck::BankCheck(const foundation::Settings& settings, BankCheckView& view, foundation::EventPump* pump)
+    : m_settings(settings), m_view(view), m_pump(pump)
+{
+}
 
 BankCheck::~BankCheck() = default;
 
@@ -477,7 +481,8 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
             }
             show(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
             m_view.analyseForPanels(path);
-            m_view.processEvents();
+            if (m_pump)
+                m_pump->runPending();
             ++m_checked;
             if (!CheckBankFile(QDir::toNativeSeparators(path)))
                 allPassed = false;

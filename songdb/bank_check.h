@@ -14,6 +14,7 @@
 class QSaveFile;
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 namespace brenkolt::platform::dbf {
@@ -40,7 +41,6 @@ public:
     // The bank about to be checked, analysed for the main window's panels so
     // that they show the bank the check is on.
     virtual void analyseForPanels(const QString& path) = 0;
-    virtual void processEvents() = 0;
 };
 
 class BankCheck {
@@ -52,7 +52,8 @@ public:
         Failed,         // BankCheck.log lists the failed banks
     };
 
-    BankCheck(const foundation::Settings& settings, BankCheckView& view);
+    // The pump, when given, runs before each bank of a CheckBankFiles run.
+    BankCheck(const foundation::Settings& settings, BankCheckView& view, foundation::EventPump* pump = nullptr);
     ~BankCheck();
 
     // Bad banks are repaired and written back while set.
@@ -81,6 +82,7 @@ private:
 
     const foundation::Settings& m_settings;
     BankCheckView& m_view;
+    foundation::EventPump* m_pump = nullptr;
     QStringList m_lines;
     QStringList m_logLines;
     std::unique_ptr<QSaveFile> m_log;

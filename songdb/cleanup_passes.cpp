@@ -1,6 +1,7 @@
 // Clean-up passes after a build of the song tables.
 
 #include "songdb/cleanup_passes.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/settings.h"
 #include "bank/chunk_writers.h"
@@ -101,16 +102,22 @@ QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFo
 
 namespace {
 
-void startFnrLinkCheck(int rowCount, CreateDatabaseUi& ui)
+void letEventsRun(foundation::EventPump* pump)
+{
+    if (pump)
+        pump->runPending();
+}
+
+void startFnrLinkCheck(int rowCount, CreateDatabaseUi& ui, foundation::EventPump* pump)
 {
     ui.setStepLabel(QStringLiteral("Check FNR link"));
-    ui.processEvents();
+    letEventsRun(pump);
     ui.setProgressMaximum(rowCount);
     ui.setProgressPosition(1);
 }
 
 QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFiles, const QString& bankFolder,
-                          bool foreignIncluded, bool germanText, CreateDatabaseUi& ui)
+                          bool foreignIncluded, bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump)
 {
     QStringList deleted;
     QSet<QString> claimed;
@@ -159,7 +166,7 @@ QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFil
         }
         if (++done % 4 == 0) {
             ui.setProgressPosition(done);
-            ui.processEvents();
+            letEventsRun(pump);
         }
     }
     ui.setCurrentText(germanText ? QStringLiteral("Falschen \"FNR\" Link l\u00F6schen")
@@ -184,22 +191,23 @@ QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFil
 } // namespace
 
 QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
-                            bool germanText, CreateDatabaseUi& ui)
+                            bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump)
 {
     ui.setStepLabel(QStringLiteral("Check FNR link"));
-    ui.processEvents();
+    letEventsRun(pump);
     const QStringList midiFiles = platform::listFilesRecursive(bankFolder, QStringLiteral("*.mid"), true);
     ui.setProgressMaximum(regs.recordCount());
     ui.setProgressPosition(1);
     if (midiFiles.isEmpty())
         return {};
-    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui);
+    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui, pump);
 }
 
 QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
-                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui)
+                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui,
+                            foundation::EventPump* pump)
 {
-    startFnrLinkCheck(rowCount, ui);
+    startFnrLinkCheck(rowCount, ui, pump);
     if (midiFiles.isEmpty())
         return {};
     platform::dbf::Table regs(regsPath);
@@ -207,10 +215,11 @@ QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QString
     // as they are rather than throwing the build away.
     if (!regs.open(platform::dbf::OpenMode::Exclusive))
         return {};
-    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui);
+    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui, pump);
 }
 
-bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui)
+bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui,
+                              foundation::EventPump* pump)
 {
     bool AllEntriesGood = true;
     bool DeleteAsked = false;
@@ -225,7 +234,7 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
     };
 
     const QStringList names = playlists.FillPlaylistNames();
-    ui.processEvents();
+    letEventsRun(pump);
     for (const QString& name : names) {
         ui.setStepLabel(QStringLiteral("Playlist check"));
         if (name == QLatin1String("+ New list") || name == QLatin1String("- Cancel")) {

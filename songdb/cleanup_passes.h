@@ -10,6 +10,7 @@
 #include <QStringList>
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 namespace brenkolt::platform::dbf {
@@ -54,12 +55,13 @@ QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFo
 // files, the files of bank rows and the file of a first memory whose row
 // carries " -----" stay. Returns the files deleted.
 QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
-                            bool germanText, CreateDatabaseUi& ui);
+                            bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump = nullptr);
 // The same on the table at regsPath (rowCount rows), given the MIDI files
 // below bankFolder as platform::listFilesRecursive() lists them; the table is
 // read only when there are any.
 QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
-                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui);
+                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui,
+                            foundation::EventPump* pump = nullptr);
 
 // The playlists as the check walks them, one after the other in listen.dbf.
 class PlaylistCheckAccess {
@@ -76,6 +78,8 @@ public:
 // Compares every playlist with the bank files: an entry whose bank moved to
 // another sub-folder follows it; one whose memory or bank is gone is deleted
 // after question 2422 (asked once). True when nothing was found bad.
-bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui);
+// The pump, when given, lets events run between the steps of these passes.
+bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui,
+                              foundation::EventPump* pump = nullptr);
 
 } // namespace brenkolt::songdb

@@ -328,10 +328,24 @@ bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder)
 }
 
 CreateDatabase::CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
-                               CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists)
+                               CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists,
+                               foundation::EventPump& pump)
     : m_settings(settings), m_programDir(std::move(programDir)), m_flags(flags), m_host(host), m_ui(ui),
-      m_playlists(playlists)
+      m_playlists(playlists), m_pump(pump)
 {
+}
+
+bool CreateDatabase::letEventsRun()
+{
+    if (m_stoppedByExit)
+        return false;
+    if (m_tuning.pumpIntervalMs <= 0 || !m_pumpClock.isValid() || m_pumpClock.elapsed() >= m_tuning.pumpIntervalMs) {
+        m_pumpClock.start();
+        m_pump.runPending();
+    }
+    if (m_pump.exitRequested())
+        m_stoppedByExit = true;
+    return !m_stoppedByExit;
 }
 
 CreateDatabase::Outcome CreateDatabase::refuse(const foundation::UserMessage& message)
@@ -554,7 +568,8 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.SyncOrCreateActive = true;
 
     m_ui.setCurrentText(QStringLiteral("Create the database"));
-    m_ui.processEvents();
+    if (!letEventsRun())
+        return refuse({});
     QString directFile;
     if (!listBanks(std::move(bankFiles), &directFile))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2278"), directFile, c.bankFolder));
@@ -565,7 +580,7 @@ CreateDatabase::Outcome CreateDatabase::run()
         return refuse(foundation::UserMessage::alert(QStringLiteral("2437")));
 
     if (!buildTables())
-        return Outcome::Failed;
+        return m_stoppedByExit ? refuse({}) : Outcome::Failed;
     m_errorCount = m_log.ErrorCount();
     if (!m_log.close())
         m_ui.showWarningNote(QStringLiteral("Error writing log file ") + logPath + QStringLiteral(": ")
@@ -580,7 +595,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (!asked && m_ui.askYesNo(question("2426"))) {
-        if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui) && m_settings.setup.beep)
+        if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui, &m_pacedPump) && m_settings.setup.beep)
             m_ui.beep();
     }
     m_flags.CreateDbFromBankCheck = false;
@@ -724,7 +739,8 @@ bool CreateDatabase::buildTables()
     };
 
     for (qsizetype index = 0; index < m_banks.size() && !tableError; ++index) {
-        m_ui.processEvents();
+        if (!letEventsRun())
+            break;
         const QString& path = m_banks.at(index);
         ReadBank read = reader.take(index);
         const QString& bankFile = read.bankFile;
@@ -829,7 +845,8 @@ bool CreateDatabase::buildTables()
         for (qsizetype m = 0; m < names.memoryNames.size(); ++m) {
             const bank::MemoryNameEntry& entry = names.memoryNames.at(m);
             const MemoryRow& row = read.memories.at(m);
-            m_ui.processEvents();
+            if (!letEventsRun())
+                break;
             const QByteArray& name = row.name;
 
             QByteArray fnr;
@@ -858,6 +875,8 @@ bool CreateDatabase::buildTables()
             post(regs);
         }
     }
+    if (m_stoppedByExit)
+        return false; // the caller refuses: the build files go, the old tables stay
     if (tableError) {
         fail(regs.errorString() + regsi.errorString());
         return false;
@@ -874,7 +893,7 @@ bool CreateDatabase::buildTables()
     if (newFormat || (!quiet && m_ui.askYesNo(question("2435"))))
         runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
     runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, m_bankFolder, c.foreign,
-                    m_settings.LanguageToggleCaption == QLatin1String("German"), m_ui);
+                    m_settings.LanguageToggleCaption == QLatin1String("German"), m_ui, &m_pacedPump);
     return true;
 }
 

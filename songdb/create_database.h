@@ -4,10 +4,12 @@
 // the checks, the log and the clean-up passes around it. The new tables are
 // built beside the old ones and replace them only when the build succeeded.
 
+#include "foundation/event_pump.h"
 #include "foundation/user_message.h"
 #include "songdb/create_db_log.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -87,13 +89,14 @@ bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder);
 class CreateDatabase {
 public:
     enum class Outcome {
-        Refused,   // stopped with a message; the old tables are as they were
+        Refused,   // stopped with a message, or by Exit; the old tables are as they were
         Failed,    // the new tables could not be made; the old ones stay
         Completed, // tables replaced; settings written, Exit run with Restart.txt
     };
 
     CreateDatabase(foundation::Settings& settings, QString programDir, CreateDatabaseFlags& flags,
-                   CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists);
+                   CreateDatabaseHost& host, CreateDatabaseUi& ui, PlaylistCheckAccess& playlists,
+                   foundation::EventPump& pump);
 
     Outcome run();
 
@@ -101,14 +104,20 @@ public:
     // same either way. `threads` read the banks ahead (0: one per core, up
     // to eight; 1: none); `bulkWrites` writes each table once at the end
     // instead of row by row.
+    // `pumpIntervalMs` is the least time between two runs of the pending
+    // events (0: at every chance), so that the window does not slow a large
+    // library down; Exit is looked at every chance all the same.
     struct Tuning {
         int threads = 0;
         bool bulkWrites = true;
+        int pumpIntervalMs = 50;
     };
     void setTuning(Tuning tuning) { m_tuning = tuning; }
 
     // What the build saw, for the caller and tests.
     const QStringList& bankPaths() const { return m_banks; }
+    // The build gave up because Exit was asked for while it ran.
+    bool stoppedByExit() const { return m_stoppedByExit; }
     const QStringList& tagList() const { return m_tagList; }
     int ErrorCount() const { return m_errorCount; }
     bool LimitWarned() const { return m_limitWarned; }
@@ -117,6 +126,19 @@ public:
     static constexpr const char* kBuildSuffix = ".new";
 
 private:
+    // The pump as the clean-up passes see it: paced like the build's own calls.
+    class PacedPump final : public foundation::EventPump {
+    public:
+        explicit PacedPump(CreateDatabase& build) : m_build(build) {}
+        void runPending() override { m_build.letEventsRun(); }
+
+    private:
+        CreateDatabase& m_build;
+    };
+
+    // Runs the pending events when the interval has passed; false once Exit
+    // was asked for.
+    bool letEventsRun();
     Outcome refuse(const foundation::UserMessage& message);
     Outcome fail(const QString& reason);
     void createFolders();
@@ -135,6 +157,10 @@ private:
     CreateDatabaseHost& m_host;
     CreateDatabaseUi& m_ui;
     PlaylistCheckAccess& m_playlists;
+    foundation::EventPump& m_pump;
+    PacedPump m_pacedPump{*this};
+    QElapsedTimer m_pumpClock;
+    bool m_stoppedByExit = false;
 
     QString m_bankFolder;
     QString m_dbFolder;

@@ -1,6 +1,7 @@
 #pragma once
 // What Create Database and its clean-up passes need from the windows while
 // they run: questions and messages, the progress display, a file choice.
+// Pending events run through the program's event pump.
 
 #include "foundation/user_message.h"
 
@@ -32,8 +33,6 @@ public:
     // A per-folder limit line ("Bank: Pop >> 251") for the warning list.
     virtual void addLimitLine(const QString& line) = 0;
     virtual void beep() = 0;
-    // Lets the window repaint; called often, the window decides how often it acts.
-    virtual void processEvents() = 0;
 };
 
 } // namespace brenkolt::songdb

@@ -211,9 +211,4 @@ void MainBankToolsWindow::startQuietCreateDatabase()
         m_quietBuild();
 }
 
-void MainBankToolsWindow::processEvents()
-{
-    QApplication::processEvents();
-}
-
 } // namespace brenkolt::app::ui

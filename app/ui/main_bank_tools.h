@@ -42,7 +42,6 @@ public:
     QString chooseFolder(const QString& startFolder) override;
     void refillFolderList() override;
     void startQuietCreateDatabase() override;
-    void processEvents() override;
 
 private:
     TForm2& m_main;

@@ -108,9 +108,14 @@ void MainCreateDatabaseHost::runExit()
 
 songdb::CreateDatabaseFlags MainCreateDatabaseHost::flags() const
 {
-    songdb::CreateDatabaseFlags f = m_kept;
+    const ToolRunState& run = m_windows.session().toolRunState();
+    songdb::CreateDatabaseFlags f;
     f.ActiveFunctionName = main().ActiveFunctionName;
-    f.RebuildDatabaseOnExit = main().rebuildDatabaseOnExit();
+    f.RebuildDatabaseOnExit = run.RebuildDatabaseOnExit;
+    f.ImportRebuildDatabase = run.ImportRebuildDatabase;
+    f.CreateDbFromBankCheck = run.CreateDbFromBankCheck;
+    f.RenamedFilesPending = run.RenamedFilesPending;
+    f.SyncOrCreateActive = run.SyncOrCreateActive;
     f.Form9Visible = m_windows.Form9 && m_windows.Form9->isVisible();
     f.Form11Visible = m_windows.Form11 && m_windows.Form11->isVisible();
     return f;
@@ -118,7 +123,12 @@ songdb::CreateDatabaseFlags MainCreateDatabaseHost::flags() const
 
 void MainCreateDatabaseHost::apply(const songdb::CreateDatabaseFlags& flags)
 {
-    m_kept = flags;
+    ToolRunState& run = m_windows.session().toolRunState();
+    run.RebuildDatabaseOnExit = flags.RebuildDatabaseOnExit;
+    run.ImportRebuildDatabase = flags.ImportRebuildDatabase;
+    run.CreateDbFromBankCheck = flags.CreateDbFromBankCheck;
+    run.RenamedFilesPending = flags.RenamedFilesPending;
+    run.SyncOrCreateActive = flags.SyncOrCreateActive;
     main().ActiveFunctionName = flags.ActiveFunctionName;
 }
 

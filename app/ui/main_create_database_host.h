@@ -35,7 +35,8 @@ public:
     void SaveTagList(const QStringList& tagList) override;
     void runExit() override;
 
-    // The flags a build reads, taken from the windows; written back by apply.
+    // The flags a build reads, taken from the windows and the session's run
+    // flags; apply writes them back there.
     songdb::CreateDatabaseFlags flags() const;
     void apply(const songdb::CreateDatabaseFlags& flags);
     // The keyboard input's gates; without them a long job blocks nothing.
@@ -47,8 +48,6 @@ private:
     foundation::AppContext& m_context;
     WindowSet& m_windows;
     foundation::SettingsFileAccess& m_settingsFile;
-    // The flags no window keeps yet live here between builds.
-    songdb::CreateDatabaseFlags m_kept;
     midi::MidiInputGates* m_gates = nullptr;
 };
 

@@ -633,11 +633,6 @@ void MainDisplayHost::movePointerTo(int X, int Y)
         m_context.desktop.setPointerPos(QPoint(X, Y));
 }
 
-void MainDisplayHost::processPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 QString MainDisplayHost::ActiveFunctionName() const
 {
     return m_windows.Form2 ? m_windows.Form2->ActiveFunctionName : QString();
@@ -785,8 +780,8 @@ void MainDisplayHost::setMusicFinderAutoHide(bool on)
 void MainDisplayHost::setMusicFinderToolsEnabled(bool enabled)
 {
     // Of the tools, only the "Monitor" box exists in the window so far.
-    if (m_windows.Form6 && m_windows.Form6->CheckBox3)
-        m_windows.Form6->CheckBox3->setEnabled(enabled);
+    if (m_windows.Form6)
+        m_windows.Form6->setMonitorChoiceEnabled(enabled);
 }
 
 void MainDisplayHost::bringMusicFinderToFront()

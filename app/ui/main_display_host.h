@@ -163,7 +163,6 @@ public:
     void runViewerRequests() override;
     void scheduleInputResume(int ms) override;
     void movePointerTo(int X, int Y) override;
-    void processPendingEvents() override;
     // Also ShortcutBarSources'.
     QString ActiveFunctionName() const override;
     void showTimedNote(const foundation::UserMessage& message, int ms) override;

@@ -44,17 +44,15 @@ std::unique_ptr<bank::FileLinks> makeMainFileLinks(foundation::AppContext& conte
     if (batch::ui::TForm10* form = windows.Form10) {
         services.externalVoices = [form] {
             const auto ticked = [](const QCheckBox* box) { return box && box->isChecked(); };
-            return bank::ExternalVoiceChoice{ticked(form->CheckBox9), ticked(form->CheckBox10),
-                                             ticked(form->CheckBox11), ticked(form->CheckBox12)};
+            const std::array<QCheckBox*, 4> parts = form->externalVoiceBoxes();
+            return bank::ExternalVoiceChoice{ticked(parts[0]), ticked(parts[1]), ticked(parts[2]), ticked(parts[3])};
         };
     }
     if (batch::ui::TForm9* form = windows.Form9) {
         services.importVolume = [form] {
             bank::ImportVolume volume;
-            if (form->SpinEdit2) {
-                volume.value = form->SpinEdit2->value();
-                volume.shown = form->isVisible() && form->SpinEdit2->isVisible();
-            }
+            volume.value = form->importVolume();
+            volume.shown = form->importVolumeShown();
             return volume;
         };
     }

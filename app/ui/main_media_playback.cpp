@@ -5,6 +5,7 @@
 #include "app/ui/colour_apply.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform2.h"
+#include "foundation/event_pump.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -65,8 +66,6 @@ public:
     {
         m_context.messages.show(&m_main, message);
     }
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
-
     void showLinkMessage(const foundation::UserMessage& message) override
     {
         m_context.messages.show(&m_main, message);
@@ -147,8 +146,8 @@ struct MainMediaPlayback::Private {
         , sequencer(l.context.clock, midi::sendToMidiOutPort(l.ports, l.selection))
         , router(sequencer)
         , view(l.context, *l.windows.Form2)
-        , player({l.context.settings, router, l.viewers, l.context.desktop, l.performance, view, QDir::tempPath(),
-                  l.context.programDir})
+        , player({l.context.settings, router, l.viewers, l.context.desktop, l.performance, view, l.context.pump,
+                  QDir::tempPath(), l.context.programDir})
         , linked(l.context.settings, l.context.programDir, player, view)
     {
     }

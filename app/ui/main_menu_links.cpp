@@ -3,6 +3,7 @@
 #include "app/ui/main_menu_links.h"
 
 #include "app/extra_settings.h"
+#include "app/session.h"
 #include "app/ui/tform2.h"
 #include "batch/ui/tform10.h"
 #include "app/ui/window_set.h"
@@ -13,6 +14,11 @@
 #include <QRadioButton>
 
 namespace brenkolt::app::ui {
+
+void MainMenuLinks::ClearRenamedFilesPending()
+{
+    m_windows.session().toolRunState().RenamedFilesPending = false;
+}
 
 void MainMenuLinks::allowDirectoryEntryChanges()
 {

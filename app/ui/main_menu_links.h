@@ -31,8 +31,8 @@ public:
     }
     void resetLinkModeToPlay(bool allowOtherModes) override;
     void allowDirectoryEntryChanges() override;
-    void ClearRenamedFilesPending() override {}
-    bool RebuildDatabaseOnExit() const override { return false; }
+    // The session's flag: the names are the cleaner's again.
+    void ClearRenamedFilesPending() override;
     bool MonitorWasVisible() const override { return m_monitorWasVisible; }
     void SetMonitorWasVisible() override { m_monitorWasVisible = true; }
     void SetSavedMouse(int SavedMouseX, int SavedMouseY) override;

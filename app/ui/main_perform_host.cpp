@@ -219,11 +219,6 @@ const MainPerformLinks& MainPerformHost::links() const
 
 // ------------------------------------------------------------- both hosts
 
-void MainPerformHost::ProcessPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 void MainPerformHost::EnableSongNavigation(bool enabled)
 {
     if (TForm2* main = d->main())
@@ -278,7 +273,7 @@ void MainPerformHost::ShowTimedNote(const foundation::UserMessage& message, int 
 
 bool MainPerformHost::SyncOrCreateActive() const
 {
-    return shown(d->windows.Form3) || (d->links.syncOrCreateActive && d->links.syncOrCreateActive());
+    return shown(d->windows.Form3) || d->windows.session().toolRunState().SyncOrCreateActive;
 }
 
 bool MainPerformHost::ToolWindowVisible() const
@@ -1131,8 +1126,8 @@ void MainPerformHost::RepaintMusicFinder()
 
 void MainPerformHost::stopMusicFinderHidingMainWindow()
 {
-    if (musicfinder::ui::TForm6* finder = d->windows.Form6; finder && finder->CheckBox3)
-        finder->CheckBox3->setChecked(false);
+    if (musicfinder::ui::TForm6* finder = d->windows.Form6)
+        finder->clearMonitorChoice();
 }
 
 // The file-name cleaner is not part of the program yet.

@@ -53,9 +53,6 @@ struct MainPerformLinks {
     midi::ui::BeatDisplayForm* beatDisplay = nullptr;
     // The MIDI input's gates; the Playlist window's trigger block goes there.
     midi::MidiInputGates* gates = nullptr;
-    // "The Sync window is open or Create Database has run" as the database
-    // builds keep it; without it only the Sync window's visibility counts.
-    std::function<bool()> syncOrCreateActive;
     // What "Stop" stops; without it there is nothing to stop.
     perform::MediaPlayer* media = nullptr;
 };
@@ -70,7 +67,6 @@ public:
     const MainPerformLinks& links() const;
 
     // --- both hosts
-    void ProcessPendingEvents() override;
     void EnableSongNavigation(bool enabled) override;
     void setGridEnabled(bool enabled) override;
     void setCurrentSongNo(const QString& number) override;

@@ -8,6 +8,7 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
@@ -17,8 +18,7 @@
 
 namespace brenkolt::app::ui {
 
-void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder,
-                        std::function<void()> processPendingEvents)
+void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder)
 {
     playlist::ui::TForm15* editor = windows.Form15;
     if (!editor)
@@ -46,13 +46,13 @@ void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, pla
         context.messages.ShowPersistentNote(editor, show ? context.messages.messageText(message) : QStringLiteral("Close"),
                                             context.settings.colours.ColorInfoBackgr, foundation::kColourBlack, show);
     };
-    services.processPendingEvents = std::move(processPendingEvents);
+    services.pump = &context.pump;
     editor->setServices(std::move(services));
     // The builder reads an existing playlist into the session's playlist
     // table and finds the banks of the scripts in regsi.dbf.
     app::Session& session = windows.session();
     songdb::SongDatabase& songs = session.songDatabase();
-    builder.setRunLinks({&session.listenTable(), [&songs] { return songs.Dbf2(); }, editor});
+    builder.setRunLinks({&session.listenTable(), [&songs] { return songs.Dbf2(); }, editor, &context.pump});
 }
 
 } // namespace brenkolt::app::ui

@@ -3,8 +3,6 @@
 // playlist builder over the session's playlist state, the message service,
 // Setup's drive selection, the pickers and the menu's busy guard.
 
-#include <functional>
-
 namespace brenkolt::foundation {
 class AppContext;
 }
@@ -16,8 +14,7 @@ namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// processPendingEvents is the program's one way of letting pending events run.
-void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder,
-                        std::function<void()> processPendingEvents = {});
+// The window and the builder let pending events run through the context's pump.
+void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, playlist::PlaylistBuilder& builder);
 
 } // namespace brenkolt::app::ui

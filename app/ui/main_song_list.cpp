@@ -5,7 +5,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "app/session.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/tform2.h"
@@ -132,8 +132,8 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     m_service->setOnScreenKeyboard(keyboard);
 
     songdb::ui::NavigatorBinding::Buttons buttons{};
-    for (int i = 0; i < DbNavigator::kButtonCount; ++i)
-        buttons[size_t(i)] = main.dbNavigator1()->button(DbNavigator::Button(i));
+    for (int i = 0; i < foundation::ui::DbNavigator::kButtonCount; ++i)
+        buttons[size_t(i)] = main.dbNavigator1()->button(foundation::ui::DbNavigator::Button(i));
     m_navigator = new songdb::ui::NavigatorBinding(m_database, buttons, &main);
     m_recordEditing = std::make_unique<MainRecordEditing>(context, main, windows, m_database, *m_gridServices,
                                                           m_actions->state());

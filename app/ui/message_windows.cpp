@@ -3,6 +3,7 @@
 #include "app/ui/message_windows.h"
 
 #include "foundation/captions.h"
+#include "foundation/event_pump.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,7 +48,10 @@ struct MessageWindows::Built {
     QWidget* owner = nullptr; // the window the pointer point belongs to, may be null
 };
 
-MessageWindows::MessageWindows(platform::Clock& clock) : foundation::MessageService(clock) {}
+MessageWindows::MessageWindows(foundation::EventPump& pump, platform::Clock& clock)
+    : foundation::MessageService(clock), m_pump(pump)
+{
+}
 
 MessageWindows::~MessageWindows() = default;
 
@@ -186,7 +190,7 @@ void MessageWindows::runOkNote(const foundation::MessageRequest& request)
 
 void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
 {
-    QCoreApplication::processEvents();
+    m_pump.runPending();
     build(request, request.prepared);
     switch (request.kind) {
     case foundation::MessageWindowKind::TimedNote:
@@ -195,23 +199,23 @@ void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
         m_window->activateWindow();
         if (request.beep)
             QApplication::beep();
-        QCoreApplication::processEvents(); // paints the note before the UI blocks
+        m_pump.runPending(); // paints the note before the UI blocks
         WaitMs(request.ms);
-        QCoreApplication::processEvents();
+        m_pump.runPending();
         break;
     case foundation::MessageWindowKind::TimedNoteQuiet:
         m_window->setAttribute(Qt::WA_ShowWithoutActivating);
         m_window->show();
-        QCoreApplication::processEvents();
+        m_pump.runPending();
         WaitMs(request.ms);
         break;
     default: // ShowTimedNoteAt
         if (request.beep)
             QApplication::beep();
         m_window->show();
-        QCoreApplication::processEvents();
+        m_pump.runPending();
         WaitMs(request.ms);
-        QCoreApplication::processEvents();
+        m_pump.runPending();
         break;
     }
     freeWindow();
@@ -219,7 +223,7 @@ void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
 
 void MessageWindows::openPersistentNote(const foundation::MessageRequest& request)
 {
-    QCoreApplication::processEvents();
+    m_pump.runPending();
     // A handler run just now may already have asked for the note to close.
     if (state().openKind() != foundation::MessageWindowKind::PersistentNote)
         return;
@@ -228,7 +232,7 @@ void MessageWindows::openPersistentNote(const foundation::MessageRequest& reques
     if (request.beep)
         QApplication::beep();
     m_window->raise();
-    QCoreApplication::processEvents();
+    m_pump.runPending();
 }
 
 void MessageWindows::closePersistentNote()

@@ -16,6 +16,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace brenkolt::foundation {
+class EventPump;
+}
+
 namespace brenkolt::app::ui {
 
 // A colour setting (0x00BBGGRR; the class library's "default" value and system
@@ -25,7 +29,8 @@ QColor colourFromSetting(quint32 value);
 // The message service with real windows; one per program.
 class MessageWindows final : public foundation::MessageService {
 public:
-    explicit MessageWindows(platform::Clock& clock = platform::systemClock());
+    // The pump paints a note before the caller blocks on its time.
+    explicit MessageWindows(foundation::EventPump& pump, platform::Clock& clock = platform::systemClock());
     ~MessageWindows() override;
 
     // Its font measures message texts; until it is set, the fixed size is used.
@@ -54,6 +59,7 @@ private:
     QRect ownerRect(QWidget* owner) const;
     void freeWindow();
 
+    foundation::EventPump& m_pump;
     QPointer<QWidget> m_mainWindow;
     std::unique_ptr<QDialog> m_window;
     QLabel* m_PersistentNoteLabel = nullptr;

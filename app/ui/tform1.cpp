@@ -1077,10 +1077,8 @@ void TForm1::ComboBox1Change()
     }
     if (i < 0)
         return;
-    if (batch::ui::TForm10* entries = m_windows->Form10) {
-        entries->CheckBox6->setChecked(false);
-        entries->CheckBox8->setChecked(false);
-    }
+    if (batch::ui::TForm10* entries = m_windows->Form10)
+        entries->clearDriveChoices();
     m_services->midi.CloseAllMidiPorts();
     refreshPortLists();
     applyKeyboardTypeChange(s, i, configurationChosen());

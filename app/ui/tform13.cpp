@@ -41,16 +41,16 @@ struct Row {
     const char* caption;
     const char* label;
     QString foundation::Settings::*templ;
-    int syncEdit;
+    sync::ui::TForm3::Kind syncKind;
 };
 const Row kRows[] = {
-    {"Bank", "Bank", &foundation::Settings::TemplateBankDir, 1},
-    {"Style", "Style", &foundation::Settings::TemplateStyleDir, 3},
-    {"MIDI", "MIDI", &foundation::Settings::TemplateMidiDir, 2},
-    {"Audio", "Audio", &foundation::Settings::TemplateAudioDir, 4},
-    {"MPad", "MPad", &foundation::Settings::TemplateMpadDir, 5},
-    {"Text", "Text", &foundation::Settings::TemplateTextDir, 6},
-    {"Playlist", "PList", &foundation::Settings::TemplatePlaylistDir, 8},
+    {"Bank", "Bank", &foundation::Settings::TemplateBankDir, sync::ui::TForm3::Kind::Bank},
+    {"Style", "Style", &foundation::Settings::TemplateStyleDir, sync::ui::TForm3::Kind::Style},
+    {"MIDI", "MIDI", &foundation::Settings::TemplateMidiDir, sync::ui::TForm3::Kind::Midi},
+    {"Audio", "Audio", &foundation::Settings::TemplateAudioDir, sync::ui::TForm3::Kind::Audio},
+    {"MPad", "MPad", &foundation::Settings::TemplateMpadDir, sync::ui::TForm3::Kind::Mpad},
+    {"Text", "Text", &foundation::Settings::TemplateTextDir, sync::ui::TForm3::Kind::Text},
+    {"Playlist", "PList", &foundation::Settings::TemplatePlaylistDir, sync::ui::TForm3::Kind::Playlist},
 };
 
 bool isUnselectedText(const QString& text)
@@ -215,7 +215,7 @@ void TForm13::rowFolderClick(int row)
         return;
     m_lastFolder = chosen;
     if (m_windows->Form3)
-        m_windows->Form3->edit(kRows[row - 1].syncEdit)->setText(chosen);
+        m_windows->Form3->setWorkstationFolder(kRows[row - 1].syncKind, chosen);
     rowEdit(row)->setText(foundation::LastPathComponent(chosen));
     raise();
 }
@@ -260,13 +260,14 @@ void TForm13::Button1Click()
         s.*kRows[r - 1].templ = templates[r - 1];
 
     if (sync::ui::TForm3* syncWindow = m_windows->Form3) {
-        s.WorkstationBankDir = syncWindow->edit(1)->text();
-        s.WorkstationMidiDir = syncWindow->edit(2)->text();
-        s.WorkstationAudioDir = syncWindow->edit(4)->text();
-        s.WorkstationStyleDir = syncWindow->edit(3)->text();
-        s.WorkstationMpadDir = syncWindow->edit(5)->text();
-        s.WorkstationTextDir = syncWindow->edit(6)->text();
-        s.WorkstationPlaylistDir = syncWindow->edit(8)->text();
+        using Kind = sync::ui::TForm3::Kind;
+        s.WorkstationBankDir = syncWindow->workstationFolder(Kind::Bank);
+        s.WorkstationMidiDir = syncWindow->workstationFolder(Kind::Midi);
+        s.WorkstationAudioDir = syncWindow->workstationFolder(Kind::Audio);
+        s.WorkstationStyleDir = syncWindow->workstationFolder(Kind::Style);
+        s.WorkstationMpadDir = syncWindow->workstationFolder(Kind::Mpad);
+        s.WorkstationTextDir = syncWindow->workstationFolder(Kind::Text);
+        s.WorkstationPlaylistDir = syncWindow->workstationFolder(Kind::Playlist);
     }
 
     if (EditTemplatesMode && i != -1) {

@@ -2,14 +2,14 @@
 // them.
 
 #include "app/ui/tform2.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 #include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
 #include "foundation/message_service.h"
 #include "app/tool_openers.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/analysis_view.h"
@@ -191,7 +191,7 @@ void TForm2::buildControls()
     Image4->hide();
     m_songGrid = make<songdb::ui::SongGrid>(c, "DBGrid1", 5, 66, 828, 374);
     DBGrid1 = m_songGrid;
-    DBNavigator1 = new DbNavigator(c);
+    DBNavigator1 = new foundation::ui::DbNavigator(c);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(5, 440, 828, 25);
     // Post and Cancel stand in the navigator's place while a name is edited.
@@ -375,8 +375,8 @@ void TForm2::ShowBankAnalysis(const bank::BankAnalysis& state, const bank::Analy
     const batch::ui::TForm11* form11 = m_windows.Form11;
     if (form11) {
         changeEntries.Form11 = m_windows.Form11;
-        changeEntries.GroupBox5 = form11->GroupBox5;
-        changeEntries.CheckBox = form11->CheckBox;
+        changeEntries.GroupBox5 = form11->existingMemoryGroup();
+        changeEntries.CheckBox = form11->existingMemoryBoxes();
     }
     bank::ui::ShowBankAnalysis(state, run, controls, form11 ? &changeEntries : nullptr);
     bank::ui::ShowAnalysisMessage(m_context.messages, this, run);

@@ -62,9 +62,12 @@ struct OnScreenKeyboardControls;
 struct SongFilterControls;
 }
 
+namespace brenkolt::foundation::ui {
+class DbNavigator;
+}
+
 namespace brenkolt::app::ui {
 
-class DbNavigator;
 class MainSongList;
 class ScriptScreenConversion;
 class MainExitWindows;
@@ -233,7 +236,6 @@ public:
     // The voice data is closed and the "Voice"/"Style" button offers "Show Voice".
     bool voiceDataClosed = false;
     bool HintsShown = true;
-    bool ExitRequested = false;
     // The second screen resolution is in force.
     bool ScreenModeChanged = false;
     bool SetupFirstPlacement = true;
@@ -317,7 +319,7 @@ public:
     QComboBox* comboBox2() const { return ComboBox2; }
     QComboBox* comboBox3() const { return ComboBox3; }
     QTableView* dbGrid1() const { return DBGrid1; }
-    DbNavigator* dbNavigator1() const { return DBNavigator1; }
+    foundation::ui::DbNavigator* dbNavigator1() const { return DBNavigator1; }
     QLineEdit* edit1() const { return Edit1; }
     QLineEdit* edit2() const { return Edit2; }
     QLineEdit* edit3() const { return Edit3; }
@@ -357,7 +359,7 @@ private:
     // --- controls, named as the window definition names them ----------------
     // A songdb::ui::SongGrid; songGrid() gives it with its own type.
     QTableView* DBGrid1 = nullptr;
-    DbNavigator* DBNavigator1 = nullptr;
+    foundation::ui::DbNavigator* DBNavigator1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image4 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

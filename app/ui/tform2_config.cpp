@@ -96,19 +96,22 @@ void TForm2::ComboBox1Change()
     database.OpenSongDatabase();
 
     if (sync::ui::TForm3* syncWindow = m_windows.Form3) {
-        const std::pair<int, const QString*> folders[] = {
-            {1, &s.WorkstationBankDir},  {2, &s.WorkstationMidiDir}, {3, &s.WorkstationStyleDir},
-            {4, &s.WorkstationAudioDir}, {5, &s.WorkstationMpadDir}, {6, &s.WorkstationTextDir},
-            {8, &s.WorkstationPlaylistDir}};
-        for (const auto& [edit, folder] : folders) {
+        using Kind = sync::ui::TForm3::Kind;
+        const std::pair<Kind, const QString*> folders[] = {
+            {Kind::Bank, &s.WorkstationBankDir},   {Kind::Midi, &s.WorkstationMidiDir},
+            {Kind::Style, &s.WorkstationStyleDir}, {Kind::Audio, &s.WorkstationAudioDir},
+            {Kind::Mpad, &s.WorkstationMpadDir},   {Kind::Text, &s.WorkstationTextDir},
+            {Kind::Playlist, &s.WorkstationPlaylistDir}};
+        for (const auto& [kind, folder] : folders) {
             if (*folder != QLatin1String(foundation::kUnselected))
-                syncWindow->edit(edit)->setText(*folder);
+                syncWindow->setWorkstationFolder(kind, *folder);
         }
-        const std::pair<int, QChar> boxes[] = {{1, s.SyncBank},  {2, s.SyncMidi}, {3, s.SyncStyle},
-                                               {4, s.SyncAudio}, {6, s.SyncMpad}, {8, s.SyncText},
-                                               {10, s.SyncPlaylist}};
-        for (const auto& [box, flag] : boxes)
-            syncWindow->checkBox(box)->setChecked(flag == QLatin1Char('1'));
+        const std::pair<Kind, QChar> boxes[] = {{Kind::Bank, s.SyncBank},   {Kind::Midi, s.SyncMidi},
+                                                {Kind::Style, s.SyncStyle}, {Kind::Audio, s.SyncAudio},
+                                                {Kind::Mpad, s.SyncMpad},   {Kind::Text, s.SyncText},
+                                                {Kind::Playlist, s.SyncPlaylist}};
+        for (const auto& [kind, flag] : boxes)
+            syncWindow->setKindIncluded(kind, flag == QLatin1Char('1'));
     }
 
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()

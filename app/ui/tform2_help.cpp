@@ -2,9 +2,10 @@
 // listed in the grid's place, and the picture window a click opens.
 
 #include "app/ui/tform2.h"
+#include "foundation/event_pump.h"
 
 #include "app/help_topic.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/tform23.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
@@ -53,7 +54,7 @@ void TForm2::Button20Click()
         closeHelpTree();
     }
     Button11->setEnabled(TreeView1->isHidden());
-    QApplication::processEvents();
+    m_context.pump.runPending();
 }
 
 void TForm2::closeHelpTree()

@@ -9,7 +9,7 @@
 #include "foundation/message_service.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -234,14 +234,14 @@ void TForm2::Button10Click()
     }
     finder->hide();
     finder->show();
-    finder->Button3->show();
+    finder->showCloseButton();
     finder->raise();
     finder->show();
 }
 
 void TForm2::Button10MouseDown()
 {
-    if (m_windows.Form6 && m_windows.Form6->TreeView1->isVisible())
+    if (m_windows.Form6 && m_windows.Form6->voiceTreeShown())
         m_windows.Form6->Panel1Click();
 }
 

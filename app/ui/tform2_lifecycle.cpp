@@ -17,7 +17,7 @@
 #include "app/restart.h"
 #include "app/startup.h"
 #include "foundation/startup_services.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/colour_apply.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -313,9 +313,10 @@ void TForm2::FormActivate()
 
     Edit1->resize(160, Edit1->height());
     Button17->show();
-    DBNavigator1->setVisibleButtons({DbNavigator::nbFirst, DbNavigator::nbPrior, DbNavigator::nbNext,
-                                     DbNavigator::nbLast, DbNavigator::nbDelete, DbNavigator::nbPost,
-                                     DbNavigator::nbCancel, DbNavigator::nbRefresh});
+    using Navigator = foundation::ui::DbNavigator;
+    DBNavigator1->setVisibleButtons({Navigator::nbFirst, Navigator::nbPrior, Navigator::nbNext, Navigator::nbLast,
+                                     Navigator::nbDelete, Navigator::nbPost, Navigator::nbCancel,
+                                     Navigator::nbRefresh});
     DBNavigator1->setShowHint(false);
     DBNavigator1->setShowHint(true);
     Timer2->stop();

@@ -6,6 +6,7 @@
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
+#include "app/session.h"
 #include "foundation/message_service.h"
 #include "foundation/startup_services.h"
 #include "app/tool_openers.h"
@@ -168,7 +169,6 @@ public:
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
         m_main.unsetCursor();
-        m_main.ExitRequested = true;
     }
     void disableExitItem() override { m_main.MenuItem2->setEnabled(false); }
     void showBusyNote() override
@@ -202,7 +202,6 @@ public:
     }
     bool setupVisible() const override { return m_main.m_windows.Form1 && m_main.m_windows.Form1->isVisible(); }
     QRect mainWindowFrame() const override { return m_main.frameGeometry(); }
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
 
 private:
     TForm2& m_main;
@@ -217,7 +216,7 @@ void TForm2::setMenuLinks(MenuLinks& links)
 
 bool TForm2::rebuildDatabaseOnExit()
 {
-    return links().RebuildDatabaseOnExit();
+    return m_windows.session().toolRunState().RebuildDatabaseOnExit;
 }
 
 MenuLinks& TForm2::links()
@@ -263,7 +262,7 @@ bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void
     state.songTableOpen = m_services.songDatabase.songTableOpen();
     state.windowVisible = window->isVisible();
     state.ActiveFunctionName = ActiveFunctionName;
-    state.RebuildDatabaseOnExit = links().RebuildDatabaseOnExit();
+    state.RebuildDatabaseOnExit = rebuildDatabaseOnExit();
     const OpenerDecision decision = decideOpener(tool, state, toolNote);
     switch (decision.action) {
     case OpenerAction::Nothing:
@@ -354,19 +353,8 @@ void TForm2::MenuItem15Click()
     if (!openTool(ToolOpener::RemoveSpecialCharters, cleaner))
         return;
     links().ClearRenamedFilesPending();
-    cleaner->ListBox1->hide();
-    cleaner->Label2->hide();
-    for (QPushButton* button : {cleaner->BitBtn1, cleaner->Button2, cleaner->Button3, cleaner->Button7})
-        button->move(button->x(), 382);
-    cleaner->Button7->hide();
-    cleaner->resize(cleaner->width(), 425);
     ResetMainLayout();
-    for (QLineEdit* edit : {cleaner->Edit3, cleaner->Edit4}) {
-        edit->setEnabled(false);
-        edit->clear();
-    }
-    cleaner->show();
-    cleaner->CheckBox5->setEnabled(false);
+    cleaner->openCompact();
     setStayOnTop(cleaner, true);
     setStayOnTop(this, false);
 }
@@ -389,19 +377,8 @@ void TForm2::MenuItem11Click()
     if (!openTool(ToolOpener::ChangePathEntries, paths, [this] { links().resetLinkModeToPlay(true); }))
         return;
     links().allowDirectoryEntryChanges();
-    paths->Edit4->hide();
     RadioButton1->setChecked(true);
-    paths->Button7Click();
-    paths->setWindowTitle(QStringLiteral("Change path entries"));
-    paths->show();
-    for (QLineEdit* edit : {paths->Edit1, paths->Edit2}) {
-        edit->setEnabled(true);
-        edit->setReadOnly(true);
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{paths->Edit3, paths->Button4, paths->GroupBox1,
-                                                            paths->GroupBox4})
-        control->setEnabled(true);
-    paths->CheckBox6->setChecked(false);
+    paths->openForPathEntries();
 }
 
 void TForm2::MenuItem13Click()
@@ -411,9 +388,7 @@ void TForm2::MenuItem13Click()
         return;
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     const int memories = workstationMemoryCount(model);
-    entries->SpinEdit1->setMaximum(memories);
-    entries->SpinEdit2->setMaximum(memories);
-    entries->Label4->setText(changeEntriesModelLabel(model));
+    entries->prepareForModel(memories, changeEntriesModelLabel(model));
     entries->show();
 }
 
@@ -423,8 +398,7 @@ void TForm2::MenuItem23Click()
     if (!openTool(ToolOpener::DeleteImportContent, content))
         return;
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
-    content->SpinEdit1->setMaximum(workstationMemoryCount(model));
-    content->Edit1->setText(m_context.settings.setup.bankFolder);
+    content->startFromMenu(workstationMemoryCount(model), m_context.settings.setup.bankFolder);
     setStayOnTop(this, false);
     showInFront(content);
     setStayOnTop(content, true);
@@ -447,7 +421,7 @@ void TForm2::MenuItem24Click()
         return;
     showInFront(convert);
     setStayOnTop(convert, true);
-    convert->Button3->setEnabled(true);
+    convert->allowConverting();
 }
 
 void TForm2::MenuItem22Click()
@@ -503,7 +477,7 @@ void TForm2::MenuItem2Click()
     if (!m_exitRoutine) {
         m_exitRoutine = std::make_unique<ExitRoutine>(ExitServices{
             links(), m_services.settingsFile, m_services.songDatabase, m_services.performance,
-            m_services.midi, m_context.desktop, m_services.restart, &IPCServer1, m_context.programDir,
+            m_services.midi, m_context.desktop, m_context.pump, m_services.restart, &IPCServer1, m_context.programDir,
             m_context.executablePath});
     }
     MainExitWindows windows(*this);

@@ -2,7 +2,7 @@
 
 #include "app/ui/tform2.h"
 
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "foundation/app_context.h"

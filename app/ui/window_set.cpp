@@ -203,18 +203,15 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     guide.bankFolder = [&context] { return context.settings.setup.bankFolder; };
     guide.portableEdition = [this] { return Form2->PortableMode; };
     guide.openCreateDirectories = [this] {
-        Form25->RadioButton[0]->setChecked(true);
+        Form25->chooseBankFolders();
         Form2->MenuItem25Click();
     };
     guide.openSync = [this] {
         // The guide's way in: the banks alone, from the stick, without questions.
-        const std::pair<int, bool> presets[] = {{1, true}, {2, false}, {3, false}, {4, false}, {6, false},
-                                                {8, false}, {5, true},  {9, true},  {7, true}};
-        for (const auto& [box, on] : presets) {
-            if (QCheckBox* check = Form3->checkBox(box))
-                check->setChecked(on);
-        }
-        Form3->sourceUsbBox()->setChecked(true);
+        using Kind = sync::ui::TForm3::Kind;
+        for (const Kind kind : {Kind::Bank, Kind::Midi, Kind::Style, Kind::Audio, Kind::Mpad, Kind::Text})
+            Form3->setKindIncluded(kind, kind == Kind::Bank);
+        Form3->setFromWorkstation(true);
         Form2->MenuItem4Click();
     };
     guide.createDatabase = [this] { Form2->menuItem5()->trigger(); };

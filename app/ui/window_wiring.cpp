@@ -11,7 +11,7 @@
 #include "foundation/message_service.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
 #include "app/ui/main_display_host.h"
 #include "app/ui/main_file_links.h"
@@ -250,6 +250,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
             links.SetMemoryFileLink(bankFile, newFolder, oldFolder, fileName, memory, kind);
         };
         main->linkLists().setSourceVoiceChooser(windows.Form19);
+        main->linkLists().links().pump = &context.pump;
     }
     // The builder's notes belong to the window that runs it.
     playlist::PlaylistContext builderContext = windows.session().playlistContext();
@@ -259,11 +260,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         };
     }
     m_playlistBuilder = std::make_unique<playlist::PlaylistBuilder>(builderContext, windows.session().songTypes());
-    // The performance host is made later on; the editor reaches it when it runs.
-    wirePlaylistEditor(context, windows, *m_playlistBuilder, [this] {
-        if (m_performance && m_performance->performHost)
-            m_performance->performHost->ProcessPendingEvents();
-    });
+    wirePlaylistEditor(context, windows, *m_playlistBuilder);
     wireDatabaseBuilds(context, windows, settingsFile);
     wireMidiInput(context, windows, settingsFile, ports, midiPorts);
     wireViewers(context, windows, desktopWindows);
@@ -356,7 +353,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                                                               context.settings, context.programDir);
     parts.displayMode = std::make_unique<perform::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
                                                             gates, *m_hookWindows, context.clock, context.settings,
-                                                            parts.displayHost->views());
+                                                            parts.displayHost->views(), context.pump);
     parts.songRows = std::make_unique<perform::SongTableRows>(database);
     auto performRows = std::make_unique<perform::SongDatabasePerformRows>(database);
     perform::SongDatabasePerformRows& registrationRows = *performRows;
@@ -364,7 +361,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     parts.exits = std::make_unique<perform::DisplayModeExits>(perform::DisplayExitParts{
         parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
         *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
-        context.MonitorRects, parts.displayHost->views(), *parts.displayHost});
+        context.MonitorRects, parts.displayHost->views(), *parts.displayHost, context.pump});
     parts.displayMode->setExits(parts.exits.get());
     parts.displayMode->setShortcutBarTexts(parts.legends.get());
     parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
@@ -375,29 +372,20 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_media = std::make_unique<MainMediaPlayback>(MainMediaPlayback::Links{
         context, windows, *m_viewers, *m_performanceLink, midiPorts ? *midiPorts : *m_noMidiPorts, *ports});
 
-    MainCreateDatabaseHost* builds = m_createDatabaseHost.get();
     parts.performHost = std::make_unique<MainPerformHost>(
         context, windows, parts,
         MainPerformLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, otherWindows, *m_callPages,
                          ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
-                         m_beatDisplay.get(), &gates,
-                         [builds] { return builds && builds->flags().SyncOrCreateActive; }, &m_media->player()});
-    if (bank::ui::TForm19* content = windows.Form19) {
-        MainPerformHost* host = parts.performHost.get();
-        content->setProcessPendingEvents([host] { host->ProcessPendingEvents(); });
-    }
-    if (TForm2* main = windows.Form2) {
-        MainPerformHost* host = parts.performHost.get();
-        main->linkLists().links().processPendingEvents = [host] { host->ProcessPendingEvents(); };
-    }
+                         m_beatDisplay.get(), &gates, &m_media->player()});
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
-        *parts.performHost, m_inputHandlers->clock.BeatSignatureCode});
+        *parts.performHost, context.pump, m_inputHandlers->clock.BeatSignatureCode});
     parts.timers = std::make_unique<perform::MainTimers>(
         perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
-        context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost);
+        context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost,
+        context.pump);
 
     connectPerformance(windows, parts, m_playlistLink.get(), m_playlistController.get());
     perform::SongPerformer* performer = parts.performer.get();
@@ -570,6 +558,7 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     m_playlistLink = std::make_unique<MainPlaylistLink>(*main, session.songDatabase());
     m_playlistController = std::make_unique<playlist::PlaylistController>(*m_playlistContext, *m_listenTable,
                                                                           *m_playlistLink, session.songTypes());
+    m_playlistController->eventPump = &context.pump;
     // The note about a missing viewer link is for a player who chose a viewer.
     playlist::BankMemorySongTypes& songTypes = session.songTypes();
     songTypes.viewerChoice = [playlistWindow] {

@@ -1,6 +1,7 @@
 // The "Delete/Import content" window.
 
 #include "bank/ui/tform19.h"
+#include "foundation/event_pump.h"
 
 #include "bank/content_item_sets.h"
 #include "foundation/app_context.h"
@@ -290,16 +291,14 @@ void TForm19::attach(foundation::AppContext& context)
 
 void TForm19::setLinks(ContentToolLinks links)
 {
-    // The event pump may have come first, from the performance wiring.
-    if (!links.processPendingEvents)
-        links.processPendingEvents = std::move(m_links.processPendingEvents);
     m_links = std::move(links);
     m_tool = std::make_unique<ContentTool>(m_links.voices ? *m_links.voices : m_noVoices);
 }
 
-void TForm19::setProcessPendingEvents(std::function<void()> run)
+void TForm19::startFromMenu(int memories, const QString& bankFolder)
 {
-    m_links.processPendingEvents = std::move(run);
+    SpinEdit1->setMaximum(memories);
+    Edit1->setText(bankFolder);
 }
 
 void TForm19::FormCreate()
@@ -419,8 +418,8 @@ void TForm19::showBankInProcess(const QString& path)
 
 void TForm19::processPendingEvents()
 {
-    if (m_links.processPendingEvents)
-        m_links.processPendingEvents();
+    if (m_context)
+        m_context->pump.runPending();
 }
 
 void TForm19::showBankMessage(const foundation::UserMessage& message)
@@ -640,7 +639,7 @@ QList<foundation::UserMessage> TForm19::runSelection(ContentRun run, const Conte
     SetControlsEnabled(false);
     try {
         return m_tool->ProcessBankSelection(run, options, Edit1->text(), CheckBox[20]->isChecked(),
-                                            m_context->settings.setup.dbFolder, *this);
+                                            m_context->settings.setup.dbFolder, *this, m_context->pump);
     } catch (...) {
         // The log is dropped with the run; the window must stay usable.
         SetControlsEnabled(true);

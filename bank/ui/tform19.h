@@ -36,8 +36,6 @@ struct ContentToolLinks {
     // Pickers; an empty answer is a cancel. Without one the button does nothing.
     std::function<QString(const QString& startFolder)> chooseFolder;
     std::function<QString(const QString& startFolder, const QString& filter)> chooseFile;
-    // The program's one "process pending events", run between banks.
-    std::function<void()> processPendingEvents;
     // The model of the bank the main window analysed last.
     std::function<QString()> analysedBankModel;
     // "Exit": the busy guard cleared and the main window shown.
@@ -55,43 +53,14 @@ public:
     // start at Setup's bank folder) and the message service; runs FormCreate.
     void attach(foundation::AppContext& context);
     void setLinks(ContentToolLinks links);
-    void setProcessPendingEvents(std::function<void()> run);
 
     // songdb::SourceVoiceChooser
     bool choosingSourceVoice() const override;
     void SelectSourceVoice(const QString& Entry, int Part) override;
 
-    QSpinBox* SpinEdit1 = nullptr;
-    QSpinBox* SpinEdit2 = nullptr;
-    QSpinBox* SpinEdit3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    // The boxes by number, CheckBox1 … CheckBox38 ([0] unused).
-    std::array<QCheckBox*, 39> CheckBox{};
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QPushButton* ToggleBox1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label12 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QListWidget* ListBox2 = nullptr;
-    QListWidget* ListBox3 = nullptr;
+    // The menu's start: the memory numbers go up to the model's count and the
+    // target starts at the Bank folder.
+    void startFromMenu(int memories, const QString& bankFolder);
 
     void FormCreate();
     void FormActivate();
@@ -134,12 +103,45 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    // The boxes by number, CheckBox1 … CheckBox38 ([0] unused).
+    std::array<QCheckBox*, 39> CheckBox{};
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* ToggleBox1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label12 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+
     // ContentRunView
     void showProgress(int done, int total) override;
     void showBankInProcess(const QString& path) override;
-    void processPendingEvents() override;
     void showBankMessage(const foundation::UserMessage& message) override;
 
+    // The context's event pump, once attached.
+    void processPendingEvents();
     QCheckBox* groupBox(ContentBox box) const;
     ContentToolOptions currentOptions() const;
     void showIdList(const QStringList& ids);

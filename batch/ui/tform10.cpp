@@ -2,6 +2,8 @@
 
 #include "batch/ui/tform10.h"
 
+#include "songdb/link_lists.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -175,6 +177,96 @@ void TForm10::DisableChangeDirControls()
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Button2, Button6})
         w->hide();
     Edit1->setEnabled(false);
+}
+
+void TForm10::openForPathEntries()
+{
+    Edit4->hide();
+    Button7Click();
+    setWindowTitle(QStringLiteral("Change path entries"));
+    show();
+    for (QLineEdit* edit : {Edit1, Edit2}) {
+        edit->setEnabled(true);
+        edit->setReadOnly(true);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit3, Button4, GroupBox1, GroupBox4})
+        control->setEnabled(true);
+    CheckBox6->setChecked(false);
+}
+
+void TForm10::lockVoiceRootChoice()
+{
+    CheckBox14->setChecked(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{GroupBox4, Edit5, Button9, CheckBox15})
+        control->setEnabled(false);
+}
+
+void TForm10::prepareForSingleLinks()
+{
+    Edit4->show();
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit3, Button4, GroupBox1, CheckListBox1})
+        control->setEnabled(false);
+    CheckBox6->setEnabled(true);
+    CheckBox6->setChecked(false);
+    Button5->setEnabled(true);
+    Edit2->setReadOnly(false);
+}
+
+bool TForm10::onlyNewDrive() const
+{
+    return CheckBox6->isChecked();
+}
+
+bool TForm10::expansionPackOn() const
+{
+    return CheckBox8->isChecked();
+}
+
+QString TForm10::newDirectoryText() const
+{
+    return Edit2->text();
+}
+
+void TForm10::untickSubdirectories()
+{
+    CheckBox15->setChecked(false);
+}
+
+void TForm10::allowOldDevices()
+{
+    CheckListBox1->setEnabled(true);
+}
+
+void TForm10::clearDriveChoices()
+{
+    CheckBox6->setChecked(false);
+    CheckBox8->setChecked(false);
+}
+
+void TForm10::readPathState(songdb::PathWindowState& state) const
+{
+    state.shown = isVisible();
+    state.newDirectoryText = Edit2->text();
+    state.onlyNewDrive = CheckBox6->isChecked();
+    state.fileTypeEnabled = GroupBox1->isEnabled();
+    state.audioLinkMultiPad = CheckBox14->isChecked();
+}
+
+void TForm10::applyPathFill(const songdb::PathWindowFill& fill)
+{
+    if (!fill.suggestedNewDirectory.isEmpty())
+        Edit2->setText(fill.suggestedNewDirectory);
+    if (fill.untickSubdirectories)
+        CheckBox15->setChecked(false);
+    if (fill.setOldDirectory)
+        Edit1->setText(fill.oldDirectory);
+    QCheckBox* const boxes[] = {nullptr,    CheckBox1,  CheckBox2,  CheckBox3, CheckBox4,
+                                CheckBox5,  nullptr,    CheckBox7,  nullptr,   CheckBox9,
+                                CheckBox10, CheckBox11, CheckBox12, CheckBox13};
+    if (fill.typeBox > 0 && fill.typeBox < int(std::size(boxes)) && boxes[fill.typeBox])
+        boxes[fill.typeBox]->setChecked(true);
+    if (fill.enableOldDevices)
+        CheckListBox1->setEnabled(true);
 }
 
 void TForm10::BitBtn1Click()

@@ -45,6 +45,13 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm11::BitBtn1Click);
 }
 
+void TForm11::prepareForModel(int memories, const QString& modelLabel)
+{
+    SpinEdit1->setMaximum(memories);
+    SpinEdit2->setMaximum(memories);
+    Label4->setText(modelLabel);
+}
+
 void TForm11::BitBtn1Click()
 {
     hide();

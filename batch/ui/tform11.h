@@ -20,16 +20,25 @@ class TForm11 : public QWidget {
 public:
     explicit TForm11(QWidget* parent = nullptr);
 
+    // The menu's start: the memory numbers go up to the model's count, and
+    // the model line names it.
+    void prepareForModel(int memories, const QString& modelLabel);
+    // "Existing Memory" and its ten boxes: which memories the bank analysed
+    // last holds (the analysis sets them).
+    QGroupBox* existingMemoryGroup() const { return GroupBox5; }
+    const std::array<QCheckBox*, 10>& existingMemoryBoxes() const { return CheckBox; }
+
+    // "Exit": closes the window.
+    void BitBtn1Click();
+
+private:
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* SpinEdit2 = nullptr;
     QLabel* Label4 = nullptr;
     QGroupBox* GroupBox5 = nullptr;
-    // CheckBox1 to CheckBox10: which memories the bank analysed last holds.
+    // CheckBox1 to CheckBox10.
     std::array<QCheckBox*, 10> CheckBox{};
     QPushButton* BitBtn1 = nullptr;
-
-    // "Exit": closes the window.
-    void BitBtn1Click();
 };
 
 } // namespace brenkolt::batch::ui

@@ -14,10 +14,11 @@ class TForm12 : public QWidget {
 public:
     explicit TForm12(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1 = nullptr;
-
     // "Exit": closes the window.
     void BitBtn1Click();
+
+private:
+    QPushButton* BitBtn1 = nullptr;
 };
 
 } // namespace brenkolt::batch::ui

@@ -18,4 +18,9 @@ TForm21::TForm21(QWidget* parent) : QWidget(parent)
     layout->addWidget(Button3);
 }
 
+void TForm21::allowConverting()
+{
+    Button3->setEnabled(true);
+}
+
 } // namespace brenkolt::batch::ui

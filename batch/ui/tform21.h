@@ -14,6 +14,10 @@ class TForm21 : public QWidget {
 public:
     explicit TForm21(QWidget* parent = nullptr);
 
+    // "Convert" can be pressed: the menu opened the window.
+    void allowConverting();
+
+private:
     QPushButton* Button3 = nullptr;
 };
 

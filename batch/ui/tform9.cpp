@@ -20,4 +20,14 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent)
     layout->addWidget(SpinEdit2);
 }
 
+int TForm9::importVolume() const
+{
+    return SpinEdit2->value();
+}
+
+bool TForm9::importVolumeShown() const
+{
+    return isVisible() && SpinEdit2->isVisible();
+}
+
 } // namespace brenkolt::batch::ui

@@ -14,6 +14,12 @@ class TForm9 : public QWidget {
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
+    // The import's volume (0-120) and whether its box is shown: a bank
+    // item's volume takes it only then.
+    int importVolume() const;
+    bool importVolumeShown() const;
+
+private:
     QSpinBox* SpinEdit2 = nullptr;
 };
 

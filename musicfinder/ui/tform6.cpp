@@ -32,6 +32,26 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     layout->addWidget(Panel1);
 }
 
+bool TForm6::voiceTreeShown() const
+{
+    return TreeView1->isVisible();
+}
+
+void TForm6::setMonitorChoiceEnabled(bool enabled)
+{
+    CheckBox3->setEnabled(enabled);
+}
+
+void TForm6::clearMonitorChoice()
+{
+    CheckBox3->setChecked(false);
+}
+
+void TForm6::showCloseButton()
+{
+    Button3->show();
+}
+
 void TForm6::Panel1Click() {}
 
 } // namespace brenkolt::musicfinder::ui

@@ -17,13 +17,22 @@ class TForm6 : public QWidget {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
+    // The voice tree of the voice-set side is open.
+    bool voiceTreeShown() const;
+    // "Monitor" can be ticked (not while display mode runs).
+    void setMonitorChoiceEnabled(bool enabled);
+    void clearMonitorChoice();
+    // "Close", hidden while the window runs inside display mode.
+    void showCloseButton();
+
+    // The voice on/off panel of the voice-set side.
+    void Panel1Click();
+
+private:
     QPushButton* Button3 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Panel1 = nullptr;
-
-    // The voice on/off panel of the voice-set side.
-    void Panel1Click();
 };
 
 } // namespace brenkolt::musicfinder::ui

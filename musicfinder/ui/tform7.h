@@ -14,10 +14,11 @@ class TForm7 : public QWidget {
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1 = nullptr;
-
     // "Cancel": closes the window.
     void BitBtn1Click();
+
+private:
+    QPushButton* BitBtn1 = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui

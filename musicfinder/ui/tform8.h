@@ -14,10 +14,11 @@ class TForm8 : public QWidget {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1 = nullptr;
-
     // "Exit": closes the window.
     void BitBtn1Click();
+
+private:
+    QPushButton* BitBtn1 = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui

@@ -1,8 +1,9 @@
 // The "Create/edit playlist" window.
 
 #include "playlist/ui/tform15.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
+#include "foundation/event_pump.h"
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -1148,8 +1149,8 @@ void TForm15::closeWorkingNote()
 
 void TForm15::letPendingEventsRun()
 {
-    if (m_services.processPendingEvents)
-        m_services.processPendingEvents();
+    if (m_services.pump)
+        m_services.pump->runPending();
 }
 
 void TForm15::showScriptPlaylistCount(int count)

@@ -21,6 +21,7 @@ class QRadioButton;
 class QSpinBox;
 
 namespace brenkolt::foundation {
+class EventPump;
 struct Settings;
 }
 
@@ -43,7 +44,7 @@ struct Form15Services {
     // Opens (true) or closes (false) the note that stays while work goes on.
     std::function<void(const foundation::UserMessage&, bool show)> workingNote;
     // The program's one way of letting pending events run.
-    std::function<void()> processPendingEvents;
+    foundation::EventPump* pump = nullptr;
 };
 
 // Builds and edits playlist files.
@@ -95,7 +96,7 @@ public:
 
     void showWorkingNote(const foundation::UserMessage& message) override;
     void closeWorkingNote() override;
-    void letPendingEventsRun() override;
+    void letPendingEventsRun();
     void showScriptPlaylistCount(int count) override;
 
     // Whether a control carries the red mark of a refused input.

@@ -171,7 +171,6 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
             marked.clear();
         m_c->Marked = marked;
     });
-    controller.processEvents = [] { QApplication::processEvents(); };
     rebindGrid();
 }
 

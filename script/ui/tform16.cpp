@@ -1,7 +1,7 @@
 // The "Monitor / Create script" window.
 
 #include "script/ui/tform16.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "script/ui/script_dialogs.h"
 
@@ -91,7 +91,6 @@ public:
     }
     void setProgress(int position) override { m_form.ProgressBar1->setValue(position); }
     void hideProgress() override { m_form.ProgressBar1->hide(); }
-    void processEvents() override { QCoreApplication::processEvents(); }
     void selectTableLine(int index) override
     {
         QPlainTextEdit* memo = m_form.Memo1;

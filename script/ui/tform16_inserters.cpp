@@ -3,7 +3,7 @@
 // hidden "Delete all" family of "Convert".
 
 #include "script/ui/tform16.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "script/beat_display_control.h"
 

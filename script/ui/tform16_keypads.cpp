@@ -2,7 +2,7 @@
 // note rows of "Chord Key", and the vocal-harmony list with "Clear Eff.".
 
 #include "script/ui/tform16.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The shortcut bar window: its controls, the section layout and the placement.
 
 #include "script/ui/tform17.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "foundation/settings.h"
 

@@ -2,6 +2,7 @@
 // windows.
 
 #include "songdb/ui/bank_tools.h"
+#include "foundation/event_pump.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -39,7 +40,7 @@ public:
     {
         m_window.showImporting(busy);
         if (busy)
-            m_window.processEvents();
+            m_context.pump.runPending();
     }
 
 private:
@@ -55,7 +56,6 @@ public:
     void setProgress(int position) override { m_window.setProgress(position); }
     void showCurrentBank(const QString& text) override { m_window.showCurrentBank(text); }
     void analyseForPanels(const QString& path) override { m_window.analyseBank(path); }
-    void processEvents() override { m_window.processEvents(); }
 
 private:
     foundation::AppContext& m_context;
@@ -127,7 +127,7 @@ void BankTools::checkBanks()
 
     m_window.setLongJobRunning(true);
     CheckView view(m_context, m_window);
-    BankCheck check(m_context.settings, view);
+    BankCheck check(m_context.settings, view, &m_context.pump);
     const BankCheck::RunOutcome outcome = runCheck(m_database, m_window, check, m_checkBankSubDir, m_includeForeign);
     m_window.setLongJobRunning(false);
     switch (outcome) {
@@ -157,7 +157,7 @@ void BankTools::resultListLeft()
     if (!repair || !m_database.songTableOpen())
         return;
     CheckView view(m_context, m_window);
-    BankCheck check(m_context.settings, view);
+    BankCheck check(m_context.settings, view, &m_context.pump);
     check.RepairBanks = true;
     m_window.setLongJobRunning(true);
     runCheck(m_database, m_window, check, m_checkBankSubDir, m_includeForeign);

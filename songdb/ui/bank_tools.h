@@ -53,7 +53,6 @@ public:
     virtual void refillFolderList() = 0;
     // Create Database without its questions, as after a repair.
     virtual void startQuietCreateDatabase() = 0;
-    virtual void processEvents() = 0;
 };
 
 class BankTools {

@@ -10,7 +10,6 @@
 #include "songdb/ui/create_database_progress.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -18,14 +17,13 @@ namespace brenkolt::songdb::ui {
 
 namespace {
 
-// Speaks through the message service and the progress panel; repaints at most
-// every 50 ms, so a large library is not slowed down by the window.
+// Speaks through the message service and the progress panel; the build paces
+// its repaints itself.
 class WindowBuildUi : public CreateDatabaseUi {
 public:
     WindowBuildUi(foundation::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress)
         : m_context(context), m_owner(owner), m_progress(progress)
     {
-        m_clock.start();
     }
 
     bool askYesNo(const foundation::UserMessage& question) override
@@ -58,20 +56,12 @@ public:
     }
     void addLimitLine(const QString& line) override { m_progress.addLimitLine(line); }
     void beep() override { QApplication::beep(); }
-    void processEvents() override
-    {
-        if (m_clock.elapsed() < 50)
-            return;
-        m_clock.restart();
-        QApplication::processEvents();
-    }
     ~WindowBuildUi() override { setBusyCursor(false); }
 
 private:
     foundation::AppContext& m_context;
     QWidget* m_owner;
     CreateDatabaseProgress& m_progress;
-    QElapsedTimer m_clock;
     bool m_busy = false;
 };
 
@@ -86,7 +76,7 @@ CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidg
     progress.show();
     progress.raise();
     WindowBuildUi ui(context, mainWindow, progress);
-    CreateDatabase build(context.settings, context.programDir, flags, host, ui, playlists);
+    CreateDatabase build(context.settings, context.programDir, flags, host, ui, playlists, context.pump);
     return build.run();
 }
 

@@ -2,6 +2,7 @@
 // songdb/link_lists.h.
 
 #include "songdb/ui/link_list_handlers.h"
+#include "foundation/event_pump.h"
 
 #include "batch/ui/tform10.h"
 #include "foundation/app_context.h"
@@ -366,11 +367,8 @@ void LinkListHandlers::RadioButton2Click()
     if (m_links.ShowStatusHelp)
         m_links.ShowStatusHelp(false);
     m_c.RadioButton3->setText(QStringLiteral("Path"));
-    if (batch::ui::TForm10* w = m_pathWindow) {
-        w->CheckBox14->setChecked(false);
-        for (QWidget* control : std::initializer_list<QWidget*>{w->GroupBox4, w->Edit5, w->Button9, w->CheckBox15})
-            control->setEnabled(false);
-    }
+    if (batch::ui::TForm10* w = m_pathWindow)
+        w->lockVoiceRootChoice();
     m_c.Label22->hide();
     setMemoryBoxHeight(69);
     LinkFileName.clear();
@@ -386,21 +384,11 @@ void LinkListHandlers::RadioButton3Change()
         w->Button7Click();
         w->DisableChangeDirControls();
         w->show();
-        for (QWidget* control : std::initializer_list<QWidget*>{w->Edit5, w->Button9, w->CheckBox15})
-            control->setEnabled(false);
-        w->CheckBox14->setChecked(false);
-        w->GroupBox4->setEnabled(false);
+        w->lockVoiceRootChoice();
     }
     m_context.messages.ShowNote(m_c.Form2, pathHelpNote(m_links.germanLanguage && m_links.germanLanguage()));
-    if (w) {
-        w->Edit4->show();
-        for (QWidget* control : std::initializer_list<QWidget*>{w->Edit3, w->Button4, w->GroupBox1, w->CheckListBox1})
-            control->setEnabled(false);
-        w->CheckBox6->setEnabled(true);
-        w->CheckBox6->setChecked(false);
-        w->Button5->setEnabled(true);
-        w->Edit2->setReadOnly(false);
-    }
+    if (w)
+        w->prepareForSingleLinks();
 }
 
 void LinkListHandlers::RadioButton3Click()
@@ -467,34 +455,15 @@ PathWindowState LinkListHandlers::pathWindowState() const
 {
     PathWindowState state;
     state.pathSelected = m_c.RadioButton3 && m_c.RadioButton3->isChecked();
-    if (const batch::ui::TForm10* w = m_pathWindow) {
-        state.shown = w->isVisible();
-        state.newDirectoryText = w->Edit2->text();
-        state.onlyNewDrive = w->CheckBox6->isChecked();
-        state.fileTypeEnabled = w->GroupBox1->isEnabled();
-        state.audioLinkMultiPad = w->CheckBox14->isChecked();
-    }
+    if (const batch::ui::TForm10* w = m_pathWindow)
+        w->readPathState(state);
     return state;
 }
 
 void LinkListHandlers::applyPathFill(const PathWindowFill& fill)
 {
-    batch::ui::TForm10* w = m_pathWindow;
-    if (!w || !fill.act)
-        return;
-    if (!fill.suggestedNewDirectory.isEmpty())
-        w->Edit2->setText(fill.suggestedNewDirectory);
-    if (fill.untickSubdirectories)
-        w->CheckBox15->setChecked(false);
-    if (fill.setOldDirectory)
-        w->Edit1->setText(fill.oldDirectory);
-    QCheckBox* const boxes[] = {nullptr,       w->CheckBox1,  w->CheckBox2,  w->CheckBox3, w->CheckBox4,
-                                w->CheckBox5,  nullptr,       w->CheckBox7,  nullptr,      w->CheckBox9,
-                                w->CheckBox10, w->CheckBox11, w->CheckBox12, w->CheckBox13};
-    if (fill.typeBox > 0 && fill.typeBox < int(std::size(boxes)) && boxes[fill.typeBox])
-        boxes[fill.typeBox]->setChecked(true);
-    if (fill.enableOldDevices)
-        w->CheckListBox1->setEnabled(true);
+    if (batch::ui::TForm10* w = m_pathWindow; w && fill.act)
+        w->applyPathFill(fill);
 }
 
 void LinkListHandlers::listClicked(LinkList list)
@@ -511,7 +480,7 @@ void LinkListHandlers::listClicked(LinkList list)
     if (row < 0)
         return;
     if (m_pathWindow)
-        m_pathWindow->CheckBox15->setChecked(false);
+        m_pathWindow->untickSubdirectories();
     const PathWindowState state = pathWindowState();
     const int memory = entryMemory(entry);
     if (isVoiceList(list)) {
@@ -534,7 +503,7 @@ void LinkListHandlers::listClicked(LinkList list)
     }
     if (list != LinkList::Song && list != LinkList::Audio && m_pathWindow && m_pathWindow->isVisible()
         && !state.pathSelected)
-        m_pathWindow->CheckListBox1->setEnabled(true);
+        m_pathWindow->allowOldDevices();
     if (list == LinkList::Text) {
         if (m_links.setLinkListSelected)
             m_links.setLinkListSelected(false);
@@ -647,7 +616,7 @@ void LinkListHandlers::voiceListAction(LinkList list, const QString& entry)
     request.deleteMode = m_c.RadioButton2->isChecked();
     request.action = pathAction();
     request.entry = entry;
-    request.expansionPackOn = m_pathWindow && m_pathWindow->CheckBox8->isChecked();
+    request.expansionPackOn = m_pathWindow && m_pathWindow->expansionPackOn();
     const LinkDecision decision = decideLinkAction(request);
     if (decision.kind.isNull()) {
         ask(decision.message);
@@ -656,11 +625,11 @@ void LinkListHandlers::voiceListAction(LinkList list, const QString& entry)
     if (!ask(decision.message))
         return;
     const VoiceEntry voice = voiceEntry(entry);
-    const bool onlyNewDrive = m_pathWindow && m_pathWindow->CheckBox6->isChecked();
+    const bool onlyNewDrive = m_pathWindow && m_pathWindow->onlyNewDrive();
     bool ok = true;
     QString newDirectory;
     if (request.action != PathAction::Remove && onlyNewDrive)
-        newDirectory = keyboardFolder(m_pathWindow->Edit2->text(), &ok);
+        newDirectory = keyboardFolder(m_pathWindow->newDirectoryText(), &ok);
     const QString linkFolder = request.action == PathAction::Remove ? QString() : keyboardFolder(LinkFileName, &ok);
     if (!ok)
         return;
@@ -668,8 +637,7 @@ void LinkListHandlers::voiceListAction(LinkList list, const QString& entry)
     // The part's box tells the rewrite which voice file link to change.
     QCheckBox* partBox = nullptr;
     if (batch::ui::TForm10* w = m_pathWindow) {
-        QCheckBox* const boxes[] = {w->CheckBox9, w->CheckBox10, w->CheckBox11, w->CheckBox12};
-        partBox = boxes[int(list) - int(LinkList::VoiceLeft)];
+        partBox = w->externalVoiceBoxes()[size_t(int(list) - int(LinkList::VoiceLeft))];
     }
     if (partBox)
         partBox->setChecked(true);
@@ -704,8 +672,8 @@ void LinkListHandlers::fileListAction(LinkList list, const QString& entry)
     QString newFolder;
     bool ok = true;
     if (!deleteMode) {
-        if (m_pathWindow && m_pathWindow->CheckBox6->isChecked())
-            newFolder = newDriveFolder(entryOldFolder(entry), keyboardFolder(m_pathWindow->Edit2->text(), &ok));
+        if (m_pathWindow && m_pathWindow->onlyNewDrive())
+            newFolder = newDriveFolder(entryOldFolder(entry), keyboardFolder(m_pathWindow->newDirectoryText(), &ok));
         else
             newFolder = keyboardFolder(LinkFileName, &ok);
     }
@@ -730,14 +698,14 @@ void LinkListHandlers::extensionListAction(LinkList list, const QString& entry)
     request.bankFile = bank.bankFile;
     QString newFolder;
     if (!deleteMode && request.action == PathAction::Rename && m_pathWindow)
-        newFolder = m_pathWindow->Edit2->text();
+        newFolder = m_pathWindow->newDirectoryText();
     request.newFolderSet = !newFolder.isEmpty();
     const LinkDecision decision = decideLinkAction(request);
     if (!decision.kind.isNull() && !bank.bankFile.isEmpty() && ask(decision.message)) {
         bool ok = true;
         if (!deleteMode) {
-            if (m_pathWindow && m_pathWindow->CheckBox6->isChecked())
-                newFolder = newDriveFolder(entryOldFolder(entry), keyboardFolder(m_pathWindow->Edit2->text(), &ok));
+            if (m_pathWindow && m_pathWindow->onlyNewDrive())
+                newFolder = newDriveFolder(entryOldFolder(entry), keyboardFolder(m_pathWindow->newDirectoryText(), &ok));
             else
                 newFolder = keyboardFolder(newFolder, &ok);
         }
@@ -774,8 +742,8 @@ void LinkListHandlers::relink(LinkList list, QChar kind, const QString& entry, c
     const bool wasHidden = box->isHidden();
     box->hide();
     // The window repaints without the list before the bank is rewritten.
-    if (m_links.processPendingEvents)
-        m_links.processPendingEvents();
+    if (m_links.pump)
+        m_links.pump->runPending();
     if (m_links.SetMemoryFileLink)
         m_links.SetMemoryFileLink(bank.bankFile, newFolder, oldFolder, fileName, memory, kind);
     box->setHidden(wasHidden);

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace brenkolt::foundation {
 class AppContext;
+class EventPump;
 }
 namespace brenkolt::batch::ui {
 class TForm10;
@@ -88,9 +89,9 @@ struct LinkListLinks {
     // Internal playback runs ("Stop" is shown).
     std::function<bool()> internalPlaybackRunning;
     std::function<void()> bringMainToFront;
-    // The program's one "process pending events", run while a list is hidden
-    // for the rewrite of its bank.
-    std::function<void()> processPendingEvents;
+    // The program's event pump, run while a list is hidden for the rewrite
+    // of its bank.
+    foundation::EventPump* pump = nullptr;
 };
 
 class LinkListHandlers : public QObject {

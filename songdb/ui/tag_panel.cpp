@@ -1,7 +1,7 @@
 // The tag panel's controls and handlers over the tag lists and slots.
 
 #include "songdb/ui/tag_panel.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"

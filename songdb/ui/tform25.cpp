@@ -1,9 +1,10 @@
 // The "Create directories/assign files" window.
 
 #include "songdb/ui/tform25.h"
-#include "bank/ui/make_widget.h"
+#include "foundation/ui/make_widget.h"
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "songdb/letter_folders.h"
 
@@ -158,6 +159,11 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
             Edit6MouseLeave();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm25::chooseBankFolders()
+{
+    RadioButton[0]->setChecked(true);
 }
 
 int TForm25::chosenKind() const
@@ -320,7 +326,7 @@ void TForm25::Button2Click()
     const SortOutcome out = sortFilesIntoFolders(r, [this](int index, int count) {
         ProgressBar1->setRange(0, count);
         ProgressBar1->setValue(index);
-        QApplication::processEvents();
+        m_context->pump.runPending();
     });
     foundation::MessageService& messages = m_context->messages;
     if (out.logFailed) {

@@ -53,6 +53,13 @@ public:
     void Button5Click();
     void Button6Click();
 
+    // The folder kind the window works on: the Bank folder.
+    void chooseBankFolders();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
               *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -64,10 +71,6 @@ public:
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void UpdateLetterRange(int mode);
     void updateSortingButton();
     int chosenKind() const;

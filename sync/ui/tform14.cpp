@@ -51,6 +51,22 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);
 }
 
+void TForm14::openCompact()
+{
+    ListBox1->hide();
+    Label2->hide();
+    for (QPushButton* button : {BitBtn1, Button2, Button3, Button7})
+        button->move(button->x(), 382);
+    Button7->hide();
+    resize(width(), 425);
+    for (QLineEdit* edit : {Edit3, Edit4}) {
+        edit->setEnabled(false);
+        edit->clear();
+    }
+    show();
+    CheckBox5->setEnabled(false);
+}
+
 void TForm14::BitBtn1Click()
 {
     hide();

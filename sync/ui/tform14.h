@@ -18,6 +18,15 @@ class TForm14 : public QWidget {
 public:
     explicit TForm14(QWidget* parent = nullptr);
 
+    // The menu's start: the file list and its label hidden, the buttons up
+    // in the compact window without "Rename", the new-name edits emptied and
+    // locked, shown, and "Playlists" locked.
+    void openCompact();
+
+    // "Exit": closes the window.
+    void BitBtn1Click();
+
+private:
     QListWidget* ListBox1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
@@ -27,9 +36,6 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
-
-    // "Exit": closes the window.
-    void BitBtn1Click();
 };
 
 } // namespace brenkolt::sync::ui

@@ -22,6 +22,7 @@ struct Category {
     QChar foundation::Settings::*flag;
 };
 
+// In the order of TForm3::Kind.
 const Category kCategories[] = {
     {"Bank", 1, 1, &foundation::Settings::WorkstationBankDir, &foundation::Settings::SyncBank},
     {"MIDI", 2, 2, &foundation::Settings::WorkstationMidiDir, &foundation::Settings::SyncMidi},
@@ -73,6 +74,36 @@ QCheckBox* TForm3::checkBox(int number) const
 QCheckBox* TForm3::sourceUsbBox() const
 {
     return findChild<QCheckBox*>(QStringLiteral("SyncSourceUsbBox"));
+}
+
+QString TForm3::workstationFolder(Kind kind) const
+{
+    return edit(kCategories[int(kind)].edit)->text();
+}
+
+void TForm3::setWorkstationFolder(Kind kind, const QString& folder)
+{
+    edit(kCategories[int(kind)].edit)->setText(folder);
+}
+
+bool TForm3::kindIncluded(Kind kind) const
+{
+    return checkBox(kCategories[int(kind)].box)->isChecked();
+}
+
+void TForm3::setKindIncluded(Kind kind, bool on)
+{
+    checkBox(kCategories[int(kind)].box)->setChecked(on);
+}
+
+bool TForm3::fromWorkstation() const
+{
+    return sourceUsbBox()->isChecked();
+}
+
+void TForm3::setFromWorkstation(bool on)
+{
+    sourceUsbBox()->setChecked(on);
 }
 
 void TForm3::loadFromSettings(const foundation::Settings& settings)

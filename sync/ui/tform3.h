@@ -21,19 +21,30 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // Edit1 Bank, Edit2 MIDI, Edit3 Style, Edit4 Audio, Edit5 MPad, Edit6 Text,
-    // Edit7 (information), Edit8 Playlist.
-    QLineEdit* edit(int number) const;
-    // CheckBox1 Bank, CheckBox2 MIDI, CheckBox3 Style, CheckBox4 Audio,
-    // CheckBox6 MPad, CheckBox8 Text, CheckBox10 Playlist.
-    QCheckBox* checkBox(int number) const;
+    // The kinds of file the window synchronises, each with the workstation's
+    // folder and a box that includes it.
+    enum class Kind { Bank, Midi, Style, Audio, Mpad, Text, Playlist };
+    QString workstationFolder(Kind kind) const;
+    void setWorkstationFolder(Kind kind, const QString& folder);
+    bool kindIncluded(Kind kind) const;
+    void setKindIncluded(Kind kind, bool on);
     // The direction: workstation to computer when set (SyncSourceUsb).
-    QCheckBox* sourceUsbBox() const;
+    bool fromWorkstation() const;
+    void setFromWorkstation(bool on);
 
     // Fills the edits with the workstation folders and the boxes with the flags.
     void loadFromSettings(const foundation::Settings& settings);
     // The copy that the window's "Exit" makes before the settings are written.
     void storeToSettings(foundation::Settings& settings) const;
+
+private:
+    // Edit1 Bank, Edit2 MIDI, Edit3 Style, Edit4 Audio, Edit5 MPad, Edit6 Text,
+    // Edit7 (information), Edit8 Playlist; CheckBox1 Bank, CheckBox2 MIDI,
+    // CheckBox3 Style, CheckBox4 Audio, CheckBox6 MPad, CheckBox8 Text,
+    // CheckBox10 Playlist.
+    QLineEdit* edit(int number) const;
+    QCheckBox* checkBox(int number) const;
+    QCheckBox* sourceUsbBox() const;
 };
 
 } // namespace brenkolt::sync::ui

@@ -2,6 +2,7 @@
 // branch, and that it runs only once.
 
 #include "app/exit_routine.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/monitor_table.h"
 #include "foundation/settings.h"
@@ -21,7 +22,8 @@ namespace {
 // One log for every fake, so the order across them shows.
 using Log = QStringList;
 
-class FakeExitWindows final : public ExitWindows {
+// The main window's part of Exit and the program's event pump, both logged.
+class FakeExitWindows final : public ExitWindows, public foundation::EventPump {
 public:
     explicit FakeExitWindows(Log& log) : m_log(log) {}
     void beginExit() override { m_log << QStringLiteral("beginExit"); }
@@ -35,7 +37,7 @@ public:
     void hideToolWindows() override { m_log << QStringLiteral("hideToolWindows"); }
     bool setupVisible() const override { return setupOpen || setupStaysOpen; }
     QRect mainWindowFrame() const override { return frame; }
-    void processPendingEvents() override { m_log << QStringLiteral("processPendingEvents"); }
+    void runPending() override { m_log << QStringLiteral("processPendingEvents"); }
 
     bool setupOpen = false;
     bool setupStaysOpen = false;
@@ -57,7 +59,6 @@ public:
     void resetLinkModeToPlay(bool) override {}
     void allowDirectoryEntryChanges() override {}
     void ClearRenamedFilesPending() override {}
-    bool RebuildDatabaseOnExit() const override { return false; }
     bool MonitorWasVisible() const override { return false; }
     void SetMonitorWasVisible() override {}
     void SetSavedMouse(int, int) override {}
@@ -149,7 +150,7 @@ protected:
 
     ExitRoutine makeRoutine()
     {
-        return ExitRoutine(ExitServices{links, settingsFile, database, performance, midi, desktop, hooks, nullptr,
+        return ExitRoutine(ExitServices{links, settingsFile, database, performance, midi, desktop, windows, hooks, nullptr,
                                         home.path(), QStringLiteral("/opt/brenkolt/brenkolt")});
     }
 
@@ -183,6 +184,7 @@ TEST_F(ExitRoutineTest, RunsEveryStepInOrderAndTerminates)
                                 "closeToolWindows", "hideToolWindows", "SaveRestoreCurrentRecord 1", "SetupFile W",
                                 "CloseDocumentViewers 1 1", "ClearViewerTitles", "CloseAllMidiPorts",
                                 "processPendingEvents", "terminate"}));
+    EXPECT_TRUE(windows.exitRequested()); // long loops stop at their next pump call
     EXPECT_EQ(foundation::GetFormMonitor(quint64(settings.FormMonitorBits), 2), 1);
     EXPECT_TRUE(displayRestoredAtEnd);
     EXPECT_FALSE(ScreenModeChanged);

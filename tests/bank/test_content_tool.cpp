@@ -3,6 +3,7 @@
 // an import; the voice filter and the voice text a main-window list hands over.
 
 #include "bank/content_tool.h"
+#include "foundation/event_pump.h"
 #include "bank/keyboard_models.h"
 #include "bank/voice_catalogue.h"
 #include "tests/bank/bank_test_files.h"
@@ -21,7 +22,7 @@ using test::BankBuilder;
 using test::readFileBytes;
 
 // What a run showed, in order, and a hook for the events it lets run.
-class RecordingRunView : public ContentRunView {
+class RecordingRunView : public ContentRunView, public foundation::EventPump {
 public:
     void showProgress(int done, int total) override { progress.append({done, total}); }
     void showBankInProcess(const QString& path) override
@@ -29,7 +30,7 @@ public:
         banks.append(QFileInfo(path).fileName());
         shown.append(QStringLiteral("bank ") + banks.last());
     }
-    void processPendingEvents() override
+    void runPending() override
     {
         ++pumps;
         shown.append(QStringLiteral("events"));
@@ -76,7 +77,7 @@ protected:
     QList<foundation::UserMessage> run(ContentRun kind, const ContentToolOptions& options, const QString& target,
                                        bool includeForeign = false)
     {
-        return tool.ProcessBankSelection(kind, options, target, includeForeign, m_dir.path(), view);
+        return tool.ProcessBankSelection(kind, options, target, includeForeign, m_dir.path(), view, view);
     }
 
     VoiceCatalogue voices = tyrosVoices();

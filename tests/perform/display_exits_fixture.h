@@ -77,9 +77,9 @@ protected:
     RecordingShortcutBarTexts texts{dm};
     songdb::SongDatabase database{settings};
     perform::SongTableRows rows{database};
-    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
+    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views(), dm};
     perform::DisplayModeExits exits{{state, performanceState, received, gates, viewers, mode, texts, rows, performance,
-                                  desktop, clock, settings, monitors, dm.views(), exitHost}};
+                                  desktop, clock, settings, monitors, dm.views(), exitHost, dm}};
 };
 
 } // namespace brenkolt::test

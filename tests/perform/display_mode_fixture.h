@@ -66,7 +66,7 @@ protected:
     FakeDisplayModeViews dm;
     RecordingDisplayExits exits;
     RecordingShortcutBarTexts texts{dm};
-    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views()};
+    perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views(), dm};
 };
 
 } // namespace brenkolt::test

@@ -3,6 +3,7 @@
 // folders and player programs, the fake desktop and a recording media playback.
 
 #include "foundation/performance_link.h"
+#include "tests/support/fake_event_pump.h"
 #include "foundation/settings.h"
 #include "midi/recording_media_playback.h"
 #include "perform/external_viewers.h"
@@ -34,7 +35,6 @@ public:
         ++controlHides;
     }
     void showPlaybackMessage(const foundation::UserMessage& message) override { messages.append(message); }
-    void processPendingEvents() override {}
 
     void setAudioLinkCaption(const QString& text) override { caption = text; }
     void setAudioLinks(const std::array<QString, 4>& texts) override { links = texts; }
@@ -155,8 +155,9 @@ protected:
     perform::ExternalViewers viewers{desktop, windows, clock, performance, settings, host};
     midi::RecordingMediaPlayback media;
     RecordingPlaybackView view;
-    perform::MediaPlayer player{{settings, media, viewers, desktop, performance, view, home.file(QStringLiteral("tmp")),
-                                 home.path()}};
+    FakeEventPump pump;
+    perform::MediaPlayer player{{settings, media, viewers, desktop, performance, view, pump,
+                                 home.file(QStringLiteral("tmp")), home.path()}};
     perform::LinkedFilePlayer linked{settings, home.path(), player, view};
 };
 

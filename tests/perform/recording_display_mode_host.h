@@ -6,6 +6,7 @@
 // And recording stand-ins of the ways out and of the shortcut bar's texts.
 
 #include "perform/display_mode_host.h"
+#include "foundation/event_pump.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,7 +18,8 @@ namespace brenkolt::test {
 class FakeDisplayModeViews final : public perform::ShortcutBarView,
                                    public perform::ScriptWindowView,
                                    public perform::BeatDisplayView,
-                                   public perform::MainWindowView {
+                                   public perform::MainWindowView,
+                                   public foundation::EventPump {
 public:
     FakeDisplayModeViews() { sections.fill(QString(), perform::kShortcutSectionCount); }
 
@@ -319,7 +321,7 @@ public:
     }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
     void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
-    void processPendingEvents() override
+    void runPending() override
     {
         ++effects;
         ++pendingEventRuns;

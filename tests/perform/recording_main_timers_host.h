@@ -6,6 +6,7 @@
 // and the record indicator only keep their last value.
 
 #include "perform/main_timers_host.h"
+#include "foundation/event_pump.h"
 #include "songdb/song_filter.h"
 
 #include <QList>
@@ -34,13 +35,14 @@ public:
     songdb::SongFilter parts;
 };
 
-class RecordingMainTimersHost final : public perform::MainTimersHost {
+// Also the program's event pump, whose runs a test may script.
+class RecordingMainTimersHost final : public perform::MainTimersHost, public foundation::EventPump {
 public:
     using Window = perform::ProgramWindow;
 
     perform::SongRows& songRows() override { return rows ? *rows : closedRows; }
 
-    void ProcessPendingEvents() override
+    void runPending() override
     {
         ++pendingEventRuns;
         if (onPendingEvents)

@@ -3,6 +3,7 @@
 // show afterwards and how often a thing was done to them.
 
 #include "perform/display_mode_state.h"
+#include "foundation/event_pump.h"
 #include "perform/perform_host.h"
 
 #include <QList>
@@ -15,7 +16,8 @@
 
 namespace brenkolt::test {
 
-class RecordingPerformHost final : public perform::PerformHost {
+// Also the program's event pump, whose runs a test may script.
+class RecordingPerformHost final : public perform::PerformHost, public foundation::EventPump {
 public:
     struct Shown {
         foundation::UserMessage message;
@@ -24,7 +26,7 @@ public:
         bool quiet = false;
     };
 
-    void ProcessPendingEvents() override
+    void runPending() override
     {
         ++pendingEventRuns;
         if (onPendingEvents)

@@ -138,7 +138,8 @@ TEST_F(MediaPlayerTest, FailedCopyAlertsAndPlaysNothing)
 {
     useInternalPlayer();
     const QString missingFolder = home.file(QStringLiteral("no-such-tmp"));
-    perform::MediaPlayer noTemp{{settings, media, viewers, desktop, performance, view, missingFolder, home.path()}};
+    perform::MediaPlayer noTemp{
+        {settings, media, viewers, desktop, performance, view, pump, missingFolder, home.path()}};
     const QString style = file(QStringLiteral("Usb1/Style/Swing.sty"));
     noTemp.PlayMediaFile(style);
     ASSERT_EQ(view.messages.size(), 1);

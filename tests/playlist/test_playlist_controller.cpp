@@ -3,6 +3,7 @@
 // filter put back.
 
 #include "tests/playlist/playlist_controller_fixture.h"
+#include "tests/support/fake_event_pump.h"
 
 using namespace brenkolt;
 using namespace brenkolt::playlist;
@@ -142,11 +143,12 @@ TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
           "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
           "Score\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
     f.write(QStringLiteral("Playlist/Live.tsv"), "changed on disk\n");
-    int pumps = 0;
-    c->processEvents = [&] {
-        if (++pumps == 1)
+    test::FakeEventPump pump;
+    pump.onRun = [&] {
+        if (pump.calls == 1)
             c->exitPlaylist();
     };
+    c->eventPump = &pump;
     EXPECT_FALSE(c->playNextEntry());
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_FALSE(c->tableActive());

@@ -3,7 +3,7 @@
 
 #include "platform/paths/paths.h"
 #include "playlist/playlist_lists.h"
-#include "playlist/playlist_work_folder.h"
+#include "foundation/playlist_work_folder.h"
 #include "tests/playlist/playlist_controller_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -15,8 +15,8 @@
 namespace {
 
 using namespace brenkolt;
-using playlist::PlaylistWorkFolder;
-using playlist::playlistWorkFolder;
+using foundation::PlaylistWorkFolder;
+using foundation::playlistWorkFolder;
 
 // A stick mounted at <temp>/stick, with its bank folder Regist/Bank.
 struct MountedStick {

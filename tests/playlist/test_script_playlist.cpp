@@ -5,6 +5,7 @@
 // the editor, and the work file removed.
 
 #include "platform/dbf/table.h"
+#include "foundation/event_pump.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_builder.h"
 #include "playlist/script_playlist.h"
@@ -18,7 +19,7 @@ namespace brenkolt::playlist {
 namespace {
 
 // Records what the run shows; a pending-events hook plays the user's clicks.
-class RecordingRunView : public PlaylistRunView {
+class RecordingRunView : public PlaylistRunView, public foundation::EventPump {
 public:
     QStringList notes; // "open <key>" / "close"
     QList<int> counts;
@@ -36,7 +37,7 @@ public:
             notes << QStringLiteral("close");
         open = false;
     }
-    void letPendingEventsRun() override
+    void runPending() override
     {
         ++eventRuns;
         if (onEvents)
@@ -64,7 +65,7 @@ protected:
         EXPECT_TRUE(regsi->open());
         regsi->setFilterText("SubDir=\"Rock\"");
         regsi->setFiltered(true);
-        builder.setRunLinks({&listen, [this] { return regsi.get(); }, &view});
+        builder.setRunLinks({&listen, [this] { return regsi.get(); }, &view, &view});
     }
 
     PlaylistJob scriptJob(const QString& name = QStringLiteral("Live.tsv"))
@@ -195,7 +196,7 @@ TEST_F(ScriptPlaylist, FailuresAreReported)
 
     // Without the song tables no bank is found; the playlist stays empty.
     f.sink.messages.clear();
-    builder.setRunLinks({&listen, [] { return nullptr; }, &view});
+    builder.setRunLinks({&listen, [] { return nullptr; }, &view, &view});
     EXPECT_EQ(builder.RunPlaylistFunction(scriptJob()).count, 0);
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), kHeader);
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});

@@ -3,6 +3,7 @@
 // channel 1, a 4/4 signature, a beat display on a screen and virtual time.
 
 #include "script_runner_fixture.h"
+#include "foundation/event_pump.h"
 
 #include "script/beat_display_control.h"
 #include "script/beat_display_link.h"
@@ -18,16 +19,17 @@ public:
     QStringList notes;
 };
 
-// The window as the sort and the check see it; main-window messages are
-// marked so that tests can tell where an error went.
-class SortView : public RunnerView {
+// The window as the sort and the check see it, and the pump they let events
+// run through; main-window messages are marked so that tests can tell where
+// an error went.
+class SortView : public RunnerView, public foundation::EventPump {
 public:
     void showMainWindowMessage(const foundation::UserMessage& message) override
     {
         RunnerView::showMessage(message);
         mainWindowMessages << message.key;
     }
-    void processEvents() override
+    void runPending() override
     {
         ++eventRounds;
         if (onEvents)
@@ -45,6 +47,7 @@ protected:
         RunnerFixture::SetUp();
         settings.ChordChannelHex = QStringLiteral("0"); // chord channel 1
         editor.setView(&sortView);
+        editor.setEventPump(&sortView);
         editor.setHost(&scriptHost);
         runner().addObserver(&sortView);
         beatLink.rect = QRect(10, 10, 165, 28);

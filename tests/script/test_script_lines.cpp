@@ -136,7 +136,7 @@ TEST(ScriptHasControlLines, DecidesOnTheFirstDecidingLine)
         {{}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScriptHasControlLines(c.lines, view), c.expected) << c.lines.join('|').toStdString();
+        EXPECT_EQ(ScriptHasControlLines(c.lines), c.expected) << c.lines.join('|').toStdString();
 }
 
 TEST(KeyLines, ChordChannelAndStyleSectionKeys)

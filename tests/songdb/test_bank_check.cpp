@@ -46,14 +46,12 @@ public:
     void setProgress(int position) override { positions << position; }
     void showCurrentBank(const QString& text) override { current << text; }
     void analyseForPanels(const QString& path) override { analysed << path; }
-    void processEvents() override { ++eventRounds; }
 
     QStringList alerts;
     QStringList analysed;
     int progressMaximum = -1;
     QList<int> positions;
     QStringList current;
-    int eventRounds = 0;
 };
 
 class BankCheckTest : public SongDbTest {

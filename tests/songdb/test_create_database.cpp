@@ -7,7 +7,10 @@
 #include "tests/support/song_table_builder.h"
 #include "tests/support/file_size_limit.h"
 
+#include <QTimer>
+
 #include <memory>
+#include <string>
 
 namespace brenkolt::songdb::test {
 namespace {
@@ -358,6 +361,80 @@ TEST_F(CreateDatabaseTest, StartedByAnotherToolAsksNothingAndClearsItsFlags)
     ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
     EXPECT_TRUE(ui.asked.isEmpty());
     EXPECT_FALSE(flags.ImportRebuildDatabase);
+}
+
+// The program's pump over Qt's event loop, counted; at the chosen call it
+// posts Exit as a queued event, so that Exit arrives the way a click would.
+class ExitPostingPump : public foundation::QtEventPump {
+public:
+    explicit ExitPostingPump(int exitAtCall) : m_exitAtCall(exitAtCall) {}
+    void runPending() override
+    {
+        if (++calls == m_exitAtCall)
+            QTimer::singleShot(0, [this] { requestExit(); });
+        foundation::QtEventPump::runPending();
+    }
+    int calls = 0;
+
+private:
+    int m_exitAtCall;
+};
+
+// Exit asked for while the build runs (at the step's first pump call, at a
+// bank, at a memory): the build stops at that call, asks nothing more, and
+// leaves the old tables as they were, through the fake pump and through Qt's.
+TEST_F(CreateDatabaseTest, ExitStopsTheBuildWithinOnePumpCall)
+{
+    // Pump calls: 1 before the banks are read, then one per bank (2, 5, 8)
+    // and one per memory (3, 4, 6, 7, 9, 10).
+    writeOldTables();
+    for (const char* bank : {"Pop/A.S917.RGT", "Pop/B.S917.RGT", "Rock/C.S917.RGT"})
+        putBank(QLatin1String(bank), {"one", "two"});
+    QDir().mkpath(home.file(QStringLiteral("WorkSt/DefaultBank")));
+    home.write(QStringLiteral("WorkSt/DefaultBank/Default.S917.RGT"), BankBuilder::tyros().build());
+
+    for (const bool realPump : {false, true}) {
+        for (const int exitAt : {1, 2, 4, 8, 10}) {
+            SCOPED_TRACE((realPump ? "Qt's pump, Exit at call " : "fake pump, Exit at call ") + std::to_string(exitAt));
+            flags = CreateDatabaseFlags();
+            ui.asked.clear();
+            ui.shown.clear();
+            ui.answer(QStringLiteral("2425"), true);
+            brenkolt::test::FakeEventPump fake;
+            fake.onRun = [&] {
+                if (fake.calls == exitAt)
+                    fake.requestExit();
+            };
+            ExitPostingPump qt(exitAt);
+            foundation::EventPump& used = realPump ? static_cast<foundation::EventPump&>(qt) : fake;
+
+            CreateDatabase run(settings, home.path(), flags, host, ui, playlists, used);
+            run.setTuning(buildTuning);
+            EXPECT_EQ(run.run(), CreateDatabase::Outcome::Refused);
+
+            EXPECT_EQ(realPump ? qt.calls : fake.calls, exitAt);
+            EXPECT_TRUE(run.stoppedByExit());
+            EXPECT_EQ(ui.asked, QStringList{QStringLiteral("2425")});
+            EXPECT_TRUE(ui.shown.isEmpty());
+            expectOldTablesKept();
+        }
+    }
+}
+
+// Without Exit the same tree is built through as many pump calls as the
+// test above counts on.
+TEST_F(CreateDatabaseTest, ABuildWithoutExitRunsEveryPumpCall)
+{
+    for (const char* bank : {"Pop/A.S917.RGT", "Pop/B.S917.RGT", "Rock/C.S917.RGT"})
+        putBank(QLatin1String(bank), {"one", "two"});
+    QDir().mkpath(home.file(QStringLiteral("WorkSt/DefaultBank")));
+    home.write(QStringLiteral("WorkSt/DefaultBank/Default.S917.RGT"), BankBuilder::tyros().build());
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    // The ten of the build and one of the FNR link check that follows it.
+    EXPECT_EQ(pump.calls, 11);
 }
 
 TEST_F(CreateDatabaseTest, AMissingLogFileRefusesWithTheWarningNote)

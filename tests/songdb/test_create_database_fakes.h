@@ -8,6 +8,7 @@
 #include "songdb/create_database.h"
 #include "songdb/create_database_ui.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -74,7 +75,6 @@ public:
     void setBusyCursor(bool) override {}
     void addLimitLine(const QString& line) override { limitLines << line; }
     void beep() override { ++beeps; }
-    void processEvents() override {}
 };
 
 class FakeBuildHost : public CreateDatabaseHost {
@@ -215,7 +215,8 @@ public:
     }
     CreateDatabase::Outcome build()
     {
-        CreateDatabase run(settings, home.path(), flags, host, ui, playlists);
+        CreateDatabase run(settings, home.path(), flags, host, ui, playlists, pump);
+        run.setTuning(buildTuning);
         const CreateDatabase::Outcome outcome = run.run();
         errorCount = run.ErrorCount();
         return outcome;
@@ -250,6 +251,9 @@ public:
     FakeBuildUi ui;
     FakeBuildHost host;
     FakePlaylists playlists;
+    brenkolt::test::FakeEventPump pump;
+    // Every chance to run events is taken, so that a test sees each one.
+    CreateDatabase::Tuning buildTuning{0, true, 0};
     int errorCount = 0;
 };
 

@@ -64,7 +64,7 @@ protected:
                 EXPECT_EQ(readFileBytes(path("Db/regsi.dbf")), m_oldRegsi);
             }
         };
-        CreateDatabase run(settings, home.path(), flags, host, ui, playlists);
+        CreateDatabase run(settings, home.path(), flags, host, ui, playlists, pump);
         run.setTuning(tuning);
         EXPECT_EQ(run.run(), CreateDatabase::Outcome::Completed);
         BuildRecord r;

@@ -51,7 +51,7 @@ protected:
 
     void startProgram()
     {
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         sessionServices = std::make_unique<app::ui::SessionServices>(*session);
         program = std::make_unique<app::ui::MainWindowServices>(
             app::ui::MainWindowServices{settingsFile, link, *sessionServices, midiControl, prompts});

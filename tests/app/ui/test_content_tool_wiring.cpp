@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "bank/bank_analyzer.h"
 #include "songdb/linked_file_requests.h"
+#include "tests/support/control_of.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 #include "tests/support/bank_builder.h"
@@ -73,20 +74,20 @@ TEST_F(ContentToolWiring, ScanTicksTheGroupsFoundLogsThemAndWritesNoBank)
     const QString popFile = bank(QStringLiteral("Pop/POP.RGT"), pop);
     const QString foreignFile = bank(QStringLiteral("_FOREIGN_/F.RGT"), foreign);
     openFromMenu();
-    EXPECT_EQ(content().Edit1->text(), context.settings.setup.bankFolder);
-    content().CheckBox[3]->setChecked(true); // a tick left from before goes
+    EXPECT_EQ(controlOf<QLineEdit>(content(), "Edit1")->text(), context.settings.setup.bankFolder);
+    controlOf<QCheckBox>(content(), "CheckBox3")->setChecked(true); // a tick left from before goes
 
-    content().Button6->click();
+    controlOf<QPushButton>(content(), "Button6")->click();
 
-    EXPECT_TRUE(content().CheckBox[7]->isChecked()) << "Tempo";
-    EXPECT_FALSE(content().CheckBox[4]->isChecked()) << "Multi Pad lies in a foreign folder only";
-    EXPECT_FALSE(content().CheckBox[3]->isChecked());
+    EXPECT_TRUE(controlOf<QCheckBox>(content(), "CheckBox7")->isChecked()) << "Tempo";
+    EXPECT_FALSE(controlOf<QCheckBox>(content(), "CheckBox4")->isChecked()) << "Multi Pad lies in a foreign folder only";
+    EXPECT_FALSE(controlOf<QCheckBox>(content(), "CheckBox3")->isChecked());
     EXPECT_EQ(logText(), QByteArray("Found: POP.RGT  Memory:1   Tempo\n"));
     EXPECT_EQ(readFileBytes(popFile), pop);
     EXPECT_EQ(readFileBytes(foreignFile), foreign);
     EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
     EXPECT_TRUE(messages.records().back().text.contains(QStringLiteral("MemoryContents.log")));
-    EXPECT_TRUE(content().Button6->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(content(), "Button6")->isEnabled());
 }
 
 TEST_F(ContentToolWiring, DeleteAsksFirstThenRemovesTheTickedGroupsFromTheTargetMemory)
@@ -97,18 +98,18 @@ TEST_F(ContentToolWiring, DeleteAsksFirstThenRemovesTheTickedGroupsFromTheTarget
                                .build();
     const QString file = bank(QStringLiteral("Pop/TWO.RGT"), two);
     openFromMenu();
-    content().Edit1->setText(file);
-    content().SpinEdit1->setValue(2);
-    content().CheckBox[7]->setChecked(true);
+    controlOf<QLineEdit>(content(), "Edit1")->setText(file);
+    controlOf<QSpinBox>(content(), "SpinEdit1")->setValue(2);
+    controlOf<QCheckBox>(content(), "CheckBox7")->setChecked(true);
 
     messages.answerNext(false);
-    content().Button3->click();
+    controlOf<QPushButton>(content(), "Button3")->click();
     EXPECT_EQ(readFileBytes(file), two);
     EXPECT_TRUE(logText().isEmpty());
 
     messages.clear();
     messages.answerNext(true);
-    content().Button3->click();
+    controlOf<QPushButton>(content(), "Button3")->click();
     EXPECT_EQ(readFileBytes(file), BankBuilder::tyros()
                                        .memory({bankNameItem("A"), pad, tempo})
                                        .memory({bankNameItem("B"), pad})
@@ -122,16 +123,16 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
 {
     openFromMenu();
     messages.answerNext(true);
-    content().Button3->click();
+    controlOf<QPushButton>(content(), "Button3")->click();
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
 
-    content().Edit1->clear();
-    content().CheckBox[7]->setChecked(true);
+    controlOf<QLineEdit>(content(), "Edit1")->clear();
+    controlOf<QCheckBox>(content(), "CheckBox7")->setChecked(true);
     messages.clear();
     messages.answerNext(true);
-    content().Button3->click();
+    controlOf<QPushButton>(content(), "Button3")->click();
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20209"))));
-    EXPECT_TRUE(content().Button3->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(content(), "Button3")->isEnabled());
 }
 
 TEST_F(ContentToolWiring, CancelPressedWhileTheEventsRunStopsTheRunBeforeTheNextBank)
@@ -140,14 +141,14 @@ TEST_F(ContentToolWiring, CancelPressedWhileTheEventsRunStopsTheRunBeforeTheNext
         bank(QLatin1String(name), BankBuilder::tyros().memory({bankNameItem("A"), tempo}).build());
     openFromMenu();
     // "Cancel" is clicked as soon as the run lets the events through.
-    QMetaObject::invokeMethod(content().Button2, &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(controlOf<QPushButton>(content(), "Button2"), &QPushButton::click, Qt::QueuedConnection);
 
-    content().Button6->click();
+    controlOf<QPushButton>(content(), "Button6")->click();
 
     EXPECT_EQ(logText(), QByteArray("Found: A.RGT  Memory:1   Tempo\n"));
     EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
     EXPECT_TRUE(messages.records().back().text.contains(QStringLiteral("MemoryContents.log")));
-    EXPECT_TRUE(content().Button6->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(content(), "Button6")->isEnabled());
 }
 
 TEST_F(ContentToolWiring, AnImportSourceComesFromThePickerAndTakesTheVoiceOfAMainWindowList)
@@ -160,13 +161,13 @@ TEST_F(ContentToolWiring, AnImportSourceComesFromThePickerAndTakesTheVoiceOfAMai
                                              bankItem(92, QByteArray(16, '\0'))})
                                     .build());
     openFromMenu();
-    content().ToggleBox1->click();
+    controlOf<QPushButton>(content(), "ToggleBox1")->click();
     dialogs.answers = {source, source};
-    content().Button9->click();
-    EXPECT_EQ(content().GroupBox2->title(), QStringLiteral("Process groups of one: Tyros 1 registration."));
+    controlOf<QPushButton>(content(), "Button9")->click();
+    EXPECT_EQ(controlOf<QGroupBox>(content(), "GroupBox2")->title(), QStringLiteral("Process groups of one: Tyros 1 registration."));
     EXPECT_EQ(content().targetDir(), context.settings.setup.bankFolder);
-    content().Button5->click();
-    EXPECT_TRUE(content().Edit1->text().isEmpty()) << "the source is no target";
+    controlOf<QPushButton>(content(), "Button5")->click();
+    EXPECT_TRUE(controlOf<QLineEdit>(content(), "Edit1")->text().isEmpty()) << "the source is no target";
     EXPECT_EQ(dialogs.asked, QStringList({"open", "open"}));
 
     // The main window's voice lists reach the window through this interface.
@@ -175,14 +176,14 @@ TEST_F(ContentToolWiring, AnImportSourceComesFromThePickerAndTakesTheVoiceOfAMai
     EXPECT_TRUE(chooser.choosingSourceVoice());
     session->analyzer().state().BankModelName = QStringLiteral("Tyros 1");
     chooser.SelectSourceVoice(QStringLiteral("1 GrandPiano [Piano]"), 1);
-    EXPECT_EQ(content().ComboBox2->currentText(), QStringLiteral("Right 1"));
-    EXPECT_TRUE(content().CheckBox[26]->isChecked());
+    EXPECT_EQ(controlOf<QComboBox>(content(), "ComboBox2")->currentText(), QStringLiteral("Right 1"));
+    EXPECT_TRUE(controlOf<QCheckBox>(content(), "CheckBox26")->isChecked());
 
     session->analyzer().state().BankModelName = QStringLiteral("Genos 2");
     chooser.SelectSourceVoice(QStringLiteral("1 GrandPiano [Piano]"), 2);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20213"))));
 
-    content().Button1->click();
+    controlOf<QPushButton>(content(), "Button1")->click();
     EXPECT_FALSE(chooser.choosingSourceVoice());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }

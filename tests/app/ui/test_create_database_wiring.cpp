@@ -1,5 +1,7 @@
 // The main menu's "Create Database" runs the build over the real main window.
 
+#include "app/session.h"
+#include "batch/bank_creation.h"
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
@@ -11,6 +13,8 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -80,6 +84,30 @@ TEST_F(CreateDatabaseWiring, TheImportGuideRunsCreateDatabaseOffTheTop)
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
+// A bank creation marks the rebuild in the session's run flags, where every
+// tool reads it: the rebuild that the changing tool's Exit starts takes it as
+// asked for, so the build puts its first question ("build the database?")
+// aside, and the rebuild stays due while the build is refused.
+TEST_F(CreateDatabaseWiring, ABankCreationMarksTheRebuildThatTheBuildThenTakesAsAskedFor)
+{
+    app::ToolRunState& run = session->toolRunState();
+    ASSERT_FALSE(run.ImportRebuildDatabase);
+    const QString bankFile = home.file(QStringLiteral("New.S917.RGT"));
+    home.write(QStringLiteral("New.S917.RGT"),
+               BankBuilder::tyros().memory({bankNameItem("Source")}).memory().build());
+    EXPECT_TRUE(batch::InsertBlankMemory(bankFile, 1, 2, true, nullptr, run.ImportRebuildDatabase));
+    EXPECT_TRUE(run.ImportRebuildDatabase);
+
+    messages.answerNext(false); // no default bank: choose one?
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2425"))));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271")))); // no Bank folder
+    EXPECT_TRUE(run.ImportRebuildDatabase);
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
 TEST(CreateDirectoriesColours, TheWindowTakesItsColoursAsItIsMade)
 {
     MainWindowFixture f;
@@ -88,7 +116,7 @@ TEST(CreateDirectoriesColours, TheWindowTakesItsColoursAsItIsMade)
     f.start();
     songdb::ui::TForm25& window = *f.windows->Form25;
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
-    EXPECT_EQ(window.Edit1->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit1")->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(FileLinksWiring, LinkKindsReadTheVoiceBoxesAndThePathChoice)
         return BankBuilder::tyros().memory(items).build();
     };
     writeFileBytes(bankFile("Voices.RGT"), voices(false));
-    windows->Form10->CheckBox11->setChecked(true);
+    windows->Form10->findChild<QCheckBox*>(QStringLiteral("CheckBox11"))->setChecked(true);
     main().CompactLayout = true;
     links.SetMemoryFileLink(bankFile("Voices.RGT"), QString(), QString(), QString(), 1, 'X');
     EXPECT_EQ(readFileBytes(bankFile("Voices.RGT")), voices(true));
@@ -146,12 +146,12 @@ TEST_F(FileLinksWiring, SongValuesAndFnrFilesUseTheImportWindowAndTheSettingsFil
             .build();
     };
     writeFileBytes(bankFile("Song.RGT"), bank(50));
-    windows->Form9->SpinEdit2->setValue(80);
+    windows->Form9->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(80);
     links.SetBankItemValue(bankFile("Song.RGT"), QString(), QString(), 1, 4);
     EXPECT_EQ(readFileBytes(bankFile("Song.RGT")), bank(100));
 
     windows->Form9->show();
-    windows->Form9->SpinEdit2->show();
+    windows->Form9->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->show();
     links.SetBankItemValue(bankFile("Song.RGT"), QString(), QString(), 1, 4);
     EXPECT_EQ(readFileBytes(bankFile("Song.RGT")), bank(80));
 

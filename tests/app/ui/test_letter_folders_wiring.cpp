@@ -8,6 +8,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
 #include "app/ui/tform1.h"
+#include "tests/support/control_of.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
 #include <QCheckBox>
@@ -35,16 +36,18 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     main().MenuItem25Click();
     ASSERT_TRUE(tool.isVisible());
     EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
-    EXPECT_EQ(tool.Edit3->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt"))) ? QStringLiteral("Digits")
-                                                                                                   : QStringLiteral("Ziffern"));
-    tool.Edit3->setText(QStringLiteral("Digits"));
+    QLineEdit* additionalFolder = controlOf<QLineEdit>(tool, "Edit3");
+    EXPECT_EQ(additionalFolder->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt")))
+                                            ? QStringLiteral("Digits")
+                                            : QStringLiteral("Ziffern"));
+    additionalFolder->setText(QStringLiteral("Digits"));
 
-    tool.RadioButton[0]->click();
+    controlOf<QRadioButton>(tool, "RadioButton1")->click();
     const QString bank = settings().setup.bankFolder;
-    EXPECT_EQ(tool.Edit2->text(), bank);
-    EXPECT_EQ(tool.Edit5->text(), bank) << "the sorting destination follows";
-    EXPECT_EQ(tool.Edit8->text(), QStringLiteral("*.rgt;*.reg"));
-    EXPECT_FALSE(tool.Button3->isEnabled());
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit2")->text(), bank);
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit5")->text(), bank) << "the sorting destination follows";
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit8")->text(), QStringLiteral("*.rgt;*.reg"));
+    EXPECT_FALSE(controlOf<QPushButton>(tool, "Button3")->isEnabled());
 
     messages.clear();
     tool.Button1Click();
@@ -55,11 +58,11 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     EXPECT_TRUE(made.contains(QStringLiteral("Za-Zz")));
     EXPECT_TRUE(made.contains(QStringLiteral("Digits")));
 
-    EXPECT_FALSE(tool.Button2->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
     dialogs.answers = {home.file(QStringLiteral("Import"))};
     tool.Button4Click();
-    EXPECT_EQ(tool.Edit4->text(), home.file(QStringLiteral("Import")));
-    EXPECT_TRUE(tool.Button2->isEnabled());
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit4")->text(), home.file(QStringLiteral("Import")));
+    EXPECT_TRUE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
 
     messages.clear();
     tool.Button2Click();
@@ -90,7 +93,12 @@ TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
     startProgram();
     openSongTable();
     batch::ui::TForm10& window = *windows->Form10;
-    QCheckBox* kinds[] = {window.CheckBox1, window.CheckBox2, window.CheckBox3, window.CheckBox4, window.CheckBox5};
+    QCheckBox* kinds[] = {controlOf<QCheckBox>(window, "CheckBox1"), controlOf<QCheckBox>(window, "CheckBox2"),
+                          controlOf<QCheckBox>(window, "CheckBox3"), controlOf<QCheckBox>(window, "CheckBox4"),
+                          controlOf<QCheckBox>(window, "CheckBox5")};
+    const std::initializer_list<QWidget*> oldFolderControls = {controlOf<QLineEdit>(window, "Edit1"),
+                                                               controlOf<QPushButton>(window, "Button2"),
+                                                               controlOf<QPushButton>(window, "Button6")};
     for (QCheckBox* kind : kinds)
         kind->setChecked(true);
 
@@ -99,17 +107,17 @@ TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
         EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
         EXPECT_FALSE(kind->isChecked()) << kind->text().toStdString();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+    for (QWidget* w : oldFolderControls)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_FALSE(window.Edit1->isEnabled());
+    EXPECT_FALSE(controlOf<QLineEdit>(window, "Edit1")->isEnabled());
 
     main().MenuItem11Click();
     ASSERT_TRUE(window.isVisible());
     for (QCheckBox* kind : kinds)
         EXPECT_TRUE(kind->isEnabled()) << kind->text().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{window.Edit1, window.Button2, window.Button6})
+    for (QWidget* w : oldFolderControls)
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(window.Edit1->isEnabled());
+    EXPECT_TRUE(controlOf<QLineEdit>(window, "Edit1")->isEnabled());
 }
 
 TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
@@ -148,22 +156,23 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     settings().setup.bankFolder = bank;
     main().PortableMode = false;
 
+    songdb::ui::TForm25& letterFolders = *windows->Form25;
     guide.show();
-    windows->Form25->RadioButton[6]->setChecked(true);
+    controlOf<QRadioButton>(letterFolders, "RadioButton7")->setChecked(true);
     guide.Button1Click();
     EXPECT_TRUE(windows->Form25->isVisible());
-    EXPECT_TRUE(windows->Form25->RadioButton[0]->isChecked()) << "the guide chooses Bank";
-    EXPECT_EQ(windows->Form25->Edit5->text(), bank);
+    EXPECT_TRUE(controlOf<QRadioButton>(letterFolders, "RadioButton1")->isChecked()) << "the guide chooses Bank";
+    EXPECT_EQ(controlOf<QLineEdit>(letterFolders, "Edit5")->text(), bank);
     windows->Form25->Button5Click();
 
-    windows->Form3->checkBox(2)->setChecked(true);
-    windows->Form3->checkBox(10)->setChecked(true);
+    windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Midi, true);
+    windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Playlist, true);
     guide.Button2Click();
     EXPECT_TRUE(windows->Form3->isVisible());
-    EXPECT_TRUE(windows->Form3->checkBox(1)->isChecked());
-    EXPECT_FALSE(windows->Form3->checkBox(2)->isChecked());
-    EXPECT_TRUE(windows->Form3->checkBox(10)->isChecked()) << "the playlist box is left alone";
-    EXPECT_TRUE(windows->Form3->sourceUsbBox()->isChecked());
+    EXPECT_TRUE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Bank));
+    EXPECT_FALSE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Midi));
+    EXPECT_TRUE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Playlist)) << "the playlist box is left alone";
+    EXPECT_TRUE(windows->Form3->fromWorkstation());
     EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     windows->Form3->hide();
     main().ActiveFunctionName.clear();

@@ -10,6 +10,7 @@
 #include "songdb/link_lists.h"
 #include "songdb/linked_file_requests.h"
 #include "songdb/ui/link_list_handlers.h"
+#include "tests/support/control_of.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
 
@@ -147,7 +148,7 @@ TEST_F(LinkListsWiring, PathMovesAMemoryRowsLinkInItsOwnBankUnderANameFilter)
     ASSERT_TRUE(window.isVisible()) << "Path opens Change directory entries";
     EXPECT_EQ(messages.count(QStringLiteral("ShowNote")), 1);
     EXPECT_EQ(messages.records().back().text.trimmed(), songdb::pathHelpNote(false).trimmed());
-    EXPECT_FALSE(window.Edit2->isReadOnly());
+    EXPECT_FALSE(controlOf<QLineEdit>(window, "Edit2")->isReadOnly());
 
     // A caption still "Path" does nothing.
     showBankAt("1");
@@ -156,7 +157,7 @@ TEST_F(LinkListsWiring, PathMovesAMemoryRowsLinkInItsOwnBankUnderANameFilter)
     EXPECT_TRUE(messages.records().empty());
 
     // The window chooses "Rename directory" with a new folder on the stick.
-    window.Edit2->setText(QStringLiteral("J:\\Words"));
+    controlOf<QLineEdit>(window, "Edit2")->setText(QStringLiteral("J:\\Words"));
     window.Button1Click();
     EXPECT_EQ(mode("RadioButton3").text(), QStringLiteral("Path ren"));
     EXPECT_EQ(lists().LinkFileName, QStringLiteral("J:/Words"));
@@ -196,7 +197,7 @@ TEST_F(LinkListsWiring, PathMovesAMemoryRowsLinkInItsOwnBankUnderANameFilter)
     mode("RadioButton1").click();
     EXPECT_EQ(mode("RadioButton3").text(), QStringLiteral("Path"));
     EXPECT_TRUE(lists().LinkFileName.isEmpty());
-    EXPECT_EQ(window.Edit2->text(), songdb::kChooseNewDirectory);
+    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit2")->text(), songdb::kChooseNewDirectory);
 }
 
 TEST_F(LinkListsWiring, OnlyANewDriveAndPathDelOnTheFileLists)
@@ -205,8 +206,8 @@ TEST_F(LinkListsWiring, OnlyANewDriveAndPathDelOnTheFileLists)
     showBankAt("1");
     batch::ui::TForm10& window = *windows->Form10;
     mode("RadioButton3").click();
-    window.CheckBox6->setChecked(true);
-    window.Edit2->setText(QStringLiteral("K:/Anything"));
+    controlOf<QCheckBox>(window, "CheckBox6")->setChecked(true);
+    controlOf<QLineEdit>(window, "Edit2")->setText(QStringLiteral("K:/Anything"));
     window.Button1Click();
     messages.answerNext(true);
     doubleClick(list("ListBox3"), 0);
@@ -215,7 +216,7 @@ TEST_F(LinkListsWiring, OnlyANewDriveAndPathDelOnTheFileLists)
     window.Button5Click();
     EXPECT_EQ(mode("RadioButton3").text(), QStringLiteral("Path del"));
     EXPECT_TRUE(lists().LinkFileName.isEmpty());
-    window.CheckBox6->setChecked(false);
+    controlOf<QCheckBox>(window, "CheckBox6")->setChecked(false);
     messages.clear();
     messages.answerNext(true);
     doubleClick(list("ListBox8"), 0);
@@ -265,7 +266,7 @@ TEST_F(LinkListsWiring, VoiceFilesAndFnrLinksOnABuiltBank)
     ASSERT_FALSE(messages.records().empty());
     EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("  \"1 User:"))) << messages.records()[0].text.toStdString();
     EXPECT_EQ(readFileBytes(bankFile()), voices("I:/Mine.VRM"));
-    EXPECT_FALSE(windows->Form10->CheckBox10->isChecked());
+    EXPECT_FALSE(windows->Form10->findChild<QCheckBox*>(QStringLiteral("CheckBox10"))->isChecked());
 
     // An expansion voice needs "With expansion pack on ".
     right1.clear();
@@ -312,15 +313,15 @@ TEST_F(LinkListsWiring, AClickHandsTheEntryToChangeDirectoryEntries)
     showBankAt("1");
     batch::ui::TForm10& window = *windows->Form10;
     window.show();
-    window.GroupBox1->setEnabled(true);
-    window.CheckBox15->setChecked(true);
+    controlOf<QGroupBox>(window, "GroupBox1")->setEnabled(true);
+    controlOf<QCheckBox>(window, "CheckBox15")->setChecked(true);
     QListWidget& styles = list("ListBox3");
     styles.setCurrentRow(0);
     emit styles.itemClicked(styles.item(0));
-    EXPECT_EQ(window.Edit1->text(), QStringLiteral("I:/STY/"));
-    EXPECT_TRUE(window.CheckBox3->isChecked());
-    EXPECT_FALSE(window.CheckBox15->isChecked());
-    EXPECT_TRUE(window.CheckListBox1->isEnabled());
+    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit1")->text(), QStringLiteral("I:/STY/"));
+    EXPECT_TRUE(controlOf<QCheckBox>(window, "CheckBox3")->isChecked());
+    EXPECT_FALSE(controlOf<QCheckBox>(window, "CheckBox15")->isChecked());
+    EXPECT_TRUE(controlOf<QListWidget>(window, "CheckListBox1")->isEnabled());
     EXPECT_TRUE(main().LinkListSelected);
 }
 

@@ -47,7 +47,6 @@ public:
     }
     void allowDirectoryEntryChanges() override { ++directoryEntryChangesAllowed; }
     void ClearRenamedFilesPending() override { ++renamedFilesClears; }
-    bool RebuildDatabaseOnExit() const override { return rebuild; }
     bool MonitorWasVisible() const override { return monitorWasVisible; }
     void SetMonitorWasVisible() override { monitorWasVisible = true; }
     void SetSavedMouse(int x, int y) override { savedMouse = QPoint(x, y); }
@@ -72,7 +71,6 @@ public:
     int renamedFilesClears = 0;
     int viewerTitleClears = 0;
     bool updateCheckedBeforeTitlesCleared = false;
-    bool rebuild = false;
     bool monitorWasVisible = false;
     QPoint savedMouse;
 
@@ -152,34 +150,37 @@ TEST_F(MainMenuTest, ChangeEntriesFollowsTheSetupModel)
     f.context.settings.setup.keyboardType = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Genos 2")));
     main().MenuItem13Click();
     batch::ui::TForm11& entries = *windows().Form11;
-    EXPECT_EQ(entries.SpinEdit1->maximum(), 10);
-    EXPECT_EQ(entries.SpinEdit2->maximum(), 10);
-    EXPECT_EQ(entries.Label4->text(), QStringLiteral("Type selected in the setup: Genos 2"));
+    EXPECT_EQ(entries.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->maximum(), 10);
+    EXPECT_EQ(entries.findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->maximum(), 10);
+    EXPECT_EQ(entries.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+              QStringLiteral("Type selected in the setup: Genos 2"));
 
     entries.hide();
     main().ActiveFunctionName.clear();
     f.context.settings.setup.keyboardType = int(bank::SetupKeyboardModels().indexOf(QStringLiteral("Tyros 5")));
     main().MenuItem23Click();
-    EXPECT_EQ(windows().Form19->SpinEdit1->maximum(), 8);
+    EXPECT_EQ(windows().Form19->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->maximum(), 8);
 }
 
 TEST_F(MainMenuTest, CleanerOpensAgainUnderItsOwnNameAndIsPreparedAnew)
 {
     main().ActiveFunctionName = QStringLiteral("Remove special charters");
     sync::ui::TForm14& cleaner = *windows().Form14;
-    cleaner.Edit3->setText(QStringLiteral("old"));
+    const auto control = [&cleaner](const char* name) { return cleaner.findChild<QWidget*>(QLatin1String(name)); };
+    auto* newName = cleaner.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    newName->setText(QStringLiteral("old"));
     main().MenuItem15Click();
     ASSERT_TRUE(cleaner.isVisible());
     EXPECT_TRUE(f.messages.routines().contains(QStringLiteral("ShowNote")));
     EXPECT_FALSE(f.messages.routines().contains(QStringLiteral("ShowAlert")));
     EXPECT_EQ(links.renamedFilesClears, 1);
     EXPECT_EQ(links.requests(), 1);
-    EXPECT_TRUE(cleaner.ListBox1->isHidden());
-    EXPECT_TRUE(cleaner.Button7->isHidden());
+    EXPECT_TRUE(control("ListBox1")->isHidden());
+    EXPECT_TRUE(control("Button7")->isHidden());
     EXPECT_EQ(cleaner.height(), 425);
-    EXPECT_TRUE(cleaner.Edit3->text().isEmpty());
-    EXPECT_FALSE(cleaner.Edit3->isEnabled());
-    EXPECT_FALSE(cleaner.CheckBox5->isEnabled());
+    EXPECT_TRUE(newName->text().isEmpty());
+    EXPECT_FALSE(newName->isEnabled());
+    EXPECT_FALSE(control("CheckBox5")->isEnabled());
     EXPECT_TRUE(cleaner.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(main().CompactLayout);
 }
@@ -200,9 +201,9 @@ TEST_F(MainMenuTest, ChangePathEntriesResetsTheLinkModeBeforeTheNote)
     EXPECT_EQ(f.messages.routines(), QStringList({QStringLiteral("ShowNote")}));
     EXPECT_EQ(paths.windowTitle(), QStringLiteral("Change path entries"));
     EXPECT_TRUE(main().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
-    EXPECT_TRUE(paths.Edit4->isHidden());
-    EXPECT_TRUE(paths.Edit1->isReadOnly());
-    EXPECT_FALSE(paths.CheckBox6->isChecked());
+    EXPECT_TRUE(paths.findChild<QLineEdit*>(QStringLiteral("Edit4"))->isHidden());
+    EXPECT_TRUE(paths.findChild<QLineEdit*>(QStringLiteral("Edit1"))->isReadOnly());
+    EXPECT_FALSE(paths.findChild<QCheckBox*>(QStringLiteral("CheckBox6"))->isChecked());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Change path entries"));
 }
 

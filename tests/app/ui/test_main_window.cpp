@@ -5,7 +5,7 @@
 #include "tests/support/qt_print.h"
 
 #include "app/single_instance.h"
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "songdb/ui/tform26.h"
 
 #include <QAction>
@@ -80,7 +80,7 @@ TEST(MainWindowTest, ClosingIsRefusedAndRunsExit)
 
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.ExitRequested);
+    EXPECT_TRUE(f.context.pump.exitRequested());
     EXPECT_EQ(f.settingsFile.modes, QStringList({QStringLiteral("R"), QStringLiteral("W")}));
     EXPECT_TRUE(f.midi.ignoringInput);
     ASSERT_FALSE(f.midi.steps.isEmpty());
@@ -248,7 +248,7 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     const auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     const auto* chooser = w.findChild<QListWidget*>(QStringLiteral("ListBox7"));
     ASSERT_TRUE(keyboardButton && tabs && grid && chooser);
-    const int navigatorTop = w.findChild<app::ui::DbNavigator*>(QStringLiteral("DBNavigator1"))->y();
+    const int navigatorTop = w.findChild<foundation::ui::DbNavigator*>(QStringLiteral("DBNavigator1"))->y();
 
     w.Button11Click();
     EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOff"));

@@ -3,6 +3,7 @@
 // temporary, the single-instance names are private, and nothing blocks.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
@@ -137,7 +138,7 @@ inline void prepareTestContext(foundation::AppContext& context, platform::FakeDe
 // Owns everything a WindowSet needs; start() builds the windows.
 class MainWindowFixture {
 public:
-    MainWindowFixture() : messages(clock), context(messages, clock, desktop)
+    MainWindowFixture() : messages(clock), context(messages, clock, desktop, pump)
     {
         desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
         context.programDir = home.path();
@@ -154,7 +155,7 @@ public:
 
     void start(const std::function<void(QWidget*)>& created = {})
     {
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         windows = std::make_unique<app::ui::WindowSet>(context, *session, services, created);
     }
     app::ui::TForm2& main() { return *windows->Form2; }
@@ -164,6 +165,7 @@ public:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     RecordingSongDatabase database;
@@ -184,7 +186,7 @@ public:
 // set their settings first and then build the windows with start().
 class WiredWindowsTest : public ::testing::Test {
 protected:
-    WiredWindowsTest() : messages(clock), context(messages, clock, desktop)
+    WiredWindowsTest() : messages(clock), context(messages, clock, desktop, pump)
     {
         prepareTestContext(context, desktop, messages, home, runtime);
         services.restart.launchDetached = [](const QString&) { return true; };
@@ -193,7 +195,7 @@ protected:
 
     void start()
     {
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         windows = std::make_unique<app::ui::WindowSet>(context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, settingsFile, nullptr);
     }
@@ -204,6 +206,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;

@@ -2,6 +2,7 @@
 // main window: its grid, filter box, jump list and file lists.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
@@ -45,7 +46,7 @@ namespace {
 // main() links it, over a Db and a Bank folder of its own.
 class WiredMainWindow : public ::testing::Test {
 protected:
-    WiredMainWindow() : messages(clock), context(messages, clock, desktop)
+    WiredMainWindow() : messages(clock), context(messages, clock, desktop, pump)
     {
         prepareTestContext(context, desktop, messages, home, runtime);
         context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
@@ -58,7 +59,7 @@ protected:
 
     void start()
     {
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         windows = std::make_unique<app::ui::WindowSet>(context, *session, services, [this](QWidget* window) {
             if (windows == nullptr && window->objectName() == QLatin1String("Form2"))
                 link.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
@@ -94,6 +95,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     RecordingSettingsFile settingsFile;
     RecordingPerformance performance;
@@ -192,9 +194,9 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     EXPECT_EQ(midiFiles->item(0)->text(), QStringLiteral("1 D:/MIDI/a.mid"));
     EXPECT_EQ(main().findChild<QLineEdit*>(QStringLiteral("Edit17"))->text(), QStringLiteral("Abba.S917.RGT"));
     // The "Change entries" window, open, ticks the memories the bank holds.
-    EXPECT_TRUE(windows->Form11->CheckBox[0]->isChecked());
-    EXPECT_TRUE(windows->Form11->CheckBox[1]->isChecked());
-    EXPECT_FALSE(windows->Form11->CheckBox[2]->isChecked());
+    EXPECT_TRUE(windows->Form11->existingMemoryBoxes()[0]->isChecked());
+    EXPECT_TRUE(windows->Form11->existingMemoryBoxes()[1]->isChecked());
+    EXPECT_FALSE(windows->Form11->existingMemoryBoxes()[2]->isChecked());
 }
 
 // Folded in, the main window still reads the clicked bank's registration

@@ -113,9 +113,9 @@ TEST_F(MemoryLocationsTest, RowPickerTakesTheLastComponentAndFillsTheSyncWindow)
     locations().rowFolderClick(1);
     locations().rowFolderClick(2);
     EXPECT_EQ(locations().Edit1->text(), QStringLiteral("Bank"));
-    EXPECT_EQ(windows->Form3->edit(1)->text(), QStringLiteral("/media/stick/Keyboard/Bank"));
+    EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Bank), QStringLiteral("/media/stick/Keyboard/Bank"));
     EXPECT_EQ(locations().Edit2->text(), QStringLiteral("Style"));
-    EXPECT_EQ(windows->Form3->edit(3)->text(), QStringLiteral("F:/Keyboard/Style"));
+    EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Style), QStringLiteral("F:/Keyboard/Style"));
 }
 
 TEST_F(MemoryLocationsTest, CompletingTemplatesDerivesThePlaylistFolderOnce)
@@ -179,7 +179,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     EXPECT_EQ(setup().comboBox(2)->currentIndex(), 1);
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
-    EXPECT_EQ(windows->Form3->edit(1)->text(), QStringLiteral("/ws/Bank"));
+    EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Bank), QStringLiteral("/ws/Bank"));
     EXPECT_EQ(main().SubDirCondition, QStringLiteral("SubDir=\"*\""));
 }
 

@@ -2,6 +2,7 @@
 // one-window rule with a modal loop running, and the note window.
 
 #include "foundation/message_service.h"
+#include "foundation/event_pump.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/standard_boxes.h"
@@ -49,7 +50,8 @@ protected:
 
     QWidget owner;
     VirtualClock clock;
-    MessageWindows windows{clock};
+    foundation::QtEventPump pump;
+    MessageWindows windows{pump, clock};
 };
 
 TEST_F(MessageWindowsTest, QuestionIsBuiltAsGivenAndYesAnswersTrue)
@@ -159,7 +161,8 @@ TEST_F(MessageWindowsTest, PersistentNoteStaysUntilClosedAndBlocksQuestions)
 
 TEST(MessageWindowsMeasure, FixedSizeBeforeTheMainWindowExists)
 {
-    MessageWindows windows;
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
     EXPECT_EQ(windows.MeasureMessageText("anything"), QSize(88, 100));
 }
 

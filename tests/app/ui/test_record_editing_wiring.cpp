@@ -1,7 +1,7 @@
 // Renaming a bank through the name edit and linking a songbook page through
 // the navigator, over the program's real windows and song tables.
 
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/text_prompt.h"
 #include "foundation/last_config.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     // Selects the cell of the bank's row as a click would and presses a navigator button.
-    void press(const QByteArray& bank, int column, app::ui::DbNavigator::Button button)
+    void press(const QByteArray& bank, int column, foundation::ui::DbNavigator::Button button)
     {
         platform::dbf::Table& regs = *session->songDatabase().Dbf1();
         ASSERT_TRUE(regs.Locate("BANK", bank));
@@ -83,7 +83,7 @@ protected:
 TEST_F(RecordEditingWiring, EditOnTheBankColumnOpensTheNameEditAndPostRenamesTheBank)
 {
     home.write(QStringLiteral("YMS/Bank/Abba.YMS"), "1 F0 F7\r\n");
-    press("Abba.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbEdit);
+    press("Abba.S917.RGT", songdb::colBank, foundation::ui::DbNavigator::nbEdit);
     ASSERT_FALSE(edit3()->isHidden());
     EXPECT_EQ(edit3()->text(), QStringLiteral("Abba"));
     EXPECT_FALSE(post()->isHidden());
@@ -134,7 +134,7 @@ TEST_F(RecordEditingWiring, EveryItemOfTheTimeSignatureChoiceIsTheSignatureItsCo
 
 TEST_F(RecordEditingWiring, CancelClosesTheEditAndRenamesNothing)
 {
-    press("Queen.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbEdit);
+    press("Queen.S917.RGT", songdb::colBank, foundation::ui::DbNavigator::nbEdit);
     ASSERT_FALSE(edit3()->isHidden());
     edit3()->setText(QStringLiteral("King"));
     main().button13()->click();
@@ -150,7 +150,7 @@ TEST_F(RecordEditingWiring, APageOfASongbookIsLinkedThroughABookFileTheViewerRea
     home.write(QStringLiteral("Scores/Song Book.pdf"), "%PDF");
     dialogs.answers = {book};
     prompt.answers = {QStringLiteral("12")};
-    press("Beatles.S917.RGT", songdb::colPDF, app::ui::DbNavigator::nbEdit);
+    press("Beatles.S917.RGT", songdb::colPDF, foundation::ui::DbNavigator::nbEdit);
 
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("open")});
     EXPECT_EQ(prompt.asked, QStringList{QStringLiteral("Question >> Song Book.pdf")});
@@ -170,7 +170,7 @@ TEST_F(RecordEditingWiring, DeletingABankMovesItAwayAndTheGridShowsTheRest)
 {
     ASSERT_EQ(gridRows(), 3);
     messages.answerNext(true);
-    press("Beatles.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbDelete);
+    press("Beatles.S917.RGT", songdb::colBank, foundation::ui::DbNavigator::nbDelete);
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("DELETED/#Pop#Beatles.S917.RGT")));
     EXPECT_FALSE(QFile::exists(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT")));
@@ -185,8 +185,8 @@ TEST_F(RecordEditingWiring, TheFnrColumnGoesToTheActionsTheProgramHandsOver)
 {
     CountingFnr fnr;
     main().songList().recordEditing().navigatorActions().setFnrColumnActions(&fnr);
-    press("Abba.S917.RGT", songdb::colFNR, app::ui::DbNavigator::nbDelete);
-    press("Abba.S917.RGT", songdb::colFNR, app::ui::DbNavigator::nbEdit);
+    press("Abba.S917.RGT", songdb::colFNR, foundation::ui::DbNavigator::nbDelete);
+    press("Abba.S917.RGT", songdb::colFNR, foundation::ui::DbNavigator::nbEdit);
     EXPECT_EQ(fnr.deletes, 1);
     EXPECT_EQ(fnr.edits, 1);
 }

@@ -4,6 +4,7 @@
 // other subsystems scripted or recorded, for driving Setup and Memory locations.
 
 #include "app/config_lists.h"
+#include "foundation/event_pump.h"
 #include "foundation/device_config.h"
 #include "app/setup_services.h"
 #include "app/ui/dialog_service.h"
@@ -121,7 +122,7 @@ struct LoopbackDevices {
 
 class SetupFixture {
 public:
-    SetupFixture() : messages(clock), context(messages, clock, desktop)
+    SetupFixture() : messages(clock), context(messages, clock, desktop, pump)
     {
         desktop.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                             {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)}});
@@ -153,7 +154,7 @@ public:
             QDir().mkpath(home.path() + QStringLiteral("Usb%1/").arg(n) + QLatin1String(f));
     }
 
-    void start() { session = std::make_unique<app::Session>(context.settings, context.programDir);
+    void start() { session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
  windows = std::make_unique<app::ui::WindowSet>(context, *session, services); }
     app::ui::TForm1& setup() { return *windows->Form1; }
     app::ui::TForm13& locations() { return *windows->Form13; }
@@ -181,6 +182,7 @@ public:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     LoopbackDevices devices;
     midi::MidiLoopbackBackend& backend = devices.backend;

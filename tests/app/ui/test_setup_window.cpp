@@ -116,15 +116,19 @@ TEST(SyncWindow, FoldersAndFlagsRoundTrip)
     settings.SyncMpad = QLatin1Char('1');
     settings.SyncSourceUsb = QLatin1Char('1');
     form.loadFromSettings(settings);
-    EXPECT_EQ(form.edit(1)->text(), QStringLiteral("/media/stick/REGIST"));
-    EXPECT_EQ(form.edit(8)->text(), QStringLiteral("/media/stick/PL"));
-    EXPECT_TRUE(form.checkBox(6)->isChecked());
-    EXPECT_FALSE(form.checkBox(1)->isChecked());
+    using Kind = brenkolt::sync::ui::TForm3::Kind;
+    EXPECT_EQ(form.workstationFolder(Kind::Bank), QStringLiteral("/media/stick/REGIST"));
+    EXPECT_EQ(form.workstationFolder(Kind::Playlist), QStringLiteral("/media/stick/PL"));
+    EXPECT_TRUE(form.kindIncluded(Kind::Mpad));
+    EXPECT_FALSE(form.kindIncluded(Kind::Bank));
+    EXPECT_TRUE(form.fromWorkstation());
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8})
-        EXPECT_NE(form.edit(n), nullptr) << n;
+        EXPECT_NE(form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)), nullptr) << n;
+    for (int n : {1, 2, 3, 4, 6, 8, 10})
+        EXPECT_NE(form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)), nullptr) << n;
 
-    form.checkBox(10)->setChecked(true);
-    form.edit(3)->setText(QStringLiteral("/media/stick/STYLE"));
+    form.setKindIncluded(Kind::Playlist, true);
+    form.setWorkstationFolder(Kind::Style, QStringLiteral("/media/stick/STYLE"));
     Settings back;
     form.storeToSettings(back);
     EXPECT_EQ(back.SyncPlaylist, QLatin1Char('1'));

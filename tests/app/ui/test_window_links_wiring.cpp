@@ -2,6 +2,7 @@
 // main menu's links, the script window's host and the Set Style window.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
@@ -32,12 +33,12 @@ namespace {
 
 class WiredWindowLinks : public ::testing::Test {
 protected:
-    WiredWindowLinks() : messages(clock), context(messages, clock, desktop)
+    WiredWindowLinks() : messages(clock), context(messages, clock, desktop, pump)
     {
         prepareTestContext(context, desktop, messages, home, runtime);
         services.restart.launchDetached = [](const QString&) { return true; };
         services.restart.terminate = [] {};
-        session = std::make_unique<app::Session>(context.settings, context.programDir);
+        session = std::make_unique<app::Session>(context.settings, context.programDir, context.pump);
         windows = std::make_unique<app::ui::WindowSet>(context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(context, *windows, files, nullptr);
     }
@@ -49,6 +50,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    foundation::QtEventPump pump;
     foundation::AppContext context;
     RecordingSettingsFile files;
     NoSongDatabase database;

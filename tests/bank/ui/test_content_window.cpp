@@ -3,6 +3,8 @@
 // run, the voice a main-window list hands over, and Exit.
 
 #include "bank/ui/tform19.h"
+#include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
 
 #include "bank/keyboard_models.h"
 #include "bank/voice_catalogue.h"
@@ -55,7 +57,7 @@ QByteArray effectFor(quint8 id, quint8 part)
 
 class ContentWindowTest : public ::testing::Test {
 protected:
-    ContentWindowTest() : messages(clock), context(messages, clock, desktop)
+    ContentWindowTest() : messages(clock), context(messages, clock, desktop, pump)
     {
         context.programDir = home.path();
         context.texts.load(QStringLiteral("EN"));
@@ -72,7 +74,7 @@ protected:
             return chosenFile;
         };
         links.chooseFolder = [this](const QString&) { return chosenFolder; };
-        links.processPendingEvents = [this] {
+        pump.onRun = [this] {
             ++pumps;
             messagesAtEvents.append(int(messages.records().size()));
         };
@@ -86,21 +88,21 @@ protected:
         home.write(QStringLiteral("Bank/") + name, bytes);
         return home.file(QStringLiteral("Bank/") + name);
     }
-    QCheckBox& box(int n) { return *form.CheckBox[size_t(n)]; }
+    QCheckBox& box(int n) { return *form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); }
     QStringList ticked()
     {
         QStringList list;
-        for (size_t n = 1; n < form.CheckBox.size(); ++n) {
-            if (form.CheckBox[n]->isChecked())
-                list.append(form.CheckBox[n]->objectName());
+        for (int n = 1; n <= 38; ++n) {
+            if (box(n).isChecked())
+                list.append(box(n).objectName());
         }
         return list;
     }
     void loadSource(const QString& path)
     {
-        form.ToggleBox1->click();
+        controlOf<QPushButton>(form, "ToggleBox1")->click();
         chosenFile = path;
-        form.Button9->click();
+        controlOf<QPushButton>(form, "Button9")->click();
     }
     QString logText() const { return QString::fromUtf8(home.read(QStringLiteral("Db/MemoryContents.log"))); }
 
@@ -108,6 +110,7 @@ protected:
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     ScriptedMessages messages;
+    test::FakeEventPump pump;
     foundation::AppContext context;
     bank::VoiceCatalogue voices = bank::VoiceCatalogue::fromData(
         voiceRow(1, "000000001", "GrandPiano", 1) + voiceRow(2, "000121063", "PowerBrass", 2));
@@ -132,34 +135,34 @@ protected:
 TEST_F(ContentWindowTest, TheToggleSwitchesBetweenDeletingAndImporting)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Delete/Import content"));
-    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate Voice Replace"));
-    EXPECT_TRUE(form.GroupBox1->isEnabled());
-    EXPECT_TRUE(form.Button6->isEnabled());
-    EXPECT_FALSE(form.GroupBox2->isEnabled());
-    EXPECT_FALSE(form.Button8->isEnabled());
+    EXPECT_EQ(controlOf<QPushButton>(form, "ToggleBox1")->text(), QStringLiteral("Activate Voice Replace"));
+    EXPECT_TRUE(controlOf<QGroupBox>(form, "GroupBox1")->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button6")->isEnabled());
+    EXPECT_FALSE(controlOf<QGroupBox>(form, "GroupBox2")->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button8")->isEnabled());
     EXPECT_EQ(form.targetDir(), context.settings.setup.bankFolder);
-    EXPECT_EQ(form.Button6->toolTip(), context.text(QStringLiteral("20014")));
+    EXPECT_EQ(controlOf<QPushButton>(form, "Button6")->toolTip(), context.text(QStringLiteral("20014")));
 
     box(7).setChecked(true);
-    form.ToggleBox1->click();
-    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate remove content"));
+    controlOf<QPushButton>(form, "ToggleBox1")->click();
+    EXPECT_EQ(controlOf<QPushButton>(form, "ToggleBox1")->text(), QStringLiteral("Activate remove content"));
     EXPECT_FALSE(box(7).isChecked());
-    EXPECT_FALSE(form.GroupBox1->isEnabled());
-    EXPECT_FALSE(form.Button6->isEnabled());
-    EXPECT_FALSE(form.Button3->isEnabled());
-    EXPECT_TRUE(form.GroupBox2->isEnabled());
-    EXPECT_TRUE(form.Button8->isEnabled());
-    EXPECT_FALSE(form.SpinEdit2->isEnabled()) << "no source yet";
-    EXPECT_TRUE(form.Label9->isHidden());
+    EXPECT_FALSE(controlOf<QGroupBox>(form, "GroupBox1")->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button6")->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button3")->isEnabled());
+    EXPECT_TRUE(controlOf<QGroupBox>(form, "GroupBox2")->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button8")->isEnabled());
+    EXPECT_FALSE(controlOf<QSpinBox>(form, "SpinEdit2")->isEnabled()) << "no source yet";
+    EXPECT_TRUE(controlOf<QLabel>(form, "Label9")->isHidden());
 
-    form.ToggleBox1->click();
-    EXPECT_EQ(form.ToggleBox1->text(), QStringLiteral("Activate Voice Replace"));
-    EXPECT_TRUE(form.GroupBox1->isEnabled());
-    EXPECT_TRUE(form.Button3->isEnabled());
-    EXPECT_FALSE(form.Button8->isEnabled());
-    EXPECT_EQ(form.SpinEdit2->value(), 1);
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
-    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("All parts"));
+    controlOf<QPushButton>(form, "ToggleBox1")->click();
+    EXPECT_EQ(controlOf<QPushButton>(form, "ToggleBox1")->text(), QStringLiteral("Activate Voice Replace"));
+    EXPECT_TRUE(controlOf<QGroupBox>(form, "GroupBox1")->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button3")->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button8")->isEnabled());
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->value(), 1);
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("All parts"));
 }
 
 TEST_F(ContentWindowTest, PartialDeletionsExcludeTheStyleGroupAndAllOnTicksEverything)
@@ -174,26 +177,26 @@ TEST_F(ContentWindowTest, PartialDeletionsExcludeTheStyleGroupAndAllOnTicksEvery
     box(2).click();
     EXPECT_EQ(ticked(), QStringList{QStringLiteral("CheckBox2")});
 
-    form.ToggleBox1->click();
+    controlOf<QPushButton>(form, "ToggleBox1")->click();
     box(31).click();
     EXPECT_TRUE(box(30).isChecked());
     EXPECT_TRUE(box(33).isChecked());
     box(31).click();
     EXPECT_FALSE(box(30).isChecked());
     EXPECT_FALSE(box(33).isChecked());
-    form.ToggleBox1->click();
+    controlOf<QPushButton>(form, "ToggleBox1")->click();
 
-    EXPECT_EQ(form.Button7->text(), QStringLiteral("All off"));
-    form.Button7->click();
-    EXPECT_EQ(form.Button7->text(), QStringLiteral("All on"));
+    EXPECT_EQ(controlOf<QPushButton>(form, "Button7")->text(), QStringLiteral("All off"));
+    controlOf<QPushButton>(form, "Button7")->click();
+    EXPECT_EQ(controlOf<QPushButton>(form, "Button7")->text(), QStringLiteral("All on"));
     EXPECT_TRUE(ticked().isEmpty());
-    form.Button7->click();
-    EXPECT_EQ(form.Button7->text(), QStringLiteral("All off"));
+    controlOf<QPushButton>(form, "Button7")->click();
+    EXPECT_EQ(controlOf<QPushButton>(form, "Button7")->text(), QStringLiteral("All off"));
     for (int n : {1, 2, 3, 19, 24, 25, 26, 29, 31, 33, 35, 36, 37})
         EXPECT_TRUE(box(n).isChecked()) << n;
     for (int n : {20, 21, 22, 23, 32, 34})
         EXPECT_FALSE(box(n).isChecked()) << n;
-    EXPECT_EQ(form.SpinEdit1->maximum(), 10);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit1")->maximum(), 10);
 }
 
 TEST_F(ContentWindowTest, LoadingASourceEnablesTheBoxesOfWhatItHolds)
@@ -202,16 +205,17 @@ TEST_F(ContentWindowTest, LoadingASourceEnablesTheBoxesOfWhatItHolds)
     loadSource(path);
     EXPECT_EQ(fileStarts.last(), context.settings.setup.bankFolder);
     EXPECT_TRUE(filters.last().contains(QStringLiteral("*.rgt")));
-    EXPECT_EQ(form.Edit2->text(), path);
-    EXPECT_EQ(form.GroupBox2->title(), QStringLiteral("Process groups of one: Tyros 1 registration."));
-    EXPECT_EQ(form.Label12->text(), QStringLiteral("Tyros 1"));
-    EXPECT_FALSE(form.Label12->isHidden());
-    EXPECT_TRUE(form.Button11->isEnabled());
-    EXPECT_EQ(form.SpinEdit2->maximum(), 8);
-    EXPECT_TRUE(form.SpinEdit2->isEnabled());
-    EXPECT_EQ(form.ComboBox1->count(), 2);
-    EXPECT_EQ(form.ListBox3->count(), 2);
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit2")->text(), path);
+    EXPECT_EQ(controlOf<QGroupBox>(form, "GroupBox2")->title(),
+              QStringLiteral("Process groups of one: Tyros 1 registration."));
+    EXPECT_EQ(controlOf<QLabel>(form, "Label12")->text(), QStringLiteral("Tyros 1"));
+    EXPECT_FALSE(controlOf<QLabel>(form, "Label12")->isHidden());
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button11")->isEnabled());
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->maximum(), 8);
+    EXPECT_TRUE(controlOf<QSpinBox>(form, "SpinEdit2")->isEnabled());
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->count(), 2);
+    EXPECT_EQ(controlOf<QListWidget>(form, "ListBox3")->count(), 2);
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("None"));
 
     EXPECT_TRUE(box(26).isChecked() && box(26).isEnabled()) << "Voice R1";
     for (int n : {27, 28, 29})
@@ -221,16 +225,16 @@ TEST_F(ContentWindowTest, LoadingASourceEnablesTheBoxesOfWhatItHolds)
     EXPECT_FALSE(box(35).isEnabled()) << "no sliders in the source";
     EXPECT_TRUE(box(34).isEnabled()) << "Glob. voice set.";
     EXPECT_TRUE(box(36).isEnabled());
-    EXPECT_EQ(form.SpinEdit3->value(), 0x2A) << "Kbd";
-    form.SpinEdit3->setValue(99);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit3")->value(), 0x2A) << "Kbd";
+    controlOf<QSpinBox>(form, "SpinEdit3")->setValue(99);
     EXPECT_EQ(quint8(form.tool().source().voiceSlot(0)[17]), 99);
     EXPECT_TRUE(messages.records().empty());
 
     // A file that is gone: "Not found", nothing to reload.
     chosenFile = home.file(QStringLiteral("Bank/GONE.RGT"));
-    form.Button9->click();
-    EXPECT_EQ(form.Edit2->text(), QStringLiteral("Not found"));
-    EXPECT_FALSE(form.Button11->isEnabled());
+    controlOf<QPushButton>(form, "Button9")->click();
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit2")->text(), QStringLiteral("Not found"));
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button11")->isEnabled());
 }
 
 TEST_F(ContentWindowTest, ThePartFilterNeedsAVoiceAndThenImportsOnlyWhereThePartHoldsIt)
@@ -241,22 +245,23 @@ TEST_F(ContentWindowTest, ThePartFilterNeedsAVoiceAndThenImportsOnlyWhereThePart
                                   .build();
     const QString targetFile = bank(QStringLiteral("TARGET.RGT"), target);
     loadSource(bank(QStringLiteral("SOURCE.RGT"), source));
-    form.Edit1->setText(targetFile);
+    controlOf<QLineEdit>(form, "Edit1")->setText(targetFile);
 
-    form.ComboBox2->setCurrentIndex(0);
-    emit form.ComboBox2->activated(0);
-    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Right 1"));
+    controlOf<QComboBox>(form, "ComboBox2")->setCurrentIndex(0);
+    emit controlOf<QComboBox>(form, "ComboBox2")->activated(0);
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("Right 1"));
     EXPECT_TRUE(box(26).isChecked());
     EXPECT_FALSE(box(31).isChecked()) << "a part choice leaves the style out";
-    form.Button8->click();
+    controlOf<QPushButton>(form, "Button8")->click();
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("R1 (Filter)")));
     EXPECT_EQ(QFile(targetFile).size(), target.size());
 
     messages.clear();
-    const int piano = form.ComboBox1->findText(QStringLiteral("GrandPiano"), Qt::MatchStartsWith);
-    form.ComboBox1->setCurrentIndex(piano);
-    emit form.ComboBox1->activated(piano);
-    form.Button8->click();
+    const int piano =
+        controlOf<QComboBox>(form, "ComboBox1")->findText(QStringLiteral("GrandPiano"), Qt::MatchStartsWith);
+    controlOf<QComboBox>(form, "ComboBox1")->setCurrentIndex(piano);
+    emit controlOf<QComboBox>(form, "ComboBox1")->activated(piano);
+    controlOf<QPushButton>(form, "Button8")->click();
     const QString log = logText();
     EXPECT_TRUE(log.contains(QStringLiteral("Imported: TARGET.RGT  Memory:1   Voice Gpm:11"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Memory:2"))) << log.toStdString();
@@ -265,8 +270,8 @@ TEST_F(ContentWindowTest, ThePartFilterNeedsAVoiceAndThenImportsOnlyWhereThePart
     EXPECT_EQ(first[1].mid(6), QByteArray::fromHex("09007001")) << "the target keeps its own voice number byte";
     EXPECT_EQ(memoryItems(readFileBytes(targetFile), 2), memoryItems(target, 2));
     EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
-    EXPECT_FALSE(form.Button6->isEnabled()) << "still in import mode";
-    EXPECT_TRUE(form.Button8->isEnabled());
+    EXPECT_FALSE(controlOf<QPushButton>(form, "Button6")->isEnabled()) << "still in import mode";
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button8")->isEnabled());
     EXPECT_GE(pumps, 1);
 }
 
@@ -276,9 +281,9 @@ TEST_F(ContentWindowTest, ABankTooLargeToProcessIsReportedWhenTheRunReachesIt)
     bank(QStringLiteral("A.RGT"), first);
     const QString large = bank(QStringLiteral("B_LARGE.RGT"), QByteArray(400000, 'x'));
     const QString nearly = bank(QStringLiteral("C_NEARLY.RGT"), QByteArray(399999, 'x'));
-    form.Edit1->setText(home.file(QStringLiteral("Bank")));
+    controlOf<QLineEdit>(form, "Edit1")->setText(home.file(QStringLiteral("Bank")));
 
-    form.Button6->click();
+    controlOf<QPushButton>(form, "Button6")->click();
 
     EXPECT_EQ(messagesAtEvents, QList<int>({0, 0, 1})) << "shown after the large bank, before the next";
     ASSERT_EQ(messages.records().size(), 2u);
@@ -288,9 +293,10 @@ TEST_F(ContentWindowTest, ABankTooLargeToProcessIsReportedWhenTheRunReachesIt)
     EXPECT_TRUE(skipped.text.contains(QStringLiteral(" 400000 bytes; banks of 400000 bytes"))) << skipped.text.toStdString();
     EXPECT_EQ(messages.records()[1].routine, QStringLiteral("ShowNote"));
     EXPECT_TRUE(messages.records()[1].text.contains(QStringLiteral("MemoryContents.log")));
-    EXPECT_EQ(form.Label7->text(), QDir::toNativeSeparators(nearly)) << "399,999 bytes are processed";
+    EXPECT_EQ(controlOf<QLabel>(form, "Label7")->text(), QDir::toNativeSeparators(nearly))
+        << "399,999 bytes are processed";
     EXPECT_TRUE(box(7).isChecked()) << "Tempo of the first bank";
-    EXPECT_TRUE(form.Button6->isEnabled());
+    EXPECT_TRUE(controlOf<QPushButton>(form, "Button6")->isEnabled());
 }
 
 TEST_F(ContentWindowTest, TheSourceBankIsRefusedAsTarget)
@@ -299,19 +305,19 @@ TEST_F(ContentWindowTest, TheSourceBankIsRefusedAsTarget)
     loadSource(path);
     box(7).setChecked(true);
     chosenFile = path;
-    form.Button5->click();
-    EXPECT_TRUE(form.Edit1->text().isEmpty());
+    controlOf<QPushButton>(form, "Button5")->click();
+    EXPECT_TRUE(controlOf<QLineEdit>(form, "Edit1")->text().isEmpty());
 
     chosenFile = bank(QStringLiteral("Pop/OTHER.RGT"), source);
-    form.Button5->click();
-    EXPECT_EQ(form.Edit1->text(), chosenFile);
+    controlOf<QPushButton>(form, "Button5")->click();
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit1")->text(), chosenFile);
     EXPECT_EQ(form.targetDir(), home.file(QStringLiteral("Bank/Pop")));
 
     chosenFolder = home.file(QStringLiteral("Bank/Rock"));
-    form.Button4->click();
-    EXPECT_EQ(form.Edit1->text(), chosenFolder);
+    controlOf<QPushButton>(form, "Button4")->click();
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit1")->text(), chosenFolder);
     EXPECT_EQ(form.targetDir(), chosenFolder);
-    EXPECT_EQ(form.SpinEdit1->maximum(), 10);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit1")->maximum(), 10);
 }
 
 TEST_F(ContentWindowTest, AListedVoiceBecomesTheSourceVoiceOfItsPart)
@@ -320,7 +326,7 @@ TEST_F(ContentWindowTest, AListedVoiceBecomesTheSourceVoiceOfItsPart)
     EXPECT_FALSE(chooser.choosingSourceVoice());
     const QString entry = QStringLiteral("1 PowerBrass [%1]").arg(bank::VoiceCategories()[1]);
     chooser.SelectSourceVoice(entry, 2);
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None")) << "not in import mode";
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("None")) << "not in import mode";
 
     loadSource(bank(QStringLiteral("SOURCE.RGT"), source));
     form.show();
@@ -328,28 +334,28 @@ TEST_F(ContentWindowTest, AListedVoiceBecomesTheSourceVoiceOfItsPart)
     analysedModel = QStringLiteral("Genos 1");
     chooser.SelectSourceVoice(entry, 2);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20213"))));
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("None"));
 
     analysedModel = QStringLiteral("Tyros 1");
     chooser.SelectSourceVoice(entry, 2);
-    EXPECT_TRUE(form.ComboBox1->currentText().startsWith(QStringLiteral("PowerBrass [")));
-    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Right 2"));
+    EXPECT_TRUE(controlOf<QComboBox>(form, "ComboBox1")->currentText().startsWith(QStringLiteral("PowerBrass [")));
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("Right 2"));
     EXPECT_TRUE(box(27).isChecked());
     EXPECT_FALSE(box(26).isChecked());
 
     chooser.SelectSourceVoice(QStringLiteral("4 USB1:/Voices/Pad.VOI"), 4);
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("1:/Voices/Pad.VOI"));
-    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Left"));
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("1:/Voices/Pad.VOI"));
+    EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("Left"));
 }
 
 TEST_F(ContentWindowTest, ClosingRunsExitOnlyWhileExitIsEnabled)
 {
     form.show();
-    form.Button1->setEnabled(false);
+    controlOf<QPushButton>(form, "Button1")->setEnabled(false);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(exits, 0);
-    form.Button1->setEnabled(true);
+    controlOf<QPushButton>(form, "Button1")->setEnabled(true);
     EXPECT_FALSE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(exits, 1);

@@ -6,6 +6,7 @@
 // its page; Esc typed through XTest ends display mode and the viewer.
 
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
 #include "foundation/startup_services.h"
@@ -64,7 +65,7 @@ protected:
         const QString failure = peer->start();
         ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
 
-        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), *desktop);
+        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), *desktop, pump);
         context->programDir = home.path();
         context->executablePath = QStringLiteral("/opt/brenkolt/brenkolt");
         context->arguments = {context->executablePath};
@@ -114,7 +115,7 @@ protected:
         ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
 
-        session = std::make_unique<app::Session>(context->settings, context->programDir);
+        session = std::make_unique<app::Session>(context->settings, context->programDir, context->pump);
         windows = std::make_unique<app::ui::WindowSet>(*context, *session, services);
         wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, settingsFile, selection.get(),
                                                          ports.get(), desktop.get());
@@ -175,6 +176,7 @@ protected:
     std::unique_ptr<platform::x11::X11Desktop> desktop;
     std::unique_ptr<XTestUser> user;
     std::unique_ptr<midi::JackPeerProcess> peer;
+    foundation::QtEventPump pump;
     std::unique_ptr<foundation::AppContext> context;
     RecordingSettingsFile settingsFile;
     NoSongDatabase database;

@@ -3,6 +3,7 @@
 // window's button or its close box.
 
 #include "platform/dbf/table.h"
+#include "tests/support/fake_event_pump.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
 #include "tests/playlist/playlist_fixture.h"
@@ -51,13 +52,14 @@ protected:
         s.workingNote = [this](const foundation::UserMessage& m, bool show) {
             notes << (show ? m.key : QStringLiteral("close"));
         };
-        s.processPendingEvents = [this] {
+        pump.onRun = [this] {
             ++eventRuns;
             if (duringRun)
                 duringRun();
         };
+        s.pump = &pump;
         form.setServices(s);
-        builder.setRunLinks({&listen, [this] { return regsi.get(); }, &form});
+        builder.setRunLinks({&listen, [this] { return regsi.get(); }, &form, &pump});
         form.FormActivate();
         form.RadioButton6->setChecked(true);
         form.RadioButton6Click();
@@ -68,6 +70,7 @@ protected:
     ListenTable listen{f.context, songTypes};
     std::unique_ptr<platform::dbf::Table> regsi;
     PlaylistBuilder builder{f.context, songTypes};
+    test::FakeEventPump pump;
     TForm15 form;
     QStringList notes;
     int eventRuns = 0;

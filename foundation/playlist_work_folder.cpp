@@ -1,10 +1,10 @@
 // One rule for the folder part of a playlist line's FILEPATH.
 
-#include "playlist/playlist_work_folder.h"
+#include "foundation/playlist_work_folder.h"
 
 #include "platform/paths/paths.h"
 
-namespace brenkolt::playlist {
+namespace brenkolt::foundation {
 
 namespace {
 
@@ -58,4 +58,4 @@ foundation::UserMessage PlaylistWorkFolder::problem() const
     return {};
 }
 
-} // namespace brenkolt::playlist
+} // namespace brenkolt::foundation

@@ -1,7 +1,7 @@
 #pragma once
 // Every window makes its controls with their object names: the colour sets,
-// the layout checks and the tests find the controls by them. Sits with the
-// lowest windows so that every window above may use it.
+// the layout checks and the tests find the controls by them. Sits on the
+// lowest window floor so that every window may use it.
 
 #include <QString>
 #include <QWidget>

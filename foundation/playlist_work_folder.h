@@ -1,6 +1,7 @@
 #pragma once
 // The workstation folder that a playlist line's FILEPATH begins with: one rule
-// for every writer of playlist lines, so that the keyboard finds the bank.
+// for every writer of playlist lines, so that the keyboard finds the bank. It
+// sits low so that the batch tools and the synchronisation write it the same way.
 
 #include "foundation/user_message.h"
 #include "platform/paths/mount_table.h"
@@ -8,7 +9,7 @@
 #include <QChar>
 #include <QString>
 
-namespace brenkolt::playlist {
+namespace brenkolt::foundation {
 
 struct PlaylistWorkFolder {
     enum class Status { Ok, NotSet, NotMounted };
@@ -17,7 +18,7 @@ struct PlaylistWorkFolder {
     bool ok() const { return status == Status::Ok; }
     // The alert for a folder that could not be made: 2356 (not set) or 2357
     // (not mounted, with the stored folder).
-    foundation::UserMessage problem() const;
+    UserMessage problem() const;
     QString stored; // the folder as Setup keeps it
 };
 
@@ -31,4 +32,4 @@ PlaylistWorkFolder playlistWorkFolder(const QString& workstationBankDir, QChar d
 PlaylistWorkFolder playlistWorkFolder(const QString& workstationBankDir, QChar driveLetter,
                                       const platform::MountTable& mounts);
 
-} // namespace brenkolt::playlist
+} // namespace brenkolt::foundation

@@ -8,7 +8,7 @@
 
 class QToolButton;
 
-namespace brenkolt::app::ui {
+namespace brenkolt::foundation::ui {
 
 // A row of the ten data-set buttons, First to Refresh.
 class DbNavigator : public QWidget {
@@ -37,4 +37,4 @@ private:
     bool m_showHint = false;
 };
 
-} // namespace brenkolt::app::ui
+} // namespace brenkolt::foundation::ui

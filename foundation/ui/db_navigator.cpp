@@ -1,11 +1,11 @@
 // The grid's record navigator.
 
-#include "app/ui/db_navigator.h"
+#include "foundation/ui/db_navigator.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
 
-namespace brenkolt::app::ui {
+namespace brenkolt::foundation::ui {
 
 DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
 {
@@ -44,4 +44,4 @@ void DbNavigator::setShowHint(bool show)
         m_buttons[i]->setToolTip(show && i < m_hints.size() ? m_hints.at(i) : QString());
 }
 
-} // namespace brenkolt::app::ui
+} // namespace brenkolt::foundation::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The one way a long job or a window lets the events waiting meanwhile run
+// (paints, clicks, timers), and where the job learns that Exit was asked for.
+// main() makes the pump over Qt's event loop; tests hand in a fake that
+// counts its calls or runs a scripted step.
+
+namespace brenkolt::foundation {
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+
+    // Runs the events that are waiting now and returns.
+    virtual void runPending() = 0;
+
+    // Exit was asked for: every long loop stops at its next pump call. Set
+    // once by the main window's "Exit" and never cleared; the program ends.
+    bool exitRequested() const { return m_exitRequested; }
+    void requestExit() { m_exitRequested = true; }
+
+private:
+    bool m_exitRequested = false;
+};
+
+// The program's pump over Qt's event loop.
+class QtEventPump : public EventPump {
+public:
+    void runPending() override;
+};
+
+} // namespace brenkolt::foundation
