@@ -3,57 +3,6 @@
 
 include(BrkLayers)
 
-# Precompiled headers: the toolkit's, the test framework's and the standard
-# library's headers are compiled once for each kind of target (logic, windows,
-# logic tests, window tests) and reused by every target of that kind, instead
-# of once for every source file. Each kind is a small library of its own whose
-# flags match its users'; a header that does not match is refused loudly
-# (-Winvalid-pch), not silently compiled again.
-set(_brk_pch_std <algorithm> <array> <chrono> <deque> <functional> <map> <memory> <optional>
-                 <string> <utility> <vector>)
-set(_brk_pch_core <QByteArray> <QChar> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash>
-                  <QList> <QObject> <QRegularExpression> <QSet> <QString> <QStringList> <QTimer>
-                  <QtGlobal>)
-set(_brk_pch_ui <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QHBoxLayout> <QHeaderView>
-                <QLabel> <QLineEdit> <QListWidget> <QMouseEvent> <QPlainTextEdit> <QPushButton>
-                <QRadioButton> <QSpinBox> <QTableView> <QVBoxLayout> <QWidget>)
-set(_brk_pch_test <gtest/gtest.h> <QTemporaryDir>)
-
-# brk_pch_kinds(): makes the four header libraries; called once the toolkit and
-# the test framework are found.
-function(brk_pch_kinds)
-  if(NOT BRK_PCH)
-    return()
-  endif()
-  set(source ${PROJECT_BINARY_DIR}/brk_pch_kind.cpp)
-  if(NOT EXISTS ${source})
-    file(WRITE ${source} "// Compiles nothing of its own; it carries the precompiled headers of its kind.\n")
-  endif()
-  _brk_pch_kind(brk_pch_core "${source}" "Qt6::Core" ${_brk_pch_std} ${_brk_pch_core})
-  _brk_pch_kind(brk_pch_ui "${source}" "Qt6::Widgets" ${_brk_pch_std} ${_brk_pch_core} ${_brk_pch_ui})
-  if(BRK_BUILD_TESTS)
-    _brk_pch_kind(brk_pch_test "${source}" "Qt6::Core;GTest::gtest;GTest::gmock"
-                  ${_brk_pch_std} ${_brk_pch_core} ${_brk_pch_test})
-    _brk_pch_kind(brk_pch_test_ui "${source}" "Qt6::Widgets;GTest::gtest;GTest::gmock"
-                  ${_brk_pch_std} ${_brk_pch_core} ${_brk_pch_ui} ${_brk_pch_test})
-  endif()
-endfunction()
-
-function(_brk_pch_kind name source libs)
-  add_library(${name} STATIC ${source})
-  target_link_libraries(${name} PUBLIC ${libs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(${name} PRIVATE ${ARGN})
-endfunction()
-
-# brk_use_pch(<target> <core|ui|test|test_ui>): the target's sources start from
-# that kind's precompiled headers.
-function(brk_use_pch target kind)
-  if(BRK_PCH)
-    target_precompile_headers(${target} REUSE_FROM brk_pch_${kind})
-  endif()
-endfunction()
-
 # brk_core_library(<name> SOURCES <files...> [DEPS <targets...>] [NETWORK])
 # A static library of one folder's logic that may link Qt6::Core (and
 # Qt6::Network with NETWORK) only; Brk::<name without brk_> names it.
@@ -62,7 +11,6 @@ function(brk_core_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
-  brk_use_pch(${name} core)
   if(ARG_NETWORK)
     target_link_libraries(${name} PRIVATE Qt6::Network)
   endif()
@@ -75,7 +23,6 @@ function(brk_ui_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
-  brk_use_pch(${name} ui)
 endfunction()
 
 # brk_platform_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>])
@@ -113,11 +60,6 @@ function(brk_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brk_test_support GTest::gtest GTest::gmock ${ARG_DEPS})
-  if(ARG_MAIN STREQUAL "ui" OR ARG_LABEL STREQUAL "ui")
-    brk_use_pch(${name} test_ui)
-  else()
-    brk_use_pch(${name} test)
-  endif()
   if(ARG_MAIN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE brk_test_main_ui)
   elseif(ARG_MAIN STREQUAL "core")
