@@ -12,6 +12,8 @@ set(control_names
 string(CONCAT control_pattern "(" ${control_names} ")[0-9]+")
 set(type_pattern "(^|[^A-Za-z0-9_])(class|struct|enum|union|typedef|using)[ \t]+(class[ \t]+|struct[ \t]+)?T[A-Z][A-Za-z0-9_]*")
 
+include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
+
 set(folders platform foundation bank songdb playlist batch midi script musicfinder
             sync capture perform app tests bench tools)
 set(findings "")
@@ -27,11 +29,7 @@ foreach(folder IN LISTS folders)
     if(NOT content MATCHES "${control_pattern}" AND NOT content MATCHES "${type_pattern}")
       continue()
     endif()
-    # Semicolons and brackets would split or group the list of lines.
-    string(REPLACE ";" "<s>" content "${content}")
-    string(REPLACE "[" "<l>" content "${content}")
-    string(REPLACE "]" "<r>" content "${content}")
-    string(REPLACE "\n" ";" lines "${content}")
+    brk_source_lines("${content}" lines)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")

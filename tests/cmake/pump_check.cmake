@@ -9,6 +9,8 @@
 
 cmake_minimum_required(VERSION 3.20)
 
+include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
+
 set(folders platform foundation bank songdb playlist batch midi script musicfinder
             sync capture perform app tools)
 set(allowed "foundation/event_pump.cpp" "app/main.cpp")
@@ -27,11 +29,7 @@ foreach(folder IN LISTS folders)
     if(NOT content MATCHES "${call_pattern}")
       continue()
     endif()
-    # Semicolons and brackets would split or group the list of lines.
-    string(REPLACE ";" "<s>" content "${content}")
-    string(REPLACE "[" "<l>" content "${content}")
-    string(REPLACE "]" "<r>" content "${content}")
-    string(REPLACE "\n" ";" lines "${content}")
+    brk_source_lines("${content}" lines)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")

@@ -78,20 +78,7 @@ protected:
 
 TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
 {
-    SongTableBuilder songs;
-    songs.bank("Pop", "Abba.RGT", {"Dancing Queen", "Waterloo"});
-    songs.bank("Pop", "Queen.RGT", {"Bohemian"});
-    QString error;
-    ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
-    for (const char* bank : {"Abba.RGT", "Queen.RGT"}) {
-        QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
-        writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/") + QLatin1String(bank),
-                       BankBuilder().memory(bankNameItem("Reg")).memory(bankNameItem("Reg")).build());
-    }
-    writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv"),
-                   "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                   "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n"
-                   "Bohemian\tI:/Bank/Pop/Queen.RGT\t1\tOFF\n");
+    writeSongsAndPlaylist();
     start();
     playlist::ui::TForm4& playlistWindow = *windows->Form4;
     ASSERT_FALSE(playlistWindow.isVisible());
