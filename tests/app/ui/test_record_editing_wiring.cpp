@@ -114,7 +114,7 @@ TEST_F(RecordEditingWiring, InsertAsksForTheNumberOfBanksInWords)
 {
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
-    press("Abba.S917.RGT", songdb::colBank, app::ui::DbNavigator::nbInsert);
+    press("Abba.S917.RGT", songdb::colBank, foundation::ui::DbNavigator::nbInsert);
     ASSERT_EQ(prompt.prompts.size(), 1) << prompt.asked.join('|').toStdString();
     EXPECT_EQ(prompt.prompts.front().trimmed(), context.text(QStringLiteral("2441!")).trimmed());
     EXPECT_FALSE(prompt.prompts.front().contains(QStringLiteral("2441")));
