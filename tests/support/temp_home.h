@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace brenkolt::test {
@@ -27,5 +28,9 @@ private:
     QByteArray m_previous;
     bool m_hadPrevious;
 };
+
+// Every file and folder below a folder (hidden ones too), as sorted paths
+// relative to it: two listings compare whether anything was written there.
+QStringList treeOf(const QString& folder);
 
 } // namespace brenkolt::test

@@ -34,7 +34,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QPushButton>
 #include <QTimer>
 #include <QCheckBox>
@@ -141,17 +140,6 @@ TEST_F(ProgramWiring, SetupFindsAndClosesTheBeatDisplay)
     setupCalls.CloseBeatDisplay();
     EXPECT_FALSE(wiring->beatDisplay()->BeatDisplayExists());
     EXPECT_FALSE(setupCalls.beatDisplayPosition(left, top));
-}
-
-// Every file and folder under a folder, as paths relative to it.
-QStringList treeOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << it.next().mid(folder.size());
-    entries.sort();
-    return entries;
 }
 
 // A start that a defective per-configuration file ends writes nothing into the

@@ -7,7 +7,6 @@
 #include "foundation/last_config.h"
 #include "app/setup_options.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +21,7 @@ using namespace brenkolt;
 
 QColor toQColorForTest(quint32 bbggrr) { return app::ui::toQColor(bbggrr); }
 using brenkolt::test::SetupFixture;
+using brenkolt::test::treeOf;
 using midi::MidiDirection;
 
 class SetupWindowTest : public ::testing::Test, public SetupFixture {
@@ -483,16 +483,6 @@ TEST_F(SetupColourTest, ColourItemOpensTheDialogAndCancelChangesNothing)
 }
 
 // --- a defective configuration file ---------------------------------------------------
-
-QStringList treeOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << it.next().mid(folder.size());
-    entries.sort();
-    return entries;
-}
 
 TEST(StartupWithDefectiveConfiguration, EndsBeforeWritingAnything)
 {
