@@ -4,6 +4,7 @@
 #include "foundation/ui/make_widget.h"
 
 #include "foundation/event_pump.h"
+#include "foundation/playlist_work_folder.h"
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -330,15 +331,32 @@ void TForm15::ResetPlaylistFilterCombos()
     }
 }
 
-QString TForm15::defaultNewBase() const
+foundation::PlaylistWorkFolder TForm15::newBaseFolder() const
 {
     const QString dir = m_services.settings ? m_services.settings->WorkstationBankDir : QString();
-    // A stored drive form ("E:\Bank") gets the chosen letter; a folder of the
-    // stick as mounted here is taken from below its mount root.
-    if (dir.size() > 1 && dir.at(1) == QLatin1Char(':'))
-        return slashForm(ComboBox2->currentText() + dir.mid(1));
-    const QString below = platform::pathWithoutDrive(dir);
-    return slashForm(ComboBox2->currentText() + QLatin1Char(':') + (below.isEmpty() ? dir : below));
+    const QString letter = ComboBox2->currentText();
+    return foundation::playlistWorkFolder(dir, letter.isEmpty() ? QLatin1Char('I') : letter.at(0));
+}
+
+QString TForm15::defaultNewBase()
+{
+    // The same folder every other writer of playlist lines uses: a stored
+    // drive form ("E:\Bank") gets the chosen letter, a folder of the stick as
+    // mounted here is taken from below its mount root.
+    const foundation::PlaylistWorkFolder work = newBaseFolder();
+    m_newBaseUnmounted = work.status == foundation::PlaylistWorkFolder::Status::NotMounted;
+    switch (work.status) {
+    case foundation::PlaylistWorkFolder::Status::Ok:
+        return work.folder;
+    case foundation::PlaylistWorkFolder::Status::NotSet:
+        // Without a workstation folder the entries point at the drive's root.
+        return ComboBox2->currentText() + QLatin1Char(':');
+    case foundation::PlaylistWorkFolder::Status::NotMounted:
+        // Never a folder made from the computer's own root: the field stays
+        // empty, and "Execute" says that the stick is missing.
+        return {};
+    }
+    return {};
 }
 
 void TForm15::EnablePlaylistControls(bool on)
@@ -956,8 +974,23 @@ QWidget* TForm15::controlOf(PlaylistJobField field) const
 void TForm15::Button2Click()
 {
     SpinEdit1->setValue(0);
+    ExecuteCheck check = checkExecute(job());
+    // The new base could not be made while the stick was away: it may be
+    // back now; if not, say so rather than mark the field red without a word.
+    const PlaylistFunction function = tickedFunction();
+    const bool defaultBase = function == PlaylistFunction::Create || function == PlaylistFunction::ScriptPlaylist
+                             || (function == PlaylistFunction::Append && !Button11->isEnabled());
+    if (m_newBaseUnmounted && defaultBase && check.red.contains(PlaylistJobField::NewBase)
+        && Edit4->text().trimmed().isEmpty()) {
+        const foundation::PlaylistWorkFolder work = newBaseFolder();
+        if (work.ok()) {
+            Edit4->setText(defaultNewBase());
+            check = checkExecute(job());
+        } else {
+            check.message = work.problem();
+        }
+    }
     const PlaylistJob j = job();
-    const ExecuteCheck check = checkExecute(j);
     for (PlaylistJobField field : check.red)
         markRed(controlOf(field));
     const bool noPlaylistOrNothingToDo =

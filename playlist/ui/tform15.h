@@ -3,6 +3,7 @@
 // playlist, the source folder and the options, and "Execute" runs the
 // function through the playlist builder.
 
+#include "foundation/playlist_work_folder.h"
 #include "playlist/playlist_builder.h"
 
 #include <QWidget>
@@ -165,7 +166,9 @@ private:
     void EnablePlaylistControls(bool on);
     void ResetPlaylistFilterCombos();
     void ResetPlaylistControlColors();
-    QString defaultNewBase() const;
+    // The workstation bank folder for new entries, on the chosen drive.
+    foundation::PlaylistWorkFolder newBaseFolder() const;
+    QString defaultNewBase();
     PlaylistJob job() const;
     QWidget* controlOf(PlaylistJobField field) const;
     void markRed(QWidget* control, bool red = true);
@@ -180,6 +183,8 @@ private:
     Form15Services m_services;
     // Whether "New SubDir" was shown before the message area covered it.
     bool m_newSubDirShown = false;
+    // The last default new base found the workstation's stick unmounted.
+    bool m_newBaseUnmounted = false;
 };
 
 } // namespace brenkolt::playlist::ui

@@ -3,9 +3,12 @@
 // combos and folder text rules, "Execute" with its red marks, and closing.
 
 #include "playlist/ui/tform15.h"
+#include "platform/paths/paths.h"
 #include "tests/playlist/playlist_fixture.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -330,6 +333,43 @@ TEST_F(Form15Test, ExecuteMarksRefusedSettingsRedAndRunsTheFunction)
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
     EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("exit"));
     EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+// The new base of created entries is the workstation's bank folder on the
+// chosen drive. A stick that is not mounted never gives a folder made from the
+// computer's own root ("I:" and the whole path of the folder): the field stays
+// empty, "Execute" says why and writes nothing, and once the stick is back
+// "Execute" takes its folder.
+TEST_F(Form15Test, TheNewBaseOfAnUnmountedStickIsNeverTheComputersPath)
+{
+    f.writeBank(QStringLiteral("Bank/Pop/Song.S917.RGT"), {true});
+    const QString stick = f.path(QStringLiteral("Media/STICK/Bank"));
+    f.settings.WorkstationBankDir = stick;
+    form.RadioButton1Click();
+    EXPECT_EQ(form.Edit4->text(), QString());
+
+    const QString playlist = f.path(QStringLiteral("Playlist/Gig.tsv"));
+    form.Edit2->setText(playlist);
+    form.Button2Click();
+    EXPECT_TRUE(TForm15::markedRed(form.Edit4));
+    ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2357")});
+    EXPECT_EQ(f.sink.messages.front().p1, stick);
+    EXPECT_FALSE(QFileInfo::exists(playlist));
+
+    f.sink.messages.clear();
+    QDir().mkpath(stick);
+    form.Button2Click();
+    const QString base = QStringLiteral("I:") + platform::pathWithoutDrive(stick);
+    EXPECT_EQ(form.Edit4->text(), base);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong\t" + base.toUtf8() + "/Pop/Song.S917.RGT\tOFF\tOFF\n");
+
+    // Without a workstation folder the entries point at the drive's root.
+    for (const QString& unset : {QStringLiteral("unselected"), QString()}) {
+        f.settings.WorkstationBankDir = unset;
+        form.RadioButton1Click();
+        EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:")) << unset.toStdString();
+    }
 }
 
 TEST_F(Form15Test, CheckTheSettingsOpensAndClosesThePreview)
