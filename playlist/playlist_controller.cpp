@@ -48,6 +48,31 @@ FilterClause equals(const char* field, const QByteArray& value)
     return FilterClause{field, false, value};
 }
 
+// Puts the song table back on a song after its view changed: on the song's
+// own row, or, where the view hides a memory row (the bank-only view), on the
+// row of its bank, which Create Database writes right before its memories.
+// Never on a row of another song; a song the view leaves out entirely leaves
+// the cursor where the view put it.
+void returnToSong(Table& regs, int recNo)
+{
+    if (recNo < 1 || recNo > regs.physicalRecordCount() || regs.isDeleted(recNo))
+        return;
+    if (regs.rowOf(recNo) >= 0) {
+        regs.setRecNo(recNo);
+        return;
+    }
+    const int reg = regs.fieldIndex("REG");
+    if (reg < 0 || regs.recordView(recNo, reg).trimmed() == "BF")
+        return;
+    for (int r = recNo - 1; r >= 1; --r) {
+        if (regs.isDeleted(r) || regs.recordView(r, reg).trimmed() != "BF")
+            continue;
+        if (regs.rowOf(r) >= 0)
+            regs.setRecNo(r);
+        return;
+    }
+}
+
 } // namespace
 
 QByteArray fourDigits(int n)
@@ -346,6 +371,8 @@ void PlaylistController::RestoreMainFilter()
     Table* regs = m_main.Dbf1();
     if (!m_snapshot.taken || !regs || !regs->isOpen())
         return;
+    // The main grid keeps showing the song the playlist performed last.
+    const int performed = regs->RecNo();
     regs->setFiltered(false);
     m_main.setConditions(m_snapshot.conditions);
     m_main.setFilterEntry(QStringLiteral("*"));
@@ -357,6 +384,7 @@ void PlaylistController::RestoreMainFilter()
     m_main.setFilterDisplay(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
     m_main.applyNewRegistFilter();
     m_main.applyMemoryFilter();
+    returnToSong(*regs, performed);
 }
 
 void PlaylistController::cellClicked()

@@ -11,6 +11,12 @@
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/playlist_controller.h"
 #include "playlist/ui/tform4.h"
+#include "perform/main_timers.h"
+#include "platform/dbf/table.h"
+#include "app/ui/main_song_list.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_grid.h"
+#include "songdb/ui/song_grid_model.h"
 #include "app/ui/tform1.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/test_main_window_fixture.h"
@@ -21,6 +27,7 @@
 #include "tests/support/temp_home.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -128,6 +135,73 @@ TEST_F(PlaylistWiring, ExitFromThePlaylistLetsEveryToolOpenAgain)
     EXPECT_TRUE(windows->Form16->isVisible());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Monitor/Create scripts"));
     EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
+}
+
+// The main grid shows the song the playlist performed: after a double-click
+// on an entry and after "Next" (which puts the main window's bank-only view
+// back, where a memory row is hidden) the grid's current row is that song's
+// row, or its bank row, and the jump box holds the same song.
+TEST_F(PlaylistWiring, TheMainGridFollowsTheSongThePlaylistPerformed)
+{
+    SongTableBuilder songs;
+    songs.bank("Pop", "Hey Jude.RGT", {"Jude Intro", "Jude Coda"});
+    songs.bank("Pop", "Your Song.RGT", {"Song Intro", "Song Ballad"});
+    songs.bank("Rock", "Angels.RGT", {"Angels Intro"});
+    QString error;
+    ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
+    ASSERT_TRUE(songs.createBankFiles(context.settings.setup.bankFolder));
+    writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv"),
+                   "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                   "Hey Jude (2)\tI:/Bank/Pop/Hey Jude.RGT\t1\tOFF\n"
+                   "Your Song (1)\tI:/Bank/Pop/Your Song.RGT\t0\tOFF\n");
+    // Folders and a viewer, so that a song may be performed.
+    foundation::SetupValues& setup = context.settings.setup;
+    setup.pdfFolder = home.file(QStringLiteral("Pdf"));
+    setup.docFolder = home.file(QStringLiteral("Doc"));
+    setup.pdfViewer = home.file(QStringLiteral("pdfview"));
+    start();
+    main().show();
+    songdb::SongDatabase& database = main().songList().database();
+    ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+    database.reapplyFilter("REG=\"BF\"");
+    // The main window's "Playlist" button opens the chooser; the window then
+    // keeps the main window's view to put back.
+    clock.advance(4 * perform::kFollowingTickMs);
+    main().findChild<QPushButton*>(QStringLiteral("Button9"))->click();
+    openLiveFromTheChooser();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+
+    // The grid's current row, read from the grid itself.
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const auto gridSong = [&] {
+        const QModelIndex current = grid.currentIndex();
+        if (!current.isValid())
+            return QString();
+        const int recNo = grid.model()->data(current, songdb::ui::SongGridModel::RecNoRole).toInt();
+        const platform::dbf::Table& regs = *database.Dbf1();
+        return QString::fromUtf8(regs.recordValue(recNo, regs.fieldIndex("BANK")).trimmed()) + QLatin1Char('#')
+            + QString::fromUtf8(regs.recordValue(recNo, regs.fieldIndex("SNR")).trimmed());
+    };
+
+    // Hey Jude's second memory is row 3.
+    QTableView& entries = *playlistWindow.DBGrid1;
+    entries.setCurrentIndex(entries.model()->index(0, 1));
+    emit entries.doubleClicked(entries.currentIndex());
+    EXPECT_EQ(main().edit4()->text().trimmed(), QStringLiteral("3"));
+    EXPECT_EQ(gridSong(), QStringLiteral("Jude Coda#3"));
+
+    // "Next" performs Your Song's first memory (row 5); the bank-only view the
+    // main window had before hides it, so the grid stands on its bank row, not
+    // on the bank after it.
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_EQ(main().edit4()->text().trimmed(), QStringLiteral("5"));
+    EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));
+    EXPECT_EQ(database.value("SNR").trimmed(), QByteArray("4"));
+
+    // Exit keeps it there too.
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+    EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));
 }
 
 } // namespace
