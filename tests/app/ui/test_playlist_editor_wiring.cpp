@@ -29,6 +29,10 @@ protected:
         foundation::writeLastConfig(home.path(), 1);
         startProgram();
         openSongTable();
+        // The configuration's workstation folder "/ws/Bank" is a stick that is
+        // not mounted here, which gives no folder for new entries; the
+        // keyboard's own form of it does.
+        settings().WorkstationBankDir = QStringLiteral("E:\\ws\\Bank");
     }
     playlist::ui::TForm15& editor() { return *windows->Form15; }
 };
