@@ -136,6 +136,9 @@ void TForm2::FormCreate()
     ToggleBox3->setText(settings.LanguageToggleCaption);
     if (m_windows.Form26)
         m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
+    // The ports are listed and the saved ones opened: the label says whether
+    // there is a MIDI system at all.
+    showConnectionState(m_connectionState);
 
     if (driveChanged) {
         const QStringList refused = moveBookLinks(settings.setup.pdfFolder, previousDrive, newDrive);
