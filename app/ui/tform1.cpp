@@ -1363,7 +1363,7 @@ void TForm1::Button17Click()
 {
     if (!attached())
         return;
-    m_context->messages.ShowTimedNote(this, QStringLiteral("Changed settings can get lost!"), 0x00FFFF,
+    m_context->messages.ShowTimedNote(this, m_context->text(QStringLiteral("1155")), 0x00FFFF,
                                       foundation::kColourBlack, 5000);
     if (m_windows->Form2)
         m_windows->Form2->ActiveFunctionName.clear();

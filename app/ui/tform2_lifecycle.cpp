@@ -113,7 +113,7 @@ void TForm2::FormCreate()
 
     ExeNameUpper = m_context.executablePath.toUpper();
     ProgramDriveRoot = platform::driveRoot(dir);
-    setWindowTitle(QLatin1String(foundation::kProgramVersionCaption) + QStringLiteral(" - song list for arranger keyboards"));
+    setWindowTitle(QLatin1String(foundation::kProgramVersionCaption) + foundation::caption(" - song list for arranger keyboards"));
 
     bool driveChanged = false;
     QString newDrive;
@@ -194,7 +194,7 @@ void TForm2::FormCreate()
 void TForm2::setInitialValuesA()
 {
     DBGrid1->resize(DBGrid1->width(), DBNavigator1->y() - DBGrid1->y());
-    BitBtn7->setText(QStringLiteral("CallPageOff"));
+    BitBtn7->setText(foundation::caption("CallPageOff"));
     hide();
     ToggleBox1->setEnabled(false);
     ToggleBox2->setText(foundation::caption("Memory on"));
