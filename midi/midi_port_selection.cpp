@@ -3,6 +3,7 @@
 
 #include "midi/midi_port_selection.h"
 
+#include "foundation/text_params.h"
 #include "midi/hex_text.h"
 
 namespace brenkolt::midi {
@@ -29,12 +30,26 @@ bool OpensNoOutputAtStart(int keyboardType)
     return keyboardType == 0 || keyboardType == 5 || keyboardType == 10;
 }
 
+QString NoMidiSystemText(const foundation::LanguageTexts& texts, const MidiStatus& status)
+{
+    QString text = foundation::InsertTextParams(texts.text(QStringLiteral("23141")), status.text.trimmed()).trimmed();
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 MidiPortSelection::MidiPortSelection(MidiPorts& ports)
     : m_input1(ports.keyboardInput()), m_input2(ports.footSwitchInput()), m_output(ports.output())
 {
     m_lists.lbxInputDevices1 = listOf(m_input1);
     m_lists.lbxInputDevices2 = listOf(m_input2);
     m_lists.lbxOutputDevices = listOf(m_output);
+    for (const MidiDevices* devices : {static_cast<const MidiDevices*>(&m_output),
+                                       static_cast<const MidiDevices*>(&m_input1),
+                                       static_cast<const MidiDevices*>(&m_input2)}) {
+        if (!devices->listingStatus().ok) {
+            m_systemStatus = devices->listingStatus();
+            break;
+        }
+    }
 }
 
 void MidiPortSelection::report(const foundation::UserMessage& message)

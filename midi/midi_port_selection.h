@@ -2,6 +2,7 @@
 // Which MIDI ports are chosen, and the one sender: every hex MIDI text the
 // program sends goes through SendSysExToOutputs to each ticked output port.
 
+#include "foundation/language_texts.h"
 #include "foundation/user_message.h"
 #include "midi/midi_output_ready.h"
 #include "midi/midi_ports.h"
@@ -46,6 +47,10 @@ inline constexpr int kPortErrorNoteMs = 5000;
 inline constexpr quint32 kPortErrorNoteBackColour = 0x0000FF;
 inline constexpr quint32 kPortErrorNoteFontColour = 0x00FFFF;
 
+// What the windows say while no MIDI system answered: the system's own text
+// and how to start JACK or the ALSA sequencer.
+QString NoMidiSystemText(const foundation::LanguageTexts& texts, const MidiStatus& status);
+
 // Port selection and sending for the Setup window and every sender. Messages
 // for the user go to the message handler; nothing here shows a window.
 class MidiPortSelection {
@@ -63,6 +68,10 @@ public:
     void setReadinessProvider(ReadinessProvider provider) { m_readiness = std::move(provider); }
 
     const MidiPortLists& portLists() const { return m_lists; }
+    // Whether the MIDI system answered when the lists were read: a failure
+    // (no JACK server, no ALSA sequencer) carries the system's own text, and
+    // the lists are then empty for want of a system, not of devices.
+    const MidiStatus& systemStatus() const { return m_systemStatus; }
 
     int MidiIn1Port() const { return m_midiIn1Port; }
     int MidiIn2Port() const { return m_midiIn2Port; }
@@ -116,6 +125,7 @@ private:
     FootSwitchInput& m_input2;
     MidiOutput& m_output;
     MidiPortLists m_lists;
+    MidiStatus m_systemStatus;
     int m_midiIn1Port = kClosedPort;
     int m_midiIn2Port = kClosedPort;
     int m_midiOutPort = kClosedPort;

@@ -5,6 +5,7 @@
 
 #include "script/script_editor.h"
 
+#include "foundation/captions.h"
 #include "script/beat_display_control.h"
 #include "script/script_find.h"
 #include "script/script_lines.h"
@@ -123,7 +124,7 @@ void ScriptEditor::insertPageLine(bool forward)
 void ScriptEditor::insertWaitLine()
 {
     state.MarkedLineIndex = m_view->caretLine();
-    const QString answer = m_view->askText(QStringLiteral("Waiting of tact"), QStringLiteral("17286"), {}).trimmed();
+    const QString answer = m_view->askText(foundation::caption("Waiting of tact"), QStringLiteral("17286"), {}).trimmed();
     if (answer.isEmpty())
         return;
     const int marked = state.MarkedLineIndex;

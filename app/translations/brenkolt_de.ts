@@ -2,7 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <!-- The German captions of the windows. Captions that the program compares
-     (Cancel, Close, KeyOn/KeyOff, List cancel, German) are not listed. -->
+     (Cancel, Close, KeyOn/KeyOff, List cancel, German) are not listed.
+     "Playlist" and "Music Finder" are the keyboard's own feature names, which
+     the German texts use as they are. -->
 <context>
     <name>Captions</name>
     <message>
@@ -59,7 +61,7 @@
     </message>
     <message>
         <source>Select folder</source>
-        <translation>Ordner wählen</translation>
+        <translation>Unterordner</translation>
     </message>
     <message>
         <source>External PC tools</source>
@@ -388,6 +390,38 @@
     <message>
         <source>Connected</source>
         <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source> - song list for arranger keyboards</source>
+        <translation> - Songliste für Arranger-Keyboards</translation>
+    </message>
+    <message>
+        <source>Select SubDir</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>CallPageOff</source>
+        <translation>CallPage aus</translation>
+    </message>
+    <message>
+        <source>CallPageOn</source>
+        <translation>CallPage an</translation>
+    </message>
+    <message>
+        <source>Input Stop</source>
+        <translation>Eingabe aus</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>No MIDI</source>
+        <translation>Kein MIDI</translation>
+    </message>
+    <message>
+        <source>Waiting of tact</source>
+        <translation>Auf Takte warten</translation>
     </message>
     <message>
         <source>Fold out</source>

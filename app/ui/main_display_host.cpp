@@ -609,7 +609,7 @@ void MainDisplayHost::setScriptControl(bool checked)
 void MainDisplayHost::showConnectionStatus(const QString& text)
 {
     if (m_windows.Form2)
-        m_windows.Form2->labelConnected()->setText(text);
+        m_windows.Form2->showConnectionState(text);
 }
 
 void MainDisplayHost::runViewerRequests()

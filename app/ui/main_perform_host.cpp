@@ -386,7 +386,7 @@ void MainPerformHost::setTimeSignatureChoosable(bool enabled)
 void MainPerformHost::showConnectionStatus(const QString& text)
 {
     if (TForm2* main = d->main())
-        main->labelConnected()->setText(text);
+        main->showConnectionState(text);
 }
 
 void MainPerformHost::runDisplayRequest()

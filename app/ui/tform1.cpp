@@ -354,6 +354,16 @@ void TForm1::buildControls(const foundation::Settings& initial)
     lbxInputDevices2 = makePortList(midi, "lbxInputDevices2");
     midiGrid->addWidget(new QLabel(QStringLiteral("Midi Ouput Devices"), midi), 0, 0, 1, 2);
     midiGrid->addWidget(lbxOutputDevices, 1, 0, 1, 2);
+    // In the output list's place while no MIDI system answered.
+    LabelNoMidiSystem = new QLabel(midi);
+    LabelNoMidiSystem->setObjectName(QStringLiteral("LabelNoMidiSystem"));
+    LabelNoMidiSystem->setWordWrap(true);
+    LabelNoMidiSystem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette warning = LabelNoMidiSystem->palette();
+    warning.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    LabelNoMidiSystem->setPalette(warning);
+    LabelNoMidiSystem->hide();
+    midiGrid->addWidget(LabelNoMidiSystem, 1, 0, 1, 2);
     midiGrid->addWidget(new QLabel(QStringLiteral("MIDI Input Devices"), midi), 2, 0, 1, 2);
     midiGrid->addWidget(lbxInputDevices1, 3, 0, 1, 2);
     midiGrid->addWidget(new QLabel(QStringLiteral("MIDI Foot switch device"), midi), 4, 0, 1, 2);
@@ -595,6 +605,7 @@ void TForm1::attach(foundation::AppContext& context, MainWindowServices& service
         fillPortList(lbxInputDevices1, lists.lbxInputDevices1.items);
         fillPortList(lbxInputDevices2, lists.lbxInputDevices2.items);
     }
+    showMidiSystemState();
     connectHandlers();
     syncControls();
 }
@@ -711,6 +722,15 @@ void TForm1::refreshPortLists()
     mirrorPortList(lbxOutputDevices, lists.lbxOutputDevices);
     mirrorPortList(lbxInputDevices1, lists.lbxInputDevices1);
     mirrorPortList(lbxInputDevices2, lists.lbxInputDevices2);
+}
+
+void TForm1::showMidiSystemState()
+{
+    const midi::MidiStatus system =
+        m_services->portSelection ? m_services->portSelection->systemStatus() : midi::MidiStatus::success();
+    LabelNoMidiSystem->setText(system.ok ? QString() : midi::NoMidiSystemText(m_context->texts, system));
+    LabelNoMidiSystem->setVisible(!system.ok);
+    lbxOutputDevices->setVisible(system.ok);
 }
 
 void TForm1::showMessage(const foundation::UserMessage& message)
@@ -1343,7 +1363,7 @@ void TForm1::Button17Click()
 {
     if (!attached())
         return;
-    m_context->messages.ShowTimedNote(this, QStringLiteral("Changed settings can get lost!"), 0x00FFFF,
+    m_context->messages.ShowTimedNote(this, m_context->text(QStringLiteral("1155")), 0x00FFFF,
                                       foundation::kColourBlack, 5000);
     if (m_windows->Form2)
         m_windows->Form2->ActiveFunctionName.clear();

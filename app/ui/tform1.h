@@ -61,6 +61,8 @@ public:
     void afterSettingsRead(const foundation::SetupFileResult& result);
     // The port lists follow the port selection's ticks.
     void refreshPortLists();
+    // The output list, or in its place the note that no MIDI system answered.
+    void showMidiSystemState();
 
     // Fills a port list with device names, in device order, none ticked.
     static void fillPortList(QListWidget* list, const QStringList& deviceNames);
@@ -117,6 +119,8 @@ public:
     QLineEdit* edtSysExData = nullptr;
     QPushButton* btnSendSysEx = nullptr;
     QLabel* Label16 = nullptr;
+    // Says that no MIDI system answered and how to start one.
+    QLabel* LabelNoMidiSystem = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QScrollArea* ScrollBox = nullptr;
 

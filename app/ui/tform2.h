@@ -326,6 +326,10 @@ public:
     QLineEdit* edit4() const { return Edit4; }
     QGroupBox* groupBox13() const { return GroupBox13; }
     QLabel* labelConnected() const { return LabelConnected; }
+    // The connection label: the state the timers and "I/O" name ("Connected",
+    // "Input Stop", "Blocked") in the program's language; while no MIDI
+    // system answered, "No MIDI" in place of "Connected", with what to start.
+    void showConnectionState(const QString& state);
     QListWidget* listBox7() const { return ListBox7; }
     QLineEdit* edit17() const { return Edit17; }
     QPushButton* button19() const { return Button19; }
@@ -518,6 +522,7 @@ private:
     int m_clientHeight = kMainHeight;
     QHash<QWidget*, QString> m_hints;
     bool m_exitDone = false;
+    QString m_connectionState = QStringLiteral("Connected");
     std::unique_ptr<MenuLinks> m_unwiredLinks;
     MenuLinks* m_links = nullptr;
     std::unique_ptr<ExitRoutine> m_exitRoutine;

@@ -4,6 +4,7 @@
 #include "app/ui/tform2.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/device_config.h"
 #include "foundation/last_config.h"
 #include "foundation/settings_files.h"
@@ -53,7 +54,7 @@ void TForm2::ComboBox1Change()
         ListBox2->clear();
         ListBox2->hide();
         GroupBox14->hide();
-        Button4->setText(QStringLiteral("Select SubDir"));
+        Button4->setText(foundation::caption("Select SubDir"));
         RegCondition = QStringLiteral("REG=\"BF\"");
         BankCondition = QStringLiteral("BankExt=\"*\"");
         SubDirCondition = QStringLiteral("SubDirExt=\"*\"");

@@ -113,7 +113,7 @@ void TForm2::FormCreate()
 
     ExeNameUpper = m_context.executablePath.toUpper();
     ProgramDriveRoot = platform::driveRoot(dir);
-    setWindowTitle(QLatin1String(foundation::kProgramVersionCaption) + QStringLiteral(" - song list for arranger keyboards"));
+    setWindowTitle(QLatin1String(foundation::kProgramVersionCaption) + foundation::caption(" - song list for arranger keyboards"));
 
     bool driveChanged = false;
     QString newDrive;
@@ -136,6 +136,9 @@ void TForm2::FormCreate()
     ToggleBox3->setText(settings.LanguageToggleCaption);
     if (m_windows.Form26)
         m_windows.Form26->Button6->setText(settings.LanguageToggleCaption);
+    // The ports are listed and the saved ones opened: the label says whether
+    // there is a MIDI system at all.
+    showConnectionState(m_connectionState);
 
     if (driveChanged) {
         const QStringList refused = moveBookLinks(settings.setup.pdfFolder, previousDrive, newDrive);
@@ -191,7 +194,7 @@ void TForm2::FormCreate()
 void TForm2::setInitialValuesA()
 {
     DBGrid1->resize(DBGrid1->width(), DBNavigator1->y() - DBGrid1->y());
-    BitBtn7->setText(QStringLiteral("CallPageOff"));
+    BitBtn7->setText(foundation::caption("CallPageOff"));
     hide();
     ToggleBox1->setEnabled(false);
     ToggleBox2->setText(foundation::caption("Memory on"));

@@ -7,7 +7,9 @@
 #include "app/ui/script_screen_conversion.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
+#include "midi/midi_port_selection.h"
 #include "playlist/playlist_lists.h"
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
@@ -151,7 +153,24 @@ void TForm2::CheckBox8Change()
 
 void TForm2::CheckBox11Change()
 {
-    LabelConnected->setText(CheckBox11->isChecked() ? QStringLiteral("Connected") : QStringLiteral("Input Stop"));
+    showConnectionState(CheckBox11->isChecked() ? QStringLiteral("Connected") : QStringLiteral("Input Stop"));
+}
+
+void TForm2::showConnectionState(const QString& state)
+{
+    m_connectionState = state;
+    const midi::MidiStatus system =
+        m_services.portSelection ? m_services.portSelection->systemStatus() : midi::MidiStatus::success();
+    QPalette palette; // the window's own colours
+    if (state == QLatin1String("Connected") && !system.ok) {
+        LabelConnected->setText(foundation::caption("No MIDI"));
+        LabelConnected->setToolTip(midi::NoMidiSystemText(m_context.texts, system));
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    } else {
+        LabelConnected->setText(foundation::caption(state.toUtf8().constData()));
+        LabelConnected->setToolTip(QString());
+    }
+    LabelConnected->setPalette(palette);
 }
 
 void TForm2::CheckBox12Change()

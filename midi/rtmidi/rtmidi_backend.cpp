@@ -304,6 +304,10 @@ QStringList RtMidiBackend::deviceNames(MidiDirection direction, MidiStatus& stat
         probe->setErrorCallback(&ErrorTrap::callback, &trap);
         names = portNames(m_api, *probe);
     });
+    // Without a JACK server RtMidi only warns and lists nothing; an empty
+    // list then is no system at all, not a system without devices.
+    if (status.ok && names.isEmpty() && !trap.lastWarning().isEmpty())
+        status = MidiStatus::failure(trap.lastWarning());
     const MidiStatus closing = guarded(trap, [&] {
         inputProbe.reset();
         outputProbe.reset();

@@ -190,7 +190,7 @@ void SongFilterHandlers::BitBtn7Click()
     SongFilter& f = m_database.filter();
     f.CallPagesShown = !f.CallPagesShown;
     if (m_c.BitBtn7)
-        m_c.BitBtn7->setText(f.CallPagesShown ? QStringLiteral("CallPageOff") : QStringLiteral("CallPageOn"));
+        m_c.BitBtn7->setText(f.CallPagesShown ? foundation::caption("CallPageOff") : foundation::caption("CallPageOn"));
     if (m_c.Edit1) {
         const bool aShift = m_c.CheckBox9 && m_c.CheckBox9->isChecked();
         f.setNamePattern(normalizeFilterPattern(m_c.Edit1->text(), aShift));
@@ -209,7 +209,7 @@ void SongFilterHandlers::Button4Click()
         if (m_c.GroupBox14)
             m_c.GroupBox14->hide();
         if (m_c.Button4)
-            m_c.Button4->setText(QStringLiteral("Select SubDir"));
+            m_c.Button4->setText(foundation::caption("Select SubDir"));
         return;
     }
     if (m_c.GroupBox14) {
@@ -244,7 +244,7 @@ void SongFilterHandlers::ListBox2Click()
         if (m_c.GroupBox14)
             m_c.GroupBox14->hide();
         if (m_c.Button4)
-            m_c.Button4->setText(QStringLiteral("Select SubDir"));
+            m_c.Button4->setText(foundation::caption("Select SubDir"));
     };
     if (!m_c.ListBox2)
         return;

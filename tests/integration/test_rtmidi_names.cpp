@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace brenkolt::midi {
 namespace {
 
@@ -44,6 +46,30 @@ TEST(StableMidiPortName, DropsAlsaClientNumbersAndKeepsJackNames)
               QStringLiteral("No numbers"));
     EXPECT_EQ(StableMidiPortName(MidiApi::Jack, QStringLiteral("a2j:Genos 24:0")),
               QStringLiteral("a2j:Genos 24:0"));
+}
+
+// Without a JACK server RtMidi only warns and lists nothing; the listing says
+// that the system did not answer, so that the windows can tell the user.
+TEST(RtMidiBackendListing, NoJackServerIsAFailedListingNotAnEmptyOne)
+{
+    const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
+    const QByteArray noStart = qgetenv("JACK_NO_START_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", "brenkolt-no-such-server");
+    qputenv("JACK_NO_START_SERVER", "1");
+    RtMidiBackend backend(MidiApi::Jack);
+    for (MidiDirection direction : {MidiDirection::Output, MidiDirection::Input}) {
+        MidiStatus status;
+        const QStringList names = backend.deviceNames(direction, status);
+        EXPECT_TRUE(names.isEmpty());
+        EXPECT_FALSE(status.ok) << (direction == MidiDirection::Output ? "output" : "input");
+        EXPECT_TRUE(status.text.contains(QLatin1String("JACK"))) << qPrintable(status.text);
+    }
+    for (const auto& [name, value] : {std::pair{"JACK_DEFAULT_SERVER", server}, std::pair{"JACK_NO_START_SERVER", noStart}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
 
 } // namespace

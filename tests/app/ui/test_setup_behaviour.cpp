@@ -327,6 +327,7 @@ TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)
 TEST_F(SetupWindowTest, CancelWarnsAndHides)
 {
     startWithConfiguration();
+    context.texts.load(QStringLiteral("EN"));
     main().ActiveFunctionName = QStringLiteral("Setup");
     setup().Button17Click();
     ASSERT_EQ(messages.records().size(), 1u);
