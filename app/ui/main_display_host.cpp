@@ -91,6 +91,18 @@ void setStayOnTop(QWidget* window, bool onTop)
         window->show();
 }
 
+// The number of the monitor holding the point, 0 when none does.
+int monitorOfPoint(const foundation::MonitorRectTable& monitors, QPoint point)
+{
+    for (int i = 0; i < int(monitors.size()); ++i) {
+        const foundation::MonitorRect& r = monitors[size_t(i)];
+        if (r.Right > r.Left && point.x() >= r.Left && point.x() < r.Right && point.y() >= r.Top
+            && point.y() < r.Bottom)
+            return i;
+    }
+    return 0;
+}
+
 int monitorCount(const foundation::MonitorRectTable& monitors)
 {
     int count = 0;
@@ -648,9 +660,15 @@ bool MainDisplayHost::callPagesActive() const
     return m_windows.Form2 && m_windows.Form2->songGrid() && m_windows.Form2->songGrid()->CallPagesActive;
 }
 
-bool MainDisplayHost::callPagesWindowOpen() const
+bool MainDisplayHost::CallPagesExists() const
 {
     return m_links.callPages.CallPagesWindow() != nullptr;
+}
+
+int MainDisplayHost::CallPagesMonitor() const
+{
+    const QWidget* window = m_links.callPages.CallPagesWindow();
+    return window ? monitorOfPoint(m_context.MonitorRects, window->frameGeometry().center()) : 0;
 }
 
 QString MainDisplayHost::currentBankFilePath() const
@@ -939,13 +957,13 @@ void MainDisplayHost::setCallPagesActive(bool active)
         m_windows.Form2->songGrid()->CallPagesActive = active;
 }
 
-void MainDisplayHost::hideCallPagesWindow()
+void MainDisplayHost::HideCallPages()
 {
     if (QWidget* window = m_links.callPages.CallPagesWindow())
         window->hide();
 }
 
-void MainDisplayHost::showCallPages(bool show)
+void MainDisplayHost::ShowCallPages(bool show)
 {
     m_links.callPages.ShowCallPages(show);
 }

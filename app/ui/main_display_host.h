@@ -57,7 +57,14 @@ class MainDisplayHost final : public perform::ShortcutBarView,
                               public perform::ScriptWindowView,
                               public perform::BeatDisplayView,
                               public perform::MainWindowView,
-                              public perform::DisplayExitHost,
+                              public perform::MainWindowExitView,
+                              public perform::DisplayProgramView,
+                              public perform::PlaylistExitView,
+                              public perform::AddToPlaylistView,
+                              public perform::NumberPadView,
+                              public perform::MusicFinderView,
+                              public perform::CallPagesView,
+                              public perform::InfoWindowView,
                               public perform::ShortcutBarSources {
 public:
     MainDisplayHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts, MainDisplayLinks links);
@@ -66,7 +73,10 @@ public:
     MainDisplayHost& operator=(const MainDisplayHost&) = delete;
 
     // Display mode's views, all of them this host.
-    perform::DisplayModeViews views() { return {*this, *this, *this, *this}; }
+    perform::DisplayModeViews views()
+    {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+    }
 
     // --- ShortcutBarView
     bool barShown() const override;
@@ -167,7 +177,10 @@ public:
     QString ActiveFunctionName() const override;
     void showTimedNote(const foundation::UserMessage& message, int ms) override;
     bool callPagesActive() const override;
-    bool callPagesWindowOpen() const override;
+    bool CallPagesExists() const override;
+    int CallPagesMonitor() const override;
+    void HideCallPages() override;
+    void ShowCallPages(bool show) override;
     QString currentBankFilePath() const override;
     // Reads the bank's sequence into the analyser's state, where the bar's
     // texts and the timers read it.
@@ -187,7 +200,7 @@ public:
     void setNumberPadFileName(const QString& name) override;
 
     // --- MainWindowView: the Music Finder
-    void HideFormsAndHookInput() override;
+    void HideFormsAndHookInput();
     bool pointerOutsideMusicFinder() const override;
     bool musicFinderShown() const override;
     QRect musicFinderBounds() const override;
@@ -226,8 +239,6 @@ public:
     void setPlaylistNextEnabled(bool enabled) override;
     void showMusicFinder() override;
     void setCallPagesActive(bool active) override;
-    void hideCallPagesWindow() override;
-    void showCallPages(bool show) override;
     void closeInfoPanel() override;
     bool beatDisplayHead() const override;
     bool beatDisplayEighths() const override;

@@ -237,11 +237,6 @@ void MainPerformHost::setCurrentSongNo(const QString& number)
     d->context.settings.CurrentSongNo = number.left(foundation::kCurrentSongNoMaxLength);
 }
 
-void MainPerformHost::ShowCallPages(bool show)
-{
-    d->links.callPages.ShowCallPages(show);
-}
-
 bool MainPerformHost::ShortcutBarVisible() const
 {
     return shown(d->windows.Form17);
@@ -472,7 +467,7 @@ int MainPerformHost::MusicFinderMonitor() const
 void MainPerformHost::HideMusicFinderWindows()
 {
     const WindowSet& w = d->windows;
-    for (QWidget* window : std::initializer_list<QWidget*>{w.Form6, w.Form7, w.Form8, w.Form16}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{w.Form6, w.Form7, w.Form8}) {
         if (window)
             window->hide();
     }
@@ -514,6 +509,12 @@ void MainPerformHost::ShowRegistrationSequence(const QString& BankFile)
 bool MainPerformHost::MonitorVisible() const
 {
     return shown(d->windows.Form16);
+}
+
+void MainPerformHost::HideMonitor()
+{
+    if (d->windows.Form16)
+        d->windows.Form16->hide();
 }
 
 void MainPerformHost::setBankScriptActive(bool active)
@@ -669,22 +670,6 @@ void MainPerformHost::MoveMouseTo(int X, int Y)
 {
     if (d->parts.timers)
         d->parts.timers->MoveMouseTo(X, Y);
-}
-
-bool MainPerformHost::CallPagesExists() const
-{
-    return d->links.callPages.CallPagesWindow() != nullptr;
-}
-
-int MainPerformHost::CallPagesMonitor() const
-{
-    return d->monitorOf(d->links.callPages.CallPagesWindow());
-}
-
-void MainPerformHost::HideCallPages()
-{
-    if (QWidget* window = d->links.callPages.CallPagesWindow())
-        window->hide();
 }
 
 int MainPerformHost::ForegroundMonitor()
@@ -890,15 +875,26 @@ void MainPerformHost::BuildBankFilterText()
         main->songList().filterHandlers().BuildBankFilterText();
 }
 
-void MainPerformHost::setStepButtonEnabled(perform::StepButton button, bool enabled)
+void MainPerformHost::setNextSongEnabled(bool enabled)
 {
-    if (QAbstractButton* b = d->stepButton(button))
+    if (QAbstractButton* b = d->stepButton(perform::StepButton::NextSong))
         b->setEnabled(enabled);
 }
 
-QRect MainPerformHost::stepButtonRect(perform::StepButton button) const
+QRect MainPerformHost::nextSongButtonRect() const
 {
-    return screenRect(d->stepButton(button));
+    return screenRect(d->stepButton(perform::StepButton::NextSong));
+}
+
+void MainPerformHost::setPlaylistNextEnabled(bool enabled)
+{
+    if (QAbstractButton* b = d->stepButton(perform::StepButton::PlaylistNext))
+        b->setEnabled(enabled);
+}
+
+QRect MainPerformHost::playlistNextButtonRect() const
+{
+    return screenRect(d->stepButton(perform::StepButton::PlaylistNext));
 }
 
 bool MainPerformHost::LinkListSelected() const
@@ -933,20 +929,68 @@ void MainPerformHost::ClearCallPagesActive()
         main->songGrid()->CallPagesActive = false;
 }
 
-bool MainPerformHost::windowVisible(perform::ProgramWindow window) const
+bool MainPerformHost::mainWindowVisible() const
 {
-    return shown(d->programWindow(window));
+    return shown(d->programWindow(perform::ProgramWindow::MainWindow));
 }
 
-void MainPerformHost::setWindowVisible(perform::ProgramWindow window, bool visible)
+void MainPerformHost::setMainWindowVisible(bool visible)
 {
-    if (QWidget* w = d->programWindow(window))
+    if (QWidget* w = d->programWindow(perform::ProgramWindow::MainWindow))
         w->setVisible(visible);
 }
 
-void MainPerformHost::bringToFront(perform::ProgramWindow window)
+void MainPerformHost::bringMainWindowForward()
 {
-    bringForward(d->programWindow(window));
+    bringForward(d->programWindow(perform::ProgramWindow::MainWindow));
+}
+
+bool MainPerformHost::playlistWindowVisible() const
+{
+    return shown(d->programWindow(perform::ProgramWindow::Playlist));
+}
+
+void MainPerformHost::setPlaylistWindowVisible(bool visible)
+{
+    if (QWidget* w = d->programWindow(perform::ProgramWindow::Playlist))
+        w->setVisible(visible);
+}
+
+void MainPerformHost::bringPlaylistForward()
+{
+    bringForward(d->programWindow(perform::ProgramWindow::Playlist));
+}
+
+bool MainPerformHost::musicFinderWindowVisible() const
+{
+    return shown(d->programWindow(perform::ProgramWindow::MusicFinder));
+}
+
+void MainPerformHost::setMusicFinderWindowVisible(bool visible)
+{
+    if (QWidget* w = d->programWindow(perform::ProgramWindow::MusicFinder))
+        w->setVisible(visible);
+}
+
+void MainPerformHost::bringMusicFinderForward()
+{
+    bringForward(d->programWindow(perform::ProgramWindow::MusicFinder));
+}
+
+bool MainPerformHost::monitorWindowVisible() const
+{
+    return shown(d->programWindow(perform::ProgramWindow::ScriptMonitor));
+}
+
+void MainPerformHost::setMonitorWindowVisible(bool visible)
+{
+    if (QWidget* w = d->programWindow(perform::ProgramWindow::ScriptMonitor))
+        w->setVisible(visible);
+}
+
+void MainPerformHost::bringMonitorForward()
+{
+    bringForward(d->programWindow(perform::ProgramWindow::ScriptMonitor));
 }
 
 void MainPerformHost::ShowMainWindowNormal()

@@ -57,7 +57,26 @@ struct MainPerformLinks {
     perform::MediaPlayer* media = nullptr;
 };
 
-class MainPerformHost final : public perform::PerformHost, public perform::MainTimersHost {
+class MainPerformHost final : public perform::PerformMainWindow,
+                              public perform::PerformAudioLink,
+                              public perform::PerformPlaylist,
+                              public perform::PerformMusicFinder,
+                              public perform::PerformInfoText,
+                              public perform::PerformScriptMonitor,
+                              public perform::PerformBeatDisplay,
+                              public perform::PerformShortcutBar,
+                              public perform::PerformDisplayMode,
+                              public perform::PerformHost,
+                              public perform::ApplicationView,
+                              public perform::SongListView,
+                              public perform::SongStepView,
+                              public perform::PlaylistStepView,
+                              public perform::AddToPlaylistWindowView,
+                              public perform::SongPlayer,
+                              public perform::ShortcutBarLegendView,
+                              public perform::ScriptMonitorView,
+                              public perform::MusicFinderTimersView,
+                              public perform::CleanerView {
 public:
     MainPerformHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts, MainPerformLinks links);
     ~MainPerformHost() override;
@@ -66,11 +85,20 @@ public:
 
     const MainPerformLinks& links() const;
 
+    // The views of performing and of the timers; the call pages are callPages'.
+    perform::PerformViews performViews(perform::CallPagesView& callPages)
+    {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, callPages, *this};
+    }
+    perform::MainTimersViews timersViews(perform::CallPagesView& callPages)
+    {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, callPages};
+    }
+
     // --- both hosts
     void EnableSongNavigation(bool enabled) override;
     void setGridEnabled(bool enabled) override;
     void setCurrentSongNo(const QString& number) override;
-    void ShowCallPages(bool show) override;
     bool ShortcutBarVisible() const override;
     void HideShortcutBar() override;
 
@@ -117,6 +145,7 @@ public:
     void AnalyzeBankFile(const QString& BankFile, int Memory) override;
     void ShowRegistrationSequence(const QString& BankFile) override;
     bool MonitorVisible() const override;
+    void HideMonitor() override;
     void setBankScriptActive(bool active) override;
     void setPerformScriptLoading(bool loading) override;
     void setScriptModified(bool modified) override;
@@ -141,9 +170,6 @@ public:
     void InstallDisplayHooks() override;
     void GetShortcutBarPosition(int& X, int& Y) override;
     void MoveMouseTo(int X, int Y) override;
-    bool CallPagesExists() const override;
-    int CallPagesMonitor() const override;
-    void HideCallPages() override;
     int ForegroundMonitor() override;
     foundation::MonitorRect monitorBounds(int monitor) const override;
     bool IsProcessRunning(const QString& ExeName) override;
@@ -176,16 +202,27 @@ public:
     void showSearchFolderText(const QString& text) override;
     void showJumpSongNumber(const QString& text) override;
     void BuildBankFilterText() override;
-    void setStepButtonEnabled(perform::StepButton button, bool enabled) override;
-    QRect stepButtonRect(perform::StepButton button) const override;
+    void setNextSongEnabled(bool enabled) override;
+    QRect nextSongButtonRect() const override;
+    void setPlaylistNextEnabled(bool enabled) override;
+    QRect playlistNextButtonRect() const override;
     bool LinkListSelected() const override;
     bool ShownMemoryBassFlag() const override;
     bool blinkFieldVisible(perform::BlinkField field) const override;
     void toggleBlinkColour(perform::BlinkField field) override;
     void ClearCallPagesActive() override;
-    bool windowVisible(perform::ProgramWindow window) const override;
-    void setWindowVisible(perform::ProgramWindow window, bool visible) override;
-    void bringToFront(perform::ProgramWindow window) override;
+    bool mainWindowVisible() const override;
+    void setMainWindowVisible(bool visible) override;
+    void bringMainWindowForward() override;
+    bool playlistWindowVisible() const override;
+    void setPlaylistWindowVisible(bool visible) override;
+    void bringPlaylistForward() override;
+    bool musicFinderWindowVisible() const override;
+    void setMusicFinderWindowVisible(bool visible) override;
+    void bringMusicFinderForward() override;
+    bool monitorWindowVisible() const override;
+    void setMonitorWindowVisible(bool visible) override;
+    void bringMonitorForward() override;
     void ShowMainWindowNormal() override;
     bool AddToPlaylistVisible() const override;
     bool CleanerWindowVisible() const override;

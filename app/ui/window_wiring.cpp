@@ -361,7 +361,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     parts.exits = std::make_unique<perform::DisplayModeExits>(perform::DisplayExitParts{
         parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
         *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
-        context.MonitorRects, parts.displayHost->views(), *parts.displayHost, context.pump});
+        context.MonitorRects, parts.displayHost->views(), context.pump});
     parts.displayMode->setExits(parts.exits.get());
     parts.displayMode->setShortcutBarTexts(parts.legends.get());
     parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
@@ -380,12 +380,13 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
-        *parts.performHost, context.pump, m_inputHandlers->clock.BeatSignatureCode});
+        parts.performHost->performViews(*parts.displayHost), context.pump,
+        m_inputHandlers->clock.BeatSignatureCode});
     parts.timers = std::make_unique<perform::MainTimers>(
         perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
-        context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost,
-        context.pump);
+        context.clock, context.desktop, *m_performanceLink, context.settings, *ports,
+        parts.performHost->timersViews(*parts.displayHost), context.pump);
 
     connectPerformance(windows, parts, m_playlistLink.get(), m_playlistController.get());
     perform::SongPerformer* performer = parts.performer.get();
