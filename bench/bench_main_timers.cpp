@@ -49,7 +49,7 @@ void IdleFollowingTick(benchmark::State& state)
     midi::MidiInputGates gates;
     test::RecordingMainTimersHost host;
     perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-                               clock, desktop, performance, settings, selection, host, host);
+                               clock, desktop, performance, settings, selection, host.views(), host);
 
     for (auto _ : state)
         timers.followingTick();

@@ -172,7 +172,7 @@ struct Rig {
     perform::DisplayModeState display;
     test::RecordingPerformHost host;
     perform::SongPerformer performer{{settings, state, display, performance, received, ports.gates(), selection, select,
-                                   viewers, windows, desktop, clock, rows, host, host, BeatSignatureCode}};
+                                   viewers, windows, desktop, clock, rows, host.views(), host, BeatSignatureCode}};
 };
 
 Rig& rig()

@@ -1,18 +1,17 @@
 #pragma once
 // What the ways out of display mode need of the windows beyond display mode's
-// views: the main window's song navigation, the playlist and Music Finder
-// windows, the call pages, the info panel and the beat display's layout. The
-// program's window wiring implements it.
+// own views: the main window's song navigation, the playlist window and the
+// info window. Each is implemented beside its window.
 
 #include <QString>
 
 namespace brenkolt::perform {
 
-class DisplayExitHost {
+// The main window as display mode is left.
+class MainWindowExitView {
 public:
-    virtual ~DisplayExitHost() = default;
+    virtual ~MainWindowExitView() = default;
 
-    // --- The main window
     virtual bool mainWindowShown() const = 0;
     virtual void showMainWindow() = 0;
     virtual void focusMainWindow() = 0;
@@ -37,8 +36,15 @@ public:
     virtual void openMusicFinder() = 0;
     // "Next song", the playlist's "Next" and the keyboard input block.
     virtual void enableSongNavigation(bool enabled) = 0;
+    // The song grid's call-pages state.
+    virtual void setCallPagesActive(bool active) = 0;
+};
 
-    // --- The playlist window
+// The playlist window as display mode is left.
+class PlaylistExitView {
+public:
+    virtual ~PlaylistExitView() = default;
+
     virtual bool playlistShown() const = 0;
     virtual bool playlistActive() const = 0;
     virtual void showPlaylist() = 0;
@@ -47,22 +53,17 @@ public:
     // Puts it back where it stood when display mode began.
     virtual void restorePlaylistPosition() = 0;
     virtual void setPlaylistNextEnabled(bool enabled) = 0; // "Next"
+    // As its "Next" does.
+    virtual void nextPlaylistSong() = 0;
+};
 
-    // --- The Music Finder
-    virtual void showMusicFinder() = 0;
+// The song's info window.
+class InfoWindowView {
+public:
+    virtual ~InfoWindowView() = default;
 
-    // --- Call pages and the song's info text
-    virtual void setCallPagesActive(bool active) = 0;
-    // Hides the call-pages window when it exists.
-    virtual void hideCallPagesWindow() = 0;
-    virtual void showCallPages(bool show) = 0;
     // Closes the info panel when the info editor window exists.
     virtual void closeInfoPanel() = 0;
-
-    // --- The beat display's layout options
-    virtual bool beatDisplayHead() const = 0;
-    virtual bool beatDisplayEighths() const = 0;
-    virtual void setBeatDisplayEighths(bool on) = 0;
 };
 
 } // namespace brenkolt::perform

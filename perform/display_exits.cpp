@@ -105,16 +105,15 @@ void DisplayModeExits::LeaveDisplayModeByKey()
 {
     DisplayModeState& d = m_parts.display;
     const DisplayModeViews& views = m_parts.views;
-    DisplayExitHost& exit = m_parts.exitHost;
 
     views.script.closeOverlayText();
     m_parts.received.ReceivedBankName.clear();
-    exit.closeInfoPanel();
+    views.info.closeInfoPanel();
     if (d.MonitorOpenedFromDisplayMode)
         m_parts.displayMode.StartDisplayHooks();
 
     d.ScriptOnlyDisplayMode = false;
-    exit.hideCallPagesWindow();
+    views.callPages.HideCallPages();
     d.MouseModeOn = false;
     views.script.setScriptBeatSize(kNoScriptBeatSize);
     views.script.keepScriptWindowOnTop(false);
@@ -123,10 +122,10 @@ void DisplayModeExits::LeaveDisplayModeByKey()
 
     // TurnViewerPage ends display mode and closes the viewers when the requests run.
     m_parts.viewers.state().ExitDisplayRequest = true;
-    views.main.runViewerRequests();
+    views.program.runViewerRequests();
 
     d.ShowMainWindowOnExit = false;
-    exit.showMainWindow();
+    views.mainExit.showMainWindow();
     d.ShowMainWindowOnExit = true;
 }
 
@@ -137,11 +136,10 @@ void DisplayModeExits::NextSongFromDisplay()
     if (views.script.scriptTurningPage())
         return;
     DisplayModeState& d = m_parts.display;
-    DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
 
     m_parts.performance.InfoFileName.clear();
-    exit.closeInfoPanel();
+    views.info.closeInfoPanel();
     d.ShowMainWindowOnExit = true;
     viewer.NextSongRequest = false;
     views.script.clearBankScriptActive();
@@ -149,42 +147,41 @@ void DisplayModeExits::NextSongFromDisplay()
     views.script.setMainWindowSwitchEnabled(true);
     views.script.hideScriptWindow();
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
-    exit.setMainTimeSignatureChoice(kTimeSignatureAuto);
+    views.mainExit.setMainTimeSignatureChoice(kTimeSignatureAuto);
     viewer.ExitDisplayRequest = true;
-    views.main.runViewerRequests();
+    views.program.runViewerRequests();
     d.ShowMainWindowOnExit = false;
-    exit.setPlaylistNextEnabled(true);
+    views.playlist.setPlaylistNextEnabled(true);
     if (d.PlaylistWasVisible)
-        views.main.nextPlaylistSong();
+        views.playlist.nextPlaylistSong();
     else
-        exit.nextSong();
+        views.mainExit.nextSong();
 }
 
 void DisplayModeExits::SwitchToMusicFinder()
 {
     DisplayModeState& d = m_parts.display;
     const DisplayModeViews& views = m_parts.views;
-    DisplayExitHost& exit = m_parts.exitHost;
 
-    exit.hideCallPagesWindow();
+    views.callPages.HideCallPages();
     d.SavedScriptControl = views.main.scriptControl();
     views.main.setScriptControl(false);
 
-    exit.setCallPagesActive(false);
-    views.main.setMusicFinderFromDisplayMode(true);
+    views.mainExit.setCallPagesActive(false);
+    views.musicFinder.setMusicFinderFromDisplayMode(true);
     views.bar.setSectionsClickable(true);
     views.bar.hideBar();
     d.WheelNotchCount = 0;
 
     m_parts.displayMode.RemoveDisplayHooks();
 
-    const bool head = exit.beatDisplayHead();
-    const bool eighths = exit.beatDisplayEighths();
+    const bool head = views.script.beatDisplayHead();
+    const bool eighths = views.script.beatDisplayEighths();
     views.beat.closeBeatDisplay();
     views.script.setBeatDisplayHead(head);
-    exit.setBeatDisplayEighths(eighths);
+    views.script.setBeatDisplayEighths(eighths);
 
-    QRect finder = views.main.musicFinderBounds();
+    QRect finder = views.musicFinder.musicFinderBounds();
     if (d.MusicFinderSavedLeft == 0) {
         d.MusicFinderSavedLeft = finder.left();
         d.MusicFinderSavedTop = finder.top();
@@ -196,20 +193,20 @@ void DisplayModeExits::SwitchToMusicFinder()
     const foundation::MonitorRect& monitor = m_parts.monitors[size_t(overlay.Monitor)];
     finder.moveTo(monitor.CenterX - int(std::trunc(finder.width() * 0.5)),
                   monitor.CenterY - int(std::trunc(finder.height() * 0.5)));
-    views.main.setMusicFinderBounds(finder);
+    views.musicFinder.setMusicFinderBounds(finder);
 
     d.SavedMouseX = finder.left() + int(std::trunc(finder.width() * 0.5));
     d.SavedMouseY = finder.top() + int(std::trunc(finder.height() * 0.5));
-    views.main.movePointerTo(d.SavedMouseX, d.SavedMouseY);
+    views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
     m_parts.pump.runPending();
     d.SingleMouseMoveAttempt = true;
-    exit.openMusicFinder();
+    views.mainExit.openMusicFinder();
 
-    views.main.setMusicFinderToolsEnabled(false);
-    views.main.bringMusicFinderToFront();
+    views.musicFinder.setMusicFinderToolsEnabled(false);
+    views.musicFinder.bringMusicFinderToFront();
 
     d.WheelNotchCount = 0;
-    views.main.setMusicFinderAutoHide(false);
+    views.musicFinder.setMusicFinderAutoHide(false);
     d.DisplayModeActive = false;
 }
 
@@ -217,7 +214,6 @@ void DisplayModeExits::LeaveDisplayModeByMouse()
 {
     DisplayModeState& d = m_parts.display;
     const DisplayModeViews& views = m_parts.views;
-    DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
 
     if (views.bar.editModeOpen())
@@ -226,7 +222,7 @@ void DisplayModeExits::LeaveDisplayModeByMouse()
     views.script.closeOverlayText();
     m_parts.clock.sleepMs(kMiddleButtonPauseMs);
     m_parts.performance.InfoFileName.clear();
-    exit.closeInfoPanel();
+    views.info.closeInfoPanel();
 
     d.ShowMainWindowOnExit = true;
     views.script.clearBankScriptActive();
@@ -235,21 +231,21 @@ void DisplayModeExits::LeaveDisplayModeByMouse()
     viewer.ViewerWindowHandle = 0;
     views.script.hideScriptWindow();
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
-    exit.setMainTimeSignatureChoice(kTimeSignatureAuto);
+    views.mainExit.setMainTimeSignatureChoice(kTimeSignatureAuto);
 
-    exit.setCallPagesActive(true);
+    views.mainExit.setCallPagesActive(true);
     EndDisplayMode();
-    exit.showCallPages(false);
-    exit.hideCallPagesWindow();
+    views.callPages.ShowCallPages(false);
+    views.callPages.HideCallPages();
 
     views.script.setScriptBeatSize(kNoScriptBeatSize);
     viewer.ViewerPageNumber = 0;
     views.script.setTargetBeat(kNoTargetBeat);
-    exit.setPlaylistNextEnabled(true);
+    views.playlist.setPlaylistNextEnabled(true);
 
     if (views.script.recording()) {
         views.script.setRecording(false);
-        views.main.showTimedNote(foundation::UserMessage{QStringLiteral("2375"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
+        views.program.showTimedNote(foundation::UserMessage{QStringLiteral("2375"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
                            kRecordStopNoteMs);
         views.script.saveScriptAs(m_parts.performance.SongScriptName);
         views.script.setScriptSortEnabled(true);
@@ -266,23 +262,22 @@ void DisplayModeExits::SideButtonNextTitle()
         return;
     DisplayModeState& d = m_parts.display;
     const DisplayModeViews& views = m_parts.views;
-    DisplayExitHost& exit = m_parts.exitHost;
 
     views.script.closeOverlayText();
-    exit.enableSongNavigation(false);
+    views.mainExit.enableSongNavigation(false);
     m_parts.performance.InfoFileName.clear();
-    exit.closeInfoPanel();
-    exit.setCallPagesActive(true);
+    views.info.closeInfoPanel();
+    views.mainExit.setCallPagesActive(true);
 
     m_parts.songs.DisableControls();
     EndDisplayMode();
-    exit.showCallPages(false);
+    views.callPages.ShowCallPages(false);
     d.NextTitleRequest = true;
-    views.main.scheduleInputResume(kInputPauseMs);
+    views.program.scheduleInputResume(kInputPauseMs);
     views.bar.hideBar();
     clearShortcutSections();
     m_parts.received.SongFromInstrument = false;
-    views.main.setNumberPadFileName(QString());
+    views.numberPad.setNumberPadFileName(QString());
     if (views.script.scriptWindowShown())
         views.script.markScriptRunStarted();
     if (views.script.recording())
@@ -294,7 +289,6 @@ void DisplayModeExits::EndDisplayMode()
 {
     DisplayModeState& d = m_parts.display;
     const DisplayModeViews& views = m_parts.views;
-    DisplayExitHost& exit = m_parts.exitHost;
     ViewerState& viewer = m_parts.viewers.state();
     midi::ReceivedRegistration& received = m_parts.received;
 
@@ -305,16 +299,16 @@ void DisplayModeExits::EndDisplayMode()
     received.ReceivedFnrBytes = {};
     received.FnrNumberReceived = false;
 
-    if (exit.connectionShown())
+    if (views.mainExit.connectionShown())
         views.main.showConnectionStatus(QStringLiteral("Connected"));
     if (d.ShowMainWindowOnExit)
-        views.main.runViewerRequests();
+        views.program.runViewerRequests();
     viewer.ViewerWindowTitle.clear();
 
     if (d.MonitorWasVisible) {
         views.script.showScriptWindow();
         if (d.MusicFinderSavedLeft != 0)
-            views.main.setMusicFinderBounds(
+            views.musicFinder.setMusicFinderBounds(
                 QRect(d.MusicFinderSavedLeft, d.MusicFinderSavedTop, d.MusicFinderFormWidth, d.MusicFinderSavedHeight));
     }
     viewer.ViewerKeyTarget = 0;
@@ -323,14 +317,14 @@ void DisplayModeExits::EndDisplayMode()
     RestoreFormsAfterDisplay();
 
     if (d.PlaylistWasVisible) {
-        exit.restorePlaylistPosition();
-        exit.showPlaylist();
-        exit.setPlaylistNextEnabled(true);
-        if (!exit.playlistActive())
-            exit.bringPlaylistToFront();
+        views.playlist.restorePlaylistPosition();
+        views.playlist.showPlaylist();
+        views.playlist.setPlaylistNextEnabled(true);
+        if (!views.playlist.playlistActive())
+            views.playlist.bringPlaylistToFront();
     }
     if (d.MusicFinderWasVisible)
-        exit.showMusicFinder();
+        views.musicFinder.showMusicFinder();
     if (d.MonitorWasVisible)
         views.script.showScriptWindow();
     if (!d.PlaylistWasVisible && !d.MusicFinderWasVisible && !d.MonitorWasVisible) {
@@ -345,9 +339,9 @@ void DisplayModeExits::EndDisplayMode()
         songs.setFiltered(false);
         songs.setFilterText(songs.filterParts().threeParts());
         songs.setFiltered(true);
-        const QString jump = exit.jumpText().trimmed();
+        const QString jump = views.mainExit.jumpText().trimmed();
         if (jump != QString::fromLatin1(songs.value("SNR")).trimmed())
-            exit.goToSongNumber(jump);
+            views.mainExit.goToSongNumber(jump);
     }
 
     m_parts.displayMode.StopDisplayHooks();
@@ -360,63 +354,63 @@ void DisplayModeExits::EndDisplayMode()
 
     viewer.ViewerWindowHandle = 0;
     if (d.ShowMainWindowOnExit)
-        exit.showMainWindow();
+        views.mainExit.showMainWindow();
 
     views.bar.hideBar();
-    if (m_parts.performance.SongSource == kSourceMusicFinder && views.main.musicFinderShown())
-        views.main.bringMusicFinderToFront();
+    if (m_parts.performance.SongSource == kSourceMusicFinder && views.musicFinder.musicFinderShown())
+        views.musicFinder.bringMusicFinderToFront();
     clearShortcutSections();
-    views.main.setNumberPadFileName(QString());
+    views.numberPad.setNumberPadFileName(QString());
 }
 
 void DisplayModeExits::RestoreFormsAfterDisplay()
 {
+    const DisplayModeViews& views = m_parts.views;
     DisplayModeState& d = m_parts.display;
-    DisplayExitHost& exit = m_parts.exitHost;
     const PerformanceState& p = m_parts.performance;
 
-    if (d.ShowMainWindowOnExit && !exit.playlistShown()) {
-        exit.showMainWindow();
-        exit.focusMainWindow();
+    if (d.ShowMainWindowOnExit && !views.playlist.playlistShown()) {
+        views.mainExit.showMainWindow();
+        views.mainExit.focusMainWindow();
     }
-    if (exit.playlistShown() && p.SongSourceForm == SongSourceWindow::Playlist) {
-        exit.bringPlaylistToFront();
-        exit.focusPlaylist();
+    if (views.playlist.playlistShown() && p.SongSourceForm == SongSourceWindow::Playlist) {
+        views.playlist.bringPlaylistToFront();
+        views.playlist.focusPlaylist();
     }
-    exit.setNextSongEnabled(true);
-    if (!exit.displayButtonShown() && d.ShowMainWindowOnExit) {
-        if (p.SongFromMainGrid && exit.mainWindowShown()) {
-            exit.bringMainWindowToFront();
+    views.mainExit.setNextSongEnabled(true);
+    if (!views.mainExit.displayButtonShown() && d.ShowMainWindowOnExit) {
+        if (p.SongFromMainGrid && views.mainExit.mainWindowShown()) {
+            views.mainExit.bringMainWindowToFront();
         } else {
-            exit.showPlaylist();
-            exit.bringPlaylistToFront();
+            views.playlist.showPlaylist();
+            views.playlist.bringPlaylistToFront();
         }
     }
-    exit.setNextSongEnabled(false);
-    m_parts.views.main.movePointerTo(d.SavedMouseX, d.SavedMouseY);
+    views.mainExit.setNextSongEnabled(false);
+    views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
     if (d.NextSongButtonReset) {
-        exit.placeNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
+        views.mainExit.placeNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
         d.NextSongButtonReset = false;
     }
-    exit.setNextSongEnabled(true);
+    views.mainExit.setNextSongEnabled(true);
 }
 
 void DisplayModeExits::LeaveDisplayMode(bool Restore)
 {
-    DisplayExitHost& exit = m_parts.exitHost;
+    const DisplayModeViews& views = m_parts.views;
     ViewerState& viewer = m_parts.viewers.state();
 
     m_parts.displayMode.RemoveHooksForLeaveDisplayMode();
     if (Restore) {
-        exit.keepMainWindowOnTop(true);
-        exit.showMainWindow();
+        views.mainExit.keepMainWindowOnTop(true);
+        views.mainExit.showMainWindow();
     }
-    exit.keepMainWindowOnTop(false);
+    views.mainExit.keepMainWindowOnTop(false);
     viewer.PdfTitle = QStringLiteral("*");
     viewer.DocumentTitle = QStringLiteral("*");
     terminateViewer(m_parts.settings.setup.pdfViewer);
     terminateViewer(m_parts.settings.setup.docViewer);
-    exit.hideDisplayButton();
+    views.mainExit.hideDisplayButton();
     viewer.ViewerWindowHandle = 0;
     viewer.ExitDisplayRequest = false;
 }

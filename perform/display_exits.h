@@ -26,7 +26,6 @@ struct ReceivedRegistration;
 
 namespace brenkolt::perform {
 
-class DisplayExitHost;
 class DisplayMode;
 class ExternalViewers;
 class SongRows;
@@ -49,7 +48,6 @@ struct DisplayExitParts {
     const foundation::Settings& settings;
     const foundation::MonitorRectTable& monitors;
     DisplayModeViews views;
-    DisplayExitHost& exitHost;
     foundation::EventPump& pump;
 };
 

@@ -146,7 +146,7 @@ void DisplayMode::StartDisplayHooks()
         GetShortcutBarPosition(x, y);
         // Without a shown bar there is no parking place for the pointer.
         if (x != kNoBarPosition)
-            m_views.main.movePointerTo(x, y);
+            m_views.program.movePointerTo(x, y);
         m_state.DisplayModeActive = true;
     }
     m_state.MouseModeOn = false;
@@ -277,7 +277,7 @@ bool DisplayMode::openedByS() const
 
 void DisplayMode::note(const char* key, int ms)
 {
-    m_views.main.showTimedNote(foundation::UserMessage{QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
+    m_views.program.showTimedNote(foundation::UserMessage{QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::TimedNote},
                          ms);
 }
 
@@ -307,7 +307,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
-            m_views.main.runViewerRequests();
+            m_views.program.runViewerRequests();
         }
         return;
     case vk::kNext:
@@ -315,7 +315,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kDown:
         if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
             m_viewer.PageNextRequest = true;
-            m_views.main.runViewerRequests();
+            m_views.program.runViewerRequests();
         }
         return;
     case vk::kEscape:
@@ -394,19 +394,19 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
 
 void DisplayMode::keyA()
 {
-    if (m_views.main.ActiveFunctionName() == QLatin1String("Playlist")) {
+    if (m_views.program.ActiveFunctionName() == QLatin1String("Playlist")) {
         note("2376", kShortNoteMs);
         return;
     }
     m_views.beat.clearMidiStartReceived();
     RemoveDisplayHooks();
-    if (m_views.main.addToPlaylistEmpty())
-        m_views.main.fillPlaylistNames();
+    if (m_views.addToPlaylist.addToPlaylistEmpty())
+        m_views.addToPlaylist.fillPlaylistNames();
     const QRect main = m_views.main.mainWindowBounds();
-    m_views.main.moveAddToPlaylist(QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
-    m_views.main.showAddToPlaylist();
-    const QRect add = m_views.main.addToPlaylistBounds();
-    m_views.main.movePointerTo(add.left() + add.width() / 2, add.top() + add.height() / 2);
+    m_views.addToPlaylist.moveAddToPlaylist(QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
+    m_views.addToPlaylist.showAddToPlaylist();
+    const QRect add = m_views.addToPlaylist.addToPlaylistBounds();
+    m_views.program.movePointerTo(add.left() + add.width() / 2, add.top() + add.height() / 2);
 }
 
 void DisplayMode::keyO()
@@ -423,7 +423,7 @@ void DisplayMode::keyO()
     m_views.bar.openEditMode();
     m_pump.runPending();
     const QRect bar = m_views.bar.barBounds();
-    m_views.main.movePointerTo(bar.left() + bar.width() / 2, bar.top() + bar.height() / 2);
+    m_views.program.movePointerTo(bar.left() + bar.width() / 2, bar.top() + bar.height() / 2);
 }
 
 void DisplayMode::keyE()
@@ -452,7 +452,7 @@ void DisplayMode::keyE()
 
     const QRect window = m_views.script.scriptWindowBounds();
     const QSize button = m_views.script.cornerButtonSize();
-    m_views.main.movePointerTo(window.left() + window.width() - button.width() / 2,
+    m_views.program.movePointerTo(window.left() + window.width() - button.width() / 2,
                        window.top() + window.height() - button.height() / 2);
     // "Auto" and "Off" of the main window have no counterpart in the script
     // window's list; the box then keeps no selection.
@@ -620,7 +620,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
             m_viewer.PrevPageButtonDown = true;
-            m_views.main.runViewerRequests();
+            m_views.program.runViewerRequests();
         }
         return;
     case mouse_msg::kLButtonUp:
@@ -630,7 +630,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PageNextRequest = true;
             m_viewer.NextPageButtonDown = true;
-            m_views.main.runViewerRequests();
+            m_views.program.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;
         }
         return;
@@ -643,7 +643,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         return;
     case mouse_msg::kMouseWheel:
         if (!m_views.script.scriptWindowShown() && m_settings.setup.musicFinder
-            && (m_performance.WordViewerRunning || m_views.main.callPagesWindowOpen()) && !m_state.MouseModeOn) {
+            && (m_performance.WordViewerRunning || m_views.callPages.CallPagesExists()) && !m_state.MouseModeOn) {
             m_state.ShowMainWindowOnExit = true;
             ++m_state.WheelNotchCount;
             if (m_state.WheelNotchCount >= kWheelNotchesForMusicFinder && m_state.DisplayModeActive && m_exits)
@@ -676,7 +676,7 @@ void DisplayMode::RunNumberKeyScript(int VirtualKey)
         return;
     }
     m_views.bar.hideBar();
-    m_views.main.SendYmsScriptFile(name, QStringLiteral("Scripts"));
+    m_views.numberPad.SendYmsScriptFile(name, QStringLiteral("Scripts"));
     m_clock.sleepMs(kNumberKeyPauseMs);
     m_views.bar.showBar();
 }
@@ -685,7 +685,7 @@ void DisplayMode::ShowScriptKeyLegend()
 {
     if (m_texts)
         m_texts->SetMonitorStatus(QLatin1Char('A'));
-    if (!scriptOn() || m_views.main.ActiveFunctionName() == QLatin1String(foundation::busy_names::kMonitorScripts))
+    if (!scriptOn() || m_views.program.ActiveFunctionName() == QLatin1String(foundation::busy_names::kMonitorScripts))
         return;
     const QStringList legend = scriptKeyLegend(m_views.script.timeMarker());
     for (int section = 0; section < legend.size(); ++section)
@@ -700,7 +700,7 @@ void DisplayMode::ShowScriptKeyLegend()
 void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
 {
     if (m_state.MouseHookInstalled)
-        m_views.main.movePointerTo(0, 0);
+        m_views.program.movePointerTo(0, 0);
     else
         StartDisplayHooks();
     if (!m_texts)
@@ -748,7 +748,7 @@ void DisplayMode::SetInputStopped(bool Stopped)
     // starting it on that too would never end.
     if (Stopped && !m_settings.setup.midiInput) {
         m_views.main.showConnectionStatus(QStringLiteral("Input Stop"));
-        m_views.main.scheduleInputResume(kInputPauseMs);
+        m_views.program.scheduleInputResume(kInputPauseMs);
     }
 }
 

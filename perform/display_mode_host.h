@@ -1,13 +1,16 @@
 #pragma once
-// What display mode drives outside the perform layer, one view per owner of
-// the controls: the shortcut bar, the script window with its player, the beat
-// display with the keyboard's clock, and the main window with the playlist,
-// number-pad and Music Finder windows around it. The program's window wiring
-// implements them all; the ways out of display mode and the shortcut bar's
-// texts are their own small interfaces, implemented by the code that leaves
-// display mode.
+// What display mode and its ways out drive outside the perform layer, one view
+// per owner of the controls: the shortcut bar with its number-pad scripts, the
+// script window with its player, the beat display with the keyboard's clock,
+// the main window, the playlist and "Add to playlist" windows, the Music
+// Finder, the call pages and the program around them. Each is implemented
+// beside its window; the ways out of display mode and the shortcut bar's texts
+// are their own small interfaces, implemented by the code that leaves display
+// mode.
 
 #include "foundation/user_message.h"
+#include "perform/call_pages_view.h"
+#include "perform/display_exit_host.h"
 
 #include <QChar>
 #include <QPoint>
@@ -122,6 +125,10 @@ public:
     virtual void markScriptRunStarted() = 0;
     // The player itself is turning the viewer's page.
     virtual bool scriptTurningPage() const = 0;
+    // The beat display's layout options.
+    virtual bool beatDisplayHead() const = 0;
+    virtual bool beatDisplayEighths() const = 0;
+    virtual void setBeatDisplayEighths(bool on) = 0;
 };
 
 // The beat display and the keyboard's clock.
@@ -143,7 +150,7 @@ public:
     virtual void clearMidiStartReceived() = 0;
 };
 
-// The main window and the program's windows around display mode.
+// The main window around display mode.
 class MainWindowView {
 public:
     virtual ~MainWindowView() = default;
@@ -155,6 +162,19 @@ public:
     virtual void setScriptControl(bool on) = 0;
     // The connection status beside the I/O box ("Connected", "Input Stop").
     virtual void showConnectionStatus(const QString& text) = 0;
+    // The song grid's call-pages state.
+    virtual bool callPagesActive() const = 0;
+    // The bank file of the song table's current record.
+    virtual QString currentBankFilePath() const = 0;
+    virtual void showRegistrationSequence(const QString& Path) = 0;
+};
+
+// The program around display mode: the viewers' requests, the input pause,
+// the pointer and the messages.
+class DisplayProgramView {
+public:
+    virtual ~DisplayProgramView() = default;
+
     // Acts on the viewer's requests (page turns, the next song, leaving
     // display mode) now; asked again while that runs, it does nothing.
     virtual void runViewerRequests() = 0;
@@ -163,32 +183,39 @@ public:
     virtual void movePointerTo(int X, int Y) = 0;
     virtual QString ActiveFunctionName() const = 0;
     virtual void showTimedNote(const foundation::UserMessage& message, int ms) = 0;
-    // The song grid's call-pages state, and whether its window exists.
-    virtual bool callPagesActive() const = 0;
-    virtual bool callPagesWindowOpen() const = 0;
-    // The bank file of the song table's current record.
-    virtual QString currentBankFilePath() const = 0;
-    virtual void showRegistrationSequence(const QString& Path) = 0;
+};
 
-    // --- Playlists
-    // "Add to playlist" lists no playlist yet.
+// "Add to playlist".
+class AddToPlaylistView {
+public:
+    virtual ~AddToPlaylistView() = default;
+
+    // It lists no playlist yet.
     virtual bool addToPlaylistEmpty() const = 0;
     virtual void fillPlaylistNames() = 0;
     virtual QRect addToPlaylistBounds() const = 0;
     virtual void moveAddToPlaylist(QPoint topLeft) = 0;
     virtual void showAddToPlaylist() = 0;
-    // The playlist's "Next".
-    virtual void nextPlaylistSong() = 0;
+};
 
-    // --- Number-pad scripts
+// The number-pad scripts that the shortcut bar's number keys send.
+class NumberPadView {
+public:
+    virtual ~NumberPadView() = default;
+
     virtual void SendYmsScriptFile(const QString& FileName, const QString& SubFolder) = 0;
     virtual QString numberPadFileName() const = 0;
     virtual void setNumberPadFileName(const QString& name) = 0;
+};
 
-    // --- The Music Finder
-    virtual void HideFormsAndHookInput() = 0;
+// The Music Finder around display mode.
+class MusicFinderView {
+public:
+    virtual ~MusicFinderView() = default;
+
     virtual bool pointerOutsideMusicFinder() const = 0;
     virtual bool musicFinderShown() const = 0;
+    virtual void showMusicFinder() = 0;
     virtual QRect musicFinderBounds() const = 0;
     virtual void setMusicFinderBounds(const QRect& bounds) = 0;
     virtual void setMusicFinderFromDisplayMode(bool on) = 0;
@@ -198,12 +225,21 @@ public:
     virtual void bringMusicFinderToFront() = 0;
 };
 
-// The views display mode drives; all of them outlive it.
+// The views display mode and its ways out drive, one per window; all of them
+// outlive display mode.
 struct DisplayModeViews {
     ShortcutBarView& bar;
     ScriptWindowView& script;
     BeatDisplayView& beat;
     MainWindowView& main;
+    MainWindowExitView& mainExit;
+    DisplayProgramView& program;
+    PlaylistExitView& playlist;
+    AddToPlaylistView& addToPlaylist;
+    NumberPadView& numberPad;
+    MusicFinderView& musicFinder;
+    CallPagesView& callPages;
+    InfoWindowView& info;
 };
 
 // The ways out of display mode that the keys and buttons start.

@@ -107,7 +107,7 @@ quint8 SequencePositionOf(const QString& step)
 
 MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                        foundation::PerformanceLink& performance, const foundation::Settings& settings,
-                       midi::MidiPortSelection& ports, MainTimersHost& host, foundation::EventPump& pump)
+                       midi::MidiPortSelection& ports, const MainTimersViews& views, foundation::EventPump& pump)
     : m_timers{clock.createTimer(), clock.createTimer(), clock.createTimer(), clock.createTimer()}
     , m_state(state)
     , m_clock(clock)
@@ -115,7 +115,7 @@ MainTimers::MainTimers(MainTimersState state, platform::Clock& clock, platform::
     , m_performance(performance)
     , m_settings(settings)
     , m_ports(ports)
-    , m_host(host)
+    , m_views(views)
     , m_pump(pump)
 {
     struct Setup {
@@ -190,9 +190,9 @@ bool MainTimers::inputPauseRunning() const
 void MainTimers::handleViewerRequest()
 {
     if (m_state.viewers.NextSongRequest)
-        m_host.NextSongFromDisplay();
-    else if (!m_host.ScriptPageTurnActive())
-        m_host.TurnViewerPage();
+        m_views.player.NextSongFromDisplay();
+    else if (!m_views.script.ScriptPageTurnActive())
+        m_views.player.TurnViewerPage();
 }
 
 void MainTimers::endViewerRequestPause()
@@ -207,70 +207,70 @@ void MainTimers::housekeepingTick()
     m_pump.runPending();
 
     // The part settings wait until the recorder has added no line for a tick.
-    if (m_host.ApplyPartSettingsPending()) {
-        const qint32 counter = m_host.ScriptLineCounter();
+    if (m_views.script.ApplyPartSettingsPending()) {
+        const qint32 counter = m_views.script.ScriptLineCounter();
         if (counter != perf.LastScriptLineCounter) {
             perf.LastScriptLineCounter = counter;
         } else {
-            m_host.setApplyPartSettingsPending(false);
-            m_host.ApplyPartSettings();
+            m_views.script.setApplyPartSettingsPending(false);
+            m_views.script.ApplyPartSettings();
         }
     }
 
     if (m_state.MidiStartReceived && m_state.display.DisplayModeActive) {
-        const QString section0 = m_host.ShortcutBarSection(0);
-        if (!m_host.ShortcutBarVisible() || section0 == QLatin1String("L_Ctrl=Clear list")
+        const QString section0 = m_views.bar.ShortcutBarSection(0);
+        if (!m_views.bar.ShortcutBarVisible() || section0 == QLatin1String("L_Ctrl=Clear list")
             || section0 == QLatin1String("A_key=Add to playlist")) {
-            m_host.SetMonitorStatus(QLatin1Char('A'));
-            m_host.RestoreShortcutBarLegend();
+            m_views.bar.SetMonitorStatus(QLatin1Char('A'));
+            m_views.bar.RestoreShortcutBarLegend();
         }
     }
 
-    if (m_host.monitorSendsClock())
+    if (m_views.script.monitorSendsClock())
         m_ports.SendSysExToOutputs(QLatin1String(kMonitorClockHex));
 
     if (m_state.gates.LongJobRunning()) {
-        m_host.setConnectionBarEnabled(false);
-        m_host.showConnectionState(QStringLiteral("Blocked"));
+        m_views.steps.setConnectionBarEnabled(false);
+        m_views.steps.showConnectionState(QStringLiteral("Blocked"));
     } else if (!m_timers.inputPause->isActive()) {
-        m_host.setConnectionBarEnabled(true);
+        m_views.steps.setConnectionBarEnabled(true);
         if (m_settings.MainWindowIoBox)
-            m_host.showConnectionState(QStringLiteral("Connected"));
+            m_views.steps.showConnectionState(QStringLiteral("Connected"));
     }
 
-    const bool musicFinderShown = m_host.windowVisible(ProgramWindow::MusicFinder);
-    if (musicFinderShown && m_host.MusicFinderFromDisplayMode() && !m_state.display.DisplayModeActive
-        && m_host.IsCursorOutsideMusicFinder())
-        m_host.HideFormsAndHookInput();
+    const bool musicFinderShown = windowVisible(ProgramWindow::MusicFinder);
+    if (musicFinderShown && m_views.musicFinder.MusicFinderFromDisplayMode() && !m_state.display.DisplayModeActive
+        && m_views.musicFinder.IsCursorOutsideMusicFinder())
+        m_views.player.HideFormsAndHookInput();
 
-    m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
+    m_views.player.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
-    const QString jumpDir = m_host.jumpFolderSelection();
-    SongRows& rows = m_host.songRows();
+    const QString jumpDir = m_views.songList.jumpFolderSelection();
+    SongRows& rows = m_views.songList.songRows();
     if (!jumpDir.isEmpty() && rows.isOpen() && jumpDir.trimmed() != fieldOf(rows, "SUBDIR").trimmed()
-        && m_host.jumpFolderText() != QLatin1String("JumpToDir"))
-        m_host.resetJumpFolder();
+        && m_views.songList.jumpFolderText() != QLatin1String("JumpToDir"))
+        m_views.songList.resetJumpFolder();
 
-    if (m_host.MusicFinderCompressing()) {
+    if (m_views.musicFinder.MusicFinderCompressing()) {
         m_compressMark = !m_compressMark;
-        m_host.showMusicFinderCompressMark(m_compressMark ? QStringLiteral("--") : QStringLiteral("|"));
-        m_host.RepaintMusicFinder();
+        m_views.musicFinder.showMusicFinderCompressMark(m_compressMark ? QStringLiteral("--") : QStringLiteral("|"));
+        m_views.musicFinder.RepaintMusicFinder();
         return;
     }
 
-    if (m_host.windowVisible(ProgramWindow::MusicFinder) && !setup.pdfWordSetup && setup.musicFinder
-        && m_host.MusicFinderAutoHide() && m_host.MusicFinderFromDisplayMode()
-        && m_host.IsCursorOutsideMusicFinder())
-        m_host.HideFormsAndHookInput();
+    if (windowVisible(ProgramWindow::MusicFinder) && !setup.pdfWordSetup && setup.musicFinder
+        && m_views.musicFinder.MusicFinderAutoHide() && m_views.musicFinder.MusicFinderFromDisplayMode()
+        && m_views.musicFinder.IsCursorOutsideMusicFinder())
+        m_views.player.HideFormsAndHookInput();
 
     const foundation::PerformanceFlags& flags = m_performance.flags();
     if ((flags.PdfViewerStarted || flags.WordViewerStarted) && !m_settings.PdfWordSetup
-        && !m_host.windowVisible(ProgramWindow::MusicFinder) && !m_host.AddToPlaylistVisible()
+        && !windowVisible(ProgramWindow::MusicFinder) && !m_views.addToPlaylist.AddToPlaylistVisible()
         && !setup.pdfWordSetup)
-        m_host.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
+        m_views.player.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
-    if (!m_host.songNameEditOpen())
-        m_host.setGridEnabled(true);
+    if (!m_views.songList.songNameEditOpen())
+        m_views.songList.setGridEnabled(true);
 }
 
 void MainTimers::followingTick()
@@ -280,20 +280,20 @@ void MainTimers::followingTick()
 
     if (perf.playlistButtonDelayTicks < 3) {
         ++perf.playlistButtonDelayTicks;
-    } else if (m_host.ActiveFunctionName() != QLatin1String("Create Database") && !m_host.tagSearchShown()) {
-        m_host.enablePlaylistOpening();
+    } else if (m_views.app.ActiveFunctionName() != QLatin1String("Create Database") && !m_views.songList.tagSearchShown()) {
+        m_views.steps.enablePlaylistOpening();
     }
 
     const quint8 tick = ++perf.followingTickCount; // wraps from 255 to 0
 
-    if (m_host.SpecialCharJobRunning() && m_host.CleanerWindowVisible() && tick % 5 == 4)
-        m_host.ToggleBusyMark();
+    if (m_views.cleaner.SpecialCharJobRunning() && m_views.cleaner.CleanerWindowVisible() && tick % 5 == 4)
+        m_views.cleaner.ToggleBusyMark();
 
     const PointerShape usual = setup.handCursor ? PointerShape::Hand : PointerShape::Default;
-    m_host.setPointerShape(setup.flashing && tick % 8 == 4 ? PointerShape::None : usual);
+    m_views.app.setPointerShape(setup.flashing && tick % 8 == 4 ? PointerShape::None : usual);
 
     const midi::ReceivedRegistration& received = m_state.received;
-    if (!received.ReceivedSequenceStep.isEmpty() && !m_host.RegistrationSequenceText().isEmpty())
+    if (!received.ReceivedSequenceStep.isEmpty() && !m_views.script.RegistrationSequenceText().isEmpty())
         perf.CurrentSequencePosition = SequencePositionOf(received.ReceivedSequenceStep);
 
     midi::TriggerRequests& t = m_state.triggers;
@@ -307,23 +307,23 @@ void MainTimers::followingTick()
         *triggers[i] = false;
         // While the script monitor is open a pedal only records: the trigger
         // is used up without effect.
-        if (m_host.windowVisible(ProgramWindow::ScriptMonitor))
+        if (windowVisible(ProgramWindow::ScriptMonitor))
             return;
         handleTrigger(i);
     }
 
-    if (m_host.ScriptMonitorExists())
-        m_host.setRecordIndicator(m_host.MonitorRecording() && tick % 10 < 5);
+    if (m_views.script.ScriptMonitorExists())
+        m_views.script.setRecordIndicator(m_views.script.MonitorRecording() && tick % 10 < 5);
 
-    if (m_host.LinkListSelected() && ++perf.blinkTickCount > 5) {
+    if (m_views.songList.LinkListSelected() && ++perf.blinkTickCount > 5) {
         perf.blinkTickCount = 0;
-        if (m_host.ShownMemoryBassFlag()) {
-            m_host.toggleBlinkColour(BlinkField::Right12);
-            m_host.toggleBlinkColour(BlinkField::Right3);
-        } else if (m_host.blinkFieldVisible(BlinkField::Style)) {
-            m_host.toggleBlinkColour(BlinkField::Style);
-        } else if (m_host.blinkFieldVisible(BlinkField::Left)) {
-            m_host.toggleBlinkColour(BlinkField::Left);
+        if (m_views.songList.ShownMemoryBassFlag()) {
+            m_views.songList.toggleBlinkColour(BlinkField::Right12);
+            m_views.songList.toggleBlinkColour(BlinkField::Right3);
+        } else if (m_views.songList.blinkFieldVisible(BlinkField::Style)) {
+            m_views.songList.toggleBlinkColour(BlinkField::Style);
+        } else if (m_views.songList.blinkFieldVisible(BlinkField::Left)) {
+            m_views.songList.toggleBlinkColour(BlinkField::Left);
         }
     }
 
@@ -357,12 +357,12 @@ void MainTimers::handleTrigger(int which)
     case 2:
         m_state.display.ShowMainWindowOnExit = true;
         viewers.ExitDisplayRequest = true;
-        if (m_host.ShortcutBarVisible())
-            m_host.leaveShortcutBarEditMode();
+        if (m_views.bar.ShortcutBarVisible())
+            m_views.bar.leaveShortcutBarEditMode();
         actOnViewerRequest();
         m_clock.sleepMs(kEndSongPauseMs);
-        if (m_host.ShortcutBarVisible())
-            m_host.HideShortcutBar();
+        if (m_views.bar.ShortcutBarVisible())
+            m_views.bar.HideShortcutBar();
         m_pump.runPending();
         return;
     default:
@@ -375,32 +375,32 @@ void MainTimers::handleTrigger(int which)
 
 void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart)
 {
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     const songdb::SongFilter& parts = rows.filterParts();
     rows.setFiltered(false);
     rows.setFilterText(bankPart + " and " + subDirPart + " and " + parts.RegCondition);
-    m_host.showSearchFolderText(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
+    m_views.songList.showSearchFolderText(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
 }
 
 // A reported song is looked up over every bank and sub-folder; the filter and
 // its parts are kept for putting back afterwards.
 MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showSearchFolder)
 {
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     songdb::SongFilter& parts = rows.filterParts();
     m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
     const KeptFilterParts kept{parts.BankCondition, parts.SubDirCondition, parts.RegCondition};
     if (kept.bank != kAllBanks || !admitsEverySubDir(kept.subDir)) {
-        m_host.setGridEnabled(false);
+        m_views.songList.setGridEnabled(false);
         parts.BankCondition = kAllBanks;
         parts.SubDirCondition = kAllSubDirs;
         if (showSearchFolder) {
             const QByteArray shown = parts.BankCondition + " and " + parts.SubDirCondition;
-            m_host.showSearchFolderText(songdb::fieldText(shown));
+            m_views.songList.showSearchFolderText(songdb::fieldText(shown));
         }
         rows.setFilterText(parts.threeParts());
         rows.setFiltered(false);
-        m_host.setGridEnabled(true);
+        m_views.songList.setGridEnabled(true);
     }
     return kept;
 }
@@ -411,13 +411,13 @@ void MainTimers::followReportedBank()
     const foundation::SetupValues& setup = m_settings.setup;
     if (received.ReceivedBankName.isEmpty() || !setup.useSysEx)
         return;
-    if (m_host.MusicFinderFromDisplayMode())
-        m_host.HideFormsAndHookInput();
-    if (setup.showSysExFnr && !m_host.MessageWindowOpen())
-        m_host.ShowTimedNote(timedNote(QStringLiteral("2232"), received.ReceivedBankName), kFollowNoteMs);
+    if (m_views.musicFinder.MusicFinderFromDisplayMode())
+        m_views.player.HideFormsAndHookInput();
+    if (setup.showSysExFnr && !m_views.app.MessageWindowOpen())
+        m_views.app.ShowTimedNote(timedNote(QStringLiteral("2232"), received.ReceivedBankName), kFollowNoteMs);
     received.FnrNumberReceived = false;
 
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     songdb::SongFilter& parts = rows.filterParts();
     const KeptFilterParts kept = widenSongFilter(false);
     const QByteArray& keptBank = kept.bank;
@@ -427,7 +427,7 @@ void MainTimers::followReportedBank()
 
     // With "Show Sys/FNR" the reported bank is only shown, not performed.
     if (!setup.showSysExFnr) {
-        m_host.StopDisplayHooks();
+        m_views.player.StopDisplayHooks();
         for (const QString& viewer : {setup.pdfViewer, setup.docViewer}) {
             const QString exe = ExtractNameFromPath(viewer);
             if (viewerProgramSet(viewer) && !exe.isEmpty())
@@ -435,7 +435,7 @@ void MainTimers::followReportedBank()
         }
         m_state.viewers.ViewerWindowHandle = 0;
         if (!setup.noFileDisplay)
-            m_host.ShowCallPages(false);
+            m_views.callPages.ShowCallPages(false);
         rows.DisableControls();
         SelectReceivedSong(QLatin1Char('S'));
         received.ReceivedBankName.clear();
@@ -448,7 +448,7 @@ void MainTimers::followReportedBank()
     parts.RegCondition = keptReg;
     setComposedFilter(parts.BankCondition, parts.SubDirCondition);
     rows.setFiltered(true);
-    m_host.BuildBankFilterText();
+    m_views.songList.BuildBankFilterText();
 }
 
 void MainTimers::followReportedFnr()
@@ -463,7 +463,7 @@ void MainTimers::followReportedFnr()
     if (received.ReceivedFnrNumber() == m_state.performance.CurrentFnrNumber)
         return;
 
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     songdb::SongFilter& parts = rows.filterParts();
     const KeptFilterParts kept = widenSongFilter(true);
     const QByteArray& keptBank = kept.bank;
@@ -489,15 +489,15 @@ void MainTimers::stepToNextTitle()
 {
     DisplayModeState& display = m_state.display;
     display.NextTitleRequest = false;
-    const bool fromPlaylist = m_host.windowVisible(ProgramWindow::Playlist);
-    const QRect button = m_host.stepButtonRect(fromPlaylist ? StepButton::PlaylistNext : StepButton::NextSong);
+    const bool fromPlaylist = windowVisible(ProgramWindow::Playlist);
+    const QRect button = stepButtonRect(fromPlaylist ? StepButton::PlaylistNext : StepButton::NextSong);
     display.SavedMouseX = centreX(button);
     display.SavedMouseY = button.top() + button.height() / 3;
     MoveMouseTo(display.SavedMouseX, display.SavedMouseY);
-    if (m_host.windowVisible(ProgramWindow::Playlist))
-        m_host.playNextPlaylistSong();
+    if (windowVisible(ProgramWindow::Playlist))
+        m_views.playlist.playNextPlaylistSong();
     else
-        m_host.playNextSong();
+        m_views.player.playNextSong();
 }
 
 void MainTimers::endInputPause()
@@ -506,20 +506,20 @@ void MainTimers::endInputPause()
     received.ReceivedFnrBytes = {};
     m_timers.inputPause->stop();
     received.FnrNumberReceived = false;
-    m_host.EnableSongNavigation(true);
+    m_views.steps.EnableSongNavigation(true);
     m_state.gates.setMidiTriggersBlocked(false);
     if (m_settings.MainWindowIoBox)
-        m_host.showConnectionState(QStringLiteral("Connected"));
-    m_host.ClearCallPagesActive();
-    m_host.EnableSongNavigation(true);
+        m_views.steps.showConnectionState(QStringLiteral("Connected"));
+    m_views.steps.ClearCallPagesActive();
+    m_views.steps.EnableSongNavigation(true);
     m_pump.runPending();
 }
 
 void MainTimers::keepToggles()
 {
     PerformanceState& perf = m_state.performance;
-    const ToggleState t1 = m_host.rowToggle(kNewRegistToggle);
-    const ToggleState t2 = m_host.rowToggle(kMemoryToggle);
+    const ToggleState t1 = m_views.songList.rowToggle(kNewRegistToggle);
+    const ToggleState t2 = m_views.songList.rowToggle(kMemoryToggle);
     perf.savedNewRegistCaption = t1.caption;
     perf.savedNewRegistChecked = t1.checked;
     perf.savedNewRegistEnabled = t1.enabled;
@@ -531,33 +531,33 @@ void MainTimers::keepToggles()
 void MainTimers::restoreToggles()
 {
     const PerformanceState& perf = m_state.performance;
-    m_host.setRowToggle(kNewRegistToggle,
+    m_views.songList.setRowToggle(kNewRegistToggle,
                         {perf.savedNewRegistCaption, perf.savedNewRegistChecked, perf.savedNewRegistEnabled});
-    m_host.setRowToggle(kMemoryToggle, {perf.savedMemoryCaption, perf.savedMemoryChecked, perf.savedMemoryEnabled});
+    m_views.songList.setRowToggle(kMemoryToggle, {perf.savedMemoryCaption, perf.savedMemoryChecked, perf.savedMemoryEnabled});
 }
 
 QByteArray MainTimers::storedForm(const QString& text) const
 {
-    return m_host.songRows().filterParts().namesInCp1252 ? platform::toCp1252(text) : text.toUtf8();
+    return m_views.songList.songRows().filterParts().namesInCp1252 ? platform::toCp1252(text) : text.toUtf8();
 }
 
 void MainTimers::RestoreAfterReceivedSong()
 {
     restoreToggles();
-    m_host.songRows().setFilterText(restoredFilter(m_state.performance.SavedSongFilter));
-    m_host.setStepButtonEnabled(StepButton::NextSong, true);
-    m_host.setStepButtonEnabled(StepButton::PlaylistNext, true);
-    m_host.setGridEnabled(true);
+    m_views.songList.songRows().setFilterText(restoredFilter(m_state.performance.SavedSongFilter));
+    setStepButtonEnabled(StepButton::NextSong, true);
+    setStepButtonEnabled(StepButton::PlaylistNext, true);
+    m_views.songList.setGridEnabled(true);
 }
 
 void MainTimers::SelectReceivedSong(QChar Mode)
 {
-    const QString tool = m_host.ActiveFunctionName();
+    const QString tool = m_views.app.ActiveFunctionName();
     if (!tool.isEmpty() && tool != QLatin1String("Playlist") && tool != QLatin1String("Monitor/Create scripts")) {
-        m_host.ShowTimedNote(timedNote(QStringLiteral("2405"), tool), kFollowNoteMs);
+        m_views.app.ShowTimedNote(timedNote(QStringLiteral("2405"), tool), kFollowNoteMs);
         return;
     }
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     if (!rows.isOpen())
         return;
 
@@ -568,17 +568,17 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         perf.SongFromMainGrid = true;
         keepToggles();
     }
-    m_host.setGridEnabled(false);
-    m_host.setStepButtonEnabled(StepButton::NextSong, false);
-    m_host.setStepButtonEnabled(StepButton::PlaylistNext, false);
+    m_views.songList.setGridEnabled(false);
+    setStepButtonEnabled(StepButton::NextSong, false);
+    setStepButtonEnabled(StepButton::PlaylistNext, false);
     rows.setFiltered(false);
     const bool byNumber = Mode != QLatin1Char('S');
     if (byNumber) {
-        m_host.setRowToggle(kMemoryToggle, {QStringLiteral("Memory off"), true, true});
-        m_host.setRowToggle(kNewRegistToggle, {QStringLiteral("NewRegist off"), true, true});
+        m_views.songList.setRowToggle(kMemoryToggle, {QStringLiteral("Memory off"), true, true});
+        m_views.songList.setRowToggle(kNewRegistToggle, {QStringLiteral("NewRegist off"), true, true});
     }
-    m_host.setNamePattern(QStringLiteral("*"));
-    m_host.BuildBankFilterText();
+    m_views.songList.setNamePattern(QStringLiteral("*"));
+    m_views.songList.BuildBankFilterText();
 
     bool found = false;
     QString number;
@@ -590,7 +590,7 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         if (number.isEmpty()) {
             rows.setFiltered(false);
             rows.setFiltered(true);
-            m_host.repaintSongList();
+            m_views.songList.repaintSongList();
             return;
         }
         found = rows.locate("FNR", number.toLatin1());
@@ -605,19 +605,19 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         }
     }
 
-    m_host.stopMusicFinderHidingMainWindow();
+    m_views.musicFinder.stopMusicFinderHidingMainWindow();
     rows.setFiltered(false);
     rows.setFiltered(true);
-    m_host.repaintSongList();
+    m_views.songList.repaintSongList();
 
     if (!found) {
         showProgramWindowsAfterMiss();
         if (byNumber)
-            m_host.ShowTimedNote(timedNote(QStringLiteral("2407"), number), kFollowNoteMs);
+            m_views.app.ShowTimedNote(timedNote(QStringLiteral("2407"), number), kFollowNoteMs);
         else if (received.RegMemoryText == QLatin1String("-1"))
-            m_host.ShowTimedNote(timedNote(QStringLiteral("2407"), bankName), kFollowNoteMs);
+            m_views.app.ShowTimedNote(timedNote(QStringLiteral("2407"), bankName), kFollowNoteMs);
         else
-            m_host.ShowTimedNote(timedNote(QStringLiteral("2409"), bankName, received.RegMemoryText),
+            m_views.app.ShowTimedNote(timedNote(QStringLiteral("2409"), bankName, received.RegMemoryText),
                                  kFollowNoteMs);
         rows.setFilterText(restoredFilter(perf.SavedSongFilter));
     } else if (!performFoundSong()) {
@@ -628,10 +628,10 @@ void MainTimers::SelectReceivedSong(QChar Mode)
     rows.setFilterText(restoredFilter(perf.SavedSongFilter));
     rows.setFiltered(false);
     rows.setFiltered(true);
-    m_host.repaintSongList();
-    m_host.setStepButtonEnabled(StepButton::NextSong, true);
-    m_host.setStepButtonEnabled(StepButton::PlaylistNext, true);
-    m_host.setGridEnabled(true);
+    m_views.songList.repaintSongList();
+    setStepButtonEnabled(StepButton::NextSong, true);
+    setStepButtonEnabled(StepButton::PlaylistNext, true);
+    m_views.songList.setGridEnabled(true);
     received.RegMemoryText = QStringLiteral("-1");
 }
 
@@ -641,30 +641,30 @@ void MainTimers::showProgramWindowsAfterMiss()
 {
     DisplayModeState& display = m_state.display;
     if (display.DisplayModeActive)
-        m_host.LeaveDisplayMode(true);
+        m_views.player.LeaveDisplayMode(true);
     if (!m_settings.setup.midiInput)
-        m_host.EnableSongNavigation(false);
-    m_host.setWindowVisible(ProgramWindow::MainWindow, true);
-    display.PlaylistWasVisible = display.PlaylistWasVisible || m_host.windowVisible(ProgramWindow::Playlist);
-    display.MusicFinderWasVisible = display.MusicFinderWasVisible || m_host.windowVisible(ProgramWindow::MusicFinder);
-    display.MonitorWasVisible = display.MonitorWasVisible || m_host.windowVisible(ProgramWindow::ScriptMonitor);
-    m_host.setWindowVisible(ProgramWindow::Playlist, display.PlaylistWasVisible);
-    m_host.setWindowVisible(ProgramWindow::MusicFinder, display.MusicFinderWasVisible);
-    m_host.setWindowVisible(ProgramWindow::ScriptMonitor, display.MonitorWasVisible);
-    m_host.ShowMainWindowNormal();
+        m_views.steps.EnableSongNavigation(false);
+    setWindowVisible(ProgramWindow::MainWindow, true);
+    display.PlaylistWasVisible = display.PlaylistWasVisible || windowVisible(ProgramWindow::Playlist);
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || windowVisible(ProgramWindow::MusicFinder);
+    display.MonitorWasVisible = display.MonitorWasVisible || windowVisible(ProgramWindow::ScriptMonitor);
+    setWindowVisible(ProgramWindow::Playlist, display.PlaylistWasVisible);
+    setWindowVisible(ProgramWindow::MusicFinder, display.MusicFinderWasVisible);
+    setWindowVisible(ProgramWindow::ScriptMonitor, display.MonitorWasVisible);
+    m_views.steps.ShowMainWindowNormal();
     const quint8 source = m_state.performance.SongSource;
     const ProgramWindow window = source == kSourcePlaylist ? ProgramWindow::Playlist
         : source == kSourceMusicFinder                     ? ProgramWindow::MusicFinder
                                                            : ProgramWindow::MainWindow;
-    if (m_host.windowVisible(window))
-        m_host.bringToFront(window);
+    if (windowVisible(window))
+        bringToFront(window);
 }
 
 // The current row is the reported song. False when it is the song on show
 // already: the toggles and the filter are then put back and nothing follows.
 bool MainTimers::performFoundSong()
 {
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     PerformanceState& perf = m_state.performance;
     DisplayModeState& display = m_state.display;
     const QString PDF = fieldOf(rows, "PDF");
@@ -674,11 +674,11 @@ bool MainTimers::performFoundSong()
     const QString SubDir = fieldOf(rows, "SUBDIR");
     const QString Mem = fieldOf(rows, "MEM");
     const QString songNo = fieldOf(rows, "SNR").trimmed();
-    m_host.setCurrentSongNo(songNo);
-    m_host.showJumpSongNumber(songNo);
+    m_views.songList.setCurrentSongNo(songNo);
+    m_views.songList.showJumpSongNumber(songNo);
     perf.SongSourceForm = SongSourceWindow::MainWindow;
     if (SubDir == QLatin1String(kForeignSubDir)) {
-        m_host.ShowAlert(foundation::UserMessage::alert(QStringLiteral("2309")));
+        m_views.app.ShowAlert(foundation::UserMessage::alert(QStringLiteral("2309")));
         rows.setFiltered(true);
         return true;
     }
@@ -689,24 +689,24 @@ bool MainTimers::performFoundSong()
         return false;
     }
     if (display.SavedMouseX == 0 && display.SavedMouseY == 0) {
-        if (m_host.windowVisible(ProgramWindow::Playlist)) {
-            const QRect next = m_host.stepButtonRect(StepButton::PlaylistNext);
+        if (windowVisible(ProgramWindow::Playlist)) {
+            const QRect next = stepButtonRect(StepButton::PlaylistNext);
             display.SavedMouseX = centreX(next);
             display.SavedMouseY = next.top() + next.height() / 2;
         } else {
-            const QRect next = m_host.stepButtonRect(StepButton::NextSong);
+            const QRect next = stepButtonRect(StepButton::NextSong);
             display.SavedMouseX = centreX(next);
             display.SavedMouseY = next.top() + next.height() / 3;
             display.NextSongButtonReset = true;
         }
     }
     MoveMouseTo(display.SavedMouseX, display.SavedMouseY);
-    m_host.LeaveDisplayMode(false);
+    m_views.player.LeaveDisplayMode(false);
     perf.PerformedSongKey = key;
-    m_host.setGridEnabled(true);
-    m_host.showJumpSongNumber(songNo);
+    m_views.songList.setGridEnabled(true);
+    m_views.songList.showJumpSongNumber(songNo);
     // Chosen on the keyboard: documents and display mode follow, nothing is sent back.
-    m_host.PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, QLatin1Char('S'));
+    m_views.player.PerformSong(Bank, NR, SubDir, Mem, PDF, TXT, QLatin1Char('S'));
     perf.PendingSongFilter = SubDir;
     rows.setFiltered(true);
     return true;
@@ -727,7 +727,7 @@ QString MainTimers::FindReceivedBankRow()
     const QString head = lastSlash < 0 ? QString() : name.left(lastSlash);
     const QString subDir = head.mid(head.lastIndexOf(QLatin1Char('/')) + 1);
 
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     rows.setFilterText("Bank=\"*\" and "
                        + songdb::filterClause("SubDirExt", false, platform::ReplaceUmlauts(storedForm(subDir))));
     rows.setFiltered(true);
@@ -755,14 +755,14 @@ QString MainTimers::FindReceivedBankRow()
 
 QString MainTimers::TakeReceivedFnrNumber()
 {
-    SongRows& rows = m_host.songRows();
+    SongRows& rows = m_views.songList.songRows();
     rows.setFilterText("FNR=\"*\"");
     rows.setFiltered(true);
     rows.first();
     midi::ReceivedRegistration& received = m_state.received;
     const qint32 number = received.ReceivedFnrNumber();
     if (m_settings.setup.showSysExFnr)
-        m_host.ShowTimedNote(timedNote(QStringLiteral("2231"), QString::number(number)), kFollowNoteMs);
+        m_views.app.ShowTimedNote(timedNote(QStringLiteral("2231"), QString::number(number)), kFollowNoteMs);
     received.ReceivedFnrBytes = {};
     const foundation::PerformanceFlags& flags = m_performance.flags();
     if (number == 0
@@ -786,6 +786,73 @@ void MainTimers::MoveMouseTo(int X, int Y)
             break;
     }
     display.SingleMouseMoveAttempt = false;
+}
+
+// The program's windows that following the instrument shows and hides, each
+// through its own window's view.
+bool MainTimers::windowVisible(ProgramWindow window) const
+{
+    switch (window) {
+    case ProgramWindow::MainWindow:
+        return m_views.steps.mainWindowVisible();
+    case ProgramWindow::Playlist:
+        return m_views.playlist.playlistWindowVisible();
+    case ProgramWindow::MusicFinder:
+        return m_views.musicFinder.musicFinderWindowVisible();
+    case ProgramWindow::ScriptMonitor:
+        return m_views.script.monitorWindowVisible();
+    }
+    return false;
+}
+
+void MainTimers::setWindowVisible(ProgramWindow window, bool visible)
+{
+    switch (window) {
+    case ProgramWindow::MainWindow:
+        m_views.steps.setMainWindowVisible(visible);
+        break;
+    case ProgramWindow::Playlist:
+        m_views.playlist.setPlaylistWindowVisible(visible);
+        break;
+    case ProgramWindow::MusicFinder:
+        m_views.musicFinder.setMusicFinderWindowVisible(visible);
+        break;
+    case ProgramWindow::ScriptMonitor:
+        m_views.script.setMonitorWindowVisible(visible);
+        break;
+    }
+}
+
+void MainTimers::bringToFront(ProgramWindow window)
+{
+    switch (window) {
+    case ProgramWindow::MainWindow:
+        m_views.steps.bringMainWindowForward();
+        break;
+    case ProgramWindow::Playlist:
+        m_views.playlist.bringPlaylistForward();
+        break;
+    case ProgramWindow::MusicFinder:
+        m_views.musicFinder.bringMusicFinderForward();
+        break;
+    case ProgramWindow::ScriptMonitor:
+        m_views.script.bringMonitorForward();
+        break;
+    }
+}
+
+void MainTimers::setStepButtonEnabled(StepButton button, bool enabled)
+{
+    if (button == StepButton::PlaylistNext)
+        m_views.playlist.setPlaylistNextEnabled(enabled);
+    else
+        m_views.steps.setNextSongEnabled(enabled);
+}
+
+QRect MainTimers::stepButtonRect(StepButton button) const
+{
+    return button == StepButton::PlaylistNext ? m_views.playlist.playlistNextButtonRect()
+                                              : m_views.steps.nextSongButtonRect();
 }
 
 } // namespace brenkolt::perform

@@ -61,7 +61,7 @@ class MainTimers {
 public:
     MainTimers(MainTimersState state, platform::Clock& clock, platform::Desktop& desktop,
                foundation::PerformanceLink& performance, const foundation::Settings& settings, midi::MidiPortSelection& ports,
-               MainTimersHost& host, foundation::EventPump& pump);
+               const MainTimersViews& views, foundation::EventPump& pump);
     ~MainTimers();
     MainTimers(const MainTimers&) = delete;
     MainTimers& operator=(const MainTimers&) = delete;
@@ -111,6 +111,11 @@ private:
     void keepToggles();
     void setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart);
     QByteArray storedForm(const QString& text) const;
+    bool windowVisible(ProgramWindow window) const;
+    void setWindowVisible(ProgramWindow window, bool visible);
+    void bringToFront(ProgramWindow window);
+    void setStepButtonEnabled(StepButton button, bool enabled);
+    QRect stepButtonRect(StepButton button) const;
 
     // The timers are the routines' own, on the clock they are given.
     struct Timers {
@@ -126,7 +131,7 @@ private:
     foundation::PerformanceLink& m_performance;
     const foundation::Settings& m_settings;
     midi::MidiPortSelection& m_ports;
-    MainTimersHost& m_host;
+    MainTimersViews m_views;
     foundation::EventPump& m_pump;
     bool m_compressMark = false;
 };

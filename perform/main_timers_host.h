@@ -1,9 +1,10 @@
 #pragma once
 // What the main window's timers and the following of the instrument need of
 // the song table, the windows and the neighbouring subsystems, as small views
-// that the main window's side implements; tests keep their state as values.
+// that each window's side implements; tests keep their state as values.
 
 #include "foundation/user_message.h"
+#include "perform/call_pages_view.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -116,7 +117,8 @@ public:
     virtual void toggleBlinkColour(BlinkField field) = 0;
 };
 
-// The main window's song stepping, connection state and the call pages' mark.
+// The main window's song stepping, connection state and the call pages' mark,
+// and the main window itself as following the instrument shows and hides it.
 class SongStepView {
 public:
     virtual ~SongStepView() = default;
@@ -125,27 +127,41 @@ public:
     // The MIDI connection bar and its state text ("Connected", "Blocked").
     virtual void setConnectionBarEnabled(bool enabled) = 0;
     virtual void showConnectionState(const QString& text) = 0;
-    virtual void setStepButtonEnabled(StepButton button, bool enabled) = 0;
-    // The button's rectangle on the screen.
-    virtual QRect stepButtonRect(StepButton button) const = 0;
+    // "Next song": its state and its rectangle on the screen.
+    virtual void setNextSongEnabled(bool enabled) = 0;
+    virtual QRect nextSongButtonRect() const = 0;
     virtual void ClearCallPagesActive() = 0;
     // EnableSongNavigation (also starts or ends the input block).
     virtual void EnableSongNavigation(bool enabled) = 0;
-};
 
-// The program's windows as following the instrument shows and hides them.
-class ProgramWindowsView {
-public:
-    virtual ~ProgramWindowsView() = default;
-
-    virtual bool windowVisible(ProgramWindow window) const = 0;
-    virtual void setWindowVisible(ProgramWindow window, bool visible) = 0;
-    virtual void bringToFront(ProgramWindow window) = 0;
+    virtual bool mainWindowVisible() const = 0;
+    virtual void setMainWindowVisible(bool visible) = 0;
+    virtual void bringMainWindowForward() = 0;
     // Normal form style (not kept on top), then shown.
     virtual void ShowMainWindowNormal() = 0;
+};
+
+// The playlist window: its "Next" and the window itself.
+class PlaylistStepView {
+public:
+    virtual ~PlaylistStepView() = default;
+
+    virtual bool playlistWindowVisible() const = 0;
+    virtual void setPlaylistWindowVisible(bool visible) = 0;
+    virtual void bringPlaylistForward() = 0;
+    virtual void setPlaylistNextEnabled(bool enabled) = 0;
+    // "Next"'s rectangle on the screen.
+    virtual QRect playlistNextButtonRect() const = 0;
+    // As "Next" of the playlist window does.
+    virtual void playNextPlaylistSong() = 0;
+};
+
+// "Add to playlist".
+class AddToPlaylistWindowView {
+public:
+    virtual ~AddToPlaylistWindowView() = default;
+
     virtual bool AddToPlaylistVisible() const = 0;
-    virtual void ActivateWindowByTitle(const QString& title) = 0;
-    virtual void ShowCallPages(bool show) = 0;
 };
 
 // Performing, stepping to the next song, display mode and the viewers.
@@ -155,13 +171,16 @@ public:
 
     virtual void PerformSong(const QString& Bank, const QString& NR, const QString& SubDir, const QString& Mem,
                              const QString& PDF, const QString& TXT, QChar Mode) = 0;
-    // As "Next song" of the main window and "Next" of the playlist window do.
+    // As "Next song" of the main window does.
     virtual void playNextSong() = 0;
-    virtual void playNextPlaylistSong() = 0;
     virtual void StopDisplayHooks() = 0;
     virtual void LeaveDisplayMode(bool Restore) = 0;
     virtual void NextSongFromDisplay() = 0;
     virtual void TurnViewerPage() = 0;
+    virtual void ActivateWindowByTitle(const QString& title) = 0;
+    // Hides the Music Finder, the playlist and the main window and goes back
+    // to display mode's hooks.
+    virtual void HideFormsAndHookInput() = 0;
 };
 
 // The shortcut bar of display mode.
@@ -182,6 +201,10 @@ class ScriptMonitorView {
 public:
     virtual ~ScriptMonitorView() = default;
 
+    virtual bool monitorWindowVisible() const = 0;
+    virtual void setMonitorWindowVisible(bool visible) = 0;
+    virtual void bringMonitorForward() = 0;
+
     virtual bool ScriptPageTurnActive() const = 0;
     virtual bool ScriptMonitorExists() const = 0;
     // Script monitor: "Clock".
@@ -197,35 +220,49 @@ public:
     virtual QString RegistrationSequenceText() const = 0;
 };
 
-// The Music Finder and the file-name cleaner ("Remove special charters").
-class ToolWindowsView {
+// The Music Finder.
+class MusicFinderTimersView {
 public:
-    virtual ~ToolWindowsView() = default;
+    virtual ~MusicFinderTimersView() = default;
 
+    virtual bool musicFinderWindowVisible() const = 0;
+    virtual void setMusicFinderWindowVisible(bool visible) = 0;
+    virtual void bringMusicFinderForward() = 0;
     virtual bool MusicFinderFromDisplayMode() const = 0;
     virtual bool MusicFinderAutoHide() const = 0;
     virtual bool MusicFinderCompressing() const = 0;
     virtual bool IsCursorOutsideMusicFinder() const = 0;
-    virtual void HideFormsAndHookInput() = 0;
     // The Music Finder's busy mark while it compresses ("--" and "|" in turn).
     virtual void showMusicFinderCompressMark(const QString& mark) = 0;
     virtual void RepaintMusicFinder() = 0;
     // The Music Finder stops hiding the main window.
     virtual void stopMusicFinderHidingMainWindow() = 0;
+};
+
+// The file-name cleaner ("Remove special charters").
+class CleanerView {
+public:
+    virtual ~CleanerView() = default;
+
     virtual bool CleanerWindowVisible() const = 0;
     virtual bool SpecialCharJobRunning() const = 0;
     virtual void ToggleBusyMark() = 0;
 };
 
-// Everything the main window's timers reach.
-class MainTimersHost : public ApplicationView,
-                       public SongListView,
-                       public SongStepView,
-                       public ProgramWindowsView,
-                       public SongPlayer,
-                       public ShortcutBarLegendView,
-                       public ScriptMonitorView,
-                       public ToolWindowsView {
+// Everything the main window's timers reach, one view per window; all of them
+// outlive the timers.
+struct MainTimersViews {
+    ApplicationView& app;
+    SongListView& songList;
+    SongStepView& steps;
+    PlaylistStepView& playlist;
+    AddToPlaylistWindowView& addToPlaylist;
+    SongPlayer& player;
+    ShortcutBarLegendView& bar;
+    ScriptMonitorView& script;
+    MusicFinderTimersView& musicFinder;
+    CleanerView& cleaner;
+    CallPagesView& callPages;
 };
 
 } // namespace brenkolt::perform

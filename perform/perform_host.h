@@ -2,10 +2,11 @@
 // What performing a song needs of the main window, the windows around it and
 // the subsystems that own them: the script monitor and player, the shortcut
 // bar and display mode, the Music Finder, the info window and playback. Each
-// window's part is a small interface of its own; the program's adapter over
-// the windows implements them all, tests record them as plain values.
+// window's part is a small interface of its own, implemented beside the window
+// it drives; tests record them all as plain values.
 
 #include "foundation/monitor_table.h"
+#include "perform/call_pages_view.h"
 #include "foundation/user_message.h"
 #include "perform/performance_state.h"
 
@@ -65,10 +66,17 @@ public:
     virtual void setPlayingFileName(const QString& name) = 0;
     // Removes the selection from the linked-file and playback lists.
     virtual void ClearFileListSelections() = 0;
+    virtual void setInternalPlaybackRunning(bool running) = 0;
+};
+
+// The Audio link window.
+class PerformAudioLink {
+public:
+    virtual ~PerformAudioLink() = default;
+
     virtual bool AudioLinkVisible() const = 0;
     // Hides the Audio link window and shows it again.
     virtual void ReshowAudioLink() = 0;
-    virtual void setInternalPlaybackRunning(bool running) = 0;
 };
 
 // The playlist window while a song is performed.
@@ -91,7 +99,7 @@ public:
 
     virtual bool MusicFinderVisible() const = 0;
     virtual int MusicFinderMonitor() const = 0;
-    // Hides the Music Finder, "Load csv file", "Export" and the script monitor.
+    // Hides the Music Finder, "Load csv file" and "Export".
     virtual void HideMusicFinderWindows() = 0;
 };
 
@@ -106,12 +114,13 @@ public:
     virtual void ShowInfoWindow(const QString& InfoFileName) = 0;
 };
 
-// The script monitor, the script player's state and the beat display.
+// The script monitor and the script player's state.
 class PerformScriptMonitor {
 public:
     virtual ~PerformScriptMonitor() = default;
 
     virtual bool MonitorVisible() const = 0;
+    virtual void HideMonitor() = 0;
     virtual void setBankScriptActive(bool active) = 0;
     virtual void setPerformScriptLoading(bool loading) = 0;
     virtual void setScriptModified(bool modified) = 0;
@@ -128,8 +137,13 @@ public:
     // The monitor's time-signature item; -1 without one.
     virtual int monitorTimeSignatureItem() const = 0;
     virtual void setMonitorTimeSignatureItem(int index) = 0;
+};
 
-    // The beat display.
+// The beat display and the keyboard's beat counter.
+class PerformBeatDisplay {
+public:
+    virtual ~PerformBeatDisplay() = default;
+
     virtual void ResetBeatCounter() = 0;
     virtual void ShowBeatDisplay(int Left, int Top, int Code, int Width) = 0;
     virtual void CloseBeatDisplay() = 0;
@@ -152,8 +166,7 @@ public:
     virtual void ShowMonitorFunctions() = 0;
 };
 
-// Entering display mode: the hooks, the pointer, the call-pages window and the
-// monitors.
+// Entering display mode: the hooks, the pointer and the monitors.
 class PerformDisplayMode {
 public:
     virtual ~PerformDisplayMode() = default;
@@ -164,27 +177,16 @@ public:
     // X = 99999 while the bar is not shown.
     virtual void GetShortcutBarPosition(int& X, int& Y) = 0;
     virtual void MoveMouseTo(int X, int Y) = 0;
-    virtual bool CallPagesExists() const = 0;
-    virtual int CallPagesMonitor() const = 0;
-    virtual void HideCallPages() = 0;
-    virtual void ShowCallPages(bool show) = 0;
     // The monitor holding the foreground window.
     virtual int ForegroundMonitor() = 0;
     virtual foundation::MonitorRect monitorBounds(int monitor) const = 0;
 };
 
-// All that performing a song needs of the windows, grouped by the window that
-// owns what is changed, with the messages, the display requests and the input
-// pause that belong to no single window.
-class PerformHost : public PerformMainWindow,
-                    public PerformPlaylist,
-                    public PerformMusicFinder,
-                    public PerformInfoText,
-                    public PerformScriptMonitor,
-                    public PerformShortcutBar,
-                    public PerformDisplayMode {
+// What performing needs of the program beyond its windows: the messages, the
+// display requests and the input pause that belong to no single window.
+class PerformHost {
 public:
-    ~PerformHost() override = default;
+    virtual ~PerformHost() = default;
 
     // Alerts and notes (by the message's kind) over the main window or the
     // playlist window.
@@ -212,6 +214,21 @@ public:
 
     // Whether a process of that executable runs, whoever started it.
     virtual bool IsProcessRunning(const QString& ExeName) = 0;
+};
+
+// The views performing drives, one per window; all of them outlive it.
+struct PerformViews {
+    PerformMainWindow& main;
+    PerformAudioLink& audioLink;
+    PerformPlaylist& playlist;
+    PerformMusicFinder& musicFinder;
+    PerformInfoText& info;
+    PerformScriptMonitor& script;
+    PerformBeatDisplay& beat;
+    PerformShortcutBar& bar;
+    PerformDisplayMode& display;
+    CallPagesView& callPages;
+    PerformHost& host;
 };
 
 } // namespace brenkolt::perform

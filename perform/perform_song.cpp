@@ -129,11 +129,11 @@ SongPerformer::SongPerformer(SongPerformerLinks links) : m_l(links), m_readLine(
 void SongPerformer::restoreAndReturn(bool showMainWindow)
 {
     if (showMainWindow)
-        m_l.host.ShowMainWindow();
+        m_l.views.main.ShowMainWindow();
     m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
-    m_l.host.setTimeSignatureItem(m_keptTimeSignatureItem);
+    m_l.views.main.setTimeSignatureItem(m_keptTimeSignatureItem);
     m_l.gates.setRegistrationSendActive(false);
-    m_l.host.EnableSongNavigation(true);
+    m_l.views.main.EnableSongNavigation(true);
 }
 
 bool SongPerformer::songFromPlaylist() const
@@ -152,20 +152,20 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
                                 const QString& PDF, const QString& TXT, QChar Mode)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
 
-    if (host.ToolWindowVisible()) {
-        host.ShowTimedNote(timedNote("2450"), kNoteMs, true);
+    if (views.host.ToolWindowVisible()) {
+        views.host.ShowTimedNote(timedNote("2450"), kNoteMs, true);
         return;
     }
 
-    if (host.ShortcutBarVisible()) {
-        host.HideShortcutEditMode();
-        host.ClearShortcutBarFirstActivate();
-        host.runDisplayRequest();
+    if (views.bar.ShortcutBarVisible()) {
+        views.bar.HideShortcutEditMode();
+        views.bar.ClearShortcutBarFirstActivate();
+        views.host.runDisplayRequest();
         m_l.clock.sleepMs(kShortcutBarPauseMs);
-        if (host.ShortcutBarVisible())
-            host.HideShortcutBar();
+        if (views.bar.ShortcutBarVisible())
+            views.bar.HideShortcutBar();
     }
 
     Song song{Bank, Bank, NR, SubDir, Mem};
@@ -188,11 +188,11 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     if (!setup.showWordFile)
         txt = QLatin1String(kNotSet);
 
-    host.setPerformScriptLoading(true);
-    host.ResetBeatCounter();
+    views.script.setPerformScriptLoading(true);
+    views.beat.ResetBeatCounter();
     m_keptBeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
-    host.HideTagSearch();
-    m_keptTimeSignatureItem = host.timeSignatureItem();
+    views.main.HideTagSearch();
+    m_keptTimeSignatureItem = views.main.timeSignatureItem();
     loadBankScript(song.Bank);
     chooseTimeSignature(song.Bank);
 
@@ -200,13 +200,13 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     const QString defaultScore =
         dot < 0 ? song.Bank + QStringLiteral(".pdf") : song.Bank.left(dot + 1) + QStringLiteral("pdf");
     if (song.Bank.contains(QLatin1String("RGT"), Qt::CaseInsensitive))
-        host.AnalyzeBankFile(bankFilePath(song.SubDir, song.Bank), 0);
+        views.main.AnalyzeBankFile(bankFilePath(song.SubDir, song.Bank), 0);
 
     if (!setupComplete())
         return;
     endViewers();
-    if (host.SetupWindowVisible()) {
-        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2306")), SongSourceWindow::MainWindow);
+    if (views.host.SetupWindowVisible()) {
+        views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2306")), SongSourceWindow::MainWindow);
         restoreAndReturn(true);
         return;
     }
@@ -221,9 +221,9 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
         textFile = kNewRegistTxt;
 
     if (!setup.noFileDisplay)
-        host.ResetMainLayout();
+        views.main.ResetMainLayout();
     if (songFromPlaylist())
-        host.ShowPlaylistInFront();
+        views.playlist.ShowPlaylistInFront();
 
     // Nothing may be sent or opened without an output the user chose.
     if (setup.midiOutput && !m_l.ports.MidiOutputReady()) {
@@ -233,25 +233,25 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
 
     if (song.SubDir != m_l.state.LastSongBank && !setup.useSysEx) {
         if (setup.midiOutput && m_l.ports.MidiOutputReady()) {
-            host.ShowMainWindow();
-            host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2211"), song.SubDir), m_l.state.SongSourceForm);
+            views.main.ShowMainWindow();
+            views.host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2211"), song.SubDir), m_l.state.SongSourceForm);
             m_l.state.LastSongBank = song.SubDir;
         }
-    } else if (host.PlaylistVisible() && m_l.display.ShowMainWindowOnExit) {
-        host.ShowMainWindow();
+    } else if (views.playlist.PlaylistVisible() && m_l.display.ShowMainWindowOnExit) {
+        views.main.ShowMainWindow();
     }
 
     if (m_l.rows.isOpen())
-        host.setJumpText(m_l.rows.value("SNR"));
+        views.main.setJumpText(m_l.rows.value("SNR"));
 
-    host.CloseInfoPanel();
+    views.info.CloseInfoPanel();
     if (song.Bank.toUpper().contains(QLatin1String(".RGT"))) {
-        host.SetInfoWindowStayOnTop();
+        views.info.SetInfoWindowStayOnTop();
         m_l.state.InfoFileName =
             existingFile(songdb::joinPath(setup.infoFolder, song.SubDir, QString()),
                          songdb::BankBaseName(song.Bank) + QStringLiteral(".rtf"));
         if (setup.showInfo && !m_l.state.InfoFileName.isEmpty())
-            host.ShowInfoWindow(m_l.state.InfoFileName);
+            views.info.ShowInfoWindow(m_l.state.InfoFileName);
     }
 
     if (setup.midiOutput && Mode != QLatin1Char('S'))
@@ -281,53 +281,53 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
 
 void SongPerformer::loadBankScript(const QString& Bank)
 {
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     m_l.state.SongScriptName = songdb::BankBaseName(Bank) + QStringLiteral(".yms");
-    host.setBankScriptActive(false);
-    host.ClearBeatDisplayOptions();
-    host.clearScriptLoopOptions();
+    views.script.setBankScriptActive(false);
+    views.script.ClearBeatDisplayOptions();
+    views.script.clearScriptLoopOptions();
     const QString loaded =
-        host.LoadScriptText(foundation::GetProgramDir() + QStringLiteral("YMS/Bank/") + m_l.state.SongScriptName);
-    host.setScriptFileName(loaded);
-    host.setScriptModified(false);
-    host.setBankScriptActive(true);
-    host.setPerformScriptLoading(false);
+        views.script.LoadScriptText(foundation::GetProgramDir() + QStringLiteral("YMS/Bank/") + m_l.state.SongScriptName);
+    views.script.setScriptFileName(loaded);
+    views.script.setScriptModified(false);
+    views.script.setBankScriptActive(true);
+    views.script.setPerformScriptLoading(false);
 }
 
 void SongPerformer::chooseTimeSignature(const QString& Bank)
 {
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     TimeSignatureInputs inputs;
     inputs.Bank = Bank;
-    inputs.ScriptBeatSize = host.ScriptBeatSize();
-    inputs.timeSignatureItem = host.timeSignatureItem();
+    inputs.ScriptBeatSize = views.script.ScriptBeatSize();
+    inputs.timeSignatureItem = views.main.timeSignatureItem();
     inputs.BeatOn = m_l.settings.setup.beatOn;
     inputs.BeatDisplayShown = m_l.performance.flags().BeatDisplayShown;
     const TimeSignatureChoice choice = ChooseTimeSignature(inputs);
 
     if (!choice.alert.isEmpty())
-        host.ShowMessage(foundation::UserMessage::alert(choice.alert), SongSourceWindow::MainWindow);
+        views.host.ShowMessage(foundation::UserMessage::alert(choice.alert), SongSourceWindow::MainWindow);
     if (choice.BeatSignatureCode)
         m_l.BeatSignatureCode = quint8(qBound(0, *choice.BeatSignatureCode, 255));
     if (choice.markIndex >= 0) {
-        host.setTimeSignatureChoosable(false);
-        host.setTimeSignatureItem(choice.markIndex);
+        views.main.setTimeSignatureChoosable(false);
+        views.main.setTimeSignatureItem(choice.markIndex);
     }
     switch (choice.beatDisplay) {
     case BeatDisplayStep::Reshow:
-        host.CloseBeatDisplay();
-        host.ShowBeatDisplay(m_l.settings.BeatDisplayLeft, m_l.settings.BeatDisplayTop, m_l.BeatSignatureCode, 0);
+        views.beat.CloseBeatDisplay();
+        views.beat.ShowBeatDisplay(m_l.settings.BeatDisplayLeft, m_l.settings.BeatDisplayTop, m_l.BeatSignatureCode, 0);
         break;
     case BeatDisplayStep::Close:
-        host.CloseBeatDisplay();
+        views.beat.CloseBeatDisplay();
         break;
     case BeatDisplayStep::None:
         break;
     }
-    if (choice.timeSignatureItem != host.timeSignatureItem())
-        host.setTimeSignatureItem(choice.timeSignatureItem);
+    if (choice.timeSignatureItem != views.main.timeSignatureItem())
+        views.main.setTimeSignatureItem(choice.timeSignatureItem);
     if (choice.timeSignatureChoosable)
-        host.setTimeSignatureChoosable(*choice.timeSignatureChoosable);
+        views.main.setTimeSignatureChoosable(*choice.timeSignatureChoosable);
 }
 
 bool SongPerformer::setupComplete()
@@ -335,7 +335,7 @@ bool SongPerformer::setupComplete()
     const foundation::SetupValues& setup = m_l.settings.setup;
     if (!unselected(setup.pdfFolder) && !unselected(setup.pdfViewer) && !unselected(setup.docFolder))
         return true;
-    m_l.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2305")), SongSourceWindow::MainWindow);
+    m_l.views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2305")), SongSourceWindow::MainWindow);
     restoreAndReturn(true);
     return false;
 }
@@ -361,15 +361,15 @@ void SongPerformer::endViewers()
 void SongPerformer::sendRegistration(const Song& song)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     if (setup.midiInput)
-        host.EnableSongNavigation(false);
+        views.main.EnableSongNavigation(false);
     m_l.gates.setRegistrationSendActive(true);
     if (setup.useSysEx && !m_l.received.SongFromInstrument) {
-        host.EnableSongNavigation(false);
+        views.main.EnableSongNavigation(false);
         const foundation::UserMessage message = m_l.select.SendBankSelectSysEx(song.Bank, song.SubDir, song.Mem);
         if (!message.isEmpty())
-            host.ShowMessage(message, SongSourceWindow::MainWindow);
+            views.host.ShowMessage(message, SongSourceWindow::MainWindow);
     } else {
         m_l.pump.runPending();
         m_l.select.SendFnrProgramChange(song.NR, song.Mem);
@@ -377,10 +377,10 @@ void SongPerformer::sendRegistration(const Song& song)
             + QLatin1Char(';') + song.Mem + QLatin1Char(';');
     }
     if (setup.midiInput) {
-        host.showConnectionStatus(QStringLiteral("Input Stop"));
-        host.holdInputPauseEnd();
+        views.main.showConnectionStatus(QStringLiteral("Input Stop"));
+        views.host.holdInputPauseEnd();
         foundation::WaitMs(kSendPauseMs, m_l.clock);
-        host.scheduleInputPauseEnd(kInputPauseMs);
+        views.host.scheduleInputPauseEnd(kInputPauseMs);
     }
 }
 
@@ -418,7 +418,7 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
             // its running counts as found.
             if (viewer.ViewerWindowTitle.isEmpty() && midiText) {
                 const QString name = ExtractNameFromPath(docViewer);
-                if (m_l.host.IsProcessRunning(name.isEmpty() ? docViewer : name))
+                if (m_l.views.host.IsProcessRunning(name.isEmpty() ? docViewer : name))
                     viewer.ViewerWindowTitle = QStringLiteral("*");
             }
         }
@@ -433,7 +433,7 @@ bool SongPerformer::showTextDocument(const QString& textFile)
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     if (textFile == QLatin1String(kNotSet) || textFile == kNewRegistTxt
         || m_l.settings.ShowWordFile != QLatin1Char('1')) {
         viewer.DocumentTitle = QStringLiteral("*");
@@ -441,14 +441,14 @@ bool SongPerformer::showTextDocument(const QString& textFile)
     }
     const QString document = existingFile(setup.docFolder, textFile);
     if (document.isEmpty()) {
-        host.ShowTimedNote(timedNote("2386", setup.docFolder, textFile), kNoteMs, false);
+        views.host.ShowTimedNote(timedNote("2386", setup.docFolder, textFile), kNoteMs, false);
         return true;
     }
     m_documentTitleKey = textFile;
-    host.SetPlaylistFormStyleNormal();
+    views.playlist.SetPlaylistFormStyleNormal();
     const QString commandLine = quoted(setup.docViewer) + QLatin1Char(' ') + quoted(document);
     if (!programExists(setup.docViewer)) {
-        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2307")), SongSourceWindow::MainWindow);
+        views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2307")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
     }
@@ -470,7 +470,7 @@ bool SongPerformer::showScore(QString scoreFile)
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     if (scoreFile == QLatin1String(kNotSet) || scoreFile == kNewRegistPdf
         || m_l.settings.ShowPdfFile != QLatin1Char('1')) {
         viewer.PdfTitle = QStringLiteral("*");
@@ -479,11 +479,11 @@ bool SongPerformer::showScore(QString scoreFile)
     const QString score = existingFile(setup.pdfFolder, scoreFile);
     if (score.isEmpty()) {
         m_l.state.WordViewerRunning = false;
-        host.ShowMainWindow();
-        host.ShowTimedNote(timedNote("2386", setup.pdfFolder, scoreFile), kNoteMs, false);
+        views.main.ShowMainWindow();
+        views.host.ShowTimedNote(timedNote("2386", setup.pdfFolder, scoreFile), kNoteMs, false);
         return true;
     }
-    host.SetPlaylistFormStyleNormal();
+    views.playlist.SetPlaylistFormStyleNormal();
     QString documentPart = quoted(score);
     if (scoreFile.toUpper().contains(QLatin1String(".BOK"))) {
         QString line;
@@ -497,7 +497,7 @@ bool SongPerformer::showScore(QString scoreFile)
             const QString name = ExtractNameFromPath(pdfPath);
             scoreFile = name.isEmpty() ? pdfPath : name;
         } else {
-            host.ShowMessage(foundation::UserMessage::alert(error + QStringLiteral(" (") + scoreFile + QLatin1Char(')')),
+            views.host.ShowMessage(foundation::UserMessage::alert(error + QStringLiteral(" (") + scoreFile + QLatin1Char(')')),
                              SongSourceWindow::MainWindow);
             documentPart.clear();
         }
@@ -505,7 +505,7 @@ bool SongPerformer::showScore(QString scoreFile)
     m_pdfTitleKey = scoreFile;
     const QString commandLine = quoted(setup.pdfViewer) + QLatin1Char(' ') + documentPart;
     if (!programExists(setup.pdfViewer)) {
-        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2308")), SongSourceWindow::MainWindow);
+        views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2308")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
     }
@@ -527,45 +527,45 @@ void SongPerformer::arrangeWindows(const Song& song)
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     const bool viewerStarted = flags.PdfViewerStarted || flags.WordViewerStarted;
 
-    const int playlistMonitor = host.PlaylistVisible() ? host.PlaylistMonitor() : kHiddenMonitor;
-    const int mainMonitor = host.MainWindowMonitor();
-    const int foregroundMonitor = viewerStarted && !setup.noFileDisplay ? host.ForegroundMonitor() : kNoViewerMonitor;
+    const int playlistMonitor = views.playlist.PlaylistVisible() ? views.playlist.PlaylistMonitor() : kHiddenMonitor;
+    const int mainMonitor = views.main.MainWindowMonitor();
+    const int foregroundMonitor = viewerStarted && !setup.noFileDisplay ? views.display.ForegroundMonitor() : kNoViewerMonitor;
     if (!setup.pdfWordSetup) {
         if (mainMonitor == foregroundMonitor)
-            host.HideMainWindow();
+            views.main.HideMainWindow();
         if (playlistMonitor == foregroundMonitor)
-            host.HidePlaylist();
+            views.playlist.HidePlaylist();
     }
 
     if (viewerStarted) {
-        host.ClearShortcutBarSections();
-        host.ShowRegistrationSequence(bankFilePath(song.SubDir, song.Bank));
-        host.LoadShortcutBarCaptions(song.Bank);
+        views.bar.ClearShortcutBarSections();
+        views.main.ShowRegistrationSequence(bankFilePath(song.SubDir, song.Bank));
+        views.bar.LoadShortcutBarCaptions(song.Bank);
     }
 
     if (viewerStarted && setup.pdfWordSetup) {
         // Arranging the viewers: they stay in front for the user to place.
         if (!flags.BeatDisplayShown) {
-            host.CloseBeatDisplay();
-            host.ShowBeatDisplay(0, 0, m_l.BeatSignatureCode, 0);
+            views.beat.CloseBeatDisplay();
+            views.beat.ShowBeatDisplay(0, 0, m_l.BeatSignatureCode, 0);
         }
-        host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2212")), SongSourceWindow::MainWindow);
+        views.host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2212")), SongSourceWindow::MainWindow);
         if (const DesktopWindows::WindowId window = m_l.windows.findWindowByTitle(viewer.ViewerWindowTitle))
             m_l.windows.activateWindow(window);
         viewer.PdfTitle = QStringLiteral("*");
         viewer.DocumentTitle = QStringLiteral("*");
-        host.setTimeSignatureItem(kTimeSignatureItemAuto);
+        views.main.setTimeSignatureItem(kTimeSignatureItemAuto);
         m_l.gates.setRegistrationSendActive(false);
-        host.EnableSongNavigation(true);
+        views.main.EnableSongNavigation(true);
         return;
     }
 
     if (viewerStarted) {
-        if (host.CallPagesExists())
-            host.HideCallPages();
+        if (views.callPages.CallPagesExists())
+            views.callPages.HideCallPages();
         m_l.display.ScriptOnlyDisplayMode = false;
     }
     if (viewerStarted || !m_l.settings.PdfWordSetup) {
@@ -582,18 +582,18 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     DisplayModeState& display = m_l.display;
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
 
-    display.PlaylistWasVisible = display.PlaylistWasVisible || host.PlaylistVisible();
-    display.MusicFinderWasVisible = display.MusicFinderWasVisible || host.MusicFinderVisible();
-    display.MonitorWasVisible = display.MonitorWasVisible || host.MonitorVisible();
+    display.PlaylistWasVisible = display.PlaylistWasVisible || views.playlist.PlaylistVisible();
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || views.musicFinder.MusicFinderVisible();
+    display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
 
     if (!viewerStarted) {
         if (!flags.BeatDisplayShown)
-            host.CloseBeatDisplay();
+            views.beat.CloseBeatDisplay();
         display.ScriptOnlyDisplayMode = true;
         if (!setup.noFileDisplay)
-            host.ShowCallPages(true);
+            views.callPages.ShowCallPages(true);
     }
 
     m_l.pump.runPending();
@@ -601,31 +601,32 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     display.PerformMouseY = display.SavedMouseY;
 
     if (!setup.noFileDisplay && !display.MouseHookInstalled && !display.DisplayModeActive)
-        host.InstallDisplayHooks();
+        views.display.InstallDisplayHooks();
     if (display.KeyboardHookInstalled) {
-        host.PlaceShortcutBar(host.CallPagesExists() ? host.CallPagesMonitor() : foregroundMonitor);
-        host.ShowMonitorFunctions();
+        views.bar.PlaceShortcutBar(views.callPages.CallPagesExists() ? views.callPages.CallPagesMonitor() : foregroundMonitor);
+        views.bar.ShowMonitorFunctions();
     }
     m_l.viewers.state().ViewerPageNumber = 0;
 
     if (viewerStarted) {
         int x = 0;
         int y = 0;
-        host.GetShortcutBarPosition(x, y);
+        views.display.GetShortcutBarPosition(x, y);
         if (x == kNoBarPosition) {
-            const foundation::MonitorRect monitor = host.monitorBounds(display.OverlayMonitor);
+            const foundation::MonitorRect monitor = views.display.monitorBounds(display.OverlayMonitor);
             x = monitor.Right;
             y = monitor.Top;
         }
-        host.MoveMouseTo(x, y);
-        if (host.MainWindowMonitor() == display.OverlayMonitor)
-            host.HideMainWindow();
-        if (host.PlaylistMonitor() == display.OverlayMonitor)
-            host.HidePlaylist();
-        display.MusicFinderKeepVisible = host.MusicFinderVisible();
-        if (host.MusicFinderMonitor() == display.OverlayMonitor && !setup.noFileDisplay) {
+        views.display.MoveMouseTo(x, y);
+        if (views.main.MainWindowMonitor() == display.OverlayMonitor)
+            views.main.HideMainWindow();
+        if (views.playlist.PlaylistMonitor() == display.OverlayMonitor)
+            views.playlist.HidePlaylist();
+        display.MusicFinderKeepVisible = views.musicFinder.MusicFinderVisible();
+        if (views.musicFinder.MusicFinderMonitor() == display.OverlayMonitor && !setup.noFileDisplay) {
             display.MusicFinderKeepVisible = false;
-            host.HideMusicFinderWindows();
+            views.musicFinder.HideMusicFinderWindows();
+            views.script.HideMonitor();
         }
     }
 
@@ -634,15 +635,15 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
 
     const quint8 code = m_l.BeatSignatureCode;
     if (!flags.BeatDisplayShown && code != kCodeOff) {
-        host.CloseBeatDisplay();
+        views.beat.CloseBeatDisplay();
         if (viewerStarted) {
-            const int scriptSize = host.ScriptBeatSize();
-            host.ShowBeatDisplay(0, 0, scriptSize != kScriptBeatSizeNone ? scriptSize : code, host.BeatDisplayWidth());
+            const int scriptSize = views.script.ScriptBeatSize();
+            views.beat.ShowBeatDisplay(0, 0, scriptSize != kScriptBeatSizeNone ? scriptSize : code, views.script.BeatDisplayWidth());
         }
         const int boxIndex = monitorBeatBoxIndex(code);
-        if (host.monitorTimeSignatureItem() < 0 && boxIndex >= 0)
-            host.setMonitorTimeSignatureItem(boxIndex);
-        host.ResetBeatCounter();
+        if (views.script.monitorTimeSignatureItem() < 0 && boxIndex >= 0)
+            views.script.setMonitorTimeSignatureItem(boxIndex);
+        views.beat.ResetBeatCounter();
     }
 }
 
@@ -650,18 +651,18 @@ void SongPerformer::finish()
 {
     m_l.performance.flags().BeatDisplayShown = m_keptBeatDisplayShown;
     m_l.gates.setRegistrationSendActive(false);
-    m_l.host.EnableSongNavigation(true);
-    m_l.host.setTimeSignatureItem(m_keptTimeSignatureItem);
+    m_l.views.main.EnableSongNavigation(true);
+    m_l.views.main.setTimeSignatureItem(m_keptTimeSignatureItem);
 }
 
 void SongPerformer::performCurrentRow()
 {
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     m_l.received.SongFromInstrument = false;
-    if (!m_l.rows.exists() || host.SyncOrCreateActive())
+    if (!m_l.rows.exists() || views.host.SyncOrCreateActive())
         return;
-    if (host.ShortcutBarEditModeShowing()) {
-        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2447")), SongSourceWindow::MainWindow);
+    if (views.bar.ShortcutBarEditModeShowing()) {
+        views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2447")), SongSourceWindow::MainWindow);
         return;
     }
     if (!m_l.rows.regsExists())
@@ -670,10 +671,10 @@ void SongPerformer::performCurrentRow()
     m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
     m_l.pump.runPending();
     if (row.SubDir == QLatin1String(kForeignSubDir)) {
-        host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2309")), SongSourceWindow::MainWindow);
+        views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2309")), SongSourceWindow::MainWindow);
         return;
     }
-    host.setGridEnabled(false);
+    views.main.setGridEnabled(false);
     PerformSong(row.Bank, row.NR, row.SubDir, row.Mem, row.PDF, row.TXT, QLatin1Char('D'));
 }
 
@@ -691,17 +692,17 @@ bool SongPerformer::nextSongTakes(const QString& SubDir, const QString& PDF, con
 
 void SongPerformer::endOfList()
 {
-    m_l.host.ShowMainWindow();
-    m_l.host.BringMainWindowToFront();
-    m_l.host.ShowTimedNote(timedNote("2410"), kNoteMs, false);
+    m_l.views.main.ShowMainWindow();
+    m_l.views.main.BringMainWindowToFront();
+    m_l.views.host.ShowTimedNote(timedNote("2410"), kNoteMs, false);
 }
 
 void SongPerformer::performNextSong()
 {
-    PerformHost& host = m_l.host;
+    const PerformViews& views = m_l.views;
     PerformRows& rows = m_l.rows;
-    host.ShowStatusHelp(false);
-    if (host.SyncOrCreateActive() || host.internalPlaybackRunning() || !rows.exists() || !rows.isOpen())
+    views.main.ShowStatusHelp(false);
+    if (views.host.SyncOrCreateActive() || views.main.internalPlaybackRunning() || !rows.exists() || !rows.isOpen())
         return;
     m_l.state.SongSource = kSourceMainGrid;
     m_l.state.SongFromMainGrid = true;
@@ -710,30 +711,30 @@ void SongPerformer::performNextSong()
         return;
     }
 
-    host.EnableSongNavigation(false);
+    views.main.EnableSongNavigation(false);
     rows.next();
-    host.ClearLinkedFileLists();
-    if (host.MainWindowVisible())
-        host.FocusGrid();
-    host.SelectGridBankColumn();
+    views.main.ClearLinkedFileLists();
+    if (views.main.MainWindowVisible())
+        views.main.FocusGrid();
+    views.main.SelectGridBankColumn();
     SongRowFields row = rows.current();
-    host.AnalyzeBankFile(rows.GetBankFilePath(true), 0);
+    views.main.AnalyzeBankFile(rows.GetBankFilePath(true), 0);
     while (!rows.eof() && !nextSongTakes(row.SubDir, row.PDF, row.TXT)) {
         rows.next();
         row = rows.current();
     }
     if (!m_l.settings.setup.noFileDisplay)
-        host.setNextSongButtonEnabled(false);
+        views.main.setNextSongButtonEnabled(false);
     if (rows.eof()) {
         endOfList();
         // Navigation was switched off above (with "Input" also the keyboard
         // input); nothing else would switch it on again.
-        host.EnableSongNavigation(true);
+        views.main.EnableSongNavigation(true);
         return;
     }
 
-    host.setCurrentSongNo(rows.value("SNR"));
-    const QRect button = host.NextSongButtonRect();
+    views.main.setCurrentSongNo(rows.value("SNR"));
+    const QRect button = views.main.NextSongButtonRect();
     m_l.display.SavedMouseX = button.left() + button.width() / 2;
     m_l.display.SavedMouseY = button.top() + button.height() / 3;
     m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
@@ -743,32 +744,32 @@ void SongPerformer::performNextSong()
     // Refused for an open tool window, the song returns before anything is
     // switched on again: navigation (and with "Input" the keyboard input and
     // the pedals) was switched off above and would stay off.
-    if (host.ToolWindowVisible())
-        host.EnableSongNavigation(true);
-    if (host.PlaylistVisible())
-        host.FocusGrid();
+    if (views.host.ToolWindowVisible())
+        views.main.EnableSongNavigation(true);
+    if (views.playlist.PlaylistVisible())
+        views.main.FocusGrid();
 }
 
 void SongPerformer::pointerOverNextSong()
 {
-    m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongTallHeight);
+    m_l.views.main.PlaceNextSongButton(kNextSongTop, kNextSongTallHeight);
 }
 
 void SongPerformer::pointerLeftNextSong()
 {
-    m_l.host.PlaceNextSongButton(kNextSongTop, kNextSongHeight);
+    m_l.views.main.PlaceNextSongButton(kNextSongTop, kNextSongHeight);
 }
 
 void SongPerformer::stopInternalPlayback()
 {
-    PerformHost& host = m_l.host;
-    host.ShowStatusHelp(false);
-    host.StopPlayback();
-    host.setPlayingFileName(QStringLiteral("*"));
-    host.ClearFileListSelections();
-    if (host.AudioLinkVisible())
-        host.ReshowAudioLink();
-    host.setInternalPlaybackRunning(false);
+    const PerformViews& views = m_l.views;
+    views.main.ShowStatusHelp(false);
+    views.main.StopPlayback();
+    views.main.setPlayingFileName(QStringLiteral("*"));
+    views.main.ClearFileListSelections();
+    if (views.audioLink.AudioLinkVisible())
+        views.audioLink.ReshowAudioLink();
+    views.main.setInternalPlaybackRunning(false);
 }
 
 } // namespace brenkolt::perform

@@ -4,6 +4,8 @@
 // viewer step aside and display mode begins. Also the main window's handlers
 // that start a song (the grid's double-click, "Next song") and "Stop".
 
+#include "perform/perform_host.h"
+
 #include <QChar>
 #include <QString>
 
@@ -31,7 +33,6 @@ struct ReceivedRegistration;
 namespace brenkolt::perform {
 
 class ExternalViewers;
-class PerformHost;
 class PerformRows;
 struct DisplayModeState;
 struct PerformanceState;
@@ -51,7 +52,7 @@ struct SongPerformerLinks {
     platform::Desktop& desktop;
     platform::Clock& clock;
     PerformRows& rows;
-    PerformHost& host;
+    PerformViews views;
     // Lets queued window events, timer ticks and MIDI input run.
     foundation::EventPump& pump;
     // The time-signature code; its home is the MIDI clock (BeatClock), which

@@ -2,7 +2,7 @@
 
 #include "app/ui/main_playlist_link.h"
 
-#include "app/ui/main_perform_host.h"
+#include "app/ui/main_window_perform_view.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
@@ -123,8 +123,8 @@ void MainPlaylistLink::EnableSongNavigation(bool enabled)
 {
     // With the performance, the keyboard input block and the playlist's own
     // "Next" follow too.
-    if (m_parts && m_parts->performHost) {
-        m_parts->performHost->EnableSongNavigation(enabled);
+    if (m_parts && m_parts->mainWindow) {
+        m_parts->mainWindow->EnableSongNavigation(enabled);
         return;
     }
     if (m_main.bitBtn5())
@@ -173,9 +173,9 @@ void MainPlaylistLink::setSongSourceWindowPlaylist()
 
 void MainPlaylistLink::setMidiTriggersBlocked(bool blocked)
 {
-    if (!m_parts || !m_parts->performHost)
+    if (!m_parts || !m_parts->mainWindow)
         return;
-    if (midi::MidiInputGates* gates = m_parts->performHost->links().gates)
+    if (midi::MidiInputGates* gates = m_parts->gates)
         gates->setMidiTriggersBlocked(blocked);
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/performance_link.h"
 
 #include "foundation/startup_services.h"
-#include "app/ui/main_display_host.h"
+#include "midi/ui/beat_display_views.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
@@ -83,8 +83,8 @@ bool MainScriptHost::openedFromDisplayMode() const
 
 void MainScriptHost::clearMidiStartReceived()
 {
-    if (m_performance && m_performance->displayHost)
-        m_performance->displayHost->clearMidiStartReceived();
+    if (m_performance && m_performance->beatDisplay)
+        m_performance->beatDisplay->clearMidiStartReceived();
 }
 
 bool MainScriptHost::pdfViewerStarted() const

@@ -3,7 +3,7 @@
 #include "app/ui/main_viewer_host.h"
 
 #include "foundation/message_service.h"
-#include "app/ui/main_display_host.h"
+#include "script/ui/shortcut_bar_views.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -69,8 +69,8 @@ bool MainViewerHost::ShowMainWindowOnExit() const
 
 void MainViewerHost::HideShortcutEditMode()
 {
-    if (m_parts && m_parts->displayHost)
-        m_parts->displayHost->closeEditMode();
+    if (m_parts && m_parts->shortcutBarViews)
+        m_parts->shortcutBarViews->closeEditMode();
 }
 
 void MainViewerHost::ClearShortcutBarFirstActivate()

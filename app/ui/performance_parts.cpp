@@ -1,10 +1,22 @@
 // The performance's parts are declared where their users only need to name
-// them; here every type is complete, so they can be made and freed.
+// them; here every type is complete, so they can be made and freed. Also the
+// windows' connections to performing.
 
 #include "app/ui/performance_parts.h"
 
-#include "app/ui/main_display_host.h"
-#include "app/ui/main_perform_host.h"
+#include "app/ui/info_window_views.h"
+#include "app/ui/main_display_views.h"
+#include "app/ui/main_playlist_link.h"
+#include "app/ui/main_song_list_views.h"
+#include "app/ui/main_window_perform_view.h"
+#include "app/ui/program_views.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "midi/registration_select.h"
+#include "midi/ui/audio_link_views.h"
+#include "midi/ui/beat_display_views.h"
+#include "midi/ui/call_pages_views.h"
+#include "musicfinder/ui/music_finder_views.h"
 #include "perform/display_exits.h"
 #include "perform/display_mode.h"
 #include "perform/main_timers.h"
@@ -12,8 +24,16 @@
 #include "perform/perform_song.h"
 #include "perform/shortcut_bar_texts.h"
 #include "perform/song_table_rows.h"
-#include "midi/registration_select.h"
+#include "playlist/ui/add_to_playlist_views.h"
+#include "playlist/ui/playlist_window_views.h"
 #include "script/ui/form17_shortcut_bar.h"
+#include "script/ui/script_window_views.h"
+#include "script/ui/shortcut_bar_views.h"
+#include "songdb/ui/song_grid.h"
+#include "sync/ui/cleaner_views.h"
+
+#include <QEvent>
+#include <QPushButton>
 
 namespace brenkolt::app::ui {
 
@@ -23,7 +43,79 @@ PerformanceParts::PerformanceParts(perform::PerformanceState& performanceState, 
 }
 
 // The members go in reverse order: the timers and the performer first, the
-// hooks (display mode) before the hosts and the bar they call.
+// hooks (display mode) before the views and the bar they call.
 PerformanceParts::~PerformanceParts() = default;
+
+namespace {
+
+// "Next song" grows while the pointer is over it.
+class NextSongHover final : public QObject {
+public:
+    NextSongHover(perform::SongPerformer& performer, QObject* parent) : QObject(parent), m_performer(performer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            m_performer.pointerOverNextSong();
+        else if (event->type() == QEvent::Leave)
+            m_performer.pointerLeftNextSong();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    perform::SongPerformer& m_performer;
+};
+
+} // namespace
+
+void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink)
+{
+    TForm2* main = windows.Form2;
+    if (!main || !parts.performer || !parts.timers)
+        return;
+    perform::SongPerformer* performer = parts.performer.get();
+    perform::MainTimers* timers = parts.timers.get();
+    // The parts own the connections' context: they end when the parts do.
+    if (!parts.connections)
+        parts.connections = std::make_unique<QObject>();
+    QObject* context = parts.connections.get();
+
+    QObject::connect(main->songGrid(), &QAbstractItemView::doubleClicked, context,
+                     [performer] { performer->performCurrentRow(); });
+    QObject::connect(main->bitBtn5(), &QPushButton::clicked, context, [performer] { performer->performNextSong(); });
+    QObject::connect(main->bitBtn6(), &QPushButton::clicked, context,
+                     [performer] { performer->stopInternalPlayback(); });
+    auto* hover = new NextSongHover(*performer, context);
+    parts.nextSongHover = hover;
+    main->bitBtn5()->setMouseTracking(true);
+    main->bitBtn5()->installEventFilter(hover);
+
+    if (playlistLink)
+        playlistLink->setPerformance(&parts);
+
+    // Housekeeping and following are the timers' from here; the window's
+    // activation pauses housekeeping around the database's opening and starts
+    // it again here.
+    main->startHousekeeping = [timers] { timers->startHousekeeping(); };
+    main->pauseHousekeeping = [timers] { timers->pauseHousekeeping(); };
+    timers->startHousekeeping();
+}
+
+void disconnectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink)
+{
+    if (playlistLink)
+        playlistLink->setPerformance(nullptr);
+    // Nothing may tick into the parts while they go away.
+    if (parts.timers)
+        parts.timers->stop();
+    TForm2* main = windows.Form2;
+    if (!main)
+        return;
+    main->startHousekeeping = {};
+    main->pauseHousekeeping = {};
+    if (parts.nextSongHover)
+        main->bitBtn5()->removeEventFilter(parts.nextSongHover);
+}
 
 } // namespace brenkolt::app::ui

@@ -4,6 +4,8 @@
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/navigator_actions.h"
+#include "bank/analysis_result.h"
+#include "bank/bank_analyzer.h"
 #include "bank/file_links.h"
 #include "songdb/ui/link_list_handlers.h"
 
@@ -13,13 +15,16 @@
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
-#include "app/ui/main_display_host.h"
+#include "app/ui/info_window_views.h"
+#include "app/ui/main_display_views.h"
 #include "app/ui/main_file_links.h"
 #include "app/ui/main_media_playback.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_music_finder_effects.h"
-#include "app/ui/main_perform_host.h"
+#include "app/ui/main_song_list_views.h"
+#include "app/ui/main_window_perform_view.h"
+#include "app/ui/program_views.h"
 #include "app/ui/main_playlist_chooser.h"
 #include "app/ui/main_playlist_editor.h"
 #include "app/ui/main_playlist_link.h"
@@ -56,7 +61,19 @@
 #include "midi/registration_select.h"
 #include "midi/set_style_stepper.h"
 #include "midi/trigger_edits.h"
+#include "midi/ui/audio_link_views.h"
 #include "midi/ui/beat_display_form.h"
+#include "midi/ui/beat_display_views.h"
+#include "midi/ui/call_pages_views.h"
+#include "musicfinder/ui/music_finder_views.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/add_to_playlist_views.h"
+#include "playlist/ui/playlist_window_views.h"
+#include "script/ui/script_window_views.h"
+#include "script/ui/shortcut_bar_views.h"
+#include "sync/ui/cleaner_views.h"
 #include "midi/ui/call_pages_window.h"
 #include "midi/ui/tform24.h"
 #include "playlist/bank_memory_song_types.h"
@@ -344,16 +361,38 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     PerformanceParts& parts = *m_performance;
     songdb::SongDatabase& database = session.songDatabase();
 
-    parts.displayHost = std::make_unique<MainDisplayHost>(
-        context, windows, parts,
-        MainDisplayLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, gates, *m_callPages, *m_playerLink,
-                         m_beatDisplay.get(), m_playlistContext});
+    parts.gates = &gates;
+    const bank::RegistrationSequenceInfo& sequence = session.analyzer().state().sequence;
+    // Each window's views, beside the window; the program's around them.
+    parts.program = std::make_unique<ProgramViews>(context, windows, parts, *m_viewers, otherWindows);
+    parts.mainDisplay = std::make_unique<MainDisplayViews>(context, windows, parts, *m_performanceLink);
+    parts.songList = std::make_unique<MainSongListViews>(context, windows, parts, *m_performanceLink);
+    parts.info = std::make_unique<InfoWindowViews>(context, windows);
+    parts.playlistWindow = std::make_unique<playlist::ui::PlaylistWindowViews>(windows.Form4, context.MonitorRects);
+    parts.addToPlaylist = std::make_unique<playlist::ui::AddToPlaylistViews>(windows.Form18);
+    parts.musicFinder = std::make_unique<musicfinder::ui::MusicFinderViews>(windows.Form6, windows.Form7, windows.Form8,
+                                                                            context.MonitorRects, context.desktop);
+    parts.cleaner = std::make_unique<sync::ui::CleanerViews>(windows.Form14);
+    parts.scriptWindow = std::make_unique<script::ui::ScriptWindowViews>(
+        session.script(), windows.Form16, script::ui::ScriptWindowLinks{context.settings, *m_playerLink, sequence});
+    parts.shortcutBarViews = std::make_unique<script::ui::ShortcutBarViews>(
+        bar, script::ui::ShortcutBarLinks{parts.display, parts.performance, gates, context.MonitorRects,
+                                          *parts.scriptWindow, *parts.program, sequence});
+    parts.beatDisplay = std::make_unique<midi::ui::BeatDisplayViews>(m_inputHandlers->clock, m_beatDisplay.get());
+    parts.callPages = std::make_unique<midi::ui::CallPagesViews>(*m_callPages, context.MonitorRects);
+    parts.audioLink = std::make_unique<midi::ui::AudioLinkViews>(windows.Form5);
+    const perform::DisplayModeViews displayViews{*parts.shortcutBarViews, *parts.scriptWindow, *parts.beatDisplay,
+                                                 *parts.mainDisplay,      *parts.mainDisplay,  *parts.program,
+                                                 *parts.playlistWindow,   *parts.addToPlaylist, *parts.shortcutBarViews,
+                                                 *parts.musicFinder,      *parts.callPages,    *parts.info};
+
     parts.shortcutBar = std::make_unique<script::ui::Form17ShortcutBar>(*bar);
-    parts.legends = std::make_unique<perform::ShortcutBarLegends>(*parts.shortcutBar, *parts.displayHost,
+    parts.legends = std::make_unique<perform::ShortcutBarLegends>(*parts.shortcutBar, *parts.shortcutBarViews,
                                                               context.settings, context.programDir);
     parts.displayMode = std::make_unique<perform::DisplayMode>(parts.display, parts.performance, m_viewers->state(),
                                                             gates, *m_hookWindows, context.clock, context.settings,
-                                                            parts.displayHost->views(), context.pump);
+                                                            displayViews, context.pump);
+    parts.shortcutBarViews->setPerformance(parts.displayMode.get(), parts.legends.get());
     parts.songRows = std::make_unique<perform::SongTableRows>(database);
     auto performRows = std::make_unique<perform::SongDatabasePerformRows>(database);
     perform::SongDatabasePerformRows& registrationRows = *performRows;
@@ -361,7 +400,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     parts.exits = std::make_unique<perform::DisplayModeExits>(perform::DisplayExitParts{
         parts.display, parts.performance, m_inputHandlers->received, gates, *m_viewers, *parts.displayMode,
         *parts.legends, *parts.songRows, *m_performanceLink, context.desktop, context.clock, context.settings,
-        context.MonitorRects, parts.displayHost->views(), *parts.displayHost, context.pump});
+        context.MonitorRects, displayViews, context.pump});
     parts.displayMode->setExits(parts.exits.get());
     parts.displayMode->setShortcutBarTexts(parts.legends.get());
     parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
@@ -372,22 +411,27 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_media = std::make_unique<MainMediaPlayback>(MainMediaPlayback::Links{
         context, windows, *m_viewers, *m_performanceLink, midiPorts ? *midiPorts : *m_noMidiPorts, *ports});
 
-    parts.performHost = std::make_unique<MainPerformHost>(
-        context, windows, parts,
-        MainPerformLinks{*m_viewers, *m_inputHandlers, *m_performanceLink, otherWindows, *m_callPages,
-                         ports == m_noPortSelection.get() ? nullptr : ports, m_playlistController.get(),
-                         m_beatDisplay.get(), &gates, &m_media->player()});
+    parts.mainWindow =
+        std::make_unique<MainWindowPerformView>(context, windows, *m_performanceLink, &m_media->player());
     parts.performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
         context.settings, parts.performance, parts.display, *m_performanceLink, m_inputHandlers->received, gates,
         *ports, *parts.select, *m_viewers, otherWindows, context.desktop, context.clock, *parts.performRows,
-        *parts.performHost, context.pump, m_inputHandlers->clock.BeatSignatureCode});
+        perform::PerformViews{*parts.mainWindow, *parts.audioLink, *parts.playlistWindow, *parts.musicFinder,
+                                               *parts.info, *parts.scriptWindow, *parts.beatDisplay,
+                                               *parts.shortcutBarViews, *parts.program, *parts.callPages,
+                                               *parts.program},
+        context.pump,
+        m_inputHandlers->clock.BeatSignatureCode});
     parts.timers = std::make_unique<perform::MainTimers>(
         perform::MainTimersState{parts.performance, parts.display, m_viewers->state(), m_inputHandlers->triggers,
                               m_inputHandlers->received, m_inputHandlers->clock.MidiStartReceived, gates},
-        context.clock, context.desktop, *m_performanceLink, context.settings, *ports, *parts.performHost,
+        context.clock, context.desktop, *m_performanceLink, context.settings, *ports,
+        perform::MainTimersViews{*parts.program, *parts.songList, *parts.songList, *parts.playlistWindow,
+                                 *parts.addToPlaylist, *parts.program, *parts.shortcutBarViews, *parts.scriptWindow,
+                                 *parts.musicFinder, *parts.cleaner, *parts.callPages},
         context.pump);
 
-    connectPerformance(windows, parts, m_playlistLink.get(), m_playlistController.get());
+    connectPerformance(windows, parts, m_playlistLink.get());
     perform::SongPerformer* performer = parts.performer.get();
     m_media->setStopButton([performer] { performer->stopInternalPlayback(); });
     if (TForm2* main = windows.Form2)
@@ -396,14 +440,14 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_viewerHost->setPerformance(&parts);
     m_performanceLink->setPerformance(&parts);
     m_scriptHost->setPerformance(&parts);
-    MainDisplayHost* displayHost = parts.displayHost.get();
+    script::ui::ShortcutBarViews* barViews = parts.shortcutBarViews.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
-                     [displayHost] { displayHost->returnToProgrammeControl(); });
+                     [barViews] { barViews->returnToProgrammeControl(); });
     if (script::ui::TForm16* scriptWindow = windows.Form16) {
         // The player of script files stands in for the Music Finder window's
         // sender of effect sets.
         m_musicFinderEffects = std::make_unique<MainMusicFinderEffects>(
-            context, scriptWindow, [displayHost](const QString& path) { displayHost->SendYmsScriptFile(path, QString()); });
+            context, scriptWindow, [barViews](const QString& path) { barViews->SendYmsScriptFile(path, QString()); });
         scriptWindow->setMusicFinderEffects(m_musicFinderEffects.get());
         m_shortcutCommands = std::make_unique<ShortcutBarCommands>(ShortcutBarCommandLinks{
             *bar, *scriptWindow, *m_viewers, parts.display, otherWindows, context.messages, context.MonitorRects});
@@ -442,7 +486,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                 return ok;
             },
             [displayMode, legends] { displayMode->LeaveAddToPlaylist(legends->state().ShortcutBarFile); },
-            [displayHost] { displayHost->setBarHeight(0); },
+            [barViews] { barViews->setBarHeight(0); },
             [main] {
                 if (main)
                     main->ActiveFunctionName.clear();

@@ -73,13 +73,13 @@ protected:
     midi::ReceivedRegistration received;
     midi::MidiInputGates gates;
     FakeDisplayModeViews dm;
-    RecordingDisplayExitHost exitHost;
+    RecordingDisplayExitHost& exitHost = dm.exitHost;
     RecordingShortcutBarTexts texts{dm};
     songdb::SongDatabase database{settings};
     perform::SongTableRows rows{database};
     perform::DisplayMode mode{state, performanceState, viewers.state(), gates, windows, clock, settings, dm.views(), dm};
     perform::DisplayModeExits exits{{state, performanceState, received, gates, viewers, mode, texts, rows, performance,
-                                  desktop, clock, settings, monitors, dm.views(), exitHost, dm}};
+                                  desktop, clock, settings, monitors, dm.views(), dm}};
 };
 
 } // namespace brenkolt::test

@@ -38,7 +38,7 @@ protected:
         settings.setup.docViewer = QStringLiteral("/opt/viewers/docview");
         timers = std::make_unique<perform::MainTimers>(
             perform::MainTimersState{performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-            clock, desktop, performance, settings, selection(), host, host);
+            clock, desktop, performance, settings, selection(), host.views(), host);
     }
 
     // regs.dbf with the banks, opened as the main window's song table; rows are

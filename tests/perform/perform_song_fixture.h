@@ -88,7 +88,7 @@ public:
         viewers = std::make_unique<perform::ExternalViewers>(desktop, windows, clock, performance, settings, viewerHost);
         performer = std::make_unique<perform::SongPerformer>(perform::SongPerformerLinks{
             settings, state, display, performance, received, ports->gates(), *selection, *select, *viewers, windows,
-            desktop, clock, rows, host, host, BeatSignatureCode});
+            desktop, clock, rows, host.views(), host, BeatSignatureCode});
         host.display = &display;
         // A started viewer shows its document's window at the next chance the
         // program gives events to run.

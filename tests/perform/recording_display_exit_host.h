@@ -1,6 +1,8 @@
 #pragma once
 // The windows the ways out of display mode put back, as plain values; the
-// changes whose order matters are kept as a list of named steps.
+// changes whose order matters are kept as a list of named steps. The playlist's,
+// the Music Finder's, the call pages' and the beat display options' requests
+// of the ways out reach it through FakeDisplayModeViews.
 
 #include "perform/display_exit_host.h"
 
@@ -10,7 +12,7 @@
 
 namespace brenkolt::test {
 
-class RecordingDisplayExitHost final : public perform::DisplayExitHost {
+class RecordingDisplayExitHost final : public perform::MainWindowExitView, public perform::InfoWindowView {
 public:
     bool mainWindowShown() const override { return mainVisible; }
     void showMainWindow() override
@@ -55,28 +57,28 @@ public:
         songNavigationEnabled = enabled;
     }
 
-    bool playlistShown() const override { return playlistVisible; }
-    bool playlistActive() const override { return playlistIsActive; }
-    void showPlaylist() override
+    bool playlistShown() const { return playlistVisible; }
+    bool playlistActive() const { return playlistIsActive; }
+    void showPlaylist()
     {
         step(Step::PlaylistShown);
         playlistVisible = true;
         ++playlistShows;
     }
-    void focusPlaylist() override { step(Step::PlaylistFocused); }
-    void bringPlaylistToFront() override { step(Step::PlaylistToFront); }
-    void restorePlaylistPosition() override
+    void focusPlaylist() { step(Step::PlaylistFocused); }
+    void bringPlaylistToFront() { step(Step::PlaylistToFront); }
+    void restorePlaylistPosition()
     {
         ++effects;
         ++playlistPositionRestores;
     }
-    void setPlaylistNextEnabled(bool enabled) override
+    void setPlaylistNextEnabled(bool enabled)
     {
         ++effects;
         playlistNextEnabled = enabled;
     }
 
-    void showMusicFinder() override
+    void showMusicFinder()
     {
         ++effects;
         ++musicFinderShows;
@@ -87,17 +89,17 @@ public:
         ++effects;
         callPagesActive = active;
     }
-    void hideCallPagesWindow() override { ++effects; }
-    void showCallPages(bool show) override
+    void hideCallPagesWindow() { ++effects; }
+    void showCallPages(bool show)
     {
         ++effects;
         callPagesShown = show;
     }
     void closeInfoPanel() override { ++effects; }
 
-    bool beatDisplayHead() const override { return headOn; }
-    bool beatDisplayEighths() const override { return eighthsOn; }
-    void setBeatDisplayEighths(bool on) override
+    bool beatDisplayHead() const { return headOn; }
+    bool beatDisplayEighths() const { return eighthsOn; }
+    void setBeatDisplayEighths(bool on)
     {
         ++effects;
         eighthsOn = on;

@@ -7,6 +7,7 @@
 
 #include "perform/display_mode_host.h"
 #include "foundation/event_pump.h"
+#include "tests/perform/recording_display_exit_host.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,15 +16,44 @@
 
 namespace brenkolt::test {
 
+// Every window's view at once but the main window's and the info window's
+// part in leaving display mode, which are exitHost's; the playlist's, the
+// Music Finder's, the call pages' and the beat display options' requests of
+// the ways out go on to exitHost too.
 class FakeDisplayModeViews final : public perform::ShortcutBarView,
                                    public perform::ScriptWindowView,
                                    public perform::BeatDisplayView,
                                    public perform::MainWindowView,
+                                   public perform::DisplayProgramView,
+                                   public perform::PlaylistExitView,
+                                   public perform::AddToPlaylistView,
+                                   public perform::NumberPadView,
+                                   public perform::MusicFinderView,
+                                   public perform::CallPagesView,
                                    public foundation::EventPump {
 public:
     FakeDisplayModeViews() { sections.fill(QString(), perform::kShortcutSectionCount); }
 
-    perform::DisplayModeViews views() { return {*this, *this, *this, *this}; }
+    perform::DisplayModeViews views()
+    {
+        return {*this, *this, *this, *this, exitHost, *this, *this, *this, *this, *this, *this, exitHost};
+    }
+
+    // The ways out's requests.
+    bool beatDisplayHead() const override { return exitHost.beatDisplayHead(); }
+    bool beatDisplayEighths() const override { return exitHost.beatDisplayEighths(); }
+    void setBeatDisplayEighths(bool on) override { exitHost.setBeatDisplayEighths(on); }
+    bool playlistShown() const override { return exitHost.playlistShown(); }
+    bool playlistActive() const override { return exitHost.playlistActive(); }
+    void showPlaylist() override { exitHost.showPlaylist(); }
+    void focusPlaylist() override { exitHost.focusPlaylist(); }
+    void bringPlaylistToFront() override { exitHost.bringPlaylistToFront(); }
+    void restorePlaylistPosition() override { exitHost.restorePlaylistPosition(); }
+    void setPlaylistNextEnabled(bool enabled) override { exitHost.setPlaylistNextEnabled(enabled); }
+    void showMusicFinder() override { exitHost.showMusicFinder(); }
+    void HideCallPages() override { exitHost.hideCallPagesWindow(); }
+    void ShowCallPages(bool show) override { exitHost.showCallPages(show); }
+    int CallPagesMonitor() const override { return 0; }
 
     // Shortcut bar.
     bool barShown() const override { return barVisible; }
@@ -341,7 +371,7 @@ public:
         timedNotes.append({message.key, ms});
     }
     bool callPagesActive() const override { return callPagesOn; }
-    bool callPagesWindowOpen() const override { return callPagesWindow; }
+    bool CallPagesExists() const override { return callPagesWindow; }
     QString currentBankFilePath() const override { return bankFilePath; }
     void showRegistrationSequence(const QString& Path) override
     {
@@ -380,12 +410,6 @@ public:
     void setNumberPadFileName(const QString& name) override { numberPadFile = name; }
 
     // Music Finder.
-    void HideFormsAndHookInput() override
-    {
-        ++effects;
-        if (onHideFormsAndHookInput)
-            onHideFormsAndHookInput();
-    }
     bool pointerOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
     bool musicFinderShown() const override { return musicFinderVisible; }
     QRect musicFinderBounds() const override { return musicFinderRect; }
@@ -574,7 +598,7 @@ public:
     QStringList notes;
     std::function<void()> onViewerRequests;
     std::function<void()> onProcessMessages;
-    std::function<void()> onHideFormsAndHookInput;
+    RecordingDisplayExitHost exitHost;
 
 private:
     void raise(Window window)

@@ -35,10 +35,27 @@ public:
     songdb::SongFilter parts;
 };
 
-// Also the program's event pump, whose runs a test may script.
-class RecordingMainTimersHost final : public perform::MainTimersHost, public foundation::EventPump {
+// Every window's view at once, and the program's event pump, whose runs a
+// test may script.
+class RecordingMainTimersHost final : public perform::ApplicationView,
+                                      public perform::SongListView,
+                                      public perform::SongStepView,
+                                      public perform::PlaylistStepView,
+                                      public perform::AddToPlaylistWindowView,
+                                      public perform::SongPlayer,
+                                      public perform::ShortcutBarLegendView,
+                                      public perform::ScriptMonitorView,
+                                      public perform::MusicFinderTimersView,
+                                      public perform::CleanerView,
+                                      public perform::CallPagesView,
+                                      public foundation::EventPump {
 public:
     using Window = perform::ProgramWindow;
+
+    perform::MainTimersViews views()
+    {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+    }
 
     perform::SongRows& songRows() override { return rows ? *rows : closedRows; }
 
@@ -115,14 +132,10 @@ public:
         record("BuildBankFilterText");
     }
     void setCurrentSongNo(const QString& songNo) override { currentSongNo = songNo; }
-    void setStepButtonEnabled(perform::StepButton button, bool enabled) override
-    {
-        (button == perform::StepButton::NextSong ? nextSongEnabled : playlistNextEnabled) = enabled;
-    }
-    QRect stepButtonRect(perform::StepButton button) const override
-    {
-        return button == perform::StepButton::NextSong ? nextSongRect : playlistNextRect;
-    }
+    void setNextSongEnabled(bool enabled) override { nextSongEnabled = enabled; }
+    QRect nextSongButtonRect() const override { return nextSongRect; }
+    void setPlaylistNextEnabled(bool enabled) override { playlistNextEnabled = enabled; }
+    QRect playlistNextButtonRect() const override { return playlistNextRect; }
     bool LinkListSelected() const override { return linkListSelected; }
     bool ShownMemoryBassFlag() const override { return bassFlag; }
     bool blinkFieldVisible(perform::BlinkField field) const override { return visibleBlinkFields.contains(field); }
@@ -138,18 +151,18 @@ public:
         record("EnableSongNavigation");
     }
 
-    bool windowVisible(Window window) const override { return visible.value(window, false); }
-    void setWindowVisible(Window window, bool shown) override
-    {
-        if (visible.value(window, false) != shown)
-            record("setWindowVisible");
-        visible[window] = shown;
-    }
-    void bringToFront(Window window) override
-    {
-        broughtToFront.append(window);
-        record("bringToFront");
-    }
+    bool mainWindowVisible() const override { return windowVisible(Window::MainWindow); }
+    void setMainWindowVisible(bool shown) override { setWindowVisible(Window::MainWindow, shown); }
+    void bringMainWindowForward() override { bringToFront(Window::MainWindow); }
+    bool playlistWindowVisible() const override { return windowVisible(Window::Playlist); }
+    void setPlaylistWindowVisible(bool shown) override { setWindowVisible(Window::Playlist, shown); }
+    void bringPlaylistForward() override { bringToFront(Window::Playlist); }
+    bool musicFinderWindowVisible() const override { return windowVisible(Window::MusicFinder); }
+    void setMusicFinderWindowVisible(bool shown) override { setWindowVisible(Window::MusicFinder, shown); }
+    void bringMusicFinderForward() override { bringToFront(Window::MusicFinder); }
+    bool monitorWindowVisible() const override { return windowVisible(Window::ScriptMonitor); }
+    void setMonitorWindowVisible(bool shown) override { setWindowVisible(Window::ScriptMonitor, shown); }
+    void bringMonitorForward() override { bringToFront(Window::ScriptMonitor); }
     void ShowMainWindowNormal() override
     {
         visible[Window::MainWindow] = true;
@@ -198,6 +211,9 @@ public:
             onTurnViewerPage();
     }
     void ActivateWindowByTitle(const QString& title) override { activatedTitles.append(title); }
+    bool CallPagesExists() const override { return false; }
+    int CallPagesMonitor() const override { return 0; }
+    void HideCallPages() override {}
     void ShowCallPages(bool show) override
     {
         callPagesShown.append(show);
@@ -371,6 +387,18 @@ public:
 
 private:
     void record(const char* action) { calls << QString::fromLatin1(action); }
+    bool windowVisible(Window window) const { return visible.value(window, false); }
+    void setWindowVisible(Window window, bool shown)
+    {
+        if (visible.value(window, false) != shown)
+            record("setWindowVisible");
+        visible[window] = shown;
+    }
+    void bringToFront(Window window)
+    {
+        broughtToFront.append(window);
+        record("bringToFront");
+    }
 };
 
 } // namespace brenkolt::test

@@ -16,9 +16,26 @@
 
 namespace brenkolt::test {
 
-// Also the program's event pump, whose runs a test may script.
-class RecordingPerformHost final : public perform::PerformHost, public foundation::EventPump {
+// Every window's view at once, and the program's event pump, whose runs a
+// test may script.
+class RecordingPerformHost final : public perform::PerformMainWindow,
+                                   public perform::PerformAudioLink,
+                                   public perform::PerformPlaylist,
+                                   public perform::PerformMusicFinder,
+                                   public perform::PerformInfoText,
+                                   public perform::PerformScriptMonitor,
+                                   public perform::PerformBeatDisplay,
+                                   public perform::PerformShortcutBar,
+                                   public perform::PerformDisplayMode,
+                                   public perform::CallPagesView,
+                                   public perform::PerformHost,
+                                   public foundation::EventPump {
 public:
+    perform::PerformViews views()
+    {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+    }
+
     struct Shown {
         foundation::UserMessage message;
         perform::SongSourceWindow over = perform::SongSourceWindow::MainWindow;
@@ -114,6 +131,7 @@ public:
     void ShowRegistrationSequence(const QString& BankFile) override { sequenceShown = BankFile; }
 
     bool MonitorVisible() const override { return monitorVisible; }
+    void HideMonitor() override {}
     void setBankScriptActive(bool active) override { bankScriptActive = active; }
     void setPerformScriptLoading(bool loading) override { performScriptLoading = loading; }
     void setScriptModified(bool modified) override { scriptModified = modified; }

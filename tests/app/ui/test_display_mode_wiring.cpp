@@ -4,7 +4,6 @@
 
 #include "app/ui/window_wiring.h"
 
-#include "app/ui/main_display_host.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "midi/loopback_backend.h"

@@ -4,7 +4,6 @@
 
 #include "app/ui/window_wiring.h"
 
-#include "app/ui/main_perform_host.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"

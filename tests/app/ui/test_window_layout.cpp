@@ -32,7 +32,7 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
-#include "app/ui/main_display_host.h"
+#include "script/ui/shortcut_bar_views.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
 #include "perform/shortcut_bar_texts.h"
@@ -160,7 +160,7 @@ TEST_P(WindowLayoutTest, TheShortcutBarInEditModeShowsAllItsControls)
     parts->legends->ShowMonitorFunctions();
     script::ui::TForm17& bar = *windows->Form17;
     ASSERT_TRUE(bar.isVisible());
-    parts->displayHost->openEditMode();
+    parts->shortcutBarViews->openEditMode();
     ASSERT_TRUE(bar.Button1->isVisibleTo(&bar));
     ASSERT_TRUE(bar.Button3->isVisibleTo(&bar));
     expectNoFaults(&bar, "in edit mode");

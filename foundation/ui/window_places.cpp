@@ -1,0 +1,67 @@
+#include "foundation/ui/window_places.h"
+
+#include <QWidget>
+
+namespace brenkolt::foundation::ui {
+
+bool shown(const QWidget* window)
+{
+    return window && window->isVisible();
+}
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void frontAndActive(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+QRect screenRect(const QWidget* widget)
+{
+    if (!widget)
+        return {};
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect bounds(const QWidget* window)
+{
+    return window ? QRect(window->pos(), window->size()) : QRect();
+}
+
+int monitorOfPoint(const MonitorRectTable& monitors, QPoint point)
+{
+    for (int i = 0; i < int(monitors.size()); ++i) {
+        const MonitorRect& r = monitors[size_t(i)];
+        if (r.Right > r.Left && point.x() >= r.Left && point.x() < r.Right && point.y() >= r.Top
+            && point.y() < r.Bottom)
+            return i;
+    }
+    return 0;
+}
+
+int monitorOf(const MonitorRectTable& monitors, const QWidget* window)
+{
+    return window ? monitorOfPoint(monitors, window->frameGeometry().center()) : 0;
+}
+
+void setStayOnTop(QWidget* window, bool onTop)
+{
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool wasShown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasShown)
+        window->show();
+}
+
+} // namespace brenkolt::foundation::ui

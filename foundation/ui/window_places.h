@@ -1,0 +1,32 @@
+#pragma once
+// The few things every window's views do with a window as a whole: whether it
+// shows, bringing it forward, where it stands and on which monitor, and its
+// form style. A window that does not exist (null) is hidden and stands nowhere.
+
+#include "foundation/monitor_table.h"
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace brenkolt::foundation::ui {
+
+bool shown(const QWidget* window);
+// Shown, raised and activated.
+void bringForward(QWidget* window);
+// Raised and activated, shown or not.
+void frontAndActive(QWidget* window);
+// The widget's place on the screen.
+QRect screenRect(const QWidget* widget);
+// Left, Top, Width and Height as the windows' own properties give them.
+QRect bounds(const QWidget* window);
+// The number of the monitor holding the point, 0 when none does.
+int monitorOfPoint(const MonitorRectTable& monitors, QPoint point);
+// The monitor holding the window's centre.
+int monitorOf(const MonitorRectTable& monitors, const QWidget* window);
+// A window's form style; changing the flags hides a shown window, so it is
+// shown again where it was.
+void setStayOnTop(QWidget* window, bool onTop);
+
+} // namespace brenkolt::foundation::ui

@@ -1,0 +1,157 @@
+#include "musicfinder/ui/music_finder_views.h"
+
+#include "foundation/ui/window_places.h"
+#include "musicfinder/ui/tform6.h"
+#include "platform/desktop/desktop.h"
+
+#include <initializer_list>
+
+namespace brenkolt::musicfinder::ui {
+
+namespace {
+
+// The Music Finder's margin that still counts as inside it.
+constexpr int kFinderMarginSide = 20;
+constexpr int kFinderMarginBottom = 50;
+
+} // namespace
+
+using foundation::ui::shown;
+
+MusicFinderViews::MusicFinderViews(TForm6* finder, QWidget* loadCsv, QWidget* exportWindow,
+                                   const foundation::MonitorRectTable& monitors, const platform::Desktop& desktop)
+    : m_finder(finder), m_loadCsv(loadCsv), m_export(exportWindow), m_monitors(monitors), m_desktop(desktop)
+{
+}
+
+// --- Performing ---
+
+bool MusicFinderViews::MusicFinderVisible() const
+{
+    return shown(m_finder);
+}
+
+int MusicFinderViews::MusicFinderMonitor() const
+{
+    return foundation::ui::monitorOf(m_monitors, m_finder);
+}
+
+void MusicFinderViews::HideMusicFinderWindows()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{m_finder, m_loadCsv, m_export}) {
+        if (window)
+            window->hide();
+    }
+}
+
+// --- The timers ---
+
+bool MusicFinderViews::musicFinderWindowVisible() const
+{
+    return shown(m_finder);
+}
+
+void MusicFinderViews::setMusicFinderWindowVisible(bool visible)
+{
+    if (m_finder)
+        m_finder->setVisible(visible);
+}
+
+void MusicFinderViews::bringMusicFinderForward()
+{
+    foundation::ui::bringForward(m_finder);
+}
+
+bool MusicFinderViews::MusicFinderFromDisplayMode() const
+{
+    return m_musicFinderFromDisplayMode;
+}
+
+bool MusicFinderViews::MusicFinderAutoHide() const
+{
+    return m_musicFinderAutoHide;
+}
+
+// The Music Finder's compression is not part of the program yet.
+bool MusicFinderViews::MusicFinderCompressing() const
+{
+    return false;
+}
+
+bool MusicFinderViews::IsCursorOutsideMusicFinder() const
+{
+    return pointerOutsideMusicFinder();
+}
+
+void MusicFinderViews::showMusicFinderCompressMark(const QString&) {}
+
+void MusicFinderViews::RepaintMusicFinder()
+{
+    if (m_finder)
+        m_finder->update();
+}
+
+void MusicFinderViews::stopMusicFinderHidingMainWindow()
+{
+    if (m_finder)
+        m_finder->clearMonitorChoice();
+}
+
+// --- Display mode ---
+
+bool MusicFinderViews::pointerOutsideMusicFinder() const
+{
+    if (!m_finder)
+        return true;
+    const QRect inside = foundation::ui::bounds(m_finder).adjusted(-kFinderMarginSide, -kFinderMarginSide,
+                                                                   kFinderMarginSide, kFinderMarginBottom);
+    return !inside.contains(m_desktop.pointerPos());
+}
+
+bool MusicFinderViews::musicFinderShown() const
+{
+    return shown(m_finder);
+}
+
+void MusicFinderViews::showMusicFinder()
+{
+    if (m_finder)
+        m_finder->show();
+}
+
+QRect MusicFinderViews::musicFinderBounds() const
+{
+    return foundation::ui::bounds(m_finder);
+}
+
+void MusicFinderViews::setMusicFinderBounds(const QRect& rect)
+{
+    if (!m_finder)
+        return;
+    m_finder->move(rect.topLeft());
+    m_finder->resize(rect.size());
+}
+
+void MusicFinderViews::setMusicFinderFromDisplayMode(bool on)
+{
+    m_musicFinderFromDisplayMode = on;
+}
+
+void MusicFinderViews::setMusicFinderAutoHide(bool on)
+{
+    m_musicFinderAutoHide = on;
+}
+
+void MusicFinderViews::setMusicFinderToolsEnabled(bool enabled)
+{
+    // Of the tools, only the "Monitor" box exists in the window so far.
+    if (m_finder)
+        m_finder->setMonitorChoiceEnabled(enabled);
+}
+
+void MusicFinderViews::bringMusicFinderToFront()
+{
+    foundation::ui::frontAndActive(m_finder);
+}
+
+} // namespace brenkolt::musicfinder::ui

@@ -1,0 +1,68 @@
+#pragma once
+// The Music Finder's side of performing, of the main window's timers and of
+// display mode. The Music Finder window is a stand-in so far: its steps work
+// on the window that exists and keep display mode's flags here.
+
+#include "foundation/monitor_table.h"
+#include "perform/display_mode_host.h"
+#include "perform/main_timers_host.h"
+#include "perform/perform_host.h"
+
+class QWidget;
+
+namespace brenkolt::platform {
+class Desktop;
+}
+
+namespace brenkolt::musicfinder::ui {
+
+class TForm6;
+
+class MusicFinderViews final : public perform::PerformMusicFinder,
+                               public perform::MusicFinderTimersView,
+                               public perform::MusicFinderView {
+public:
+    // The windows may be null: the Music Finder, "Load csv file" and "Export".
+    MusicFinderViews(TForm6* finder, QWidget* loadCsv, QWidget* exportWindow,
+                     const foundation::MonitorRectTable& monitors, const platform::Desktop& desktop);
+
+    // --- PerformMusicFinder
+    bool MusicFinderVisible() const override;
+    int MusicFinderMonitor() const override;
+    void HideMusicFinderWindows() override;
+
+    // --- MusicFinderTimersView
+    bool musicFinderWindowVisible() const override;
+    void setMusicFinderWindowVisible(bool visible) override;
+    void bringMusicFinderForward() override;
+    // The flags SwitchToMusicFinder sets, for the timers' return to display mode.
+    bool MusicFinderFromDisplayMode() const override;
+    bool MusicFinderAutoHide() const override;
+    bool MusicFinderCompressing() const override;
+    bool IsCursorOutsideMusicFinder() const override;
+    void showMusicFinderCompressMark(const QString& caption) override;
+    void RepaintMusicFinder() override;
+    void stopMusicFinderHidingMainWindow() override;
+
+    // --- MusicFinderView
+    bool pointerOutsideMusicFinder() const override;
+    bool musicFinderShown() const override;
+    void showMusicFinder() override;
+    QRect musicFinderBounds() const override;
+    void setMusicFinderBounds(const QRect& bounds) override;
+    void setMusicFinderFromDisplayMode(bool on) override;
+    void setMusicFinderAutoHide(bool on) override;
+    void setMusicFinderToolsEnabled(bool enabled) override;
+    void bringMusicFinderToFront() override;
+
+private:
+    TForm6* m_finder;
+    QWidget* m_loadCsv;
+    QWidget* m_export;
+    const foundation::MonitorRectTable& m_monitors;
+    const platform::Desktop& m_desktop;
+    bool m_musicFinderFromDisplayMode = false;
+    bool m_musicFinderAutoHide = false;
+};
+
+} // namespace brenkolt::musicfinder::ui

@@ -1,0 +1,121 @@
+#include "playlist/ui/playlist_window_views.h"
+
+#include "foundation/ui/window_places.h"
+#include "playlist/ui/tform4.h"
+
+#include <QPushButton>
+
+namespace brenkolt::playlist::ui {
+
+using foundation::ui::shown;
+
+PlaylistWindowViews::PlaylistWindowViews(TForm4* playlist, const foundation::MonitorRectTable& monitors)
+    : m_playlist(playlist), m_monitors(monitors)
+{
+}
+
+// --- Performing ---
+
+bool PlaylistWindowViews::PlaylistVisible() const
+{
+    return shown(m_playlist);
+}
+
+void PlaylistWindowViews::ShowPlaylistInFront()
+{
+    foundation::ui::bringForward(m_playlist);
+}
+
+void PlaylistWindowViews::HidePlaylist()
+{
+    if (m_playlist)
+        m_playlist->hide();
+}
+
+int PlaylistWindowViews::PlaylistMonitor() const
+{
+    return foundation::ui::monitorOf(m_monitors, m_playlist);
+}
+
+void PlaylistWindowViews::SetPlaylistFormStyleNormal()
+{
+    foundation::ui::setStayOnTop(m_playlist, false);
+}
+
+// --- The timers ---
+
+bool PlaylistWindowViews::playlistWindowVisible() const
+{
+    return shown(m_playlist);
+}
+
+void PlaylistWindowViews::setPlaylistWindowVisible(bool visible)
+{
+    if (m_playlist)
+        m_playlist->setVisible(visible);
+}
+
+void PlaylistWindowViews::bringPlaylistForward()
+{
+    foundation::ui::bringForward(m_playlist);
+}
+
+void PlaylistWindowViews::setPlaylistNextEnabled(bool enabled)
+{
+    if (m_playlist)
+        m_playlist->BitBtn3->setEnabled(enabled);
+}
+
+QRect PlaylistWindowViews::playlistNextButtonRect() const
+{
+    return foundation::ui::screenRect(m_playlist ? m_playlist->BitBtn3 : nullptr);
+}
+
+void PlaylistWindowViews::playNextPlaylistSong()
+{
+    if (m_playlist)
+        m_playlist->BitBtn3Click();
+}
+
+// --- Leaving display mode ---
+
+bool PlaylistWindowViews::playlistShown() const
+{
+    return shown(m_playlist);
+}
+
+bool PlaylistWindowViews::playlistActive() const
+{
+    return m_playlist && m_playlist->isActiveWindow();
+}
+
+void PlaylistWindowViews::showPlaylist()
+{
+    if (m_playlist)
+        m_playlist->show();
+}
+
+void PlaylistWindowViews::focusPlaylist()
+{
+    if (m_playlist)
+        m_playlist->activateWindow();
+}
+
+void PlaylistWindowViews::bringPlaylistToFront()
+{
+    foundation::ui::frontAndActive(m_playlist);
+}
+
+void PlaylistWindowViews::restorePlaylistPosition()
+{
+    // Performing only hides the playlist window, and a hidden window keeps
+    // its place: it comes back where it stood.
+}
+
+void PlaylistWindowViews::nextPlaylistSong()
+{
+    if (m_playlist)
+        m_playlist->BitBtn3Click();
+}
+
+} // namespace brenkolt::playlist::ui
