@@ -22,6 +22,8 @@
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
 #include "batch/ui/tform21.h"
+#include "midi/ui/beat_display_form.h"
+#include "perform/performance_state.h"
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "songdb/song_database.h"
@@ -49,6 +51,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -70,8 +73,8 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownOffScreen[] = {
-    {"TForm4", "the Playlist window opens at y = -23 and 751 px tall: its title bar is off a 768 px screen"},
-    {"TForm16", "the script window is 999 px wide at x = 474: its right column is off a 1366 px screen"},
+    {"Form4", "the Playlist window opens at y = -23 and 751 px tall: its title bar is off a 768 px screen"},
+    {"Form16", "the script window is 999 px wide at x = 474: its right column is off a 1366 px screen"},
 };
 
 // A message window is placed from its owner's centre with the fixed width of
@@ -79,10 +82,13 @@ const KnownFault kKnownOffScreen[] = {
 constexpr char kKnownMessageOffScreen[] =
     "a long note placed from its owner's centre runs off the screen (notes sized to their text)";
 
+// After a song from the playlist, the main grid highlights another song.
+constexpr char kKnownGridFollowsPlaylist[] = "the grid's current row does not follow the song played from a playlist";
+
 const KnownFault* knownOffScreen(const QWidget* window)
 {
     for (const KnownFault& known : kKnownOffScreen) {
-        if (window->inherits(known.window) || window->objectName() == QLatin1String(known.window))
+        if (window->objectName() == QLatin1String(known.window))
             return &known;
     }
     return nullptr;
@@ -256,6 +262,20 @@ private:
     QProcess m_process;
 };
 
+// The banks the musician copies from the keyboard's stick: three sub-folders.
+struct Song {
+    const char* subDir;
+    const char* file;
+    QList<QByteArray> memories;
+};
+const Song kSongs[] = {
+    {"Ballads", "Blue Moon.S917.RGT", {"Intro", "Verse", "Ending"}},
+    {"Ballads", "Yesterday.S917.RGT", {"Guitar", "Strings"}},
+    {"Pop", "Dancing Queen.S917.RGT", {"Piano", "Full band"}},
+    {"Pop", "Moon River.S917.RGT", {"Harmonica", "Strings"}},
+    {"Rock", "Smoke on the Water.S917.RGT", {"Riff", "Verse"}},
+};
+
 class Journey : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -412,6 +432,54 @@ protected:
         watcher->faults.clear();
     }
 
+    void doubleClickRow(int row) { doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2)); }
+    void doubleClickIn(QAbstractItemView& grid, const QModelIndex& index)
+    {
+        const QPoint at = grid.visualRect(index).center();
+        QWidget* viewport = grid.viewport();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent event(t, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                              t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &event);
+        }
+        QCoreApplication::processEvents();
+    }
+    // Whether a registration reached the keyboard: a control change or a
+    // program change on the Key/FNR channel (5); later bytes are read away.
+    bool sentToTheKeyboard()
+    {
+        const QByteArray first = peer->received(kWaitMs);
+        while (!peer->received(200).isEmpty()) {
+        }
+        return !first.isEmpty() && (quint8(first[0]) == 0xB4 || quint8(first[0]) == 0xC4);
+    }
+    static int columnOf(const QAbstractItemModel& model, const char* name)
+    {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (model.headerData(c, Qt::Horizontal).toString() == QLatin1String(name))
+                return c;
+        }
+        return -1;
+    }
+    // A playlist of the given banks, with the paths as the keyboard's drive names them.
+    void writePlaylist(const QString& name, const QStringList& banks)
+    {
+        // The keyboard's bank folder as its stick names it, which the first
+        // configuration leaves unset.
+        settings().WorkstationBankDir = QStringLiteral("I:\\Bank");
+        const QString drive = QStringLiteral("I:/Bank");
+        QByteArray text = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+        for (const QString& bank : banks) {
+            for (const Song& song : kSongs) {
+                if (QLatin1String(song.file) == bank)
+                    text += (bank.section(QLatin1Char('.'), 0, 0) + QLatin1Char('\t') + drive + QLatin1Char('/')
+                             + QLatin1String(song.subDir) + QLatin1Char('/') + bank + QStringLiteral("\t1\tOFF\n"))
+                                .toUtf8();
+            }
+        }
+        writeFileBytes(settings().setup.playlistFolder + QLatin1Char('/') + name + QStringLiteral(".tsv"), text);
+    }
     void startInProcess();
     void firstConfiguration();
     void copyBanksAndCreateDatabase();
@@ -424,20 +492,6 @@ protected:
     std::unique_ptr<JourneyProgram> program;
     QStringList knownSeen;
     QStringList notedFixed;
-};
-
-// The banks the musician copies from the keyboard's stick: three sub-folders.
-struct Song {
-    const char* subDir;
-    const char* file;
-    QList<QByteArray> memories;
-};
-const Song kSongs[] = {
-    {"Ballads", "Blue Moon.S917.RGT", {"Intro", "Verse", "Ending"}},
-    {"Ballads", "Yesterday.S917.RGT", {"Guitar", "Strings"}},
-    {"Pop", "Dancing Queen.S917.RGT", {"Piano", "Full band"}},
-    {"Pop", "Moon River.S917.RGT", {"Harmonica", "Strings"}},
-    {"Rock", "Smoke on the Water.S917.RGT", {"Riff", "Verse"}},
 };
 
 void Journey::firstConfiguration()
@@ -529,7 +583,10 @@ void Journey::copyBanksAndCreateDatabase()
                            + QLatin1String(song.file),
                        bank.build());
     }
-    watcher->answer(program->context->text(QStringLiteral("2425")).left(20), true); // build the database?
+    const auto question = [this](const char* key) { return program->context->text(QLatin1String(key)).trimmed(); };
+    watcher->answer(question("2425"), true);  // build the database?
+    watcher->answer(question("2434"), false); // no default bank yet: choose a bank for it?
+    watcher->answer(question("2426"), false); // check the playlists against the banks?
     menu("MenuItem5"); // "Create Database"
     // A new database is read by a new start: the build ends with Exit and
     // starts the program again.
@@ -584,22 +641,107 @@ TEST_F(Journey, AMusiciansFirstEveningFromAnEmptyFolderToASetListAndBack)
     EXPECT_TRUE(waitUntil([&] { return rows.rowCount() == allRows; }));
     checkStep("filtered");
 
+    // The jump box: a song number and "Jump" make that song the current row.
+    const int snrColumn = columnOf(rows, "SNR");
+    ASSERT_GE(snrColumn, 0);
+    const int target = allRows - 2;
+    const QString number = rows.index(target, snrColumn).data().toString().trimmed();
+    type(control<QLineEdit>(&main(), "Edit4"), number);
+    click(&main(), "Button12"); // "Jump"
+    EXPECT_EQ(grid.currentIndex().row(), target) << "jumped to song " << qPrintable(number);
+    checkStep("jumped");
+
     // A song clicked and performed: the keyboard hears it.
-    const auto doubleClick = [&](int row) {
-        const QPoint at = grid.visualRect(rows.index(row, 2)).center();
-        QWidget* viewport = grid.viewport();
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-            QMouseEvent event(t, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                              t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &event);
-        }
-        QCoreApplication::processEvents();
-    };
     ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection())) << "the keyboard never heard the program";
-    doubleClick(1);
-    EXPECT_FALSE(peer->received().isEmpty()) << "nothing reached the keyboard: " << qPrintable(watcher->take().join('\n'));
+    doubleClickRow(1);
+    EXPECT_TRUE(sentToTheKeyboard()) << "nothing reached the keyboard: " << qPrintable(watcher->take().join('\n'));
     checkStep("song performed");
+
+    // A playlist of three songs, chosen in the main window's chooser; "Next"
+    // plays the songs after the first.
+    const QStringList evening = {QStringLiteral("Smoke on the Water.S917.RGT"), QStringLiteral("Moon River.S917.RGT"),
+                                 QStringLiteral("Yesterday.S917.RGT")};
+    writePlaylist(QStringLiteral("Evening"), evening);
+    program->sessionServices->FillPlaylistNames();
+    QListWidget* chooser = main().listBox7();
+    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Evening"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << "the chooser does not list the playlist";
+    chooser->setCurrentItem(found.first());
+    emit chooser->itemDoubleClicked(found.first());
+    playlist::ui::TForm4& playlistWindow = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return playlistWindow.isVisible(); }));
+    ASSERT_EQ(playlistWindow.DBGrid1->model()->rowCount(), evening.size());
+    checkStep("playlist chosen");
+    // The first song by a double-click on its entry, the others by "Next".
+    QTableView& entries = *playlistWindow.DBGrid1;
+    entries.setCurrentIndex(entries.model()->index(0, 1));
+    doubleClickIn(entries, entries.model()->index(0, 1));
+    EXPECT_TRUE(sentToTheKeyboard()) << "the first entry sent nothing: " << qPrintable(watcher->take().join('\n'))
+                                     << settings().setup.showPdfFile << qPrintable(settings().ShowPdfFile);
+    for (int next = 1; next <= 2; ++next) {
+        SCOPED_TRACE(next);
+        click(&playlistWindow, "BitBtn3"); // "Next"
+        EXPECT_TRUE(sentToTheKeyboard()) << "Next sent nothing: " << qPrintable(watcher->take().join('\n'));
+        checkStep("Next");
+        // The main grid follows the song performed.
+        const QString current = grid.currentIndex().siblingAtColumn(columnOf(rows, "BANK")).data().toString().trimmed();
+        const QString performed = program->session->performance().PerformedSongKey.section(QLatin1Char(';'), 0, 0);
+        if (current != performed)
+            knownSeen << QStringLiteral("the grid shows %1 after %2 was played from the playlist -- known: %3")
+                             .arg(current, performed, QLatin1String(kKnownGridFollowsPlaylist));
+        else
+            notedFixed << QStringLiteral("grid");
+    }
+    click(&playlistWindow, "BitBtn4"); // the playlist's "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !playlistWindow.isVisible(); }));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
+    checkStep("playlist closed");
+
+    // A tool after the playlist opens without being refused, and its title
+    // bar's close frees the tools again.
+    const QString refusal = program->context->text(QStringLiteral("2244")).section(QLatin1Char('"'), 0, 0);
+    watcher->take();
+    menu("MenuItem24"); // "Convert registrations"
+    batch::ui::TForm21& tool = *windows().Form21;
+    EXPECT_TRUE(waitUntil([&] { return tool.isVisible(); }));
+    EXPECT_FALSE(watcher->take().join('\n').contains(refusal));
+    checkStep("tool opened");
+    tool.close();
+    QCoreApplication::processEvents();
+    checkStep("tool closed by its title bar");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &main() && window->isVisible() && !isMessageWindow(window))
+            window->close(); // what the tool left open beside it
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
+
+    // The script window, opened and left by its Exit, leaves the beat display
+    // of a 4/4 bar shown.
+    menu("MenuItem22"); // "Monitor/Create scripts"
+    script::ui::TForm16& scripts = *windows().Form16;
+    ASSERT_TRUE(waitUntil([&] { return scripts.isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    checkStep("script window opened");
+    const int fourFour = scripts.ComboBox1->findText(QStringLiteral("4/4"));
+    ASSERT_GE(fourFour, 0);
+    scripts.ComboBox1->setCurrentIndex(fourFour);
+    emit scripts.ComboBox1->activated(fourFour);
+    QCoreApplication::processEvents();
+    click(&scripts, "BitBtn1"); // the script window's "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !scripts.isVisible(); }));
+    ASSERT_TRUE(program->wiring->beatDisplay()->BeatDisplayExists());
+    EXPECT_TRUE(program->wiring->beatDisplay()->window()->isVisible());
+    checkStep("script window closed, beat display shown");
+
+    // Exit with the beat display shown ends the program, without a restart.
+    click(&main(), "BitBtn8"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+    EXPECT_TRUE(program->launched.isEmpty());
+    EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
+    program.reset();
+
+    // The real program again, on the folder the evening made, and Exit.
+    startAndExitTheRealProgram("restart on the configured folder");
 }
 
 } // namespace
