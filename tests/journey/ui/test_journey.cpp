@@ -73,17 +73,13 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownOffScreen[] = {
-    {"Form4", "the Playlist window opens at y = -23 and 751 px tall: its title bar is off a 768 px screen"},
-    {"Form16", "the script window is 999 px wide at x = 474: its right column is off a 1366 px screen"},
+    {"Form4", "the Playlist window opens above the screen's top edge, nearly as tall as the screen"},
+    {"Form16", "the script window is about 1000 px wide at x = 474: its right column is off a 1366 px screen"},
 };
 
-// A message window is placed from its owner's centre with the fixed width of
-// a short note; a note sized to a long text then runs off the screen's edge.
-constexpr char kKnownMessageOffScreen[] =
-    "a long note placed from its owner's centre runs off the screen (notes sized to their text)";
-
-// After a song from the playlist, the main grid highlights another song.
-constexpr char kKnownGridFollowsPlaylist[] = "the grid's current row does not follow the song played from a playlist";
+// A long note is placed over its owner without regard to the screen's edges
+// (the Setup note on the workstation bank folder opens at x = -77).
+constexpr char kKnownMessageOffScreen[] = "a long note placed over its owner runs off the screen's edge";
 
 const KnownFault* knownOffScreen(const QWidget* window)
 {
@@ -349,8 +345,9 @@ protected:
             EXPECT_TRUE(screen.contains(w.frame)) << qPrintable(w.title) << " off the screen: " << w.frame.x() << ','
                                                   << w.frame.y() << ' ' << w.frame.width() << 'x' << w.frame.height();
             // A start that has something to say shows it, and shows it on top.
-            if (w.title == QLatin1String("Note") || w.title.trimmed() == QLatin1String("Question")
-                || w.title == QLatin1String("Message")) {
+            const QStringList messageTitles = {QStringLiteral("Note"), QStringLiteral("Question"),
+                                               QStringLiteral("Message"), QStringLiteral("Brenkolt")};
+            if (messageTitles.contains(w.title.trimmed())) {
                 ADD_FAILURE() << "the start shows a message: " << qPrintable(w.title);
                 EXPECT_EQ(i, stack.size() - 1) << "a message is covered";
             }
@@ -683,14 +680,14 @@ TEST_F(Journey, AMusiciansFirstEveningFromAnEmptyFolderToASetListAndBack)
         click(&playlistWindow, "BitBtn3"); // "Next"
         EXPECT_TRUE(sentToTheKeyboard()) << "Next sent nothing: " << qPrintable(watcher->take().join('\n'));
         checkStep("Next");
-        // The main grid follows the song performed.
-        const QString current = grid.currentIndex().siblingAtColumn(columnOf(rows, "BANK")).data().toString().trimmed();
-        const QString performed = program->session->performance().PerformedSongKey.section(QLatin1Char(';'), 0, 0);
-        if (current != performed)
-            knownSeen << QStringLiteral("the grid shows %1 after %2 was played from the playlist -- known: %3")
-                             .arg(current, performed, QLatin1String(kKnownGridFollowsPlaylist));
-        else
-            notedFixed << QStringLiteral("grid");
+        // The main grid follows the song performed: its current row shows
+        // the name and sub-folder of the performance's key (Bank;NR;SubDir;Mem).
+        const QModelIndex row = grid.currentIndex();
+        const QString shown = row.siblingAtColumn(columnOf(rows, "BANK")).data().toString().trimmed()
+            + QLatin1Char(';') + row.siblingAtColumn(columnOf(rows, "SUBDIR")).data().toString().trimmed();
+        const QStringList key = program->session->performance().PerformedSongKey.split(QLatin1Char(';'));
+        const QString performed = key.value(0) + QLatin1Char(';') + key.value(2);
+        EXPECT_EQ(shown, performed) << "the grid shows another song than the playlist played";
     }
     click(&playlistWindow, "BitBtn4"); // the playlist's "Exit"
     EXPECT_TRUE(waitUntil([&] { return !playlistWindow.isVisible(); }));
