@@ -21,6 +21,7 @@
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
+#include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
 #include "midi/ui/beat_display_form.h"
 #include "perform/performance_state.h"
@@ -706,10 +707,7 @@ TEST_F(Journey, AMusiciansFirstEveningFromAnEmptyFolderToASetListAndBack)
     tool.close();
     QCoreApplication::processEvents();
     checkStep("tool closed by its title bar");
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &main() && window->isVisible() && !isMessageWindow(window))
-            window->close(); // what the tool left open beside it
-    }
+    windows().Form12->close(); // the hex-code window the tool opened beside it
     QCoreApplication::processEvents();
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
 
