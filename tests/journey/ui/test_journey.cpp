@@ -724,6 +724,7 @@ TEST_F(Journey, AMusiciansFirstEveningFromAnEmptyFolderToASetListAndBack)
     QCoreApplication::processEvents();
     click(&scripts, "BitBtn1"); // the script window's "Exit"
     EXPECT_TRUE(waitUntil([&] { return !scripts.isVisible(); }));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
     ASSERT_TRUE(program->wiring->beatDisplay()->BeatDisplayExists());
     EXPECT_TRUE(program->wiring->beatDisplay()->window()->isVisible());
     checkStep("script window closed, beat display shown");
