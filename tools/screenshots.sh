@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Refreshes the README's pictures in docs/screenshots/: the main window with
-# songs, Setup, the Playlist window and the shortcut bar of display mode. The
-# windows are built over generated banks and rendered on an X server of their
-# own (Xvfb, 1920x1080, with openbox as the window manager), so the pictures
-# show the fonts and widget style of a plain Linux desktop.
+# songs, Setup, the Playlist window, the script window, the info editor and the
+# shortcut bar of display mode. The windows are built over generated banks and
+# rendered on an X server of their own (Xvfb, 1920x1080, with openbox as the
+# window manager), so the pictures show the fonts and widget style of a plain
+# Linux desktop; the test's scratch program folder is shown as a musician's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh build test

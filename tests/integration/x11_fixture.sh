@@ -2,10 +2,11 @@
 # Starts and stops the private X display (Xvfb with openbox) that the desktop
 # integration tests run against. The display number is chosen by Xvfb and
 # written to STATE-DIR/display; stop ends only the servers this script started.
-#   x11_fixture.sh start STATE-DIR PROBE
+# SIZE is the screen's (default 1280x800).
+#   x11_fixture.sh start STATE-DIR PROBE [SIZE]
 #   x11_fixture.sh stop  STATE-DIR
 set -u
-action=$1 state=$2 probe=${3:-}
+action=$1 state=$2 probe=${3:-} size=${4:-1280x800}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Ends the process in a pid file if it still is the program named.
@@ -42,7 +43,7 @@ start)
         fi
     done
     rm -f "$state/displayfd"
-    setsid Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$state/displayfd" \
+    setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$state/displayfd" \
         >"$state/xvfb.log" 2>&1 </dev/null &
     echo $! >"$state/xvfb.pid"
     number=

@@ -1,10 +1,17 @@
-// The README's pictures: the main window with songs, Setup, the Playlist window
-// and the shortcut bar that display mode shows over the score, each at the size
-// the program gives it. tools/screenshots.sh runs this under Xvfb with
-// BRK_SCREENSHOT_DIR set, and the pictures are written there; in the normal
-// test run the windows are rendered and checked, and nothing is written.
+// The README's pictures: the main window with songs, Setup, the Playlist window,
+// the script window, the info editor and the shortcut bar that display mode
+// shows over the score, each at the size the program gives it.
+// tools/screenshots.sh runs this under Xvfb with BRK_SCREENSHOT_DIR set, and
+// the pictures are written there; in the normal test run the windows are
+// rendered and checked, and nothing is written. The test's program folder is a
+// scratch folder; the pictures show a musician's program folder instead.
 
 #include "app/ui/performance_parts.h"
+#include "app/ui/tform22.h"
+#include "app/ui/main_song_list.h"
+#include "platform/rtf/rtf_document.h"
+#include "script/ui/tform16.h"
+#include "songdb/info_panel.h"
 #include "foundation/last_config.h"
 #include "perform/shortcut_bar_texts.h"
 #include "playlist/ui/tform4.h"
@@ -13,18 +20,58 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStatusBar>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
+
+// Where the pictures say the program folder is.
+constexpr char kShownProgramFolder[] = "/home/musician/Brenkolt/";
+
+// Passes every text a picture of the window shows (the title, fields, captions,
+// list and combo box entries, the status line) through `change`. A field reacts
+// to a new text as to the user's typing, so only a text that changes is set.
+void forEachText(QWidget& window, const std::function<QString(const QString&)>& change)
+{
+    const auto set = [&](const QString& text, const auto& apply) {
+        const QString changed = change(text);
+        if (changed != text)
+            apply(changed);
+    };
+    set(window.windowTitle(), [&](const QString& t) { window.setWindowTitle(t); });
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        set(edit->text(), [&](const QString& t) { edit->setText(t); });
+    for (QLabel* label : window.findChildren<QLabel*>())
+        set(label->text(), [&](const QString& t) { label->setText(t); });
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        set(button->text(), [&](const QString& t) { button->setText(t); });
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i)
+            set(box->itemText(i), [&](const QString& t) { box->setItemText(i, t); });
+    }
+    for (QListWidget* list : window.findChildren<QListWidget*>()) {
+        for (int i = 0; i < list->count(); ++i)
+            set(list->item(i)->text(), [&](const QString& t) { list->item(i)->setText(t); });
+    }
+    for (QStatusBar* bar : window.findChildren<QStatusBar*>())
+        set(bar->currentMessage(), [&](const QString& t) { bar->showMessage(t); });
+}
 
 class Screenshots : public ProgramWiring {
 protected:
@@ -69,9 +116,23 @@ protected:
         foundation::writeLastConfig(home.path(), 1);
     }
 
-    // Renders the window as it stands and keeps the picture when asked to.
+    // Renders the window as it stands and keeps the picture when asked to;
+    // the scratch program folder is shown as a musician's.
     void take(QWidget& window, const char* name)
     {
+        const QString scratch = home.path();
+        const QString temp = QDir::tempPath();
+        forEachText(window, [&](const QString& text) {
+            QString shown = text;
+            return shown.replace(scratch, QLatin1String(kShownProgramFolder));
+        });
+        QStringList left;
+        forEachText(window, [&](const QString& text) {
+            if (text.contains(temp))
+                left << text;
+            return text;
+        });
+        EXPECT_TRUE(left.isEmpty()) << name << ": " << qPrintable(left.join(QLatin1Char('|')));
         QApplication::processEvents();
         const QPixmap picture = window.grab();
         ASSERT_FALSE(picture.isNull()) << name;
@@ -89,6 +150,7 @@ TEST_F(Screenshots, MainWindowSetupPlaylistAndDisplayModeBar)
 {
     // The instruction texts of unset fields as the program shows them.
     context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
     context.settings = foundation::Settings::initial([this](const QString& key) { return context.texts.text(key); });
     writeSongsAndPlaylist();
     startProgram();
@@ -113,7 +175,36 @@ TEST_F(Screenshots, MainWindowSetupPlaylistAndDisplayModeBar)
     playlist::ui::TForm4& playlistWindow = *windows->Form4;
     ASSERT_TRUE(playlistWindow.isVisible());
     take(playlistWindow, "playlist");
-    playlistWindow.hide();
+    playlistWindow.close();
+    QApplication::processEvents();
+
+    // The script window, opened from the menu with the part channels set.
+    foundation::SetupValues& channels = settings().setup;
+    channels.r1Channel = 1;
+    channels.r2Channel = 2;
+    channels.r3Channel = 3;
+    channels.leftChannel = 4;
+    channels.fnrChannel = 5;
+    main().MenuItem22Click();
+    QApplication::processEvents();
+    script::ui::TForm16& scripts = *windows->Form16;
+    ASSERT_TRUE(scripts.isVisible()) << qPrintable(shown().join(QLatin1Char('|')));
+    take(scripts, "script-window");
+    scripts.close();
+    QApplication::processEvents();
+
+    // The info editor over the first song's note.
+    settings().setup.infoFolder = home.path() + QStringLiteral("Usb1/InfoFile");
+    QTextDocument note;
+    note.setPlainText(QStringLiteral("Capo 2, start soft.\nSecond verse: strings in.\nEnding: ritardando, fermata."));
+    home.write(QStringLiteral("Usb1/InfoFile/Ballads/Hallelujah.rtf"), platform::writeRtf(note));
+    main().songList().infoPanel().state().InfoFileName = home.file(QStringLiteral("Usb1/InfoFile/Ballads/Hallelujah.rtf"));
+    main().BitBtn9Click();
+    app::ui::TForm22& editor = *windows->Form22;
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(editor.InfoEditMode);
+    take(editor, "info-editor");
+    main().BitBtn9Click();
 
     // Display mode hides the program's windows and leaves the shortcut bar with
     // its key legend above the score viewer.

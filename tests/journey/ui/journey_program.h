@@ -1,0 +1,130 @@
+#pragma once
+// The program as app/main.cpp builds it, in one test process: the real
+// message windows and boxes, the real MIDI backend on JACK, the settings on
+// disk, the session, the windows and their wiring, made in main()'s order over
+// a program folder of the test's. Only what would leave the process or wait
+// for a person is replaced: the pickers answer from a queue, and Exit's end of
+// the process is recorded instead of taken.
+
+#include "app/extra_settings.h"
+#include "app/session.h"
+#include "app/ui/main_song_list.h"
+#include "songdb/ui/song_database_service.h"
+#include "app/ui/message_windows.h"
+#include "app/ui/session_services.h"
+#include "app/ui/song_database_link.h"
+#include "app/ui/standard_boxes.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "foundation/app_context.h"
+#include "foundation/event_pump.h"
+#include "foundation/startup_services.h"
+#include "midi/midi_port_control_adapter.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "perform/fake_desktop_windows.h"
+#include "platform/desktop/qt/qt_desktop.h"
+#include "tests/app/ui/test_setup_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace brenkolt::test {
+
+class JourneyProgram {
+public:
+    // `runtimeFolder` holds the single-instance names, apart from a real start's.
+    JourneyProgram(const QString& programDir, const QString& runtimeFolder)
+    {
+        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), desktop, pump);
+        context->programDir = programDir;
+        context->executablePath = programDir + QStringLiteral("brenkolt");
+        context->arguments = {context->executablePath};
+        context->LanguageCode = QStringLiteral("EN");
+        context->instanceNames = foundation::InstanceNames::inFolder(runtimeFolder);
+        context->texts.load(QStringLiteral("EN"));
+        context->settings = foundation::Settings::initial([this](const QString& key) { return context->texts.text(key); });
+        messages.setTexts(&context->texts);
+        messages.setSettingsProvider([this] {
+            foundation::MessageSettings m;
+            const foundation::ColourScheme& c = context->settings.colours;
+            m.ColorQuestionBack = c.ColorQuestionBack;
+            m.ColorInfoBackgr = c.ColorInfoBackgr;
+            m.ColorWarningBackgr = c.ColorWarningBackgr;
+            m.ColorWarningFont = c.ColorWarningFont;
+            m.beep = false;
+            return m;
+        });
+
+        session = std::make_unique<app::Session>(context->settings, programDir, pump, &backend);
+        midi::MidiPortSelection& portSelection = *session->portSelection();
+        portSelection.setMessageHandler([this](const foundation::UserMessage& message) {
+            messages.show(windows ? static_cast<QWidget*>(windows->Form2) : nullptr, message);
+        });
+        portSelection.setReadinessProvider([this] {
+            const bool setupShown = windows && windows->Form1 && windows->Form1->isVisible();
+            return midi::MidiReadinessInputs{context->settings.setup.midiOutput, setupShown,
+                                             messages.TimedNoteShowing()};
+        });
+        session->portControl()->setListsChanged([this] {
+            if (windows && windows->Form1)
+                windows->Form1->refreshPortLists();
+        });
+
+        sessionServices = std::make_unique<app::ui::SessionServices>(*session);
+        settingsOnDisk = std::make_unique<foundation::SettingsFileOnDisk>(*context, session->portControl());
+        settingsFile = std::make_unique<app::SettingsWithExtra>(*settingsOnDisk, session->extraSettings(), programDir);
+        services = std::make_unique<app::ui::MainWindowServices>(app::ui::MainWindowServices{
+            *settingsFile, songDatabase, *sessionServices, *session->portControl(), prompts});
+        services->portSelection = &portSelection;
+        services->dialogs = &dialogs;
+        services->setup = sessionServices.get();
+        services->restart.launchDetached = [this](const QString& program) {
+            launched << program;
+            return true;
+        };
+        services->restart.terminate = [this] { ++terminations; };
+
+        windows = std::make_unique<app::ui::WindowSet>(*context, *session, *services, [this](QWidget* window) {
+            if (windows == nullptr && window->objectName() == QLatin1String("Form2"))
+                songDatabase.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
+        });
+        wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, windows->settingsFile(), &portSelection,
+                                                         session->midiPorts(), &desktopWindows);
+        sessionServices->attach(windows.get(), wiring.get());
+        prompts.setParent(windows->Form2);
+        messages.setMainWindow(windows->Form2);
+    }
+
+    ~JourneyProgram()
+    {
+        wiring.reset();
+        windows.reset();
+    }
+
+    app::ui::TForm2& main() { return *windows->Form2; }
+
+    foundation::QtEventPump pump;
+    app::ui::MessageWindows messages{pump};
+    platform::QtDesktop desktop;
+    perform::NoDesktopWindows desktopWindows;
+    std::unique_ptr<foundation::AppContext> context;
+    midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    std::unique_ptr<app::Session> session;
+    app::ui::SongDatabaseLink songDatabase;
+    std::unique_ptr<app::ui::SessionServices> sessionServices;
+    std::unique_ptr<foundation::SettingsFileOnDisk> settingsOnDisk;
+    std::unique_ptr<app::SettingsWithExtra> settingsFile;
+    app::ui::StandardBoxes prompts;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<app::ui::MainWindowServices> services;
+    std::unique_ptr<app::ui::WindowSet> windows;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+    QStringList launched;
+    int terminations = 0;
+};
+
+} // namespace brenkolt::test

@@ -1,0 +1,123 @@
+// Reads the window manager's client list and sends its close request.
+
+#include "tests/journey/x11_clients.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace brenkolt::test {
+namespace {
+
+Display* asDisplay(void* display)
+{
+    return static_cast<Display*>(display);
+}
+
+// A property of 32-bit items (longs in Xlib's format), empty when unset.
+QList<unsigned long> longProperty(Display* display, Window window, const char* name, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QList<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actualType,
+                           &format, &count, &remaining, &data)
+            == Success
+        && data && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            values << items[i];
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+QString titleOf(Display* display, Window window)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False,
+                           XInternAtom(display, "UTF8_STRING", False), &actualType, &format, &count, &remaining, &data)
+            == Success
+        && data && format == 8)
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+    if (data)
+        XFree(data);
+    if (title.isEmpty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) && name) {
+            title = QString::fromLocal8Bit(name);
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+} // namespace
+
+X11Clients::X11Clients(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData())) {}
+
+X11Clients::~X11Clients()
+{
+    if (m_display)
+        XCloseDisplay(asDisplay(m_display));
+}
+
+QSize X11Clients::screenSize() const
+{
+    Display* display = asDisplay(m_display);
+    const int screen = DefaultScreen(display);
+    return {DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+QList<ClientWindow> X11Clients::stacking() const
+{
+    Display* display = asDisplay(m_display);
+    const Window root = DefaultRootWindow(display);
+    QList<ClientWindow> windows;
+    for (unsigned long id : longProperty(display, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
+        ClientWindow w;
+        w.id = id;
+        w.title = titleOf(display, Window(id));
+        const QList<unsigned long> pid = longProperty(display, Window(id), "_NET_WM_PID", XA_CARDINAL);
+        w.pid = pid.isEmpty() ? 0 : qint64(pid.first());
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, Window(id), &attributes))
+            continue;
+        w.viewable = attributes.map_state == IsViewable;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, Window(id), root, 0, 0, &x, &y, &child);
+        QRect frame(x, y, attributes.width, attributes.height);
+        const QList<unsigned long> extents = longProperty(display, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (extents.size() == 4) // left, right, top, bottom
+            frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+        w.frame = frame;
+        windows << w;
+    }
+    return windows;
+}
+
+void X11Clients::close(quint64 window)
+{
+    Display* display = asDisplay(m_display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // a request from the user's side, as a title-bar button's
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+} // namespace brenkolt::test

@@ -1,0 +1,40 @@
+#pragma once
+// The private X display as the window manager sees it: every client window in
+// stacking order with its title, its process and its frame, and the close
+// request that a window's title-bar button sends.
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace brenkolt::test {
+
+struct ClientWindow {
+    quint64 id = 0;
+    QString title;
+    qint64 pid = 0;
+    // The window with the frame the window manager gave it, on the root.
+    QRect frame;
+    bool viewable = false;
+};
+
+class X11Clients {
+public:
+    explicit X11Clients(const QString& display);
+    ~X11Clients();
+    X11Clients(const X11Clients&) = delete;
+    X11Clients& operator=(const X11Clients&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+    QSize screenSize() const;
+    // Bottom to top, as the window manager stacks them.
+    QList<ClientWindow> stacking() const;
+    // What the title bar's close button does: asks the window manager to close it.
+    void close(quint64 window);
+
+private:
+    void* m_display = nullptr;
+};
+
+} // namespace brenkolt::test
