@@ -33,6 +33,7 @@
 #include "sync/ui/tform3.h"
 
 #include "app/ui/main_display_host.h"
+#include "platform/desktop/desktop.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
 #include "perform/shortcut_bar_texts.h"
@@ -60,6 +61,13 @@
 namespace brenkolt::test {
 namespace {
 
+QList<QWidget*> allWindows(const app::ui::WindowSet& w)
+{
+    return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
+            w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
+            w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
+}
+
 class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
 protected:
     // The language of the test, on the smallest screen the windows are made for.
@@ -85,13 +93,7 @@ protected:
                                       << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 
-    QList<QWidget*> allWindows() const
-    {
-        const app::ui::WindowSet& w = *windows;
-        return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
-                w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
-                w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
-    }
+    QList<QWidget*> allWindows() const { return test::allWindows(*windows); }
 };
 
 TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
@@ -248,6 +250,47 @@ TEST_P(SetupLayoutTest, SetupAfterChoosingAConfigurationShowsAllItsControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupLayoutTest, ::testing::Values("EN", "DE"));
+
+// Every window opens where the musician can reach its title bar and all of its
+// frame: inside the work area of the monitor it opens on, on the small screen
+// and on a full-HD one, with a panel at the bottom.
+class WindowPlacementTest : public WiredWindowsTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void startOnScreen()
+    {
+        const QRect whole(QPoint(0, 0), GetParam());
+        desktop.setScreens({{whole, whole.adjusted(0, 0, 0, -40)}});
+        start();
+    }
+    void expectInsideWorkArea(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QList<platform::ScreenInfo> screens = desktop.screens();
+        const QRect area = screens.at(platform::nearestScreen(screens, window->frameGeometry())).workArea;
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << window->objectName().toStdString() << " " << state << " on " << GetParam().width() << "x"
+            << GetParam().height() << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " outside " << area.width() << "x" << area.height();
+    }
+};
+
+TEST_P(WindowPlacementTest, EveryWindowOpensInsideTheWorkAreaOfItsMonitor)
+{
+    startOnScreen();
+    for (QWidget* window : allWindows(*windows)) {
+        window->show();
+        expectInsideWorkArea(window, "first shown");
+        window->hide();
+    }
+    // The info editor for editing, with its toolbar and status line.
+    windows->Form22->InfoEditMode = true;
+    windows->Form22->show();
+    expectInsideWorkArea(windows->Form22, "for editing");
+    windows->Form22->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
 
 // German mode shows German captions from the project's catalogue; English mode
 // keeps the windows' own captions.
