@@ -49,7 +49,9 @@
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -178,6 +180,28 @@ TEST_P(WindowLayoutTest, TheInfoEditorForEditingShowsAllItsControls)
     windows->Form22->show();
     ASSERT_TRUE(windows->Form22->ToolBar1->isVisibleTo(windows->Form22));
     expectNoFaults(windows->Form22, "for editing");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// Create/edit playlist with the settings preview open: the button then reads
+// "Close check the settings".
+TEST_P(WindowLayoutTest, CreateEditPlaylistWithThePreviewOpenShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    playlist::ui::TForm15& form = *windows->Form15;
+    form.show();
+    form.FormActivate();
+    form.RadioButton5->setChecked(true);
+    form.Edit2->setText(home.path() + QStringLiteral("PlayList/Live.tsv"));
+    form.Edit3->setText(QStringLiteral("*:/Bank/Pop/"));
+    form.Button10Click();
+    ASSERT_TRUE(form.Memo1->isVisibleTo(&form));
+    QApplication::processEvents();
+    // The message area is laid over the folder group, title and controls, on purpose.
+    QStringList faults = layoutFaults(&form);
+    faults.removeIf([](const QString& fault) { return fault.contains(QLatin1String("Memo1")); });
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     QCoreApplication::removeTranslator(&captions);
 }
 
