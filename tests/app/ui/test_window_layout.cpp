@@ -33,6 +33,7 @@
 #include "sync/ui/tform3.h"
 
 #include "app/ui/main_display_host.h"
+#include "foundation/ui/screen_fit.h"
 #include "platform/desktop/desktop.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
@@ -312,6 +313,37 @@ TEST_P(WindowPlacementTest, EveryWindowOpensInsideTheWorkAreaOfItsMonitor)
     windows->Form22->show();
     expectInsideWorkArea(windows->Form22, "for editing");
     windows->Form22->hide();
+}
+
+// The one fitting routine: a frame inside stays, one reaching out is pulled
+// back, one larger than the area is cut down to it; a window that cannot
+// shrink keeps its title bar inside.
+TEST(ScreenFitTest, FramesArePulledInsideAndCutDownToTheArea)
+{
+    const QRect area(0, 0, 1366, 728);
+    const struct {
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},
+        {{872, -25, 474, 755}, {872, 0, 474, 728}},
+        {{474, 100, 999, 600}, {367, 100, 999, 600}},
+        {{-40, 700, 300, 200}, {0, 528, 300, 200}},
+        {{1300, 20, 1500, 300}, {0, 20, 1366, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::ui::fitFrameInside(c.frame, area), c.fitted) << c.frame.x() << "," << c.frame.y();
+    EXPECT_EQ(foundation::ui::fitFrameInside({5000, 5000, 10, 10}, {}), QRect(5000, 5000, 10, 10))
+        << "no monitor known: left alone";
+
+    QWidget fixed;
+    fixed.setFixedSize(800, 900);
+    fixed.move(300, -50);
+    fixed.show();
+    foundation::ui::fitWindowInside(fixed, area);
+    EXPECT_EQ(fixed.frameGeometry().top(), area.top());
+    EXPECT_LE(fixed.frameGeometry().right(), area.right());
+    EXPECT_GE(fixed.frameGeometry().left(), area.left());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
