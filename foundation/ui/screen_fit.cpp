@@ -56,7 +56,9 @@ bool KeepWindowsOnScreen::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
         return false;
-    if (m_fitting || !watched->isWidgetType())
+    // A window the musician drags (the window system's own moves) goes where
+    // it is dragged, across monitors too: only the program's placements are fitted.
+    if (m_fitting || !watched->isWidgetType() || (type != QEvent::Show && event->spontaneous()))
         return false;
     auto* window = static_cast<QWidget*>(watched);
     const Qt::WindowType kind = window->windowType();

@@ -23,8 +23,9 @@ QRect fitFrameInside(const QRect& frame, const QRect& area);
 void fitWindowInside(QWidget& window, const QRect& area);
 
 // Watches every top-level window of the application (not menus or tooltips)
-// as it shows, moves and resizes, and keeps it inside the work area that
-// workAreaOf gives for its frame (an empty rectangle: no monitor known).
+// as it shows and as the program moves or resizes it, and keeps it inside the
+// work area that workAreaOf gives for its frame (an empty rectangle: no
+// monitor known). Moves by the window system, a drag, are left alone.
 class KeepWindowsOnScreen : public QObject {
     Q_OBJECT
 public:
