@@ -98,6 +98,10 @@ QList<foundation::UserMessage> ContentTool::ProcessBankSelection(ContentRun run,
         for (const foundation::UserMessage& message : selection.processFile(i))
             view.showBankMessage(message);
     }
+    // A run that went through every bank shows it: the bar ends full, not one
+    // bank short of it.
+    if (!m_cancelRequested)
+        view.showProgress(total, total);
     m_found = selection.foundGroups();
     return selection.finish();
 }

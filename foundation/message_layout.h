@@ -30,8 +30,6 @@ QString okNoteMeasureText(const QString& prepared);
 // MeasureMessageText over a per-character size: "*" appended, width from 1,
 // height the tallest character.
 QSize measureMessageText(const QString& text, const std::function<QSize(QChar)>& charSize);
-// The size used before the main window exists.
-constexpr QSize kMeasureWithoutMainWindow{88, 100};
 
 // Where the parts of a message window go. The owner rectangle is the owner's
 // screen position with its client size; the window rectangle likewise.

@@ -55,11 +55,16 @@ MessageWindows::MessageWindows(foundation::EventPump& pump, platform::Clock& clo
 
 MessageWindows::~MessageWindows() = default;
 
+QFont MessageWindows::messageFont() const
+{
+    return m_mainWindow ? m_mainWindow->font() : QApplication::font();
+}
+
+// Before the main window exists (a note of the start) the text is measured in
+// the program's own font: a fixed size there cut a note down to its OK button.
 QSize MessageWindows::MeasureMessageText(const QString& Text) const
 {
-    if (!m_mainWindow)
-        return foundation::kMeasureWithoutMainWindow;
-    const QFontMetrics metrics(m_mainWindow->font());
+    const QFontMetrics metrics(messageFont());
     return foundation::measureMessageText(Text, [&metrics](QChar c) {
         return QSize(metrics.horizontalAdvance(c), metrics.height());
     });
@@ -96,6 +101,8 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
     auto* label = new QLabel(request.prepared, m_window.get());
     label->setObjectName(QStringLiteral("MessageLabel"));
     label->setTextFormat(Qt::PlainText);
+    // Drawn in the font it was measured in.
+    label->setFont(messageFont());
     applyColours(label, QPalette::WindowText, request.fontColour);
 
     const QSize size = MeasureMessageText(measured);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 
@@ -33,7 +34,8 @@ public:
     explicit MessageWindows(foundation::EventPump& pump, platform::Clock& clock = platform::systemClock());
     ~MessageWindows() override;
 
-    // Its font measures message texts; until it is set, the fixed size is used.
+    // Its font measures and draws message texts; until it is set, the
+    // application's font does.
     void setMainWindow(QWidget* mainWindow) { m_mainWindow = mainWindow; }
     QSize MeasureMessageText(const QString& Text) const;
 
@@ -54,6 +56,7 @@ protected:
     void closePersistentNote() override;
 
 private:
+    QFont messageFont() const;
     struct Built;
     Built build(const foundation::MessageRequest& request, const QString& measured);
     QRect ownerRect(QWidget* owner) const;

@@ -252,7 +252,8 @@ void TForm1::buildControls(const foundation::Settings& initial)
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("SetupContent"));
-    content->setMinimumHeight(kDesignedHeight);
+    // No height of its own: the layout's minimum is the height below which the
+    // box scrolls; a smaller fixed minimum squashed every row to fit it.
     ScrollBox->setWidget(content);
     frame->addWidget(ScrollBox);
     auto* outer = new QVBoxLayout(content);

@@ -10,6 +10,7 @@
 #include "foundation/message_service.h"
 #include "app/tool_openers.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/fitting_tab_bar.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/analysis_view.h"
@@ -224,7 +225,8 @@ void TForm2::buildControls()
     TreeView1->setToolTip(m_context.text(QStringLiteral("2071")));
     TreeView1->hide();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &TForm2::TreeView1Click);
-    TabControl1 = make<QTabBar>(c, "TabControl1", 5, 398, 828, 40);
+    // Every key must stay in sight: the letters' row holds 41 keys.
+    TabControl1 = make<foundation::ui::FittingTabBar>(c, "TabControl1", 5, 398, 828, 40);
     TabControl1->hide();
     Panel1 = make<QLabel>(TabControl1, "Panel1", 5, 22, 54, 18);
 
@@ -236,7 +238,8 @@ void TForm2::buildControls()
                          QStringLiteral("8/8"), QStringLiteral("9/8"), QStringLiteral("12/8")});
 
     // Side.
-    auto* side = make<QWidget>(c, "SidePanel", 840, 66, 251, 372);
+    // Only as tall as its boxes: the on-screen keyboard's row runs below it.
+    auto* side = make<QWidget>(c, "SidePanel", 840, 66, 251, 283);
     ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
     connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
     GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);

@@ -1,6 +1,8 @@
 // Creating the 26 windows in their fixed order.
 
 #include "app/ui/window_set.h"
+#include "foundation/ui/screen_fit.h"
+#include "platform/desktop/desktop.h"
 
 #include "foundation/app_context.h"
 #include "app/session.h"
@@ -104,6 +106,11 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
                      const std::function<void(QWidget*)>& created)
     : m_session(session)
 {
+    platform::Desktop& desktop = context.desktop;
+    m_onScreen = std::make_unique<foundation::ui::KeepWindowsOnScreen>([&desktop](const QRect& frame) {
+        const QList<platform::ScreenInfo> screens = desktop.screens();
+        return screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
+    });
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();
@@ -226,6 +233,7 @@ WindowSet::~WindowSet()
 {
     while (!m_windows.empty())
         m_windows.pop_back();
+    m_onScreen.reset();
 }
 
 DialogService* WindowSet::dialogs() const

@@ -67,6 +67,10 @@ class TForm25;
 class TForm26;
 } // namespace brenkolt::songdb::ui
 
+namespace brenkolt::foundation::ui {
+class KeepWindowsOnScreen;
+}
+
 namespace brenkolt::app::ui {
 
 class DialogService;
@@ -145,6 +149,8 @@ public:
     songdb::ui::TForm26* Form26 = nullptr;
 
 private:
+    // Made first and ended last: every window opens inside its monitor's work area.
+    std::unique_ptr<foundation::ui::KeepWindowsOnScreen> m_onScreen;
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
 

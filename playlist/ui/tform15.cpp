@@ -204,7 +204,8 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     SpinEdit1->hide();
 
     BitBtn1 = make<QPushButton>(this, "BitBtn1", 6, 588, 100, 28, QStringLiteral("Exit"));
-    Button10 = make<QPushButton>(this, "Button10", 190, 588, 140, 28, QStringLiteral("Check the settings"));
+    // Wide enough for its longest caption, "Close check the settings".
+    Button10 = make<QPushButton>(this, "Button10", 120, 588, 250, 28, QStringLiteral("Check the settings"));
     Button2 = make<QPushButton>(this, "Button2", 385, 588, 100, 28, QStringLiteral("Execute"));
 
     Button11->setEnabled(false);

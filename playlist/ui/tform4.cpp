@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QTableView>
 
@@ -32,6 +33,7 @@ namespace {
 constexpr int kHeight = 751;
 constexpr int kButtonTop = 708;
 constexpr int kBottomGap = 40;
+constexpr int kGridHeight = 600;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect geometry)
 {
@@ -60,7 +62,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGeometry(8, 32, 454, 600);
+    DBGrid1->setGeometry(8, 32, 454, kGridHeight);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,6 +121,11 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {BitBtn3, BitBtn4, Button1, Button4})
         b->installEventFilter(this);
     setEditPanel(false);
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->y() >= DBGrid1->geometry().bottom())
+            m_lowerRows.append({w, w->y()});
+    }
 
     connect(BitBtn4, &QPushButton::clicked, this, &TForm4::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
@@ -273,6 +280,20 @@ void TForm4::keepBottomAboveEdge()
     const QRect screen = screens.at(platform::nearestScreen(screens, frameGeometry())).geometry;
     if (frameGeometry().bottom() > screen.bottom())
         move(x(), screen.bottom() + 1 - kBottomGap - frameGeometry().height());
+}
+
+int TForm4::buttonTop() const
+{
+    return kButtonTop + height() - kHeight;
+}
+
+void TForm4::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int shift = height() - kHeight;
+    DBGrid1->resize(DBGrid1->width(), kGridHeight + shift);
+    for (const auto& [row, top] : m_lowerRows)
+        row->move(row->x(), top + shift);
 }
 
 void TForm4::showEvent(QShowEvent* event)
@@ -584,7 +605,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     auto* b = qobject_cast<QPushButton*>(watched);
     if (b && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         const bool enter = event->type() == QEvent::Enter;
-        b->setGeometry(b->x(), kButtonTop, b->width(), enter ? 42 : 26);
+        b->setGeometry(b->x(), buttonTop(), b->width(), enter ? 42 : 26);
         if (enter && b == BitBtn3)
             raise();
         return false;

@@ -101,9 +101,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A screen lower than the window: the grid gives up the height, and the
+    // rows below it move up with the window's lower edge.
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int buttonTop() const;
     void rebindGrid();
     void syncCurrent();
     void syncSelection();
@@ -121,6 +125,8 @@ private:
     PlaylistGridModel* m_model = nullptr;
     bool m_firstActivate = true;
     bool m_syncing = false;
+    // The controls below the grid with their tops at the window's full height.
+    QList<QPair<QWidget*, int>> m_lowerRows;
 };
 
 } // namespace brenkolt::playlist::ui

@@ -222,7 +222,9 @@ void TagPanel::Button17Click()
     const QRect grid = m_links.gridGeometry ? m_links.gridGeometry() : QRect(5, 66, 828, 374);
     const int listWidth = 200;
     const int headerTop = grid.top() + 13;
-    const int listLeft = grid.left() + 4;
+    // Both lists at the grid's right end: the columns a song is picked by
+    // (REG, memory, BANK, sub-folder) stay in sight on the left.
+    const int listLeft = grid.right() + 1 - 4 - 2 * listWidth;
     Panel4->setGeometry(listLeft, headerTop, listWidth, 18);
     ListBox14->setGeometry(listLeft, headerTop + 18, listWidth, 240);
     Edit19->setGeometry(listLeft, ListBox14->geometry().bottom() + 1, listWidth, 22);

@@ -121,7 +121,8 @@ TEST_F(ContentToolTest, BanksFromTheLargestSizeOnAreSkippedWhereTheRunMeetsThem)
     EXPECT_EQ(view.bankMessages[0].p3, QStringLiteral("400000"));
     EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20201")});
     EXPECT_EQ(view.progress.first(), std::make_pair(0, 3));
-    EXPECT_EQ(view.progress.last(), std::make_pair(2, 3));
+    EXPECT_EQ(view.progress.at(view.progress.size() - 2), std::make_pair(2, 3));
+    EXPECT_EQ(view.progress.last(), std::make_pair(3, 3)) << "the finished run ends full";
 }
 
 TEST_F(ContentToolTest, ALargeBankLastBeforeCancelIsStillReportedAndTheRunEndsWithTheLog)

@@ -142,6 +142,24 @@ void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
                       .arg(available);
 }
 
+// A button, spin box, combo box or edit much lower than its style draws it
+// is squashed: its frame cuts into its text or its arrows.
+constexpr int kSquashTolerance = 4;
+
+void checkHeight(const QWidget* w, const QWidget* window, QStringList& faults)
+{
+    const bool framed = qobject_cast<const QPushButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+                        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w);
+    if (!framed)
+        return;
+    const int needed = w->minimumSizeHint().height();
+    if (w->height() + kSquashTolerance < needed)
+        faults << QStringLiteral("%1: squashed to %2 px high, drawn in %3")
+                      .arg(pathOf(w, window))
+                      .arg(w->height())
+                      .arg(needed);
+}
+
 // A header standing on its own (the shortcut bar's) shows its sections' texts
 // like a row of labels: each must fit its section and the part of the section
 // the header shows.
@@ -222,6 +240,7 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
             faults << QStringLiteral("%1: %2 lies outside its parent %3")
                           .arg(pathOf(child, window), rectText(child->geometry()), rectText(parent->rect()));
         checkText(child, window, faults);
+        checkHeight(child, window, faults);
         if (const auto* header = qobject_cast<const QHeaderView*>(child))
             checkHeaderSections(header, window, faults);
     }

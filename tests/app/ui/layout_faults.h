@@ -1,7 +1,8 @@
 #pragma once
 // Finds what a user would see as a broken window: a control outside the area it
 // is shown in, two controls on top of each other, a caption cut off by its
-// control, or content that cannot be reached because nothing scrolls.
+// control, a control squashed below the height it is drawn in, or content that
+// cannot be reached because nothing scrolls.
 
 #include <QStringList>
 

@@ -144,5 +144,29 @@ TEST_F(AddToPlaylistWiring, ThePointerLeavingTheWindowResumesDisplayMode)
     EXPECT_TRUE(wiring->performance()->display.DisplayModeActive);
 }
 
+// Display mode opens the window at the middle of the main window: with the main
+// window in the lower right corner of the screen, it still opens inside the
+// work area, on the small screen and on a full-HD one.
+TEST_F(AddToPlaylistWiring, TheKeyOpensTheWindowInsideTheWorkArea)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QRect whole(QPoint(0, 0), screen);
+        const QRect workArea = whole.adjusted(0, 0, 0, -40);
+        desktop.setScreens({{whole, workArea}});
+        main().show();
+        main().move(workArea.right() + 1 - main().frameGeometry().width(),
+                    workArea.bottom() + 1 - main().frameGeometry().height());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(workArea.contains(main().frameGeometry())) << screen.width();
+        openByKey();
+        ASSERT_TRUE(form().isVisible());
+        const QRect frame = form().frameGeometry();
+        EXPECT_TRUE(workArea.contains(frame)) << screen.width() << "x" << screen.height() << ": " << frame.x()
+                                              << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        form().hide();
+        main().ActiveFunctionName.clear();
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test

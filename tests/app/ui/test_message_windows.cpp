@@ -10,6 +10,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/app/ui/layout_faults.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -159,11 +160,33 @@ TEST_F(MessageWindowsTest, PersistentNoteStaysUntilClosedAndBlocksQuestions)
     EXPECT_FALSE(windows.MessageDialogForm());
 }
 
-TEST(MessageWindowsMeasure, FixedSizeBeforeTheMainWindowExists)
+// A note shown at the start, before the main window exists (a device folder
+// that is not there), and one shown over the main window are as wide as their
+// text: every word of it shows beside the OK button.
+TEST(MessageWindowsMeasure, ANoteIsSizedToItsTextBeforeAndAfterTheMainWindowExists)
 {
+    const QString text = QStringLiteral("The folder /media/musician/KEYBOARD of the configuration was not found. "
+                                        "Is the stick or disk connected?");
     foundation::QtEventPump pump;
     MessageWindows windows(pump);
-    EXPECT_EQ(windows.MeasureMessageText("anything"), QSize(88, 100));
+    QWidget main;
+    main.setGeometry(100, 80, 1096, 560);
+    for (QWidget* mainWindow : {static_cast<QWidget*>(nullptr), &main}) {
+        windows.setMainWindow(mainWindow);
+        QStringList faults;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(windows.currentWindow());
+            ASSERT_NE(dialog, nullptr);
+            width = dialog->width();
+            faults = brenkolt::test::layoutFaults(dialog);
+            dialog->findChild<QPushButton*>("OkButton")->click();
+        });
+        windows.ShowNote(mainWindow, text);
+        const QFontMetrics metrics(mainWindow ? mainWindow->font() : QApplication::font());
+        EXPECT_GE(width, metrics.horizontalAdvance(text)) << (mainWindow ? "over the main window" : "at the start");
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(NoteWindow, ShowsCentredAndItsCloseBoxOnlyHides)

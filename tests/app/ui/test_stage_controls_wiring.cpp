@@ -58,6 +58,14 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+    static void leftClick(QWidget& target, QPoint at)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&target, &event);
+        }
+    }
     QStringList chooserEntries()
     {
         QStringList names;
@@ -272,6 +280,70 @@ TEST_F(StageControls, TheOnScreenKeyboardTypesIntoTheFilterAndTheJumpBox)
     QCoreApplication::sendEvent(&filter, &click);
     EXPECT_EQ(keys.count(), 41);
     EXPECT_FALSE(main().JumpKeyboardActive);
+}
+
+// A key works where the musician sees it: for every key of both layouts the
+// point in the middle of the key, found in the main window the way a click is,
+// lands on that key, and the click types what the key says.
+TEST_F(StageControls, EveryKeyOfBothLayoutsAnswersAClickAtItsPlace)
+{
+    startWithSongs();
+    main().show();
+    QTabBar& keys = *control<QTabBar>(main(), "TabControl1");
+    QLineEdit& filter = *main().edit1();
+    QLineEdit& jump = *main().edit4();
+    main().Button11Click();
+    const auto clickKey = [&](int index) -> bool {
+        const QRect shown = keys.tabRect(index) & keys.rect();
+        if (shown.width() < keys.tabRect(index).width() / 2 || shown.isEmpty()) {
+            ADD_FAILURE() << "key \"" << qPrintable(keys.tabText(index)) << "\" lies outside the row: "
+                          << keys.tabRect(index).x() << " of " << keys.width() << " px";
+            return false;
+        }
+        const QPoint inWindow = keys.mapTo(&main(), shown.center());
+        QWidget* hit = main().childAt(inWindow);
+        if (hit != &keys) {
+            ADD_FAILURE() << "key \"" << qPrintable(keys.tabText(index)) << "\" at x = " << inWindow.x()
+                          << " is covered by "
+                          << (hit ? qPrintable(hit->objectName()) : "nothing");
+            return false;
+        }
+        leftClick(*hit, hit->mapFrom(&main(), inWindow));
+        return true;
+    };
+
+    // The letters: each key typed after a "Q".
+    ASSERT_EQ(keys.count(), 41);
+    for (int i = 1; i < keys.count(); ++i) {
+        filter.setText(QStringLiteral("Q*"));
+        const QString key = keys.tabText(i);
+        const bool capitals = keys.tabText(5) == QStringLiteral("A");
+        if (!clickKey(i))
+            continue;
+        if (key == QStringLiteral("Shift"))
+            EXPECT_NE(keys.tabText(5) == QStringLiteral("A"), capitals) << "Shift";
+        else if (key == QStringLiteral("Space"))
+            EXPECT_EQ(filter.text(), QStringLiteral("Q *"));
+        else if (key == QStringLiteral("Del"))
+            EXPECT_EQ(filter.text(), QStringLiteral("*"));
+        else if (key == QStringLiteral("*"))
+            EXPECT_EQ(filter.text(), QStringLiteral("*Q*"));
+        else
+            EXPECT_EQ(filter.text(), QStringLiteral("Q") + key + QLatin1Char('*')) << qPrintable(key);
+        EXPECT_EQ(keys.currentIndex(), 0) << qPrintable(key);
+    }
+
+    // The digits of the jump box.
+    leftClick(jump, QPoint(3, 3));
+    ASSERT_EQ(keys.count(), 12);
+    for (int i = 1; i < keys.count(); ++i) {
+        const QString key = keys.tabText(i);
+        jump.setText(QStringLiteral("7"));
+        if (!clickKey(i))
+            continue;
+        EXPECT_EQ(jump.text(), key == QStringLiteral("Del") ? QString() : QStringLiteral("7") + key)
+            << qPrintable(key);
+    }
 }
 
 class RecordingConversion final : public app::ui::ScriptScreenConversion {

@@ -10,6 +10,7 @@
 #include "songdb/info_panel.h"
 #include "songdb/song_database.h"
 #include "songdb/song_grid_actions.h"
+#include "songdb/song_tables.h"
 #include "songdb/ui/tag_panel.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
@@ -17,10 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,33 @@ TEST_F(TagPanelWiring, OpeningLoadsTheListsAndPickedTagsFilterTheSongs)
     EXPECT_FALSE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
     EXPECT_TRUE(control<QPushButton>("Button4")->isEnabled());
     EXPECT_FALSE(songFilter().contains("GEN1"));
+}
+
+// The tag lists open over the song grid but leave the columns the musician
+// picks a song by (REG, memory, BANK and the sub-folder) in sight, in both
+// modes; they stay inside the grid.
+TEST_F(TagPanelWiring, TheTagListsLeaveTheBankColumnInSight)
+{
+    main().show();
+    control<QPushButton>("Button17")->click();
+    QTableView& grid = *main().dbGrid1();
+    QHeaderView& header = *grid.horizontalHeader();
+    ASSERT_FALSE(header.isSectionHidden(songdb::colBank));
+    const int left = header.sectionViewportPosition(songdb::colREG);
+    const int right = header.sectionViewportPosition(songdb::colSubDir) + header.sectionSize(songdb::colSubDir);
+    const QRect picked(grid.viewport()->mapTo(&main(), QPoint(left, 0)),
+                       grid.viewport()->mapTo(&main(), QPoint(right - 1, grid.viewport()->height() - 1)));
+    const QRect inGrid(grid.mapTo(&main(), QPoint(0, 0)), grid.size());
+    for (bool setTag : {false, true}) {
+        control<QRadioButton>(setTag ? "RadioButton5" : "RadioButton4")->setChecked(true);
+        for (const char* name : {"Panel4", "ListBox14", "Edit19", "Panel5", "ListBox15", "Edit18"}) {
+            auto* w = main().findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(w, nullptr) << name;
+            const QRect at(w->mapTo(&main(), QPoint(0, 0)), w->size());
+            EXPECT_FALSE(at.intersects(picked)) << name << " covers the columns up to the sub-folder";
+            EXPECT_TRUE(inGrid.contains(at)) << name << " leaves the grid";
+        }
+    }
 }
 
 TEST_F(TagPanelWiring, SetTagWritesTheBankAndItsRow)

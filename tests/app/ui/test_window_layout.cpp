@@ -33,6 +33,8 @@
 #include "sync/ui/tform3.h"
 
 #include "script/ui/shortcut_bar_views.h"
+#include "foundation/ui/screen_fit.h"
+#include "platform/desktop/desktop.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
 #include "perform/shortcut_bar_texts.h"
@@ -48,7 +50,9 @@
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -59,6 +63,13 @@
 
 namespace brenkolt::test {
 namespace {
+
+QList<QWidget*> allWindows(const app::ui::WindowSet& w)
+{
+    return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
+            w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
+            w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
+}
 
 class WindowLayoutTest : public WiredWindowsTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -85,13 +96,7 @@ protected:
                                       << "):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 
-    QList<QWidget*> allWindows() const
-    {
-        const app::ui::WindowSet& w = *windows;
-        return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
-                w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
-                w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
-    }
+    QList<QWidget*> allWindows() const { return test::allWindows(*windows); }
 };
 
 TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
@@ -179,6 +184,28 @@ TEST_P(WindowLayoutTest, TheInfoEditorForEditingShowsAllItsControls)
     QCoreApplication::removeTranslator(&captions);
 }
 
+// Create/edit playlist with the settings preview open: the button then reads
+// "Close check the settings".
+TEST_P(WindowLayoutTest, CreateEditPlaylistWithThePreviewOpenShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    playlist::ui::TForm15& form = *windows->Form15;
+    form.show();
+    form.FormActivate();
+    form.RadioButton5->setChecked(true);
+    form.Edit2->setText(home.path() + QStringLiteral("PlayList/Live.tsv"));
+    form.Edit3->setText(QStringLiteral("*:/Bank/Pop/"));
+    form.Button10Click();
+    ASSERT_TRUE(form.Memo1->isVisibleTo(&form));
+    QApplication::processEvents();
+    // The message area is laid over the folder group, title and controls, on purpose.
+    QStringList faults = layoutFaults(&form);
+    faults.removeIf([](const QString& fault) { return fault.contains(QLatin1String("Memo1")); });
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    QCoreApplication::removeTranslator(&captions);
+}
+
 // The main window after "Memory on" shows the memory toggles below the
 // "Memory" title.
 TEST_P(WindowLayoutTest, TheMainWindowWithMemoryOnShowsAllItsControls)
@@ -248,6 +275,78 @@ TEST_P(SetupLayoutTest, SetupAfterChoosingAConfigurationShowsAllItsControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupLayoutTest, ::testing::Values("EN", "DE"));
+
+// Every window opens where the musician can reach its title bar and all of its
+// frame: inside the work area of the monitor it opens on, on the small screen
+// and on a full-HD one, with a panel at the bottom.
+class WindowPlacementTest : public WiredWindowsTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void startOnScreen()
+    {
+        const QRect whole(QPoint(0, 0), GetParam());
+        desktop.setScreens({{whole, whole.adjusted(0, 0, 0, -40)}});
+        start();
+    }
+    void expectInsideWorkArea(QWidget* window, const char* state)
+    {
+        QApplication::processEvents();
+        const QList<platform::ScreenInfo> screens = desktop.screens();
+        const QRect area = screens.at(platform::nearestScreen(screens, window->frameGeometry())).workArea;
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << window->objectName().toStdString() << " " << state << " on " << GetParam().width() << "x"
+            << GetParam().height() << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " outside " << area.width() << "x" << area.height();
+    }
+};
+
+TEST_P(WindowPlacementTest, EveryWindowOpensInsideTheWorkAreaOfItsMonitor)
+{
+    startOnScreen();
+    for (QWidget* window : allWindows(*windows)) {
+        window->show();
+        expectInsideWorkArea(window, "first shown");
+        window->hide();
+    }
+    // The info editor for editing, with its toolbar and status line.
+    windows->Form22->InfoEditMode = true;
+    windows->Form22->show();
+    expectInsideWorkArea(windows->Form22, "for editing");
+    windows->Form22->hide();
+}
+
+// The one fitting routine: a frame inside stays, one reaching out is pulled
+// back, one larger than the area is cut down to it; a window that cannot
+// shrink keeps its title bar inside.
+TEST(ScreenFitTest, FramesArePulledInsideAndCutDownToTheArea)
+{
+    const QRect area(0, 0, 1366, 728);
+    const struct {
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},
+        {{872, -25, 474, 755}, {872, 0, 474, 728}},
+        {{474, 100, 999, 600}, {367, 100, 999, 600}},
+        {{-40, 700, 300, 200}, {0, 528, 300, 200}},
+        {{1300, 20, 1500, 300}, {0, 20, 1366, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::ui::fitFrameInside(c.frame, area), c.fitted) << c.frame.x() << "," << c.frame.y();
+    EXPECT_EQ(foundation::ui::fitFrameInside({5000, 5000, 10, 10}, {}), QRect(5000, 5000, 10, 10))
+        << "no monitor known: left alone";
+
+    QWidget fixed;
+    fixed.setFixedSize(800, 900);
+    fixed.move(300, -50);
+    fixed.show();
+    foundation::ui::fitWindowInside(fixed, area);
+    EXPECT_EQ(fixed.frameGeometry().top(), area.top());
+    EXPECT_LE(fixed.frameGeometry().right(), area.right());
+    EXPECT_GE(fixed.frameGeometry().left(), area.left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
 
 // German mode shows German captions from the project's catalogue; English mode
 // keeps the windows' own captions.

@@ -297,6 +297,10 @@ TEST_F(ContentWindowTest, ABankTooLargeToProcessIsReportedWhenTheRunReachesIt)
         << "399,999 bytes are processed";
     EXPECT_TRUE(box(7).isChecked()) << "Tempo of the first bank";
     EXPECT_TRUE(controlOf<QPushButton>(form, "Button6")->isEnabled());
+    // The scan went through all three banks: its bar ends full.
+    const QProgressBar& progress = *controlOf<QProgressBar>(form, "ProgressBar1");
+    EXPECT_EQ(progress.maximum(), 3);
+    EXPECT_EQ(progress.value(), progress.maximum());
 }
 
 TEST_F(ContentWindowTest, TheSourceBankIsRefusedAsTarget)

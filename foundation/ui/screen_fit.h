@@ -1,0 +1,44 @@
+#pragma once
+// Every window of the program opens, and stays, where the musician can reach
+// all of its frame: inside the work area of the monitor it lies on. The
+// windows place themselves as they always did; this one routine only pulls a
+// window back inside (and cuts a window taller or wider than the work area down
+// to it) when that placement, or a later move, leaves part of it outside.
+
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+namespace brenkolt::foundation::ui {
+
+// The frame moved, and cut down where it is larger, so that it lies inside
+// area; a frame already inside comes back unchanged.
+QRect fitFrameInside(const QRect& frame, const QRect& area);
+
+// Moves and, where needed, shrinks the window so that its frame lies inside
+// area. A window that cannot shrink that far keeps its title bar inside.
+void fitWindowInside(QWidget& window, const QRect& area);
+
+// Watches every top-level window of the application (not menus or tooltips)
+// as it shows and as the program moves or resizes it, and keeps it inside the
+// work area that workAreaOf gives for its frame (an empty rectangle: no
+// monitor known). Moves by the window system, a drag, are left alone.
+class KeepWindowsOnScreen : public QObject {
+    Q_OBJECT
+public:
+    using WorkAreaOf = std::function<QRect(const QRect& frame)>;
+    explicit KeepWindowsOnScreen(WorkAreaOf workAreaOf, QObject* parent = nullptr);
+    ~KeepWindowsOnScreen() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WorkAreaOf m_workAreaOf;
+    bool m_fitting = false;
+};
+
+} // namespace brenkolt::foundation::ui
