@@ -2,8 +2,10 @@
 // accepts) into a rich-text document: the time per megabyte shows that the
 // reading grows with its input and no faster. The floor, measured in the same
 // run, reads the same file once and turns each of its bytes into a character:
-// the least any reader of it does. The reader's time is reported as a ratio
-// to it.
+// the least any reader of it does. The reader's own work, from the file to its
+// text and looks (parseRtf), is reported as a ratio to it; putting them into
+// the document (buildDocument) is Qt's work and is shown beside, with the
+// cost of the same plain text put into a document without any looks.
 
 #include "platform/rtf/rtf_document.h"
 
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,12 +75,11 @@ double seconds(std::chrono::steady_clock::duration d)
 
 // The floor and the reader, timed alternately in one benchmark so that both
 // see the same machine; the ratio is the reader's median over the floor's.
-// The document's own cost is shown beside: the same plain text put into a
-// document at once.
 void BM_ReadInfoText(benchmark::State& state)
 {
+    using namespace brenkolt::platform;
     const RtfFile file(state.range(0) * kMegabyte);
-    std::vector<double> floors, reads, documents;
+    std::vector<double> floors, parses, builds, reads, documents;
     // The floor's buffers are made once: a fresh allocation of this size
     // costs page faults that would make the floor noisy.
     QByteArray bytes(QFileInfo(file.path()).size(), Qt::Uninitialized);
@@ -93,11 +95,26 @@ void BM_ReadInfoText(benchmark::State& state)
         benchmark::DoNotOptimize(text.constData());
         floors.push_back(seconds(std::chrono::steady_clock::now() - start));
 
+        // The reader in its two steps: from the file to text and looks, then
+        // into a document.
+        start = std::chrono::steady_clock::now();
+        const std::optional<RtfText> parsed = parseRtf(readBytes(file.path()));
+        parses.push_back(seconds(std::chrono::steady_clock::now() - start));
+        if (!parsed || parsed->text.size() < state.range(0) * kMegabyte / 4) {
+            state.SkipWithError("the info text was not read");
+            break;
+        }
+        QTextDocument built;
+        start = std::chrono::steady_clock::now();
+        buildDocument(*parsed, built);
+        builds.push_back(seconds(std::chrono::steady_clock::now() - start));
+
+        // Both together, as the info window reads a file.
         QTextDocument document;
         start = std::chrono::steady_clock::now();
-        const bool read = brenkolt::platform::readRtf(readBytes(file.path()), document);
+        const bool read = readRtf(readBytes(file.path()), document);
         reads.push_back(seconds(std::chrono::steady_clock::now() - start));
-        if (!read || document.characterCount() < state.range(0) * kMegabyte / 4)
+        if (!read || document.characterCount() != built.characterCount())
             state.SkipWithError("the info text was not read");
 
         const QString plain = document.toPlainText();
@@ -110,11 +127,16 @@ void BM_ReadInfoText(benchmark::State& state)
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    state.counters["floor_ms"] = median(floors) * 1000;
+    const double floor = median(floors);
+    state.counters["floor_ms"] = floor * 1000;
+    state.counters["parse_ms"] = median(parses) * 1000;
+    state.counters["ratio"] = floor > 0 ? median(parses) / floor : 0;
+    state.counters["build_ms"] = median(builds) * 1000;
     state.counters["read_ms"] = median(reads) * 1000;
-    state.counters["ratio"] = median(floors) > 0 ? median(reads) / median(floors) : 0;
+    state.counters["read_ratio"] = floor > 0 ? median(reads) / floor : 0;
     state.counters["plain_doc_ms"] = median(documents) * 1000;
-    state.counters["per_MB_ms"] = median(reads) * 1000 / double(state.range(0));
+    state.counters["parse_per_MB_ms"] = median(parses) * 1000 / double(state.range(0));
+    state.counters["read_per_MB_ms"] = median(reads) * 1000 / double(state.range(0));
 }
 BENCHMARK(BM_ReadInfoText)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(5);
 
