@@ -18,9 +18,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <cstdint>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 namespace brenkolt::platform {
 
@@ -80,86 +80,132 @@ enum class Word {
     SkippedDestination,
 };
 
-// Looked up by binary search: a control word every few bytes makes a walk
-// through a list of names a large share of the reading.
+// 32-bit FNV-1a: control words are short, and this spreads them well enough.
+constexpr std::uint32_t wordHash(std::string_view word)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : word)
+        hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return hash;
+}
+
+// Looked up in a small hash table: a control word comes every few bytes, and
+// even a binary search through the names was a large share of the reading.
 Word wordOf(std::string_view word)
 {
-    using Entry = std::pair<std::string_view, Word>;
+    constexpr std::size_t kSlots = 256; // a power of two, well above the names below
+    struct Slot {
+        std::string_view name;
+        Word word = Word::Other;
+    };
     static const auto table = [] {
-        std::array entries{
-            Entry{"par", Word::Par},
-            Entry{"line", Word::Line},
-            Entry{"tab", Word::Tab},
-            Entry{"u", Word::U},
-            Entry{"uc", Word::Uc},
-            Entry{"b", Word::Bold},
-            Entry{"i", Word::Italic},
-            Entry{"ul", Word::Underline},
-            Entry{"ulnone", Word::UnderlineNone},
-            Entry{"f", Word::Font},
-            Entry{"fs", Word::FontSize},
-            Entry{"cf", Word::Foreground},
-            Entry{"highlight", Word::Background},
-            Entry{"cb", Word::Background},
-            Entry{"chcbpat", Word::Background},
-            Entry{"plain", Word::Plain},
-            Entry{"fonttbl", Word::FontTable},
-            Entry{"colortbl", Word::ColourTable},
-            Entry{"red", Word::Red},
-            Entry{"green", Word::Green},
-            Entry{"blue", Word::Blue},
-            Entry{"stylesheet", Word::SkippedDestination},
-            Entry{"info", Word::SkippedDestination},
-            Entry{"pict", Word::SkippedDestination},
-            Entry{"object", Word::SkippedDestination},
-            Entry{"header", Word::SkippedDestination},
-            Entry{"footer", Word::SkippedDestination},
-            Entry{"headerl", Word::SkippedDestination},
-            Entry{"headerr", Word::SkippedDestination},
-            Entry{"headerf", Word::SkippedDestination},
-            Entry{"footerl", Word::SkippedDestination},
-            Entry{"footerr", Word::SkippedDestination},
-            Entry{"footerf", Word::SkippedDestination},
-            Entry{"footnote", Word::SkippedDestination},
-            Entry{"fldinst", Word::SkippedDestination},
-            Entry{"generator", Word::SkippedDestination},
-            Entry{"listtable", Word::SkippedDestination},
-            Entry{"listoverridetable", Word::SkippedDestination},
-            Entry{"rsidtbl", Word::SkippedDestination},
-            Entry{"xmlnstbl", Word::SkippedDestination},
-            Entry{"themedata", Word::SkippedDestination},
-            Entry{"colorschememapping", Word::SkippedDestination},
-            Entry{"datastore", Word::SkippedDestination},
-            Entry{"latentstyles", Word::SkippedDestination},
-            Entry{"mmathPr", Word::SkippedDestination},
-            Entry{"pgdsctbl", Word::SkippedDestination},
-            Entry{"revtbl", Word::SkippedDestination},
-            Entry{"filetbl", Word::SkippedDestination},
-            Entry{"bkmkstart", Word::SkippedDestination},
-            Entry{"bkmkend", Word::SkippedDestination},
-            Entry{"author", Word::SkippedDestination},
-            Entry{"operator", Word::SkippedDestination},
-            Entry{"title", Word::SkippedDestination},
-            Entry{"subject", Word::SkippedDestination},
-            Entry{"comment", Word::SkippedDestination},
-            Entry{"keywords", Word::SkippedDestination},
-            Entry{"nonshppict", Word::SkippedDestination},
-            Entry{"shp", Word::SkippedDestination},
-            Entry{"pntext", Word::SkippedDestination},
-            Entry{"pntxta", Word::SkippedDestination},
-            Entry{"pntxtb", Word::SkippedDestination},
-            Entry{"listtext", Word::SkippedDestination},
-            Entry{"userprops", Word::SkippedDestination},
-            Entry{"docvar", Word::SkippedDestination},
-            Entry{"template", Word::SkippedDestination},
+        const std::pair<std::string_view, Word> entries[] = {
+        {"par", Word::Par},
+        {"line", Word::Line},
+        {"tab", Word::Tab},
+        {"u", Word::U},
+        {"uc", Word::Uc},
+        {"b", Word::Bold},
+        {"i", Word::Italic},
+        {"ul", Word::Underline},
+        {"ulnone", Word::UnderlineNone},
+        {"f", Word::Font},
+        {"fs", Word::FontSize},
+        {"cf", Word::Foreground},
+        {"highlight", Word::Background},
+        {"cb", Word::Background},
+        {"chcbpat", Word::Background},
+        {"plain", Word::Plain},
+        {"fonttbl", Word::FontTable},
+        {"colortbl", Word::ColourTable},
+        {"red", Word::Red},
+        {"green", Word::Green},
+        {"blue", Word::Blue},
+        {"stylesheet", Word::SkippedDestination},
+        {"info", Word::SkippedDestination},
+        {"pict", Word::SkippedDestination},
+        {"object", Word::SkippedDestination},
+        {"header", Word::SkippedDestination},
+        {"footer", Word::SkippedDestination},
+        {"headerl", Word::SkippedDestination},
+        {"headerr", Word::SkippedDestination},
+        {"headerf", Word::SkippedDestination},
+        {"footerl", Word::SkippedDestination},
+        {"footerr", Word::SkippedDestination},
+        {"footerf", Word::SkippedDestination},
+        {"footnote", Word::SkippedDestination},
+        {"fldinst", Word::SkippedDestination},
+        {"generator", Word::SkippedDestination},
+        {"listtable", Word::SkippedDestination},
+        {"listoverridetable", Word::SkippedDestination},
+        {"rsidtbl", Word::SkippedDestination},
+        {"xmlnstbl", Word::SkippedDestination},
+        {"themedata", Word::SkippedDestination},
+        {"colorschememapping", Word::SkippedDestination},
+        {"datastore", Word::SkippedDestination},
+        {"latentstyles", Word::SkippedDestination},
+        {"mmathPr", Word::SkippedDestination},
+        {"pgdsctbl", Word::SkippedDestination},
+        {"revtbl", Word::SkippedDestination},
+        {"filetbl", Word::SkippedDestination},
+        {"bkmkstart", Word::SkippedDestination},
+        {"bkmkend", Word::SkippedDestination},
+        {"author", Word::SkippedDestination},
+        {"operator", Word::SkippedDestination},
+        {"title", Word::SkippedDestination},
+        {"subject", Word::SkippedDestination},
+        {"comment", Word::SkippedDestination},
+        {"keywords", Word::SkippedDestination},
+        {"nonshppict", Word::SkippedDestination},
+        {"shp", Word::SkippedDestination},
+        {"pntext", Word::SkippedDestination},
+        {"pntxta", Word::SkippedDestination},
+        {"pntxtb", Word::SkippedDestination},
+        {"listtext", Word::SkippedDestination},
+        {"userprops", Word::SkippedDestination},
+        {"docvar", Word::SkippedDestination},
+        {"template", Word::SkippedDestination},
         };
-        std::sort(entries.begin(), entries.end());
-        return entries;
+        std::array<Slot, kSlots> filled{};
+        for (const auto& [name, meaning] : entries) {
+            std::size_t i = wordHash(name) & (kSlots - 1);
+            while (!filled[i].name.empty())
+                i = (i + 1) & (kSlots - 1);
+            filled[i] = Slot{name, meaning};
+        }
+        return filled;
     }();
-    const auto it = std::lower_bound(table.begin(), table.end(), word,
-                                     [](const Entry& e, std::string_view w) { return e.first < w; });
-    return it != table.end() && it->first == word ? it->second : Word::Other;
+    for (std::size_t i = wordHash(word) & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+        const Slot& slot = table[i];
+        if (slot.name.empty())
+            return Word::Other;
+        if (slot.name.size() == word.size() && std::equal(word.begin(), word.end(), slot.name.begin()))
+            return slot.word;
+    }
 }
+
+// The settings of a group that decide how its text looks.
+struct LookKey {
+    bool bold;
+    bool italic;
+    bool underline;
+    int font;
+    int halfPoints;
+    int foreground;
+    int background;
+
+    bool operator==(const LookKey&) const = default;
+};
+
+struct LookKeyHash {
+    std::size_t operator()(const LookKey& k) const
+    {
+        std::uint64_t h = std::uint64_t(k.bold) | std::uint64_t(k.italic) << 1 | std::uint64_t(k.underline) << 2;
+        for (const int v : {k.font, k.halfPoints, k.foreground, k.background})
+            h = (h ^ std::uint32_t(v)) * 0x100000001b3ull;
+        return std::size_t(h ^ (h >> 29));
+    }
+};
 
 class Reader {
 public:
@@ -516,8 +562,7 @@ private:
     // font or colour entry was read, since the names it resolves may change.
     int lookIndex(const GroupState& s)
     {
-        const auto key = std::make_tuple(s.bold, s.italic, s.underline, s.font, s.halfPoints, s.foreground,
-                                         s.background);
+        const LookKey key{s.bold, s.italic, s.underline, s.font, s.halfPoints, s.foreground, s.background};
         if (m_lookTables != m_tables) {
             m_looks.clear();
             m_lookTables = m_tables;
@@ -567,7 +612,7 @@ private:
     bool m_colourStarted = false;
     int m_skipAfterUnicode = 0;
     QChar m_cp1252[256];
-    std::map<std::tuple<bool, bool, bool, int, int, int, int>, int> m_looks;
+    std::unordered_map<LookKey, int, LookKeyHash> m_looks;
     // Counts the font and colour entries read; looks made before an entry
     // was read are made anew.
     int m_tables = 0;
