@@ -89,6 +89,17 @@ constexpr std::uint32_t wordHash(std::string_view word)
     return hash;
 }
 
+// Compared letter by letter: the words are short, a library call for each
+// costs more than the comparison.
+bool sameLetters(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // Looked up in a small hash table: a control word comes every few bytes, and
 // even a binary search through the names was a large share of the reading.
 Word wordOf(std::string_view word)
@@ -179,7 +190,7 @@ Word wordOf(std::string_view word)
         const Slot& slot = table[i];
         if (slot.name.empty())
             return Word::Other;
-        if (slot.name.size() == word.size() && std::equal(word.begin(), word.end(), slot.name.begin()))
+        if (slot.name.size() == word.size() && sameLetters(slot.name.data(), word.data(), word.size()))
             return slot.word;
     }
 }
@@ -246,12 +257,7 @@ public:
             } else if (c == '\r' || c == '\n') {
                 ++p;
             } else {
-                // Plain text runs up to the next mark; it is taken whole.
-                const char* end = p + 1;
-                while (end < m_end && !isMark(*end))
-                    ++end;
-                plainText(p, end);
-                p = end;
+                p = plainText(p);
             }
         }
         m_out.text.resize(m_write - m_out.text.constData());
@@ -474,21 +480,24 @@ private:
         m_limit = m_out.text.data() + m_out.text.size();
     }
 
-    // The bytes from..end of the file as text of the current group.
-    void plainText(const char* from, const char* end)
+    // Plain text from here up to the next mark, as text of the current group;
+    // returns where it ends.
+    const char* plainText(const char* from)
     {
         GroupState& s = state();
-        while (from < end && (m_skipAfterUnicode > 0 || s.destination != Destination::Text))
+        while (from < m_end && !isMark(*from) && (m_skipAfterUnicode > 0 || s.destination != Destination::Text))
             text(m_cp1252[uchar(*from++)]);
-        if (from == end)
-            return;
+        if (from == m_end || isMark(*from))
+            return from;
+        // Text of the document: taken whole, in one look.
         s.firstInGroup = false;
         lookFor(s);
-        reserve(end - from);
+        reserve(m_end - from);
         QChar* out = m_write;
-        while (from != end)
+        while (from < m_end && !isMark(*from))
             *out++ = m_cp1252[uchar(*from++)];
         m_write = out;
+        return from;
     }
 
     // A character of the current group as it goes into the text.
