@@ -593,8 +593,21 @@ private:
         return index;
     }
 
-    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool isMark(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+    // What each byte is, looked up rather than compared: nearly every byte of
+    // the file passes one of these.
+    enum : std::uint8_t { kMark = 1, kLetter = 2 };
+    static constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+        std::array<std::uint8_t, 256> classes{};
+        for (const char c : {'{', '}', '\\', '\r', '\n'})
+            classes[std::uint8_t(c)] = kMark;
+        for (int c = 'a'; c <= 'z'; ++c)
+            classes[std::size_t(c)] = kLetter;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            classes[std::size_t(c)] = kLetter;
+        return classes;
+    }();
+    static bool isLetter(char c) { return kByteClass[std::uint8_t(c)] == kLetter; }
+    static bool isMark(char c) { return kByteClass[std::uint8_t(c)] == kMark; }
     static int hexValue(char c)
     {
         if (c >= '0' && c <= '9')
