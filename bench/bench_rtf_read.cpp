@@ -2,8 +2,10 @@
 // accepts) into a rich-text document: the time per megabyte shows that the
 // reading grows with its input and no faster. The floor, measured in the same
 // run, reads the same file once and turns each of its bytes into a character:
-// the least any reader of it does. The reader's time is reported as a ratio
-// to it.
+// the least any reader of it does. The reader's own work, from the file to its
+// text and looks (parseRtf), is reported as a ratio to it; putting them into
+// the document (buildDocument) is Qt's work and is shown beside, with the
+// cost of the same plain text put into a document without any looks.
 
 #include "platform/rtf/rtf_document.h"
 
@@ -18,6 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -70,51 +76,113 @@ double seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// This thread's processor time: the figures stay comparable on a machine
+// busy with other work. Page faults count; waiting for a processor does not.
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Page faults of this thread so far: each costs microseconds on a virtual
+// machine, so a step's time depends on whether its memory is fresh.
+double pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
+}
+
+// Wall and processor time and page faults of each step, one entry per
+// repetition.
+struct Times {
+    std::vector<double> wall, cpu, faults;
+
+    template <typename Step>
+    void measure(Step&& step)
+    {
+        const double faultsBefore = pageFaults();
+        const double cpuStart = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        wall.push_back(seconds(std::chrono::steady_clock::now() - start));
+        cpu.push_back(cpuSeconds() - cpuStart);
+        faults.push_back(pageFaults() - faultsBefore);
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 // The floor and the reader, timed alternately in one benchmark so that both
 // see the same machine; the ratio is the reader's median over the floor's.
-// The document's own cost is shown beside: the same plain text put into a
-// document at once.
 void BM_ReadInfoText(benchmark::State& state)
 {
+    using namespace brenkolt::platform;
     const RtfFile file(state.range(0) * kMegabyte);
-    std::vector<double> floors, reads, documents;
+    Times floors, parses, builds, reads, documents;
     // The floor's buffers are made once: a fresh allocation of this size
     // costs page faults that would make the floor noisy.
     QByteArray bytes(QFileInfo(file.path()).size(), Qt::Uninitialized);
     QString text(bytes.size(), Qt::Uninitialized);
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        QFile once(file.path());
-        if (!once.open(QIODevice::ReadOnly) || once.read(bytes.data(), bytes.size()) != bytes.size())
-            state.SkipWithError("the info text could not be read");
-        QChar* out = text.data();
-        for (const char b : std::as_const(bytes))
-            *out++ = QChar(uchar(b));
-        benchmark::DoNotOptimize(text.constData());
-        floors.push_back(seconds(std::chrono::steady_clock::now() - start));
+        floors.measure([&] {
+            QFile once(file.path());
+            if (!once.open(QIODevice::ReadOnly) || once.read(bytes.data(), bytes.size()) != bytes.size())
+                state.SkipWithError("the info text could not be read");
+            QChar* out = text.data();
+            for (const char b : std::as_const(bytes))
+                *out++ = QChar(uchar(b));
+            benchmark::DoNotOptimize(text.constData());
+        });
 
+        // The reader in its two steps: from the file to text and looks, then
+        // into a document.
+        std::optional<RtfText> parsed;
+        parses.measure([&] { parsed = parseRtf(readBytes(file.path())); });
+        if (!parsed || parsed->text.size() < state.range(0) * kMegabyte / 4) {
+            state.SkipWithError("the info text was not read");
+            break;
+        }
+        QTextDocument built;
+        builds.measure([&] { buildDocument(*parsed, built); });
+        parsed.reset();
+
+        // Both together, as the info window reads a file.
         QTextDocument document;
-        start = std::chrono::steady_clock::now();
-        const bool read = brenkolt::platform::readRtf(readBytes(file.path()), document);
-        reads.push_back(seconds(std::chrono::steady_clock::now() - start));
-        if (!read || document.characterCount() < state.range(0) * kMegabyte / 4)
+        bool read = false;
+        reads.measure([&] { read = readRtf(readBytes(file.path()), document); });
+        if (!read || document.characterCount() != built.characterCount())
             state.SkipWithError("the info text was not read");
 
         const QString plain = document.toPlainText();
         QTextDocument plainDocument;
-        start = std::chrono::steady_clock::now();
-        plainDocument.setPlainText(plain);
-        documents.push_back(seconds(std::chrono::steady_clock::now() - start));
+        documents.measure([&] { plainDocument.setPlainText(plain); });
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
-    state.counters["floor_ms"] = median(floors) * 1000;
-    state.counters["read_ms"] = median(reads) * 1000;
-    state.counters["ratio"] = median(floors) > 0 ? median(reads) / median(floors) : 0;
-    state.counters["plain_doc_ms"] = median(documents) * 1000;
-    state.counters["per_MB_ms"] = median(reads) * 1000 / double(state.range(0));
+    const double floor = median(floors.wall);
+    const double floorCpu = median(floors.cpu);
+    state.counters["floor_ms"] = floor * 1000;
+    state.counters["parse_ms"] = median(parses.wall) * 1000;
+    state.counters["ratio"] = floor > 0 ? median(parses.wall) / floor : 0;
+    state.counters["floor_cpu_ms"] = floorCpu * 1000;
+    state.counters["parse_cpu_ms"] = median(parses.cpu) * 1000;
+    state.counters["cpu_ratio"] = floorCpu > 0 ? median(parses.cpu) / floorCpu : 0;
+    state.counters["parse_faults"] = median(parses.faults);
+    // The first repetition in fresh memory, as the info window reads a file
+    // for the first time.
+    if (!parses.wall.empty()) {
+        state.counters["first_parse_ms"] = parses.wall.front() * 1000;
+        state.counters["first_parse_faults"] = parses.faults.front();
+    }
+    state.counters["build_ms"] = median(builds.wall) * 1000;
+    state.counters["read_ms"] = median(reads.wall) * 1000;
+    state.counters["plain_doc_ms"] = median(documents.wall) * 1000;
+    state.counters["parse_per_MB_ms"] = median(parses.wall) * 1000 / double(state.range(0));
+    state.counters["read_per_MB_ms"] = median(reads.wall) * 1000 / double(state.range(0));
 }
 BENCHMARK(BM_ReadInfoText)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -122,6 +190,13 @@ BENCHMARK(BM_ReadInfoText)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
+    // Memory freed by one repetition serves the next, for the reader as for
+    // the floor's buffers made once: what is compared is the reading, not the
+    // kernel handing out fresh pages, each a page fault that on a virtual
+    // machine costs microseconds and varies with its load. The first
+    // repetition of each size is reported on its own with that cost.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
-// Info texts from arbitrary bytes: the RTF reader never crashes, and what it
-// read is written as RTF that it reads again.
+// Info texts from arbitrary bytes: the RTF reader never crashes, the document
+// holds exactly the text it parsed, and what it read is written as RTF that it
+// reads again.
 
 #include "platform/rtf/rtf_document.h"
 #include "tests/fuzz/fuzz_input_file.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -21,9 +23,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace brenkolt::platform;
-    QTextDocument document;
-    if (!readRtf(brenkolt::fuzz::inputBytes(data, size), document))
+    const std::optional<RtfText> parsed = parseRtf(brenkolt::fuzz::inputBytes(data, size));
+    if (!parsed)
         return 0;
+    QTextDocument document;
+    buildDocument(*parsed, document);
+    if (document.toRawText() != parsed->text) {
+        std::fprintf(stderr, "the document holds other text than was parsed\n");
+        std::abort();
+    }
     QTextDocument again;
     if (!readRtf(writeRtf(document), again)) {
         std::fprintf(stderr, "the reader refused what the writer wrote\n");

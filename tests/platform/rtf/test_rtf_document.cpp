@@ -148,6 +148,55 @@ TEST(RtfDocument, ReadsWhatOtherEditorsWrite)
     EXPECT_EQ(lookAt(QStringLiteral("markiert")).background, QColor(0, 0, 255));
 }
 
+TEST(RtfDocument, ParsedTextHoldsParagraphsAndRunsOfOneLook)
+{
+    // Separators end paragraphs, whether written as \par, as a backslash
+    // before a line end or as a character; a run begins only where the look
+    // changes, and a separator belongs to the run before it.
+    const QByteArray rtf = "  {\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                           "\\par\\f0 Eins {\\b zwei}\\par\n{\\b drei}\\\n\\par\\cf1 rot\\u8233?rot\\'0dvier\\par}";
+    const std::optional<RtfText> parsed = parseRtf(rtf);
+    ASSERT_TRUE(parsed);
+    const QChar sep(QChar::ParagraphSeparator);
+    EXPECT_EQ(parsed->text, sep + QStringLiteral("Eins zwei") + sep + QStringLiteral("drei") + sep + sep
+                                + QStringLiteral("rot") + sep + QStringLiteral("rot") + sep + QStringLiteral("vier")
+                                + sep);
+
+    struct Expected {
+        qsizetype start;
+        bool bold;
+        QColor foreground;
+    };
+    const Expected expected[] = {{1, false, {}}, {6, true, {}}, {17, false, QColor(255, 0, 0)}};
+    ASSERT_EQ(parsed->runs.size(), std::size(expected) + 1);
+    EXPECT_EQ(parsed->runs[0].start, 0);
+    EXPECT_EQ(parsed->runs[0].look, -1) << "the separator before any text has no look";
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const RtfRun& run = parsed->runs[i + 1];
+        EXPECT_EQ(run.start, expected[i].start) << i;
+        ASSERT_GE(run.look, 0);
+        const RtfLook& look = parsed->looks[size_t(run.look)];
+        EXPECT_EQ(look.bold, expected[i].bold) << i;
+        EXPECT_EQ(look.foreground, expected[i].foreground) << i;
+        EXPECT_EQ(look.family, QStringLiteral("Arial")) << i;
+    }
+
+    QTextDocument document;
+    buildDocument(*parsed, document);
+    EXPECT_EQ(document.blockCount(), 8);
+    EXPECT_EQ(document.findBlockByNumber(2).text(), QStringLiteral("drei"));
+    // Typing into the empty paragraph after "drei" goes on in its look; in
+    // the one before any text, in the document's own.
+    const QTextBlock empty = document.findBlockByNumber(3);
+    EXPECT_TRUE(empty.text().isEmpty());
+    EXPECT_TRUE(lookOf(QTextCursor(empty).charFormat()).bold);
+    EXPECT_TRUE(lookOf(QTextCursor(document.firstBlock()).charFormat()) == Look{});
+
+    QString problem;
+    EXPECT_FALSE(parseRtf("{\\rt", &problem));
+    EXPECT_FALSE(problem.isEmpty());
+}
+
 TEST(RtfDocument, BrokenInputNeverCrashesAndForeignTextIsRefused)
 {
     QTextDocument document;
@@ -169,12 +218,17 @@ TEST(RtfDocument, BrokenInputNeverCrashesAndForeignTextIsRefused)
         "{\\rtf1 {\\fonttbl{\\f0 Arial}\\f\\f} \\f12345 x}",
         "{\\rtf1 \\" ,
         "{\\rtf1 \\uc99 \\u8364 abc}",
+        "{\\rtf1\\uc0 a\\u13\\u10 b\\'0d\\'0a c\\u64976\\u-559 d}",
         QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}'),
         QByteArray("{\\rtf1 ") + QByteArray(5000, '\\') + QByteArray(3, '\0') + "}",
     };
     for (const QByteArray& rtf : broken) {
         QTextDocument target;
         EXPECT_TRUE(readRtf(rtf, target)) << rtf.left(40).constData();
+        // Nothing parsed is lost or made up on the way into the document.
+        const std::optional<RtfText> parsed = parseRtf(rtf);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(target.toRawText(), parsed->text) << rtf.left(40).constData();
     }
 }
 
