@@ -57,39 +57,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <iostream>
 
 namespace brenkolt::test {
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-// Placements known to be wrong in today's code, each to be struck from this
-// list when its mend arrives: the journey then checks that window as well.
-// A fault that is no longer seen is reported on the test's output.
-struct KnownFault {
-    const char* window;
-    const char* fault;
-};
-const KnownFault kKnownOffScreen[] = {
-    {"Form4", "the Playlist window opens above the screen's top edge, nearly as tall as the screen"},
-    {"Form16", "the script window is about 1000 px wide at x = 474: its right column is off a 1366 px screen"},
-};
-
-// A long note is placed over its owner without regard to the screen's edges
-// (the Setup note on the workstation bank folder opens at x = -77).
-constexpr char kKnownMessageOffScreen[] = "a long note placed over its owner runs off the screen's edge";
-
-const KnownFault* knownOffScreen(const QWidget* window)
-{
-    for (const KnownFault& known : kKnownOffScreen) {
-        if (window->objectName() == QLatin1String(known.window))
-            return &known;
-    }
-    return nullptr;
-}
 
 bool isMessageWindow(const QWidget* window)
 {
@@ -128,8 +101,6 @@ public:
         return texts;
     }
     QStringList faults;
-    // Faults of today's code that the journey expects (see above).
-    QStringList known;
     QStringList unexpectedQuestions;
 
 private:
@@ -159,13 +130,12 @@ private:
     {
         const QRect screen = message->screen()->availableGeometry();
         if (!screen.contains(message->frameGeometry()))
-            known << QStringLiteral("message off the screen at %1,%2 %3x%4: %5")
+            faults << QStringLiteral("message off the screen at %1,%2 %3x%4: %5")
                           .arg(message->frameGeometry().x())
                           .arg(message->frameGeometry().y())
                           .arg(message->frameGeometry().width())
                           .arg(message->frameGeometry().height())
-                          .arg(text)
-                   + QStringLiteral(" -- known: ") + QLatin1String(kKnownMessageOffScreen);
+                          .arg(text);
         const bool onTop = message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         for (QWidget* other : QApplication::topLevelWidgets()) {
             if (other == message || !other->isVisible() || isMessageWindow(other))
@@ -295,24 +265,8 @@ protected:
         ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
     }
 
-    // Says which of the known faults the journey met, and which it did not
-    // meet, so that a mend's merge can strike them from the lists.
     void TearDown() override
     {
-        QStringList seen = knownSeen;
-        if (watcher)
-            seen << watcher->known;
-        seen.removeDuplicates();
-        for (const QString& fault : seen)
-            std::cout << "[ KNOWN    ] " << qPrintable(fault) << std::endl;
-        for (const KnownFault& known : kKnownOffScreen) {
-            const bool met = std::any_of(seen.begin(), seen.end(), [&](const QString& f) {
-                return f.contains(QLatin1String(known.fault));
-            });
-            if (!met && notedFixed.contains(QLatin1String(known.window)))
-                std::cout << "[ MENDED?  ] " << known.window << " was on the screen: strike it from kKnownOffScreen"
-                          << std::endl;
-        }
         program.reset();
         watcher.reset();
     }
@@ -408,21 +362,14 @@ protected:
                 toolShown = true;
             const QRect screen = window->screen()->availableGeometry();
             const QRect frame = window->frameGeometry();
-            if (screen.contains(frame)) {
-                if (const KnownFault* known = knownOffScreen(window))
-                    notedFixed << QLatin1String(known->window);
+            if (screen.contains(frame))
                 continue;
-            }
-            const QString where = QStringLiteral("%1 (%2) off the screen at %3,%4 %5x%6")
-                                      .arg(window->objectName(), window->windowTitle())
-                                      .arg(frame.x())
-                                      .arg(frame.y())
-                                      .arg(frame.width())
-                                      .arg(frame.height());
-            if (const KnownFault* known = knownOffScreen(window))
-                knownSeen << where + QStringLiteral(" -- known: ") + QLatin1String(known->fault);
-            else
-                ADD_FAILURE() << qPrintable(where);
+            ADD_FAILURE() << qPrintable(QStringLiteral("%1 (%2) off the screen at %3,%4 %5x%6")
+                                            .arg(window->objectName(), window->windowTitle())
+                                            .arg(frame.x())
+                                            .arg(frame.y())
+                                            .arg(frame.width())
+                                            .arg(frame.height()));
         }
         const QString busy = main().ActiveFunctionName;
         EXPECT_TRUE(busy.isEmpty() || toolShown) << "the busy name \"" << qPrintable(busy) << "\" outlived its window";
@@ -488,8 +435,6 @@ protected:
     std::unique_ptr<midi::JackPeerProcess> peer;
     std::unique_ptr<MessageWatcher> watcher;
     std::unique_ptr<JourneyProgram> program;
-    QStringList knownSeen;
-    QStringList notedFixed;
 };
 
 void Journey::firstConfiguration()
