@@ -1,9 +1,11 @@
 // The style look-up by name: a handful of linear scans of the catalogue, each
-// one comparison per row; no index, the table is small and constant.
+// one comparison of hashes per row; no index, the table is small and constant.
 
 #include "musicfinder/style_finder.h"
 
 #include "bank/keyboard_models.h"
+
+#include <QHashFunctions>
 
 #include <algorithm>
 
@@ -25,6 +27,8 @@ CatalogueStyleFinder::CatalogueStyleFinder(const bank::StyleCatalogue& catalogue
         const QString name = row.number.isEmpty() ? QString() : row.name.trimmed();
         m_names.push_back(name);
         m_upperNames.push_back(name.toUpper());
+        m_nameHashes.push_back(qHash(m_names.back()));
+        m_upperHashes.push_back(qHash(m_upperNames.back()));
     }
 }
 
@@ -45,10 +49,11 @@ QString CatalogueStyleFinder::MatchStyleExact(const QString& Name, ModelCode mod
     ++m_scans;
     if (Name.isEmpty())
         return {};
+    const size_t hash = qHash(Name);
     for (int i = 0; i < int(m_names.size()); ++i) {
         // A row of that name without the model is passed over: a later row of
         // the same name may have it.
-        if (m_names[size_t(i)] == Name && hasModel(i, model))
+        if (m_nameHashes[size_t(i)] == hash && m_names[size_t(i)] == Name && hasModel(i, model))
             return answer(i, model);
     }
     return {};
@@ -59,8 +64,9 @@ QString CatalogueStyleFinder::MatchStyleIgnoreCase(const QString& UpperName, Mod
     ++m_scans;
     if (UpperName.isEmpty())
         return {};
+    const size_t hash = qHash(UpperName);
     for (int i = 0; i < int(m_upperNames.size()); ++i) {
-        if (m_upperNames[size_t(i)] == UpperName && hasModel(i, model))
+        if (m_upperHashes[size_t(i)] == hash && m_upperNames[size_t(i)] == UpperName && hasModel(i, model))
             return answer(i, model);
     }
     return {};
@@ -72,9 +78,10 @@ QString CatalogueStyleFinder::MatchStyleInRun(const QString& UpperName, ModelCod
     if (UpperName.isEmpty())
         return {};
     const int rows = int(m_upperNames.size());
+    const size_t hash = qHash(UpperName);
     int first = -1;
     for (int i = 0; i < rows; ++i) {
-        if (m_upperNames[size_t(i)] == UpperName) {
+        if (m_upperHashes[size_t(i)] == hash && m_upperNames[size_t(i)] == UpperName) {
             first = i;
             break;
         }

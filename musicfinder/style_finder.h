@@ -58,9 +58,12 @@ private:
 
     const bank::StyleCatalogue& m_catalogue;
     // Per row (index 0 is row 1): the name trimmed, and in capitals; empty for
-    // a row the data does not hold, which no name matches.
+    // a row the data does not hold, which no name matches. Their hashes let a
+    // scan pass most rows on one integer comparison.
     std::vector<QString> m_names;
     std::vector<QString> m_upperNames;
+    std::vector<size_t> m_nameHashes;
+    std::vector<size_t> m_upperHashes;
     mutable int m_scans = 0;
 };
 
