@@ -132,7 +132,19 @@ TEST_F(MusicFinderTableTest, RenumberingRunsDenselyFromZeroInPhysicalOrder)
 {
     createWith({{"Eve", "Tyros5"}, {"Bob", "Tyros5"}, {"Dan", "Genos1"}, {"Al", "Genos1"}, {"Cy", "Genos2"}});
     ASSERT_TRUE(table.openForImport().isEmpty());
+    ASSERT_TRUE(table.openForImport().isEmpty());
     Table& t = table.table();
+    EXPECT_TRUE(t.isExclusive());
+    // Opened twice, the table still has one tag of each name with its key.
+    QStringList tags;
+    for (const platform::dbf::IndexTag& tag : t.indexTags())
+        tags << tag.name + QLatin1Char(':') + QString::fromLatin1(tag.field);
+    EXPECT_EQ(tags, (QStringList{"Title:TITLE", "SNR:SNR"}));
+    // The import's index name is no tag's: it walks in physical order.
+    QByteArrayList walked;
+    for (bool more = t.first(); more && !t.eof(); more = t.next())
+        walked << t.value("Title");
+    EXPECT_EQ(walked, (QByteArrayList{"Eve", "Bob", "Dan", "Al", "Cy"}));
     ASSERT_TRUE(t.setRecNo(3));
     ASSERT_TRUE(t.deleteRecord());
     // A filter and the title order must not change which records are numbered
