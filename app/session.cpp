@@ -9,6 +9,8 @@
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/style_finder.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
 #include "playlist/bank_memory_song_types.h"
@@ -29,6 +31,8 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
       m_script(std::make_unique<script::ScriptEditor>()),
       m_catalogues(std::make_unique<bank::Catalogues>(bank::Catalogues::builtIn())),
       m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),
+      m_styleFinder(std::make_unique<musicfinder::CatalogueStyleFinder>(m_catalogues->styles)),
+      m_musicFinder(std::make_unique<musicfinder::MusicFinderTable>(settings)),
       m_performance(std::make_unique<perform::PerformanceState>()),
       m_display(std::make_unique<perform::DisplayModeState>())
 {

@@ -26,6 +26,10 @@ class MidiPortControlAdapter;
 class MidiPortSelection;
 class MidiPorts;
 } // namespace brenkolt::midi
+namespace brenkolt::musicfinder {
+class CatalogueStyleFinder;
+class MusicFinderTable;
+} // namespace brenkolt::musicfinder
 namespace brenkolt::perform {
 struct DisplayModeState;
 struct PerformanceState;
@@ -47,8 +51,9 @@ class TagLists;
 namespace brenkolt::app {
 
 // Owns the song tables, the script, the bank analyser with its last result,
-// the MIDI ports, the playlist tables and the performance and display-mode
-// state; windows and their adapters hold references to these.
+// the Music Finder table and style look-up, the MIDI ports, the playlist
+// tables and the performance and display-mode state; windows and their
+// adapters hold references to these.
 class Session {
 public:
     // Without a MIDI backend the session has no ports of its own (tests that
@@ -69,6 +74,13 @@ public:
     script::ScriptEditor& script() { return *m_script; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
     const bank::Catalogues& catalogues() const { return *m_catalogues; }
+    // The Music Finder table MfdV13.dbf and its model list, in Setup's MFD
+    // folder: the one table object of the Music Finder window, the import and
+    // the exports.
+    musicfinder::MusicFinderTable& musicFinder() { return *m_musicFinder; }
+    // The style look-up by name over catalogues().styles, for every caller
+    // that names a style for a keyboard model.
+    const musicfinder::CatalogueStyleFinder& styleFinder() const { return *m_styleFinder; }
 
     // Null without a MIDI backend.
     midi::MidiPorts* midiPorts() { return m_midiPorts.get(); }
@@ -118,6 +130,9 @@ private:
     std::unique_ptr<script::ScriptEditor> m_script;
     std::unique_ptr<bank::Catalogues> m_catalogues;
     std::unique_ptr<bank::BankAnalyzer> m_analyzer;
+    // After the catalogues, which the finder reads.
+    std::unique_ptr<musicfinder::CatalogueStyleFinder> m_styleFinder;
+    std::unique_ptr<musicfinder::MusicFinderTable> m_musicFinder;
 
     std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
