@@ -1,6 +1,7 @@
 // The program's side of display mode, its ways out and the shortcut bar.
 
 #include "app/ui/main_display_host.h"
+#include "app/ui/window_flags.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -60,11 +61,6 @@ constexpr int kFinderMarginBottom = 50;
 // What the bar grows by in edit mode beyond the height of its button.
 constexpr int kEditExtraHeight = 10;
 
-bool shown(const QWidget* window)
-{
-    return window && window->isVisible();
-}
-
 // Left, Top, Width and Height as the windows' own properties give them.
 QRect bounds(const QWidget* window)
 {
@@ -77,18 +73,6 @@ void frontAndActive(QWidget* window)
         return;
     window->raise();
     window->activateWindow();
-}
-
-// A window's form style; changing the flags hides a shown window, so it is
-// shown again where it was.
-void setStayOnTop(QWidget* window, bool onTop)
-{
-    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool wasShown = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasShown)
-        window->show();
 }
 
 int monitorCount(const foundation::MonitorRectTable& monitors)

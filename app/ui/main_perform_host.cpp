@@ -1,6 +1,7 @@
 // The program's side of performing a song and of the main window's timers.
 
 #include "app/ui/main_perform_host.h"
+#include "app/ui/window_flags.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -77,11 +78,6 @@ namespace {
 
 constexpr int kNoBarPosition = 99999; // the shortcut bar is not shown
 
-bool shown(const QWidget* window)
-{
-    return window && window->isVisible();
-}
-
 void bringForward(QWidget* window)
 {
     if (!window)
@@ -109,17 +105,6 @@ int monitorOfPoint(const foundation::MonitorRectTable& monitors, QPoint point)
             return i;
     }
     return 0;
-}
-
-// Changing the flags of a shown window hides it; it is shown again as it was.
-void setStayOnTop(QWidget* window, bool onTop)
-{
-    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool wasShown = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasShown)
-        window->show();
 }
 
 Qt::CursorShape cursorOf(perform::PointerShape shape)

@@ -1,6 +1,7 @@
 // The program's side of the viewer routines.
 
 #include "app/ui/main_viewer_host.h"
+#include "app/ui/window_flags.h"
 
 #include "foundation/message_service.h"
 #include "app/ui/main_display_host.h"
@@ -19,15 +20,6 @@
 #include <QPushButton>
 
 namespace brenkolt::app::ui {
-
-namespace {
-
-bool shown(const QWidget* window)
-{
-    return window && window->isVisible();
-}
-
-} // namespace
 
 MainViewerHost::MainViewerHost(WindowSet& windows, foundation::MessageService& messages, foundation::PerformanceLink& performance)
     : m_windows(windows), m_messages(messages), m_performance(performance)

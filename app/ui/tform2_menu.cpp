@@ -2,6 +2,7 @@
 // About, and the windows' side of Exit.
 
 #include "app/ui/tform2.h"
+#include "app/ui/window_flags.h"
 #include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
@@ -100,18 +101,6 @@ void keepBusyNameWith(QWidget* window, TForm2* main, const QString& busyName)
     if (!keeper)
         keeper = new BusyNameKeeper(window, main);
     keeper->keep(busyName);
-}
-
-// Changing the flag re-creates the native window, which hides it; a window that
-// was showing is shown again.
-void setStayOnTop(QWidget* window, bool on)
-{
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool visible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        window->show();
 }
 
 void showInFront(QWidget* window)
