@@ -25,7 +25,7 @@ using bank::kImageSize;
 
 namespace {
 
-constexpr qint64 kLastEndSearch = 399997;
+constexpr qint64 kConvertLastEndSearch = 399997;
 
 // Hex pairs to bytes; an odd last digit is ignored. False on a non-hex digit.
 bool parseHexPairs(const QString& text, QByteArray& bytes)
@@ -331,7 +331,7 @@ void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
 void ConvertBank::ShrinkBankHeader(int currentLength, int newLength)
 {
     qint64 end = -1;
-    for (qint64 i = std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
+    for (qint64 i = std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
         if (isEndAt(m_buffer, i)) {
             end = i;
             break;
@@ -382,7 +382,7 @@ void ConvertBank::DeleteRegistration(int m)
 void ConvertBank::AppendEmptyRegistration()
 {
     qint64 end = -1;
-    for (qint64 i = 0; i <= std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); ++i) {
+    for (qint64 i = 0; i <= std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); ++i) {
         if (isEndAt(m_buffer, i)) {
             end = i;
             break;

@@ -26,7 +26,7 @@
 namespace brenkolt::midi {
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kMidiWaitMs = 10000;
 
 // One peer process per test, under a name of its own, since the test cases
 // may run in parallel against the one server.
@@ -137,7 +137,7 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
     // until one arrives, and stragglers are let through before the run starts.
     int probes = 0;
     keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
-    QDeadlineTimer connected(kWaitMs);
+    QDeadlineTimer connected(kMidiWaitMs);
     while (probes == 0 && !connected.hasExpired()) {
         peer->send(QStringLiteral("FE"));
         QDeadlineTimer probe(100);
@@ -185,7 +185,7 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
         peer->send(wire);
     }
 
-    QDeadlineTimer deadline(kWaitMs);
+    QDeadlineTimer deadline(kMidiWaitMs);
     while (received.size() < sent.size() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(received, sent);

@@ -5,7 +5,6 @@
 #include "app/ui/window_wiring.h"
 
 #include "app/ui/performance_parts.h"
-#include "app/ui/tform2.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_input_gates.h"
 #include "midi/midi_port_selection.h"
