@@ -59,7 +59,7 @@ bool ScanRequest::contents() const
     return extensionMode && (upper == QLatin1String(".CSV") || upper == QLatin1String(".TSV"));
 }
 
-NameCleaner::NameCleaner(platform::Clock& clock, foundation::EventPump* pump) : m_clock(clock), m_pump(pump) {}
+NameCleaner::NameCleaner(platform::Clock& clock, foundation::EventPump* pump) : m_clock(&clock), m_pump(pump) {}
 
 NameCleaner::~NameCleaner()
 {
@@ -186,19 +186,16 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
         outcome.messages.append(
             foundation::UserMessage::alert(QStringLiteral("15204"), QString::number(m_entries.size())));
         m_entries.clear();
-        m_jobRunning = false;
         return outcome;
     }
     if (m_entries.isEmpty()) {
         outcome.end = ScanEnd::NoEntry;
         outcome.messages.append(foundation::UserMessage::alert(QStringLiteral("15205")));
-        m_jobRunning = false;
         return outcome;
     }
 
     const auto broken = [&]() {
         outcome.end = ScanEnd::Broken;
-        m_jobRunning = false;
         return outcome;
     };
     if (bankMode) {
@@ -219,14 +216,13 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
     view.entriesShown(shown);
     if (m_pump)
         m_pump->runPending();
-    foundation::WaitMs(1000, m_clock);
+    foundation::WaitMs(1000, *m_clock);
 
     if (!m_contents && !m_log.isOpen()) {
         m_logPath = QDir::cleanPath(request.dbFolder) + QLatin1Char(kPathDelimiter) + QStringLiteral("RenameLog.txt");
         if (!platform::isFolderSet(request.dbFolder) || !m_log.open(m_logPath)) {
             outcome.end = ScanEnd::LogFailed;
             outcome.logPath = m_logPath;
-            m_jobRunning = false;
             return outcome;
         }
     }
@@ -274,7 +270,6 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
         outcome.messages.append(foundation::UserMessage::alert(QStringLiteral("15206"), QString::number(m_skipped)));
     outcome.messages.append(foundation::UserMessage::note(QStringLiteral("15213")));
     outcome.end = ScanEnd::Done;
-    m_jobRunning = false;
     return outcome;
 }
 
@@ -292,7 +287,6 @@ CheckOutcome NameCleaner::check(const CheckSettings& settings)
             m_pump->runPending();
     });
     m_entries = outcome.entries;
-    m_jobRunning = false;
     return outcome;
 }
 

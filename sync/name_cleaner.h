@@ -77,7 +77,10 @@ public:
     ~NameCleaner();
 
     void setPump(foundation::EventPump* pump) { m_pump = pump; }
+    void setClock(platform::Clock& clock) { m_clock = &clock; }
 
+    // Both mark the job running until the window ends it (endJob, closeJob),
+    // once it has shown what they returned.
     ScanOutcome scan(const ScanRequest& request, CleanerJobView& view);
     // Check over the work list; the work list keeps its plain entries.
     CheckOutcome check(const CheckSettings& settings);
@@ -115,7 +118,7 @@ public:
 private:
     bool pumpAndStop();
 
-    platform::Clock& m_clock;
+    platform::Clock* m_clock;
     foundation::EventPump* m_pump;
     QList<QByteArray> m_entries;
     bool m_contents = false;

@@ -131,6 +131,9 @@ TEST_F(CleanerScan, DeletedBanksNeverAndForeignBanksOnlyWithForeignAreListed)
     // The second scan starts its guesses afresh: the blank asks for word starts
     // and blanks, nothing else.
     EXPECT_EQ(ticked(outcome.guessed), QList<NameRule>({NameRule::WordStarts, NameRule::BlanksQuotes}));
+    // The job runs until the window has shown the outcome and ends it.
+    EXPECT_TRUE(cleaner.specialCharJobRunning());
+    cleaner.endJob();
     EXPECT_FALSE(cleaner.specialCharJobRunning());
 }
 
@@ -188,7 +191,6 @@ TEST_F(CleanerScan, EndsWithoutWorkWhereNothingCanBeScanned)
     const ScanOutcome empty = cleaner.scan(bankRequest(), view);
     EXPECT_EQ(empty.end, ScanEnd::NoEntry);
     EXPECT_EQ(keys(empty), QStringList({QStringLiteral("15205")}));
-    EXPECT_FALSE(cleaner.specialCharJobRunning());
     EXPECT_FALSE(cleaner.renameLogOpen());
 }
 
@@ -309,7 +311,6 @@ TEST_F(CleanerScan, BreakStopsTheScanAtTheNextEntry)
     EXPECT_TRUE(running);
     EXPECT_EQ(outcome.end, ScanEnd::Broken);
     EXPECT_EQ(pump.calls, 2);
-    EXPECT_FALSE(cleaner.specialCharJobRunning());
 }
 
 struct GuessCase {
