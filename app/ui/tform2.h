@@ -304,6 +304,8 @@ public:
     // "Play Midi", the text view over the grid and the linked-file lists
     // (Song, Style, Audio, Multipad, Text, chord looper, MIDI setting).
     QPushButton* button1() const { return Button1; }
+    // "Voice": locked while the file-name cleaner scans.
+    void setVoiceButtonEnabled(bool on);
     QPlainTextEdit* memo2() const { return Memo2; }
     QGroupBox* panel2() const { return Panel2; }
     QListWidget* listBox2() const { return ListBox2; }

@@ -475,3 +475,12 @@ void TForm2::MenuItem2Click()
 }
 
 } // namespace brenkolt::app::ui
+
+namespace brenkolt::app::ui {
+
+void TForm2::setVoiceButtonEnabled(bool on)
+{
+    Button2->setEnabled(on);
+}
+
+} // namespace brenkolt::app::ui

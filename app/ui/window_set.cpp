@@ -158,6 +158,8 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form11 = create<batch::ui::TForm11>(created);
     Form12 = create<batch::ui::TForm12>(created);
     Form14 = create<sync::ui::TForm14>(created);
+    Form14->attach(context);
+    Form14->setLinks({[this](bool on) { Form2->setVoiceButtonEnabled(on); }, [this] { Form2->ActiveFunctionName.clear(); }});
     Form15 = create<playlist::ui::TForm15>(created);
     // The script window shows the session's script, which outlives it.
     auto script = std::make_unique<script::ui::TForm16>(session.script());
