@@ -80,6 +80,16 @@ bool isHexDigit(QChar c)
         || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
+// The scans' image: read anew for every bank (a read restores the fill
+// beyond the bank), so nothing of one bank survives into the next, while a
+// folder scan does not allocate and fill 400,001 bytes per bank.
+bank::BankImage& scanImage(const QString& bankPath)
+{
+    static thread_local bank::BankImage image;
+    image.read(bankPath); // a bank that does not open reads as $FF bytes of length 0
+    return image;
+}
+
 const QLatin1String kBlockAt64("Typ:Bhd02 Block: $00000043:02");
 const QLatin1String kBlockAt70("Typ:Bhd02 Block: $00000049:02");
 
@@ -156,8 +166,7 @@ QString FormatBits8(quint8 value)
 
 void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringList& lines)
 {
-    bank::BankImage image;
-    image.read(bankPath); // a bank that does not open reads as $FF bytes of length 0
+    const bank::BankImage& image = scanImage(bankPath);
     const QString bankLine = QLatin1Char('*') + bankPath;
 
     if (values.kbTyp >= 0) {
@@ -232,8 +241,7 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
 
 void ScanBhd02Blocks(const QString& bankPath, QStringList& lines)
 {
-    bank::BankImage image;
-    image.read(bankPath);
+    const bank::BankImage& image = scanImage(bankPath);
     if (hasTagBlockAt(image, kTagBlockAt64))
         lines << QStringLiteral("* ") + kBlockAt64 + QStringLiteral(" = ") + bankPath;
     if (hasTagBlockAt(image, kTagBlockAt70))
