@@ -6,6 +6,7 @@
 #include "foundation/settings.h"
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
+#include "batch/hex_code.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -34,7 +35,8 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
       m_styleFinder(std::make_unique<musicfinder::CatalogueStyleFinder>(m_catalogues->styles)),
       m_musicFinder(std::make_unique<musicfinder::MusicFinderTable>(settings)),
       m_performance(std::make_unique<perform::PerformanceState>()),
-      m_display(std::make_unique<perform::DisplayModeState>())
+      m_display(std::make_unique<perform::DisplayModeState>()),
+      m_hexCode(std::make_unique<batch::HexCodePatcher>())
 {
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);

@@ -16,6 +16,9 @@ namespace brenkolt::foundation {
 class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
+namespace brenkolt::batch {
+class HexCodePatcher;
+} // namespace brenkolt::batch
 namespace brenkolt::bank {
 class BankAnalyzer;
 class Catalogues;
@@ -113,6 +116,9 @@ public:
     bool exitRequested() const;
     void requestExit();
     perform::DisplayModeState& display() { return *m_display; }
+    // "Set Hex Code"'s fields and result list, shared by its window and the
+    // "Change entries" run.
+    batch::HexCodePatcher& hexCode() { return *m_hexCode; }
 
 private:
     foundation::Settings& m_settings;
@@ -142,6 +148,7 @@ private:
 
     std::unique_ptr<perform::PerformanceState> m_performance;
     std::unique_ptr<perform::DisplayModeState> m_display;
+    std::unique_ptr<batch::HexCodePatcher> m_hexCode;
 };
 
 } // namespace brenkolt::app

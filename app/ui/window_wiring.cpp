@@ -1,6 +1,7 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "batch/ui/tform12.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/navigator_actions.h"
@@ -346,6 +347,8 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     if (m_createDatabaseHost)
         m_createDatabaseHost->setInputGates(&gates);
     m_scriptHost->setInputGates(&gates);
+    if (windows.Form12)
+        windows.Form12->setLongJobRunningLink([&gates](bool running) { gates.setLongJobRunning(running); });
     platform::DesktopWindows& otherWindows = desktopWindows ? *desktopWindows : *m_noDesktopWindows;
     // Display mode's handlers run from the event loop, not inside the
     // desktop layer's reading of its connection.
