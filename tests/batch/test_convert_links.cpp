@@ -21,7 +21,7 @@ using test::bankNameItem;
 using test::bankTextItem;
 using test::BankBuilder;
 
-const QByteArray kName = bankNameItem("Song");
+const QByteArray kSongName = bankNameItem("Song");
 
 // Payload of 'size' bytes with the given payload bytes (counted from 1) set.
 QByteArray payload(int size, std::initializer_list<std::pair<int, int>> bytes)
@@ -72,7 +72,7 @@ protected:
 
     static QByteArray oneMemory(const QList<QByteArray>& items)
     {
-        return BankBuilder::tyros().memory(items).memory({kName}).build();
+        return BankBuilder::tyros().memory(items).memory({kSongName}).build();
     }
 
     QTemporaryDir m_dir;
@@ -89,25 +89,25 @@ TEST_F(ConvertLinksTest, AudioLinkToSongItems)
         QList<QByteArray> before, after;
     } cases[] = {
         // PSR-S910 to Genos 2: item 102 made, volume bytes 1 and 5 from item 71.
-        {"58/71 to Genos 2", 8, 23, {kName, kVolume4, kAudio58, kVolume71},
-         {kName, kVolume4, kVolume71, bankItem(100, link58), bankItem(102, songParams({{1, 0x50}, {5, 0x33}}))}},
+        {"58/71 to Genos 2", 8, 23, {kSongName, kVolume4, kAudio58, kVolume71},
+         {kSongName, kVolume4, kVolume71, bankItem(100, link58), bankItem(102, songParams({{1, 0x50}, {5, 0x33}}))}},
         // An item 102 already there keeps all but the two bytes written.
-        {"58/71 to Genos 2, item 102 present", 8, 23, {kName, kAudio58, kVolume71, ownParams},
-         {kName, kVolume71, bankItem(100, link58),
+        {"58/71 to Genos 2, item 102 present", 8, 23, {kSongName, kAudio58, kVolume71, ownParams},
+         {kSongName, kVolume71, bankItem(100, link58),
           bankItem(102, payload(21, {{1, 0x50}, {2, 2}, {5, 0x33}, {11, 11}, {21, 21}}))}},
         // PSR-S970 to PSR-SX900: audio in song B, values at bytes 11 and 15.
-        {"64/65 to PSR-SX900", 10, 22, {kName, kAudio64, kVolume65},
-         {kName, kVolume65, bankItem(101, link64), bankItem(102, songParams({{11, 0x50}, {15, 0x33}}))}},
+        {"64/65 to PSR-SX900", 10, 22, {kSongName, kAudio64, kVolume65},
+         {kSongName, kVolume65, bankItem(101, link64), bankItem(102, songParams({{11, 0x50}, {15, 0x33}}))}},
         // Genos 2 to PSR-S910: item 71 made from zeros, filled from item 102.
         {"Genos 2 to 58/71", 23, 8,
-         {kName, bankItem(100, link58), bankItem(102, songParams({{1, 0x41}, {5, 0x42}}))},
-         {kName, kAudio58, bankItem(71, payload(10, {{1, 0x41}, {5, 0x42}})),
+         {kSongName, bankItem(100, link58), bankItem(102, songParams({{1, 0x41}, {5, 0x42}}))},
+         {kSongName, kAudio58, bankItem(71, payload(10, {{1, 0x41}, {5, 0x42}})),
           bankItem(102, songParams({{1, 0x41}, {5, 0x42}}))}},
         // Genos 1 with audio in song B: the link is taken from item 101.
         {"Genos 1 song B to 64/65", 18, 10,
-         {kName, bankTextItem(100, "I:/Songs/Tune.mid"), bankItem(101, link64),
+         {kSongName, bankTextItem(100, "I:/Songs/Tune.mid"), bankItem(101, link64),
           bankItem(102, songParams({{1, 0x21}, {5, 0x22}}))},
-         {kName, kAudio64, bankItem(65, payload(10, {{1, 0x21}, {5, 0x22}})), bankTextItem(100, "I:/Songs/Tune.mid"),
+         {kSongName, kAudio64, bankItem(65, payload(10, {{1, 0x21}, {5, 0x22}})), bankTextItem(100, "I:/Songs/Tune.mid"),
           bankItem(102, songParams({{1, 0x21}, {5, 0x22}}))}},
     };
     for (const auto& c : cases) {
@@ -131,21 +131,21 @@ TEST_F(ConvertLinksTest, MidiLinkToSongItemsAndBack)
     } cases[] = {
         // Tyros 4 to PSR-SX700: item 5 becomes song A, the volume stays in item
         // 4 and its payload byte 5 is cleared.
-        {"Tyros 4 to PSR-SX700", 15, 21, {kName, kVolume4, kMidi5},
-         {kName, bankItem(4, payload(18, {{1, 0x55}})), bankItem(100, link), bankItem(102, songParams({}))}},
+        {"Tyros 4 to PSR-SX700", 15, 21, {kSongName, kVolume4, kMidi5},
+         {kSongName, bankItem(4, payload(18, {{1, 0x55}})), bankItem(100, link), bankItem(102, songParams({}))}},
         // Tyros 4 to Genos 2: song B, volume to byte 11, byte 15 cleared.
-        {"Tyros 4 to Genos 2", 15, 23, {kName, kVolume4, kMidi5},
-         {kName, kVolume4, bankItem(101, link), bankItem(102, songParams({{11, 0x55}, {15, 0}}))}},
+        {"Tyros 4 to Genos 2", 15, 23, {kSongName, kVolume4, kMidi5},
+         {kSongName, kVolume4, bankItem(101, link), bankItem(102, songParams({{11, 0x55}, {15, 0}}))}},
         {"PSR-SX700 back to Tyros 4", 21, 15,
-         {kName, kVolume4, bankItem(100, link), bankItem(102, songParams({}))},
-         {kName, kVolume4, kMidi5, bankItem(102, songParams({}))}},
+         {kSongName, kVolume4, bankItem(100, link), bankItem(102, songParams({}))},
+         {kSongName, kVolume4, kMidi5, bankItem(102, songParams({}))}},
         {"Genos 2 back to PSR-S910", 23, 8,
-         {kName, kVolume4, bankItem(101, link), bankItem(102, songParams({{11, 0x66}}))},
-         {kName, bankItem(4, payload(18, {{1, 0x66}, {5, 0x77}})), kMidi5, bankItem(102, songParams({{11, 0x66}}))}},
+         {kSongName, kVolume4, bankItem(101, link), bankItem(102, songParams({{11, 0x66}}))},
+         {kSongName, bankItem(4, payload(18, {{1, 0x66}, {5, 0x77}})), kMidi5, bankItem(102, songParams({{11, 0x66}}))}},
         // Genos 1 keeps MIDI in item 4's volume; a MIDI song A is found there.
         {"Genos 1 song A to Tyros 4", 18, 15,
-         {kName, kVolume4, bankItem(100, link), bankTextItem(101, "I:/Audio/Intro.wav")},
-         {kName, kVolume4, kMidi5, bankTextItem(101, "I:/Audio/Intro.wav")}},
+         {kSongName, kVolume4, bankItem(100, link), bankTextItem(101, "I:/Audio/Intro.wav")},
+         {kSongName, kVolume4, kMidi5, bankTextItem(101, "I:/Audio/Intro.wav")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,21 +169,21 @@ TEST_F(ConvertLinksTest, MissingItemsNeverStopAConversion)
         bool audioDone, midiDone;
     } cases[] = {
         // No item 71: the link stays in item 58, item 102 is made all the same.
-        {"audio without its volume item", 8, 23, 'A', {kName, kAudio58},
-         {kName, kAudio58, bankItem(102, songParams({}))}, false, false},
+        {"audio without its volume item", 8, 23, 'A', {kSongName, kAudio58},
+         {kSongName, kAudio58, bankItem(102, songParams({}))}, false, false},
         // No item 4: nothing written, the link still moves.
-        {"MIDI without a volume item", 15, 21, 'M', {kName, kMidi5},
-         {kName, bankItem(100, link), bankItem(102, songParams({}))}, false, true},
+        {"MIDI without a volume item", 15, 21, 'M', {kSongName, kMidi5},
+         {kSongName, bankItem(100, link), bankItem(102, songParams({}))}, false, true},
         // No item 5: nothing moves, and the link counts as done.
-        {"MIDI without a link", 15, 21, 'M', {kName, kVolume4},
-         {kName, bankItem(4, payload(18, {{1, 0x55}})), bankItem(102, songParams({}))}, false, true},
+        {"MIDI without a link", 15, 21, 'M', {kSongName, kVolume4},
+         {kSongName, bankItem(4, payload(18, {{1, 0x55}})), bankItem(102, songParams({}))}, false, true},
         // Song items without a link of the kind: nothing at all.
-        {"no audio song item", 23, 8, 'A', {kName, bankTextItem(100, "I:/Songs/Tune.mid")},
-         {kName, bankTextItem(100, "I:/Songs/Tune.mid")}, false, false},
+        {"no audio song item", 23, 8, 'A', {kSongName, bankTextItem(100, "I:/Songs/Tune.mid")},
+         {kSongName, bankTextItem(100, "I:/Songs/Tune.mid")}, false, false},
         // A "--" field (PSR-S700 keeps no audio link) is never acted on.
-        {"no audio place", 2, 23, 'A', {kName, kAudio58, kVolume71}, {kName, kAudio58, kVolume71}, false, false},
-        {"same row", 8, 8, 'A', {kName, kAudio58, kVolume71}, {kName, kAudio58, kVolume71}, false, false},
-        {"other kind", 8, 23, 'X', {kName, kAudio58, kVolume71}, {kName, kAudio58, kVolume71}, false, false},
+        {"no audio place", 2, 23, 'A', {kSongName, kAudio58, kVolume71}, {kSongName, kAudio58, kVolume71}, false, false},
+        {"same row", 8, 8, 'A', {kSongName, kAudio58, kVolume71}, {kSongName, kAudio58, kVolume71}, false, false},
+        {"other kind", 8, 23, 'X', {kSongName, kAudio58, kVolume71}, {kSongName, kAudio58, kVolume71}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,8 +204,8 @@ TEST_F(ConvertLinksTest, SwapExchangesSongsAndTheirValues)
     QByteArray swapped = params.mid(10, 10) + params.left(10) + params.right(1);
     const QByteArray audio = bankTextItem(100, "I:/Audio/Intro.wav").mid(6);
     const QByteArray midi = bankTextItem(101, "I:/Songs/Long/Tune.mid").mid(6);
-    const QByteArray before = oneMemory({kName, kVolume4, bankItem(100, audio), bankItem(101, midi), bankItem(102, params)});
-    const QByteArray after = oneMemory({kName, kVolume4, bankItem(100, midi), bankItem(101, audio), bankItem(102, swapped)});
+    const QByteArray before = oneMemory({kSongName, kVolume4, bankItem(100, audio), bankItem(101, midi), bankItem(102, params)});
+    const QByteArray after = oneMemory({kSongName, kVolume4, bankItem(100, midi), bankItem(101, audio), bankItem(102, swapped)});
     QString kinds;
     EXPECT_EQ(edited(before, 2,
                      [&](ConvertBank& bank) {
@@ -231,9 +231,9 @@ TEST_F(ConvertLinksTest, PsrSx600BothWays)
     // with item 65's values at bytes 11 and 15.
     {
         LinkRunState state;
-        EXPECT_EQ(edited(oneMemory({kName, kVolume4, kMidi5, kAudio64, kVolume65}), 2,
+        EXPECT_EQ(edited(oneMemory({kSongName, kVolume4, kMidi5, kAudio64, kVolume65}), 2,
                          [&](ConvertBank& bank) { ConvertSX600SourceLinks(bank, state, 1); }),
-                  oneMemory({kName, bankItem(4, payload(18, {{1, 0x55}})), kVolume65, bankItem(100, midi),
+                  oneMemory({kSongName, bankItem(4, payload(18, {{1, 0x55}})), kVolume65, bankItem(100, midi),
                              bankItem(101, audio), bankItem(102, songParams({{11, 0x50}, {15, 0x33}}))}));
         EXPECT_TRUE(state.MidiLinkDone);
         EXPECT_TRUE(state.AudioLinkDone);
@@ -242,9 +242,9 @@ TEST_F(ConvertLinksTest, PsrSx600BothWays)
     {
         LinkRunState state;
         state.MidiLinkDone = true;
-        EXPECT_EQ(edited(oneMemory({kName, kVolume4, kMidi5, kAudio64, kVolume65}), 2,
+        EXPECT_EQ(edited(oneMemory({kSongName, kVolume4, kMidi5, kAudio64, kVolume65}), 2,
                          [&](ConvertBank& bank) { ConvertSX600SourceLinks(bank, state, 1); }),
-                  oneMemory({kName, kVolume4, kMidi5, kVolume65, bankItem(101, audio),
+                  oneMemory({kSongName, kVolume4, kMidi5, kVolume65, bankItem(101, audio),
                              bankItem(102, songParams({{11, 0x50}, {15, 0x33}}))}));
     }
     // Target: the third right-hand voice's items go, song A back to item 5,
@@ -252,10 +252,10 @@ TEST_F(ConvertLinksTest, PsrSx600BothWays)
     {
         LinkRunState state;
         const QByteArray params = songParams({{1, 0x61}, {11, 0x62}, {15, 0x63}});
-        EXPECT_EQ(edited(oneMemory({kName, kVolume4, bankItem(23, "r3"), bankItem(25, "r3"), bankItem(69, "x"),
+        EXPECT_EQ(edited(oneMemory({kSongName, kVolume4, bankItem(23, "r3"), bankItem(25, "r3"), bankItem(69, "x"),
                                     bankItem(100, midi), bankItem(101, audio), bankItem(102, params)}),
                          2, [&](ConvertBank& bank) { ConvertSX600TargetLinks(bank, state, 1); }),
-                  oneMemory({kName, kVolume4, kMidi5, kAudio64, bankItem(65, payload(10, {{1, 0x62}, {5, 0x63}})),
+                  oneMemory({kSongName, kVolume4, kMidi5, kAudio64, bankItem(65, payload(10, {{1, 0x62}, {5, 0x63}})),
                              bankItem(102, params)}));
         EXPECT_TRUE(state.MidiLinkDone);
         EXPECT_TRUE(state.AudioLinkDone);
@@ -266,7 +266,7 @@ TEST_F(ConvertLinksTest, PsrSx600BothWays)
 // that the last path lies well inside the scanned range.
 QByteArray pathBank(const QList<QByteArray>& paths)
 {
-    QList<QByteArray> items{kName};
+    QList<QByteArray> items{kSongName};
     quint8 id = 5;
     for (const QByteArray& path : paths)
         items.append(bankTextItem(id++, path));
