@@ -24,6 +24,17 @@ class MidiRecorderWiring : public test::WiredKeyboardTest {
 protected:
     script::ScriptEditor& script() { return fixture.session->script(); }
     script::ui::TForm16& form() { return *fixture.windows->Form16; }
+
+    // The script window opens only with a channel for every part.
+    void SetUp() override
+    {
+        auto& setup = fixture.context.settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        test::WiredKeyboardTest::SetUp();
+    }
 };
 
 TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEditorsCounter)
@@ -58,7 +69,7 @@ TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNot
     play("903c64");
     const QStringList chords = script().chordList.lines();
     ASSERT_EQ(chords.size(), 2);
-    EXPECT_TRUE(chords[0].startsWith(QStringLiteral("00008: * "))) << chords[0];
+    EXPECT_TRUE(chords[0].startsWith(QStringLiteral("00008: * "))) << chords[0].toStdString();
     EXPECT_EQ(chords[1], QStringLiteral("00009: 90 3C 64\t\t\t\t;Note C3 ON"));
     EXPECT_TRUE(script().scriptTable.isEmpty());
     EXPECT_EQ(script().ScriptLineCounter, 9);
