@@ -7,6 +7,7 @@
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
 #include "batch/hex_code.h"
+#include "capture/midi_recorder.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -40,6 +41,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
 {
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);
+    m_recorder = std::make_unique<capture::MidiRecorder>(*m_script, programDir);
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);

@@ -23,6 +23,9 @@ namespace brenkolt::bank {
 class BankAnalyzer;
 class Catalogues;
 } // namespace brenkolt::bank
+namespace brenkolt::capture {
+class MidiRecorder;
+}
 namespace brenkolt::midi {
 class MidiBackend;
 class MidiPortControlAdapter;
@@ -75,6 +78,9 @@ public:
     songdb::TagLists& tagLists();
     // The script table, its time marks, the chord list and the run state.
     script::ScriptEditor& script() { return *m_script; }
+    // The recorder of incoming MIDI into script(); the keyboard input and the
+    // file analysis feed it.
+    capture::MidiRecorder& recorder() { return *m_recorder; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
     const bank::Catalogues& catalogues() const { return *m_catalogues; }
     // The Music Finder table MfdV13.dbf and its model list, in Setup's MFD
@@ -134,6 +140,7 @@ private:
     std::unique_ptr<songdb::SongDatabase> m_songDatabase;
     std::unique_ptr<songdb::TagLists> m_tagLists;
     std::unique_ptr<script::ScriptEditor> m_script;
+    std::unique_ptr<capture::MidiRecorder> m_recorder;
     std::unique_ptr<bank::Catalogues> m_catalogues;
     std::unique_ptr<bank::BankAnalyzer> m_analyzer;
     // After the catalogues, which the finder reads.

@@ -13,6 +13,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "app/session.h"
+#include "capture/midi_recorder.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
@@ -506,10 +507,9 @@ void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& win
     m_inputHost = std::make_unique<MainMidiInputHost>(windows, context.desktop, ports);
     m_monitorLink = std::make_unique<MainScriptMonitorLink>(windows);
     m_playerLink = std::make_unique<MainScriptPlayerLink>(windows);
-    m_recorder = std::make_unique<NoMonitorRecorder>();
     m_beatRelay = std::make_unique<BeatDisplayRelay>();
     m_inputLinks = std::make_unique<midi::MidiInputLinks>(midi::MidiInputLinks{
-        context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, *m_recorder, *m_beatRelay});
+        context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, windows.session().recorder(), *m_beatRelay});
     m_inputHandlers = std::make_unique<midi::MidiInputHandlers>(*m_inputLinks);
     m_performanceLink = std::make_unique<MainPerformanceLink>();
     m_scriptHost->setPerformanceFlags(&m_performanceLink->flags());

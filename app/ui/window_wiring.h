@@ -66,7 +66,6 @@ class MainPerformanceLink;
 class MainScriptMonitorLink;
 class MainScriptPlayerLink;
 class MainViewerHost;
-class NoMonitorRecorder;
 class MainBankToolsWindow;
 class MainMediaPlayback;
 class MainCreateDatabaseHost;
@@ -161,7 +160,6 @@ private:
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;
     std::unique_ptr<MainScriptPlayerLink> m_playerLink;
-    std::unique_ptr<NoMonitorRecorder> m_recorder;
     std::unique_ptr<BeatDisplayRelay> m_beatRelay;
     std::unique_ptr<midi::MidiInputLinks> m_inputLinks;
     std::unique_ptr<midi::MidiInputHandlers> m_inputHandlers;
