@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/busy_guard.h"
+#include "foundation/device_config.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/text_params.h"
@@ -123,8 +124,13 @@ void BankExport::writeLinkList()
     options.word = m_choice.ExportWordLinks;
     options.wordExtension = settings.setup.documentExtension;
 
-    const QString folder =
-        folderAnyCase(m_programDir + QStringLiteral("USB") + m_window.deviceConfiguration() + QStringLiteral("/DB"));
+    // The main window lists the configurations by two-digit number ("01"),
+    // while their folders below the program folder are "Usb1" ...
+    const QString configuration = m_window.deviceConfiguration();
+    const int number = foundation::configNumberOfItem(configuration);
+    const QString device = number >= 0 ? foundation::deviceFolderFor(m_programDir, number)
+                                       : m_programDir + QStringLiteral("USB") + configuration;
+    const QString folder = folderAnyCase(device + QStringLiteral("/DB"));
     const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + linkListFileName(options));
     auto end = [this] {
         m_window.activeFunctionName().clear();

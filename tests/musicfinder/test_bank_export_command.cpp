@@ -54,7 +54,7 @@ public:
             choose(choice);
         longJob = true; // both buttons set it
     }
-    QString deviceConfiguration() const override { return QStringLiteral("1"); }
+    QString deviceConfiguration() const override { return QStringLiteral("01"); }
     void prepareForWalk() override { walking = true; }
     void startProgress(int maximum) override { progressMaximum = maximum; }
     void restoreAfterWalk() override { walking = false; }
