@@ -230,6 +230,7 @@ void TForm2::connectMenu()
         {MenuItem23, &TForm2::MenuItem23Click}, {MenuItem24, &TForm2::MenuItem24Click},
         {MenuItem25, &TForm2::MenuItem25Click}, {MenuItem26, &TForm2::MenuItem26Click},
         {MenuItem12, &TForm2::MenuItem12Click}, {MenuItem20, &TForm2::MenuItem20Click},
+        {MenuItem7, &TForm2::MenuItem7Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);

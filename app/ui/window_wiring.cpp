@@ -95,6 +95,7 @@
 #include "script/ui/beat_display_form_link.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "app/ui/main_bank_export.h"
 #include "app/ui/main_bank_tools.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
@@ -668,6 +669,11 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         });
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
     main->setBankTools(m_bankTools.get());
+    auto longJob = [host](bool on) { host->setLongJobRunning(on); };
+    m_bankExportWindow = std::make_unique<MainBankExportWindow>(*main, windows, windows.session(), longJob);
+    m_bankExport = std::make_unique<musicfinder::BankExport>(context, windows.session().songDatabase(),
+                                                             *m_bankExportWindow, windows.session().programDir());
+    main->setBankExport(m_bankExport.get(), longJob);
     if (main->menuItem8()) {
         QObject::connect(main->menuItem8(), &QAction::triggered, main, [&context, main, host] {
             songdb::CreateDatabaseFlags flags = host->flags();
@@ -689,6 +695,8 @@ WindowWiring::~WindowWiring()
 {
     if (m_screenConversion && m_windows.Form2)
         m_windows.Form2->setScreenConversion(nullptr);
+    if (m_bankExport && m_windows.Form2)
+        m_windows.Form2->setBankExport(nullptr, {});
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});

@@ -52,6 +52,9 @@ namespace brenkolt::songdb {
 class FnrLinks;
 class LinkedFilePlayback;
 }
+namespace brenkolt::musicfinder {
+class BankExport;
+}
 namespace brenkolt::songdb::ui {
 class BankTools;
 class ListenTablePlaylists;
@@ -67,6 +70,7 @@ class MainScriptMonitorLink;
 class MainScriptPlayerLink;
 class MainViewerHost;
 class MainBankToolsWindow;
+class MainBankExportWindow;
 class MainMediaPlayback;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
@@ -153,6 +157,8 @@ private:
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
+    std::unique_ptr<MainBankExportWindow> m_bankExportWindow;
+    std::unique_ptr<musicfinder::BankExport> m_bankExport;
     std::unique_ptr<bank::FileLinks> m_fileLinks;
     std::unique_ptr<songdb::FnrLinks> m_fnrLinks;
     std::unique_ptr<playlist::PlaylistBuilder> m_playlistBuilder;
