@@ -62,16 +62,6 @@ void MusicFinderViews::bringMusicFinderForward()
     foundation::ui::bringForward(m_finder);
 }
 
-bool MusicFinderViews::MusicFinderFromDisplayMode() const
-{
-    return m_musicFinderFromDisplayMode;
-}
-
-bool MusicFinderViews::MusicFinderAutoHide() const
-{
-    return m_musicFinderAutoHide;
-}
-
 // The Music Finder's compression is not part of the program yet.
 bool MusicFinderViews::MusicFinderCompressing() const
 {
@@ -130,16 +120,6 @@ void MusicFinderViews::setMusicFinderBounds(const QRect& rect)
         return;
     m_finder->move(rect.topLeft());
     m_finder->resize(rect.size());
-}
-
-void MusicFinderViews::setMusicFinderFromDisplayMode(bool on)
-{
-    m_musicFinderFromDisplayMode = on;
-}
-
-void MusicFinderViews::setMusicFinderAutoHide(bool on)
-{
-    m_musicFinderAutoHide = on;
 }
 
 void MusicFinderViews::setMusicFinderToolsEnabled(bool enabled)
