@@ -84,7 +84,7 @@ void MusicFinderViews::RepaintMusicFinder()
 void MusicFinderViews::stopMusicFinderHidingMainWindow()
 {
     if (m_finder)
-        m_finder->clearMonitorChoice();
+        m_finder->stopHidingMainWindow();
 }
 
 // --- Display mode ---
@@ -124,9 +124,8 @@ void MusicFinderViews::setMusicFinderBounds(const QRect& rect)
 
 void MusicFinderViews::setMusicFinderToolsEnabled(bool enabled)
 {
-    // Of the tools, only the "Monitor" box exists in the window so far.
     if (m_finder)
-        m_finder->setMonitorChoiceEnabled(enabled);
+        m_finder->setToolsEnabled(enabled);
 }
 
 void MusicFinderViews::bringMusicFinderToFront()
