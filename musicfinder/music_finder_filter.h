@@ -48,7 +48,7 @@ public:
     void setWorkstation(const QString& entry);
     void resetGroup();
 
-    // Title and workstation joined: the usual filter and the text Edit2 shows.
+    // Title and workstation joined: the usual filter and the text the window shows of it.
     platform::dbf::Filter titleAndWorkstation() const;
     QString shownText() const;
     // At the end of an edit: the one clause that narrows when the other is "*".
@@ -59,7 +59,7 @@ public:
     // A group list item (0 "Show_all", 1 "Unsupported", 2 "Not_found"); sets
     // the group clause and answers the table's filter (none for "Show_all").
     platform::dbf::Filter chooseGroup(int item);
-    // The text Edit2 shows after a group choice.
+    // The text the window shows after a group choice.
     QString groupShownText(int item) const;
 
 private:

@@ -45,7 +45,7 @@ bool currentNumber(const platform::dbf::Table& table, int& number);
 // not a number (the label is then left alone).
 bool markBlock(platform::dbf::Table& table, RowMarks& marks, int blockStart, bool mark);
 
-// The number Edit13 offers for a jump: the current record's SNR at the first
+// The record number offered for a jump: the current record's SNR at the first
 // row, else the SNR of the record above it. The position is kept.
 QString priorRecordNumber(platform::dbf::Table& table);
 
