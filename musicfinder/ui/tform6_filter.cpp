@@ -37,20 +37,20 @@ void TForm6::buildFilterControls()
     Edit1->installEventFilter(this);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(370, 8, 330, 24);
+    Edit2->setGeometry(370, 8, 280, 24);
     Edit2->setReadOnly(true);
     Edit2->setStyleSheet(QStringLiteral("background: yellow"));
     CheckBox2 = new QCheckBox(QStringLiteral("A_Shift"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(706, 8, 80, 22);
+    CheckBox2->setGeometry(656, 8, 80, 22);
     CheckBox2->setChecked(true);
     Button3 = new QPushButton(QStringLiteral("Clear filter"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(790, 8, 90, 25);
+    Button3->setGeometry(740, 8, 90, 25);
     Button3->installEventFilter(this);
     Button12 = new QPushButton(QStringLiteral("Show_all"), this);
     Button12->setObjectName(QStringLiteral("Button12"));
-    Button12->setGeometry(886, 8, 90, 24);
+    Button12->setGeometry(836, 8, 90, 24);
 
     Edit13 = new QLineEdit(this);
     Edit13->setObjectName(QStringLiteral("Edit13"));
