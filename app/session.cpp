@@ -11,6 +11,7 @@
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "musicfinder/browsing.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
 #include "perform/display_mode_state.h"
@@ -35,6 +36,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
       m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),
       m_styleFinder(std::make_unique<musicfinder::CatalogueStyleFinder>(m_catalogues->styles)),
       m_musicFinder(std::make_unique<musicfinder::MusicFinderTable>(settings)),
+      m_musicFinderBrowsing(std::make_unique<musicfinder::MusicFinderBrowsing>()),
       m_performance(std::make_unique<perform::PerformanceState>()),
       m_display(std::make_unique<perform::DisplayModeState>()),
       m_hexCode(std::make_unique<batch::HexCodePatcher>())

@@ -35,6 +35,7 @@ class MidiPorts;
 namespace brenkolt::musicfinder {
 class CatalogueStyleFinder;
 class MusicFinderTable;
+struct MusicFinderBrowsing;
 } // namespace brenkolt::musicfinder
 namespace brenkolt::perform {
 struct DisplayModeState;
@@ -87,6 +88,8 @@ public:
     // folder: the one table object of the Music Finder window, the import and
     // the exports.
     musicfinder::MusicFinderTable& musicFinder() { return *m_musicFinder; }
+    // The Music Finder window's filter clauses and marked rows, kept with the table.
+    musicfinder::MusicFinderBrowsing& musicFinderBrowsing() { return *m_musicFinderBrowsing; }
     // The style look-up by name over catalogues().styles, for every caller
     // that names a style for a keyboard model.
     const musicfinder::CatalogueStyleFinder& styleFinder() const { return *m_styleFinder; }
@@ -146,6 +149,7 @@ private:
     // After the catalogues, which the finder reads.
     std::unique_ptr<musicfinder::CatalogueStyleFinder> m_styleFinder;
     std::unique_ptr<musicfinder::MusicFinderTable> m_musicFinder;
+    std::unique_ptr<musicfinder::MusicFinderBrowsing> m_musicFinderBrowsing;
 
     std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;

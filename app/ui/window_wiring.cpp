@@ -24,6 +24,7 @@
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_music_finder_effects.h"
+#include "app/ui/main_music_finder_host.h"
 #include "app/ui/main_song_list_views.h"
 #include "app/ui/main_window_perform_view.h"
 #include "app/ui/program_views.h"
@@ -448,6 +449,20 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     script::ui::ShortcutBarViews* barViews = parts.shortcutBarViews.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [barViews] { barViews->returnToProgrammeControl(); });
+    if (musicfinder::ui::TForm6* finder = windows.Form6) {
+        m_musicFinderHost = std::make_unique<MainMusicFinderHost>(context, windows, parts);
+        musicfinder::ui::TForm6Links links;
+        links.context = &context;
+        links.table = &session.musicFinder();
+        links.browsing = &session.musicFinderBrowsing();
+        links.ports = ports;
+        links.display = &parts.display;
+        links.performance = &parts.performance;
+        links.host = m_musicFinderHost.get();
+        links.loadCsv = windows.Form7;
+        links.exportWindow = windows.Form8;
+        finder->attach(links);
+    }
     if (script::ui::TForm16* scriptWindow = windows.Form16) {
         // The player of script files stands in for the Music Finder window's
         // sender of effect sets.
@@ -706,6 +721,8 @@ WindowWiring::~WindowWiring()
         m_scriptHost->setPerformance(nullptr);
         if (m_windows.Form17)
             m_windows.Form17->setPlacement({});
+        if (m_windows.Form6)
+            m_windows.Form6->detach();
         m_performance.reset();
     }
     // The session's script outlives us; neither it nor its player may reach our links.

@@ -64,6 +64,7 @@ namespace brenkolt::app::ui {
 
 class BeatDisplayRelay;
 class MainMusicFinderEffects;
+class MainMusicFinderHost;
 class MainMidiInputHost;
 class MainPerformanceLink;
 class MainScriptMonitorLink;
@@ -195,6 +196,7 @@ private:
     std::unique_ptr<PerformanceParts> m_performance;
     std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
     std::unique_ptr<MainMusicFinderEffects> m_musicFinderEffects;
+    std::unique_ptr<MainMusicFinderHost> m_musicFinderHost;
 };
 
 } // namespace brenkolt::app::ui
