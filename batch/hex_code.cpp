@@ -1,6 +1,7 @@
 // "Set Hex Code": the scan, the write run and the presets.
 
 #include "batch/hex_code.h"
+#include "batch/bank_buffer.h"
 
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
@@ -21,8 +22,6 @@ namespace brenkolt::batch {
 namespace {
 
 constexpr int kMemories = 10;
-// The search-tag block of Genos-format banks: 6 header bytes, 512 payload bytes.
-constexpr qint64 kHexTagBlockSize = 518;
 constexpr qint64 kTagBlockAt64 = 64;
 constexpr qint64 kTagBlockAt70 = 70;
 
@@ -284,10 +283,10 @@ HexPatch RemoveBhd02Block(const QString& bankPath)
 
     QByteArray& data = image.data();
     const qint64 capacity = data.size();
-    const qint64 from = start + kHexTagBlockSize;
+    const qint64 from = start + kTagBlockSize;
     if (from < capacity)
         std::memmove(data.data() + start, data.constData() + from, size_t(capacity - from));
-    std::memset(data.data() + capacity - kHexTagBlockSize, 0xFF, size_t(kHexTagBlockSize));
+    std::memset(data.data() + capacity - kTagBlockSize, 0xFF, size_t(kTagBlockSize));
     const qsizetype end = data.lastIndexOf(QByteArrayView("FEnd"));
     if (end < start)
         return HexPatch::NoBlock;

@@ -9,18 +9,6 @@ QString SetupChannelHex(int channel, int digits)
     return QStringLiteral("%1").arg(channel - 1, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-int HexDigitOrZero(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return 0;
-}
-
 int PartNumberOffset(QChar sourceMode)
 {
     return sourceMode == QLatin1Char('O') || sourceMode == QLatin1Char('M') || sourceMode == QLatin1Char('C') ? 0 : 1;

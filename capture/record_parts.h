@@ -16,11 +16,6 @@ namespace brenkolt::capture {
 // from it can match.
 QString SetupChannelHex(int channel, int digits);
 
-// The value of a hex digit; any other character counts 0. Received and
-// analysed texts are always rendered hex, so this is only a guard against a
-// stray character, which must never end a recording.
-int HexDigitOrZero(QChar c);
-
 enum PartIndex { PartKeyb = 0, PartR1, PartR2, PartR3, PartLeft, PartCount };
 
 // One part of the filter: its Setup channel (0 none) and whether its toggle

@@ -1,5 +1,6 @@
 #include "capture/sysex_catalogue.h"
 
+#include "midi/hex_text.h"
 #include "midi/received_registration.h"
 
 #include <QStringList>
@@ -77,7 +78,7 @@ QString xgMultiPart(const QString& text, const RecordParts& parts, const QString
     case 0x77: head = ";SysEx EQ Treble Frequency "; break;
     default: return description;
     }
-    const int part = HexDigitOrZero(charAt(SysExByteChars(text, 6), 1)) + offset;
+    const int part = midi::HexDigitOrZero(charAt(SysExByteChars(text, 6), 1)) + offset;
     return QLatin1String(head) + PartName(decimal(part), parts);
 }
 
@@ -103,7 +104,7 @@ QString partSetting(const QString& text, const RecordParts& parts, const QString
     switch (parameter) {
     case 0x00:
         return QStringLiteral(";SysEx Voice ")
-            + PartName(decimal(HexDigitOrZero(n.at(0)) + PartNumberOffset(parts.sourceMode)), parts) + sw;
+            + PartName(decimal(midi::HexDigitOrZero(n.at(0)) + PartNumberOffset(parts.sourceMode)), parts) + sw;
     case 0x01: return QStringLiteral(";SysEx Ins Block [") + n + QStringLiteral("] Eff Var ") + sw;
     case 0x02: return QStringLiteral(";SysEx Ins Block [") + n + QStringLiteral("] Hold ON ") + partP;
     case 0x03: return QStringLiteral(";SysEx Octave Set ") + partP;
@@ -119,7 +120,7 @@ QString partSetting(const QString& text, const RecordParts& parts, const QString
 QString harmony(const QString& text, const RecordParts& parts, const QString& description)
 {
     const QString part = PartName(
-        decimal(HexDigitOrZero(charAt(SysExByteChars(text, 7), 1)) + PartNumberOffset(parts.sourceMode)), parts);
+        decimal(midi::HexDigitOrZero(charAt(SysExByteChars(text, 7), 1)) + PartNumberOffset(parts.sourceMode)), parts);
     switch (SysExByteValue(text, 8)) {
     case 0x00:
         return (SysExByteChars(text, 9) == QLatin1String("7F") ? QStringLiteral(";SysEx Harmony/Echo ON ")
@@ -140,10 +141,10 @@ QString xgInsertion(const QString& text, const RecordParts& parts)
     const QString b7 = SysExByteChars(text, 7);
     const QString b8 = SysExByteChars(text, 8);
     const QString block = decimal(SysExByteValue(text, 6) + 1);
-    const QString block1 = decimal(HexDigitOrZero(charAt(b6, 1)) + 1);
+    const QString block1 = decimal(midi::HexDigitOrZero(charAt(b6, 1)) + 1);
     const QString v = b7 == QLatin1String("0C") && b8 == QLatin1String("40")
         ? QStringLiteral("40")
-        : decimal(HexDigitOrZero(charAt(b8, 1)) + PartNumberOffset(parts.sourceMode));
+        : decimal(midi::HexDigitOrZero(charAt(b8, 1)) + PartNumberOffset(parts.sourceMode));
     if (b7 == QLatin1String("02"))
         return QStringLiteral(";SysEx Ins Block [") + block + QStringLiteral("] Eff (Var) Insertion change Data 02 > ") + b8;
     if (b7 == QLatin1String("0C") && b8 == QLatin1String("7F"))
@@ -156,7 +157,7 @@ QString xgInsertion(const QString& text, const RecordParts& parts)
 // Amplitude by part or channel.
 QString amplitude(const QString& text, QChar mode)
 {
-    QString t = decimal(HexDigitOrZero(charAt(SysExByteChars(text, 6), 1)));
+    QString t = decimal(midi::HexDigitOrZero(charAt(SysExByteChars(text, 6), 1)));
     const QChar first = t.at(0);
     if (mode == QLatin1Char('O') || mode == QLatin1Char('C')) {
         static const char* const names[] = {"R1", "R2", "R3", "Left"};
@@ -191,7 +192,7 @@ int SysExByteValue(const QString& Text, int n)
     const QString pair = SysExByteChars(Text, n);
     if (pair.at(0) == QLatin1Char(' ') || pair.at(1) == QLatin1Char(' '))
         return 0;
-    return 16 * HexDigitOrZero(pair.at(0)) + HexDigitOrZero(pair.at(1));
+    return 16 * midi::HexDigitOrZero(pair.at(0)) + midi::HexDigitOrZero(pair.at(1));
 }
 
 bool SysExBlockedByPart(const QString& Text, const RecordParts& parts)

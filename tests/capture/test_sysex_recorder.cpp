@@ -5,6 +5,7 @@
 #include "recorder_fixture.h"
 
 #include "capture/sysex_catalogue.h"
+#include "midi/hex_text.h"
 #include "midi/midi_text.h"
 #include "tests/support/qt_print.h"
 
@@ -185,8 +186,8 @@ TEST(RecordParts, PartNamesAndChannelHex)
     EXPECT_EQ(SetupChannelHex(11, 2), QStringLiteral("0A"));
     EXPECT_EQ(SetupChannelHex(0, 2), QString());
     EXPECT_EQ(SetupChannelHex(17, 1), QString());
-    EXPECT_EQ(HexDigitOrZero(QLatin1Char('b')), 11);
-    EXPECT_EQ(HexDigitOrZero(QLatin1Char('G')), 0);
+    EXPECT_EQ(midi::HexDigitOrZero(QLatin1Char('b')), 11);
+    EXPECT_EQ(midi::HexDigitOrZero(QLatin1Char('G')), 0);
 }
 
 struct FilterCase {
