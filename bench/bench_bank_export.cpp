@@ -1,6 +1,7 @@
 // A contents export ("MIDI-Song_A") over 5,000 generated banks in 50 folders,
 // against its floor of analysing the same banks alone, measured in the same
-// run; the ratio is reported as a counter.
+// run; the ratio is reported as a counter, with the walk and the file's safe
+// write timed apart.
 
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
@@ -57,7 +58,7 @@ void BM_ContentsExport(benchmark::State& state)
     static const bank::Catalogues catalogues = bank::Catalogues::builtIn();
     bank::BankAnalyzer analyzer(catalogues);
 
-    double floorSum = 0, exportSum = 0;
+    double floorSum = 0, exportSum = 0, walkSum = 0, writeSum = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
@@ -73,12 +74,18 @@ void BM_ContentsExport(benchmark::State& state)
         settings.bankFolder = bankFolder;
         settings.kind = QStringLiteral("MIDI-Song_A");
         const musicfinder::ContentsWalk walk = musicfinder::walkBanks(regsi, reader, settings, {});
-        platform::writeWholeFile(dir.filePath(QStringLiteral("MIDI-Song_A-Export.csv")),
-                                 musicfinder::fileBytes(musicfinder::distinctLines(walk.lines).fileLines));
+        walkSum += seconds(start);
+        const QByteArray bytes = musicfinder::fileBytes(musicfinder::distinctLines(walk.lines).fileLines);
+        const auto write = Clock::now();
+        platform::writeWholeFile(dir.filePath(QStringLiteral("MIDI-Song_A-Export.csv")), bytes);
+        writeSum += seconds(write);
         exportSum += seconds(start);
     }
     state.counters["floor_ms"] = floorSum * 1000 / double(state.iterations());
     state.counters["export_ms"] = exportSum * 1000 / double(state.iterations());
+    state.counters["walk_ms"] = walkSum * 1000 / double(state.iterations());
+    // The safe write (temporary file, sync, rename) apart: the floor writes nothing.
+    state.counters["write_ms"] = writeSum * 1000 / double(state.iterations());
     state.counters["ratio"] = exportSum / floorSum;
 }
 

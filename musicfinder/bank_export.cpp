@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -20,6 +21,11 @@ const QString kNotSet = QStringLiteral("Not set");
 QString fieldOf(const platform::dbf::Table& table, const char* field)
 {
     return songdb::fieldText(table.value(field));
+}
+
+bool exportLineIsBlank(const QString& line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 QString withoutLastExtension(const QString& name)
@@ -274,26 +280,30 @@ DistinctList distinctLines(const QStringList& written)
 {
     QString title;
     QStringList entries;
+    // A folder's banks repeat the same few links many times over: keeping
+    // each once before the sort keeps the sort to the distinct entries.
+    QSet<QString> seen;
     for (const QString& line : written) {
-        if (line.toUpper().contains(QLatin1String(".RGT")) || line.trimmed().isEmpty())
+        if (line.contains(QLatin1String(".RGT"), Qt::CaseInsensitive) || exportLineIsBlank(line))
             continue;
         if (line.contains(QLatin1String("Export"))) {
             title = line;
             continue;
         }
-        QString reduced = line;
         const int blank = line.indexOf(QLatin1Char(' '));
-        if (blank >= 0)
-            reduced = line.mid(blank, line.size() - 1 - blank);
-        reduced = reduced.trimmed();
+        QString reduced = (blank >= 0 ? QStringView(line).mid(blank, line.size() - 1 - blank) : QStringView(line))
+                              .trimmed()
+                              .toString();
         // A tab keeps the entries that name no drive path apart from those
         // that do when sorted; it never reaches the file.
-        if (reduced.mid(1, 2) != QLatin1String(":/"))
+        if (QStringView(reduced).mid(1, 2) != QLatin1String(":/"))
             reduced.prepend(QLatin1Char('\t'));
-        entries.append(reduced);
+        if (!seen.contains(reduced)) {
+            seen.insert(reduced);
+            entries.append(reduced);
+        }
     }
     std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
 
     DistinctList out;
     out.fileLines.append(title + QLatin1Char(';'));
@@ -346,7 +356,9 @@ QString analysisPath(const QString& bankFolder, const QString& subDir, const QSt
     // transliterated name also turns "Blues" into a wrong name, so it is only
     // the way for rows whose real name is gone.
     const QString real = songdb::joinPath(bankFolder, subDir, bank.isEmpty() ? bankExt : bank);
-    if (QFileInfo::exists(real) || bank == bankExt)
+    // Asking the disk only when there is another name to try keeps the walk
+    // at one look-up per bank, the analyser's own.
+    if (bank == bankExt || QFileInfo::exists(real))
         return real;
     const QString restored = restoreUmlauts(songdb::joinPath(bankFolder, subDir, bankExt));
     return QFileInfo::exists(restored) ? restored : real;
@@ -431,9 +443,15 @@ QByteArray bankFilterFor(const QByteArray& songFilter)
 
 QByteArray fileBytes(const QStringList& lines)
 {
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
     return bytes;
 }
 
