@@ -47,10 +47,61 @@ bool hasTagBlockAt(const bank::BankImage& image, qint64 pos)
     return bytesAt(image, pos, "BHd\x02", 4);
 }
 
-QString bitsLine(quint8 value)
+// The result lines are built in one buffer each: a folder scan can list
+// tens of thousands of them.
+void appendHexTo(QByteArray& out, qint64 value, int digits)
 {
-    return QStringLiteral(", Ist:") + hex(value, 2) + QStringLiteral(" Bit8: ") + FormatBits8(value)
-        + QStringLiteral(" :Bit1");
+    char buffer[17];
+    int at = 16;
+    quint64 rest = quint64(value);
+    do {
+        buffer[--at] = "0123456789ABCDEF"[rest & 0xF];
+        rest >>= 4;
+    } while (rest != 0 && at > 0);
+    for (int width = 16 - at; width < digits; ++width)
+        out += '0';
+    out.append(buffer + at, 16 - at);
+}
+
+void appendBitsLineTo(QByteArray& out, quint8 value)
+{
+    out += ", Ist:";
+    appendHexTo(out, value, 2);
+    out += " Bit8: ";
+    for (int bit = 7; bit >= 0; --bit) {
+        out += foundation::BitIsSet(value, bit) ? '1' : '0';
+        if (bit == 4)
+            out += ' ';
+    }
+    out += " :Bit1";
+}
+
+QString memoryLine(int memory, qint64 start, qint64 end, qint64 dataPos, quint8 byte)
+{
+    QByteArray line;
+    line.reserve(80);
+    line += "Mem:";
+    line += QByteArray::number(memory);
+    line += ": Block: ";
+    appendHexTo(line, start, 4);
+    line += ':';
+    appendHexTo(line, end, 4);
+    line += ",  DataPos:";
+    appendHexTo(line, dataPos, 4);
+    appendBitsLineTo(line, byte);
+    return QString::fromLatin1(line);
+}
+
+QString headerLine(int kbTyp, qint64 offset, quint8 byte)
+{
+    QByteArray line;
+    line.reserve(80);
+    line += "Typ:";
+    appendHexTo(line, kbTyp, 2);
+    line += " Block: 0000:000F,DataPos:";
+    appendHexTo(line, offset, 4);
+    appendBitsLineTo(line, byte);
+    return QString::fromLatin1(line);
 }
 
 HexPatch fromEdit(bank::BankEdit edit)
@@ -166,7 +217,6 @@ QString FormatBits8(quint8 value)
 void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringList& lines)
 {
     const bank::BankImage& image = scanImage(bankPath);
-    const QString bankLine = QLatin1Char('*') + bankPath;
 
     if (values.kbTyp >= 0) {
         // Header mode: one byte of the file, compared with the test value only.
@@ -175,9 +225,8 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
         const quint8 byte = image.at(values.offset);
         if (byte == quint8(values.ifValue))
             return;
-        lines << bankLine
-              << QStringLiteral("Typ:") + hex(values.kbTyp, 2) + QStringLiteral(" Block: 0000:000F,DataPos:")
-                + hex(values.offset, 4) + bitsLine(byte);
+        lines << QLatin1Char('*') + bankPath
+              << headerLine(values.kbTyp, values.offset, byte);
         return;
     }
     if (values.gpm < 0 || values.offset < 0)
@@ -215,8 +264,9 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
         }
     }
 
-    const qsizetype bankLineAt = lines.size();
-    lines << bankLine;
+    // Most banks of a folder list nothing: their line is made only when a
+    // memory of theirs is listed.
+    bool bankListed = false;
     for (int m = 1; m <= kMemories; ++m) {
         const Memory& memory = memories[size_t(m)];
         if (memory.dataPos == 0 || (values.block >= 0 && values.block != m))
@@ -229,13 +279,14 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
                 || (values.resBit > 0 && foundation::BitIsSet(memory.byte, values.resBit - 1))
                 || (values.dataSoll >= 0 && memory.byte != quint8(values.dataSoll));
         }
-        if (listed)
-            lines << QStringLiteral("Mem:") + QString::number(m) + QStringLiteral(": Block: ") + hex(memory.start, 4)
-                    + QLatin1Char(':') + hex(memory.end, 4) + QStringLiteral(",  DataPos:") + hex(memory.dataPos, 4)
-                    + bitsLine(memory.byte);
+        if (!listed)
+            continue;
+        if (!bankListed) {
+            lines << QLatin1Char('*') + bankPath;
+            bankListed = true;
+        }
+        lines << memoryLine(m, memory.start, memory.end, memory.dataPos, memory.byte);
     }
-    if (lines.size() == bankLineAt + 1)
-        lines.removeLast();
 }
 
 void ScanBhd02Blocks(const QString& bankPath, QStringList& lines)
