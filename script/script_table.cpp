@@ -52,15 +52,16 @@ void ScriptTable::setText(const QString& text)
 void ScriptTable::append(const QString& line)
 {
     m_lines.append(line);
-    notify();
+    notifyInserted(int(m_lines.size()) - 1, 1);
 }
 
 void ScriptTable::appendLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
+    const int first = int(m_lines.size());
     m_lines.append(lines);
-    notify();
+    notifyInserted(first, int(lines.size()));
 }
 
 void ScriptTable::setLine(int index, const QString& text)
@@ -73,8 +74,9 @@ void ScriptTable::setLine(int index, const QString& text)
 
 void ScriptTable::insertLine(int index, const QString& text)
 {
-    m_lines.insert(qBound(0, index, int(m_lines.size())), text);
-    notify();
+    const int at = qBound(0, index, int(m_lines.size()));
+    m_lines.insert(at, text);
+    notifyInserted(at, 1);
 }
 
 void ScriptTable::deleteLine(int index)
@@ -102,16 +104,32 @@ void ScriptTable::endUpdate()
 {
     if (m_updateDepth > 0 && --m_updateDepth == 0 && m_pending) {
         m_pending = false;
+        m_lastChange = m_batchChange;
         emit changed();
     }
 }
 
-void ScriptTable::notify()
+void ScriptTable::notifyInserted(int index, int count)
+{
+    notify({ScriptTableChange::Kind::Inserted, index, count});
+}
+
+void ScriptTable::notify(ScriptTableChange change)
 {
     if (m_updateDepth > 0) {
+        using Kind = ScriptTableChange::Kind;
+        const bool extends = m_pending && m_batchChange.kind == Kind::Inserted && change.kind == Kind::Inserted
+            && change.index == m_batchChange.index + m_batchChange.count;
+        if (!m_pending)
+            m_batchChange = change;
+        else if (extends)
+            m_batchChange.count += change.count;
+        else
+            m_batchChange = {};
         m_pending = true;
         return;
     }
+    m_lastChange = change;
     emit changed();
 }
 

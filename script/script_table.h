@@ -8,6 +8,15 @@
 
 namespace brenkolt::script {
 
+// What the last changed() was about, so that a view can show an insertion
+// without showing the whole table again.
+struct ScriptTableChange {
+    enum class Kind { Whole, Inserted };
+    Kind kind = Kind::Whole;
+    int index = 0; // the first inserted line
+    int count = 0; // how many lines were inserted
+};
+
 // One memo's lines; emits changed() once per change, or once per batch.
 class ScriptTable : public QObject {
     Q_OBJECT
@@ -40,15 +49,22 @@ public:
     void beginUpdate();
     void endUpdate();
 
+    // Valid while changed() is delivered; a batch of more than one change is
+    // Whole unless it only inserted one run of lines.
+    const ScriptTableChange& lastChange() const { return m_lastChange; }
+
 signals:
     void changed();
 
 private:
-    void notify();
+    void notify(ScriptTableChange change = {});
+    void notifyInserted(int index, int count);
 
     QStringList m_lines;
     int m_updateDepth = 0;
     bool m_pending = false;
+    ScriptTableChange m_batchChange;
+    ScriptTableChange m_lastChange;
 };
 
 // Holds a batch open for one scope.

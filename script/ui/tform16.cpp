@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -452,6 +453,7 @@ void TForm16::connectHandlers()
         m_typing = true;
         m_editor.scriptTable.setText(Memo1->toPlainText());
         m_typing = false;
+        m_shownLines = m_editor.scriptTable.lineCount();
     });
     Memo1->viewport()->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
@@ -568,8 +570,30 @@ void TForm16::showTable()
     if (m_typing)
         return;
     const int line = Memo1->textCursor().blockNumber();
+    const ScriptTable& table = m_editor.scriptTable;
+    const ScriptTableChange& change = table.lastChange();
     m_showing = true;
-    Memo1->setPlainText(m_editor.scriptTable.lines().join(QLatin1Char('\n')));
+    // A recording adds a line per message: only the new lines go into the
+    // memo, since laying out the whole script again each time grows with it.
+    if (change.kind == ScriptTableChange::Kind::Inserted && m_shownLines > 0
+        && m_shownLines + change.count == table.lineCount()) {
+        QTextDocument* document = Memo1->document();
+        const QString text = table.lines().mid(change.index, change.count).join(QLatin1Char('\n'));
+        QTextCursor cursor(document);
+        // Like a full rewrite, a shown change is not something to undo.
+        document->setUndoRedoEnabled(false);
+        if (change.index < m_shownLines) {
+            cursor.setPosition(document->findBlockByNumber(change.index).position());
+            cursor.insertText(text + QLatin1Char('\n'));
+        } else {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QLatin1Char('\n') + text);
+        }
+        document->setUndoRedoEnabled(true);
+    } else {
+        Memo1->setPlainText(table.lines().join(QLatin1Char('\n')));
+    }
+    m_shownLines = table.lineCount();
     m_showing = false;
     m_view->setCaret(qMin(line, qMax(0, m_editor.scriptTable.lineCount() - 1)), 0);
 }

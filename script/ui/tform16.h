@@ -407,6 +407,7 @@ private:
     ScriptWindowServices m_services;
     bool m_showing = false;
     bool m_typing = false;
+    int m_shownLines = 0; // table lines the memo shows, for showing insertions alone
 };
 
 } // namespace brenkolt::script::ui

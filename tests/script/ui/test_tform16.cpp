@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace brenkolt::script::ui {
 namespace {
 
@@ -71,6 +74,49 @@ TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
     EXPECT_TRUE(messages.anyTextContains("17223"));
     EXPECT_EQ(host.busyCleared, 1);
     EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+}
+
+// Insertions reach the memo alone, so each step must leave it showing
+// exactly the table, whatever came before.
+TEST_F(ScriptWindow, MemoMirrorsTheTableThroughInsertionsBatchesAndTyping)
+{
+    ScriptTable& table = form.editor().scriptTable;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"first line into an empty table", [&] { table.append("00001: 90 3C 64"); }},
+        {"append", [&] { table.append("00002: 80 3C 40"); }},
+        {"insert at the top", [&] { table.insertLine(0, "Start"); }},
+        {"insert in the middle", [&] { table.insertLine(2, "00001: B0 07 64"); }},
+        {"insert past the end is clamped", [&] { table.insertLine(99, "End"); }},
+        {"several lines at once", [&] { table.appendLines({"a", "", "c"}); }},
+        {"a batch of one run",
+         [&] {
+             ScriptTableBatch batch(table);
+             table.insertLine(1, "x");
+             table.insertLine(2, "y");
+         }},
+        {"a batch of two places",
+         [&] {
+             ScriptTableBatch batch(table);
+             table.insertLine(0, "p");
+             table.append("q");
+         }},
+        {"a replaced line", [&] { table.setLine(3, "replaced"); }},
+        {"a deleted line", [&] { table.deleteLine(0); }},
+        {"typed text", [&] { form.Memo1->setPlainText("typed 1\ntyped 2"); }},
+        {"append after typing", [&] { table.append("after typing"); }},
+        {"cleared", [&] { table.clear(); }},
+        {"append after clearing", [&] { table.append("again"); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(form.Memo1->toPlainText(), table.text()) << step.what;
+        EXPECT_EQ(form.Memo1->document()->blockCount(), qMax(1, table.lineCount())) << step.what;
+    }
+    EXPECT_FALSE(form.Memo1->document()->isUndoAvailable());
 }
 
 TEST_F(ScriptWindow, ClockNeedsLoopbackPortsOpen)
