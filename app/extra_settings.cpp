@@ -15,6 +15,16 @@ namespace brenkolt::app {
 namespace {
 const QString kViewerTitleSeparatorKey = QStringLiteral("ViewerTitleSeparator");
 const QString kUpdateAddressKey = QStringLiteral("UpdateAddress");
+const QString kPlaylistFormWidthKey = QStringLiteral("PlaylistFormWidth");
+const QString kMusicFinderFormWidthKey = QStringLiteral("MusicFinderFormWidth");
+
+// A width as the file holds it; anything but a plausible width is the default.
+int readFormWidth(const QSettings& file, const QString& key)
+{
+    bool ok = false;
+    const int width = file.value(key).toString().trimmed().toInt(&ok);
+    return ok && width > 0 && width <= 100000 ? width : 0;
+}
 } // namespace
 
 bool ExtraSettingsFile::exists() const
@@ -35,6 +45,8 @@ void ExtraSettingsFile::read(ExtraSettings& settings)
     if (!separator.isEmpty())
         settings.viewerTitleSeparator = separator;
     settings.updateAddress = file.value(kUpdateAddressKey).toString().trimmed();
+    settings.PlaylistFormWidth = readFormWidth(file, kPlaylistFormWidthKey);
+    settings.MusicFinderFormWidth = readFormWidth(file, kMusicFinderFormWidthKey);
 }
 
 QString ExtraSettingsFile::write(const ExtraSettings& settings) const
@@ -55,6 +67,8 @@ QString ExtraSettingsFile::write(const ExtraSettings& settings) const
         QSettings file(draft, QSettings::IniFormat);
         file.setValue(kViewerTitleSeparatorKey, settings.viewerTitleSeparator);
         file.setValue(kUpdateAddressKey, settings.updateAddress);
+        file.setValue(kPlaylistFormWidthKey, settings.PlaylistFormWidth);
+        file.setValue(kMusicFinderFormWidthKey, settings.MusicFinderFormWidth);
         file.sync();
         if (file.status() == QSettings::NoError) {
             QFile composed(draft);
@@ -76,7 +90,11 @@ foundation::SetupFileResult SettingsWithExtra::SetupFile(QChar Mode)
         return result;
     if (Mode == QLatin1Char('R')) {
         m_file.read(m_extra);
+        if (m_musicFinderWidth)
+            *m_musicFinderWidth = m_extra.MusicFinderFormWidth;
     } else if (Mode == QLatin1Char('W')) {
+        if (m_musicFinderWidth)
+            m_extra.MusicFinderFormWidth = *m_musicFinderWidth;
         // A failure of the positional files is said first; the named file's
         // failure is said when they were written.
         if (const QString problem = m_file.write(m_extra); !problem.isEmpty() && result.standardBoxText.isEmpty())

@@ -18,6 +18,10 @@ struct ExtraSettings {
     // Where the update check fetches the version text; empty: no check. It
     // has no field in Setup, so the file is where the user sets it.
     QString updateAddress;
+    // The widths the Playlist and Music Finder windows last had; 0 lets them
+    // take their designed width. A change of the main window's bounds resets both.
+    int PlaylistFormWidth = 0;
+    int MusicFinderFormWidth = 0;
 };
 
 // Reads and writes BrenkoltExtra.ini; a missing file or key gives the default,
@@ -49,11 +53,16 @@ public:
     {
     }
     foundation::SetupFileResult SetupFile(QChar Mode) override;
+    // The Music Finder's width lives with its other bounds (display mode
+    // restores them together): it is handed there after each read and taken
+    // from there before each write. Null: kept in the named settings only.
+    void keepMusicFinderWidthIn(int* width) { m_musicFinderWidth = width; }
 
 private:
     foundation::SettingsFileAccess& m_settingsFile;
     ExtraSettings& m_extra;
     ExtraSettingsFile m_file;
+    int* m_musicFinderWidth = nullptr;
 };
 
 } // namespace brenkolt::app

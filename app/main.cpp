@@ -7,6 +7,7 @@
 #include "foundation/message_service.h"
 #include "foundation/program_dir.h"
 #include "app/session.h"
+#include "perform/display_mode_state.h"
 #include "app/startup.h"
 #include "foundation/startup_services.h"
 #include "app/ui/brenkolt_application.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[])
     app::ui::QtTextPrompt textPrompt;
     foundation::SettingsFileOnDisk settingsOnDisk(context, &midi);
     app::SettingsWithExtra settingsFile(settingsOnDisk, session.extraSettings(), programDir);
+    settingsFile.keepMusicFinderWidthIn(&session.display().MusicFinderFormWidth);
     app::ui::StandardBoxes prompts;
     app::ui::MainWindowServices services{settingsFile, songDatabase, sessionServices, midi, prompts};
     services.portSelection = &portSelection;

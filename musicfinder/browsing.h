@@ -22,6 +22,8 @@ struct MusicFinderBrowsing {
     QString MusicFinderTypedText;
     // "HALT", or "N"/"P" after a wheel turn towards/away from the user.
     QString MusicFinderGridNavigationMode = QStringLiteral("HALT");
+    // The model code the style picker lists styles for; 0 none.
+    quint8 PickerModel = 0;
 };
 
 } // namespace brenkolt::musicfinder

@@ -1,11 +1,17 @@
 #include "app/ui/main_music_finder_host.h"
 
+#include "app/ui/colour_apply.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/program_views.h"
+#include "app/ui/rescale_control_tree.h"
+#include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "foundation/ui/window_places.h"
+#include "perform/media_player.h"
+#include "playlist/ui/tform4.h"
 #include "script/ui/tform17.h"
 
 #include <QPushButton>
@@ -13,8 +19,8 @@
 namespace brenkolt::app::ui {
 
 MainMusicFinderHost::MainMusicFinderHost(foundation::AppContext& context, WindowSet& windows,
-                                         PerformanceParts& parts)
-    : m_context(context), m_windows(windows), m_parts(parts)
+                                         PerformanceParts& parts, const perform::PlaybackState* playback)
+    : m_context(context), m_windows(windows), m_parts(parts), m_playback(playback)
 {
 }
 
@@ -71,6 +77,42 @@ void MainMusicFinderHost::showTimedNoteOnMainWindow(const QString& text, int ms)
 {
     const foundation::ColourScheme& colours = m_context.settings.colours;
     m_context.messages.ShowTimedNote(m_windows.Form2, text, colours.ColorInfoBackgr, foundation::kColourBlack, ms);
+}
+
+void MainMusicFinderHost::dressWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    RescaleControlTree(window, 96);
+    m_context.settings.colours.ColorSchemeDirty = true;
+    ColourWindows windows = m_windows.colourWindows();
+    windows[6] = window;
+    ApplyColorScheme(6, windows, m_context.settings.colours);
+}
+
+bool MainMusicFinderHost::anotherToolHasTheFront() const
+{
+    const bool playerRuns = m_playback && m_playback->ExternalPlayerRunning;
+    return playerRuns || (m_windows.Form1 && m_windows.Form1->isVisible());
+}
+
+QRect MainMusicFinderHost::shownPlaylistBounds() const
+{
+    if (!m_windows.Form4 || !m_windows.Form4->isVisible())
+        return {};
+    return foundation::ui::bounds(m_windows.Form4);
+}
+
+void MainMusicFinderHost::movePlaylistTo(const QPoint& topLeft)
+{
+    QWidget* playlist = m_windows.Form4;
+    if (!playlist)
+        return;
+    playlist->move(topLeft);
+    if (playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        playlist->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        playlist->show();
+    }
 }
 
 } // namespace brenkolt::app::ui

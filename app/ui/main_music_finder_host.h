@@ -7,6 +7,9 @@
 namespace brenkolt::foundation {
 class AppContext;
 }
+namespace brenkolt::perform {
+struct PlaybackState;
+}
 
 namespace brenkolt::app::ui {
 
@@ -15,7 +18,9 @@ struct PerformanceParts;
 
 class MainMusicFinderHost final : public musicfinder::ui::MusicFinderHost {
 public:
-    MainMusicFinderHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts);
+    // The playback state may be null: no external player is then known.
+    MainMusicFinderHost(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
+                        const perform::PlaybackState* playback = nullptr);
 
     void showMainWindow() override;
     void hideMainWindow() override;
@@ -26,11 +31,16 @@ public:
     QString gridHint() const override;
     void clearActiveFunction() override;
     void showTimedNoteOnMainWindow(const QString& text, int ms) override;
+    void dressWindow(QWidget* window) override;
+    bool anotherToolHasTheFront() const override;
+    QRect shownPlaylistBounds() const override;
+    void movePlaylistTo(const QPoint& topLeft) override;
 
 private:
     foundation::AppContext& m_context;
     WindowSet& m_windows;
     PerformanceParts& m_parts;
+    const perform::PlaybackState* m_playback;
 };
 
 } // namespace brenkolt::app::ui

@@ -94,6 +94,8 @@ public:
     void FormCreate();
     // Every activation; the first one opens the song database.
     void FormActivate();
+    // The main window moved or changed size.
+    void FormChangeBounds();
 
     void ResetMainLayout();
     void LockMainWindow();

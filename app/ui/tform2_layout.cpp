@@ -10,7 +10,9 @@
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
+#include "app/session.h"
 #include "app/ui/main_song_list.h"
+#include "perform/display_mode_state.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform22.h"
@@ -283,7 +285,18 @@ bool TForm2::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        FormChangeBounds();
     return QMainWindow::event(event);
+}
+
+void TForm2::FormChangeBounds()
+{
+    // A moved or resized main window lets the Playlist and the Music Finder
+    // take their designed widths again.
+    Session& session = m_windows.session();
+    session.extraSettings().PlaylistFormWidth = 0;
+    session.display().MusicFinderFormWidth = 0;
 }
 
 void TForm2::paintEvent(QPaintEvent* event)

@@ -450,7 +450,8 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [barViews] { barViews->returnToProgrammeControl(); });
     if (musicfinder::ui::TForm6* finder = windows.Form6) {
-        m_musicFinderHost = std::make_unique<MainMusicFinderHost>(context, windows, parts);
+        m_musicFinderHost =
+            std::make_unique<MainMusicFinderHost>(context, windows, parts, &m_media->player().state());
         musicfinder::ui::TForm6Links links;
         links.context = &context;
         links.table = &session.musicFinder();
@@ -461,6 +462,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         links.host = m_musicFinderHost.get();
         links.loadCsv = windows.Form7;
         links.exportWindow = windows.Form8;
+        links.styles = &session.catalogues().styles;
         finder->attach(links);
     }
     if (script::ui::TForm16* scriptWindow = windows.Form16) {

@@ -2,7 +2,10 @@
 // What the Music Finder window asks of the windows above it: the main
 // window, the shortcut bar, the return to display mode and the grid's help.
 
+#include <QRect>
 #include <QString>
+
+class QWidget;
 
 namespace brenkolt::musicfinder::ui {
 
@@ -25,6 +28,15 @@ public:
     virtual void clearActiveFunction() = 0;
     // A note over the main window for this many milliseconds.
     virtual void showTimedNoteOnMainWindow(const QString& text, int ms) = 0;
+    // Scales the window for the screen and gives it the Music Finder's colours.
+    virtual void dressWindow(QWidget* window) = 0;
+    // An external player runs or Setup is open: the Music Finder then leaves
+    // the front to them when the mouse enters its grid.
+    virtual bool anotherToolHasTheFront() const = 0;
+    // The Playlist window's frame while it is shown, else an empty rectangle.
+    virtual QRect shownPlaylistBounds() const = 0;
+    // Moves the Playlist window there and lets other windows cover it.
+    virtual void movePlaylistTo(const QPoint& topLeft) = 0;
 };
 
 } // namespace brenkolt::musicfinder::ui

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,7 @@ void TForm6::buildControls()
     TabControl1->setExpanding(false);
     TabControl1->installEventFilter(this);
     buildFilterControls();
+    connectPicker();
 
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(Button8, &QPushButton::clicked, this, &TForm6::Button8Click);
@@ -148,6 +150,7 @@ void TForm6::attach(const TForm6Links& links)
     m_links = links;
     m_attached = m_links.context && m_links.table && m_links.browsing && m_links.display && m_links.performance
                  && m_links.host;
+    m_gridColours = m_links.context ? &m_links.context->settings.colours : nullptr;
     FormCreate();
 }
 
@@ -161,6 +164,10 @@ void TForm6::detach()
 void TForm6::FormCreate()
 {
     MissingTableNoted = false;
+    MusicFinderMovedOnce = false;
+    // Designed at 96 pixels per inch; the colours come with the scaling.
+    if (m_links.host)
+        m_links.host->dressWindow(this);
     if (m_links.context) {
         const foundation::MonitorRectTable& monitors = m_links.context->MonitorRects;
         int m = foundation::GetFormMonitor(m_links.context->settings.FormMonitorBits, kWindowNumber);
@@ -189,6 +196,10 @@ void TForm6::FormCreate()
     }
     BuildMusicFinderKeyboard(true);
     ComboBox2->setEditText(QStringLiteral("Workstation type"));
+    QPalette keys = TabControl1->palette();
+    keys.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
+    TabControl1->setPalette(keys);
+    TabControl1->setAutoFillBackground(true);
     MusicFinderLastLeft = x();
     ShowMusicFinderHints(!(m_links.context && m_links.context->settings.setup.helpOff));
 }
@@ -355,10 +366,34 @@ void TForm6::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
+void TForm6::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!isVisible())
+        return;
+    // The first move is the window being placed; later ones are the user's.
+    if (!MusicFinderMovedOnce)
+        MusicFinderMovedOnce = true;
+    else
+        MusicFinderLastLeft = x();
+}
+
+void TForm6::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The hints follow Setup's "Help off" as it is whenever the window comes up.
+    if (m_links.context)
+        ShowMusicFinderHints(!m_links.context->settings.setup.helpOff);
+}
+
 void TForm6::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else if (tableOpen() && m_links.table->table().isExclusive())
+            openTable(); // others may use the table while the window is in the background
+    }
     QWidget::changeEvent(event);
 }
 
@@ -534,7 +569,11 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
         ListBox3->hide();
         Button5->setEnabled(AddImportWasEnabled);
     } else if (watched == DBGrid1->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonPress)
+            DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        else if (event->type() == QEvent::Enter)
+            DBGrid1MouseEnter();
+        else if (event->type() == QEvent::MouseButtonRelease)
             DBGrid1MouseUp(static_cast<QMouseEvent*>(event)->modifiers());
         else if (event->type() == QEvent::Wheel)
             DBGrid1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());

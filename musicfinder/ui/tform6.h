@@ -19,8 +19,12 @@ class QTabBar;
 class QTableView;
 class QTreeWidget;
 
+namespace brenkolt::bank {
+class StyleCatalogue;
+}
 namespace brenkolt::foundation {
 class AppContext;
+struct ColourScheme;
 }
 namespace brenkolt::foundation::ui {
 class DbNavigator;
@@ -53,6 +57,7 @@ struct TForm6Links {
     MusicFinderHost* host = nullptr;
     QWidget* loadCsv = nullptr;      // "Load csv file"
     QWidget* exportWindow = nullptr; // "Export"
+    const bank::StyleCatalogue* styles = nullptr; // the style picker's lists
 };
 
 class TForm6 : public QWidget {
@@ -103,7 +108,13 @@ public:
     void DBGrid1CellClick();
     void DBGrid1MouseUp(Qt::KeyboardModifiers modifiers);
     void DBGrid1MouseWheel(int delta);
+    void DBGrid1MouseDown(Qt::MouseButton button);
+    void DBGrid1MouseEnter();
     void ShowPriorRecordNumber();
+
+    // --- Style picker
+    void ComboBox2Change(int index);
+    void CheckBox1Change();
 
     // --- For the main window and the hosts
     bool voiceTreeShown() const;
@@ -120,6 +131,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -127,6 +140,7 @@ private:
     void buildControls();
     void buildFilterControls();
     void buildGrid();
+    void connectPicker();
     void FormCreate();
     void saveBounds();
     void openTable();
@@ -142,8 +156,11 @@ private:
     bool MissingTableNoted = false;
     bool MusicFinderKeysUpper = true;
     int MusicFinderLastLeft = 0;
+    bool MusicFinderMovedOnce = false;
     bool AddImportWasEnabled = false;
     FinderGridModel* m_model = nullptr;
+    // The colours the grid paints with; none before the window is attached.
+    const foundation::ColourScheme* m_gridColours = nullptr;
 
     QTableView* DBGrid1 = nullptr;
     foundation::ui::DbNavigator* DBNavigator1 = nullptr;

@@ -6,7 +6,12 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/colour_scheme.h"
+#include "foundation/monitor_table.h"
+#include "foundation/ui/window_places.h"
 #include "musicfinder/browsing.h"
+#include "musicfinder/record_marks.h"
+#include "musicfinder/finder_layout.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/recall.h"
 #include "musicfinder/ui/music_finder_host.h"
@@ -20,18 +25,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace brenkolt::musicfinder::ui {
 
+namespace {
+constexpr int kCopiedTitleNoteMs = 1000;
+} // namespace
+
 // The filtered rows of the table in its current order; reads only the rows
 // the view asks for, so a new filter costs no more than the first screen.
 class FinderGridModel final : public QAbstractTableModel {
 public:
+    // Whether the row's record is marked.
+    static constexpr int MarkedRole = Qt::UserRole + 1;
+
     FinderGridModel(QObject* parent) : QAbstractTableModel(parent) {}
     void setTable(platform::dbf::Table* table) { m_table = table; }
     void reload()
@@ -56,6 +70,8 @@ public:
         const int recNo = m_table->recNoAt(index.row());
         if (role == Qt::DisplayRole)
             return QString::fromLatin1(m_table->recordValue(recNo, index.column())).trimmed();
+        if (role == MarkedRole)
+            return m_marks && m_marks->isMarked(recNo);
         if (role == Qt::FontRole && m_marks && m_marks->isMarked(recNo)) {
             QFont bold;
             bold.setBold(true);
@@ -75,6 +91,63 @@ private:
     const RowMarks* m_marks = nullptr;
 };
 
+namespace {
+
+QColor finderColour(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+} // namespace
+
+// Paints every cell itself from the colour rules; nothing is kept between cells.
+class FinderGridDelegate final : public QStyledItemDelegate {
+public:
+    FinderGridDelegate(QTableView& grid, const foundation::ColourScheme* const& colours)
+        : QStyledItemDelegate(&grid), m_grid(grid), m_colours(colours)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!m_colours)
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QModelIndex current = m_grid.currentIndex();
+        const bool rowHighlighted = current.isValid() && current.row() == index.row();
+        // The current cell and the rows the user marked show as selected.
+        const bool selected = (rowHighlighted && current.column() == index.column())
+                              || index.data(FinderGridModel::MarkedRole).toBool();
+        const FinderCellPaint p = finderCellPaint(selected, rowHighlighted, *m_colours);
+
+        const QRect r = option.rect;
+        painter->save();
+        painter->fillRect(r, finderColour(p.fillColour));
+        if (p.frame != 0) {
+            painter->setPen(finderColour(p.frame));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        painter->setPen(finderColour(p.fontColour));
+        const QVariant font = index.data(Qt::FontRole);
+        if (font.isValid())
+            painter->setFont(font.value<QFont>());
+        painter->setClipRect(r);
+        painter->drawText(r.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->setClipping(false);
+        if (p.selBands != 0) {
+            const QColor bands = finderColour(p.selBands);
+            painter->fillRect(QRect(QPoint(r.left() - 2, r.top() - 3), QPoint(r.right() + 2, r.top() + 2)), bands);
+            painter->fillRect(QRect(QPoint(r.left() - 2, r.bottom() - 3), QPoint(r.right() + 2, r.bottom())), bands);
+        }
+        painter->restore();
+    }
+
+private:
+    QTableView& m_grid;
+    const foundation::ColourScheme* const& m_colours;
+};
+
 void TForm6::buildGrid()
 {
     DBGrid1 = new QTableView(this);
@@ -84,7 +157,11 @@ void TForm6::buildGrid()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setShowGrid(false);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->setItemDelegate(new FinderGridDelegate(*DBGrid1, m_gridColours));
     DBGrid1->viewport()->installEventFilter(this);
+    DBGrid1->viewport()->setMouseTracking(true);
     m_model = new FinderGridModel(this);
     DBGrid1->setModel(m_model);
     DBNavigator1 = new foundation::ui::DbNavigator(this);
@@ -122,6 +199,7 @@ void TForm6::refreshGrid()
         return;
     m_model->setTable(m_links.table ? &m_links.table->table() : nullptr);
     m_model->setMarks(m_links.browsing ? &m_links.browsing->marks : nullptr);
+    m_gridColours = m_links.context ? &m_links.context->settings.colours : nullptr;
     m_model->reload();
     DBGrid1->setColumnHidden(fieldInfo, true);
     DBGrid1->setColumnHidden(fieldCode, true);
@@ -197,6 +275,41 @@ void TForm6::showMarkedCount()
     Label11->setText(selectedLabel(count));
     Label11->setVisible(count > 0);
     RadioButton1->setVisible(count > 0);
+}
+
+void TForm6::DBGrid1MouseDown(Qt::MouseButton button)
+{
+    if (!m_attached)
+        return;
+    if (button == Qt::RightButton && tableOpen() && DBGrid1->currentIndex().column() == fieldTitle) {
+        const QString title = QString::fromLatin1(m_links.table->table().value(fieldTitle)).trimmed();
+        if (m_links.browsing)
+            m_links.browsing->CopiedTitle = title;
+        QString note = m_links.context->text(QStringLiteral("7236"));
+        note.replace(QLatin1String("%%%"), title);
+        m_links.host->showTimedNoteOnMainWindow(note, kCopiedTitleNoteMs);
+    } else if (button == Qt::MiddleButton && m_links.display->MusicFinderFromDisplayMode) {
+        m_links.host->returnToDisplayMode();
+    }
+}
+
+void TForm6::DBGrid1MouseEnter()
+{
+    if (!m_attached)
+        return;
+    const QRect playlist = m_links.host->shownPlaylistBounds();
+    if (!playlist.isEmpty()) {
+        const QRect finder = foundation::ui::bounds(this);
+        const int monitor = foundation::ui::monitorOf(m_links.context->MonitorRects, this);
+        const int monitorTop = m_links.context->MonitorRects[size_t(monitor)].Top;
+        if (const std::optional<QPoint> place = playlistPlaceBesideFinder(playlist, finder, monitorTop))
+            m_links.host->movePlaylistTo(*place);
+    }
+    if (m_links.host->anotherToolHasTheFront() || m_links.display->DisplayModeActive
+        || m_links.host->displayButtonShown())
+        return;
+    raise();
+    activateWindow();
 }
 
 void TForm6::DBGrid1MouseWheel(int delta)

@@ -88,6 +88,34 @@ TEST_F(ExtraSettingsTest, AnOversizedFileIsNeitherReadNorRewritten)
     EXPECT_TRUE(written.standardBoxText.contains(home.file(kExtraSettingsFileName))) << "the user is told why";
 }
 
+TEST_F(ExtraSettingsTest, WindowWidthsRoundTripAndTheMusicFinderWidthLivesWithItsBounds)
+{
+    // What the file may hold: a width, or something that is none.
+    struct Case {
+        const char* value;
+        int width;
+    };
+    const Case cases[] = {{"1034", 1034}, {"0", 0}, {"-5", 0}, {"wide", 0}, {"", 0}, {"99999999999", 0}};
+    for (const Case& c : cases) {
+        home.write(kExtraSettingsFileName, QByteArray("[General]\nPlaylistFormWidth=") + c.value
+                                               + "\nMusicFinderFormWidth=" + c.value + "\n");
+        settingsFile.SetupFile(QLatin1Char('R'));
+        EXPECT_EQ(extra.PlaylistFormWidth, c.width) << c.value;
+        EXPECT_EQ(extra.MusicFinderFormWidth, c.width) << c.value;
+    }
+
+    int liveWidth = 7;
+    settingsFile.keepMusicFinderWidthIn(&liveWidth);
+    home.write(kExtraSettingsFileName, "[General]\nMusicFinderFormWidth=900\nPlaylistFormWidth=640\n");
+    settingsFile.SetupFile(QLatin1Char('R'));
+    EXPECT_EQ(liveWidth, 900) << "handed to the window's bounds";
+    liveWidth = 1034; // the window saved its bounds since
+    settingsFile.SetupFile(QLatin1Char('W'));
+    const QSettings written(home.file(kExtraSettingsFileName), QSettings::IniFormat);
+    EXPECT_EQ(written.value("MusicFinderFormWidth").toInt(), 1034);
+    EXPECT_EQ(written.value("PlaylistFormWidth").toInt(), 640);
+}
+
 TEST_F(ExtraSettingsTest, NothingIsWrittenWhenTheSettingsEndTheProgram)
 {
     inner.failRead = true;

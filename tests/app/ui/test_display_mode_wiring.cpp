@@ -6,6 +6,7 @@
 
 #include "app/ui/performance_parts.h"
 #include "midi/loopback_backend.h"
+#include "app/session.h"
 #include "midi/midi_input_gates.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -126,6 +127,19 @@ TEST_F(DisplayModeWiring, TheMusicFinderComesUpOverTheViewerAndTheTickHandsBackF
     parts->display.MusicFinderAutoHide = false;
     parts->timers->housekeepingTick();
     EXPECT_TRUE(finder->isVisible());
+}
+
+TEST_F(DisplayModeWiring, MovingTheMainWindowLetsThePlaylistAndMusicFinderTakeTheirDesignedWidths)
+{
+    Session& session = fixture.windows->session();
+    fixture.main().show();
+    deliver();
+    session.display().MusicFinderFormWidth = 900;
+    session.extraSettings().PlaylistFormWidth = 640;
+    fixture.main().move(fixture.main().pos() + QPoint(10, 10));
+    deliver();
+    EXPECT_EQ(session.display().MusicFinderFormWidth, 0);
+    EXPECT_EQ(session.extraSettings().PlaylistFormWidth, 0);
 }
 
 TEST_F(DisplayModeWiring, MiddleButtonEndsDisplayModeAndBringsTheMainWindowBack)

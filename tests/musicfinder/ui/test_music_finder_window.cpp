@@ -4,12 +4,15 @@
 
 #include "musicfinder/ui/tform6.h"
 
+#include "bank/style_catalogue.h"
 #include "foundation/app_context.h"
+#include "foundation/ui/window_places.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "musicfinder/browsing.h"
 #include "musicfinder/music_finder_table.h"
+#include "musicfinder/style_finder.h"
 #include "musicfinder/ui/music_finder_host.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
@@ -24,7 +27,9 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +41,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace brenkolt::musicfinder::ui {
 namespace {
@@ -52,9 +59,41 @@ public:
     void returnToDisplayMode() override { calls << QStringLiteral("displayMode"); }
     QString gridHint() const override { return QStringLiteral("grid help"); }
     void clearActiveFunction() override { calls << QStringLiteral("clearActive"); }
-    void showTimedNoteOnMainWindow(const QString& text, int) override { calls << text; }
+    void showTimedNoteOnMainWindow(const QString& text, int ms) override
+    {
+        calls << text;
+        noteMs = ms;
+    }
+    void dressWindow(QWidget* window) override
+    {
+        dressed = window;
+        calls << QStringLiteral("dress");
+    }
+    bool anotherToolHasTheFront() const override { return toolInFront; }
+    QRect shownPlaylistBounds() const override { return playlist; }
+    void movePlaylistTo(const QPoint& topLeft) override { playlist.moveTopLeft(topLeft); }
     QStringList calls;
+    int noteMs = 0;
+    QWidget* dressed = nullptr;
+    bool toolInFront = false;
+    QRect playlist;
 };
+
+// Two styles on Tyros5 (one also on Genos1) and one on Genos1 alone.
+bank::StyleCatalogue pickerCatalogue()
+{
+    const int tyros5 = catalogueColumn(modelCodeOf(QStringLiteral("Tyros5")));
+    const int genos1 = catalogueColumn(modelCodeOf(QStringLiteral("Genos1")));
+    auto row = [](int n, const char* number, const char* name, std::map<int, int> groups) {
+        QByteArray bytes;
+        for (int column = 0; column < bank::StyleCatalogue::kGroupBytes; ++column)
+            bytes += QByteArray::number(column == 0 ? 5 : groups[column]) + ' ';
+        return QByteArray::number(n) + "\t1\t" + number + '\t' + name + '\t' + bytes.trimmed() + '\n';
+    };
+    return bank::StyleCatalogue::fromData(row(1, "00100", "ZetaBeat", {{tyros5, 5}, {genos1, 5}})
+                                          + row(2, "00200", "Alpha", {{genos1, 12}})
+                                          + row(3, "00300", "CoolBossa", {{tyros5, 12}}));
+}
 
 class MusicFinderWindowTest : public ::testing::Test {
 protected:
@@ -87,6 +126,7 @@ protected:
         links.display = &display;
         links.performance = &performance;
         links.host = &host;
+        links.styles = &styles;
         form.attach(links);
         form.show();
         form.FormActivate();
@@ -125,12 +165,15 @@ protected:
     perform::DisplayModeState display;
     perform::PerformanceState performance;
     FakeHost host;
+    bank::StyleCatalogue styles = pickerCatalogue();
     TForm6 form;
 };
 
 TEST_F(MusicFinderWindowTest, WithoutATableTheNoteComesOnceAndImportAndExitStayUsable)
 {
     open();
+    EXPECT_EQ(host.dressed, &form) << "scaled and coloured at creation";
+    host.calls.clear();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().value(0).contains(QStringLiteral("mfdV13.dbf")));
     EXPECT_FALSE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
@@ -156,6 +199,7 @@ TEST_F(MusicFinderWindowTest, StateSwitchesAndTheWayOut)
 {
     writeTable();
     open();
+    host.calls.clear();
     form.DisableMusicFinderControls();
     EXPECT_FALSE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
     EXPECT_FALSE(button("Button12")->isEnabled());
@@ -177,6 +221,16 @@ TEST_F(MusicFinderWindowTest, StateSwitchesAndTheWayOut)
     form.CloseEditPanel();
     EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isEnabled());
     EXPECT_FALSE(table.table().isExclusive());
+    // Going to the background ends exclusive access, so others may use the table.
+    form.OpenEditPanel();
+    ASSERT_TRUE(table.table().isExclusive());
+    QApplication::setActiveWindow(&form);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_FALSE(table.table().isExclusive());
+    EXPECT_TRUE(table.table().isOpen());
+    form.CloseEditPanel();
 
     form.OpenStylePicker();
     QListWidget* styles = controlOf<QListWidget>(form, "ListBox2");
@@ -346,6 +400,93 @@ TEST_F(MusicFinderWindowTest, GroupsClearFilterJumpAndMarks)
     form.DBGrid1CellClick();
     EXPECT_EQ(edit("Edit13")->text(), QStringLiteral("2"));
     EXPECT_EQ(performance.SongSource, perform::kSourceMusicFinder);
+}
+
+TEST_F(MusicFinderWindowTest, GridMouseCopiesATitleReturnsToDisplayModeAndMovesThePlaylistAside)
+{
+    writeTable();
+    open();
+    host.calls.clear();
+    auto* grid = controlOf<QTableView>(form, "DBGrid1");
+    int row = -1;
+    for (int r = 0; r < rows(); ++r) {
+        if (grid->model()->index(r, fieldTitle).data().toString() == QLatin1String("Bella Ciao"))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    table.table().setRecNo(table.table().recNoAt(row));
+
+    // A right click on a title copies it and says so over the main window.
+    grid->setCurrentIndex(grid->model()->index(row, fieldTitle));
+    form.DBGrid1MouseDown(Qt::RightButton);
+    EXPECT_EQ(browsing.CopiedTitle, QStringLiteral("Bella Ciao"));
+    ASSERT_EQ(host.calls.size(), 1);
+    EXPECT_TRUE(host.calls[0].contains(QStringLiteral("Bella Ciao")));
+    EXPECT_FALSE(host.calls[0].contains(QStringLiteral("%%%")));
+    EXPECT_EQ(host.noteMs, 1000);
+    // On another column, or with the middle button outside display mode, nothing happens.
+    host.calls.clear();
+    browsing.CopiedTitle.clear();
+    grid->setCurrentIndex(grid->model()->index(row, fieldWorkstation));
+    form.DBGrid1MouseDown(Qt::RightButton);
+    form.DBGrid1MouseDown(Qt::MiddleButton);
+    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_TRUE(browsing.CopiedTitle.isEmpty());
+    display.MusicFinderFromDisplayMode = true;
+    form.DBGrid1MouseDown(Qt::MiddleButton);
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("displayMode")});
+
+    // A Playlist over the window moves so its right edge is 50 pixels past the window's.
+    const QRect finder = foundation::ui::bounds(&form);
+    host.playlist = QRect(finder.left() + 100, finder.top() + 100, 300, 200);
+    form.DBGrid1MouseEnter();
+    EXPECT_EQ(host.playlist.left() + host.playlist.width(), finder.left() + finder.width() + 50);
+    EXPECT_EQ(host.playlist.size(), QSize(300, 200));
+    // One beside it stays.
+    const QRect aside = host.playlist;
+    form.DBGrid1MouseEnter();
+    EXPECT_EQ(host.playlist, aside);
+}
+
+TEST_F(MusicFinderWindowTest, AnActivationPutsTheWindowBackWhereTheUserLastMovedIt)
+{
+    writeTable();
+    open();
+    form.move(300, form.y());
+    form.move(400, form.y());
+    form.hide();
+    form.move(10, form.y()); // moved while hidden: not the user's doing
+    form.show();
+    display.MusicFinderSavedLeft = 0;
+    form.FormActivate();
+    EXPECT_EQ(form.x(), 400);
+}
+
+TEST_F(MusicFinderWindowTest, StylePickerListsTheChosenModelsStyles)
+{
+    writeTable();
+    open();
+    form.OpenStylePicker();
+    auto* models = controlOf<QComboBox>(form, "ComboBox2");
+    auto* styleList = controlOf<QListWidget>(form, "ListBox2");
+    EXPECT_EQ(models->currentText(), QStringLiteral("Workstation type"));
+    EXPECT_EQ(models->count(), 21);
+    const int tyros5 = models->findText(QStringLiteral("Tyros5"));
+    ASSERT_GE(tyros5, 0);
+    form.ComboBox2Change(tyros5);
+    EXPECT_EQ(models->currentText(), QStringLiteral("Tyros5"));
+    EXPECT_EQ(browsing.PickerModel, catalogueColumn(modelCodeOf(QStringLiteral("Tyros5"))));
+    ASSERT_EQ(styleList->count(), 2);
+    EXPECT_EQ(styleList->item(0)->text(), QStringLiteral("CoolBossa  (") + bank::StyleCategoryName(12)
+                                              + QStringLiteral(")   [Tyros5]")); // the list keeps them sorted
+    EXPECT_TRUE(controlOf<QLineEdit>(form, "Edit4")->isEnabled());
+
+    // "Show all" lists the picked model's styles again, whatever the box shows.
+    models->setEditText(QStringLiteral("something typed"));
+    styleList->clear();
+    controlOf<QCheckBox>(form, "CheckBox1")->setChecked(true);
+    EXPECT_EQ(models->currentText(), QStringLiteral("Tyros5"));
+    EXPECT_EQ(styleList->count(), 2);
 }
 
 } // namespace
