@@ -560,6 +560,7 @@ private:
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
+    friend class MainChangeEntriesWindow;
     friend class MainBankExportWindow;
 };
 
