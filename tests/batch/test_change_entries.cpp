@@ -6,9 +6,12 @@
 #include "batch/change_entries.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/real_header_bank.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brenkolt::batch {
 namespace {
@@ -427,6 +430,47 @@ TEST(ChangeEntriesWrite, RefusesWhatCannotBeWrittenWholeAndLeavesTheFile)
 
     // A missing bank.
     EXPECT_EQ(MoveBankMemory(state, home.file(QStringLiteral("None.RGT")), 1, 2, EntryOp::Move), BankEdit::NotRead);
+}
+
+// A bank laid out as a keyboard writes it, not by the builder: the movers find
+// its memories behind the sequence and tag blocks and keep those blocks.
+TEST(ChangeEntriesWrite, WorksOnABankWithTheKeyboardsOwnHeader)
+{
+    test::TempHome home;
+    const QString path = home.file(QStringLiteral("Real.RGT"));
+    const QByteArray real = test::rgstGenosBank();
+    using Layout = test::RealHeaderBankLayout;
+    const QByteArray blocksBefore = real.mid(Layout::sequenceBlock, Layout::firstMemory - Layout::sequenceBlock);
+    const QList<QByteArray> memory1 = test::memoryItems(real, 1);
+    const QList<QByteArray> memory2 = test::memoryItems(real, 2);
+    ASSERT_FALSE(memory2.isEmpty());
+    ASSERT_TRUE(test::memoryItems(real, 3).isEmpty());
+    bool rebuild = false;
+    ChangeEntriesState state(rebuild);
+
+    test::writeFileBytes(path, real);
+    ASSERT_EQ(MoveBankMemory(state, path, 2, 3, EntryOp::Move), BankEdit::Written);
+    QByteArray written = readFileBytes(path);
+    EXPECT_EQ(test::bankLengthErrors(written), QString());
+    EXPECT_EQ(written.size(), real.size());
+    EXPECT_EQ(written.mid(Layout::sequenceBlock, Layout::firstMemory - Layout::sequenceBlock), blocksBefore);
+    EXPECT_EQ(test::memoryItems(written, 1), memory1);
+    EXPECT_TRUE(test::memoryItems(written, 2).isEmpty());
+    EXPECT_EQ(test::memoryItems(written, 3), memory2);
+
+    // Songs A-B of memory 2: its song A link becomes song B, and the items
+    // stay in ascending order.
+    test::writeFileBytes(path, real);
+    ASSERT_EQ(MoveBankEntry(state, EntryKindChoice::SongsAB, path, EntryKind::SwapAB, 2, 2, EntryOp::Exchange),
+              BankEdit::Written);
+    written = readFileBytes(path);
+    EXPECT_EQ(test::bankLengthErrors(written), QString());
+    QList<quint8> ids;
+    for (const QByteArray& item : test::memoryItems(written, 2))
+        ids << quint8(item[3]);
+    EXPECT_TRUE(ids.contains(0x65));
+    EXPECT_FALSE(ids.contains(0x64));
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
 }
 
 TEST(CheckEntryMemories, FilledAndEmptyBlocksByTheChoice)
