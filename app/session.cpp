@@ -6,6 +6,7 @@
 #include "foundation/settings.h"
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
+#include "batch/change_entries.h"
 #include "batch/hex_code.h"
 #include "capture/midi_recorder.h"
 #include "midi/midi_port_control_adapter.h"
@@ -39,7 +40,8 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
       m_musicFinderBrowsing(std::make_unique<musicfinder::MusicFinderBrowsing>()),
       m_performance(std::make_unique<perform::PerformanceState>()),
       m_display(std::make_unique<perform::DisplayModeState>()),
-      m_hexCode(std::make_unique<batch::HexCodePatcher>())
+      m_hexCode(std::make_unique<batch::HexCodePatcher>()),
+      m_changeEntries(std::make_unique<batch::ChangeEntriesState>(m_toolRunState.RebuildDatabaseOnExit))
 {
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);

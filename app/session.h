@@ -17,6 +17,7 @@ class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
 namespace brenkolt::batch {
+struct ChangeEntriesState;
 class HexCodePatcher;
 } // namespace brenkolt::batch
 namespace brenkolt::bank {
@@ -128,6 +129,9 @@ public:
     // "Set Hex Code"'s fields and result list, shared by its window and the
     // "Change entries" run.
     batch::HexCodePatcher& hexCode() { return *m_hexCode; }
+    // "Change entries"' run state; its RebuildDatabaseOnExit is the one of
+    // toolRunState().
+    batch::ChangeEntriesState& changeEntries() { return *m_changeEntries; }
 
 private:
     foundation::Settings& m_settings;
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<perform::PerformanceState> m_performance;
     std::unique_ptr<perform::DisplayModeState> m_display;
     std::unique_ptr<batch::HexCodePatcher> m_hexCode;
+    std::unique_ptr<batch::ChangeEntriesState> m_changeEntries;
 };
 
 } // namespace brenkolt::app

@@ -9,6 +9,7 @@
 #include "playlist/playlist_file.h"
 #include "songdb/song_grid_services.h"
 
+#include <functional>
 #include <memory>
 
 namespace brenkolt::foundation {
@@ -20,7 +21,7 @@ namespace brenkolt::app::ui {
 class TForm2;
 
 // Owns the registration namer; hands the tag calls to the main window's tag
-// panel. The "Change entries" file select is not built yet and does nothing.
+// panel and a cell click to "Change entries"' "File select".
 class MainGridServices final : public songdb::SongGridServices {
 public:
     MainGridServices(foundation::AppContext& context, TForm2& main);
@@ -29,7 +30,13 @@ public:
     void ShowVoiceData(int Part, int Kind) override;
     bool SetTagChoiceSelected() const override;
     void ReadBankTags(const QString& TagBankName) override;
-    void ChangeEntriesFileSelect() override {}
+    // Runs "File select" while the "Change entries" window is visible.
+    void ChangeEntriesFileSelect() override
+    {
+        if (m_changeEntriesFileSelect)
+            m_changeEntriesFileSelect();
+    }
+    void setChangeEntriesFileSelect(std::function<void()> fileSelect) { m_changeEntriesFileSelect = std::move(fileSelect); }
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                            const QString& Extra1, const QString& Extra2, const QString& NewBank,
                            const QString& NewTitle) override;
@@ -48,6 +55,7 @@ private:
     TForm2& m_main;
     bank::RegistrationNamer m_namer;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
+    std::function<void()> m_changeEntriesFileSelect;
 };
 
 } // namespace brenkolt::app::ui

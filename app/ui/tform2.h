@@ -562,6 +562,7 @@ private:
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
+    friend class MainChangeEntriesWindow;
     friend class MainBankExportWindow;
 };
 

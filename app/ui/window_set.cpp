@@ -11,6 +11,7 @@
 
 #include "app/ui/caption_translation.h"
 #include "app/ui/tform1.h"
+#include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
@@ -39,6 +40,7 @@
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
 #include "songdb/info_panel.h"
+#include "songdb/song_database.h"
 #include "songdb/ui/link_list_handlers.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
@@ -156,6 +158,16 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form10 = create<batch::ui::TForm10>(created);
     Form2->linkLists().setPathWindow(Form10);
     Form11 = create<batch::ui::TForm11>(created);
+    Form11->attach(context, session.changeEntries(), session.hexCode(),
+                   [&session] { return session.songDatabase().Dbf1(); });
+    // It opens beside the main window, two of its own widths to the right.
+    Form11->move(Form2->x() + 2 * Form11->width(), Form11->y());
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(11, {{11, Form11}}, context.settings.colours);
+    Form2->songList().gridServices().setChangeEntriesFileSelect([this] {
+        if (Form11->isVisible())
+            Form11->Button3Click();
+    });
     Form12 = create<batch::ui::TForm12>(created);
     Form12->attach(context, session.hexCode());
     batch::ui::HexCodeLinks hexCode;

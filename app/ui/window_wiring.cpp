@@ -1,6 +1,7 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
@@ -98,6 +99,7 @@
 #include "script/ui/tform17.h"
 #include "app/ui/main_bank_export.h"
 #include "app/ui/main_bank_tools.h"
+#include "app/ui/main_change_entries.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
@@ -685,6 +687,11 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
                 build(true);
         });
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
+    if (windows.Form11) {
+        m_changeEntriesWindow = std::make_unique<MainChangeEntriesWindow>(
+            *main, *m_bankToolsWindow, windows.session().songDatabase(), [host](bool on) { host->setLongJobRunning(on); });
+        windows.Form11->setMainWindow(m_changeEntriesWindow.get());
+    }
     main->setBankTools(m_bankTools.get());
     auto longJob = [host](bool on) { host->setLongJobRunning(on); };
     m_bankExportWindow = std::make_unique<MainBankExportWindow>(*main, windows, windows.session(), longJob);
@@ -714,6 +721,8 @@ WindowWiring::~WindowWiring()
         m_windows.Form2->setScreenConversion(nullptr);
     if (m_bankExport && m_windows.Form2)
         m_windows.Form2->setBankExport(nullptr, {});
+    if (m_changeEntriesWindow && m_windows.Form11)
+        m_windows.Form11->setMainWindow(nullptr);
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});

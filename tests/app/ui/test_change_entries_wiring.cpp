@@ -1,0 +1,145 @@
+// "Change entries" in the program: a click in the song grid chooses the bank
+// while the window shows, and Exit rebuilds the song tables when a bank may
+// have changed.
+
+#include "batch/change_entries.h"
+#include "batch/ui/tform11.h"
+#include "foundation/last_config.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+#include "tests/support/qt_print.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+// An item the analyser counts a memory by.
+const QByteArray kMemoryItem = bankItem(28, QByteArray(5, '\0'));
+
+class ChangeEntriesWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        bankFolder = home.path() + QStringLiteral("Usb1/Bank/");
+        // Abba holds memories 1 and 3, memory 2 is an empty block.
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"),
+                       BankBuilder::tyros()
+                           .memory({bankNameItem("Dancing"), kMemoryItem})
+                           .memory()
+                           .memory({bankNameItem("Queen"), kMemoryItem})
+                           .build());
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"),
+                       BankBuilder::tyros().memory({bankNameItem("Yesterday")}).build());
+        writeFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT"),
+                       BankBuilder::tyros().memory({bankNameItem("Bohemian")}).build());
+        startProgram();
+        openSongTable();
+        // Create Database reads the folders from the settings files.
+        for (QString* folder : {&context.settings.setup.docFolder, &context.settings.setup.pdfFolder}) {
+            *folder = home.path() + (folder == &context.settings.setup.docFolder ? QStringLiteral("Doc") : QStringLiteral("Pdf"));
+            QDir().mkpath(*folder);
+        }
+        settingsFile.SetupFile(QLatin1Char('W'));
+    }
+    batch::ui::TForm11& entries() { return *windows->Form11; }
+    platform::dbf::Table& songs() { return *session->songDatabase().Dbf1(); }
+
+    QString bankFolder;
+};
+
+TEST_F(ChangeEntriesWiring, AGridClickWhileTheWindowShowsChoosesTheBankAndTicksItsMemories)
+{
+    main().MenuItem13Click();
+    ASSERT_TRUE(entries().isVisible());
+    ASSERT_TRUE(main().CompactLayout);
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+
+    // The memory row of Abba, below its bank row.
+    const QAbstractItemModel* model = main().songGrid()->model();
+    int memoryRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        songs().setRecNo(songs().recNoAt(row));
+        if (songs().value("BANK") == "Dancing Queen")
+            memoryRow = row;
+    }
+    ASSERT_GE(memoryRow, 1);
+    songs().setRecNo(songs().recNoAt(memoryRow));
+    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+
+    EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+    EXPECT_EQ(session->changeEntries().SelectedBankSnr, QStringLiteral("1"));
+    EXPECT_FALSE(main().CompactLayout) << "the panels are shown for the analysis";
+    EXPECT_TRUE(entries().existingMemoryGroup()->isEnabled());
+    const auto& boxes = entries().existingMemoryBoxes();
+    EXPECT_TRUE(boxes[0]->isChecked());
+    EXPECT_FALSE(boxes[1]->isChecked());
+    EXPECT_TRUE(boxes[2]->isChecked());
+    EXPECT_FALSE(boxes[3]->isChecked());
+
+    // Hidden, the window takes no part in a click.
+    entries().hide();
+    controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("*"));
+    main().songGrid()->DBGrid1CellClick(model->index(0, 1));
+    EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("*"));
+}
+
+TEST_F(ChangeEntriesWiring, ExitOnlyHidesTheWindowWhenNoBankChanged)
+{
+    main().MenuItem13Click();
+    ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Change entries"));
+    const int rows = songs().recordCount();
+    const size_t shown = messages.records().size(); // the tools' note
+
+    controlOf<QPushButton>(entries(), "BitBtn1")->click();
+
+    EXPECT_FALSE(entries().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_TRUE(session->changeEntries().StopEntriesRun);
+    EXPECT_EQ(messages.records().size(), shown);
+    EXPECT_EQ(session->songDatabase().Dbf1()->recordCount(), rows);
+}
+
+TEST_F(ChangeEntriesWiring, ExitAfterABankChangeRebuildsTheSongTablesWithoutAsking)
+{
+    main().MenuItem13Click();
+    // A mover sets the session's flag, the one Create Database reads.
+    const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    EXPECT_EQ(batch::MoveBankMemory(session->changeEntries(), abba, 3, 2, batch::EntryOp::Move),
+              bank::BankEdit::Written);
+    ASSERT_TRUE(session->toolRunState().RebuildDatabaseOnExit);
+    ASSERT_FALSE(songs().Locate("BANK", "Queen"));
+    const QByteArray before = readFileBytes(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(false); // delete the tags of banks gone?
+    messages.answerNext(false); // check the playlists?
+    controlOf<QPushButton>(entries(), "BitBtn1")->click();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2425"))));
+    EXPECT_FALSE(entries().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    // The tables were built again from the banks: Abba's memory 2 is now "Queen".
+    // The program restarts after a build; the new tables are on disk.
+    platform::dbf::Table rebuilt(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+    ASSERT_TRUE(rebuilt.open());
+    ASSERT_TRUE(rebuilt.Locate("BANK", "Queen"));
+    EXPECT_EQ(rebuilt.value("MEM"), "2");
+    EXPECT_NE(readFileBytes(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")), before);
+    EXPECT_TRUE(session->toolRunState().RebuildDatabaseOnExit) << "nothing clears it";
+}
+
+} // namespace
+} // namespace brenkolt::test
