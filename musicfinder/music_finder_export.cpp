@@ -1,0 +1,129 @@
+// The backup CSV and the tab-separated Music Finder list, line by line.
+
+#include "musicfinder/music_finder_export.h"
+
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/record_marks.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/whole_file.h"
+
+namespace brenkolt::musicfinder {
+
+namespace {
+
+constexpr char kExportLineEnd[] = "\r\n";
+
+QByteArray fieldOf(const platform::dbf::Table& table, int recNo, int field)
+{
+    return table.recordView(recNo, field).toByteArray();
+}
+
+} // namespace
+
+QByteArray backupCsvHeader()
+{
+    return "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info";
+}
+
+QByteArray tabListHeader()
+{
+    return "Number\tGenre    \tMusic         \tStyle    \tTimeSig\tTempo\tKeywords\tFavorites\tSearch 1\tSearch 2"
+           "\tIntro\tSection";
+}
+
+QByteArray convertedInfo(QByteArray info)
+{
+    info.replace("# ", "#");
+    info.replace("\n\r", "#");
+    return info.trimmed();
+}
+
+QString tabSectionLabel(const QString& value)
+{
+    if (value.trimmed().isEmpty() || value == QLatin1String("Not_set"))
+        return QStringLiteral("Off");
+    QString label = value;
+    label.replace(QLatin1String("Fill-IN-"), QLatin1String("Main "), Qt::CaseInsensitive);
+    label.replace(QLatin1String("Break"), QLatin1String("Off"), Qt::CaseInsensitive);
+    label.replace(QLatin1String("_"), QLatin1String(" "), Qt::CaseInsensitive);
+    return label;
+}
+
+QByteArray backupCsvLine(const platform::dbf::Table& table, int recNo)
+{
+    QByteArray line;
+    for (int field : {fieldTitle, fieldStyle, fieldTempo, fieldGroup, fieldIntro, fieldMain, fieldWorkstation,
+                      fieldManufacturer})
+        line += fieldOf(table, recNo, field) + ';';
+    return line + convertedInfo(fieldOf(table, recNo, fieldInfo)) + ';';
+}
+
+QByteArray tabListLine(const platform::dbf::Table& table, int recNo, int number)
+{
+    auto label = [&](int field) {
+        return tabSectionLabel(QString::fromLatin1(fieldOf(table, recNo, field))).toLatin1();
+    };
+    const QList<QByteArray> values{QByteArray::number(number),
+                                   "ANY",
+                                   fieldOf(table, recNo, fieldTitle),
+                                   fieldOf(table, recNo, fieldStyle),
+                                   "0/ 0",
+                                   fieldOf(table, recNo, fieldTempo),
+                                   QByteArray(),
+                                   "No",
+                                   "No",
+                                   "No",
+                                   label(fieldIntro),
+                                   label(fieldMain)};
+    QByteArray line;
+    for (const QByteArray& v : values)
+        line += v + '\t';
+    return line;
+}
+
+TextExportOutcome writeMusicFinderText(const platform::dbf::Table& table, const RowMarks& marks,
+                                       const MusicFinderExportState& state, const QString& path,
+                                       const TextExportHooks& hooks)
+{
+    TextExportOutcome outcome;
+    platform::WholeFileWriter file;
+    if (!file.open(path)) {
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("7209"), path, file.errorString());
+        return outcome;
+    }
+    QByteArray bytes = (state.backup ? backupCsvHeader() : tabListHeader()) + kExportLineEnd;
+    const bool onlyMarked = !state.backup && marks.count() > 0;
+    const int rows = table.recordCount();
+    int walked = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (state.limit && walked >= kMusicFinderExportLimit)
+            break;
+        if (walked % 4 == 0) {
+            if (hooks.progress)
+                hooks.progress(walked);
+            if (hooks.stopRequested && hooks.stopRequested()) {
+                file.cancel();
+                return outcome;
+            }
+        }
+        ++walked;
+        const int recNo = table.recNoAt(row);
+        if (state.backup) {
+            bytes += backupCsvLine(table, recNo) + kExportLineEnd;
+        } else {
+            if (onlyMarked && !marks.isMarked(recNo))
+                continue;
+            bytes += tabListLine(table, recNo, walked) + kExportLineEnd;
+        }
+        ++outcome.lines;
+    }
+    if (!file.write(bytes) || !file.commit()) {
+        outcome.lines = 0;
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("7750"), path, file.errorString());
+        return outcome;
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+} // namespace brenkolt::musicfinder
