@@ -20,6 +20,19 @@ QByteArray fieldOf(const platform::dbf::Table& table, int recNo, int field)
 
 } // namespace
 
+ExportFilterLabels exportFilterLabels(const QString& filterText)
+{
+    ExportFilterLabels labels;
+    // " and " rather than "and", so that a title pattern such as "Band*" is
+    // not taken for the joint.
+    const qsizetype joint = filterText.indexOf(QLatin1String(" and "));
+    if (joint >= 0)
+        labels.title = filterText.left(joint + 1);
+    const qsizetype workstation = filterText.indexOf(QLatin1String("Workstation"));
+    labels.workstation = workstation >= 0 ? filterText.mid(workstation) : filterText;
+    return labels;
+}
+
 QByteArray backupCsvHeader()
 {
     return "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info";

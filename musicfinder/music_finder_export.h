@@ -37,6 +37,15 @@ struct MusicFinderExportState {
 
 inline constexpr int kMusicFinderExportLimit = 2500;
 
+// The Export window's two lines of the table's filter: the title part, up to
+// the first " and " (with its blank), and the part from "Workstation" on, or
+// the whole filter when it names no workstation.
+struct ExportFilterLabels {
+    QString title;
+    QString workstation;
+};
+ExportFilterLabels exportFilterLabels(const QString& filterText);
+
 QByteArray backupCsvHeader();
 QByteArray tabListHeader();
 // Info as one line: "# " becomes "#", the stored line break (LF, CR) "#",
