@@ -15,6 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+
+#include <cstring>
 
 namespace brenkolt::musicfinder {
 
@@ -29,7 +32,7 @@ constexpr int kMfdModelReadSize = 18;
 constexpr int kMfdManufacturerLength = 15;
 constexpr int kMfdStyleAnswerLength = 33;
 
-void putWord(QByteArray& bytes, int at, int value)
+void putWord(char* bytes, int at, int value)
 {
     bytes[at] = char((value >> 8) & 0xFF);
     bytes[at + 1] = char(value & 0xFF);
@@ -53,14 +56,39 @@ QByteArray withoutZeros(QByteArray bytes)
     return bytes;
 }
 
-// A decimal number in 0 to 65535, as the file's two-byte fields hold.
-std::optional<int> wordNumber(const QString& text)
+// A decimal number in 0 to 65535, as the file's two-byte fields hold;
+// blanks around it are allowed.
+std::optional<int> wordNumber(QByteArrayView text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < 0 || value > 0xFFFF)
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > 0xFFFF)
         return std::nullopt;
     return value;
+}
+
+// mfdSectionIndex on a table's bytes, without a conversion per row.
+int sectionIndexOf(QByteArrayView value)
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> bytes;
+        for (const QString& name : MfdSectionNames())
+            bytes << name.toLatin1();
+        return bytes;
+    }();
+    const QByteArrayView trimmed = value.trimmed();
+    for (int i = 0; i < names.size(); ++i) {
+        if (trimmed == names[i])
+            return i;
+    }
+    return 0;
 }
 
 QString latin(QByteArrayView bytes)
@@ -134,7 +162,7 @@ QByteArray mfdHeader(int modelIndex, int count)
     header[kMfdFormatDigitAt] = model.formatDigit;
     const QByteArray name = QByteArray(model.writtenName).left(kMfdModelFieldSize);
     header.replace(kMfdModelAt, name.size(), name);
-    putWord(header, kMfdCountAt, count);
+    putWord(header.data(), kMfdCountAt, count);
     return header;
 }
 
@@ -163,8 +191,10 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
     // The count is known before anything reaches the disk, so the header is
     // written once, whole, with no seek back into the finished file.
     QByteArray records;
+    records.reserve(qsizetype(kMfdRecordSize) * qMin(kMfdRecordLimit, table.recordCount()));
     const bool onlyMarked = marks.count() > 0;
     const ModelCode code{model.modelCode};
+    QHash<QByteArray, int> styleNumbers; // -1: no style on the model
     int visited = 0;
     int written = 0;
     const int rows = table.recordCount();
@@ -181,27 +211,32 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
             }
         }
         const int recNo = table.recNoAt(row);
-        const QString style = latin(table.recordView(recNo, fieldStyle));
-        const std::optional<int> number = wordNumber(styles.FindStyleForModel(style, code).left(5));
-        if (!number)
+        // A table names the same styles over and over; each is looked up once.
+        const QByteArrayView style = table.recordView(recNo, fieldStyle);
+        auto known = styleNumbers.constFind(QByteArray::fromRawData(style.data(), style.size()));
+        if (known == styleNumbers.cend()) {
+            const QString answer = styles.FindStyleForModel(latin(style), code).left(5);
+            known = styleNumbers.insert(style.toByteArray(), wordNumber(answer.toLatin1()).value_or(-1));
+        }
+        const int number = *known;
+        if (number < 0)
             continue;
-        const std::optional<int> tempo = wordNumber(latin(table.recordView(recNo, fieldTempo)));
+        const std::optional<int> tempo = wordNumber(table.recordView(recNo, fieldTempo));
         if (!tempo)
             continue;
         if (onlyMarked && !marks.isMarked(recNo))
             continue;
-        QByteArray record(kMfdRecordSize, '\0');
+        records.resize(records.size() + kMfdRecordSize, '\0');
+        char* record = records.data() + records.size() - kMfdRecordSize;
         putWord(record, kMfdIndexAt, written);
-        putWord(record, kMfdStyleAt, *number);
+        putWord(record, kMfdStyleAt, number);
         putWord(record, kMfdTempoAt, *tempo);
-        const QByteArrayView title = table.recordView(recNo, fieldTitle).first(
-            qMin<qsizetype>(kMfdTitleSize, table.recordView(recNo, fieldTitle).size()));
-        record.replace(kMfdTitleAt, title.size(), title.toByteArray());
-        record.replace(kMfdGenreAt, 3, "ANY");
-        const int intro = mfdSectionIndex(latin(table.recordView(recNo, fieldIntro)));
-        const int main = mfdSectionIndex(latin(table.recordView(recNo, fieldMain)));
+        const QByteArrayView title = table.recordView(recNo, fieldTitle);
+        std::memcpy(record + kMfdTitleAt, title.data(), size_t(qMin<qsizetype>(kMfdTitleSize, title.size())));
+        std::memcpy(record + kMfdGenreAt, "ANY", 3);
+        const int intro = sectionIndexOf(table.recordView(recNo, fieldIntro));
+        const int main = sectionIndexOf(table.recordView(recNo, fieldMain));
         record[kMfdSectionAt] = char(intro * 16 + main);
-        records += record;
         ++written;
     }
     if (!file.write(mfdHeader(ModelIndex, written)) || !file.write(records) || !file.write(mfdTrailer())

@@ -62,13 +62,32 @@ QString tabSectionLabel(const QString& value)
     return label;
 }
 
+namespace {
+
+// Appends the backup line of a record straight to the file's bytes, so that
+// a walk over a large table makes no line of its own.
+void appendBackupCsvLine(QByteArray& out, const platform::dbf::Table& table, int recNo)
+{
+    for (int field : {fieldTitle, fieldStyle, fieldTempo, fieldGroup, fieldIntro, fieldMain, fieldWorkstation,
+                      fieldManufacturer}) {
+        out += table.recordView(recNo, field);
+        out += ';';
+    }
+    const QByteArrayView info = table.recordView(recNo, fieldInfo);
+    if (info.contains("# ") || info.contains("\n\r") || info.trimmed().size() != info.size())
+        out += convertedInfo(info.toByteArray());
+    else
+        out += info;
+    out += ';';
+}
+
+} // namespace
+
 QByteArray backupCsvLine(const platform::dbf::Table& table, int recNo)
 {
     QByteArray line;
-    for (int field : {fieldTitle, fieldStyle, fieldTempo, fieldGroup, fieldIntro, fieldMain, fieldWorkstation,
-                      fieldManufacturer})
-        line += fieldOf(table, recNo, field) + ';';
-    return line + convertedInfo(fieldOf(table, recNo, fieldInfo)) + ';';
+    appendBackupCsvLine(line, table, recNo);
+    return line;
 }
 
 QByteArray tabListLine(const platform::dbf::Table& table, int recNo, int number)
@@ -122,7 +141,8 @@ TextExportOutcome writeMusicFinderText(const platform::dbf::Table& table, const 
         ++walked;
         const int recNo = table.recNoAt(row);
         if (state.backup) {
-            bytes += backupCsvLine(table, recNo) + kExportLineEnd;
+            appendBackupCsvLine(bytes, table, recNo);
+            bytes += kExportLineEnd;
         } else {
             if (onlyMarked && !marks.isMarked(recNo))
                 continue;
