@@ -156,7 +156,7 @@ const QList<QByteArray>& MfdModelNames()
 
 QByteArray mfdHeader(int modelIndex, int count)
 {
-    const MfdModel& model = mfdModels().at(size_t(modelIndex));
+    const MfdModel& model = mfdModels()[size_t(qBound(0, modelIndex, kMfdModelCount - 1))];
     QByteArray header(kMfdHeaderSize, '\0');
     header.replace(0, 16, kMfdFormatText);
     header[kMfdFormatDigitAt] = model.formatDigit;
@@ -182,7 +182,8 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
                              const MfdWriteHooks& hooks)
 {
     MfdWriteOutcome outcome;
-    const MfdModel& model = mfdModels().at(size_t(qBound(0, ModelIndex, kMfdModelCount - 1)));
+    const int modelIndex = qBound(0, ModelIndex, kMfdModelCount - 1);
+    const MfdModel& model = mfdModels()[size_t(modelIndex)];
     platform::WholeFileWriter file;
     if (!file.open(FileName)) {
         outcome.message = foundation::UserMessage::alert(QStringLiteral("7209"), FileName, file.errorString());
@@ -239,7 +240,7 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
         record[kMfdSectionAt] = char(intro * 16 + main);
         ++written;
     }
-    if (!file.write(mfdHeader(ModelIndex, written)) || !file.write(records) || !file.write(mfdTrailer())
+    if (!file.write(mfdHeader(modelIndex, written)) || !file.write(records) || !file.write(mfdTrailer())
         || !file.commit()) {
         outcome.message = foundation::UserMessage::alert(QStringLiteral("7750"), FileName, file.errorString());
         return outcome;
