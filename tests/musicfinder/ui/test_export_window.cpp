@@ -23,6 +23,7 @@
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/control_of.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -259,6 +260,29 @@ TEST_F(ExportWindowTest, ExecuteWritesTheChosenFormatAndClosesTheWindow)
               QByteArray("Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info\r\n"
                          "Alpha;ModCntryPop;120;;Intro_1;Main_A;Tyros1;;;\r\n"
                          "Beta;8BeatBallad;90;;Intro_1;Main_A;Tyros1;;;\r\n"));
+    EXPECT_FALSE(exportWindow.isVisible());
+    expectFinderUsable();
+}
+
+TEST_F(ExportWindowTest, AWriteThatFailsMidwayKeepsTheEarlierFileAndShowsTheReason)
+{
+    home.write(QStringLiteral("Mfd/songs.mfd"), "the earlier file");
+    answer = home.file(QStringLiteral("Mfd/songs.mfd"));
+    openExport();
+    radio(5)->click();
+    in<QComboBox>("ComboBox1")->setCurrentIndex(0);
+    {
+        // The new file (36 + 2 x 92 + 12 bytes) does not fit.
+        const brenkolt::test::FileSizeLimit limit(100);
+        in<QPushButton>("Button2")->click();
+    }
+    EXPECT_EQ(home.read(QStringLiteral("Mfd/songs.mfd")), QByteArray("the earlier file"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString shown = messages.texts()[0];
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(answer))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("could not be written ("))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("()"))) << shown.toStdString();
+    // The window stays hidden until it is opened again; the Music Finder is usable.
     EXPECT_FALSE(exportWindow.isVisible());
     expectFinderUsable();
 }
