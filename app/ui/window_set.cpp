@@ -152,6 +152,20 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form6 = create<musicfinder::ui::TForm6>(created);
     Form7 = create<musicfinder::ui::TForm7>(created);
     Form8 = create<musicfinder::ui::TForm8>(created);
+    musicfinder::ui::TForm8Links exportLinks;
+    exportLinks.context = &context;
+    exportLinks.table = &session.musicFinder();
+    exportLinks.browsing = &session.musicFinderBrowsing();
+    exportLinks.styles = &session.styleFinder();
+    exportLinks.finder = Form6;
+    if (DialogService* dialogs = services.dialogs)
+        exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseSaveFile(Form8, start, filter);
+        };
+    exportLinks.clearActiveFunction = [this] { Form2->ActiveFunctionName.clear(); };
+    Form8->attach(exportLinks);
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(8, {{8, Form8}}, context.settings.colours);
     Form9 = create<batch::ui::TForm9>(created);
     Form13 = create<TForm13>(created);
     Form13->attach(context, wired, *this);

@@ -13,6 +13,7 @@
 #include "musicfinder/finder_keyboard.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/music_finder_host.h"
+#include "musicfinder/ui/tform8.h"
 #include "perform/display_mode_state.h"
 #include "platform/dbf/table.h"
 
@@ -447,7 +448,9 @@ void TForm6::Button4Click()
     Image1->setGeometry(DBGrid1->geometry());
     Image1->show();
     DisableMusicFinderControls();
-    if (m_links.exportWindow)
+    if (auto* exportWindow = qobject_cast<TForm8*>(m_links.exportWindow))
+        exportWindow->openFromMusicFinder();
+    else if (m_links.exportWindow)
         m_links.exportWindow->show();
 }
 

@@ -127,6 +127,19 @@ public:
     // The voice on/off panel of the voice-set side.
     void Panel1Click();
 
+    // --- For the Export window
+    // The progress bar with this maximum, shown at once.
+    void startProgress(int maximum);
+    void setProgress(int position);
+    // "ClearAllSelection" hidden while a *.mfd file is written; answers
+    // whether it was shown, which restoreClearSelection gives back to it and
+    // to the "Selected" count.
+    bool hideClearSelection();
+    void restoreClearSelection(bool shown);
+    // Every end of an export: the progress bar gone, the controls and the
+    // window enabled, the picture off the grid, the window shown.
+    void endExport();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -23,6 +23,9 @@ struct FinderRecord {
     QByteArray tempo = "";
     QByteArray intro = "";
     QByteArray main = "";
+    QByteArray style = "";
+    QByteArray manufacturer = "";
+    QByteArray info = "";
 };
 
 // Creates MfdV13.dbf in the folder with these records (physical order as
@@ -36,6 +39,8 @@ inline void writeFinderTable(const QString& folder, const QList<FinderRecord>& r
     ASSERT_TRUE(table.create().isEmpty());
     ASSERT_TRUE(table.open(MusicFinderTable::Access::Exclusive).isEmpty());
     platform::dbf::Table& t = table.table();
+    // One write for the whole table, as large fixtures need.
+    ASSERT_TRUE(t.beginBulkAppend());
     for (const FinderRecord& r : records) {
         ASSERT_TRUE(t.append());
         t.setValue(fieldTitle, r.title);
@@ -46,8 +51,12 @@ inline void writeFinderTable(const QString& folder, const QList<FinderRecord>& r
         t.setValue(fieldTempo, r.tempo);
         t.setValue(fieldIntro, r.intro);
         t.setValue(fieldMain, r.main);
+        t.setValue(fieldStyle, r.style);
+        t.setValue(fieldManufacturer, r.manufacturer);
+        t.setValue(fieldInfo, r.info);
         ASSERT_TRUE(t.post()) << t.errorString().toStdString();
     }
+    ASSERT_TRUE(t.finishBulkAppend()) << t.errorString().toStdString();
     table.close();
 }
 

@@ -1,0 +1,126 @@
+// The Music Finder's "Export" over the program's real windows, session and
+// style catalogue: a *.mfd file and a tab list written from a table in a
+// temporary folder through the program's save picker, and a cancelled
+// picker that leaves the Music Finder usable.
+
+#include "app/ui/tform2.h"
+#include "foundation/last_config.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform8.h"
+#include "platform/dbf/table.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/control_of.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class MusicFinderExportWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+        // The table lies in Setup's MFD folder; the program's own MfD folder
+        // takes the exports.
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
+        QDir().mkpath(context.settings.setup.musicFinderFolder);
+        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        musicfinder::MusicFinderTable& table = session->musicFinder();
+        ASSERT_TRUE(table.create().isEmpty());
+        ASSERT_TRUE(table.open(musicfinder::MusicFinderTable::Access::Exclusive).isEmpty());
+        platform::dbf::Table& t = table.table();
+        const struct {
+            const char* title;
+            const char* style;
+            const char* tempo;
+            const char* intro;
+            const char* main;
+        } rows[] = {{"Alpha", "ModCntryPop", "120", "Intro_2", "Main_C"},
+                    {"Beta", "8BeatBallad", "80", "Fill-In-C", "Break"},
+                    {"Gamma", "Unknown style", "100", "Off", "Main_A"}};
+        for (const auto& r : rows) {
+            ASSERT_TRUE(t.append());
+            t.setValue(musicfinder::fieldTitle, r.title);
+            t.setValue(musicfinder::fieldStyle, r.style);
+            t.setValue(musicfinder::fieldTempo, r.tempo);
+            t.setValue(musicfinder::fieldIntro, r.intro);
+            t.setValue(musicfinder::fieldMain, r.main);
+            t.setValue(musicfinder::fieldWorkstation, "Tyros1");
+            ASSERT_TRUE(t.post());
+        }
+        table.close();
+        main().Button10Click();
+        finder().FormActivate();
+        ASSERT_TRUE(table.table().isOpen());
+    }
+
+    musicfinder::ui::TForm6& finder() { return *windows->Form6; }
+    musicfinder::ui::TForm8& exportWindow() { return *windows->Form8; }
+    template <class T>
+    T* inExport(const char* name)
+    {
+        return controlOf<T>(exportWindow(), name);
+    }
+    void expectFinderUsable()
+    {
+        EXPECT_TRUE(finder().isVisible());
+        EXPECT_TRUE(finder().isEnabled());
+        EXPECT_TRUE(controlOf<QTableView>(finder(), "DBGrid1")->isVisible());
+        EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button4")->isEnabled());
+        EXPECT_FALSE(exportWindow().isVisible());
+    }
+};
+
+TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProgramsPicker)
+{
+    // A cancelled picker first.
+    controlOf<QPushButton>(finder(), "Button4")->click();
+    ASSERT_TRUE(exportWindow().isVisible());
+    EXPECT_FALSE(finder().isEnabled());
+    inExport<QPushButton>("Button2")->click();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("save")});
+    EXPECT_EQ(dialogs.saveOffered, QDir::toNativeSeparators(home.file(QStringLiteral("MfD"))));
+    expectFinderUsable();
+
+    // The *.mfd file for Tyros 1: the row without a catalogue style stays out.
+    const QString mfd = home.file(QStringLiteral("MfD/Songs.mfd"));
+    dialogs.answers.push_back(mfd);
+    controlOf<QPushButton>(finder(), "Button4")->click();
+    inExport<QRadioButton>("RadioButton5")->click();
+    inExport<QComboBox>("ComboBox1")->setCurrentIndex(0);
+    inExport<QPushButton>("Button2")->click();
+    const QByteArray bytes = home.read(QStringLiteral("MfD/Songs.mfd"));
+    ASSERT_EQ(bytes.size(), 36 + 2 * 92 + 12);
+    EXPECT_EQ(bytes.mid(34, 2).toHex(), "0002");
+    EXPECT_EQ(bytes.mid(36 + 4, 2).toHex(), "016e"); // 366
+    EXPECT_EQ(quint8(bytes[36 + 91]), 0x26);
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Tyros 1"))) << messages.texts().join('|').toStdString();
+    expectFinderUsable();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // The tab list, over the same table.
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/List.csv")));
+    controlOf<QPushButton>(finder(), "Button4")->click();
+    inExport<QRadioButton>("RadioButton2")->click();
+    inExport<QPushButton>("Button2")->click();
+    const QList<QByteArray> lines = home.read(QStringLiteral("MfD/List.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], "2\tANY\tBeta\t8BeatBallad\t0/ 0\t80\t\tNo\tNo\tNo\tMain C\tOff\t\r");
+    expectFinderUsable();
+}
+
+} // namespace
+} // namespace brenkolt::test
