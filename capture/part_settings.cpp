@@ -264,10 +264,9 @@ void PartSettings::ApplyPartSettings()
             UpdatePartVolumeLine(p, QString::number(10506 + p));
         for (int p = 1; p <= 4; ++p)
             UpdatePartSwitchLine(p, QString::number(10510 + p));
-        UpdatePartOctaveLine(4, QStringLiteral("10520"));
-        UpdatePartOctaveLine(1, QStringLiteral("10521"));
-        UpdatePartOctaveLine(2, QStringLiteral("10522"));
-        UpdatePartOctaveLine(3, QStringLiteral("10523"));
+        // Left's octave line comes first, numbered below those of R1, R2 and R3.
+        for (const int p : {4, 1, 2, 3})
+            UpdatePartOctaveLine(p, QString::number(p == 4 ? 10520 : 10520 + p));
         gatherDuplicates();
     } else if (m_editor.state.ApplyPartSettingsOnLoad) {
         readPartSettingsBack();
