@@ -9,6 +9,7 @@
 #include "batch/change_entries.h"
 #include "batch/hex_code.h"
 #include "capture/midi_recorder.h"
+#include "capture/part_settings.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -46,6 +47,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);
     m_recorder = std::make_unique<capture::MidiRecorder>(*m_script, programDir);
+    m_partSettings = std::make_unique<capture::PartSettings>(*m_script);
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);

@@ -26,7 +26,8 @@ class Catalogues;
 } // namespace brenkolt::bank
 namespace brenkolt::capture {
 class MidiRecorder;
-}
+class PartSettings;
+} // namespace brenkolt::capture
 namespace brenkolt::midi {
 class MidiBackend;
 class MidiPortControlAdapter;
@@ -83,6 +84,9 @@ public:
     // The recorder of incoming MIDI into script(); the keyboard input and the
     // file analysis feed it.
     capture::MidiRecorder& recorder() { return *m_recorder; }
+    // The part-setting lines of script() and the "Record setting" values
+    // they are read into; the script window hands it to the editor.
+    capture::PartSettings& partSettings() { return *m_partSettings; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
     const bank::Catalogues& catalogues() const { return *m_catalogues; }
     // The Music Finder table MfdV13.dbf and its model list, in Setup's MFD
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<songdb::TagLists> m_tagLists;
     std::unique_ptr<script::ScriptEditor> m_script;
     std::unique_ptr<capture::MidiRecorder> m_recorder;
+    std::unique_ptr<capture::PartSettings> m_partSettings;
     std::unique_ptr<bank::Catalogues> m_catalogues;
     std::unique_ptr<bank::BankAnalyzer> m_analyzer;
     // After the catalogues, which the finder reads.

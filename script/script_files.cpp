@@ -5,6 +5,7 @@
 
 #include "foundation/text_cuts.h"
 #include "platform/paths/whole_file.h"
+#include "script/script_find.h"
 #include "script/script_lines.h"
 
 #include "foundation/program_dir.h"
@@ -173,6 +174,9 @@ void ScriptEditor::saveScript()
 
 void ScriptEditor::loadScript()
 {
+    // The part-settings question depends on "Part change" as the load found
+    // it; the preparation below unticks it.
+    const bool partChangeWasTicked = controls.partChange.checked;
     state.PartSettingsBusy = true;
     state.BeatDisplayWheelOffset = 0;
     state.BeatRowStartY = 0;
@@ -210,8 +214,7 @@ void ScriptEditor::loadScript()
         chordList.clear();
     }
 
-    // The part-settings question is only asked while "Part change" is ticked,
-    // which the preparation has just unticked: the restore never runs.
+    // Only the question's Yes lets the part settings be read back after a recording.
     state.ApplyPartSettingsOnLoad = false;
 
     const QString base = scriptBaseDir();
@@ -228,6 +231,9 @@ void ScriptEditor::loadScript()
         state.MarkedLineIndex = kNoLine;
         controls.commandLine = info.fileName();
         readScriptFile(info.filePath(), keptTable);
+        if (partChangeWasTicked && holdsPartSettingLines(scriptTable))
+            state.ApplyPartSettingsOnLoad =
+                m_view->ask(foundation::UserMessage{QStringLiteral("17281"), {}, {}, {}, foundation::UserMessage::Kind::Question});
     }
     afterLoad();
 }

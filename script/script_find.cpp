@@ -77,4 +77,21 @@ int IndexOfScriptLine(const ScriptTable& table, const QString& Pattern)
     return -1;
 }
 
+bool holdsPartSettingLines(const ScriptTable& table)
+{
+    const auto isHexDigit = [](QChar c) {
+        const char16_t u = c.toUpper().unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F');
+    };
+    for (const QString& line : table.lines()) {
+        const QString key = scriptCodeKey(line);
+        if (key.contains(QLatin1String("F04373015008")) || key.contains(QLatin1String("F043730150040000")))
+            return true;
+        if (key.size() >= 4 && key.at(0).toUpper() == QLatin1Char('B') && isHexDigit(key.at(1))
+            && key.mid(2, 2) == QLatin1String("07"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace brenkolt::script

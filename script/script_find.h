@@ -30,5 +30,8 @@ QString scriptCodeKey(const QString& line);
 void FindScriptLine(ScriptTable& table, QString& Line, const QString& Pattern, int& Index, bool Delete);
 // Index of the topmost line whose code key holds Pattern; -1 when none.
 int IndexOfScriptLine(const ScriptTable& table, const QString& Pattern);
+// Whether the table holds a part-setting line: a volume line (CC 7), one of
+// the keyboard's part messages or the harmony line.
+bool holdsPartSettingLines(const ScriptTable& table);
 
 } // namespace brenkolt::script

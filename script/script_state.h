@@ -65,6 +65,12 @@ struct CheckState {
     bool enabled = true;
 };
 
+// A number shown in a spin edit and whether it can be changed.
+struct NumberState {
+    int value = 0;
+    bool enabled = true;
+};
+
 // The values the script window shows and the logic reads or sets; the window
 // only mirrors them.
 struct ScriptControls {
@@ -200,11 +206,30 @@ struct ScriptControls {
     // The run modes: triggers, time step and the controls the lock reaches.
     CheckState sysExSize;  // Script window: "SysEx Size"
     CheckState runTrigger; // Script window: the hidden trigger "ScriptAusloesen"
-    // Script window: the DSP boxes of "Record setting"
-    CheckState dspR1;
-    CheckState dspR2;
-    CheckState dspR3;
-    CheckState dspLeft;
+    // Script window: the DSP boxes of "Record setting", without a caption
+    // and locked until a script's DSP lines are read
+    CheckState dspR1{false, false};
+    CheckState dspR2{false, false};
+    CheckState dspR3{false, false};
+    CheckState dspLeft{false, false};
+    QString dspR1Caption;   // Script window: R1's DSP box, its block and variation mark
+    QString dspR2Caption;   // Script window: R2's DSP box, its block and variation mark
+    QString dspR3Caption;   // Script window: R3's DSP box, its block and variation mark
+    QString dspLeftCaption; // Script window: Left's DSP box, its block and variation mark
+    // The part settings of "Record setting" (volumes 0 to 127, octaves -2 to 2).
+    NumberState masterVolumeR1{100, true};   // Script window: "Master" of R1
+    NumberState masterVolumeR2{100, true};   // Script window: "Master" of R2
+    NumberState masterVolumeR3{100, true};   // Script window: "Master" of R3
+    NumberState masterVolumeLeft{100, true}; // Script window: "Master" of Left
+    // The voice volumes only show what the table holds; they are never changed by hand.
+    int voiceVolumeR1 = 100;   // Script window: "Voice" of R1
+    int voiceVolumeR2 = 100;   // Script window: "Voice" of R2
+    int voiceVolumeR3 = 100;   // Script window: "Voice" of R3
+    int voiceVolumeLeft = 100; // Script window: "Voice" of Left
+    int octaveR1 = 0;   // Script window: "Octave" of R1
+    int octaveR2 = 0;   // Script window: "Octave" of R2
+    int octaveR3 = 0;   // Script window: "Octave" of R3
+    int octaveLeft = 0; // Script window: "Octave" of Left
     CheckState keyboardChannel1On{true, true}; // Script window: "Keyb Ch 1  On"
     double timeStepSeconds = 0.15;              // Script window: the time-step interval in seconds
     // Script window: the editing buttons SetRunMode locks as a group; those

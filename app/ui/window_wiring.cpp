@@ -15,6 +15,7 @@
 #include "foundation/message_service.h"
 #include "app/session.h"
 #include "capture/midi_recorder.h"
+#include "capture/part_settings.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
@@ -202,7 +203,6 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
                            platform::DesktopWindows* desktopWindows)
     : m_menuLinks(std::make_unique<MainMenuLinks>(windows, context)),
       m_scriptHost(std::make_unique<MainScriptHost>(windows, *m_menuLinks, settingsFile)),
-      m_recordSettings(std::make_unique<script::RecordSettings>()),
       m_getStyleBox(std::make_unique<ScriptGetStyleBox>(windows)),
       m_windows(windows)
 {
@@ -215,7 +215,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         services.messages = &context.messages;
         services.ports = ports;
         services.host = m_scriptHost.get();
-        services.record = m_recordSettings.get();
+        services.record = &windows.session().partSettings();
         services.mainWindow = windows.Form2;
         services.clock = &context.clock;
         services.desktop = &context.desktop;

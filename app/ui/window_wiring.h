@@ -37,7 +37,6 @@ class CallPages;
 } // namespace brenkolt::midi::ui
 namespace brenkolt::script {
 class BeatClockCounters;
-class RecordSettings;
 } // namespace brenkolt::script
 namespace brenkolt::script::ui {
 class BeatDisplayFormLink;
@@ -134,7 +133,6 @@ public:
 private:
     std::unique_ptr<MainMenuLinks> m_menuLinks;
     std::unique_ptr<MainScriptHost> m_scriptHost;
-    std::unique_ptr<script::RecordSettings> m_recordSettings;
     std::unique_ptr<midi::GetStyleBox> m_getStyleBox;
 
     void wireMidiInput(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,

@@ -168,8 +168,10 @@ void ScriptWindowViews::setApplyPartSettingsPending(bool pending)
     m_applyPartSettingsPending = pending;
 }
 
-// The recorder's part settings come with the recorder.
-void ScriptWindowViews::ApplyPartSettings() {}
+void ScriptWindowViews::ApplyPartSettings()
+{
+    m_script.record().ApplyPartSettings();
+}
 
 qint32 ScriptWindowViews::ScriptLineCounter() const
 {

@@ -243,6 +243,23 @@ public:
     // --- The recorder's settings (tform16_record.cpp) ---
     QCheckBox* CheckBox3 = nullptr; // "Import Log."
     QCheckBox* CheckBox4 = nullptr; // "No Split/Tempo"
+    // The part settings, one row per part R1, R2, R3, Left.
+    QSpinBox* SpinEdit1 = nullptr;  // "Master" R1
+    QSpinBox* SpinEdit2 = nullptr;  // "Master" R2
+    QSpinBox* SpinEdit3 = nullptr;  // "Master" R3
+    QSpinBox* SpinEdit4 = nullptr;  // "Master" Left
+    QSpinBox* SpinEdit11 = nullptr; // "Voice" R1
+    QSpinBox* SpinEdit12 = nullptr; // "Voice" R2
+    QSpinBox* SpinEdit13 = nullptr; // "Voice" R3
+    QSpinBox* SpinEdit6 = nullptr;  // "Voice" Left
+    QSpinBox* SpinEdit8 = nullptr;  // "Octave" R1
+    QSpinBox* SpinEdit9 = nullptr;  // "Octave" R2
+    QSpinBox* SpinEdit10 = nullptr; // "Octave" R3
+    QSpinBox* SpinEdit7 = nullptr;  // "Octave" Left
+    QCheckBox* CheckBox26 = nullptr; // DSP R1
+    QCheckBox* CheckBox27 = nullptr; // DSP R2
+    QCheckBox* CheckBox28 = nullptr; // DSP R3
+    QCheckBox* CheckBox25 = nullptr; // DSP Left
 
 private:
     // Adds the recorder's boxes to "Record setting" and connects them; runs

@@ -1,0 +1,128 @@
+#pragma once
+// The part-setting lines of the script table: the messages that put the
+// keyboard's four voice parts (R1, R2, R3, Left) and its harmony into a known
+// state. They are written from the script window's "Record setting" controls
+// after a recording, rewritten in place by the part toggles and DSP boxes,
+// and read back into those controls when a script is loaded or analysed.
+
+#include "script/record_settings.h"
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace brenkolt::script {
+class ScriptEditor;
+struct CheckState;
+struct NumberState;
+} // namespace brenkolt::script
+
+namespace brenkolt::capture {
+
+// Parts are numbered 1 R1, 2 R2, 3 R3, 4 Left; switch lines use 5 for the harmony.
+inline constexpr int kHarmonyPart = 5;
+// The byte readers' answer when the table holds no such line.
+inline constexpr quint8 kNoSetting = 255;
+
+// What GetPartDspInfo gives for one part.
+struct PartDspInfo {
+    QString PartName;   // "R1", "R2", "R3", "Left"
+    QString ChannelHex; // Setup channel minus one, two digits; "7F" when disconnecting
+    QString ChannelDec; // Setup channel in decimal
+    QString Block;      // characters 1-2 of the part's DSP slot
+    QString Variation;  // characters 3-4 of the part's DSP slot
+};
+
+// Line's part before its first ";" normalised as a script line, the comment
+// from the ";" kept as it is; a line without ";" comes back unchanged.
+QString FormatCodeKeepComment(const QString& Line);
+// Text (tabs and blanks removed) and Mask (blanks removed) have the same
+// length and agree, upper-cased, wherever Mask holds no "X".
+bool MatchHexMask(const QString& Text, const QString& Mask);
+
+// The part settings of the script window over the session's script editor:
+// its table and its "Record setting" controls. Runs without a display.
+class PartSettings final : public script::RecordSettings {
+public:
+    explicit PartSettings(script::ScriptEditor& editor);
+
+    // --- Writers
+    // Rewrite the part's line in place or append it under LineNo.
+    void UpdatePartVolumeLine(int Part, const QString& LineNo) override;
+    void UpdatePartOctaveLine(int Part, const QString& LineNo) override;
+    // Only while "Part change" is ticked; part 5 is the harmony line.
+    void UpdatePartSwitchLine(int Part, const QString& LineNo) override;
+    // The on or off line of the part after Prefix, as its toggle stands.
+    QString BuildPartSwitchLine(int Part, const QString& Prefix);
+    // Part's name, channel and DSP slot; false for a part outside 1 to 4.
+    bool GetPartDspInfo(int Part, bool Connect, PartDspInfo& Info) const;
+    // Connect or disconnect the part's DSP block or variation line in the table.
+    void SetDspBlockLine(int Part, bool Connect);
+    void SetDspVarLine(int Part, bool Connect);
+    // With "Part change": writes every part line and gathers the duplicates
+    // at the end of the table. Without it, while the loader's question was
+    // answered Yes: reads the part settings back into the controls.
+    void ApplyPartSettings() override;
+    void EnableRecordOptions(bool Enable) override;
+
+    // --- Readers
+    // The value byte of a part line: kind 'A' off, 'E' on, 'F' voice volume,
+    // 'V' parameter 06, 'B' master volume (CC 7); kNoSetting when none.
+    quint8 GetPartSettingByte(int Part, QChar Kind) override;
+    // 1 the topmost harmony line switches it on, 2 off, 0 none.
+    int GetHarmonyState() override;
+    // 1 on, 0 off, kNoSetting none.
+    quint8 GetPartSwitchState(int Part);
+    // -2 to 2, kNoSetting none.
+    int GetPartOctave(int Part) override;
+    // Reads one DSP line into the DSP boxes, their captions and the slots.
+    void ReadDspSettingLine(const QString& Line) override;
+    // The caption a part's DSP box shows for the block in its slot.
+    QString DspBoxCaption(int Part);
+    void AddDspVarMark(int Part);
+    // Locks the DSP boxes; unlocks the ticked ones only for a voice-set
+    // script with "Part change" on a model that changes parts.
+    void UpdateDspSettings() override;
+    void ReadPartSettingsFromScript() override;
+    void ReadPartSwitchesFromScript();
+    void ResetRecordSettings() override;
+
+    // One slot per part R1, R2, R3, Left: the insertion block (two hex
+    // digits), the value that connects the part (two digits) and a trailing
+    // "V" when the part's variation is active; blank: no DSP line.
+    std::array<QString, 4>& PartDspTable() { return m_partDspTable; }
+    const std::array<QString, 4>& PartDspTable() const { return m_partDspTable; }
+
+private:
+    // The controls and Setup channel of part 1 to 4.
+    struct Part {
+        script::CheckState& toggle;
+        script::NumberState& masterVolume;
+        int& voiceVolume;
+        int& octave;
+        script::CheckState& dsp;
+        QString& dspCaption;
+        int channel;
+    };
+    Part part(int index);
+    QString& slot(int index) { return m_partDspTable[std::size_t(index - 1)]; }
+    // The prefix of a rewritten line: the found line's number, the next
+    // number after the table's last line, or LineNo for a new line.
+    QString numberPrefix(int found, const QString& LineNo, bool blankAfterFound) const;
+    void putLine(int found, const QString& text);
+    // Rewrites the part's DSP line of the parameter ("0C" block, "02"
+    // variation) from its old to its new value; its index, -1 when none.
+    int switchDspLine(int Part, bool Connect, const char* parameter);
+    void readDspInsertionLine(const QString& Block, const QString& Value, const QString& Suffix);
+    void readDspPartLine(const QString& Block, const QString& Value, const QString& Suffix, bool variationLine);
+    void readDspBlockCodedLine(const QString& Block, const QString& Value);
+    void readPartSettingsBack();
+    void gatherDuplicates();
+
+    script::ScriptEditor& m_editor;
+    std::array<QString, 4> m_partDspTable;
+};
+
+} // namespace brenkolt::capture

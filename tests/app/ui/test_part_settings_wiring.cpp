@@ -1,0 +1,136 @@
+// The part settings in the program: the script window's editor reaches the
+// session's part settings, a script loaded through "Load *.yms" shows its
+// part settings in the spin edits and DSP boxes of "Record setting", and
+// the housekeeping timer's read-back after a recording lands in them too.
+
+#include "app/session.h"
+#include "app/ui/performance_parts.h"
+#include "capture/part_settings.h"
+#include "foundation/last_config.h"
+#include "script/ui/script_dialogs.h"
+#include "script/ui/script_window_views.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/script/fake_script_view.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QSpinBox>
+
+namespace brenkolt::test {
+namespace {
+
+// Chooses the file a test names instead of opening a dialog.
+class ChosenFileDialogs final : public script::ui::ScriptDialogs {
+public:
+    QString getOpenFileName(QWidget*, const QString&, const QString&) override { return chosen; }
+    QString chosen;
+};
+
+int spinValue(QWidget& form, const char* name)
+{
+    auto* spin = form.findChild<QSpinBox*>(QLatin1String(name));
+    return spin ? spin->value() : -99;
+}
+
+TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
+{
+    TempHome home;
+    QDir().mkpath(home.file("YMS"));
+    // A voice-set script: R1 at volume 80 an octave up, Left at 64 an octave
+    // down, R2's voice volume 48, R1's insertion block 04 connected.
+    home.write("YMS/song.yms", "-0000: Voice set (V)\r\n"
+                               "00001: B1 07 50\r\n"
+                               "00002: B4 07 40\r\n"
+                               "00003: F0 43 73 01 50 08 00 03 41 F7\r\n"
+                               "00004: F0 43 73 01 50 08 03 03 3F F7\r\n"
+                               "00005: F0 43 73 01 50 08 01 04 30 F7\r\n"
+                               "99999: F0 43 10 4C 03 04 0C 01 F7\t;SysEx Ins Block [4] connect Part: R1\r\n");
+
+    foundation::Settings settings;
+    auto& setup = settings.setup;
+    setup.r1Channel = 2;
+    setup.r2Channel = 3;
+    setup.r3Channel = 4;
+    setup.leftChannel = 5;
+    foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
+    FakeEventPump pump;
+    app::Session session(settings, home.path(), pump);
+    ScriptedMessages messages;
+    ChosenFileDialogs dialogs;
+    script::test::FakeScriptHost host;
+    script::ui::TForm16 form(session.script());
+    form.setServices({&settings, &messages, nullptr, &host, &session.partSettings(), &dialogs, nullptr});
+    form.FormCreate();
+
+    // "Part change" ticked: the loader asks whether to apply the part settings.
+    form.CheckBox2->setChecked(true);
+    messages.answerNext(true);
+    dialogs.chosen = home.file("YMS/song.yms");
+    form.Button1Click();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(session.script().state.ApplyPartSettingsOnLoad);
+
+    struct Shown {
+        const char* spin;
+        int value;
+    };
+    const Shown shown[] = {
+        {"SpinEdit1", 80},  {"SpinEdit2", 100}, {"SpinEdit3", 100}, {"SpinEdit4", 64}, // master
+        {"SpinEdit11", 100}, {"SpinEdit12", 48}, {"SpinEdit13", 100}, {"SpinEdit6", 100}, // voice
+        {"SpinEdit8", 1},   {"SpinEdit9", 0},   {"SpinEdit10", 0},  {"SpinEdit7", -1}, // octave
+    };
+    for (const Shown& s : shown)
+        EXPECT_EQ(spinValue(form, s.spin), s.value) << s.spin;
+    // The loader unticked "Part change": the master volumes are locked, the
+    // voice volumes always are.
+    EXPECT_FALSE(form.SpinEdit1->isEnabled());
+    EXPECT_FALSE(form.SpinEdit12->isEnabled());
+    EXPECT_TRUE(form.SpinEdit8->isEnabled());
+
+    auto* r1Dsp = form.findChild<QCheckBox*>(QStringLiteral("CheckBox26"));
+    ASSERT_NE(r1Dsp, nullptr);
+    EXPECT_TRUE(r1Dsp->isChecked());
+    EXPECT_EQ(r1Dsp->text(), QStringLiteral("   6 ")); // block 04, counted from 1, shifted by one
+    EXPECT_FALSE(r1Dsp->isEnabled());
+    for (const char* other : {"CheckBox27", "CheckBox28", "CheckBox25"}) {
+        auto* box = form.findChild<QCheckBox*>(QLatin1String(other));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked()) << other;
+        EXPECT_TRUE(box->text().isEmpty()) << other;
+    }
+
+    // What the user changes in a spin edit reaches the part settings.
+    form.SpinEdit8->setValue(-2);
+    EXPECT_EQ(session.script().controls.octaveR1, -2);
+}
+
+TEST_F(ProgramWiring, TheScriptWindowAndTheTimerReachTheSessionsPartSettings)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    startProgram();
+    script::ui::TForm16& form = *windows->Form16;
+    script::ScriptEditor& editor = form.editor();
+    EXPECT_EQ(&editor.record(), static_cast<script::RecordSettings*>(&session->partSettings()));
+
+    // After a recording without "Part change" the housekeeping timer's call
+    // reads the table back into the window.
+    auto& setup = context.settings.setup;
+    setup.r1Channel = 2;
+    setup.leftChannel = 5;
+    editor.state.ApplyPartSettingsOnLoad = true;
+    editor.state.ScriptSourceMode = QLatin1Char(' ');
+    editor.scriptTable.setLines({"00001: B1 07 50", "00002: F0 43 73 01 50 08 03 03 42 F7"});
+    ASSERT_NE(wiring->performance(), nullptr);
+    wiring->performance()->scriptWindow->ApplyPartSettings();
+    EXPECT_EQ(form.SpinEdit1->value(), 80);
+    EXPECT_EQ(form.SpinEdit7->value(), 2);
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,45 @@
+#pragma once
+// The part settings over a script editor without a window: Setup's part
+// channels R1 2, R2 3, R3 4, Left 5, the keyboard a Tyros 2 (part change,
+// block numbers shifted by one).
+
+#include "capture/part_settings.h"
+#include "foundation/settings.h"
+#include "script/script_editor.h"
+#include "tests/script/fake_script_view.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::capture::test {
+
+// Public, so that the cases of a table can work on it.
+class PartSettingsFixture : public ::testing::Test {
+public:
+    PartSettingsFixture()
+    {
+        auto& setup = settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
+        editor.setSettings(&settings);
+        editor.setView(&view);
+        editor.setRecordSettings(&parts);
+        editor.state.ModelSupportsPartChange = settings.ModelSupportsPartChange;
+    }
+
+    script::ScriptControls& c() { return editor.controls; }
+    const QStringList& lines() const { return editor.scriptTable.lines(); }
+    void setLines(const QStringList& lines) { editor.scriptTable.setLines(lines); }
+    static QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+
+    foundation::Settings settings;
+    script::test::FakeScriptView view;
+    script::ScriptEditor editor;
+    PartSettings parts{editor};
+};
+
+} // namespace brenkolt::capture::test
