@@ -20,7 +20,7 @@ namespace brenkolt::app {
 namespace {
 
 constexpr const char* kMainSettingsFile = "BrenkoltV13.ini";
-constexpr const char* kConfigFileSuffix = "_DirectoryV13.ini";
+constexpr const char* kPortableConfigSuffix = "_DirectoryV13.ini";
 constexpr const char* kHardDisk = "Hard disk";
 constexpr const char* kUsbFloppy = "USB/Floppy";
 constexpr int kLastComputerSideLine = int(foundation::DirLine::PlaylistFolder);
@@ -182,7 +182,7 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
     } else {
         resetLastConfig();
     }
-    const QString configFile = env.programDir + number + QLatin1String(kConfigFileSuffix);
+    const QString configFile = env.programDir + number + QLatin1String(kPortableConfigSuffix);
     if (!QFile::exists(configFile))
         resetLastConfig();
 
@@ -234,7 +234,7 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
             moveMainSettings(env, proposal, prompts);
             const bool hardDisk = programDriveType == QLatin1String(kHardDisk);
             for (int n = 0; n <= 99; ++n) {
-                const QString path = env.programDir + QString::number(n) + QLatin1String(kConfigFileSuffix);
+                const QString path = env.programDir + QString::number(n) + QLatin1String(kPortableConfigSuffix);
                 if (QFile::exists(path))
                     moveConfigFile(env, path, proposal, hardDisk, prompts);
             }

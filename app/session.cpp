@@ -6,9 +6,12 @@
 #include "foundation/settings.h"
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
+#include "batch/hex_code.h"
+#include "capture/midi_recorder.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "musicfinder/browsing.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
 #include "perform/display_mode_state.h"
@@ -33,11 +36,14 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
       m_analyzer(std::make_unique<bank::BankAnalyzer>(*m_catalogues)),
       m_styleFinder(std::make_unique<musicfinder::CatalogueStyleFinder>(m_catalogues->styles)),
       m_musicFinder(std::make_unique<musicfinder::MusicFinderTable>(settings)),
+      m_musicFinderBrowsing(std::make_unique<musicfinder::MusicFinderBrowsing>()),
       m_performance(std::make_unique<perform::PerformanceState>()),
-      m_display(std::make_unique<perform::DisplayModeState>())
+      m_display(std::make_unique<perform::DisplayModeState>()),
+      m_hexCode(std::make_unique<batch::HexCodePatcher>())
 {
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);
+    m_recorder = std::make_unique<capture::MidiRecorder>(*m_script, programDir);
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);

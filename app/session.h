@@ -16,10 +16,16 @@ namespace brenkolt::foundation {
 class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
+namespace brenkolt::batch {
+class HexCodePatcher;
+} // namespace brenkolt::batch
 namespace brenkolt::bank {
 class BankAnalyzer;
 class Catalogues;
 } // namespace brenkolt::bank
+namespace brenkolt::capture {
+class MidiRecorder;
+}
 namespace brenkolt::midi {
 class MidiBackend;
 class MidiPortControlAdapter;
@@ -29,6 +35,7 @@ class MidiPorts;
 namespace brenkolt::musicfinder {
 class CatalogueStyleFinder;
 class MusicFinderTable;
+struct MusicFinderBrowsing;
 } // namespace brenkolt::musicfinder
 namespace brenkolt::perform {
 struct DisplayModeState;
@@ -72,12 +79,17 @@ public:
     songdb::TagLists& tagLists();
     // The script table, its time marks, the chord list and the run state.
     script::ScriptEditor& script() { return *m_script; }
+    // The recorder of incoming MIDI into script(); the keyboard input and the
+    // file analysis feed it.
+    capture::MidiRecorder& recorder() { return *m_recorder; }
     bank::BankAnalyzer& analyzer() { return *m_analyzer; }
     const bank::Catalogues& catalogues() const { return *m_catalogues; }
     // The Music Finder table MfdV13.dbf and its model list, in Setup's MFD
     // folder: the one table object of the Music Finder window, the import and
     // the exports.
     musicfinder::MusicFinderTable& musicFinder() { return *m_musicFinder; }
+    // The Music Finder window's filter clauses and marked rows, kept with the table.
+    musicfinder::MusicFinderBrowsing& musicFinderBrowsing() { return *m_musicFinderBrowsing; }
     // The style look-up by name over catalogues().styles, for every caller
     // that names a style for a keyboard model.
     const musicfinder::CatalogueStyleFinder& styleFinder() const { return *m_styleFinder; }
@@ -113,6 +125,9 @@ public:
     bool exitRequested() const;
     void requestExit();
     perform::DisplayModeState& display() { return *m_display; }
+    // "Set Hex Code"'s fields and result list, shared by its window and the
+    // "Change entries" run.
+    batch::HexCodePatcher& hexCode() { return *m_hexCode; }
 
 private:
     foundation::Settings& m_settings;
@@ -128,11 +143,13 @@ private:
     std::unique_ptr<songdb::SongDatabase> m_songDatabase;
     std::unique_ptr<songdb::TagLists> m_tagLists;
     std::unique_ptr<script::ScriptEditor> m_script;
+    std::unique_ptr<capture::MidiRecorder> m_recorder;
     std::unique_ptr<bank::Catalogues> m_catalogues;
     std::unique_ptr<bank::BankAnalyzer> m_analyzer;
     // After the catalogues, which the finder reads.
     std::unique_ptr<musicfinder::CatalogueStyleFinder> m_styleFinder;
     std::unique_ptr<musicfinder::MusicFinderTable> m_musicFinder;
+    std::unique_ptr<musicfinder::MusicFinderBrowsing> m_musicFinderBrowsing;
 
     std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
@@ -142,6 +159,7 @@ private:
 
     std::unique_ptr<perform::PerformanceState> m_performance;
     std::unique_ptr<perform::DisplayModeState> m_display;
+    std::unique_ptr<batch::HexCodePatcher> m_hexCode;
 };
 
 } // namespace brenkolt::app

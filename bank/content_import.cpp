@@ -16,10 +16,10 @@ namespace brenkolt::bank {
 
 namespace {
 
-constexpr qint64 kSearchLimit = 400000;
+constexpr qint64 kImportSearchLimit = 400000;
 // Payload byte 12 of an effect item names the part the block is assigned to;
 // $7F assigns it to none.
-constexpr qint64 kEffectPartOffset = 6 + 12;
+constexpr qint64 kImportEffectPartOffset = 6 + 12;
 constexpr quint8 kFreeEffect = 0x7F;
 constexpr quint8 kStyleEffectPart = 24;
 
@@ -168,8 +168,8 @@ bool ContentEngine::ReleasePartEffects(int Memory, quint8 Part)
         target.start = found;
         target.last = found + readU16(data, found + 4) + 5;
         target.id = id;
-        if (found + kEffectPartOffset <= target.last && m_image.at(found + kEffectPartOffset) == Part)
-            m_image.set(found + kEffectPartOffset, kFreeEffect);
+        if (found + kImportEffectPartOffset <= target.last && m_image.at(found + kImportEffectPartOffset) == Part)
+            m_image.set(found + kImportEffectPartOffset, kFreeEffect);
     }
     return false;
 }
@@ -182,8 +182,8 @@ bool ContentEngine::CopyPartEffects(int Memory, quint8 Part)
     for (int k = 1; k <= effectCount; ++k) {
         const QByteArray& record = m_source->effectBlock(k);
         const int bytes = quint8(record[0]);
-        if (bytes != 0xFF && bytes > kEffectPartOffset && recordHoldsItem(record, 1)
-            && quint8(record[1 + kEffectPartOffset]) == Part)
+        if (bytes != 0xFF && bytes > kImportEffectPartOffset && recordHoldsItem(record, 1)
+            && quint8(record[1 + kImportEffectPartOffset]) == Part)
             blocks.append(k);
     }
     if (blocks.isEmpty())
@@ -193,9 +193,9 @@ bool ContentEngine::CopyPartEffects(int Memory, quint8 Part)
     // False ends the copy: a target that is not there, or no block left.
     auto visit = [&](int slot) {
         const EffectTarget& target = m_effectTargets[size_t(slot)];
-        if (target.start == 0 || target.start > kSearchLimit || target.last <= target.start)
+        if (target.start == 0 || target.start > kImportSearchLimit || target.last <= target.start)
             return false;
-        if (target.start + kEffectPartOffset > target.last || m_image.at(target.start + kEffectPartOffset) != kFreeEffect)
+        if (target.start + kImportEffectPartOffset > target.last || m_image.at(target.start + kImportEffectPartOffset) != kFreeEffect)
             return true;
         const QByteArray& record = m_source->effectBlock(blocks[next++]);
         // The payload as far as both the record and the target item reach;

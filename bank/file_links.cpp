@@ -26,7 +26,7 @@ namespace brenkolt::bank {
 
 namespace {
 
-QByteArray asciiUpper(QByteArray text)
+QByteArray linkAsciiUpper(QByteArray text)
 {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z')
@@ -35,7 +35,7 @@ QByteArray asciiUpper(QByteArray text)
     return text;
 }
 
-QString asciiUpper(const QString& text)
+QString linkAsciiUpper(const QString& text)
 {
     QString out = text;
     for (QChar& c : out) {
@@ -271,7 +271,7 @@ BankEdit RelinkItemDirectory(const QString& BankFile, int Memory, quint8 ItemId,
     const qsizetype slash = oldText.lastIndexOf('/');
     const QByteArray fileName = oldText.mid(slash + 1);
     const QByteArray folder = oldText.left(slash + 1);
-    if (asciiUpper(folder) != asciiUpper(encode(oldDir)))
+    if (linkAsciiUpper(folder) != linkAsciiUpper(encode(oldDir)))
         return BankEdit::Unchanged;
     QByteArray newText = encode(newDir) + fileName;
     const qsizetype doubled = newText.indexOf("//");
@@ -441,7 +441,7 @@ bool FileLinks::LinkMidiToMemory(const QString& BankFile, const QString& MidiFil
     if (newFormat) {
         const AnalysisLists& lists = m_analyzer.state().lists;
         const auto first = [](const QStringList& list) {
-            return list.isEmpty() ? QString() : asciiUpper(list.first()).trimmed();
+            return list.isEmpty() ? QString() : linkAsciiUpper(list.first()).trimmed();
         };
         const QString songA = first(lists.midiLinks);
         const QString songB = first(lists.audioLinks);

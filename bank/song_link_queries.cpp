@@ -35,7 +35,7 @@ bool textAt(const BankImage& image, qint64 pos, const char* text, int length)
     return true;
 }
 
-QString fileNamePart(const QString& path)
+QString linkFileName(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(cut + 1);
@@ -169,7 +169,7 @@ BankEdit SetBankItemValue(const QString& BankFile, const QString& MidiFile, cons
         QString path = Folder;
         if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')))
             path += QLatin1Char('/');
-        tempo = GetMidiFileTempo(path + fileNamePart(MidiFile));
+        tempo = GetMidiFileTempo(path + linkFileName(MidiFile));
         if (tempo <= 0)
             return BankEdit::Unchanged;
     }

@@ -10,7 +10,7 @@ namespace {
 
 const QString kVoiceFile = QStringLiteral("voices.txt");
 
-QString pad3(int value)
+QString voicePad3(int value)
 {
     return QString::number(value).rightJustified(3, QLatin1Char('0')).right(3);
 }
@@ -128,7 +128,7 @@ quint8 VoiceCatalogue::categoryOf(const VoiceRow& row, int column) const
 
 QString VoiceCatalogue::voiceKey(quint8 Msb, quint8 Lsb, quint8 Program)
 {
-    return pad3(Msb) + pad3(Lsb) + pad3(Program + 1);
+    return voicePad3(Msb) + voicePad3(Lsb) + voicePad3(Program + 1);
 }
 
 QString VoiceCatalogue::VoiceNameForPart(quint8 Msb, quint8 Lsb, quint8 Program, int Column) const

@@ -22,7 +22,6 @@ using bank::kMaxBankSize;
 namespace {
 
 constexpr qint64 kLastEndSearch = 399997;
-constexpr qint64 kTagBlockSize = 518;
 constexpr qint64 kSequenceBlockSize = 42;
 
 bool isMarker(const QByteArray& image, qint64 i, qint64 limit)

@@ -12,6 +12,9 @@
 
 namespace brenkolt::batch {
 
+// The search-tag block of Genos-format banks: 6 header bytes, 512 payload bytes.
+inline constexpr qint64 kTagBlockSize = 518;
+
 // What the length searches report: message 22202 once per failed search, and
 // `BankLengthError` set when a search found no "FEnd".
 struct BankDiagnostics {

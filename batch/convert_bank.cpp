@@ -25,7 +25,7 @@ using bank::kImageSize;
 
 namespace {
 
-constexpr qint64 kLastEndSearch = 399997;
+constexpr qint64 kConvertLastEndSearch = 399997;
 
 // Hex pairs to bytes; an odd last digit is ignored. False on a non-hex digit.
 bool parseHexPairs(const QString& text, QByteArray& bytes)
@@ -210,12 +210,50 @@ bool ConvertBank::RemoveParamGroup(int m, quint8 id, bool apply)
     return found;
 }
 
+bool ConvertBank::finishEdit(const QString* file)
+{
+    if (file)
+        return SaveConvertedBank(*file);
+    writeFileLength();
+    return true;
+}
+
 bool ConvertBank::InsertParamGroup(const QString& FileName, int m, quint8 id, const QString& payloadHex)
+{
+    return insertItem(&FileName, m, id, payloadHex);
+}
+
+bool ConvertBank::InsertParamGroup(int m, quint8 id, const QString& payloadHex)
+{
+    return insertItem(nullptr, m, id, payloadHex);
+}
+
+bool ConvertBank::MoveParamGroup(const QString& FileName, int m, quint8 oldId, quint8 newId)
+{
+    return moveItem(&FileName, m, oldId, newId);
+}
+
+bool ConvertBank::MoveParamGroup(int m, quint8 oldId, quint8 newId)
+{
+    return moveItem(nullptr, m, oldId, newId);
+}
+
+bool ConvertBank::GrowParamGroup(const QString& FileName, int m, quint8 id, int newLength)
+{
+    return growItem(&FileName, m, id, newLength);
+}
+
+bool ConvertBank::GrowParamGroup(int m, quint8 id, int newLength)
+{
+    return growItem(nullptr, m, id, newLength);
+}
+
+bool ConvertBank::insertItem(const QString* file, int m, quint8 id, const QString& payloadHex)
 {
     const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
     if (memory.start < 0 || memory.next < 0) {
         IndexRegistrationGroups(m, true);
-        SaveConvertedBank(FileName);
+        finishEdit(file);
         return false;
     }
     qint64 point = -1;
@@ -243,26 +281,26 @@ bool ConvertBank::InsertParamGroup(const QString& FileName, int m, quint8 id, co
     std::memcpy(m_buffer.data() + point, item.constData(), size_t(item.size()));
     m_bankSize += quint32(item.size());
     IndexRegistrationGroups(m, true);
-    return SaveConvertedBank(FileName);
+    return finishEdit(file);
 }
 
-bool ConvertBank::MoveParamGroup(const QString& FileName, int m, quint8 oldId, quint8 newId)
+bool ConvertBank::moveItem(const QString* file, int m, quint8 oldId, quint8 newId)
 {
     const ItemRef item = findItem(m, oldId);
     if (item.pos < 0 || (newId != oldId && findItem(m, newId).pos >= 0)) {
-        SaveConvertedBank(FileName);
+        finishEdit(file);
         return false;
     }
     const QByteArray payload = m_buffer.mid(qsizetype(item.pos + 6), qsizetype(item.length));
     if (!RemoveParamGroup(m, oldId, true)) {
-        SaveConvertedBank(FileName);
+        finishEdit(file);
         return false;
     }
-    const bool inserted = InsertParamGroup(FileName, m, newId, QString::fromLatin1(payload.toHex()));
-    return SaveConvertedBank(FileName) && inserted;
+    const bool inserted = insertItem(file, m, newId, QString::fromLatin1(payload.toHex()));
+    return finishEdit(file) && inserted;
 }
 
-bool ConvertBank::GrowParamGroup(const QString& FileName, int m, quint8 id, int newLength)
+bool ConvertBank::growItem(const QString* file, int m, quint8 id, int newLength)
 {
     const ItemRef item = findItem(m, id);
     if (item.pos < 0 || item.length >= newLength || newLength > 0xFFFF)
@@ -294,7 +332,7 @@ bool ConvertBank::GrowParamGroup(const QString& FileName, int m, quint8 id, int 
 
     writeFileLength();
     if (newLength != 76 && !(id == 2 && newLength == 16))
-        return SaveConvertedBank(FileName);
+        return finishEdit(file);
     return true;
 }
 
@@ -331,7 +369,7 @@ void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
 void ConvertBank::ShrinkBankHeader(int currentLength, int newLength)
 {
     qint64 end = -1;
-    for (qint64 i = std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
+    for (qint64 i = std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
         if (isEndAt(m_buffer, i)) {
             end = i;
             break;
@@ -382,7 +420,7 @@ void ConvertBank::DeleteRegistration(int m)
 void ConvertBank::AppendEmptyRegistration()
 {
     qint64 end = -1;
-    for (qint64 i = 0; i <= std::min<qint64>(kLastEndSearch, m_buffer.size() - 4); ++i) {
+    for (qint64 i = 0; i <= std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); ++i) {
         if (isEndAt(m_buffer, i)) {
             end = i;
             break;

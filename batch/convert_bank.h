@@ -34,6 +34,12 @@ public:
     // already holds the new id, so no item is lost.
     bool MoveParamGroup(const QString& FileName, int m, quint8 oldId, quint8 newId);
     bool GrowParamGroup(const QString& FileName, int m, quint8 id, int newLength);
+    // The same three edits without a save: the image changes exactly as above
+    // (the file length field included), and no file is written. The results
+    // tell whether the item was inserted, moved or grown.
+    bool InsertParamGroup(int m, quint8 id, const QString& payloadHex);
+    bool MoveParamGroup(int m, quint8 oldId, quint8 newId);
+    bool GrowParamGroup(int m, quint8 id, int newLength);
     bool ShrinkParamGroup(int m, quint8 id, int newLength);
     void SetParamByte(int m, quint8 id, int offset, quint8 value, quint8 repeat);
     void RecodeRegistrationText(int m, quint8 id, bool toUtf8);
@@ -71,6 +77,12 @@ private:
     void writeFileLength();
     void changeMemoryLength(qint64 memoryStart, qint64 delta);
     void refuse();
+    // Saves to *file when it is given; else only writes the file length into
+    // the image, which is all a save changes there.
+    bool finishEdit(const QString* file);
+    bool insertItem(const QString* file, int m, quint8 id, const QString& payloadHex);
+    bool moveItem(const QString* file, int m, quint8 oldId, quint8 newId);
+    bool growItem(const QString* file, int m, quint8 id, int newLength);
 
     QByteArray m_buffer;
     quint32 m_bankSize = 0;

@@ -23,6 +23,7 @@ inline constexpr const char* kDeleteImportContent = "Delete/Import content "; //
 inline constexpr const char* kCreateEditPlaylist = "Create/edit playlist";
 inline constexpr const char* kConvertRegistrations = "Convert registrations";
 inline constexpr const char* kMonitorScripts = "Monitor/Create scripts";
+inline constexpr const char* kExportBankToCsv = "Export Bank to CSV";
 } // namespace busy_names
 
 // When a busy state may let an opener through anyway.

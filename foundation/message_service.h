@@ -62,6 +62,27 @@ private:
     bool m_timedNoteShowing = false;
 };
 
+// CheckBoxDialogForm: the one selection window built at run time (the bank
+// export's choice, "Select Voice Part"); empty while none is open. A request
+// for a second one is refused.
+class SelectionWindowSlot {
+public:
+    bool CheckBoxDialogForm() const { return m_window != nullptr; }
+    QWidget* window() const { return m_window; }
+    // False, and nothing changes, while another selection window is open.
+    bool tryOpen(QWidget* window)
+    {
+        if (m_window || !window)
+            return false;
+        m_window = window;
+        return true;
+    }
+    void close() { m_window = nullptr; }
+
+private:
+    QWidget* m_window = nullptr;
+};
+
 // One message as a window implementation receives it.
 struct MessageRequest {
     MessageWindowKind kind = MessageWindowKind::None;
@@ -125,6 +146,8 @@ public:
     bool TimedNoteBusy() const { return m_state.TimedNoteBusy(); }
     bool TimedNoteShowing() const { return m_state.TimedNoteShowing(); }
     const MessageWindowState& state() const { return m_state; }
+    // The holder of the run-time selection windows.
+    SelectionWindowSlot& selectionWindow() { return m_selectionWindow; }
 
     // Blocks for at least Ms milliseconds without processing events.
     void WaitMs(int Ms);
@@ -151,6 +174,7 @@ private:
     const LanguageTexts* m_texts = nullptr;
     std::function<void(bool)> m_modalHook;
     MessageWindowState m_state;
+    SelectionWindowSlot m_selectionWindow;
 };
 
 } // namespace brenkolt::foundation

@@ -7,19 +7,6 @@ namespace brenkolt::midi {
 
 namespace {
 
-// Only ASCII letters are upper-cased, so that no character changes the count.
-int digitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'1' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return 0;
-}
-
 // Blanks and control characters, as the trimming of the sender removes them.
 QStringView trimmedControls(QStringView v)
 {
@@ -52,9 +39,9 @@ void StrToSysExStream(QStringView text, QByteArray& stream)
         if (written == stream.size())
             break;
         if (high < 0) {
-            high = digitValue(c);
+            high = HexDigitOrZero(c);
         } else {
-            out[written++] = char(high * 16 + digitValue(c));
+            out[written++] = char(high * 16 + HexDigitOrZero(c));
             high = -1;
         }
     }
@@ -133,6 +120,18 @@ HexTextCheck CheckHexText(const QString& text)
     if (w.size() < 2)
         check.refused = true;
     return check;
+}
+
+int HexDigitOrZero(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return 0;
 }
 
 } // namespace brenkolt::midi

@@ -17,6 +17,10 @@ QByteArray StrToSysExStream(QStringView text);
 // Upper-case pairs, each followed by one blank (the last one too).
 QString SysExStreamToStr(const QByteArray& stream);
 
+// The value of a hex digit in either case; any other character counts 0, so
+// a stray character never ends a conversion or a recording.
+int HexDigitOrZero(QChar c);
+
 // What the one sender's test makes of a text.
 struct HexTextCheck {
     bool refused = false; // empty, or a last group of one character: dropped silently

@@ -168,7 +168,7 @@ void DisplayModeExits::SwitchToMusicFinder()
     views.main.setScriptControl(false);
 
     views.mainExit.setCallPagesActive(false);
-    views.musicFinder.setMusicFinderFromDisplayMode(true);
+    d.MusicFinderFromDisplayMode = true;
     views.bar.setSectionsClickable(true);
     views.bar.hideBar();
     d.WheelNotchCount = 0;
@@ -206,7 +206,7 @@ void DisplayModeExits::SwitchToMusicFinder()
     views.musicFinder.bringMusicFinderToFront();
 
     d.WheelNotchCount = 0;
-    views.musicFinder.setMusicFinderAutoHide(false);
+    d.MusicFinderAutoHide = false;
     d.DisplayModeActive = false;
 }
 

@@ -19,10 +19,10 @@ namespace {
 constexpr int kNoBarPosition = 99999;
 constexpr int kMouseModePauseMs = 100;
 constexpr int kNumberKeyPauseMs = 100;
-constexpr int kInputPauseMs = 500;
+constexpr int kDisplayInputPauseMs = 500;
 constexpr int kShortNoteMs = 2000;
 constexpr int kBeatDisplayNoteMs = 3000;
-constexpr int kShortcutBarHeight = 35;
+constexpr int kDisplayBarHeight = 35;
 constexpr int kWheelNotchesForMusicFinder = 3;
 // The main window's time-signature choice "Off".
 constexpr int kTimeSignatureOff = 1;
@@ -692,7 +692,7 @@ void DisplayMode::ShowScriptKeyLegend()
         m_views.bar.setSectionText(section, legend.at(section));
     // The monitor status has just made the bar 0 high; without its height and
     // a fresh layout the legend would not be seen.
-    m_views.bar.setBarHeight(kShortcutBarHeight);
+    m_views.bar.setBarHeight(kDisplayBarHeight);
     m_views.bar.showBar();
     m_views.bar.layOutBar();
 }
@@ -748,7 +748,7 @@ void DisplayMode::SetInputStopped(bool Stopped)
     // starting it on that too would never end.
     if (Stopped && !m_settings.setup.midiInput) {
         m_views.main.showConnectionStatus(QStringLiteral("Input Stop"));
-        m_views.program.scheduleInputResume(kInputPauseMs);
+        m_views.program.scheduleInputResume(kDisplayInputPauseMs);
     }
 }
 

@@ -218,8 +218,6 @@ public:
     virtual void showMusicFinder() = 0;
     virtual QRect musicFinderBounds() const = 0;
     virtual void setMusicFinderBounds(const QRect& bounds) = 0;
-    virtual void setMusicFinderFromDisplayMode(bool on) = 0;
-    virtual void setMusicFinderAutoHide(bool on) = 0;
     // "Export", "Add import", "Compress", the button after them and "Hide main".
     virtual void setMusicFinderToolsEnabled(bool enabled) = 0;
     virtual void bringMusicFinderToFront() = 0;

@@ -47,6 +47,10 @@ struct DisplayModeState {
     // "RSC" as it was when the Music Finder was opened from display mode; the
     // Music Finder puts it back when it returns there.
     bool SavedScriptControl = false;
+    // The Music Finder was called up over the viewer, and was used there
+    // since; its window sets the second, the hand-over clears both.
+    bool MusicFinderFromDisplayMode = false;
+    bool MusicFinderAutoHide = false;
 };
 
 } // namespace brenkolt::perform

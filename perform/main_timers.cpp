@@ -239,7 +239,7 @@ void MainTimers::housekeepingTick()
     }
 
     const bool musicFinderShown = windowVisible(ProgramWindow::MusicFinder);
-    if (musicFinderShown && m_views.musicFinder.MusicFinderFromDisplayMode() && !m_state.display.DisplayModeActive
+    if (musicFinderShown && m_state.display.MusicFinderFromDisplayMode && !m_state.display.DisplayModeActive
         && m_views.musicFinder.IsCursorOutsideMusicFinder())
         m_views.player.HideFormsAndHookInput();
 
@@ -259,7 +259,7 @@ void MainTimers::housekeepingTick()
     }
 
     if (windowVisible(ProgramWindow::MusicFinder) && !setup.pdfWordSetup && setup.musicFinder
-        && m_views.musicFinder.MusicFinderAutoHide() && m_views.musicFinder.MusicFinderFromDisplayMode()
+        && m_state.display.MusicFinderAutoHide && m_state.display.MusicFinderFromDisplayMode
         && m_views.musicFinder.IsCursorOutsideMusicFinder())
         m_views.player.HideFormsAndHookInput();
 
@@ -411,7 +411,7 @@ void MainTimers::followReportedBank()
     const foundation::SetupValues& setup = m_settings.setup;
     if (received.ReceivedBankName.isEmpty() || !setup.useSysEx)
         return;
-    if (m_views.musicFinder.MusicFinderFromDisplayMode())
+    if (m_state.display.MusicFinderFromDisplayMode)
         m_views.player.HideFormsAndHookInput();
     if (setup.showSysExFnr && !m_views.app.MessageWindowOpen())
         m_views.app.ShowTimedNote(timedNote(QStringLiteral("2232"), received.ReceivedBankName), kFollowNoteMs);

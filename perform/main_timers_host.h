@@ -228,8 +228,6 @@ public:
     virtual bool musicFinderWindowVisible() const = 0;
     virtual void setMusicFinderWindowVisible(bool visible) = 0;
     virtual void bringMusicFinderForward() = 0;
-    virtual bool MusicFinderFromDisplayMode() const = 0;
-    virtual bool MusicFinderAutoHide() const = 0;
     virtual bool MusicFinderCompressing() const = 0;
     virtual bool IsCursorOutsideMusicFinder() const = 0;
     // The Music Finder's busy mark while it compresses ("--" and "|" in turn).

@@ -86,7 +86,7 @@ QString unquoted(QString name)
     return name.remove(QLatin1Char('"'));
 }
 
-QString fileNameOf(const QString& path)
+QString playerFileName(const QString& path)
 {
     const QString name = ExtractNameFromPath(path);
     return name.isEmpty() ? path : name;
@@ -129,7 +129,7 @@ bool MediaPlayer::MediaSetupIncomplete() const
 
 void MediaPlayer::PlayMediaFile(const QString& FileName)
 {
-    m_state.PlayingFileName = fileNameOf(FileName);
+    m_state.PlayingFileName = playerFileName(FileName);
     m_state.SelectedFile = QLatin1Char('"') + FileName + QLatin1Char('"');
     const KindRow* kind = kindOf(m_state.SelectedFile);
 
@@ -268,7 +268,7 @@ void MediaPlayer::playChosenMidiFile(const QString& file)
         return;
     m_state.SelectedFile = file;
     if (QFileInfo(file).isFile()) {
-        if (fileNameOf(file) != m_state.PlayingFileName)
+        if (playerFileName(file) != m_state.PlayingFileName)
             PlayMediaFile(file);
         return;
     }
@@ -293,7 +293,7 @@ void MediaPlayer::PlayAudioLink(const QString& Link)
     if (m_audioLink)
         m_audioLink->setAudioLinkCaption(QStringLiteral("Play audio link:") + found);
     if (!found.isEmpty()) {
-        if (fileNameOf(found) != m_state.PlayingFileName)
+        if (playerFileName(found) != m_state.PlayingFileName)
             PlayMediaFile(found);
         return;
     }

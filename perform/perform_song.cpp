@@ -34,17 +34,17 @@ namespace brenkolt::perform {
 namespace {
 
 constexpr char kNotSet[] = "Not set";
-constexpr char kForeignSubDir[] = "_FOREIGN_";
+constexpr char kSongForeignSubDir[] = "_FOREIGN_";
 // The input pause after a send.
-constexpr int kInputPauseMs = 500;
-constexpr int kNoteMs = 2000;
-constexpr int kShortcutBarPauseMs = 100;
+constexpr int kSongInputPauseMs = 500;
+constexpr int kSongNoteMs = 2000;
+constexpr int kSongBarPauseMs = 100;
 constexpr int kSendPauseMs = 50;
 constexpr int kViewerWaitTries = 51;
 constexpr int kViewerWaitMs = 10;
 constexpr int kHiddenMonitor = 99;     // the playlist window is hidden
 constexpr int kNoViewerMonitor = 98;   // no viewer window in front
-constexpr int kNoBarPosition = 99999;  // the shortcut bar is not shown
+constexpr int kSongNoBarPosition = 99999;  // the shortcut bar is not shown
 constexpr int kNextSongTop = 440;
 constexpr int kNextSongTallHeight = 45;
 constexpr int kNextSongHeight = 25;
@@ -67,7 +67,7 @@ bool unselected(const QString& setting)
 
 // A program given without folder is looked up on the search path, as the
 // viewers are started.
-bool programExists(const QString& program)
+bool songProgramExists(const QString& program)
 {
     if (!viewerProgramSet(program) || program.contains(QLatin1String(foundation::kUnselected)))
         return false;
@@ -155,7 +155,7 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     const PerformViews& views = m_l.views;
 
     if (views.host.ToolWindowVisible()) {
-        views.host.ShowTimedNote(timedNote("2450"), kNoteMs, true);
+        views.host.ShowTimedNote(timedNote("2450"), kSongNoteMs, true);
         return;
     }
 
@@ -163,7 +163,7 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
         views.bar.HideShortcutEditMode();
         views.bar.ClearShortcutBarFirstActivate();
         views.host.runDisplayRequest();
-        m_l.clock.sleepMs(kShortcutBarPauseMs);
+        m_l.clock.sleepMs(kSongBarPauseMs);
         if (views.bar.ShortcutBarVisible())
             views.bar.HideShortcutBar();
     }
@@ -344,7 +344,7 @@ void SongPerformer::endViewers()
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     for (const QString& program : {setup.pdfViewer, setup.docViewer}) {
-        if (!programExists(program))
+        if (!songProgramExists(program))
             continue;
         // A program without folder gives no name: nothing of ours can be told apart.
         const QString name = ExtractNameFromPath(program);
@@ -380,7 +380,7 @@ void SongPerformer::sendRegistration(const Song& song)
         views.main.showConnectionStatus(QStringLiteral("Input Stop"));
         views.host.holdInputPauseEnd();
         foundation::WaitMs(kSendPauseMs, m_l.clock);
-        views.host.scheduleInputPauseEnd(kInputPauseMs);
+        views.host.scheduleInputPauseEnd(kSongInputPauseMs);
     }
 }
 
@@ -441,13 +441,13 @@ bool SongPerformer::showTextDocument(const QString& textFile)
     }
     const QString document = existingFile(setup.docFolder, textFile);
     if (document.isEmpty()) {
-        views.host.ShowTimedNote(timedNote("2386", setup.docFolder, textFile), kNoteMs, false);
+        views.host.ShowTimedNote(timedNote("2386", setup.docFolder, textFile), kSongNoteMs, false);
         return true;
     }
     m_documentTitleKey = textFile;
     views.playlist.SetPlaylistFormStyleNormal();
     const QString commandLine = quoted(setup.docViewer) + QLatin1Char(' ') + quoted(document);
-    if (!programExists(setup.docViewer)) {
+    if (!songProgramExists(setup.docViewer)) {
         views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2307")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
@@ -480,7 +480,7 @@ bool SongPerformer::showScore(QString scoreFile)
     if (score.isEmpty()) {
         m_l.state.WordViewerRunning = false;
         views.main.ShowMainWindow();
-        views.host.ShowTimedNote(timedNote("2386", setup.pdfFolder, scoreFile), kNoteMs, false);
+        views.host.ShowTimedNote(timedNote("2386", setup.pdfFolder, scoreFile), kSongNoteMs, false);
         return true;
     }
     views.playlist.SetPlaylistFormStyleNormal();
@@ -504,7 +504,7 @@ bool SongPerformer::showScore(QString scoreFile)
     }
     m_pdfTitleKey = scoreFile;
     const QString commandLine = quoted(setup.pdfViewer) + QLatin1Char(' ') + documentPart;
-    if (!programExists(setup.pdfViewer)) {
+    if (!songProgramExists(setup.pdfViewer)) {
         views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2308")), SongSourceWindow::MainWindow);
         restoreAndReturn(false);
         return false;
@@ -612,7 +612,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         int x = 0;
         int y = 0;
         views.display.GetShortcutBarPosition(x, y);
-        if (x == kNoBarPosition) {
+        if (x == kSongNoBarPosition) {
             const foundation::MonitorRect monitor = views.display.monitorBounds(display.OverlayMonitor);
             x = monitor.Right;
             y = monitor.Top;
@@ -670,7 +670,7 @@ void SongPerformer::performCurrentRow()
     const SongRowFields row = m_l.rows.current();
     m_l.state.SongSourceForm = SongSourceWindow::MainWindow;
     m_l.pump.runPending();
-    if (row.SubDir == QLatin1String(kForeignSubDir)) {
+    if (row.SubDir == QLatin1String(kSongForeignSubDir)) {
         views.host.ShowMessage(foundation::UserMessage::alert(QStringLiteral("2309")), SongSourceWindow::MainWindow);
         return;
     }
@@ -681,7 +681,7 @@ void SongPerformer::performCurrentRow()
 bool SongPerformer::nextSongTakes(const QString& SubDir, const QString& PDF, const QString& TXT) const
 {
     // Registrations of other keyboards are never sent to this one.
-    if (SubDir == QLatin1String(kForeignSubDir))
+    if (SubDir == QLatin1String(kSongForeignSubDir))
         return false;
     const foundation::SetupValues& setup = m_l.settings.setup;
     if (setup.showEveryone)
@@ -694,7 +694,7 @@ void SongPerformer::endOfList()
 {
     m_l.views.main.ShowMainWindow();
     m_l.views.main.BringMainWindowToFront();
-    m_l.views.host.ShowTimedNote(timedNote("2410"), kNoteMs, false);
+    m_l.views.host.ShowTimedNote(timedNote("2410"), kSongNoteMs, false);
 }
 
 void SongPerformer::performNextSong()

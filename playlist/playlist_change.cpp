@@ -15,7 +15,7 @@ namespace brenkolt::playlist {
 
 namespace {
 
-const QByteArray kAll = QByteArrayLiteral("*:/*");
+const QByteArray kAllFoldersBytes = QByteArrayLiteral("*:/*");
 
 // Turns "\" into "/" and removes doubled separators.
 QByteArray slashForm(QByteArray text)
@@ -167,7 +167,7 @@ PlaylistEditOutcome DeletePlaylistEntries(const PlaylistContext& context, const 
         return outcome;
 
     QByteArray folder = job.directoryFilter.trimmed().toUtf8();
-    const bool everyFolder = folder == kAll;
+    const bool everyFolder = folder == kAllFoldersBytes;
     if (folder.startsWith('*'))
         folder.remove(0, 1);
     // "E:/*" names every folder of drive E, as the change's filter reads it.

@@ -19,7 +19,7 @@ namespace {
 
 // The memory number of a written REGIST ("2" is memory 3); "OFF" and anything
 // that is not a number stay as they are.
-QByteArray memoryNumber(const QByteArray& regist)
+QByteArray checkedMemoryNumber(const QByteArray& regist)
 {
     const QByteArray r = regist.trimmed();
     bool number = false;
@@ -88,7 +88,7 @@ PlaylistCheckReport CheckPlaylist(const PlaylistContext& context, MemorySongType
                 continue;
             ++result.entries;
             const PlaylistEntry entry = splitPlaylistColumns(view);
-            const QByteArray memory = memoryNumber(entry.REGIST);
+            const QByteArray memory = checkedMemoryNumber(entry.REGIST);
             const QByteArray viewer = entry.OPENVIEWER.trimmed();
             if ((viewFilter != "*" && viewFilter != viewer) || (memoryFilter != "*" && memoryFilter != memory))
                 continue;

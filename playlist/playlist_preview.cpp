@@ -10,7 +10,7 @@ namespace brenkolt::playlist {
 
 namespace {
 
-const QString kAll = QStringLiteral("*:/*");
+const QString kAllFoldersText = QStringLiteral("*:/*");
 const QString kAny = QStringLiteral("*");
 
 bool isSet(const QString& choice)
@@ -43,7 +43,7 @@ void addFilterChoices(QStringList& lines, const PlaylistJob& job, const QString&
 {
     lines << title << QStringLiteral("----------------------------") << rule << QStringLiteral(" ")
           << QStringLiteral("Digital Workstation directory: ");
-    lines << (job.directoryFilter.trimmed() == kAll ? QStringLiteral("All directories") : job.directoryFilter);
+    lines << (job.directoryFilter.trimmed() == kAllFoldersText ? QStringLiteral("All directories") : job.directoryFilter);
     if (isSet(job.MemoryFilter))
         lines << QStringLiteral("Memory: ") + job.MemoryFilter;
     if (isSet(job.OpenViewFilter))
@@ -84,7 +84,7 @@ void addBuild(QStringList& lines, const PlaylistJob& job)
 void addChange(QStringList& lines, const PlaylistJob& job)
 {
     const QString filter = job.directoryFilter;
-    if (filter.trimmed() != kAll) {
+    if (filter.trimmed() != kAllFoldersText) {
         lines << QStringLiteral("Change the following playlist entries:")
               << QStringLiteral("--------------------------------------");
         addFolderWords(lines, filter);
@@ -97,7 +97,7 @@ void addChange(QStringList& lines, const PlaylistJob& job)
         lines << QStringLiteral("With the Openview setting: ") + job.OpenViewFilter;
     lines << QStringLiteral(" ") << QStringLiteral("To the following setting:")
           << QStringLiteral("-------------------------");
-    if (job.newBase != kAll) {
+    if (job.newBase != kAllFoldersText) {
         if (!job.newSubDir.trimmed().isEmpty())
             lines << job.newBase + job.newSubDir;
         else

@@ -26,14 +26,14 @@ QString withoutTabs(QString text)
     return text.remove(QLatin1Char('\t'));
 }
 
-QString collapseBlanks(QString text)
+QString controlCollapseBlanks(QString text)
 {
     while (text.contains(QLatin1String("  ")))
         text.replace(QLatin1String("  "), QLatin1String(" "));
     return text;
 }
 
-std::optional<int> integerOf(const QString& text)
+std::optional<int> controlIntegerOf(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -128,7 +128,7 @@ void ScriptEditor::insertWaitLine()
     if (answer.isEmpty())
         return;
     const int marked = state.MarkedLineIndex;
-    const std::optional<int> bars = integerOf(answer);
+    const std::optional<int> bars = controlIntegerOf(answer);
     if (bars && *bars != 0 && marked >= 0 && marked < scriptTable.lineCount()) {
         QString chosen = withoutTabs(scriptTable.line(marked));
         QString number;
@@ -143,7 +143,7 @@ void ScriptEditor::insertWaitLine()
             chosenComment = chosen.mid(semicolon + 1);
         if (number.trimmed().isEmpty())
             number = QStringLiteral("00000");
-        const QString comment = collapseBlanks(QLatin1Char(';') + chosenComment + QStringLiteral(" Wait ") + answer
+        const QString comment = controlCollapseBlanks(QLatin1Char(';') + chosenComment + QStringLiteral(" Wait ") + answer
                                                + QStringLiteral(" bar"))
                                     .trimmed();
         const int pass = controls.chosenPass;
@@ -168,8 +168,8 @@ void ScriptEditor::insertWaitLine()
 void ScriptEditor::moveTimeMarks()
 {
     state.MarkedLineIndex = m_view->caretLine();
-    const std::optional<int> from = integerOf(controls.jumpFrom);
-    const std::optional<int> to = integerOf(controls.jumpTo);
+    const std::optional<int> from = controlIntegerOf(controls.jumpFrom);
+    const std::optional<int> to = controlIntegerOf(controls.jumpTo);
     if (!from || !to) {
         m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("17228")));
         return;
@@ -210,7 +210,7 @@ void ScriptEditor::moveTimeMarks()
             if (inRange && text.contains(QLatin1Char('*'))) {
                 QString mark = text;
                 mark.remove(mark.indexOf(QLatin1Char('*')), 1);
-                if (const std::optional<int> t = integerOf(mark)) {
+                if (const std::optional<int> t = controlIntegerOf(mark)) {
                     const QString moved = number + QStringLiteral(" * ") + QString::number(*t + offset) + tabs + comment;
                     scriptTable.setLine(i, moved);
                     text = moved;
@@ -225,7 +225,7 @@ void ScriptEditor::moveTimeMarks()
             const qsizetype comma = text.indexOf(QLatin1Char(','));
             const QString target = comma < 0 ? text : text.left(comma);
             const QString rest = comma < 0 ? QString() : text.mid(comma + 1);
-            const std::optional<int> t = integerOf(target);
+            const std::optional<int> t = controlIntegerOf(target);
             if (!t)
                 continue;
             const QString wanted = QString::number(*t + offset);
@@ -252,8 +252,8 @@ void ScriptEditor::moveOffsetChanged()
 {
     ScriptControls& c = controls;
     c.moveEnabled = c.jumpFrom != QLatin1String("From") && c.jumpTo != QLatin1String("To") && c.moveOffset != 0;
-    const std::optional<int> from = integerOf(c.jumpFrom);
-    const std::optional<int> to = integerOf(c.jumpTo);
+    const std::optional<int> from = controlIntegerOf(c.jumpFrom);
+    const std::optional<int> to = controlIntegerOf(c.jumpTo);
     const auto refuse = [this](const char* key) {
         controls.moveEnabled = false;
         beat().host().ShowTimedNote(QLatin1String(key), kMoveNoteMs);
@@ -268,7 +268,7 @@ void ScriptEditor::moveOffsetChanged()
     c.moveCaption = QStringLiteral("Move");
     const QString signature = c.timeSignature.text();
     const qsizetype slash = signature.indexOf(QLatin1Char('/'));
-    const std::optional<int> beatsPerBar = slash < 0 ? std::nullopt : integerOf(signature.left(slash));
+    const std::optional<int> beatsPerBar = slash < 0 ? std::nullopt : controlIntegerOf(signature.left(slash));
     if (c.moveOffset != 0 && beatsPerBar && *beatsPerBar > 0) {
         c.moveStruckOut = c.moveOffset % *beatsPerBar != 0;
         c.moveCaption = QStringLiteral("Move ") + QString::number(c.moveOffset);

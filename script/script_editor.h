@@ -49,6 +49,7 @@ public:
     ~ScriptEditor();
 
     foundation::Settings& settings() { return *m_settings; }
+    const foundation::Settings& settings() const { return *m_settings; }
     ScriptView& view() { return *m_view; }
     // Lets the window handle pending events during a long walk.
     void pumpEvents();

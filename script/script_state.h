@@ -119,6 +119,8 @@ struct ScriptControls {
     CheckState recordR2{true, true};   // Script window: "R2 Ch 3 On"
     CheckState recordR3{true, true};   // Script window: "R3 Ch 4 On"
     CheckState recordLeft{true, true}; // Script window: "Left Ch 5  On"
+    CheckState importLog;    // Script window: "Import Log."
+    CheckState noSplitTempo; // Script window: "No Split/Tempo"
 
     QString chordCheckCaption = QStringLiteral("Check/Sort chords "); // Script window: "Check/Sort chords "
     // Script window: "Brenkolt On" / "Brenkolt Off"

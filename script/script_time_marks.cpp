@@ -18,7 +18,7 @@ QString codeWithSemicolon(const QString& line)
 }
 
 // Progress shown while a walk over the table lets pending events run.
-constexpr int kEventsEveryLines = 10;
+constexpr int kMarkEventsEveryLines = 10;
 
 } // namespace
 
@@ -110,7 +110,7 @@ void ScriptEditor::killEmptyTimeMarks()
         ScriptTableBatch batch(scriptTable);
         for (int i = scriptTable.lineCount() - 1; i >= 0; --i) {
             m_view->setProgress(i);
-            if (i % kEventsEveryLines == 0)
+            if (i % kMarkEventsEveryLines == 0)
                 pumpEvents();
             const QString code = codeWithSemicolon(scriptTable.line(i));
             // A time mark directly followed by another one has no commands.

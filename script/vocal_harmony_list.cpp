@@ -17,7 +17,7 @@ namespace brenkolt::script {
 namespace {
 
 // A list of a hundred rows; anything far larger is not ours.
-constexpr qint64 kMaxFileBytes = 1024 * 1024;
+constexpr qint64 kHarmonyMaxFileBytes = 1024 * 1024;
 constexpr int kNameLength = 20;
 
 struct FixedItem {
@@ -32,7 +32,7 @@ const FixedItem kFixedItems[] = {
 };
 
 // The sample rows: the list files ship with one harmony type only.
-constexpr const char* kSampleFile = "Name;Description;Type MSB;Type LSB;Harmony;Effect\r\n"
+constexpr const char* kHarmonySampleFile = "Name;Description;Type MSB;Type LSB;Harmony;Effect\r\n"
                                     "Choir 1;Soft;5;2;ON;off\r\n";
 const char* const kSampleFiles[] = {"GenosVocalHarmony-EN.csv", "GenosVocalHarmony-DE.csv", "T5VocalHarmony-EN.csv",
                                     "T5VocalHarmony-DE.csv"};
@@ -70,7 +70,7 @@ foundation::UserMessage VocalHarmonyList::fill(const QString& path, bool genosOr
     m_firstFileRow = int(m_items.size());
 
     QFile file(path);
-    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+    if (file.size() > kHarmonyMaxFileBytes || !file.open(QIODevice::ReadOnly))
         return {};
     const QList<QByteArray> rows = file.readAll().split('\n');
     file.close();
@@ -166,7 +166,7 @@ bool InstallVocalHarmonySamples(const QString& programDir)
         const QString path = folder + QLatin1String(name);
         if (QFileInfo::exists(path))
             continue;
-        if (!QDir().mkpath(folder) || !platform::writeWholeFile(path, QByteArray(kSampleFile)).isEmpty())
+        if (!QDir().mkpath(folder) || !platform::writeWholeFile(path, QByteArray(kHarmonySampleFile)).isEmpty())
             allThere = false;
     }
     return allThere;

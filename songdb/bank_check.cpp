@@ -30,7 +30,7 @@ using platform::dbf::Table;
 
 namespace {
 
-constexpr const char* kForeignFolder = "_FOREIGN_";
+constexpr const char* kCheckForeignFolder = "_FOREIGN_";
 // The largest value a block's or an item's 16-bit length field can hold.
 constexpr qint64 kMaxField16 = 65535;
 
@@ -466,7 +466,7 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
             continue;
         const QByteArray subDirBytes = regs.recordValue(rec, iSUBDIR).trimmed();
         const QString subDir = fieldText(subDirBytes);
-        const bool qualifies = subDir != QLatin1String(kForeignFolder) || IncludeForeign;
+        const bool qualifies = subDir != QLatin1String(kCheckForeignFolder) || IncludeForeign;
         const bool matches =
             all || (wildcard ? matcher.matches(std::string_view(subDirBytes.constData(), size_t(subDirBytes.size())))
                              : subDir == pattern);

@@ -43,7 +43,7 @@ constexpr int kNoteMs = 2000;
 // A tag list longer than this is not the program's own file.
 constexpr qint64 kMaxTagFileSize = 4 * 1024 * 1024;
 
-foundation::UserMessage question(const char* key, QString p1 = {}, QString p2 = {})
+foundation::UserMessage importQuestion(const char* key, QString p1 = {}, QString p2 = {})
 {
     return {QString::fromLatin1(key), std::move(p1), std::move(p2), {}, foundation::UserMessage::Kind::Question};
 }
@@ -369,7 +369,7 @@ BankImport::Outcome BankImport::run(const QString& filterDisplay)
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2441")));
         return Outcome::Refused;
     }
-    if (!m_view.ask(question("2433")))
+    if (!m_view.ask(importQuestion("2433")))
         return Outcome::Cancelled;
     m_view.quietNote(foundation::UserMessage::note(QStringLiteral("2439")), kNoteMs);
     const QString file = m_view.chooseBankFile(m_programDir).trimmed();

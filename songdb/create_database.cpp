@@ -42,7 +42,7 @@ namespace {
 const QString kBusyName = QStringLiteral("Create Database");
 constexpr int kFnrMode = 5;
 
-foundation::UserMessage question(const char* key)
+foundation::UserMessage createQuestion(const char* key)
 {
     return {QString::fromLatin1(key), {}, {}, {}, foundation::UserMessage::Kind::Question};
 }
@@ -52,7 +52,7 @@ bool isUnset(const QString& folder)
     return !platform::isFolderSet(folder);
 }
 
-QString clean(const QString& folder)
+QString cleanedFolder(const QString& folder)
 {
     return QDir::cleanPath(folder.trimmed());
 }
@@ -288,7 +288,7 @@ namespace {
 
 bool banksInSubFolders(const QStringList& bankFiles, const QString& BankFolder, bool foreignIncluded)
 {
-    const QString base = clean(BankFolder) + QLatin1Char('/');
+    const QString base = cleanedFolder(BankFolder) + QLatin1Char('/');
     for (const QString& file : bankFiles) {
         const QString relative = QDir::cleanPath(file).mid(base.size());
         const qsizetype slash = relative.indexOf(QLatin1Char('/'));
@@ -311,7 +311,7 @@ bool HasBanksInSubFolders(const QString& BankFolder, bool foreignIncluded)
 
 bool FindNestedBankFolder(QString& NestedFolder, const QString& BankFolder)
 {
-    const QString base = clean(BankFolder);
+    const QString base = cleanedFolder(BankFolder);
     QStringList folders;
     QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -387,7 +387,7 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
 {
     if (!platform::resolveCaseInsensitive(bank::defaultBankPath(m_programDir)).isEmpty())
         return true;
-    if (!m_ui.askYesNo(question("2434")))
+    if (!m_ui.askYesNo(createQuestion("2434")))
         return true;
     const int type = m_settings.setup.keyboardType;
     m_ui.show(foundation::UserMessage::note(QStringLiteral("2227"), modelName));
@@ -428,7 +428,7 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
 bool CreateDatabase::listBanks(QStringList bankFiles, QString* directFile)
 {
     const bool foreign = m_settings.setup.foreign;
-    const QString base = clean(m_bankFolder) + QLatin1Char('/');
+    const QString base = cleanedFolder(m_bankFolder) + QLatin1Char('/');
     m_banks = std::move(bankFiles);
     for (qsizetype i = m_banks.size() - 1; i >= 0; --i) {
         // Only the part below the Bank folder decides, so a Bank folder that
@@ -514,7 +514,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.ActiveFunctionName = kBusyName;
     const bool quiet = m_flags.Form9Visible || m_flags.Form11Visible || m_flags.ImportRebuildDatabase
                        || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
-    if (!quiet && !m_ui.askYesNo(question("2425")))
+    if (!quiet && !m_ui.askYesNo(createQuestion("2425")))
         return refuse({});
 
     m_host.setLongJobRunning(true);
@@ -529,10 +529,10 @@ CreateDatabase::Outcome CreateDatabase::run()
     if (modelName == QLatin1String("unknown!") || modelName == QLatin1String("Set in setup!"))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2268")));
 
-    m_bankFolder = clean(m_settings.setup.bankFolder);
+    m_bankFolder = cleanedFolder(m_settings.setup.bankFolder);
     chooseDefaultBank(modelName);
 
-    const QString logPath = clean(m_settings.setup.dbFolder) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
+    const QString logPath = cleanedFolder(m_settings.setup.dbFolder) + QLatin1Char('/') + QLatin1String(kCreateDbLogName);
     if (isUnset(m_settings.setup.dbFolder) || !m_log.open(logPath)) {
         m_ui.showWarningNote(QStringLiteral("Error open log file ") + logPath
                              + (m_log.errorString().isEmpty() ? QString() : QStringLiteral(": ") + m_log.errorString()));
@@ -564,7 +564,7 @@ CreateDatabase::Outcome CreateDatabase::run()
 
     foundation::CreateOldTagDirs(m_settings);
     m_settings.setup.dbFolder = m_settings.setup.dbFolder.trimmed();
-    m_dbFolder = clean(m_settings.setup.dbFolder);
+    m_dbFolder = cleanedFolder(m_settings.setup.dbFolder);
     m_flags.SyncOrCreateActive = true;
 
     m_ui.setCurrentText(QStringLiteral("Create the database"));
@@ -594,7 +594,7 @@ CreateDatabase::Outcome CreateDatabase::run()
         m_ui.show(foundation::UserMessage::alert(QStringLiteral("2283"), logPath));
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
-    if (!asked && m_ui.askYesNo(question("2426"))) {
+    if (!asked && m_ui.askYesNo(createQuestion("2426"))) {
         if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui, &m_pacedPump) && m_settings.setup.beep)
             m_ui.beep();
     }
@@ -633,9 +633,9 @@ bool CreateDatabase::buildTables()
               iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT");
 
     const QString modelName = bank::GetWorkstationModelName(c.keyboardType);
-    const QString pdfFolder = clean(c.pdfFolder);
+    const QString pdfFolder = cleanedFolder(c.pdfFolder);
     const QSet<QString> pdfFiles = folderFileNames(pdfFolder);
-    const QSet<QString> docFiles = folderFileNames(clean(c.docFolder));
+    const QSet<QString> docFiles = folderFileNames(cleanedFolder(c.docFolder));
     // Empty folders are common and need no case folding per memory.
     const auto inPdf = [&](const QString& name) { return !pdfFiles.isEmpty() && pdfFiles.contains(name.toCaseFolded()); };
     const auto inDoc = [&](const QString& name) { return !docFiles.isEmpty() && docFiles.contains(name.toCaseFolded()); };
@@ -890,7 +890,7 @@ bool CreateDatabase::buildTables()
 
     const bool newFormat = isNewFormatSetupModel(modelName);
     const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
-    if (newFormat || (!quiet && m_ui.askYesNo(question("2435"))))
+    if (newFormat || (!quiet && m_ui.askYesNo(createQuestion("2435"))))
         runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
     runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, m_bankFolder, c.foreign,
                     m_settings.LanguageToggleCaption == QLatin1String("German"), m_ui, &m_pacedPump);

@@ -17,7 +17,7 @@ namespace {
 
 using foundation::UserMessage;
 
-UserMessage question(const QString& key, const QString& p1)
+UserMessage linkQuestion(const QString& key, const QString& p1)
 {
     return {key, p1, {}, {}, UserMessage::Kind::Question};
 }
@@ -40,7 +40,7 @@ bool has(const QString& upper, const char* text)
 // Path questions: "2235" while no new folder is chosen, "2236" with one.
 UserMessage pathQuestion(bool newFolderSet, const QString& p1)
 {
-    return question(newFolderSet ? QStringLiteral("2236") : QStringLiteral("2235"), p1);
+    return linkQuestion(newFolderSet ? QStringLiteral("2236") : QStringLiteral("2235"), p1);
 }
 
 const QString kQuoteOne = QStringLiteral(" \"");
@@ -60,7 +60,7 @@ LinkDecision decideVoice(const LinkRequest& r)
         return d;
     if (voice.voiceFile) {
         d.kind = QLatin1Char('V');
-        d.message = question(QStringLiteral("2236"), kQuoteTwo + cutBefore(r.entry, QLatin1Char('(')).trimmed());
+        d.message = linkQuestion(QStringLiteral("2236"), kQuoteTwo + cutBefore(r.entry, QLatin1Char('(')).trimmed());
     } else {
         d.message = UserMessage::alert(QStringLiteral("2243"),
                                        cutBefore(cutBefore(r.entry, QLatin1Char('(')), QLatin1Char('[')).trimmed());
@@ -75,7 +75,7 @@ LinkDecision decideExtension(const LinkRequest& r)
     const QString text = QString::number(entryMemory(r.entry)) + kQuoteTwo + r.bankFile.trimmed();
     if (r.deleteMode) {
         d.kind = QLatin1Char(looper ? 'G' : 'I');
-        d.message = question(QStringLiteral("2237"), text);
+        d.message = linkQuestion(QStringLiteral("2237"), text);
     } else if (r.action != PathAction::None) {
         d.kind = QLatin1Char(looper ? 'K' : 'J');
         d.message = pathQuestion(r.newFolderSet, text);
@@ -93,7 +93,7 @@ LinkDecision decideSong(const LinkRequest& r, const QString& upper, const QStrin
     if (r.deleteMode) {
         if (midi || audio) {
             d.kind = QLatin1Char(midi ? 'M' : 'A');
-            d.message = question(QStringLiteral("2237"), kQuoteOne + r.entry);
+            d.message = linkQuestion(QStringLiteral("2237"), kQuoteOne + r.entry);
         }
         return d;
     }
@@ -119,7 +119,7 @@ LinkDecision decideFile(const LinkRequest& r, const QString& upper, const QStrin
                                                             : QLatin1Char('T');
     if (r.deleteMode) {
         d.kind = deleteKind;
-        d.message = question(QStringLiteral("2237"), kQuoteOne + (r.list == LinkList::Text ? trimmed : r.entry));
+        d.message = linkQuestion(QStringLiteral("2237"), kQuoteOne + (r.list == LinkList::Text ? trimmed : r.entry));
         return d;
     }
     if (r.action == PathAction::None)
@@ -132,8 +132,8 @@ LinkDecision decideFile(const LinkRequest& r, const QString& upper, const QStrin
             return d;
         }
         d.kind = QLatin1Char('D');
-        d.message = r.newFolderSet ? question(QStringLiteral("2236"), kQuoteTwo + trimmed)
-                                   : question(QStringLiteral("2235"), trimmed);
+        d.message = r.newFolderSet ? linkQuestion(QStringLiteral("2236"), kQuoteTwo + trimmed)
+                                   : linkQuestion(QStringLiteral("2235"), trimmed);
         return d;
     case LinkList::Multipad:
         if (internal) {

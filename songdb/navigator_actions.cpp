@@ -33,7 +33,7 @@ using platform::dbf::Table;
 
 namespace {
 
-UserMessage question(const char* key, QString p1 = {}, QString p2 = {})
+UserMessage navigatorQuestion(const char* key, QString p1 = {}, QString p2 = {})
 {
     return UserMessage{QLatin1String(key), std::move(p1), std::move(p2), {}, UserMessage::Kind::Question};
 }
@@ -239,7 +239,7 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
         return;
     }
     regs.DisableControls();
-    if (!ui.askYesNo(question("2430"))) {
+    if (!ui.askYesNo(navigatorQuestion("2430"))) {
         m_database.RefreshSongGrid();
         return;
     }
@@ -699,7 +699,7 @@ void NavigatorActions::moveBack(bool pdf, RecordEditUi& ui)
     Table& regs = *m_database.Dbf1();
     const QString link = fieldText(regs.value(pdf ? "PDF" : "TXT")).trimmed();
     QString& origin = pdf ? m_grid.MovedPdfOrigin : m_grid.MovedTextOrigin;
-    if (!ui.askYesNo(question(pdf ? "2417" : "2418", link, origin)))
+    if (!ui.askYesNo(navigatorQuestion(pdf ? "2417" : "2418", link, origin)))
         return;
     const QString folder = pdf ? m_settings.setup.pdfFolder : m_settings.setup.docFolder;
     const QString from = platform::existingAnyCase(inFolder(folder, link));

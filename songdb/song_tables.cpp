@@ -117,7 +117,7 @@ QByteArray columnField(int column)
 
 namespace {
 
-QString tablePath(const QString& dbFolder, const char* name, const char* suffix = "")
+QString songTablePath(const QString& dbFolder, const char* name, const char* suffix = "")
 {
     return dbFolder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(suffix);
 }
@@ -134,9 +134,9 @@ QList<std::pair<QString, QString>> songTableSwapSteps(const QString& dbFolder)
 {
     QList<std::pair<QString, QString>> steps;
     for (const char* name : {kRegsiFileName, kRegsFileName})
-        steps.append({tablePath(dbFolder, name), tablePath(dbFolder, name, kSongTableOldSuffix)});
+        steps.append({songTablePath(dbFolder, name), songTablePath(dbFolder, name, kSongTableOldSuffix)});
     for (const char* name : {kRegsiFileName, kRegsFileName})
-        steps.append({tablePath(dbFolder, name, kSongTableBuildSuffix), tablePath(dbFolder, name)});
+        steps.append({songTablePath(dbFolder, name, kSongTableBuildSuffix), songTablePath(dbFolder, name)});
     return steps;
 }
 
@@ -153,7 +153,7 @@ bool ReplaceSongTables(const QString& dbFolder, QString* reason)
         }
     }
     for (const char* name : {kRegsiFileName, kRegsFileName})
-        QFile::remove(tablePath(dbFolder, name, kSongTableOldSuffix));
+        QFile::remove(songTablePath(dbFolder, name, kSongTableOldSuffix));
     return true;
 }
 
@@ -163,23 +163,23 @@ bool RepairSongTableSwap(const QString& dbFolder)
         return false;
     bool begun = false;
     for (const char* name : {kRegsiFileName, kRegsFileName})
-        begun = begun || QFile::exists(tablePath(dbFolder, name, kSongTableOldSuffix));
+        begun = begun || QFile::exists(songTablePath(dbFolder, name, kSongTableOldSuffix));
     if (!begun)
         return false;
     for (const char* name : {kRegsiFileName, kRegsFileName}) {
-        const QString built = tablePath(dbFolder, name, kSongTableBuildSuffix);
-        if (QFile::exists(built) && !renameOver(built, tablePath(dbFolder, name)))
+        const QString built = songTablePath(dbFolder, name, kSongTableBuildSuffix);
+        if (QFile::exists(built) && !renameOver(built, songTablePath(dbFolder, name)))
             return false;
     }
     // A table neither built nor in place (its build was removed by hand)
     // takes its old file back rather than leaving none.
     for (const char* name : {kRegsiFileName, kRegsFileName}) {
-        const QString old = tablePath(dbFolder, name, kSongTableOldSuffix);
-        if (QFile::exists(old) && !QFile::exists(tablePath(dbFolder, name)))
-            renameOver(old, tablePath(dbFolder, name));
+        const QString old = songTablePath(dbFolder, name, kSongTableOldSuffix);
+        if (QFile::exists(old) && !QFile::exists(songTablePath(dbFolder, name)))
+            renameOver(old, songTablePath(dbFolder, name));
     }
     for (const char* name : {kRegsiFileName, kRegsFileName})
-        QFile::remove(tablePath(dbFolder, name, kSongTableOldSuffix));
+        QFile::remove(songTablePath(dbFolder, name, kSongTableOldSuffix));
     return true;
 }
 

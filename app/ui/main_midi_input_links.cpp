@@ -147,10 +147,11 @@ void MainScriptMonitorLink::ScriptBeatTick()
     m_windows.session().script().runner().ScriptBeatTick();
 }
 
+// Into the chord list itself, which the window mirrors: a line put only into
+// the memo would vanish with the recorder's next chord line.
 void MainScriptMonitorLink::appendTimeLine(const QString& line)
 {
-    if (m_windows.Form16 && m_windows.Form16->Memo2)
-        m_windows.Form16->Memo2->appendPlainText(line);
+    m_windows.session().script().chordList.append(line);
 }
 
 void MainScriptMonitorLink::resetBarAndBeat()

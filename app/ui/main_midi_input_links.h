@@ -76,16 +76,4 @@ private:
     WindowSet& m_windows;
 };
 
-// The monitor's recorder of incoming MIDI belongs to a later part of the
-// program; until it exists nothing is recorded.
-class NoMonitorRecorder final : public midi::MonitorRecorderLink {
-public:
-    void RecordChannelMessage(quint8, quint8, quint8, quint8, const QString&) override {}
-    void RecordSysExMessage(const QString&, const QString&) override {}
-    qint32& ScriptLineCounter() override { return m_counter; }
-
-private:
-    qint32 m_counter = 0;
-};
-
 } // namespace brenkolt::app::ui

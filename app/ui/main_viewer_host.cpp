@@ -1,6 +1,7 @@
 // The program's side of the viewer routines.
 
 #include "app/ui/main_viewer_host.h"
+#include "foundation/ui/window_places.h"
 
 #include "foundation/message_service.h"
 #include "script/ui/shortcut_bar_views.h"
@@ -19,15 +20,6 @@
 #include <QPushButton>
 
 namespace brenkolt::app::ui {
-
-namespace {
-
-bool shown(const QWidget* window)
-{
-    return window && window->isVisible();
-}
-
-} // namespace
 
 MainViewerHost::MainViewerHost(WindowSet& windows, foundation::MessageService& messages, foundation::PerformanceLink& performance)
     : m_windows(windows), m_messages(messages), m_performance(performance)
@@ -92,12 +84,13 @@ void MainViewerHost::ClearViewerRunning()
 
 bool MainViewerHost::ViewerActivationBlocked() const
 {
-    return shown(m_windows.Form6) || shown(m_windows.Form18) || shown(m_windows.Form16);
+    return foundation::ui::shown(m_windows.Form6) || foundation::ui::shown(m_windows.Form18)
+        || foundation::ui::shown(m_windows.Form16);
 }
 
 bool MainViewerHost::ShortcutBarVisible() const
 {
-    return shown(m_windows.Form17);
+    return foundation::ui::shown(m_windows.Form17);
 }
 
 void MainViewerHost::HideShortcutBar()
@@ -108,7 +101,7 @@ void MainViewerHost::HideShortcutBar()
 
 bool MainViewerHost::PlaylistVisible() const
 {
-    return shown(m_windows.Form4);
+    return foundation::ui::shown(m_windows.Form4);
 }
 
 bool MainViewerHost::PlaylistActive() const

@@ -32,8 +32,8 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-constexpr quint32 kAqua = 0xFFFF00;
-constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kForm13Aqua = 0xFFFF00;
+constexpr quint32 kForm13Red = 0x0000FF;
 
 // One row: its caption, the label of message 11201, its template and the Sync
 // window's edit that takes the whole chosen path.
@@ -184,7 +184,7 @@ bool TForm13::eventFilter(QObject* watched, QEvent* event)
 
 void TForm13::setRowColour(int row, bool valid)
 {
-    paintControl(rowEdit(row), toQColor(valid ? kAqua : kRed));
+    paintControl(rowEdit(row), toQColor(valid ? kForm13Aqua : kForm13Red));
 }
 
 void TForm13::rowEditClick(int row)

@@ -66,6 +66,10 @@ namespace brenkolt::foundation::ui {
 class DbNavigator;
 }
 
+namespace brenkolt::musicfinder {
+class BankExport;
+}
+
 namespace brenkolt::app::ui {
 
 class MainSongList;
@@ -168,6 +172,18 @@ public:
     void ListBox4MouseLeave();
     void ListBox4Click();
     void setBankTools(songdb::ui::BankTools* tools) { m_bankTools = tools; }
+    // "Export Bank to CSV" and the handlers of its choice window; the menu
+    // item does nothing until the wiring hands over the export. longJob
+    // marks the time keyboard input waits.
+    void MenuItem7Click();
+    void setBankExport(musicfinder::BankExport* exporter, std::function<void(bool)> longJob);
+    void MessageACheckb(QObject* Sender);
+    void MessagePCheckb(QObject* Sender);
+    void MessageWCheckb(QObject* Sender);
+    void MessageCCheckb(QObject* Sender);
+    void MessageFComboBox(QObject* Sender);
+    void MessageButton1Click();
+    void MessageButton2Click();
     // The tag panel inside "Tag search" (GroupBox13).
     songdb::ui::TagPanel& tagPanel() { return *m_tagPanel; }
 
@@ -304,6 +320,8 @@ public:
     // "Play Midi", the text view over the grid and the linked-file lists
     // (Song, Style, Audio, Multipad, Text, chord looper, MIDI setting).
     QPushButton* button1() const { return Button1; }
+    // "Voice": locked while the file-name cleaner scans.
+    void setVoiceButtonEnabled(bool on);
     QPlainTextEdit* memo2() const { return Memo2; }
     QGroupBox* panel2() const { return Panel2; }
     QListWidget* listBox2() const { return ListBox2; }
@@ -535,11 +553,14 @@ private:
     std::unique_ptr<songdb::ui::LinkListHandlers> m_linkLists;
     void buildLinkLists();
     songdb::ui::BankTools* m_bankTools = nullptr;
+    musicfinder::BankExport* m_bankExport = nullptr;
+    std::function<void(bool)> m_exportLongJob;
     songdb::ui::TagPanel* m_tagPanel = nullptr; // owned by GroupBox13
     void buildTagPanel();
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
+    friend class MainBankExportWindow;
 };
 
 } // namespace brenkolt::app::ui

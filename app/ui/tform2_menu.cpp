@@ -2,6 +2,7 @@
 // About, and the windows' side of Exit.
 
 #include "app/ui/tform2.h"
+#include "foundation/ui/window_places.h"
 #include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
@@ -100,18 +101,6 @@ void keepBusyNameWith(QWidget* window, TForm2* main, const QString& busyName)
     if (!keeper)
         keeper = new BusyNameKeeper(window, main);
     keeper->keep(busyName);
-}
-
-// Changing the flag re-creates the native window, which hides it; a window that
-// was showing is shown again.
-void setStayOnTop(QWidget* window, bool on)
-{
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool visible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        window->show();
 }
 
 void showInFront(QWidget* window)
@@ -232,6 +221,7 @@ void TForm2::connectMenu()
         {MenuItem23, &TForm2::MenuItem23Click}, {MenuItem24, &TForm2::MenuItem24Click},
         {MenuItem25, &TForm2::MenuItem25Click}, {MenuItem26, &TForm2::MenuItem26Click},
         {MenuItem12, &TForm2::MenuItem12Click}, {MenuItem20, &TForm2::MenuItem20Click},
+        {MenuItem7, &TForm2::MenuItem7Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -346,8 +336,8 @@ void TForm2::MenuItem15Click()
     links().ClearRenamedFilesPending();
     ResetMainLayout();
     cleaner->openCompact();
-    setStayOnTop(cleaner, true);
-    setStayOnTop(this, false);
+    foundation::ui::setStayOnTop(cleaner, true);
+    foundation::ui::setStayOnTop(this, false);
 }
 
 void TForm2::MenuItem25Click()
@@ -390,9 +380,9 @@ void TForm2::MenuItem23Click()
         return;
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     content->startFromMenu(workstationMemoryCount(model), m_context.settings.setup.bankFolder);
-    setStayOnTop(this, false);
+    foundation::ui::setStayOnTop(this, false);
     showInFront(content);
-    setStayOnTop(content, true);
+    foundation::ui::setStayOnTop(content, true);
 }
 
 void TForm2::MenuItem17Click()
@@ -400,7 +390,7 @@ void TForm2::MenuItem17Click()
     playlist::ui::TForm15* editor = m_windows.Form15;
     if (!openTool(ToolOpener::CreateEditPlaylist, editor))
         return;
-    setStayOnTop(editor, true);
+    foundation::ui::setStayOnTop(editor, true);
     runUpdateMemoryCheckHint(*editor);
     showInFront(editor);
 }
@@ -411,7 +401,7 @@ void TForm2::MenuItem24Click()
     if (!openTool(ToolOpener::ConvertRegistrations, convert))
         return;
     showInFront(convert);
-    setStayOnTop(convert, true);
+    foundation::ui::setStayOnTop(convert, true);
     convert->allowConverting();
 }
 
@@ -423,7 +413,7 @@ void TForm2::MenuItem22Click()
     if (!openTool(ToolOpener::MonitorScripts, monitor))
         return;
     links().SetMonitorWasVisible();
-    setStayOnTop(this, false);
+    foundation::ui::setStayOnTop(this, false);
     if (isMinimized())
         showMaximized();
     else
@@ -474,6 +464,15 @@ void TForm2::MenuItem2Click()
     MainExitWindows windows(*this);
     m_exitRoutine->run(windows, m_context.settings, ActiveFunctionName, ScreenModeChanged);
     m_exitDone = m_exitRoutine->stage() == ExitRoutine::Stage::Done;
+}
+
+} // namespace brenkolt::app::ui
+
+namespace brenkolt::app::ui {
+
+void TForm2::setVoiceButtonEnabled(bool on)
+{
+    Button2->setEnabled(on);
 }
 
 } // namespace brenkolt::app::ui

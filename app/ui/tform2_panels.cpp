@@ -35,7 +35,7 @@ constexpr int kZoneTop = 131;
 constexpr int kZoneHeight = 17;
 constexpr int kBarLeft = 9;
 constexpr int kBarWidth = 169;
-constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kPanelRed = 0x0000FF;
 constexpr quint32 kYellow = 0x00FFFF;
 
 QColor colourOf(quint32 bbggrr)
@@ -534,7 +534,7 @@ void TForm2::ShowSplitPoints(int Memory)
     GroupBox11->show();
     Edit9->setText(display.barText);
     // The bar stays red behind the zones once split data is drawn over it.
-    setEditColours(Edit9, kYellow, kRed);
+    setEditColours(Edit9, kYellow, kPanelRed);
     Edit9->show();
     for (int i = 0; i < 4; ++i) {
         const bank::SplitZone& zone = display.zones[size_t(i)];

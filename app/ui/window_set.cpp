@@ -179,7 +179,21 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form2->linkLists().setPathWindow(Form10);
     Form11 = create<batch::ui::TForm11>(created);
     Form12 = create<batch::ui::TForm12>(created);
+    Form12->attach(context, session.hexCode());
+    batch::ui::HexCodeLinks hexCode;
+    if (DialogService* dialogs = services.dialogs) {
+        hexCode.chooseFolder = [dialogs, this](const QString& start) { return dialogs->chooseFolder(Form12, start); };
+        hexCode.chooseFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(Form12, start, filter);
+        };
+    }
+    foundation::StartupPrompts& prompts = services.prompts;
+    hexCode.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
+    hexCode.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    Form12->setLinks(std::move(hexCode));
     Form14 = create<sync::ui::TForm14>(created);
+    Form14->attach(context);
+    Form14->setLinks({[this](bool on) { Form2->setVoiceButtonEnabled(on); }, [this] { Form2->ActiveFunctionName.clear(); }});
     Form15 = create<playlist::ui::TForm15>(created);
     // The script window shows the session's script, which outlives it.
     auto script = std::make_unique<script::ui::TForm16>(session.script());

@@ -1,6 +1,7 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "batch/ui/tform12.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/navigator_actions.h"
@@ -12,6 +13,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "app/session.h"
+#include "capture/midi_recorder.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
@@ -22,6 +24,7 @@
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
 #include "app/ui/main_music_finder_effects.h"
+#include "app/ui/main_music_finder_host.h"
 #include "app/ui/main_song_list_views.h"
 #include "app/ui/main_window_perform_view.h"
 #include "app/ui/program_views.h"
@@ -93,6 +96,7 @@
 #include "script/ui/beat_display_form_link.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "app/ui/main_bank_export.h"
 #include "app/ui/main_bank_tools.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
@@ -346,6 +350,8 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     if (m_createDatabaseHost)
         m_createDatabaseHost->setInputGates(&gates);
     m_scriptHost->setInputGates(&gates);
+    if (windows.Form12)
+        windows.Form12->setLongJobRunningLink([&gates](bool running) { gates.setLongJobRunning(running); });
     platform::DesktopWindows& otherWindows = desktopWindows ? *desktopWindows : *m_noDesktopWindows;
     // Display mode's handlers run from the event loop, not inside the
     // desktop layer's reading of its connection.
@@ -443,6 +449,20 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     script::ui::ShortcutBarViews* barViews = parts.shortcutBarViews.get();
     QObject::connect(bar->Button1, &QPushButton::clicked, m_hookWindows.get(),
                      [barViews] { barViews->returnToProgrammeControl(); });
+    if (musicfinder::ui::TForm6* finder = windows.Form6) {
+        m_musicFinderHost = std::make_unique<MainMusicFinderHost>(context, windows, parts);
+        musicfinder::ui::TForm6Links links;
+        links.context = &context;
+        links.table = &session.musicFinder();
+        links.browsing = &session.musicFinderBrowsing();
+        links.ports = ports;
+        links.display = &parts.display;
+        links.performance = &parts.performance;
+        links.host = m_musicFinderHost.get();
+        links.loadCsv = windows.Form7;
+        links.exportWindow = windows.Form8;
+        finder->attach(links);
+    }
     if (script::ui::TForm16* scriptWindow = windows.Form16) {
         // The player of script files stands in for the Music Finder window's
         // sender of effect sets.
@@ -503,10 +523,9 @@ void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& win
     m_inputHost = std::make_unique<MainMidiInputHost>(windows, context.desktop, ports);
     m_monitorLink = std::make_unique<MainScriptMonitorLink>(windows);
     m_playerLink = std::make_unique<MainScriptPlayerLink>(windows);
-    m_recorder = std::make_unique<NoMonitorRecorder>();
     m_beatRelay = std::make_unique<BeatDisplayRelay>();
     m_inputLinks = std::make_unique<midi::MidiInputLinks>(midi::MidiInputLinks{
-        context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, *m_recorder, *m_beatRelay});
+        context.settings, *m_inputHost, *m_monitorLink, *m_playerLink, windows.session().recorder(), *m_beatRelay});
     m_inputHandlers = std::make_unique<midi::MidiInputHandlers>(*m_inputLinks);
     m_performanceLink = std::make_unique<MainPerformanceLink>();
     m_scriptHost->setPerformanceFlags(&m_performanceLink->flags());
@@ -665,6 +684,11 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         });
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
     main->setBankTools(m_bankTools.get());
+    auto longJob = [host](bool on) { host->setLongJobRunning(on); };
+    m_bankExportWindow = std::make_unique<MainBankExportWindow>(*main, windows, windows.session(), longJob);
+    m_bankExport = std::make_unique<musicfinder::BankExport>(context, windows.session().songDatabase(),
+                                                             *m_bankExportWindow, windows.session().programDir());
+    main->setBankExport(m_bankExport.get(), longJob);
     if (main->menuItem8()) {
         QObject::connect(main->menuItem8(), &QAction::triggered, main, [&context, main, host] {
             songdb::CreateDatabaseFlags flags = host->flags();
@@ -686,6 +710,8 @@ WindowWiring::~WindowWiring()
 {
     if (m_screenConversion && m_windows.Form2)
         m_windows.Form2->setScreenConversion(nullptr);
+    if (m_bankExport && m_windows.Form2)
+        m_windows.Form2->setBankExport(nullptr, {});
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});
@@ -695,6 +721,8 @@ WindowWiring::~WindowWiring()
         m_scriptHost->setPerformance(nullptr);
         if (m_windows.Form17)
             m_windows.Form17->setPlacement({});
+        if (m_windows.Form6)
+            m_windows.Form6->detach();
         m_performance.reset();
     }
     // The session's script outlives us; neither it nor its player may reach our links.

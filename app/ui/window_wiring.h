@@ -52,6 +52,9 @@ namespace brenkolt::songdb {
 class FnrLinks;
 class LinkedFilePlayback;
 }
+namespace brenkolt::musicfinder {
+class BankExport;
+}
 namespace brenkolt::songdb::ui {
 class BankTools;
 class ListenTablePlaylists;
@@ -61,13 +64,14 @@ namespace brenkolt::app::ui {
 
 class BeatDisplayRelay;
 class MainMusicFinderEffects;
+class MainMusicFinderHost;
 class MainMidiInputHost;
 class MainPerformanceLink;
 class MainScriptMonitorLink;
 class MainScriptPlayerLink;
 class MainViewerHost;
-class NoMonitorRecorder;
 class MainBankToolsWindow;
+class MainBankExportWindow;
 class MainMediaPlayback;
 class MainCreateDatabaseHost;
 class MainMenuLinks;
@@ -154,6 +158,8 @@ private:
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
+    std::unique_ptr<MainBankExportWindow> m_bankExportWindow;
+    std::unique_ptr<musicfinder::BankExport> m_bankExport;
     std::unique_ptr<bank::FileLinks> m_fileLinks;
     std::unique_ptr<songdb::FnrLinks> m_fnrLinks;
     std::unique_ptr<playlist::PlaylistBuilder> m_playlistBuilder;
@@ -161,7 +167,6 @@ private:
     std::unique_ptr<MainMidiInputHost> m_inputHost;
     std::unique_ptr<MainScriptMonitorLink> m_monitorLink;
     std::unique_ptr<MainScriptPlayerLink> m_playerLink;
-    std::unique_ptr<NoMonitorRecorder> m_recorder;
     std::unique_ptr<BeatDisplayRelay> m_beatRelay;
     std::unique_ptr<midi::MidiInputLinks> m_inputLinks;
     std::unique_ptr<midi::MidiInputHandlers> m_inputHandlers;
@@ -191,6 +196,7 @@ private:
     std::unique_ptr<PerformanceParts> m_performance;
     std::unique_ptr<ShortcutBarCommands> m_shortcutCommands;
     std::unique_ptr<MainMusicFinderEffects> m_musicFinderEffects;
+    std::unique_ptr<MainMusicFinderHost> m_musicFinderHost;
 };
 
 } // namespace brenkolt::app::ui

@@ -62,16 +62,6 @@ void MusicFinderViews::bringMusicFinderForward()
     foundation::ui::bringForward(m_finder);
 }
 
-bool MusicFinderViews::MusicFinderFromDisplayMode() const
-{
-    return m_musicFinderFromDisplayMode;
-}
-
-bool MusicFinderViews::MusicFinderAutoHide() const
-{
-    return m_musicFinderAutoHide;
-}
-
 // The Music Finder's compression is not part of the program yet.
 bool MusicFinderViews::MusicFinderCompressing() const
 {
@@ -94,7 +84,7 @@ void MusicFinderViews::RepaintMusicFinder()
 void MusicFinderViews::stopMusicFinderHidingMainWindow()
 {
     if (m_finder)
-        m_finder->clearMonitorChoice();
+        m_finder->stopHidingMainWindow();
 }
 
 // --- Display mode ---
@@ -132,21 +122,10 @@ void MusicFinderViews::setMusicFinderBounds(const QRect& rect)
     m_finder->resize(rect.size());
 }
 
-void MusicFinderViews::setMusicFinderFromDisplayMode(bool on)
-{
-    m_musicFinderFromDisplayMode = on;
-}
-
-void MusicFinderViews::setMusicFinderAutoHide(bool on)
-{
-    m_musicFinderAutoHide = on;
-}
-
 void MusicFinderViews::setMusicFinderToolsEnabled(bool enabled)
 {
-    // Of the tools, only the "Monitor" box exists in the window so far.
     if (m_finder)
-        m_finder->setMonitorChoiceEnabled(enabled);
+        m_finder->setToolsEnabled(enabled);
 }
 
 void MusicFinderViews::bringMusicFinderToFront()

@@ -35,9 +35,6 @@ public:
     bool musicFinderWindowVisible() const override;
     void setMusicFinderWindowVisible(bool visible) override;
     void bringMusicFinderForward() override;
-    // The flags SwitchToMusicFinder sets, for the timers' return to display mode.
-    bool MusicFinderFromDisplayMode() const override;
-    bool MusicFinderAutoHide() const override;
     bool MusicFinderCompressing() const override;
     bool IsCursorOutsideMusicFinder() const override;
     void showMusicFinderCompressMark(const QString& caption) override;
@@ -50,8 +47,6 @@ public:
     void showMusicFinder() override;
     QRect musicFinderBounds() const override;
     void setMusicFinderBounds(const QRect& bounds) override;
-    void setMusicFinderFromDisplayMode(bool on) override;
-    void setMusicFinderAutoHide(bool on) override;
     void setMusicFinderToolsEnabled(bool enabled) override;
     void bringMusicFinderToFront() override;
 
@@ -61,8 +56,6 @@ private:
     QWidget* m_export;
     const foundation::MonitorRectTable& m_monitors;
     const platform::Desktop& m_desktop;
-    bool m_musicFinderFromDisplayMode = false;
-    bool m_musicFinderAutoHide = false;
 };
 
 } // namespace brenkolt::musicfinder::ui

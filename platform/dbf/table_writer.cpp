@@ -23,7 +23,7 @@ namespace {
 constexpr qsizetype kPendingBytes = 256 * 1024;
 
 // True unless another engine user holds the table open exclusively.
-bool isFree(const QString& path)
+bool noExclusiveHolder(const QString& path)
 {
 #ifdef Q_OS_UNIX
     QFile probe(path);
@@ -69,7 +69,7 @@ bool TableWriter::open()
     m_error.clear();
     if (const QString invalid = DbfHeader::validateFields(m_fields); !invalid.isEmpty())
         return fail(invalid);
-    if (!isFree(m_path))
+    if (!noExclusiveHolder(m_path))
         return fail(QStringLiteral("the table is open in another window or program"));
     m_offsets.clear();
     m_recordLength = 1;

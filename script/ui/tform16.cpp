@@ -198,6 +198,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     m_editor.runner().addObserver(m_view.get());
     connectHandlers();
     connectBeatControls();
+    connectRecordSettings();
     connectInserters();
     connectLoops();
     connectMfc();
@@ -666,6 +667,7 @@ void TForm16::showControls()
     Panel1->setEnabled(c.converterPanelEnabled);
     showInserterControls();
     showChordControls();
+    showRecordSettings();
     m_showing = false;
 }
 

@@ -240,6 +240,19 @@ private:
     // --- end of beat display control ---
 
 public:
+    // --- The recorder's settings (tform16_record.cpp) ---
+    QCheckBox* CheckBox3 = nullptr; // "Import Log."
+    QCheckBox* CheckBox4 = nullptr; // "No Split/Tempo"
+
+private:
+    // Adds the recorder's boxes to "Record setting" and connects them; runs
+    // once, after connectHandlers.
+    void connectRecordSettings();
+    // Mirrors them; called while the controls are shown.
+    void showRecordSettings();
+    // --- end of the recorder's settings ---
+
+public:
     // --- Time marks and the control-line inserters (tform16_inserters.cpp) ---
     QGroupBox* GroupBox3 = nullptr; // "Script control"
     QPushButton* Button26 = nullptr; // "Rep * X"

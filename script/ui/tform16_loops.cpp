@@ -18,7 +18,7 @@ namespace brenkolt::script::ui {
 
 namespace {
 
-QColor colourFromBgr(quint32 bgr)
+QColor loopColourFromBgr(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
@@ -26,7 +26,7 @@ QColor colourFromBgr(quint32 bgr)
 void paint(QWidget* widget, quint32 bgr)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colourFromBgr(bgr));
+    palette.setColor(QPalette::Base, loopColourFromBgr(bgr));
     widget->setPalette(palette);
 }
 

@@ -12,12 +12,15 @@ bool CleanerViews::CleanerWindowVisible() const
     return foundation::ui::shown(m_cleaner);
 }
 
-// The file-name cleaner's job is not part of the program yet.
 bool CleanerViews::SpecialCharJobRunning() const
 {
-    return false;
+    return m_cleaner && m_cleaner->specialCharJobRunning();
 }
 
-void CleanerViews::ToggleBusyMark() {}
+void CleanerViews::ToggleBusyMark()
+{
+    if (m_cleaner)
+        m_cleaner->ToggleBusyMark();
+}
 
 } // namespace brenkolt::sync::ui

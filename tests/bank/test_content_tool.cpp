@@ -217,12 +217,12 @@ QByteArray effectFor(quint8 id, quint8 part)
     return bankItem(id, payload);
 }
 const QByteArray kVoiceR1 = bankItem(11, QByteArray::fromHex("05007001"));
-const QByteArray kStyle = bankItem(7, QByteArray::fromHex("0034aabb"));
+const QByteArray kToolStyle = bankItem(7, QByteArray::fromHex("0034aabb"));
 
 TEST_F(ContentToolTest, TheSourceMemoryTellsWhichImportBoxesHaveSomethingToCopy)
 {
     const QString source = put(BankBuilder::tyros()
-                                   .memory({bankNameItem("S"), globalVoice(0x2A), kStyle, kVoiceR1, kTempo,
+                                   .memory({bankNameItem("S"), globalVoice(0x2A), kToolStyle, kVoiceR1, kTempo,
                                             effectFor(92, 0)})
                                    .build(),
                                QStringLiteral("SOURCE.RGT"));

@@ -17,7 +17,7 @@ using test::BankBuilder;
 using test::readFileBytes;
 
 const QByteArray kVoice = bankItem(11, QByteArray::fromHex("7f0000000000640000"));
-const QByteArray kStyle = bankItem(7, QByteArray::fromHex("003c7f000000363701090100000000"));
+const QByteArray kDefaultStyle = bankItem(7, QByteArray::fromHex("003c7f000000363701090100000000"));
 const QByteArray kEffect30 = bankItem(30, QByteArray::fromHex("007f0000000000000000000002"));
 const QByteArray kEffect60 = bankItem(60, QByteArray::fromHex("7f000102"));
 const QByteArray kEffect90 = bankItem(90, QByteArray::fromHex("01020304"));
@@ -25,7 +25,7 @@ const QByteArray kSequence = QByteArray::fromHex("0207ff") + QByteArray(32, char
 
 QList<QByteArray> fullMemory(const QByteArray& name)
 {
-    return {bankNameItem(name), bankTextItem(5, "D:/MIDI/a.mid"), kStyle, kVoice, kEffect30, kEffect60,
+    return {bankNameItem(name), bankTextItem(5, "D:/MIDI/a.mid"), kDefaultStyle, kVoice, kEffect30, kEffect60,
             bankTextItem(57, "D:/TXT/a.txt"), kEffect90};
 }
 

@@ -28,7 +28,7 @@ using test::BankBuilder;
 using test::readFileBytes;
 using test::writeFileBytes;
 
-const Catalogues& catalogues()
+const Catalogues& linkCatalogues()
 {
     static const Catalogues c = Catalogues::builtIn();
     return c;
@@ -96,7 +96,7 @@ protected:
     }
 
     foundation::Settings settings;
-    BankAnalyzer analyzer{catalogues()};
+    BankAnalyzer analyzer{linkCatalogues()};
     FileLinks links{analyzer, settings, m_dir.path() + QStringLiteral("/Program/"), services()};
 
     bool compact = true;

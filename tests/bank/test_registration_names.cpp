@@ -12,12 +12,12 @@ using test::bankNameItem;
 using test::BankBuilder;
 using test::readFileBytes;
 
-const QByteArray kStyle = bankItem(7, QByteArray::fromHex("0012010203"));
+const QByteArray kNamesStyle = bankItem(7, QByteArray::fromHex("0012010203"));
 
 QByteArray bankNamed(const QByteArray& name, BankBuilder builder = BankBuilder::tyros())
 {
-    return builder.memory({bankNameItem("First"), kStyle})
-        .memory({bankNameItem(name), kStyle})
+    return builder.memory({bankNameItem("First"), kNamesStyle})
+        .memory({bankNameItem(name), kNamesStyle})
         .memory()
         .build();
 }
@@ -56,8 +56,8 @@ TEST_F(RegistrationNames, MemoryTextZeroMeansMemoryOneAndEmptyDoesNothing)
     EXPECT_EQ(namer.SetRegistrationName(file, QString(), "X"), BankEdit::Unchanged);
     EXPECT_EQ(namer.SetRegistrationName(file, QStringLiteral("0"), "Opening"), BankEdit::Written);
     EXPECT_EQ(readFileBytes(file), BankBuilder::tyros()
-                                       .memory({bankNameItem("Opening"), kStyle})
-                                       .memory({bankNameItem("Ballad"), kStyle})
+                                       .memory({bankNameItem("Opening"), kNamesStyle})
+                                       .memory({bankNameItem("Ballad"), kNamesStyle})
                                        .memory()
                                        .build());
     // The empty memory 3 holds no name item: nothing to rename.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brenkolt::batch {
 namespace {
 
@@ -231,6 +233,58 @@ TEST_F(ConvertBankTest, AFailedSaveIsReportedNotTakenForSuccess)
     ASSERT_TRUE(QDir().mkpath(target));
     EXPECT_FALSE(c.GrowParamGroup(target, 1, 10, 20));
     EXPECT_FALSE(c.takeMessages().isEmpty());
+}
+
+TEST_F(ConvertBankTest, EditsWithoutASaveChangeTheImageAlike)
+{
+    const QByteArray bank = BankBuilder::tyros()
+                                .memory({kName, bankItem(10, QByteArray(16, '\x01')), bankTextItem(58, "I:/A.wav")})
+                                .memory({kName})
+                                .build();
+    // Each edit once with a save and once without: the images agree byte for
+    // byte, and only the saving form leaves a file.
+    using Saving = std::function<bool(ConvertBank&, const QString&)>;
+    using Quiet = std::function<bool(ConvertBank&)>;
+    const struct {
+        const char* what;
+        Saving saving;
+        Quiet quiet;
+        bool result;
+    } cases[] = {
+        {"insert", [](ConvertBank& c, const QString& f) { return c.InsertParamGroup(f, 1, 71, QStringLiteral("0102")); },
+         [](ConvertBank& c) { return c.InsertParamGroup(1, 71, QStringLiteral("0102")); }, true},
+        {"insert into a missing memory",
+         [](ConvertBank& c, const QString& f) { return c.InsertParamGroup(f, 5, 71, QStringLiteral("01")); },
+         [](ConvertBank& c) { return c.InsertParamGroup(5, 71, QStringLiteral("01")); }, false},
+        {"move", [](ConvertBank& c, const QString& f) { return c.MoveParamGroup(f, 1, 58, 100); },
+         [](ConvertBank& c) { return c.MoveParamGroup(1, 58, 100); }, true},
+        {"move a missing item", [](ConvertBank& c, const QString& f) { return c.MoveParamGroup(f, 2, 58, 100); },
+         [](ConvertBank& c) { return c.MoveParamGroup(2, 58, 100); }, false},
+        {"grow", [](ConvertBank& c, const QString& f) { return c.GrowParamGroup(f, 1, 10, 20); },
+         [](ConvertBank& c) { return c.GrowParamGroup(1, 10, 20); }, true},
+        {"grow to 76", [](ConvertBank& c, const QString& f) { return c.GrowParamGroup(f, 1, 10, 76); },
+         [](ConvertBank& c) { return c.GrowParamGroup(1, 10, 76); }, true},
+        {"grow a missing item", [](ConvertBank& c, const QString& f) { return c.GrowParamGroup(f, 2, 10, 20); },
+         [](ConvertBank& c) { return c.GrowParamGroup(2, 10, 20); }, false},
+    };
+    const QString source = put(bank);
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(edit.what);
+        ConvertBank saving;
+        ConvertBank quiet;
+        ASSERT_TRUE(saving.LoadBankFile(source));
+        ASSERT_TRUE(quiet.LoadBankFile(source));
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+
+        EXPECT_EQ(edit.quiet(quiet), edit.result);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), before);
+        EXPECT_TRUE(quiet.takeMessages().isEmpty());
+
+        edit.saving(saving, work());
+        EXPECT_EQ(quiet.BankSize(), saving.BankSize());
+        EXPECT_EQ(quiet.ConvertBankBuffer(), saving.ConvertBankBuffer());
+        QFile::remove(work());
+    }
 }
 
 } // namespace

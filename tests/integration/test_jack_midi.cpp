@@ -2,12 +2,15 @@
 // that plays the keyboard: listing, opening by name, byte-exact sending and
 // receiving on the user-interface thread in order.
 
+#include "capture/midi_recorder.h"
 #include "midi/hex_text.h"
+#include "midi/midi_text.h"
 #include "midi/midi_file_playback.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/clock/virtual_clock.h"
+#include "script/script_editor.h"
 #include "tests/integration/jack_peer_process.h"
 
 #include "tests/support/qt_print.h"
@@ -26,7 +29,7 @@
 namespace brenkolt::midi {
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kMidiWaitMs = 10000;
 
 // One peer process per test, under a name of its own, since the test cases
 // may run in parallel against the one server.
@@ -137,7 +140,7 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
     // until one arrives, and stragglers are let through before the run starts.
     int probes = 0;
     keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
-    QDeadlineTimer connected(kWaitMs);
+    QDeadlineTimer connected(kMidiWaitMs);
     while (probes == 0 && !connected.hasExpired()) {
         peer->send(QStringLiteral("FE"));
         QDeadlineTimer probe(100);
@@ -185,11 +188,64 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
         peer->send(wire);
     }
 
-    QDeadlineTimer deadline(kWaitMs);
+    QDeadlineTimer deadline(kMidiWaitMs);
     while (received.size() < sent.size() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(received, sent);
     EXPECT_TRUE(onUiThread);
+}
+
+// The recorder of the script window over what the peer plays: a note and a
+// SysEx message become the described table lines.
+TEST_F(JackMidi, PeerNoteAndSysExBecomeRecordedScriptLines)
+{
+    openPeer();
+    script::ScriptEditor editor;
+    QTemporaryDir programDir;
+    capture::MidiRecorder recorder(editor, programDir.path() + QLatin1Char('/'));
+    editor.ScriptLineCounter = 20;
+    KeyboardInput& keyboard = ports->keyboardInput();
+
+    // Active sensing is played until the connection is live; it is not recorded.
+    int probes = 0;
+    keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
+    QDeadlineTimer connected(kWaitMs);
+    while (probes == 0 && !connected.hasExpired()) {
+        peer->send(QStringLiteral("FE"));
+        QDeadlineTimer probe(100);
+        while (probes == 0 && !probe.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
+    QDeadlineTimer settle(200);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+    // As the keyboard input hands over, the current line moving on after each call.
+    const auto advance = [&editor] {
+        if (editor.scriptTable.lineCount() > editor.state.CurrentTableLine)
+            ++editor.state.CurrentTableLine;
+    };
+    keyboard.OnMidiData = [&](const MidiShortEvent& e) {
+        if (e.Status == 0xFE)
+            return;
+        recorder.RecordChannelMessage(0, e.Status, e.Data1, e.Data2, QString());
+        advance();
+    };
+    keyboard.OnSysExData = [&](const MidiSysExEvent& e) {
+        recorder.RecordSysExMessage(SequenceNoText(recorder.ScriptLineCounter()),
+                                    SysExStreamToStr(e.Stream).trimmed().toUpper());
+        advance();
+    };
+    peer->send(QStringLiteral("90 3C 64"));
+    peer->send(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7"));
+
+    QDeadlineTimer deadline(kWaitMs);
+    while (editor.scriptTable.lineCount() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(editor.scriptTable.lines(), (QStringList{QStringLiteral("00020: 90 3C 64\t\t\t\t;Note C3 ON"),
+                                                       QStringLiteral("00021: F0 43 10 4C 00 00 7E 00 F7\t;SysEx XG Reset")}));
+    EXPECT_EQ(editor.ScriptLineCounter, 22);
 }
 
 TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)

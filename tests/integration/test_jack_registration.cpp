@@ -30,8 +30,6 @@
 namespace brenkolt::midi {
 namespace {
 
-constexpr int kWaitMs = 10000;
-
 using KeyboardPeer = JackPeerProcess;
 
 QByteArray loadBank(const QByteArray& path)

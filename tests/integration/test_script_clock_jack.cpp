@@ -22,7 +22,7 @@
 namespace brenkolt::script {
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kScriptClockWaitMs = 10000;
 
 // The hidden script window as the clock reaches it: the editor's table, its
 // boxes and the player's trigger.
@@ -117,7 +117,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
 
     // JACK makes a new connection live a little later: active sensing, which
     // the handlers only count, is played until one arrives.
-    QDeadlineTimer connected(kWaitMs);
+    QDeadlineTimer connected(kScriptClockWaitMs);
     while (probes == 0 && !connected.hasExpired()) {
         peer.send(QStringLiteral("FE"));
         QDeadlineTimer probe(100);
@@ -155,7 +155,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
         clockTicks(23);
         EXPECT_TRUE(nextReceived(300).isEmpty()) << "beat " << beat << ": its line came early";
         clockTicks(1);
-        EXPECT_EQ(nextReceived(kWaitMs).toHex(' '), lines[beat - 2]) << "beat " << beat;
+        EXPECT_EQ(nextReceived(kScriptClockWaitMs).toHex(' '), lines[beat - 2]) << "beat " << beat;
         EXPECT_EQ(handlers.clock.BeatCounter, beat);
     }
     EXPECT_TRUE(portMessages.isEmpty());

@@ -95,9 +95,9 @@ QByteArray selectMemory(int digit)
 
 // SNR 1 bank Pop/MySong.RGT (memories 2 to 4), SNR 5 Ärger.RGT (6), SNR 7
 // Rock/Other.RGT without memories, SNR 8 Übung/Café.RGT (9, a memory "x").
-test::SongTableBuilder songTables()
+brenkolt::test::SongTableBuilder songTables()
 {
-    test::SongTableBuilder tables;
+    brenkolt::test::SongTableBuilder tables;
     tables.bank("Pop", "MySong.RGT", {"Intro", "Verse", "Chorus"});
     tables.bank("Pop", "\xC3\x84rger.RGT", {"Loud"});
     tables.bank("Rock", "Other.RGT");

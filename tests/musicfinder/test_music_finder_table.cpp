@@ -51,7 +51,7 @@ protected:
         table.close();
     }
 
-    test::TempHome home;
+    brenkolt::test::TempHome home;
     foundation::Settings settings;
     MusicFinderTable table{settings};
 };
@@ -219,7 +219,7 @@ TEST_F(MusicFinderTableTest, AModelListThatCannotBeWrittenIsReportedAndTheOldOne
     home.write(QStringLiteral("MfD/MfdV13.keyb"), "Tyros1\r\n");
     foundation::UserMessage message;
     {
-        test::FileSizeLimit full(64);
+        brenkolt::test::FileSizeLimit full(64);
         message = table.writeModelList();
     }
     EXPECT_EQ(message.key, QStringLiteral("7253"));
@@ -262,7 +262,7 @@ TEST_F(MusicFinderTableTest, AFolderThatIsUnsetOrMissingIsNamedAndNothingIsCreat
     };
     for (const auto& c : cases) {
         settings.setup.musicFinderFolder = c.folder;
-        const QStringList homeBefore = test::treeOf(home.path());
+        const QStringList homeBefore = brenkolt::test::treeOf(home.path());
         for (const foundation::UserMessage& message : {table.open(), table.openForImport(), table.create(),
                                                        table.renumber(), table.writeModelList()}) {
             EXPECT_EQ(message.key, QLatin1String(c.key)) << c.folder.toStdString();
@@ -270,7 +270,7 @@ TEST_F(MusicFinderTableTest, AFolderThatIsUnsetOrMissingIsNamedAndNothingIsCreat
         }
         EXPECT_FALSE(table.tableExists());
         EXPECT_FALSE(table.table().isOpen());
-        EXPECT_EQ(test::treeOf(home.path()), homeBefore) << c.folder.toStdString();
+        EXPECT_EQ(brenkolt::test::treeOf(home.path()), homeBefore) << c.folder.toStdString();
     }
     QDir::setCurrent(before);
 }

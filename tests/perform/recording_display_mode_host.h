@@ -418,16 +418,6 @@ public:
         ++effects;
         musicFinderRect = bounds;
     }
-    void setMusicFinderFromDisplayMode(bool on) override
-    {
-        ++effects;
-        musicFinderFromDisplayMode = on;
-    }
-    void setMusicFinderAutoHide(bool on) override
-    {
-        ++effects;
-        musicFinderAutoHide = on;
-    }
     void setMusicFinderToolsEnabled(bool enabled) override
     {
         ++effects;
@@ -533,8 +523,6 @@ public:
     bool timeLineResetRequested = false;
     int scriptBeatSize = 0;
     int targetBeat = 0;
-    bool musicFinderFromDisplayMode = false;
-    bool musicFinderAutoHide = true;
     bool musicFinderToolsEnabled = true;
     QString connectionStatus;
     int playlistNexts = 0;

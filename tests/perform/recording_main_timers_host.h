@@ -257,8 +257,6 @@ public:
 
     QString RegistrationSequenceText() const override { return registrationSequenceText; }
 
-    bool MusicFinderFromDisplayMode() const override { return musicFinderFromDisplayMode; }
-    bool MusicFinderAutoHide() const override { return musicFinderAutoHide; }
     bool MusicFinderCompressing() const override { return musicFinderCompressing; }
     bool IsCursorOutsideMusicFinder() const override { return cursorOutsideMusicFinder; }
     void HideFormsAndHookInput() override
@@ -378,8 +376,6 @@ public:
     bool applyPartSettingsPending = false;
     qint32 scriptLineCounter = 0;
     QString registrationSequenceText;
-    bool musicFinderFromDisplayMode = false;
-    bool musicFinderAutoHide = false;
     bool musicFinderCompressing = false;
     bool cursorOutsideMusicFinder = false;
     bool musicFinderHidesMain = true;

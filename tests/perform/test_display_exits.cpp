@@ -105,6 +105,7 @@ TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMoni
     const qint64 pdf = startViewer(settings.setup.pdfViewer);
     dm.scriptControlOn = true;
     dm.musicFinderRect = QRect(50, 60, 800, 500);
+    state.MusicFinderAutoHide = true; // left over from an earlier use
     exitHost.headOn = true;
     exitHost.eighthsOn = true;
     enter();
@@ -128,9 +129,9 @@ TEST_F(DisplayExitsTest, TheThirdWheelNotchCentresTheMusicFinderOnTheViewersMoni
     EXPECT_TRUE(state.SingleMouseMoveAttempt);
     EXPECT_EQ(exitHost.musicFinderOpenings, 1);
     EXPECT_FALSE(exitHost.callPagesActive);
-    EXPECT_TRUE(dm.musicFinderFromDisplayMode);
+    EXPECT_TRUE(state.MusicFinderFromDisplayMode);
     EXPECT_FALSE(dm.musicFinderToolsEnabled);
-    EXPECT_FALSE(dm.musicFinderAutoHide);
+    EXPECT_FALSE(state.MusicFinderAutoHide);
     // The beat display closes, its head-line and eighth-note options stay.
     EXPECT_EQ(dm.beatDisplayCloses, 1);
     EXPECT_TRUE(dm.beatDisplayHeadOn);

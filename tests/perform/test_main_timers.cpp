@@ -235,14 +235,14 @@ TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBack
 
     // Opened from display mode, the Music Finder hands back once the pointer leaves it.
     host.visible[ProgramWindow::MusicFinder] = true;
-    host.musicFinderFromDisplayMode = true;
+    display.MusicFinderFromDisplayMode = true;
     timers->housekeepingTick();
     EXPECT_EQ(host.backToDisplayMode, 0);
     host.cursorOutsideMusicFinder = true;
     timers->housekeepingTick();
     EXPECT_EQ(host.backToDisplayMode, 1);
     display.DisplayModeActive = true;
-    host.musicFinderAutoHide = true;
+    display.MusicFinderAutoHide = true;
     settings.setup.musicFinder = true;
     timers->housekeepingTick();
     EXPECT_EQ(host.backToDisplayMode, 2) << "the auto-hide step";

@@ -9,7 +9,7 @@ using namespace brenkolt::playlist;
 
 namespace {
 
-const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+const QByteArray kListsHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
 
 TEST(PlaylistNames, EmptyFolderGivesOnlyNewList)
 {
@@ -23,8 +23,8 @@ TEST(PlaylistNames, EmptyFolderGivesOnlyNewList)
 TEST(PlaylistNames, SubFoldersAndAnyCaseByBareName)
 {
     test::PlaylistFolders f;
-    f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader);
-    f.write(QStringLiteral("Playlist/Old/Summer.TSV"), kHeader);
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kListsHeader);
+    f.write(QStringLiteral("Playlist/Old/Summer.TSV"), kListsHeader);
     f.write(QStringLiteral("Playlist/notes.txt"), "x");
     QStringList list;
     FillPlaylistNames(list, f.context);
@@ -71,7 +71,7 @@ TEST_F(ConvertTest, ConvertsWithMemoryCorrectionAndRenamesToOld)
     ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2413")});
     EXPECT_EQ(f.sink.messages[0].p1, f.path("DB"));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
-              kHeader + "Song A\tJ:/Bank/Pop/Song.RGT\t2\tOFF\n"
+              kListsHeader + "Song A\tJ:/Bank/Pop/Song.RGT\t2\tOFF\n"
                         "Empty mem\tJ:/Bank/Pop/Song.RGT\t1\tTEXT\n"
                         "Whole\tJ:/Bank/Pop/Song.RGT\tOFF\tOFF\n"
                         "No data\tJ:/Bank/Pop/Empty.RGT\t6\tOFF\n"
@@ -129,8 +129,8 @@ TEST_F(ConvertTest, OldIsNeverReplaced)
     f.write(QStringLiteral("DB/C.Old"), "older\n");
     f.sink.answers = {true};
     ConvertListFiles(f.context);
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kHeader + "A\tJ:/Bank/Pop/Song.RGT\t1\tOFF\n");
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/C.tsv")), kHeader + "C\tJ:/Bank/Pop/Song.RGT\t2\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kListsHeader + "A\tJ:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/C.tsv")), kListsHeader + "C\tJ:/Bank/Pop/Song.RGT\t2\tOFF\n");
     EXPECT_TRUE(f.exists(QStringLiteral("DB/A.Old")));
     EXPECT_EQ(f.read(QStringLiteral("DB/C.Old")), QByteArray("older\n"));
     EXPECT_TRUE(f.exists(QStringLiteral("DB/C.lst")));
@@ -139,8 +139,8 @@ TEST_F(ConvertTest, OldIsNeverReplaced)
 TEST(PlaylistSearch, KeepsMatchesIgnoringCaseAndClearsAgain)
 {
     test::PlaylistFolders f;
-    f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader + "Yesterday\tI:/Bank/Pop/Beatles.RGT\t0\tOFF\n");
-    f.write(QStringLiteral("Playlist/Party.tsv"), kHeader + "Dancing\tI:/Bank/Pop/Abba.RGT\t0\tOFF\n");
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kListsHeader + "Yesterday\tI:/Bank/Pop/Beatles.RGT\t0\tOFF\n");
+    f.write(QStringLiteral("Playlist/Party.tsv"), kListsHeader + "Dancing\tI:/Bank/Pop/Abba.RGT\t0\tOFF\n");
     QStringList list;
     FillPlaylistNames(list, f.context);
     list.insert(0, QStringLiteral("Vanished"));

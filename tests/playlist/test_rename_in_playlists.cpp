@@ -9,7 +9,7 @@ using namespace brenkolt::playlist;
 
 namespace {
 
-const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+const QByteArray kRenameHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
 
 TEST(RenameContent, BankAndTitleIgnoringCase)
 {
@@ -58,15 +58,15 @@ protected:
 
 TEST_F(RenameTest, RewritesMatchingPlaylistsAndLeavesOthersByteIdentical)
 {
-    const QByteArray untouched = kHeader + "\r\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\r\nTITLE\tdup\n";
-    f.write(QStringLiteral("Playlist/A.tsv"), kHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
-    f.write(QStringLiteral("Playlist/B.TSV"), kHeader + "Title only\tI:/Bank/Rock/R.RGT\tOFF\tOFF\r\n");
+    const QByteArray untouched = kRenameHeader + "\r\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\r\nTITLE\tdup\n";
+    f.write(QStringLiteral("Playlist/A.tsv"), kRenameHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    f.write(QStringLiteral("Playlist/B.TSV"), kRenameHeader + "Title only\tI:/Bank/Rock/R.RGT\tOFF\tOFF\r\n");
     f.write(QStringLiteral("Playlist/C.tsv"), untouched);
     listBox << QStringLiteral("stale");
 
     EXPECT_TRUE(run(QStringLiteral("song.rgt"), QStringLiteral("TITLE ONLY"), QStringLiteral("Live.RGT"), QStringLiteral("Live+Mix")));
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kHeader + "Song\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.TSV")), kHeader + "Live\tI:/Bank/Rock/R.RGT\tOFF\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kRenameHeader + "Song\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.TSV")), kRenameHeader + "Live\tI:/Bank/Rock/R.RGT\tOFF\tOFF\n");
     EXPECT_EQ(f.read(QStringLiteral("Playlist/C.tsv")), untouched);
     EXPECT_EQ(listBox, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("+ New list")}));
     EXPECT_TRUE(f.sink.messages.empty());
@@ -75,14 +75,14 @@ TEST_F(RenameTest, RewritesMatchingPlaylistsAndLeavesOthersByteIdentical)
 
 TEST_F(RenameTest, DeletionWritesStars)
 {
-    f.write(QStringLiteral("Playlist/A.tsv"), kHeader + "Song\tI:/Bank/Pop/Song.RGT\tOFF\tOFF\n");
+    f.write(QStringLiteral("Playlist/A.tsv"), kRenameHeader + "Song\tI:/Bank/Pop/Song.RGT\tOFF\tOFF\n");
     EXPECT_TRUE(run(QStringLiteral("Song.RGT"), QStringLiteral("Song"), QStringLiteral("*"), QStringLiteral("*")));
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kHeader + "*\tI:/Bank/Pop/*\tOFF\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kRenameHeader + "*\tI:/Bank/Pop/*\tOFF\tOFF\n");
 }
 
 TEST_F(RenameTest, FailedCreateOrReplaceStopsAndKeepsTheOldFile)
 {
-    const QByteArray a = kHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n";
+    const QByteArray a = kRenameHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n";
     f.write(QStringLiteral("Playlist/A.tsv"), a);
     f.write(QStringLiteral("Playlist/B.tsv"), a);
     QStringList attempts;

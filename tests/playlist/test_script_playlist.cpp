@@ -47,7 +47,7 @@ public:
     bool open = false;
 };
 
-const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+const QByteArray kScriptListHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
 
 class ScriptPlaylist : public ::testing::Test {
 protected:
@@ -110,7 +110,7 @@ TEST_F(ScriptPlaylist, ANewPlaylistGetsOneEntryPerBankThatOwnsAScript)
     const PlaylistRunOutcome outcome = builder.RunPlaylistFunction(scriptJob());
     EXPECT_EQ(outcome.count, 2);
     const QByteArray content = f.read(QStringLiteral("Playlist/Live.tsv"));
-    EXPECT_TRUE(content.startsWith(kHeader));
+    EXPECT_TRUE(content.startsWith(kScriptListHeader));
     EXPECT_EQ(content.count('\n'), 3);
     EXPECT_TRUE(content.contains("\nSong\tI:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n"));
     EXPECT_TRUE(content.contains("\nQueen\tI:/Bank/Rock/Queen.S917.RGT\tOFF\tOFF\n"));
@@ -126,13 +126,13 @@ TEST_F(ScriptPlaylist, ANewPlaylistGetsOneEntryPerBankThatOwnsAScript)
 
 TEST_F(ScriptPlaylist, AnExistingPlaylistGetsOnlyTheBanksItLacks)
 {
-    f.write(QStringLiteral("Playlist/Live.tsv"), kHeader + "Song (1)\tI:/Bank/Pop/Song.S917.RGT\t0\tOFF\n");
+    f.write(QStringLiteral("Playlist/Live.tsv"), kScriptListHeader + "Song (1)\tI:/Bank/Pop/Song.S917.RGT\t0\tOFF\n");
     writeScripts({QStringLiteral("Song.S917.yms"), QStringLiteral("Beatles.S917.yms")});
     PlaylistJob job = scriptJob();
     job.sortByTitle = true;
     builder.RunPlaylistFunction(job);
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")),
-              kHeader + "Beatles\tI:/Bank/Rock/Beatles.S917.RGT\tOFF\tOFF\n"
+              kScriptListHeader + "Beatles\tI:/Bank/Rock/Beatles.S917.RGT\tOFF\tOFF\n"
                         "Song (1)\tI:/Bank/Pop/Song.S917.RGT\t0\tOFF\n");
     ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
     EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("2"));
@@ -169,7 +169,7 @@ TEST_F(ScriptPlaylist, CancelStopsTheWalkAfterTheScriptInWork)
 
 TEST_F(ScriptPlaylist, TheLimitHoldsForAnAlmostFullPlaylist)
 {
-    QByteArray content = kHeader;
+    QByteArray content = kScriptListHeader;
     for (int i = 0; i < 2499; ++i)
         content += "Song\tI:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n";
     f.write(QStringLiteral("Playlist/Full.tsv"), content);
@@ -198,14 +198,14 @@ TEST_F(ScriptPlaylist, FailuresAreReported)
     f.sink.messages.clear();
     builder.setRunLinks({&listen, [] { return nullptr; }, &view, &view});
     EXPECT_EQ(builder.RunPlaylistFunction(scriptJob()).count, 0);
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), kHeader);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), kScriptListHeader);
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
 }
 
 TEST_F(ScriptPlaylist, EveryRunRemovesTheWorkFileAndReportsPastTheWorkingNote)
 {
     f.write(QStringLiteral("Playlist/Temp.txt"), "left over");
-    f.write(QStringLiteral("Playlist/Live.tsv"), kHeader + "Song\tI:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n");
+    f.write(QStringLiteral("Playlist/Live.tsv"), kScriptListHeader + "Song\tI:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n");
     PlaylistJob job = scriptJob();
     job.function = PlaylistFunction::Create;
     job.source = f.path(QStringLiteral("Bank"));

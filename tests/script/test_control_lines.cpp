@@ -20,7 +20,7 @@ namespace {
 
 constexpr quint32 kBeatOne = 0x123456;
 
-class RecordingBeatHost final : public BeatControlHost {
+class ControlLinesBeatHost final : public BeatControlHost {
 public:
     void ShowTimedNote(const QString& Key, int Ms) override { notes << QStringLiteral("%1 %2").arg(Key).arg(Ms); }
     void ShowTimedNoteQuiet(const QString& Key, int Ms) override
@@ -31,7 +31,7 @@ public:
     QStringList quietNotes;
 };
 
-QString plain(const QString& line)
+QString plainLine(const QString& line)
 {
     return QString(line).remove(QLatin1Char('\t'));
 }
@@ -65,7 +65,7 @@ protected:
     {
         QStringList out;
         for (const QString& line : editor.scriptTable.lines())
-            out << plain(line.mid(line.indexOf(QLatin1Char(':')) + 1));
+            out << plainLine(line.mid(line.indexOf(QLatin1Char(':')) + 1));
         return out;
     }
 
@@ -76,7 +76,7 @@ protected:
     BeatDisplayControl& beat = editor.beat();
     RecordingBeatDisplayLink display;
     RecordingOverlayText overlay;
-    RecordingBeatHost beatHost;
+    ControlLinesBeatHost beatHost;
     RecordingScriptRunnerHost runnerHost;
     platform::FakeDesktop desktop;
     platform::VirtualClock clock;
@@ -338,7 +338,7 @@ TEST_F(ControlLines, WaitLinesKeepTheChosenLinesNumber)
         ASSERT_EQ(editor.scriptTable.lineCount(), 4);
         EXPECT_TRUE(editor.scriptTable.line(2).contains(": * 21\t")); // bar 6, beat 1
         EXPECT_TRUE(editor.scriptTable.line(3).startsWith("00012:"));
-        EXPECT_EQ(plain(editor.scriptTable.line(3)).mid(6), c.body);
+        EXPECT_EQ(plainLine(editor.scriptTable.line(3)).mid(6), c.body);
         EXPECT_EQ(view.selected, 0); // the chosen line again
     }
     EXPECT_EQ(view.inputBoxes.last(), "Waiting of tact|17286");

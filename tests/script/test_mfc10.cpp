@@ -18,7 +18,7 @@ namespace {
 constexpr int kTyros3 = 12;
 constexpr int kPsrS970 = 3;
 
-QString plain(const QString& line)
+QString plainCommand(const QString& line)
 {
     return QString(line).remove(QLatin1Char('\t'));
 }
@@ -46,7 +46,7 @@ protected:
     {
         QStringList out;
         for (const QString& line : editor.scriptTable.lines())
-            out << plain(line.mid(6));
+            out << plainCommand(line.mid(6));
         return out;
     }
 

@@ -21,7 +21,7 @@ namespace {
 const QString kGenosFile = QStringLiteral("WorkSt/VH/GenosVocalHarmony-EN.csv");
 const QString kT5File = QStringLiteral("WorkSt/VH/T5VocalHarmony-EN.csv");
 
-QString plain(QString line)
+QString plainHarmonyLine(QString line)
 {
     return line.remove(QLatin1Char('\t'));
 }
@@ -162,7 +162,7 @@ protected:
         editor.writeVocalHarmonyItem(item);
         QStringList lines;
         for (const QString& line : editor.scriptTable.lines())
-            lines << plain(line.mid(5));
+            lines << plainHarmonyLine(line.mid(5));
         if (!lines.isEmpty()) {
             EXPECT_EQ(lines.first(), ": * 1;1,1 4/4  TimeLine");
             lines.removeFirst();

@@ -14,7 +14,7 @@ namespace {
 
 using brenkolt::test::readFileBytes;
 // Writes a file, making its folder first.
-void writeFileBytes(const QString& file, const QByteArray& bytes)
+void writeFileInFolder(const QString& file, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     brenkolt::test::writeFileBytes(file, bytes);
@@ -67,7 +67,7 @@ protected:
     void fillPool(std::initializer_list<int> numbers)
     {
         for (int n : numbers)
-            writeFileBytes(pool(n), FnrMidiBytes(n, 3));
+            writeFileInFolder(pool(n), FnrMidiBytes(n, 3));
     }
     QString inBank(const char* name) const { return path(QStringLiteral("Bank/Pop/") + QLatin1String(name)); }
     void go(int recNo) { ASSERT_TRUE(regs().setRecNo(recNo)); }
@@ -223,7 +223,7 @@ TEST_F(FnrLinksTest, EveryRefusalLeavesTheTableAsItWas)
         {"no memory 1", 1, setField(2, "MEM", "2"), true, "2342"},
         {"FNR set", 2, setField(2, "FNR", "9"), true, "2343"},
         {"FNR set on memory 1 of a bank row", 1, setField(2, "FNR", "9"), true, "2343"},
-        {"file there", 2, [this] { writeFileBytes(inBank("Abba@1.S835.mid"), "x"); }, true, "2344"},
+        {"file there", 2, [this] { writeFileInFolder(inBank("Abba@1.S835.mid"), "x"); }, true, "2344"},
         {"bank row has FNR", 2, setField(1, "FNR", "9"), true, "2346"},
         {"Bank folder unset", 2, [this] { settings.setup.bankFolder = QStringLiteral(">>"); }, true, "2350"},
         {"no FNR", 3, {}, false, "2335"},
@@ -231,7 +231,7 @@ TEST_F(FnrLinksTest, EveryRefusalLeavesTheTableAsItWas)
         {"pool holds the number", 2,
          [this, setField] {
              setField(2, "FNR", "5")();
-             writeFileBytes(inBank("Abba@1.S835.mid"), FnrMidiBytes(5, 3));
+             writeFileInFolder(inBank("Abba@1.S835.mid"), FnrMidiBytes(5, 3));
              fillPool({5});
          },
          false, "2338"},

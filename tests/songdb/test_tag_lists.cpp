@@ -17,7 +17,7 @@ using brenkolt::test::BankBuilder;
 using brenkolt::test::bankNameItem;
 using brenkolt::test::readFileBytes;
 // Writes a file, making its folder first.
-void writeFileBytes(const QString& file, const QByteArray& bytes)
+void writeTagFileInFolder(const QString& file, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     brenkolt::test::writeFileBytes(file, bytes);
@@ -43,7 +43,7 @@ protected:
         lists = std::make_unique<TagLists>(path("Db"), path("Prog"));
         QDir().mkpath(path("Db"));
     }
-    void writeTagFile(const QByteArray& bytes) { writeFileBytes(path("Db/Tag.txt"), bytes); }
+    void writeTagFile(const QByteArray& bytes) { writeTagFileInFolder(path("Db/Tag.txt"), bytes); }
     QByteArray tagFile() { return readFileBytes(path("Db/Tag.txt")); }
     QStringList texts(const QStringList& entries)
     {
@@ -103,7 +103,7 @@ TEST_F(TagListsTest, AnUnsetDbFolderReadsAndWritesNoList)
 
 TEST_F(TagListsTest, NewTagsLoadSaveAndLeaveWhenTheDatabaseKnowsThem)
 {
-    writeFileBytes(path("Prog/WorkSt/Tag/NewTag.txt"), "Rock \r\n\r\nswing\r\nAlpha\r\n");
+    writeTagFileInFolder(path("Prog/WorkSt/Tag/NewTag.txt"), "Rock \r\n\r\nswing\r\nAlpha\r\n");
     writeTagFile("Rock\r\n");
     lists->LoadNewTagList();
     EXPECT_EQ(lists->newTags, QStringList({"Alpha", "Rock", "swing"}));
@@ -312,7 +312,7 @@ TEST_F(BankTagsTest, ANewFormatBankKeepsItsTagsInItsBlock)
     writeTagFile("Rock\r\n\r\nParty\r\n");
     lists->LoadTagList();
     const QString file = bankPath("Song.S917.RGT");
-    writeFileBytes(file, genos({}));
+    writeTagFileInFolder(file, genos({}));
 
     const BankTagsWritten written =
         WriteBankTags(file, {QStringLiteral("Rock"), {}, {}, QStringLiteral("Par ty"), {}}, {0, kNoTag, kNoTag, 2, kNoTag}, oldTags);
@@ -339,7 +339,7 @@ TEST_F(BankTagsTest, ANewFormatBankKeepsItsTagsInItsBlock)
 TEST_F(BankTagsTest, ALongTagComesBackCutAndUnknownTagsAsMinusOne)
 {
     const QString file = bankPath("Long.S917.RGT");
-    writeFileBytes(file, genos(QByteArray(60, 'x') + " New"));
+    writeTagFileInFolder(file, genos(QByteArray(60, 'x') + " New"));
     const BankTagsRead read = ReadBankTags(file, lists->tags, oldTags);
     EXPECT_EQ(read.texts[0], QString(50, QLatin1Char('x')));
     EXPECT_EQ(read.texts[1], QStringLiteral("New"));
@@ -354,7 +354,7 @@ TEST_F(BankTagsTest, ABankWithoutATagBlockIsLeftAloneAndTheUserTold)
     b.memory(bankNameItem(QByteArray("BHd\x02", 4) + QByteArray(20, 'q')));
     const QByteArray bytes = b.build();
     const QString file = bankPath("NoBlock.S917.RGT");
-    writeFileBytes(file, bytes);
+    writeTagFileInFolder(file, bytes);
     const BankTagsWritten written = WriteBankTags(file, {QStringLiteral("Rock"), {}, {}, {}, {}}, {0, kNoTag, kNoTag, kNoTag, kNoTag}, oldTags);
     EXPECT_EQ(written.kind, BankTagsWritten::Kind::Failed);
     EXPECT_EQ(written.message.key, QStringLiteral("2499"));
@@ -370,7 +370,7 @@ TEST_F(BankTagsTest, AnOldFormatBankKeepsItsTagsInItsTagFile)
     lists->LoadTagList();
     const QString file = bankPath("Old.S917.RGT");
     const QByteArray bytes = BankBuilder::tyros().memory(bankNameItem("A")).build();
-    writeFileBytes(file, bytes);
+    writeTagFileInFolder(file, bytes);
     const QString tagFile = path("OldTag/Pop/Old.S917.txt");
 
     BankTagsWritten written = WriteBankTags(file, {QStringLiteral("Party"), {}, QStringLiteral("Rock"), {}, {}},

@@ -32,7 +32,7 @@ QByteArray textItem(quint8 id, const QByteArray& text)
 }
 
 // "BHd", kind, 16-bit payload length, payload.
-QByteArray block(quint8 kind, const QByteArray& payload)
+QByteArray headerBlock(quint8 kind, const QByteArray& payload)
 {
     return QByteArray("BHd") + char(kind) + be16(int(payload.size())) + payload;
 }
@@ -52,18 +52,18 @@ QByteArray rgstGenosBank()
     QByteArray sequence = QByteArray::fromHex("0100");         // memories 2, 1
     sequence += QByteArray(33, char(0xFF));
     sequence += char(2);                                       // end action: Next
-    bank += block(1, sequence);
+    bank += headerBlock(1, sequence);
     Q_ASSERT(bank.size() == RealHeaderBankLayout::tagBlock);
 
     QByteArray tags("Rock Ballad");
     tags += QByteArray(512 - tags.size(), '\0');
-    bank += block(2, tags);
+    bank += headerBlock(2, tags);
     Q_ASSERT(bank.size() == RealHeaderBankLayout::firstMemory);
 
-    bank += block(0, item(1, "Intro") + textItem(9, "E:/Styles/Pop/Beat.sty")
+    bank += headerBlock(0, item(1, "Intro") + textItem(9, "E:/Styles/Pop/Beat.sty")
                          + textItem(57, QByteArray("BHd\x02", 4) + "notes.txt"));
-    bank += block(0, item(1, "Verse") + textItem(100, "I:/SONG/Verse.mid"));
-    bank += block(0, {});
+    bank += headerBlock(0, item(1, "Verse") + textItem(100, "I:/SONG/Verse.mid"));
+    bank += headerBlock(0, {});
     bank += QByteArray("FEnd\0\0", 6);
 
     const QByteArray length = be32(quint32(bank.size()));

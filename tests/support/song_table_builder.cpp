@@ -82,14 +82,14 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
         const QByteArray bankExt = platform::ReplaceUmlauts(b.file);
         if (!appendRow(regs,
                        {{"REG", "BF"}, {"MEM", "1"}, {"BANK", b.file}, {"SUBDIR", b.subDir}, {"PDF", b.pdf},
-                        {"TXT", "Not set"}, {"SNR", QByteArray::number(++snr)}, {"NR", nr},
+                        {"TXT", b.txt}, {"SNR", QByteArray::number(++snr)}, {"NR", nr},
                         {"MK", b.memories.isEmpty() ? "*" : " "}, {"GEN1", b.gen1}, {"BSNR", bsnr},
                         {"BANKEXT", bankExt}, {"SUBDIREXT", subExt}},
                        error))
             return false;
         if (!appendRow(regsi,
                        {{"REG", "BF"}, {"BANK", b.file}, {"BANKEXT", bankExt}, {"SUBDIR", b.subDir},
-                        {"NR", nr.left(3)}, {"PDF", b.pdf}, {"TXT", "Not set"}, {"SNR", bsnr},
+                        {"NR", nr.left(3)}, {"PDF", b.pdf}, {"TXT", b.txt}, {"SNR", bsnr},
                         {"SUBDIREXT", subExt}},
                        error))
             return false;

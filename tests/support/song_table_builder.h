@@ -15,6 +15,7 @@ struct SongBank {
     QList<QByteArray> memories;    // registration names; "NewRegist" and "CallPages" give " MNN" rows
     QByteArray gen1;               // tag field of the bank row
     QByteArray pdf = "Not set";
+    QByteArray txt = "Not set";    // the linked Word document
     // Removed by the navigator's delete: its rows are left out and their song
     // numbers stay unused. As the index rebuild after a delete leaves them, every
     // later bank row and its regsi.dbf row carry the bank row's record number as

@@ -3,7 +3,6 @@
 // a playlist, and the pointer leaving the window resumes display mode.
 
 #include "app/ui/performance_parts.h"
-#include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"

@@ -1,7 +1,6 @@
 // "Import a bank file" and "Check Bank File" of the main menu, with the
 // result list and its repair run, over the program's real objects.
 
-#include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "bank/bank_analyzer.h"
 #include "bank/bank_format.h"

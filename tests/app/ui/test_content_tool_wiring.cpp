@@ -1,7 +1,6 @@
 // The "Delete/Import content" window opened from the main menu scans and
 // deletes over the real windows, with the log in Setup's database folder.
 
-#include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/tform19.h"
 #include "songdb/ui/link_list_handlers.h"

@@ -5,12 +5,14 @@
 #include "app/ui/window_wiring.h"
 
 #include "app/ui/performance_parts.h"
-#include "app/ui/tform2.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_input_gates.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "musicfinder/ui/tform6.h"
+#include "perform/display_exits.h"
 #include "perform/display_mode.h"
+#include "perform/main_timers.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
 #include "perform/shortcut_bar_texts.h"
@@ -90,6 +92,40 @@ TEST_F(DisplayModeWiring, EscapeFromTheKeyHookEndsDisplayModeWhenTimer1StartsAnd
     desktopWindows.pressKey({vk::kNext, false, false});
     deliver();
     EXPECT_FALSE(wiring->viewers().state().PageNextRequest);
+}
+
+TEST_F(DisplayModeWiring, TheMusicFinderComesUpOverTheViewerAndTheTickHandsBackFromItsFlags)
+{
+    enterDisplayMode();
+    musicfinder::ui::TForm6* finder = fixture.windows->Form6;
+    ASSERT_NE(finder, nullptr);
+    ASSERT_FALSE(finder->isVisible());
+
+    parts->exits->SwitchToMusicFinder();
+    deliver();
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_TRUE(parts->display.MusicFinderFromDisplayMode);
+    EXPECT_FALSE(parts->display.MusicFinderAutoHide);
+    // Over the viewer the tools that leave the stage are off ("Add import"
+    // comes back: without a table it is the one way forward).
+    for (const char* name : {"Button4", "Button6", "Button8"})
+        EXPECT_FALSE(finder->findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+
+    // The pointer rests on the window: the tick leaves it there.
+    parts->timers->housekeepingTick();
+    EXPECT_TRUE(finder->isVisible());
+
+    // Once the pointer has left, the tick reads the flag from the display state and hands back.
+    fixture.desktop.setPointerPos(QPoint(5000, 5000));
+    parts->timers->housekeepingTick();
+    EXPECT_FALSE(finder->isVisible());
+
+    // Without the flag the same tick leaves a shown window alone.
+    finder->show();
+    parts->display.MusicFinderFromDisplayMode = false;
+    parts->display.MusicFinderAutoHide = false;
+    parts->timers->housekeepingTick();
+    EXPECT_TRUE(finder->isVisible());
 }
 
 TEST_F(DisplayModeWiring, MiddleButtonEndsDisplayModeAndBringsTheMainWindowBack)

@@ -3,7 +3,6 @@
 // of the main window, "Change directory entries" and the import window.
 
 #include "app/session.h"
-#include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "bank/chunk_writers.h"

@@ -4,7 +4,6 @@
 
 #include "tests/app/ui/test_setup_fixture.h"
 
-#include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "tests/support/file_size_limit.h"
 

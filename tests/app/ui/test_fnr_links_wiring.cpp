@@ -3,7 +3,6 @@
 
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
-#include "app/ui/tform2.h"
 #include "app/ui/window_wiring.h"
 #include "foundation/last_config.h"
 #include "platform/dbf/table.h"

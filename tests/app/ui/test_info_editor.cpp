@@ -7,7 +7,6 @@
 
 #include "app/info_editor_rules.h"
 #include "app/ui/main_song_list.h"
-#include "app/ui/tform2.h"
 #include "app/ui/tform22.h"
 #include "platform/rtf/rtf_document.h"
 #include "songdb/info_panel.h"

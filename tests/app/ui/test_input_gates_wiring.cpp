@@ -2,7 +2,6 @@
 // input at the one place the input handlers look: the ports' input gates.
 
 #include "app/session.h"
-#include "app/ui/tform2.h"
 #include "script/script_editor.h"
 #include "tests/app/ui/wired_keyboard_fixture.h"
 #include "tests/support/qt_print.h"

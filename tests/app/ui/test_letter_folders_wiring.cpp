@@ -7,7 +7,6 @@
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
-#include "app/ui/tform1.h"
 #include "tests/support/control_of.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 

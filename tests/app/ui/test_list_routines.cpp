@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenkolt::app;
 using namespace brenkolt::foundation;
 
 namespace {
@@ -37,14 +36,14 @@ TEST(ListWidgetRoutines, FindAndRemoveWorkOnTheWidget)
     list.addItems({"Love", "Endless Love"});
     QLineEdit edit;
     edit.setText("less");
-    EXPECT_EQ(ui::FindListItem(&list, &edit), 1);
+    EXPECT_EQ(brenkolt::app::ui::FindListItem(&list, &edit), 1);
     edit.setText("Lo");
-    EXPECT_EQ(ui::FindListItem(&list, &edit), 0);
+    EXPECT_EQ(brenkolt::app::ui::FindListItem(&list, &edit), 0);
 
     list.clear();
     list.addItems({"a", "A ", "b", "b", ""});
     list.item(1)->setData(Qt::UserRole, 42);
-    ui::RemoveAdjacentDuplicates(&list);
+    brenkolt::app::ui::RemoveAdjacentDuplicates(&list);
     EXPECT_EQ(texts(list), QStringList({"A ", "b"}));
     EXPECT_EQ(list.item(0)->data(Qt::UserRole).toInt(), 42);
 }
@@ -58,7 +57,7 @@ TEST(ListWidgetRoutines, ListFilesIntoTheWidget)
     file.close();
     QListWidget list;
     list.addItem("old");
-    ui::ListFilesRecursive(dir.path(), "*.rgt", &list, true, true);
+    brenkolt::app::ui::ListFilesRecursive(dir.path(), "*.rgt", &list, true, true);
     EXPECT_EQ(texts(list), QStringList({dir.path() + "/Song.RGT"}));
     EXPECT_TRUE(list.updatesEnabled());
 }
@@ -70,7 +69,7 @@ TEST(RescaleControlTree, ScalesGeometryOfTheWholeTree)
     auto* child = new QPushButton("Hg", &window);
     child->setGeometry(3, 5, 75, 25);
 
-    ui::RescaleControlTree(&window, 96, 96, 96);
+    brenkolt::app::ui::RescaleControlTree(&window, 96, 96, 96);
     EXPECT_EQ(child->geometry(), QRect(3, 5, 75, 25));
 
     QFont designed;
@@ -78,7 +77,7 @@ TEST(RescaleControlTree, ScalesGeometryOfTheWholeTree)
     window.setFont(designed);
     const int designedHeight = QFontMetrics(child->font()).boundingRect("Hg").height();
 
-    ui::RescaleControlTree(&window, 96, 144, 192);
+    brenkolt::app::ui::RescaleControlTree(&window, 96, 144, 192);
     EXPECT_EQ(child->geometry(), QRect(5, 10, 113, 50)); // x 4.5 -> 5, width 112.5 -> 113
     // Each control's own designed font is scaled once, not its parent's new one again.
     EXPECT_EQ(child->font().pixelSize(), designedHeight * 2);
@@ -90,10 +89,10 @@ TEST(SongNavigation, ButtonsAndInputBlockTogether)
     RecordingPerformanceLink performance;
     QPushButton nextSong;
     QPushButton playlistNext;
-    ui::EnableSongNavigation(false, performance, &nextSong, &playlistNext);
+    brenkolt::app::ui::EnableSongNavigation(false, performance, &nextSong, &playlistNext);
     EXPECT_FALSE(nextSong.isEnabled());
     EXPECT_FALSE(playlistNext.isEnabled());
-    ui::EnableSongNavigation(true, performance, &nextSong, nullptr);
+    brenkolt::app::ui::EnableSongNavigation(true, performance, &nextSong, nullptr);
     EXPECT_TRUE(nextSong.isEnabled());
     EXPECT_FALSE(playlistNext.isEnabled());
     EXPECT_EQ(performance.calls, QStringList({"SetInputStopped(1)", "SetInputStopped(0)"}));

@@ -3,7 +3,6 @@
 
 #include "app/ui/window_wiring.h"
 
-#include "app/ui/tform2.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_ports.h"

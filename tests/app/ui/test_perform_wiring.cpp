@@ -6,7 +6,6 @@
 
 #include "app/ui/main_song_list.h"
 #include "app/ui/performance_parts.h"
-#include "app/ui/tform2.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"

@@ -4,7 +4,6 @@
 // the window's button ends it and the busy guard, and a playlist of the
 // configuration is checked, changed and emptied.
 
-#include "app/ui/tform1.h"
 #include "foundation/last_config.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"

@@ -4,7 +4,6 @@
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
-#include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "platform/clock/virtual_clock.h"

@@ -9,7 +9,6 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/session_services.h"
 #include "app/ui/song_database_link.h"
-#include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "midi/midi_in_handlers.h"

@@ -2,7 +2,6 @@
 // it loads the lists, picking tags filters the songs, "Set Tag" writes a
 // bank's tags and its row, and a configuration switch brings the other lists.
 
-#include "app/ui/tform2.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/window_set.h"
 #include "foundation/last_config.h"

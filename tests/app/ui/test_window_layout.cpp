@@ -6,8 +6,6 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
-#include "app/ui/tform1.h"
-#include "app/ui/tform13.h"
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"

@@ -20,9 +20,9 @@ using namespace brenkolt::platform::dbf::test;
 
 namespace {
 
-const QList<FieldDef> kFields = {FieldDef::character("REG", 5), FieldDef::character("Bank", 54, true),
+const QList<FieldDef> kWriterFields = {FieldDef::character("REG", 5), FieldDef::character("Bank", 54, true),
                                  FieldDef::character("SubDir", 20), FieldDef::character("SNR", 6)};
-const QDate kToday(2026, 12, 13);
+const QDate kWriterToday(2026, 12, 13);
 
 // Values that fill, overrun and leave blank their fields, some with bytes
 // beyond ASCII.
@@ -39,9 +39,9 @@ QList<QByteArrayList> someRows(int n)
 
 QByteArray rowByRow(const QString& path, const QList<QByteArrayList>& rows)
 {
-    EXPECT_TRUE(Table::createTable(path, kFields, nullptr, kToday));
+    EXPECT_TRUE(Table::createTable(path, kWriterFields, nullptr, kWriterToday));
     Table t(path);
-    t.setDateSource([] { return kToday; });
+    t.setDateSource([] { return kWriterToday; });
     EXPECT_TRUE(t.open(OpenMode::Exclusive)) << t.errorString().toStdString();
     for (const QByteArrayList& row : rows) {
         EXPECT_TRUE(t.append());
@@ -55,8 +55,8 @@ QByteArray rowByRow(const QString& path, const QList<QByteArrayList>& rows)
 
 QByteArray inOnePass(const QString& path, const QList<QByteArrayList>& rows)
 {
-    TableWriter w(path, kFields);
-    w.setDateSource([] { return kToday; });
+    TableWriter w(path, kWriterFields);
+    w.setDateSource([] { return kWriterToday; });
     EXPECT_TRUE(w.open()) << w.errorString().toStdString();
     for (const QByteArrayList& row : rows) {
         for (int f = 0; f < row.size(); ++f)
@@ -98,12 +98,12 @@ TEST(TableWriter, TheOldTableStaysWholeUntilTheEndAndAfterAFailedWrite)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("regs.dbf"));
-    buildTable(path, kFields, someRows(3));
+    buildTable(path, kWriterFields, someRows(3));
     const QByteArray old = readFile(path);
 
     {
         // Given up half way: nothing of it remains.
-        TableWriter w(path, kFields);
+        TableWriter w(path, kWriterFields);
         ASSERT_TRUE(w.open());
         for (const QByteArrayList& row : someRows(2000)) {
             w.setValue(1, row[1]);
@@ -116,7 +116,7 @@ TEST(TableWriter, TheOldTableStaysWholeUntilTheEndAndAfterAFailedWrite)
 
     // A full disk (the file-size limit) stops it at the first buffer that does
     // not fit, or at the end.
-    TableWriter w(path, kFields);
+    TableWriter w(path, kWriterFields);
     ASSERT_TRUE(w.open());
     auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(1000);
     bool written = true;
@@ -138,16 +138,16 @@ TEST(TableWriter, RefusesATableHeldOpenAndUnknownFields)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("regs.dbf"));
-    buildTable(path, kFields, someRows(2));
+    buildTable(path, kWriterFields, someRows(2));
     {
         Table held(path);
         ASSERT_TRUE(held.open(OpenMode::Exclusive));
-        TableWriter w(path, kFields);
+        TableWriter w(path, kWriterFields);
         EXPECT_FALSE(w.open());
         EXPECT_TRUE(w.errorString().contains(QStringLiteral("open in another window"))) << w.errorString().toStdString();
         EXPECT_FALSE(w.post());
     }
-    TableWriter w(path, kFields);
+    TableWriter w(path, kWriterFields);
     ASSERT_TRUE(w.open());
     EXPECT_EQ(w.fieldIndex("subdir"), 2);
     EXPECT_EQ(w.fieldIndex("Nope"), -1);

@@ -78,7 +78,7 @@ protected:
     std::function<void()> duringRun;
 };
 
-QString state(const QWidget* w)
+QString controlState(const QWidget* w)
 {
     QString text;
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
@@ -123,7 +123,7 @@ TEST_F(Form15Scripts, TheScriptFunctionSetsUpItsControls)
     for (const auto& [control, expected] : rows) {
         QWidget* w = form.findChild<QWidget*>(QLatin1String(control));
         ASSERT_NE(w, nullptr) << control;
-        EXPECT_EQ(state(w), expected) << control;
+        EXPECT_EQ(controlState(w), expected) << control;
     }
     EXPECT_FALSE(form.Edit5->isVisibleTo(&form));
 

@@ -1,0 +1,76 @@
+#include "app/ui/main_music_finder_host.h"
+
+#include "app/ui/performance_parts.h"
+#include "app/ui/program_views.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "script/ui/tform17.h"
+
+#include <QPushButton>
+
+namespace brenkolt::app::ui {
+
+MainMusicFinderHost::MainMusicFinderHost(foundation::AppContext& context, WindowSet& windows,
+                                         PerformanceParts& parts)
+    : m_context(context), m_windows(windows), m_parts(parts)
+{
+}
+
+void MainMusicFinderHost::showMainWindow()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->show();
+}
+
+void MainMusicFinderHost::hideMainWindow()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->hide();
+}
+
+void MainMusicFinderHost::bringMainWindowToFront()
+{
+    if (!m_windows.Form2)
+        return;
+    m_windows.Form2->show();
+    m_windows.Form2->raise();
+    m_windows.Form2->activateWindow();
+}
+
+bool MainMusicFinderHost::displayButtonShown() const
+{
+    return m_windows.Form2 && m_windows.Form2->bitBtn4() && m_windows.Form2->bitBtn4()->isVisible();
+}
+
+void MainMusicFinderHost::showShortcutBar()
+{
+    if (m_windows.Form17)
+        m_windows.Form17->show();
+}
+
+void MainMusicFinderHost::returnToDisplayMode()
+{
+    if (m_parts.program)
+        m_parts.program->HideFormsAndHookInput();
+}
+
+QString MainMusicFinderHost::gridHint() const
+{
+    return m_windows.Form2 ? m_windows.Form2->MusicFinderGridHint : QString();
+}
+
+void MainMusicFinderHost::clearActiveFunction()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->ActiveFunctionName.clear();
+}
+
+void MainMusicFinderHost::showTimedNoteOnMainWindow(const QString& text, int ms)
+{
+    const foundation::ColourScheme& colours = m_context.settings.colours;
+    m_context.messages.ShowTimedNote(m_windows.Form2, text, colours.ColorInfoBackgr, foundation::kColourBlack, ms);
+}
+
+} // namespace brenkolt::app::ui

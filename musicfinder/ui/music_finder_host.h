@@ -1,0 +1,30 @@
+#pragma once
+// What the Music Finder window asks of the windows above it: the main
+// window, the shortcut bar, the return to display mode and the grid's help.
+
+#include <QString>
+
+namespace brenkolt::musicfinder::ui {
+
+class MusicFinderHost {
+public:
+    virtual ~MusicFinderHost() = default;
+
+    virtual void showMainWindow() = 0;
+    virtual void hideMainWindow() = 0;
+    virtual void bringMainWindowToFront() = 0;
+    // The main window's "Display" button is shown: the Music Finder then
+    // does not push itself to the front.
+    virtual bool displayButtonShown() const = 0;
+    virtual void showShortcutBar() = 0;
+    // Gives the viewer back and hides the program's windows again.
+    virtual void returnToDisplayMode() = 0;
+    // The grid's help text, in the user's language.
+    virtual QString gridHint() const = 0;
+    // The busy guard's tool name is emptied: the Music Finder is left.
+    virtual void clearActiveFunction() = 0;
+    // A note over the main window for this many milliseconds.
+    virtual void showTimedNoteOnMainWindow(const QString& text, int ms) = 0;
+};
+
+} // namespace brenkolt::musicfinder::ui

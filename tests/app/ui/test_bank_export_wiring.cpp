@@ -1,0 +1,181 @@
+// "Export Bank to CSV" from the main menu over the program's real objects: the
+// choice window with its rules, a contents list shown over the grid and its
+// "Exit", and the run flags cleared on every way out.
+
+#include "app/ui/tform2.h"
+#include "foundation/last_config.h"
+#include "foundation/message_service.h"
+#include "songdb/ui/song_filter_handlers.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::test {
+namespace {
+
+QByteArray bankWithSong(const QByteArray& name, const QByteArray& song)
+{
+    BankBuilder b = BankBuilder::tyros();
+    b.memory({bankNameItem(name), bankTextItem(5, song),
+              bankItem(7, QByteArray::fromHex("ffff011000003031020800010000000000")),
+              bankItem(28, QByteArray::fromHex("0000000000"))});
+    for (int m = 2; m <= 8; ++m)
+        b.memory();
+    return b.build();
+}
+
+class BankExportWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        const QString banks = home.path() + QStringLiteral("Usb1/Bank/");
+        writeFileBytes(banks + QStringLiteral("Pop/Abba.S917.RGT"), bankWithSong("Abba", "D:/MIDI/x.mid"));
+        writeFileBytes(banks + QStringLiteral("Pop/Beatles.S917.RGT"), bankWithSong("Beatles", "D:/MIDI/x.mid"));
+        writeFileBytes(banks + QStringLiteral("Rock/Queen.S917.RGT"), bankWithSong("Queen", "D:/MIDI/q.mid"));
+        startProgram();
+        openSongTable();
+    }
+    template <typename T>
+    T* inChoice(const char* name)
+    {
+        QWidget* window = messages.selectionWindow().window();
+        return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QDialog* choiceWindow() { return qobject_cast<QDialog*>(messages.selectionWindow().window()); }
+    // Runs the menu command; act works in the open choice window.
+    void exportFromMenu(const std::function<void()>& act)
+    {
+        QTimer::singleShot(0, &main(), [this, act] {
+            ASSERT_NE(choiceWindow(), nullptr);
+            act();
+        });
+        main().findChild<QAction*>(QStringLiteral("MenuItem7"))->trigger();
+    }
+    void chooseKind(const QString& kind)
+    {
+        QComboBox* kinds = inChoice<QComboBox>("ComboBoxF");
+        ASSERT_NE(kinds, nullptr);
+        kinds->setCurrentIndex(kinds->findText(kind));
+        emit kinds->activated(kinds->currentIndex());
+    }
+    void expectCleared()
+    {
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+        EXPECT_FALSE(ports.gates().LongJobRunning());
+        EXPECT_FALSE(messages.selectionWindow().CheckBoxDialogForm());
+        EXPECT_FALSE(main().songList().filterHandlers().ExportRunning);
+    }
+    QString dbFile(const QString& name) { return home.path() + QStringLiteral("Usb1/DB/") + name; }
+    QPlainTextEdit* contentsList() { return main().findChild<QPlainTextEdit*>(QStringLiteral("Memo2")); }
+    QPushButton* exitButton() { return main().findChild<QPushButton*>(QStringLiteral("Button16")); }
+};
+
+TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
+{
+    bool blockedWhileChosen = false;
+    messages.answerNext(false, context.text(QStringLiteral("2436")).left(10));
+    messages.answerNext(true);
+    exportFromMenu([&] {
+        EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Export Bank to CSV"));
+        chooseKind(QStringLiteral("MIDI-Song_A"));
+        inChoice<QPushButton>("MessageButton1")->click();
+        blockedWhileChosen = ports.gates().LongJobRunning();
+    });
+    EXPECT_TRUE(blockedWhileChosen);
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    const QString file = dbFile(QStringLiteral("MIDI-Song_A-Export.csv"));
+    EXPECT_EQ(readFileBytes(file),
+              QByteArray("Export of the bank contents \"MIDI-Song_A\";\r\nD:/MIDI/q.mid;\r\nD:/MIDI/x.mid;\r\n"));
+    EXPECT_EQ(contentsList()->toPlainText(), QStringLiteral("D:/MIDI/q.mid\nD:/MIDI/x.mid"));
+    EXPECT_FALSE(contentsList()->isHidden());
+    EXPECT_FALSE(exitButton()->isHidden());
+    EXPECT_EQ(QDir::fromNativeSeparators(main().LastExportFile), QDir::fromNativeSeparators(file));
+    EXPECT_TRUE(main().CompactLayout);
+    EXPECT_FALSE(main().dbGrid1()->isHidden());
+    EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
+    expectCleared();
+
+    // A second export is refused while the list is shown.
+    messages.clear();
+    main().findChild<QAction*>(QStringLiteral("MenuItem7"))->trigger();
+    EXPECT_EQ(messages.routines(), QStringList{"ShowAlert"});
+
+    messages.clear();
+    main().Button16Click();
+    EXPECT_EQ(messages.routines(), QStringList{"ShowNote"});
+    EXPECT_TRUE(contentsList()->isHidden());
+    EXPECT_TRUE(exitButton()->isHidden());
+    EXPECT_TRUE(main().LastExportFile.isEmpty());
+    expectCleared();
+}
+
+TEST_F(BankExportWiring, ChoiceBoxesExcludeEachOtherAndAskOncePerTick)
+{
+    messages.answerNext(true); // 2412, on the first tick only
+    exportFromMenu([&] {
+        QCheckBox* finder = inChoice<QCheckBox>("CheckBoxC");
+        QCheckBox* all = inChoice<QCheckBox>("CheckBoxA");
+        QCheckBox* pdf = inChoice<QCheckBox>("CheckBoxP");
+        finder->click();
+        EXPECT_TRUE(finder->isChecked());
+        all->click();
+        EXPECT_FALSE(all->isChecked());
+        finder->click(); // unticked: asks nothing
+        EXPECT_FALSE(finder->isChecked());
+        pdf->click();
+        EXPECT_TRUE(pdf->isChecked());
+        finder->click();
+        EXPECT_FALSE(finder->isChecked());
+        // Closed by its frame: the boxes count as set.
+        choiceWindow()->reject();
+    });
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
+    EXPECT_TRUE(QFileInfo::exists(dbFile(QStringLiteral("PdfLinkExport.csv")))) << messages.texts().join("|").toStdString();
+    expectCleared();
+}
+
+TEST_F(BankExportWiring, CancelWritesNothing)
+{
+    exportFromMenu([&] {
+        inChoice<QCheckBox>("CheckBoxA")->click();
+        chooseKind(QStringLiteral("Style"));
+        inChoice<QPushButton>("MessageButton2")->click();
+    });
+    EXPECT_TRUE(QDir(home.path() + QStringLiteral("Usb1/DB")).entryList({"*.csv"}).isEmpty());
+    EXPECT_TRUE(messages.records().empty());
+    expectCleared();
+}
+
+TEST_F(BankExportWiring, RefusedWhileAnotherSelectionWindowIsOpen)
+{
+    context.settings.setup.beep = true;
+    QWidget other;
+    ASSERT_TRUE(messages.selectionWindow().tryOpen(&other));
+    const int beeps = desktop.beepCount();
+    main().findChild<QAction*>(QStringLiteral("MenuItem7"))->trigger();
+    EXPECT_EQ(desktop.beepCount(), beeps + 1);
+    EXPECT_EQ(messages.selectionWindow().window(), &other);
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_FALSE(ports.gates().LongJobRunning());
+    EXPECT_TRUE(QDir(home.path() + QStringLiteral("Usb1/DB")).entryList({"*.csv"}).isEmpty());
+    messages.selectionWindow().close();
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,134 @@
+// The file-name cleaner opened from the main menu scans Setup's bank folder
+// and checks the names through its own buttons, over the real windows, with
+// the main window's timers asking the real cleaner view whether a job runs.
+
+#include "app/ui/performance_parts.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "app/ui/window_wiring.h"
+#include "sync/ui/cleaner_views.h"
+#include "sync/ui/tform14.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+#include "tests/support/qt_print.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class CleanerWiring : public WiredWindowsTest {
+protected:
+    CleanerWiring()
+    {
+        context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+        context.settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+        QDir().mkpath(context.settings.setup.dbFolder);
+        QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Rock"));
+        start();
+    }
+
+    void bank(const QString& relative, const QByteArray& bytes)
+    {
+        writeFileBytes(context.settings.setup.bankFolder + QLatin1Char('/') + relative, bytes);
+    }
+    sync::ui::TForm14& cleaner() { return *windows->Form14; }
+    bool jobRunning() { return wiring->performance()->cleaner->SpecialCharJobRunning(); }
+    // Clicks a button and tells whether the cleaner view answered "running"
+    // while the click's job let events run.
+    bool clickAndWatch(const char* button)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, &cleaner(), [&] { seen = seen || jobRunning(); });
+        controlOf<QPushButton>(cleaner(), button)->click();
+        return seen;
+    }
+    bool ticked(const char* box) { return controlOf<QCheckBox>(cleaner(), box)->isChecked(); }
+};
+
+TEST_F(CleanerWiring, ScanTicksTheGuessedRulesAndCheckListsTheProposals)
+{
+    const QByteArray name = bankNameItem("Reg");
+    bank(QStringLiteral("Rock/Fnr.rgt"),
+         BankBuilder().memory({name}).memory({name, bankTextItem(100, "E:/S/Song@2.S835.mid")}).build());
+    bank(QStringLiteral("Rock/Tom & Jerry.rgt"), BankBuilder().memory({name}).build());
+    main().MenuItem15Click();
+    ASSERT_TRUE(cleaner().isVisible());
+    controlOf<QCheckBox>(cleaner(), "CheckBox12")->setChecked(true); // a tick from before goes
+
+    controlOf<QPushButton>(cleaner(), "Button6")->click();
+    EXPECT_EQ(controlOf<QLineEdit>(cleaner(), "Edit1")->text(),
+              context.settings.setup.bankFolder + QStringLiteral("/*.*"));
+    messages.clear();
+    EXPECT_TRUE(clickAndWatch("Button2"));
+    EXPECT_FALSE(jobRunning());
+    EXPECT_EQ(messages.routines(), QStringList({QStringLiteral("ShowAlert"), QStringLiteral("ShowNote")}));
+    EXPECT_EQ(controlOf<QLineEdit>(cleaner(), "Edit2")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(ticked("CheckBox1"));
+    EXPECT_TRUE(ticked("CheckBox4"));
+    EXPECT_TRUE(ticked("CheckBox10"));
+    EXPECT_FALSE(ticked("CheckBox12"));
+    EXPECT_TRUE(controlOf<QPushButton>(cleaner(), "Button3")->isEnabled());
+    EXPECT_TRUE(controlOf<QPlainTextEdit>(cleaner(), "Memo1")->isHidden());
+    EXPECT_TRUE(controlOf<QPushButton>(main(), "Button2")->isEnabled());
+
+    messages.clear();
+    EXPECT_TRUE(clickAndWatch("Button3"));
+    EXPECT_FALSE(jobRunning());
+    auto* list = controlOf<QListWidget>(cleaner(), "ListBox1");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1: /Rock/Tom & Jerry.rgt >> TomAndJerry.rgt"));
+    EXPECT_EQ(messages.routines(), QStringList({QStringLiteral("ShowNote")}));
+    EXPECT_FALSE(controlOf<QPushButton>(cleaner(), "Button7")->isHidden());
+
+    // Exit writes the log of the banks set aside and frees the busy name.
+    controlOf<QPushButton>(cleaner(), "BitBtn1")->click();
+    EXPECT_FALSE(cleaner().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    QFile log(context.settings.setup.dbFolder + QStringLiteral("/RenameLog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().endsWith("/Rock/Fnr.rgt Mem:2\n"));
+}
+
+TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)
+{
+    bank(QStringLiteral("Rock/Song.rgt"), BankBuilder().memory({bankNameItem("Reg")}).build());
+    writeFileBytes(home.file(QStringLiteral("NotAFolder")), "x");
+    context.settings.setup.dbFolder = home.file(QStringLiteral("NotAFolder"));
+    main().MenuItem15Click();
+    controlOf<QPushButton>(cleaner(), "Button6")->click();
+    messages.clear();
+    controlOf<QPushButton>(cleaner(), "Button2")->click();
+    ASSERT_EQ(messages.routines(), QStringList({QStringLiteral("ShowOkNote")}));
+    EXPECT_EQ(messages.records().front().backColour, context.settings.colours.ColorWarningBackgr);
+    EXPECT_EQ(messages.records().front().fontColour, context.settings.colours.ColorWarningFont);
+    EXPECT_TRUE(messages.records().front().text.contains(QStringLiteral("NotAFolder/RenameLog.txt")));
+    EXPECT_FALSE(cleaner().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_FALSE(jobRunning());
+}
+
+TEST_F(CleanerWiring, CheckWithoutARuleOnlyTellsSo)
+{
+    bank(QStringLiteral("Rock/Song.rgt"), BankBuilder().memory({bankNameItem("Reg")}).build());
+    main().MenuItem15Click();
+    controlOf<QPushButton>(cleaner(), "Button6")->click();
+    controlOf<QPushButton>(cleaner(), "Button2")->click();
+    EXPECT_FALSE(ticked("CheckBox1"));
+    messages.clear();
+    controlOf<QPushButton>(cleaner(), "Button3")->click();
+    EXPECT_EQ(messages.routines(), QStringList({QStringLiteral("ShowNote")}));
+    EXPECT_EQ(controlOf<QListWidget>(cleaner(), "ListBox1")->count(), 0);
+}
+
+} // namespace
+} // namespace brenkolt::test

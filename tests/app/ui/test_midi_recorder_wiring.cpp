@@ -1,0 +1,80 @@
+// With "Record On" down, what the keyboard plays on the loopback reaches the
+// session's recorder and becomes lines of the script table, numbered from the
+// editor's counter that the clock's chord-list time marks share.
+
+#include "app/session.h"
+#include "app/ui/window_wiring.h"
+#include "app/ui/window_set.h"
+#include "capture/midi_recorder.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/wired_keyboard_fixture.h"
+#include "tests/support/qt_print.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+class MidiRecorderWiring : public test::WiredKeyboardTest {
+protected:
+    script::ScriptEditor& script() { return fixture.session->script(); }
+    script::ui::TForm16& form() { return *fixture.windows->Form16; }
+
+    // The script window opens only with a channel for every part.
+    void SetUp() override
+    {
+        auto& setup = fixture.context.settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        test::WiredKeyboardTest::SetUp();
+    }
+};
+
+TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEditorsCounter)
+{
+    script().ScriptLineCounter = 40;
+    form().CheckBox9->setChecked(true); // All on
+    form().ToggleBox2->setChecked(true); // Record On
+
+    play("903c64");
+    EXPECT_EQ(script().scriptTable.lines(), QStringList{QStringLiteral("00040: 90 3C 64\t\t\t\t;Note C3 ON")});
+    EXPECT_EQ(script().ScriptLineCounter, 41);
+    EXPECT_EQ(&fixture.session->recorder().ScriptLineCounter(), &script().ScriptLineCounter);
+    EXPECT_TRUE(form().Memo1->toPlainText().contains(QStringLiteral("90 3C 64")));
+
+    // A SysEx message from the keyboard takes the next number, while the window shows.
+    form().show();
+    play("f07e7f0901f7");
+    EXPECT_EQ(script().scriptTable.line(1), QStringLiteral("00041: F0 7E 7F 09 01 F7\t\t;SysEx Gm Reset"));
+
+    form().ToggleBox2->setChecked(false);
+    play("903e64");
+    EXPECT_EQ(script().scriptTable.lineCount(), 2);
+}
+
+TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNote)
+{
+    fixture.context.settings.setup.chordChannel = 1;
+    script().ScriptLineCounter = 7;
+    form().CheckBox8->setChecked(true); // Record chords
+    form().ToggleBox2->setChecked(true);
+
+    play("903c64");
+    const QStringList chords = script().chordList.lines();
+    ASSERT_EQ(chords.size(), 2);
+    EXPECT_TRUE(chords[0].startsWith(QStringLiteral("00008: * "))) << chords[0].toStdString();
+    EXPECT_EQ(chords[1], QStringLiteral("00009: 90 3C 64\t\t\t\t;Note C3 ON"));
+    EXPECT_TRUE(script().scriptTable.isEmpty());
+    EXPECT_EQ(script().ScriptLineCounter, 9);
+    EXPECT_EQ(form().Memo2->toPlainText(), chords.join(QLatin1Char('\n')));
+}
+
+} // namespace
+} // namespace brenkolt::app::ui

@@ -1,0 +1,352 @@
+// The Music Finder window offscreen on a temporary table and on none: its
+// states, typing into the title pattern by keyboard and on the on-screen
+// keys, the group list, the jump with its flash, the marks and "Exit".
+
+#include "musicfinder/ui/tform6.h"
+
+#include "foundation/app_context.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "musicfinder/browsing.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/music_finder_host.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/dbf/table.h"
+#include "platform/desktop/fake_desktop.h"
+
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::musicfinder::ui {
+namespace {
+
+using brenkolt::test::controlOf;
+
+class FakeHost final : public MusicFinderHost {
+public:
+    void showMainWindow() override { calls << QStringLiteral("showMain"); }
+    void hideMainWindow() override { calls << QStringLiteral("hideMain"); }
+    void bringMainWindowToFront() override { calls << QStringLiteral("mainFront"); }
+    bool displayButtonShown() const override { return false; }
+    void showShortcutBar() override { calls << QStringLiteral("bar"); }
+    void returnToDisplayMode() override { calls << QStringLiteral("displayMode"); }
+    QString gridHint() const override { return QStringLiteral("grid help"); }
+    void clearActiveFunction() override { calls << QStringLiteral("clearActive"); }
+    void showTimedNoteOnMainWindow(const QString& text, int) override { calls << text; }
+    QStringList calls;
+};
+
+class MusicFinderWindowTest : public ::testing::Test {
+protected:
+    MusicFinderWindowTest() : messages(clock), context(messages, clock, desktop, pump)
+    {
+        context.programDir = home.path();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
+    }
+
+    void writeTable()
+    {
+        test::writeFinderTable(home.file(QStringLiteral("mfd")),
+                               {{"Beat It", "Tyros5", "0"},
+                                {"Bella Ciao", "Genos1", "1", "Unsupported"},
+                                {"Abba Medley", "Genos1", "2"},
+                                {"Rabbit", "Tyros5", "3", "Not_found"},
+                                {"beat", "Tyros5", "4"},
+                                {"Cello", "Tyros5", "5"}});
+    }
+
+    void open()
+    {
+        TForm6Links links;
+        links.context = &context;
+        links.table = &table;
+        links.browsing = &browsing;
+        links.ports = &selection;
+        links.display = &display;
+        links.performance = &performance;
+        links.host = &host;
+        form.attach(links);
+        form.show();
+        form.FormActivate();
+    }
+
+    QLineEdit* edit(const char* name) { return controlOf<QLineEdit>(form, name); }
+    QPushButton* button(const char* name) { return controlOf<QPushButton>(form, name); }
+    QTabBar* keys() { return controlOf<QTabBar>(form, "TabControl1"); }
+    int rows() { return controlOf<QTableView>(form, "DBGrid1")->model()->rowCount(); }
+    void pressKey(const QString& caption)
+    {
+        for (int i = 0; i < keys()->count(); ++i) {
+            if (keys()->tabText(i) == caption)
+                return form.TabControl1Change(i);
+        }
+        ADD_FAILURE() << "no key " << caption.toStdString();
+    }
+    // Types at the caret as the user does.
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            edit("Edit1")->insert(QString(QLatin1Char(*c)));
+    }
+
+    brenkolt::test::TempHome home;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    brenkolt::test::ScriptedMessages messages;
+    brenkolt::test::FakeEventPump pump;
+    foundation::AppContext context;
+    MusicFinderTable table{context.settings};
+    MusicFinderBrowsing browsing;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    perform::DisplayModeState display;
+    perform::PerformanceState performance;
+    FakeHost host;
+    TForm6 form;
+};
+
+TEST_F(MusicFinderWindowTest, WithoutATableTheNoteComesOnceAndImportAndExitStayUsable)
+{
+    open();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().value(0).contains(QStringLiteral("mfdV13.dbf")));
+    EXPECT_FALSE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+    EXPECT_TRUE(controlOf<QProgressBar>(form, "ProgressBar1")->isVisible());
+    EXPECT_FALSE(edit("Edit1")->isEnabled());
+    EXPECT_TRUE(button("Button5")->isEnabled());
+    EXPECT_TRUE(button("BitBtn3")->isEnabled());
+    form.FormActivate();
+    EXPECT_EQ(messages.texts().size(), 1);
+
+    // With the table there, the next activation shows it.
+    writeTable();
+    form.resize(700, form.height());
+    form.FormActivate();
+    EXPECT_EQ(form.width(), 1034);
+    EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+    EXPECT_EQ(rows(), 6);
+    EXPECT_EQ(table.table().indexName(), QStringLiteral("Title"));
+    EXPECT_EQ(edit("Edit2")->text(), QStringLiteral("Title=\"*\" and Workstation=\"*\""));
+}
+
+TEST_F(MusicFinderWindowTest, StateSwitchesAndTheWayOut)
+{
+    writeTable();
+    open();
+    form.DisableMusicFinderControls();
+    EXPECT_FALSE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+    EXPECT_FALSE(button("Button12")->isEnabled());
+    // Closing from the title bar while a long job runs does nothing.
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(host.calls.isEmpty());
+    form.EnableMusicFinderControls();
+    EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+    EXPECT_TRUE(button("Button12")->isEnabled());
+
+    form.OpenEditPanel();
+    EXPECT_TRUE(controlOf<QGroupBox>(form, "GroupBox2")->isVisible());
+    EXPECT_FALSE(controlOf<QTableView>(form, "DBGrid1")->isEnabled());
+    EXPECT_TRUE(table.table().isExclusive());
+    // Activation keeps the editing layout.
+    form.FormActivate();
+    EXPECT_FALSE(button("Button4")->isEnabled());
+    form.CloseEditPanel();
+    EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isEnabled());
+    EXPECT_FALSE(table.table().isExclusive());
+
+    form.OpenStylePicker();
+    QListWidget* styles = controlOf<QListWidget>(form, "ListBox2");
+    EXPECT_TRUE(styles->isVisible());
+    EXPECT_EQ(button("Button9")->y(), styles->y() + styles->height());
+    styles->addItem(QStringLiteral("x"));
+    button("Button9")->click();
+    EXPECT_FALSE(styles->isVisible());
+    EXPECT_EQ(styles->count(), 0);
+
+    form.setToolsEnabled(false);
+    for (const char* name : {"Button4", "Button5", "Button6", "Button8"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_FALSE(controlOf<QCheckBox>(form, "CheckBox3")->isEnabled());
+
+    // "Exit" from display mode after use: the bar comes back, the main window stays hidden.
+    display.MusicFinderFromDisplayMode = true;
+    display.MusicFinderAutoHide = true;
+    display.MusicFinderWasVisible = true;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(host.calls, (QStringList{"bar", "displayMode", "clearActive"}));
+    EXPECT_FALSE(display.MusicFinderFromDisplayMode);
+    EXPECT_FALSE(display.MusicFinderAutoHide);
+    EXPECT_FALSE(display.MusicFinderWasVisible);
+    EXPECT_NE(display.MusicFinderSavedLeft + display.MusicFinderFormWidth, 0);
+}
+
+TEST_F(MusicFinderWindowTest, TypingThePatternNarrowsTheTable)
+{
+    writeTable();
+    open();
+    QLineEdit* pattern = edit("Edit1");
+    ASSERT_EQ(pattern->text(), QStringLiteral("*"));
+    form.Edit1Click();
+    EXPECT_EQ(pattern->cursorPosition(), 0);
+    type("b");
+    EXPECT_EQ(pattern->text(), QStringLiteral("B*"));
+    EXPECT_EQ(edit("Edit2")->text(), QStringLiteral("Title=\"B*\" and Workstation=\"*\""));
+    EXPECT_EQ(rows(), 2); // "Beat It", "Bella Ciao"
+    EXPECT_TRUE(display.MusicFinderAutoHide);
+    type("e");
+    EXPECT_EQ(pattern->text(), QStringLiteral("Be*"));
+    type("\"");
+    EXPECT_EQ(pattern->text(), QStringLiteral("Be*"));
+    EXPECT_EQ(pattern->cursorPosition(), 2);
+
+    // Typed after the "*": a search anywhere in the title.
+    pattern->setText(QStringLiteral("*"));
+    pattern->setCursorPosition(1);
+    type("b");
+    EXPECT_EQ(pattern->text(), QStringLiteral("*b*"));
+    EXPECT_EQ(rows(), 3); // "Abba Medley", "Rabbit", "beat"
+
+    // Without A_Shift the case is kept.
+    controlOf<QCheckBox>(form, "CheckBox2")->setChecked(false);
+    pattern->setText(QString());
+    EXPECT_EQ(pattern->text(), QStringLiteral("*"));
+    pattern->setCursorPosition(0);
+    type("b");
+    EXPECT_EQ(pattern->text(), QStringLiteral("b*"));
+    EXPECT_EQ(rows(), 1);
+
+    // With the voice-set tree shown, an emptied pattern is "**".
+    controlOf<QTreeWidget>(form, "TreeView1")->show();
+    pattern->setText(QString());
+    EXPECT_EQ(pattern->text(), QStringLiteral("**"));
+    EXPECT_EQ(rows(), 6);
+}
+
+TEST_F(MusicFinderWindowTest, OnScreenKeysTypeAndSwitchCase)
+{
+    writeTable();
+    open();
+    QLineEdit* pattern = edit("Edit1");
+    EXPECT_EQ(keys()->count(), 40);
+    EXPECT_EQ(keys()->tabText(4), QStringLiteral("A"));
+    pressKey(QStringLiteral("B"));
+    EXPECT_EQ(pattern->text(), QStringLiteral("B*"));
+    EXPECT_EQ(keys()->tabText(4), QStringLiteral("a")); // one capital, then small letters
+    pressKey(QStringLiteral("e"));
+    EXPECT_EQ(pattern->text(), QStringLiteral("Be*"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(browsing.MusicFinderGridNavigationMode, QStringLiteral("HALT"));
+    pressKey(QStringLiteral("Del"));
+    EXPECT_EQ(pattern->text(), QStringLiteral("B*"));
+    pressKey(QStringLiteral("Del"));
+    EXPECT_EQ(pattern->text(), QStringLiteral("*"));
+    EXPECT_EQ(keys()->tabText(4), QStringLiteral("A"));
+    EXPECT_EQ(rows(), 6);
+
+    pressKey(QStringLiteral("Shift"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("false"));
+    EXPECT_EQ(keys()->tabText(4), QStringLiteral("a"));
+    pressKey(QStringLiteral("Shift"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("true"));
+
+    // A search anywhere keeps its stars.
+    pattern->setText(QStringLiteral("*ab*"));
+    pressKey(QStringLiteral("B"));
+    EXPECT_EQ(pattern->text(), QStringLiteral("*abB*"));
+}
+
+TEST_F(MusicFinderWindowTest, GroupsClearFilterJumpAndMarks)
+{
+    writeTable();
+    open();
+    button("Button12")->click();
+    EXPECT_TRUE(controlOf<QListWidget>(form, "ListBox3")->isVisible());
+    EXPECT_FALSE(button("Button5")->isEnabled());
+    form.ListBox3Click(1);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(button("Button12")->text(), QStringLiteral("Unsupported"));
+    EXPECT_EQ(edit("Edit2")->text(), QStringLiteral("Title=\"*\" and Workstation=\"*\" and Group=\"Unsupported\""));
+    EXPECT_TRUE(button("Button5")->isEnabled());
+    form.ListBox3Click(0);
+    EXPECT_EQ(rows(), 6);
+
+    // "Clear filter" keeps the chosen workstation.
+    QListWidget* models = controlOf<QListWidget>(form, "ListBox1");
+    models->addItems({QStringLiteral("All"), QStringLiteral("Genos1")});
+    models->setCurrentRow(1);
+    form.ListBox1Click();
+    EXPECT_EQ(rows(), 2);
+    edit("Edit1")->setText(QStringLiteral("A*"));
+    EXPECT_EQ(rows(), 1);
+    button("Button3")->click();
+    EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("*"));
+    EXPECT_EQ(rows(), 2);
+
+    // The jump: found, then a number nobody holds flashes for 2 s.
+    form.Edit13Click();
+    EXPECT_EQ(button("Button7")->text(), QStringLiteral("Jump Rec."));
+    edit("Edit13")->setText(QStringLiteral("2"));
+    button("Button7")->click();
+    EXPECT_EQ(QString::fromLatin1(table.table().value(fieldTitle)).trimmed(), QStringLiteral("Abba Medley"));
+    const qint64 before = clock.nowMs();
+    edit("Edit13")->setText(QStringLiteral("77"));
+    button("Button7")->click();
+    EXPECT_EQ(clock.nowMs() - before, 2000);
+    EXPECT_EQ(rows(), 2);
+    button("Button7")->setText(QStringLiteral("Selected Rec."));
+    button("Button7")->click();
+    EXPECT_EQ(edit("Edit3")->text(), QStringLiteral("2/6"));
+
+    // Marks: Ctrl marks one row and starts the block, "ClearAllSelection" ends them.
+    models->addItem(QStringLiteral("All"));
+    models->setCurrentRow(0);
+    form.ListBox1Click();
+    EXPECT_EQ(rows(), 6);
+    table.table().setIndexName(QStringLiteral("SNR"));
+    ASSERT_TRUE(table.table().Locate(kNumberTag, "1"));
+    form.DBGrid1MouseUp(Qt::ControlModifier);
+    ASSERT_TRUE(table.table().Locate(kNumberTag, "4"));
+    form.DBGrid1MouseUp(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(browsing.marks.count(), 4); // 1 and 4 by Ctrl, 2 and 3 by the block
+    EXPECT_EQ(controlOf<QWidget>(form, "Label11")->property("text").toString(), QStringLiteral("Selected: 4"));
+    EXPECT_TRUE(controlOf<QRadioButton>(form, "RadioButton1")->isVisible());
+    controlOf<QRadioButton>(form, "RadioButton1")->click();
+    EXPECT_EQ(browsing.marks.count(), 0);
+    EXPECT_FALSE(controlOf<QRadioButton>(form, "RadioButton1")->isVisible());
+    EXPECT_FALSE(table.table().isFiltered());
+
+    // The record number offered for a jump is the one above the clicked row.
+    table.table().setIndexName(QStringLiteral("SNR"));
+    ASSERT_TRUE(table.table().Locate(kNumberTag, "3"));
+    form.DBGrid1CellClick();
+    EXPECT_EQ(edit("Edit13")->text(), QStringLiteral("2"));
+    EXPECT_EQ(performance.SongSource, perform::kSourceMusicFinder);
+}
+
+} // namespace
+} // namespace brenkolt::musicfinder::ui
