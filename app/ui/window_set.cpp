@@ -161,6 +161,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
                 return dialogs->chooseFolder(owner, start);
             };
         syncLinks.writeSettings = [this] { m_settingsFile->SetupFile(QLatin1Char('W')); };
+        syncLinks.mainWindowFrame = [this] { return Form2->frameGeometry(); };
         Form3->attach(context, std::move(syncLinks));
     }
     Form5 = create<midi::ui::TForm5>(created);

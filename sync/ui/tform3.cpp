@@ -6,13 +6,14 @@
 #include "foundation/app_context.h"
 #include "foundation/language_texts.h"
 #include "foundation/message_service.h"
+#include "foundation/monitor_table.h"
 #include "foundation/settings.h"
+#include "platform/desktop/desktop.h"
 #include "platform/paths/paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,12 @@ const Category kCategories[] = {
      &foundation::Settings::SyncPlaylist, &foundation::SetupValues::playlistFolder, "3220", "3227"},
 };
 
+// The window's client size and the folder rows' places.
+constexpr int kSyncWindowWidth = 984;
+constexpr int kSyncWindowHeight = 547;
+constexpr int kSyncRowTop = 20;
+constexpr int kSyncRowStep = 28;
+
 constexpr quint32 kAqua = 0xFFFF00; // colours as the settings store them: $00BBGGRR
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kWhite = 0xFFFFFF;
@@ -82,106 +89,105 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Sync Computer <> Workstation"));
-    auto* outer = new QGridLayout(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(kSyncWindowWidth, kSyncWindowHeight);
 
-    auto* rows = new QGroupBox(QStringLiteral("Edit workstation path (USB/Flash/Hd0)"), this);
-    rows->setObjectName(QStringLiteral("GroupBox2"));
-    auto* grid = new QGridLayout(rows);
-    int row = 0;
+    GroupBox2 = new QGroupBox(QStringLiteral("Edit workstation path (USB/Flash/Hd0)"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     for (int i = 0; i < 7; ++i) {
         const Category& category = kCategories[i];
+        const int top = kSyncRowTop + i * kSyncRowStep;
         auto* button = new QPushButton(QStringLiteral("Select  workstation directory   \"%1\"")
                                            .arg(QLatin1String(category.word)),
-                                       rows);
+                                       GroupBox2);
         button->setObjectName(QStringLiteral("Button%1").arg(category.button));
-        auto* field = new QLineEdit(QLatin1String(category.initialText), rows);
+        button->setGeometry(64, top, 316, kSyncRowStep);
+        auto* field = new QLineEdit(QLatin1String(category.initialText), GroupBox2);
         field->setObjectName(QStringLiteral("Edit%1").arg(category.edit));
+        field->setGeometry(386, top, 184, kSyncRowStep);
         field->installEventFilter(this);
         m_initialTexts[i] = field->text();
-        auto* box = new QCheckBox(QStringLiteral("Sync"), rows);
+        auto* box = new QCheckBox(QStringLiteral("Sync"), GroupBox2);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(category.box));
-        grid->addWidget(button, row, 0);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(box, row, 2);
+        box->setGeometry(576, top, 58, kSyncRowStep);
         folderButtons[i] = button;
         const Kind kind = Kind(i);
         connect(button, &QPushButton::clicked, this, [this, kind] { folderButtonClick(kind); });
         connect(box, &QCheckBox::clicked, this, [this, kind] { rowBoxClicked(kind); });
         setFieldColour(field, kAqua);
-        ++row;
     }
-    Label5 = new QLabel(QStringLiteral("------>>"), rows);
+    Label5 = new QLabel(QStringLiteral("------>>"), GroupBox2);
     Label5->setObjectName(QStringLiteral("Label5"));
-    grid->addWidget(Label5, 6, 3);
-    outer->addWidget(rows, 0, 0, 1, 2);
+    Label5->setGeometry(6, kSyncRowTop + 6 * kSyncRowStep, 56, kSyncRowStep);
 
-    auto* options = new QGroupBox(QStringLiteral("Sync"), this);
-    options->setObjectName(QStringLiteral("GroupBox1"));
-    auto* optionGrid = new QGridLayout(options);
-    CheckBox7 = new QCheckBox(QStringLiteral("No bit comparison, only size"), options);
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    CheckBox9 = new QCheckBox(QStringLiteral("Sync empty directories."), options);
-    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    CheckBox5 = new QCheckBox(QStringLiteral("Synchronize without asking"), options);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    Button6 = new QPushButton(QStringLiteral("<<   Start    >> "), options);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    optionGrid->addWidget(CheckBox7, 0, 0);
-    optionGrid->addWidget(CheckBox9, 1, 0);
-    optionGrid->addWidget(CheckBox5, 2, 0);
-    optionGrid->addWidget(Button6, 3, 0);
-    auto* marker = new QGroupBox(QStringLiteral("HD/USB"), options);
-    marker->setObjectName(QStringLiteral("GroupBox4"));
-    auto* markerLayout = new QGridLayout(marker);
-    auto* info = new QLineEdit(QStringLiteral("Connected USB/HD:"), marker);
-    info->setObjectName(QStringLiteral("Edit7"));
-    info->setReadOnly(true);
-    info->setStyleSheet(QStringLiteral("background-color: yellow"));
-    markerLayout->addWidget(info, 0, 0);
-    optionGrid->addWidget(marker, 4, 0);
-    BitBtn1 = new QPushButton(QStringLiteral("Exit"), options);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    optionGrid->addWidget(BitBtn1, 5, 0);
-    outer->addWidget(options, 0, 2);
+    GroupBox3 = new QGroupBox(QStringLiteral("Log"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    Memo1 = new QPlainTextEdit(GroupBox3);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
 
     RadioButton1 = new QRadioButton(QStringLiteral("Source USB drive"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(4, 258, 372, 22);
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Source computer"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(382, 258, 372, 22);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(4, 280, 372, 20);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    outer->addWidget(RadioButton1, 1, 0);
-    outer->addWidget(Label2, 2, 0);
-    outer->addWidget(RadioButton2, 1, 1);
-    outer->addWidget(Label3, 2, 1);
+    Label3->setGeometry(382, 280, 372, 20);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(4, 302, 372, 240);
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(382, 302, 372, 240);
     for (QListWidget* list : {ListBox1, ListBox2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setStyleSheet(QStringLiteral("QListWidget { background-color: black; }"));
     }
-    outer->addWidget(ListBox1, 3, 0);
-    outer->addWidget(ListBox2, 3, 1);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    outer->addWidget(ProgressBar1, 4, 0, 1, 2);
-    auto* log = new QGroupBox(QStringLiteral("Log"), this);
-    log->setObjectName(QStringLiteral("GroupBox3"));
-    auto* logLayout = new QGridLayout(log);
-    Memo1 = new QPlainTextEdit(log);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    logLayout->addWidget(Memo1, 0, 0);
-    outer->addWidget(log, 1, 2, 4, 1);
+
+    auto* options = new QGroupBox(QStringLiteral("Sync"), this);
+    options->setObjectName(QStringLiteral("GroupBox1"));
+    options->setGeometry(760, 258, 220, 284);
+    CheckBox7 = new QCheckBox(QStringLiteral("No bit comparison, only size"), options);
+    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
+    CheckBox7->setGeometry(8, 22, 204, 22);
+    CheckBox9 = new QCheckBox(QStringLiteral("Sync empty directories."), options);
+    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
+    CheckBox9->setGeometry(8, 46, 204, 22);
+    CheckBox5 = new QCheckBox(QStringLiteral("Synchronize without asking"), options);
+    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+    CheckBox5->setGeometry(8, 70, 204, 22);
+    Button6 = new QPushButton(QStringLiteral("<<   Start    >> "), options);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6->setGeometry(8, 98, 204, 32);
+    auto* marker = new QGroupBox(QStringLiteral("HD/USB"), options);
+    marker->setObjectName(QStringLiteral("GroupBox4"));
+    marker->setGeometry(8, 136, 204, 64);
+    auto* info = new QLineEdit(QStringLiteral("Connected USB/HD:"), marker);
+    info->setObjectName(QStringLiteral("Edit7"));
+    info->setReadOnly(true);
+    info->setStyleSheet(QStringLiteral("background-color: yellow"));
+    info->setGeometry(8, 26, 188, 28);
+    BitBtn1 = new QPushButton(QStringLiteral("Exit"), options);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(8, 242, 204, 32);
 
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     setMouseTracking(true);
+    ShowPlaylistRow();
     FormCreate();
 }
 
@@ -190,6 +196,37 @@ void TForm3::attach(foundation::AppContext& context, Links links)
     m_context = &context;
     m_links = std::move(links);
     loadFromSettings(context.settings);
+    struct Hint {
+        const char* control;
+        const char* key;
+    };
+    static const Hint hints[] = {
+        {"GroupBox2", "3013"}, {"Button2", "3015"},      {"Edit1", "3016"},        {"CheckBox1", "3021"},
+        {"Button3", "3022"},   {"Edit2", "3026"},        {"CheckBox2", "3028"},    {"Button4", "3014"},
+        {"Edit3", "3018"},     {"CheckBox3", "3020"},    {"Button5", "3023"},      {"Edit4", "3024"},
+        {"CheckBox4", "3029"}, {"Button7", "3037"},      {"Edit5", "3037"},        {"CheckBox6", "3032"},
+        {"Button8", "3040"},   {"Edit6", "3038"},        {"CheckBox8", "3033"},    {"Button9", "3039"},
+        {"Edit8", "3039"},     {"CheckBox10", "3036"},   {"CheckBox7", "3006"},    {"CheckBox9", "3009"},
+        {"CheckBox5", "3007"}, {"Button6", "3008"},      {"GroupBox4", "3010"},    {"Edit7", "3010"},
+        {"BitBtn1", "3012"},   {"RadioButton1", "3003"}, {"RadioButton2", "3004"}, {"ListBox1", "3002"},
+        {"ListBox2", "3005"},  {"GroupBox3", "3035"},    {"Memo1", "3035"},
+    };
+    for (const Hint& hint : hints)
+        if (QWidget* control = findChild<QWidget*>(QLatin1String(hint.control)))
+            control->setToolTip(context.text(QLatin1String(hint.key)));
+    // Created in the middle of the work area of the monitor that shows the main window.
+    const QList<platform::ScreenInfo> all = screens();
+    if (!all.isEmpty()) {
+        const QRect main = m_links.mainWindowFrame ? m_links.mainWindowFrame() : QRect();
+        const int monitor = main.isValid() ? platform::nearestScreen(all, main) : 0;
+        const QRect area = all.at(monitor).workArea.isValid() ? all.at(monitor).workArea : all.at(monitor).geometry;
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+QList<platform::ScreenInfo> TForm3::screens() const
+{
+    return m_context ? m_context->desktop.screens() : QList<platform::ScreenInfo>();
 }
 
 QLineEdit* TForm3::edit(int number) const
@@ -285,7 +322,8 @@ void TForm3::FormCreate()
 
 void TForm3::FormActivate()
 {
-    if (!m_context)
+    // A run keeps the marker it found; coming back to the window during it changes nothing.
+    if (!m_context || m_memory.running)
         return;
     const QString filter = m_links.filterText ? m_links.filterText() : QString();
     const QString label = QStringLiteral(" > ") + m_context->text(QStringLiteral("3244")) + subFolderText(filter);
@@ -318,27 +356,59 @@ void TForm3::FormActivate()
     checkBox(10)->setEnabled(playlists);
     if (!playlists)
         checkBox(10)->setChecked(false);
-    m_firstActivate = false;
+    placeOnMonitor();
     update();
 }
 
+// The first activation puts the window in the middle of its stored monitor,
+// or of the first one when that monitor is gone.
+void TForm3::placeOnMonitor()
+{
+    const QList<platform::ScreenInfo> all = screens();
+    int monitor = foundation::GetFormMonitor(m_context->settings.FormMonitorBits, 3);
+    m_maxMonitorIndex = int(all.size()) - 1;
+    if (!m_firstActivate || all.isEmpty())
+        return;
+    m_firstActivate = false;
+    if (monitor > m_maxMonitorIndex)
+        monitor = 0;
+    const QRect screen = all.at(monitor).geometry;
+    move(screen.left() + screen.width() / 2 - frameGeometry().width() / 2,
+         screen.top() + screen.height() / 2 - frameGeometry().height() / 2);
+}
+
+// The folder rows and the log share the top band; without the playlist row
+// both shrink and the progress bar moves up.
 void TForm3::ShowPlaylistRow()
 {
-    for (QWidget* w : {static_cast<QWidget*>(checkBox(10)), static_cast<QWidget*>(folderButtons[6]),
-                       static_cast<QWidget*>(edit(8)), static_cast<QWidget*>(Label5)})
-        w->setVisible(true);
+    placeTopBand(4, 224, 234, 194, true);
 }
 
 void TForm3::HidePlaylistRow()
 {
+    placeTopBand(8, 200, 224, 170, false);
+}
+
+void TForm3::placeTopBand(int top, int height, int progressTop, int memoHeight, bool playlistRow)
+{
+    GroupBox2->setGeometry(4, top, 640, height);
+    GroupBox3->setGeometry(650, top, 330, height);
+    Memo1->setGeometry(8, 22, 314, memoHeight);
+    ProgressBar1->setGeometry(4, progressTop, 976, 20);
     for (QWidget* w : {static_cast<QWidget*>(checkBox(10)), static_cast<QWidget*>(folderButtons[6]),
                        static_cast<QWidget*>(edit(8)), static_cast<QWidget*>(Label5)})
-        w->setVisible(false);
+        w->setVisible(playlistRow);
 }
 
 void TForm3::FormMouseMove()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Changing a shown window's flags hides it: show it again at once.
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (shown)
+            show();
+    }
     update();
 }
 
@@ -459,6 +529,12 @@ void TForm3::BitBtn1Click()
         m_links.setSyncOrCreateActive(false);
     if (m_context) {
         storeToSettings(m_context->settings);
+        const QList<platform::ScreenInfo> all = screens();
+        if (!all.isEmpty()) {
+            quint64 bits = m_context->settings.FormMonitorBits;
+            foundation::SetFormMonitor(bits, 3, platform::nearestScreen(all, frameGeometry()));
+            m_context->settings.FormMonitorBits = bits;
+        }
         if (m_links.writeSettings)
             m_links.writeSettings();
     }

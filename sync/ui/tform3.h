@@ -5,11 +5,17 @@
 
 #include "sync/sync_run.h"
 
+#include "platform/desktop/desktop.h"
+
 #include <QWidget>
+
+#include <QList>
+#include <QRect>
 
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -43,6 +49,7 @@ public:
         std::function<QString(QWidget*, const QString&)> chooseFolder;
         std::function<void()> writeSettings;          // the settings files written
         std::function<platform::MountTable()> mounts; // the system's, unless a test gives its own
+        std::function<QRect()> mainWindowFrame;       // where the main window stands
     };
     void attach(foundation::AppContext& context, Links links);
 
@@ -94,6 +101,9 @@ private:
     void refreshLists();
     void setFieldColour(QLineEdit* field, quint32 colour);
     QString messageText(const foundation::UserMessage& message) const;
+    void placeTopBand(int top, int height, int progressTop, int memoHeight, bool playlistRow);
+    QList<platform::ScreenInfo> screens() const;
+    void placeOnMonitor();
 
     // SyncRunView
     void appendLog(const QString& line) override;
@@ -115,8 +125,11 @@ private:
     SyncState m_state;
     SyncRunMemory m_memory;
     bool m_firstActivate = true;
+    int m_maxMonitorIndex = 0;
     QString m_initialTexts[7];
 
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
