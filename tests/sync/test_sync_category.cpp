@@ -313,6 +313,52 @@ TEST_F(SyncCategoryTest, MissingTargetFolderIsCreatedOrTheCategoryEnds)
     EXPECT_EQ(view.asked.first().p1, target);
 }
 
+// A target folder that cannot be made (a file stands where a parent folder
+// should be) is alerted and stops the category.
+TEST_F(SyncCategoryTest, TargetFolderThatCannotBeMadeStopsTheCategory)
+{
+    write(stick + "Pop/A.rgt", "a");
+    write(dir.path() + "/pc/Blocked", "a file, not a folder");
+    const QString target = dir.path() + "/pc/Blocked/Banks/";
+    view.answers["3210"] = false;
+    runCategory(QLatin1Char('B'), stick, target);
+    EXPECT_EQ(view.keysAsked(), QStringList{"3210"});
+    ASSERT_EQ(view.keysTold(), QStringList{"3249"});
+    EXPECT_EQ(view.told.first().p1, target);
+    EXPECT_TRUE(state.aborted);
+    EXPECT_TRUE(view.startEnabled);
+    EXPECT_TRUE(view.log.isEmpty()) << "nothing was scanned";
+}
+
+// A target-only file that cannot be deleted (here: gone before its turn) is
+// alerted with its path; the question after the deletions decides whether
+// the category stops or goes on to the empty folders and the counts.
+TEST_F(SyncCategoryTest, FailedDeletionIsAlertedAndTheUserDecidesWhetherToGoOn)
+{
+    for (const bool stopAfterFailures : {true, false}) {
+        SCOPED_TRACE(stopAfterFailures ? "stop" : "go on");
+        write(computer + "Pop/Kept.rgt", "same");
+        write(stick + "Pop/Kept.rgt", "same");
+        write(computer + "Pop/Vanishing.rgt", "only here");
+        write(computer + "Pop/Only.rgt", "only here too");
+        state = {};
+        view = RecordingSyncView();
+        view.answers["3252"] = stopAfterFailures;
+        view.onAsk = [&](const foundation::UserMessage& question) {
+            if (question.key == "3251")
+                QFile::remove(computer + "Pop/Vanishing.rgt");
+        };
+        runBanks();
+        EXPECT_EQ(view.keysAsked(), (QStringList{"3251", "3252"}));
+        ASSERT_EQ(view.keysTold(), QStringList{"3235"});
+        EXPECT_EQ(view.told.first().p1, computer + "Pop/Vanishing.rgt");
+        EXPECT_FALSE(exists(computer + "Pop/Only.rgt")) << "the other deletions still happen";
+        EXPECT_EQ(state.aborted, stopAfterFailures);
+        EXPECT_EQ(view.log.contains("Remove empty directories"), !stopAfterFailures);
+        EXPECT_EQ(view.log.contains("# Bank count Source: 1 >> Target: 1"), !stopAfterFailures);
+    }
+}
+
 TEST_F(SyncCategoryTest, EmptyDirectoriesGoUnlessKeptOrHoldingDeletedBanks)
 {
     for (const bool keep : {false, true}) {
