@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
+#include <vector>
 
 namespace brenkolt::sync {
 
@@ -115,13 +118,33 @@ QString FormatSyncMessage(const QString& text, const QString& p1, const QString&
     return result;
 }
 
+namespace {
+
+// Reads until the buffer is full or the file ends; -1 on a read error.
+qint64 readSyncChunk(QFile& file, char* buffer, qint64 size)
+{
+    qint64 filled = 0;
+    while (filled < size) {
+        const qint64 got = file.read(buffer + filled, size - filled);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+} // namespace
+
 bool CompareSyncFiles(const QString& fileA, const QString& fileB, bool sizeOnly, bool* unreadable)
 {
     if (unreadable)
         *unreadable = false;
     QFile a(fileA);
     QFile b(fileB);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the comparison reads each file once, straight into its own buffer.
+    if (!a.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !b.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (unreadable)
             *unreadable = true;
         return false;
@@ -130,36 +153,49 @@ bool CompareSyncFiles(const QString& fileA, const QString& fileB, bool sizeOnly,
         return false;
     if (sizeOnly && !fileA.toUpper().contains(kFnr))
         return true;
-    constexpr qint64 kChunk = 1 << 16;
+    constexpr qint64 kSyncCompareChunk = 1 << 16;
+    static thread_local std::vector<char> bufferA(static_cast<size_t>(kSyncCompareChunk));
+    static thread_local std::vector<char> bufferB(static_cast<size_t>(kSyncCompareChunk));
     while (true) {
-        const QByteArray x = a.read(kChunk);
-        const QByteArray y = b.read(kChunk);
-        if ((x.isEmpty() && a.error() != QFileDevice::NoError)
-            || (y.isEmpty() && b.error() != QFileDevice::NoError)) {
+        const qint64 x = readSyncChunk(a, bufferA.data(), kSyncCompareChunk);
+        const qint64 y = readSyncChunk(b, bufferB.data(), kSyncCompareChunk);
+        if (x < 0 || y < 0) {
             if (unreadable)
                 *unreadable = true;
             return false;
         }
-        if (x != y)
+        if (x != y || std::memcmp(bufferA.data(), bufferB.data(), size_t(x)) != 0)
             return false;
-        if (x.isEmpty())
+        if (x < kSyncCompareChunk)
             return true;
     }
 }
 
-int CountCategoryFiles(const QString& folder, const QString& mask, const QString& computerBankDir)
+namespace {
+
+// The count of the category's files among paths listed below the folder.
+int countListedCategoryFiles(const QStringList& paths, const QString& folder, const QString& mask,
+                             const QString& computerBankDir)
 {
     const bool computerBank = !computerBankDir.isEmpty()
                               && QDir::cleanPath(folder).contains(QDir::cleanPath(computerBankDir));
     const bool midi = mask == QLatin1String("*.mid;*.kar");
     int count = 0;
-    for (const QString& path : platform::listFilesRecursive(QDir::cleanPath(folder), mask, true)) {
+    for (const QString& path : paths) {
         if (setAside(path) || (computerBank && path.contains(kZz))
             || (midi && path.toUpper().contains(kFnr)))
             continue;
         ++count;
     }
     return count;
+}
+
+} // namespace
+
+int CountCategoryFiles(const QString& folder, const QString& mask, const QString& computerBankDir)
+{
+    return countListedCategoryFiles(platform::listFilesRecursive(QDir::cleanPath(folder), mask, true), folder, mask,
+                                    computerBankDir);
 }
 
 bool EraseSyncFile(const QString& fileName)
@@ -222,10 +258,13 @@ bool SyncCategoryRunner::excluded(const QString& path, bool computerSide, QChar 
 }
 
 QStringList SyncCategoryRunner::listFiles(const QString& folder, const QString& mask, bool computerSide,
-                                          QChar letter)
+                                          QChar letter, QStringList* listed)
 {
     QStringList kept;
-    for (const QString& path : platform::listFilesRecursive(QDir::cleanPath(folder), mask, true)) {
+    const QStringList all = platform::listFilesRecursive(QDir::cleanPath(folder), mask, true);
+    if (listed)
+        *listed = all;
+    for (const QString& path : all) {
         pumpOnce();
         if (!excluded(path, computerSide, letter))
             kept << path;
@@ -319,6 +358,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
         return;
     const QString sourceFolder = withTrailingSeparator(sourceFolderIn);
     const QString targetFolder = withTrailingSeparator(targetFolderIn);
+    bool sourceRenamed = false;
     const QString mask = QLatin1String(info->mask);
     const bool sourceIsComputer = m_options.direction == SyncDirection::SourceComputer;
     QStringList& source = sourceList();
@@ -364,7 +404,8 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
 
     // 7.-8. The two lists.
     m_view.appendLog(QStringLiteral("Scan Source:") + sourceFolder);
-    source = listFiles(sourceFolder, mask, sourceIsComputer, letter);
+    QStringList sourceListed;
+    source = listFiles(sourceFolder, mask, sourceIsComputer, letter, &sourceListed);
     m_view.processPendingEvents();
     m_view.appendLog(QStringLiteral("Scan Target:") + targetFolder);
     target = listFiles(targetFolder, mask, !sourceIsComputer, letter);
@@ -467,6 +508,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
             } else if (platform::renameNoReplace(joinRelative(sourceFolder, relative), renamed)
                        == platform::RenameResult::Ok) {
                 m_state.zzSourceRenamed = true;
+                sourceRenamed = true;
             }
         }
     }
@@ -502,16 +544,25 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     }
 
     // 18.-19.
-    removeEmptyDirectories(sourceFolder, targetFolder);
-    m_view.appendLog(QLatin1String(info->countLine)
-                     + QString::number(CountCategoryFiles(sourceFolder, mask, m_options.computerBankDir))
-                     + QStringLiteral(" >> Target: ")
-                     + QString::number(CountCategoryFiles(targetFolder, mask, m_options.computerBankDir)));
+    // The counts come from the listings the category already made: the
+    // source's of step 7 (unless a "ZZ" rename changed a name since), the
+    // target's walk of step 18, which sees every copy and deletion.
+    const QStringList targetFiles = removeEmptyDirectories(sourceFolder, targetFolder);
+    QStringList targetListed;
+    for (const QString& path : targetFiles)
+        if (platform::matchesMask(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), mask))
+            targetListed << path;
+    const int sourceCount = sourceRenamed
+                                ? CountCategoryFiles(sourceFolder, mask, m_options.computerBankDir)
+                                : countListedCategoryFiles(sourceListed, sourceFolder, mask, m_options.computerBankDir);
+    const int targetCount = countListedCategoryFiles(targetListed, targetFolder, mask, m_options.computerBankDir);
+    m_view.appendLog(QLatin1String(info->countLine) + QString::number(sourceCount) + QStringLiteral(" >> Target: ")
+                     + QString::number(targetCount));
     m_view.appendLog(QStringLiteral(" "));
     m_view.processPendingEvents();
 }
 
-void SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder)
+QStringList SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder)
 {
     m_view.appendLog(QStringLiteral("Remove empty directories"));
     QStringList& source = sourceList();
@@ -526,16 +577,27 @@ void SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFolder, con
             continue;
         target << relative;
     }
+    // One walk of the target tree tells which directories hold a file that
+    // stays (anything outside DELETED and _FOREIGN_) somewhere below them.
+    const QString root = QDir::cleanPath(targetFolder);
+    QSet<QString> holdingFiles;
+    const QStringList targetFiles = platform::listFilesRecursive(root, QStringLiteral("*"), true);
+    for (const QString& file : targetFiles) {
+        if (setAside(file))
+            continue;
+        QString parent = QDir::cleanPath(file);
+        parent.truncate(parent.lastIndexOf(QLatin1Char('/')));
+        while (parent.size() > root.size() && !holdingFiles.contains(parent)) {
+            holdingFiles.insert(parent);
+            parent.truncate(parent.lastIndexOf(QLatin1Char('/')));
+        }
+    }
     m_view.processPendingEvents();
     QString failed;
     for (qsizetype i = target.size() - 1; i >= 0; --i) {
         pumpOnce();
         const QString dir = joinRelative(targetFolder, target.at(i));
-        source.clear();
-        for (const QString& file : platform::listFilesRecursive(dir, QStringLiteral("*"), true))
-            if (!setAside(file))
-                source << file;
-        if (!source.isEmpty())
+        if (holdingFiles.contains(QDir::cleanPath(dir)))
             continue;
         QStringList below = listDirectoriesRecursive(dir);
         std::sort(below.begin(), below.end(), [](const QString& a, const QString& b) {
@@ -558,6 +620,7 @@ void SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFolder, con
     if (!failed.isEmpty())
         m_view.tell(UserMessage::alert(QStringLiteral("Directory could not be deleted. Look at the Log list. >>")
                                        + targetFolder + failed.mid(1)));
+    return targetFiles;
 }
 
 } // namespace brenkolt::sync

@@ -105,11 +105,15 @@ private:
     QStringList& sourceList();
     QStringList& targetList();
     bool excluded(const QString& path, bool computerSide, QChar letter) const;
-    QStringList listFiles(const QString& folder, const QString& mask, bool computerSide, QChar letter);
+    // The files of the category that take part; listed, when given, gets every
+    // file of the mask before the exclusions.
+    QStringList listFiles(const QString& folder, const QString& mask, bool computerSide, QChar letter,
+                          QStringList* listed = nullptr);
     void pumpOnce();
     void stop();
     bool copyFile(const QString& from, const QString& to);
-    void removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder);
+    // Returns every file of the target tree as the step found it.
+    QStringList removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder);
 
     SyncRunView& m_view;
     foundation::EventPump& m_pump;
