@@ -162,6 +162,7 @@ TEST_F(SyncCategoryTest, ZzBanksArriveWithoutPrefixAndTheSourceIsRenamedUnlessTh
     EXPECT_EQ(view.keysTold(), QStringList{"3213"});
     EXPECT_EQ(view.told.first().p2, "/Pop/Taken.rgt");
     EXPECT_GE(view.beeps, 1);
+    EXPECT_TRUE(view.log.contains("# Bank count Source: 4 >> Target: 3")) << "counted after the renames";
 }
 
 TEST_F(SyncCategoryTest, WithoutAskingNeitherAsksNorAlertsTheTakenZzName)
@@ -192,6 +193,7 @@ TEST_F(SyncCategoryTest, FromTheComputerZzPathsStayBehindAndTheStickLosesItsOwn)
     EXPECT_FALSE(exists(stick + "Pop/zzkept.rgt")); // lower case is not set aside: target-only too
     EXPECT_TRUE(exists(computer + "Pop/ZZDraft.rgt"));
     EXPECT_EQ(view.keysAsked(), (QStringList{"3250", "3251"}));
+    EXPECT_TRUE(view.log.contains("# Bank count Source: 1 >> Target: 1")) << "ZZ paths of the computer are not counted";
 }
 
 TEST_F(SyncCategoryTest, ComparisonFullOrBySizeWithFnrFilesAlwaysByteByByte)
