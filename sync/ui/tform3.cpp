@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace brenkolt::sync::ui {
 
@@ -476,6 +480,14 @@ void TForm3::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+}
+
+// Shown by the menu: the window counts as activated even where the window
+// manager gives it no focus.
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
 }
 
 void TForm3::closeEvent(QCloseEvent* event)

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace brenkolt::test {
 namespace {
 
