@@ -158,7 +158,7 @@ struct Settings {
     QChar SyncMpad = QLatin1Char('0');
     QChar SyncText = QLatin1Char('0');
     QChar SyncPlaylist = QLatin1Char('0');
-    QChar SyncSourceUsb = QLatin1Char('0');
+    QChar SyncSourceUsb = QLatin1Char('1'); // from the stick: a first sync never deletes on it
 
     QChar AdjustVoiceVolume = QLatin1Char('1');
     QString CurrentSongNo;

@@ -22,6 +22,7 @@
 #include "songdb/tag_lists.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/tag_panel.h"
+#include "sync/ui/tform3.h"
 
 #include <QListWidget>
 
@@ -94,6 +95,14 @@ void SessionServices::showTagMessage(const foundation::UserMessage& message)
     TForm2* main = m_windows ? m_windows->Form2 : nullptr;
     if (main)
         main->tagPanel().showLists(message);
+}
+
+// A change of configuration runs the Sync window's Exit, which stores its
+// choices for the configuration being left.
+void SessionServices::saveSyncChoices()
+{
+    if (m_windows && m_windows->Form3)
+        m_windows->Form3->BitBtn1Click();
 }
 
 void SessionServices::RebuildBankFilter()

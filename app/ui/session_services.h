@@ -35,7 +35,7 @@ public:
     void LoadNewTagList() override;
     void LimitNewTagList() override;
     void RebuildBankFilter() override;
-    void saveSyncChoices() override {}
+    void saveSyncChoices() override;
     QString songTableFilter() const override;
     bool songTableActive() const override;
     void ReleaseSongTables() override;

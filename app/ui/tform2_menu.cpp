@@ -123,15 +123,6 @@ void runSetupCancel(W& setup)
 }
 
 template <class W>
-void runSyncExit(W& sync)
-{
-    if constexpr (requires { sync.BitBtn1Click(); })
-        sync.BitBtn1Click();
-    else
-        sync.hide();
-}
-
-template <class W>
 void runFitSetupToMonitor(W& setup)
 {
     if constexpr (requires { setup.FitSetupToMonitor(false); })
@@ -174,7 +165,7 @@ public:
         if (w.Form1 && w.Form1->isVisible())
             runSetupCancel(*w.Form1);
         if (w.Form3 && w.Form3->isVisible())
-            runSyncExit(*w.Form3);
+            w.Form3->BitBtn1Click();
         if (w.Form5 && w.Form5->isVisible())
             w.Form5->BitBtn1Click();
         if (w.Form13 && w.Form13->isVisible())

@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop.h"
 
 #include "foundation/app_context.h"
+#include "foundation/device_config.h"
 #include "app/session.h"
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
@@ -47,6 +48,8 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -143,6 +146,26 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         created(Form2);
 
     Form3 = create<sync::ui::TForm3>(created);
+    {
+        sync::ui::TForm3::Links syncLinks;
+        syncLinks.filterText = [this] { return Form2->edit2()->text(); };
+        syncLinks.configName = [this] {
+            return QStringLiteral("%1").arg(foundation::configNumberOfItem(Form2->comboBox1()->currentText()), 2, 10,
+                                            QLatin1Char('0'));
+        };
+        syncLinks.driveBoxShown = [this] { return Form1 && Form1->comboBox(4)->isVisibleTo(Form1); };
+        syncLinks.lockMainWindow = [this] { Form2->LockMainWindow(); };
+        syncLinks.unlockMainWindow = [this] { Form2->UnlockMainWindow(); };
+        syncLinks.setSyncOrCreateActive = [this](bool on) { m_session.toolRunState().SyncOrCreateActive = on; };
+        syncLinks.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+        if (DialogService* dialogs = services.dialogs)
+            syncLinks.chooseFolder = [dialogs](QWidget* owner, const QString& start) {
+                return dialogs->chooseFolder(owner, start);
+            };
+        syncLinks.writeSettings = [this] { m_settingsFile->SetupFile(QLatin1Char('W')); };
+        syncLinks.mainWindowFrame = [this] { return Form2->frameGeometry(); };
+        Form3->attach(context, std::move(syncLinks));
+    }
     Form5 = create<midi::ui::TForm5>(created);
     const QList<platform::ScreenInfo> screens = context.desktop.screens();
     if (!screens.isEmpty())
@@ -258,6 +281,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         using Kind = sync::ui::TForm3::Kind;
         for (const Kind kind : {Kind::Bank, Kind::Midi, Kind::Style, Kind::Audio, Kind::Mpad, Kind::Text})
             Form3->setKindIncluded(kind, kind == Kind::Bank);
+        Form3->setGuideOptions();
         Form3->setFromWorkstation(true);
         Form2->MenuItem4Click();
     };

@@ -172,6 +172,9 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     EXPECT_FALSE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Midi));
     EXPECT_TRUE(windows->Form3->kindIncluded(sync::ui::TForm3::Kind::Playlist)) << "the playlist box is left alone";
     EXPECT_TRUE(windows->Form3->fromWorkstation());
+    EXPECT_TRUE(controlOf<QRadioButton>(*windows->Form3, "RadioButton1")->isChecked());
+    for (const char* box : {"CheckBox5", "CheckBox7", "CheckBox9"})
+        EXPECT_TRUE(controlOf<QCheckBox>(*windows->Form3, box)->isChecked()) << box;
     EXPECT_FALSE(guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     windows->Form3->hide();
     main().ActiveFunctionName.clear();

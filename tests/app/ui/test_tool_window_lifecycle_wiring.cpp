@@ -4,6 +4,7 @@
 
 #include "test_main_window_fixture.h"
 
+#include "app/ui/session_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/window_wiring.h"
 #include "bank/ui/tform19.h"
@@ -182,6 +183,38 @@ TEST_F(ToolWindowLifecycle, SyncOpenedFromTheImportGuideFreesTheToolsWhenClosed)
     main().MenuItem25Click();
     EXPECT_TRUE(windows().Form25->isVisible());
     EXPECT_FALSE(f.messages.anyTextContains(QStringLiteral("still active")));
+}
+
+// The Sync window's Exit stores its choices and writes the settings; a change
+// of configuration and the main menu's Exit both run it.
+TEST_F(ToolWindowLifecycle, ConfigurationChangeAndMainExitRunTheSyncWindowsExit)
+{
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    app::ui::SessionServices sessionServices(*f.session);
+    sessionServices.attach(&windows(), wiring.get());
+    for (const bool byExit : {false, true}) {
+        SCOPED_TRACE(byExit ? "main Exit" : "configuration change");
+        main().ActiveFunctionName.clear();
+        main().MenuItem4Click();
+        ASSERT_TRUE(windows().Form3->isVisible());
+        windows().Form3->FormActivate();
+        EXPECT_TRUE(f.session->toolRunState().SyncOrCreateActive);
+        windows().Form3->setWorkstationFolder(sync::ui::TForm3::Kind::Midi, QStringLiteral("/media/stick/Midi"));
+        windows().Form3->setFromWorkstation(false);
+        f.settingsFile.modes.clear();
+        if (byExit)
+            main().MenuItem2Click();
+        else
+            sessionServices.saveSyncChoices();
+        EXPECT_FALSE(windows().Form3->isVisible());
+        EXPECT_FALSE(f.session->toolRunState().SyncOrCreateActive);
+        EXPECT_TRUE(f.settingsFile.modes.contains(QStringLiteral("W")));
+        EXPECT_EQ(f.context.settings.WorkstationMidiDir, QStringLiteral("/media/stick/Midi"));
+        EXPECT_EQ(f.context.settings.SyncSourceUsb, QLatin1Char('0'));
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
 }
 
 } // namespace
