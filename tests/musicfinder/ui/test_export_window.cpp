@@ -54,6 +54,10 @@ public:
     QString gridHint() const override { return {}; }
     void clearActiveFunction() override {}
     void showTimedNoteOnMainWindow(const QString&, int) override {}
+    void dressWindow(QWidget*) override {}
+    bool anotherToolHasTheFront() const override { return false; }
+    QRect shownPlaylistBounds() const override { return {}; }
+    void movePlaylistTo(const QPoint&) override {}
 };
 
 class ExportWindowTest : public ::testing::Test {
