@@ -25,7 +25,8 @@ class Catalogues;
 } // namespace brenkolt::bank
 namespace brenkolt::capture {
 class MidiRecorder;
-}
+class ScriptFilePlayer;
+} // namespace brenkolt::capture
 namespace brenkolt::midi {
 class MidiBackend;
 class MidiPortControlAdapter;
@@ -128,6 +129,10 @@ public:
     // "Set Hex Code"'s fields and result list, shared by its window and the
     // "Change entries" run.
     batch::HexCodePatcher& hexCode() { return *m_hexCode; }
+    // The player of script files (number pad, number keys, voice sets), with
+    // the voice volumes it holds for the whole run; it sends through the
+    // session's ports until the wiring names the windows' ones.
+    capture::ScriptFilePlayer& scriptFilePlayer() { return *m_scriptFilePlayer; }
 
 private:
     foundation::Settings& m_settings;
@@ -160,6 +165,7 @@ private:
     std::unique_ptr<perform::PerformanceState> m_performance;
     std::unique_ptr<perform::DisplayModeState> m_display;
     std::unique_ptr<batch::HexCodePatcher> m_hexCode;
+    std::unique_ptr<capture::ScriptFilePlayer> m_scriptFilePlayer;
 };
 
 } // namespace brenkolt::app

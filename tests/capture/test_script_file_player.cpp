@@ -113,6 +113,9 @@ TEST_F(ScriptFilePlayerTest, FileNameAfterColonAndSubFoldersWithBackslashesInAny
     writeScript(QStringLiteral("YMS/VoiceSet/Strings/Warm.YMS"), {QStringLiteral("00001: C1 30")});
     EXPECT_TRUE(player.SendYmsScriptFile(QStringLiteral("3: Warm.yms"), QStringLiteral("VoiceSet\\Strings")).isEmpty());
     EXPECT_EQ(takeSent().mid(28), QStringList{QStringLiteral("C130")});
+    writeScript(QStringLiteral("YMS/VoiceSet/Bright.yms"), {QStringLiteral("00001: C1 31")});
+    EXPECT_TRUE(player.SendYmsScriptFile(QStringLiteral("Bright.yms"), QStringLiteral("VoiceSet\\")).isEmpty());
+    EXPECT_EQ(takeSent().mid(28), QStringList{QStringLiteral("C131")});
 }
 
 // Part volume 100 for part 1, then channel 2 volume 100.
