@@ -86,6 +86,9 @@ QString ScriptFilePlayer::scriptPath(const QString& FileName, const QString& Sub
         name = name.mid(colon + 1).trimmed();
     QString sub = SubFolder;
     sub.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A voice set outside any group comes as "VoiceSet\" with nothing after it.
+    while (sub.endsWith(QLatin1Char('/')))
+        sub.chop(1);
     const QString path = m_programDir + QStringLiteral("YMS/") + sub + QLatin1Char('/') + name;
     return platform::existingAnyCase(path);
 }
