@@ -40,6 +40,24 @@ int hexAt(const QString& line, int at)
     return at < line.size() ? midi::HexDigitOrZero(line.at(at)) : 0;
 }
 
+// Whether a copy of the line with an "X" at `masked` would contain the
+// pattern; the copy itself is never made, as this runs for every line.
+bool containsMasked(QStringView line, QLatin1StringView pattern, qsizetype masked)
+{
+    const qsizetype n = pattern.size();
+    for (qsizetype k = 0; k + n <= line.size(); ++k) {
+        bool match = true;
+        for (qsizetype i = 0; i < n && match; ++i) {
+            const qsizetype at = k + i;
+            const QChar c = at == masked ? QLatin1Char('X') : line[at];
+            match = c == QLatin1Char(pattern[i]);
+        }
+        if (match)
+            return true;
+    }
+    return false;
+}
+
 // Rounds to the nearest integer, halves to the even neighbour.
 int roundHalfEven(double value)
 {
@@ -106,10 +124,10 @@ foundation::UserMessage ScriptFilePlayer::SendYmsScriptFile(const QString& FileN
     SendXgEffectResets(*m_sender, kResetAllInsertions);
     while (!file.atEnd()) {
         QString line = QString::fromLatin1(file.readLine()).trimmed();
-        if (m_settings.NoGmXgReset) {
-            const QString upper = line.toUpper();
+        // Both resets hold "7E": most lines are passed over without a search.
+        if (m_settings.NoGmXgReset && line.contains(QLatin1String("7E"), Qt::CaseInsensitive)) {
             for (const char* reset : kSystemResets) {
-                if (upper.contains(QLatin1String(reset))) {
+                if (line.contains(QLatin1String(reset), Qt::CaseInsensitive)) {
                     line.clear();
                     break;
                 }
@@ -122,15 +140,11 @@ foundation::UserMessage ScriptFilePlayer::SendYmsScriptFile(const QString& FileN
             return foundation::UserMessage::alert(QStringLiteral("7215"));
         line = playerLineText(line);
 
-        QString partVolume = line;
-        if (partVolume.size() > 19)
-            partVolume[13] = QLatin1Char('X');
-        if (partVolume.contains(QLatin1String("F043730150080X04")))
+        // A part-volume line for parts 00 to 0F (its part digit masked), then
+        // a channel-volume line on any channel (its channel digit masked).
+        if (containsMasked(line, QLatin1StringView("F043730150080X04"), line.size() > 19 ? 13 : -1))
             ScaleScriptVolume(line);
-        QString channelVolume = line;
-        if (channelVolume.size() > 2)
-            channelVolume[1] = QLatin1Char('X');
-        if (channelVolume.contains(QLatin1String("BX07")))
+        if (containsMasked(line, QLatin1StringView("BX07"), line.size() > 2 ? 1 : -1))
             ScaleScriptVolume(line);
 
         line = line.trimmed();
