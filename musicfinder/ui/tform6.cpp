@@ -553,7 +553,7 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
             button->resize(button->width(), 37);
         else if (event->type() == QEvent::Leave)
             button->resize(button->width(), small);
-    } else if ((watched == ComboBox1 || watched == ComboBox1->lineEdit())
+    } else if (ComboBox1 && (watched == ComboBox1 || watched == ComboBox1->lineEdit())
                && event->type() == QEvent::MouseButtonPress) {
         // An empty list is read first; one that stays empty does not open.
         if (!ComboBox1Click())
