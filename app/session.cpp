@@ -10,6 +10,7 @@
 #include "batch/hex_code.h"
 #include "capture/midi_recorder.h"
 #include "capture/part_settings.h"
+#include "capture/script_file_player.h"
 #include "midi/midi_port_control_adapter.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -55,6 +56,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
         m_portControl = std::make_unique<midi::MidiPortControlAdapter>(
             *m_midiPorts, *m_portSelection, [&settings] { return settings.setup.keyboardType; });
     }
+    m_scriptFilePlayer = std::make_unique<capture::ScriptFilePlayer>(settings, programDir, m_portSelection.get());
 
     const playlist::MessageSink sink = [this](const foundation::UserMessage& message) {
         return m_playlistMessages ? m_playlistMessages(message) : false;

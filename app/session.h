@@ -27,6 +27,7 @@ class Catalogues;
 namespace brenkolt::capture {
 class MidiRecorder;
 class PartSettings;
+class ScriptFilePlayer;
 } // namespace brenkolt::capture
 namespace brenkolt::midi {
 class MidiBackend;
@@ -136,6 +137,10 @@ public:
     // "Change entries"' run state; its RebuildDatabaseOnExit is the one of
     // toolRunState().
     batch::ChangeEntriesState& changeEntries() { return *m_changeEntries; }
+    // The player of script files (number pad, number keys, voice sets), with
+    // the voice volumes it holds for the whole run; it sends through the
+    // session's ports until the wiring names the windows' ones.
+    capture::ScriptFilePlayer& scriptFilePlayer() { return *m_scriptFilePlayer; }
 
 private:
     foundation::Settings& m_settings;
@@ -170,6 +175,7 @@ private:
     std::unique_ptr<perform::DisplayModeState> m_display;
     std::unique_ptr<batch::HexCodePatcher> m_hexCode;
     std::unique_ptr<batch::ChangeEntriesState> m_changeEntries;
+    std::unique_ptr<capture::ScriptFilePlayer> m_scriptFilePlayer;
 };
 
 } // namespace brenkolt::app

@@ -55,6 +55,8 @@ public:
     virtual void setPlaylistNextEnabled(bool enabled) = 0; // "Next"
     // As its "Next" does.
     virtual void nextPlaylistSong() = 0;
+    // The window's stay-on-top style.
+    virtual void keepPlaylistOnTop(bool onTop) = 0;
 };
 
 // The song's info window.

@@ -16,7 +16,6 @@ namespace brenkolt::perform {
 
 namespace {
 
-constexpr int kNoBarPosition = 99999;
 constexpr int kMouseModePauseMs = 100;
 constexpr int kNumberKeyPauseMs = 100;
 constexpr int kDisplayInputPauseMs = 500;

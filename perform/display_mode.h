@@ -31,6 +31,9 @@ struct DisplayModeState;
 struct PerformanceState;
 struct ViewerState;
 
+// X and Y of the shortcut bar's parking place while the bar is not shown.
+inline constexpr int kNoBarPosition = 99999;
+
 // Installs and removes the hooks and carries out the key and mouse tables.
 // The ways out and the shortcut bar's texts are set after construction, as
 // their owner needs this object too.

@@ -221,6 +221,12 @@ public:
     // "Export", "Add import", "Compress", the button after them and "Hide main".
     virtual void setMusicFinderToolsEnabled(bool enabled) = 0;
     virtual void bringMusicFinderToFront() = 0;
+    // "Load csv file" hidden, the Music Finder sent to the back and hidden:
+    // the viewer is given back.
+    virtual void hideMusicFinderForViewer() = 0;
+    // The tools of setMusicFinderToolsEnabled, "Show_all" and "Adjust Voice
+    // Volume" enabled.
+    virtual void enableMusicFinderTools() = 0;
 };
 
 // The views display mode and its ways out drive, one per window; all of them

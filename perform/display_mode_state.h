@@ -51,6 +51,9 @@ struct DisplayModeState {
     // since; its window sets the second, the hand-over clears both.
     bool MusicFinderFromDisplayMode = false;
     bool MusicFinderAutoHide = false;
+    // The number pad's open or save dialog is up: the pointer over it still
+    // counts as over the Music Finder.
+    bool NumberPadDialogOpen = false;
 };
 
 } // namespace brenkolt::perform

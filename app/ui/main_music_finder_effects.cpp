@@ -1,29 +1,17 @@
-// The effect reset of "Clear Eff.".
+// "Clear Eff." of the script window.
 
 #include "app/ui/main_music_finder_effects.h"
 
-#include "script/effect_reset.h"
-
-#include "foundation/app_context.h"
-#include "foundation/message_service.h"
+#include "musicfinder/ui/tform6.h"
 
 namespace brenkolt::app::ui {
 
-MainMusicFinderEffects::MainMusicFinderEffects(foundation::AppContext& context, QWidget* owner,
-                                               std::function<void(const QString&)> play)
-    : m_context(context), m_owner(owner), m_play(std::move(play))
-{
-}
+MainMusicFinderEffects::MainMusicFinderEffects(musicfinder::ui::TForm6* finder) : m_finder(finder) {}
 
 void MainMusicFinderEffects::Button34Click()
 {
-    const script::EffectResetOutcome outcome = script::resetEffects(m_context.programDir);
-    if (!outcome.message.isEmpty()) {
-        m_context.messages.show(m_owner, outcome.message);
-        return;
-    }
-    if (m_play)
-        m_play(outcome.fileToPlay);
+    if (m_finder)
+        m_finder->Button34Click();
 }
 
 } // namespace brenkolt::app::ui

@@ -1,31 +1,23 @@
 #pragma once
-// The Music Finder window's effect reset as the script window's "Clear Eff."
-// runs it: the clearing file goes to the script-file player.
+// The script window's "Clear Eff." is the Music Finder window's "Clear-Eff.":
+// the clearing file goes to the keyboard as an effect set.
 
 #include "script/ui/tform16.h"
 
-#include <QString>
-
-#include <functional>
-
-class QWidget;
-
-namespace brenkolt::foundation {
-class AppContext;
-} // namespace brenkolt::foundation
+namespace brenkolt::musicfinder::ui {
+class TForm6;
+}
 
 namespace brenkolt::app::ui {
 
 class MainMusicFinderEffects final : public script::ui::MusicFinderEffects {
 public:
-    // play receives the full path of the script file to send.
-    MainMusicFinderEffects(foundation::AppContext& context, QWidget* owner, std::function<void(const QString&)> play);
+    // finder may be null: the program has no Music Finder window.
+    explicit MainMusicFinderEffects(musicfinder::ui::TForm6* finder);
     void Button34Click() override;
 
 private:
-    foundation::AppContext& m_context;
-    QWidget* m_owner;
-    std::function<void(const QString&)> m_play;
+    musicfinder::ui::TForm6* m_finder;
 };
 
 } // namespace brenkolt::app::ui

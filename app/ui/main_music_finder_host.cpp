@@ -12,6 +12,8 @@
 #include "foundation/ui/window_places.h"
 #include "perform/media_player.h"
 #include "playlist/ui/tform4.h"
+#include "perform/display_mode.h"
+#include "perform/music_finder_hand_over.h"
 #include "script/ui/tform17.h"
 
 #include <QPushButton>
@@ -60,6 +62,23 @@ void MainMusicFinderHost::returnToDisplayMode()
 {
     if (m_parts.program)
         m_parts.program->HideFormsAndHookInput();
+}
+
+bool MainMusicFinderHost::pointerOutsideWindow() const
+{
+    return !m_parts.handOver || m_parts.handOver->IsCursorOutsideMusicFinder();
+}
+
+void MainMusicFinderHost::parkPointerAtShortcutBar()
+{
+    if (!m_parts.displayMode || !m_parts.program)
+        return;
+    int x = 0;
+    int y = 0;
+    m_parts.displayMode->GetShortcutBarPosition(x, y);
+    // A hidden bar has no parking place: the pointer stays where it is.
+    if (x != perform::kNoBarPosition)
+        m_parts.program->MoveMouseTo(x, y);
 }
 
 QString MainMusicFinderHost::gridHint() const

@@ -28,6 +28,8 @@ public:
     bool displayButtonShown() const override;
     void showShortcutBar() override;
     void returnToDisplayMode() override;
+    bool pointerOutsideWindow() const override;
+    void parkPointerAtShortcutBar() override;
     QString gridHint() const override;
     void clearActiveFunction() override;
     void showTimedNoteOnMainWindow(const QString& text, int ms) override;

@@ -20,6 +20,7 @@
 #include "perform/display_exits.h"
 #include "perform/display_mode.h"
 #include "perform/main_timers.h"
+#include "perform/music_finder_hand_over.h"
 #include "perform/perform_rows.h"
 #include "perform/perform_song.h"
 #include "perform/shortcut_bar_texts.h"

@@ -35,6 +35,7 @@ namespace brenkolt::perform {
 class DisplayMode;
 class DisplayModeExits;
 class MainTimers;
+class MusicFinderHandOver;
 class PerformRows;
 class ShortcutBarLegends;
 class SongPerformer;
@@ -100,6 +101,9 @@ struct PerformanceParts {
     std::unique_ptr<midi::RegistrationSelect> select;
     std::unique_ptr<perform::SongPerformer> performer;
     std::unique_ptr<perform::MainTimers> timers;
+    // The Music Finder giving the viewer back; it goes first, before the
+    // parts it drives.
+    std::unique_ptr<perform::MusicFinderHandOver> handOver;
 };
 
 class WindowSet;

@@ -22,6 +22,7 @@
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
+#include "perform/music_finder_hand_over.h"
 #include "perform/perform_song.h"
 #include "perform/process_test.h"
 #include "platform/desktop/desktop.h"
@@ -258,20 +259,11 @@ void ProgramViews::ActivateWindowByTitle(const QString& title)
     m_viewers.ActivateWindowByTitle(title);
 }
 
-// The Music Finder, the playlist and the main window step aside, each through
-// its own window's view, and display mode's hooks come back.
+// The Music Finder gives the viewer back.
 void ProgramViews::HideFormsAndHookInput()
 {
-    if (m_parts.musicFinder)
-        m_parts.musicFinder->setMusicFinderWindowVisible(false);
-    if (m_parts.playlistWindow)
-        m_parts.playlistWindow->setPlaylistWindowVisible(false);
-    if (m_parts.songList)
-        m_parts.songList->setMainWindowVisible(false);
-    if (m_parts.displayMode)
-        m_parts.displayMode->InstallDisplayHooks();
-    if (m_parts.mainDisplay)
-        m_parts.mainDisplay->setScriptControl(m_parts.display.SavedScriptControl);
+    if (m_parts.handOver)
+        m_parts.handOver->HideFormsAndHookInput();
 }
 
 // --- Display mode ---

@@ -16,6 +16,8 @@
 #include "app/session.h"
 #include "capture/midi_recorder.h"
 #include "capture/part_settings.h"
+#include "capture/script_file_player.h"
+#include "app/ui/dialog_service.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_create_database_host.h"
@@ -58,6 +60,7 @@
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
 #include "perform/main_timers.h"
+#include "perform/music_finder_hand_over.h"
 #include "perform/perform_rows.h"
 #include "perform/perform_song.h"
 #include "perform/playlist_chooser.h"
@@ -411,6 +414,16 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         context.MonitorRects, displayViews, context.pump});
     parts.displayMode->setExits(parts.exits.get());
     parts.displayMode->setShortcutBarTexts(parts.legends.get());
+    parts.handOver = std::make_unique<perform::MusicFinderHandOver>(perform::MusicFinderHandOverLinks{
+        parts.display, *m_performanceLink, *m_viewers, *parts.displayMode, *parts.exits, context.settings,
+        context.MonitorRects, context.desktop, context.clock, context.pump, displayViews});
+    parts.musicFinder->setHandOver(parts.handOver.get());
+    // The number keys, the pad and the voice sets play through the windows' ports.
+    capture::ScriptFilePlayer& player = session.scriptFilePlayer();
+    player.setSender(ports);
+    parts.shortcutBarViews->setScriptFilePlayer(&player, [&context, main](const foundation::UserMessage& alert) {
+        context.messages.show(main, alert);
+    });
     parts.select = std::make_unique<midi::RegistrationSelect>(context.settings, m_inputHandlers->received,
                                                               *m_registrationState, *ports, registrationRows,
                                                               context.clock);
@@ -465,13 +478,23 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         links.loadCsv = windows.Form7;
         links.exportWindow = windows.Form8;
         links.styles = &session.catalogues().styles;
+        links.player = &player;
+        links.bar = parts.shortcutBar.get();
+        links.barState = &parts.legends->state();
+        links.writeSettings = [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); };
+        if (DialogService* dialogs = windows.dialogs()) {
+            links.chooseOpenFile = [dialogs](QWidget* owner, const QString& start, const QString& filter) {
+                return dialogs->chooseOpenFile(owner, start, filter);
+            };
+            links.chooseSaveFile = [dialogs](QWidget* owner, const QString& start, const QString& filter) {
+                return dialogs->chooseSaveFile(owner, start, filter);
+            };
+        }
         finder->attach(links);
     }
     if (script::ui::TForm16* scriptWindow = windows.Form16) {
-        // The player of script files stands in for the Music Finder window's
-        // sender of effect sets.
-        m_musicFinderEffects = std::make_unique<MainMusicFinderEffects>(
-            context, scriptWindow, [barViews](const QString& path) { barViews->SendYmsScriptFile(path, QString()); });
+        // "Clear Eff." is the Music Finder's "Clear-Eff.".
+        m_musicFinderEffects = std::make_unique<MainMusicFinderEffects>(windows.Form6);
         scriptWindow->setMusicFinderEffects(m_musicFinderEffects.get());
         m_shortcutCommands = std::make_unique<ShortcutBarCommands>(ShortcutBarCommandLinks{
             *bar, *scriptWindow, *m_viewers, parts.display, otherWindows, context.messages, context.MonitorRects});

@@ -22,6 +22,11 @@ public:
     virtual void showShortcutBar() = 0;
     // Gives the viewer back and hides the program's windows again.
     virtual void returnToDisplayMode() = 0;
+    // The pointer is outside the window and its margins (never while a pad
+    // file dialog is open).
+    virtual bool pointerOutsideWindow() const = 0;
+    // The pointer goes to the shortcut bar's parking place, when it shows.
+    virtual void parkPointerAtShortcutBar() = 0;
     // The grid's help text, in the user's language.
     virtual QString gridHint() const = 0;
     // The busy guard's tool name is emptied: the Music Finder is left.

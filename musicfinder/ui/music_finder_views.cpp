@@ -2,19 +2,12 @@
 
 #include "foundation/ui/window_places.h"
 #include "musicfinder/ui/tform6.h"
+#include "perform/music_finder_hand_over.h"
 #include "platform/desktop/desktop.h"
 
 #include <initializer_list>
 
 namespace brenkolt::musicfinder::ui {
-
-namespace {
-
-// The Music Finder's margin that still counts as inside it.
-constexpr int kFinderMarginSide = 20;
-constexpr int kFinderMarginBottom = 50;
-
-} // namespace
 
 using foundation::ui::shown;
 
@@ -91,11 +84,8 @@ void MusicFinderViews::stopMusicFinderHidingMainWindow()
 
 bool MusicFinderViews::pointerOutsideMusicFinder() const
 {
-    if (!m_finder)
-        return true;
-    const QRect inside = foundation::ui::bounds(m_finder).adjusted(-kFinderMarginSide, -kFinderMarginSide,
-                                                                   kFinderMarginSide, kFinderMarginBottom);
-    return !inside.contains(m_desktop.pointerPos());
+    // Without the window or the hand-over nothing holds the pointer.
+    return !m_finder || !m_handOver || m_handOver->IsCursorOutsideMusicFinder();
 }
 
 bool MusicFinderViews::musicFinderShown() const
@@ -131,6 +121,22 @@ void MusicFinderViews::setMusicFinderToolsEnabled(bool enabled)
 void MusicFinderViews::bringMusicFinderToFront()
 {
     foundation::ui::frontAndActive(m_finder);
+}
+
+void MusicFinderViews::hideMusicFinderForViewer()
+{
+    if (m_loadCsv)
+        m_loadCsv->hide();
+    if (m_finder) {
+        m_finder->lower();
+        m_finder->hide();
+    }
+}
+
+void MusicFinderViews::enableMusicFinderTools()
+{
+    if (m_finder)
+        m_finder->enableToolsAfterDisplay();
 }
 
 } // namespace brenkolt::musicfinder::ui

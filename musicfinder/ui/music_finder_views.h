@@ -14,6 +14,10 @@ namespace brenkolt::platform {
 class Desktop;
 }
 
+namespace brenkolt::perform {
+class MusicFinderHandOver;
+}
+
 namespace brenkolt::musicfinder::ui {
 
 class TForm6;
@@ -49,6 +53,11 @@ public:
     void setMusicFinderBounds(const QRect& bounds) override;
     void setMusicFinderToolsEnabled(bool enabled) override;
     void bringMusicFinderToFront() override;
+    void hideMusicFinderForViewer() override;
+    void enableMusicFinderTools() override;
+
+    // The hand-over that decides whether the pointer has left the window.
+    void setHandOver(const perform::MusicFinderHandOver* handOver) { m_handOver = handOver; }
 
 private:
     TForm6* m_finder;
@@ -56,6 +65,7 @@ private:
     QWidget* m_export;
     const foundation::MonitorRectTable& m_monitors;
     const platform::Desktop& m_desktop;
+    const perform::MusicFinderHandOver* m_handOver = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui

@@ -15,6 +15,7 @@
 #include "musicfinder/ui/music_finder_host.h"
 #include "musicfinder/ui/tform8.h"
 #include "perform/display_mode_state.h"
+#include "foundation/settings.h"
 #include "platform/dbf/table.h"
 
 #include <QCheckBox>
@@ -132,6 +133,8 @@ void TForm6::buildControls()
     TabControl1->installEventFilter(this);
     buildFilterControls();
     connectPicker();
+    buildEffectControls();
+    buildPadControls();
 
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(Button8, &QPushButton::clicked, this, &TForm6::Button8Click);
@@ -203,6 +206,8 @@ void TForm6::FormCreate()
     TabControl1->setAutoFillBackground(true);
     MusicFinderLastLeft = x();
     ShowMusicFinderHints(!(m_links.context && m_links.context->settings.setup.helpOff));
+    ComboBox1->clear();
+    setEffectAndPadHints();
 }
 
 bool TForm6::tableOpen() const
@@ -214,6 +219,10 @@ void TForm6::FormActivate()
 {
     if (!m_attached)
         return;
+    const foundation::Settings& settings = m_links.context->settings;
+    CheckBox4->setChecked(settings.AdjustVoiceVolume == QLatin1Char('1'));
+    ShowEffectSetName(settings.MusicFinderEffect);
+    CheckBox5->setChecked(settings.NoGmXgReset);
     resize(kActiveWidth, height());
     m_links.display->MusicFinderAutoHide = false;
     if (m_links.display->MusicFinderSavedLeft == 0)
@@ -387,6 +396,25 @@ void TForm6::showEvent(QShowEvent* event)
         ShowMusicFinderHints(!m_links.context->settings.setup.helpOff);
 }
 
+void TForm6::leaveEvent(QEvent* event)
+{
+    FormMouseLeave();
+    QWidget::leaveEvent(event);
+}
+
+// Called up over the viewer and left by the pointer: the viewer is given back.
+void TForm6::FormMouseLeave()
+{
+    if (!m_attached || !m_links.display->MusicFinderFromDisplayMode)
+        return;
+    m_links.display->MusicFinderAutoHide = true;
+    if (!m_links.host->pointerOutsideWindow())
+        return;
+    m_links.host->returnToDisplayMode();
+    m_links.host->parkPointerAtShortcutBar();
+    foundation::ui::setStayOnTop(this, false);
+}
+
 void TForm6::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
@@ -535,6 +563,12 @@ void TForm6::setToolsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+void TForm6::enableToolsAfterDisplay()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button8, Button12, CheckBox3, CheckBox4})
+        w->setEnabled(true);
+}
+
 void TForm6::stopHidingMainWindow()
 {
     const QSignalBlocker quiet(CheckBox3);
@@ -557,6 +591,15 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
             button->resize(button->width(), 37);
         else if (event->type() == QEvent::Leave)
             button->resize(button->width(), small);
+    } else if (ComboBox1 && (watched == ComboBox1 || watched == ComboBox1->lineEdit())
+               && event->type() == QEvent::MouseButtonPress) {
+        // An empty list is read first; one that stays empty does not open.
+        if (!ComboBox1Click())
+            return true;
+        if (watched == ComboBox1->lineEdit()) {
+            ComboBox1->showPopup();
+            return true;
+        }
     } else if (watched == TabControl1 && event->type() == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
             BuildMusicFinderKeyboard(!MusicFinderKeysUpper);

@@ -3,8 +3,12 @@
 // title pattern (typed or on the on-screen keys), a model and a group; a
 // double click sends the record's style, sections and tempo to the keyboard.
 
+#include "capture/number_pad.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -15,6 +19,7 @@ class QComboBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabBar;
 class QTableView;
 class QTreeWidget;
@@ -25,7 +30,8 @@ class StyleCatalogue;
 namespace brenkolt::foundation {
 class AppContext;
 struct ColourScheme;
-}
+struct UserMessage;
+} // namespace brenkolt::foundation
 namespace brenkolt::foundation::ui {
 class DbNavigator;
 }
@@ -33,9 +39,14 @@ namespace brenkolt::midi {
 class MidiPortSelection;
 }
 namespace brenkolt::perform {
+class ShortcutBar;
 struct DisplayModeState;
 struct PerformanceState;
+struct ShortcutBarState;
 } // namespace brenkolt::perform
+namespace brenkolt::capture {
+class ScriptFilePlayer;
+}
 namespace brenkolt::musicfinder {
 class MusicFinderTable;
 struct MusicFinderBrowsing;
@@ -58,6 +69,17 @@ struct TForm6Links {
     QWidget* loadCsv = nullptr;      // "Load csv file"
     QWidget* exportWindow = nullptr; // "Export"
     const bank::StyleCatalogue* styles = nullptr; // the style picker's lists
+    // The number pad's and the voice sets' player; the effects send through ports.
+    capture::ScriptFilePlayer* player = nullptr;
+    // The shortcut bar the pad is mirrored on, and the pad file it shows.
+    perform::ShortcutBar* bar = nullptr;
+    perform::ShortcutBarState* barState = nullptr;
+    // SetupFile('W'): the effect chosen is kept at once.
+    std::function<void()> writeSettings;
+    // The pad's file dialogs: a start folder and name filters in, a path or
+    // nothing (cancelled) out.
+    std::function<QString(QWidget*, const QString&, const QString&)> chooseOpenFile;
+    std::function<QString(QWidget*, const QString&, const QString&)> chooseSaveFile;
 };
 
 class TForm6 : public QWidget {
@@ -126,6 +148,43 @@ public:
     void showCloseButton();
     // The voice on/off panel of the voice-set side.
     void Panel1Click();
+    // "Export", "Add import", "Compress", "Brenkolt", "Show_all", "Hide main"
+    // and "Adjust Voice Volume" enabled as display mode is given back.
+    void enableToolsAfterDisplay();
+
+    // --- Effects
+    void Button29Click(); // insertion effects 1-5
+    void Button1Click();  // 6-20
+    void Button28Click(); // 21-28
+    void Button32Click(); // "All"
+    void Button30Click(); // "CHORUS / REVERB "
+    void Button31Click(); // "Send-Eff."
+    void Button33Click(); // "Reload Eff."
+    void Button34Click(); // "Clear-Eff.", also the script window's "Clear Eff."
+    // A click on the effect list: filled while empty. False when it stays
+    // empty (the list does not open).
+    bool ComboBox1Click();
+    void ComboBox1Change();
+    void CheckBox4Change();
+    void CheckBox5Change();
+    void TrackBar1Change();
+    void ShowEffectSetName(const QString& Name);
+    void ShowVoiceVolumeControls(bool Show);
+    // The ten effect controls laid out in one row and shown or hidden, as the
+    // voice-set panel does.
+    void showEffectControls(bool show);
+
+    // --- Number pad
+    void Button13Click(); // "Set NPS"
+    void padKeyClick(int key); // Button14Click … Button23Click
+    void ListBox4Click();
+    void ListBox4DblClick();
+    void Button24Click(); // "Clear (all)"
+    void Button25Click(); // "Exit"
+    void Button26Click(); // "Save"
+    void Button27Click(); // "Load"
+    void LoadNumberPadFile(const QString& FileName);
+    const capture::NumberPad& numberPad() const { return m_pad; }
 
     // --- For the Export window
     // The progress bar with this maximum, shown at once.
@@ -146,6 +205,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -162,6 +222,17 @@ private:
     void setEdit1(const QString& text);
     void refreshGrid();
     void showMarkedCount();
+    void buildEffectControls();
+    void buildPadControls();
+    void setEffectAndPadHints();
+    void FormMouseLeave();
+    void fillEffectList();
+    void playScript(const QString& FileName, const QString& SubFolder);
+    void showMessage(const foundation::UserMessage& message);
+    void paintPadKeys();
+    bool barShown() const;
+    void putPadOnBar(const capture::PadBarChange& change);
+    QString programDir() const;
 
     TForm6Links m_links;
     bool m_attached = false;
@@ -174,6 +245,7 @@ private:
     FinderGridModel* m_model = nullptr;
     // The colours the grid paints with; none before the window is attached.
     const foundation::ColourScheme* m_gridColours = nullptr;
+    capture::NumberPad m_pad;
 
     QTableView* DBGrid1 = nullptr;
     foundation::ui::DbNavigator* DBNavigator1 = nullptr;
@@ -208,6 +280,34 @@ private:
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
+
+    // Effects.
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button28 = nullptr;
+    QPushButton* Button32 = nullptr;
+    QPushButton* Button30 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button33 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+
+    // Number pad.
+    QPushButton* Button13 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    QWidget* FlowPanel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* padKeys[capture::kPadKeyCount] = {};
+    QPushButton* Button27 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QLineEdit* Edit14 = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui

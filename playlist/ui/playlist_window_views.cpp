@@ -118,4 +118,9 @@ void PlaylistWindowViews::nextPlaylistSong()
         m_playlist->BitBtn3Click();
 }
 
+void PlaylistWindowViews::keepPlaylistOnTop(bool onTop)
+{
+    foundation::ui::setStayOnTop(m_playlist, onTop);
+}
+
 } // namespace brenkolt::playlist::ui

@@ -42,6 +42,7 @@ public:
     void bringPlaylistToFront() override;
     void restorePlaylistPosition() override;
     void nextPlaylistSong() override;
+    void keepPlaylistOnTop(bool onTop) override;
 
 private:
     TForm4* m_playlist;

@@ -1,5 +1,6 @@
 #include "script/ui/shortcut_bar_views.h"
 
+#include "capture/script_file_player.h"
 #include "foundation/ui/window_places.h"
 #include "midi/midi_input_gates.h"
 #include "perform/display_mode.h"
@@ -258,11 +259,20 @@ void ShortcutBarViews::returnToProgrammeControl()
 
 // --- Number-pad scripts ---
 
-void ShortcutBarViews::SendYmsScriptFile(const QString&, const QString&)
+void ShortcutBarViews::setScriptFilePlayer(capture::ScriptFilePlayer* player,
+                                           std::function<void(const foundation::UserMessage&)> showAlert)
 {
-    // The player of script files belongs to the recorder's part of the
-    // program, which is not built yet: the number keys and "Clear Eff." (a
-    // full path with no sub-folder) send nothing.
+    m_player = player;
+    m_showAlert = std::move(showAlert);
+}
+
+void ShortcutBarViews::SendYmsScriptFile(const QString& FileName, const QString& SubFolder)
+{
+    if (!m_player)
+        return;
+    const foundation::UserMessage alert = m_player->SendYmsScriptFile(FileName, SubFolder);
+    if (!alert.isEmpty() && m_showAlert)
+        m_showAlert(alert);
 }
 
 QString ShortcutBarViews::numberPadFileName() const

@@ -9,8 +9,13 @@
 #include "perform/perform_host.h"
 #include "perform/shortcut_bar_texts.h"
 
+#include <functional>
+
 namespace brenkolt::midi {
 class MidiInputGates;
+}
+namespace brenkolt::capture {
+class ScriptFilePlayer;
 }
 namespace brenkolt::perform {
 class DisplayMode;
@@ -47,6 +52,10 @@ public:
 
     // Display mode and the bar's texts, built after the views; either may be null.
     void setPerformance(perform::DisplayMode* displayMode, perform::ShortcutBarLegends* legends);
+    // The player the number keys send their scripts with, and where its
+    // alerts are shown.
+    void setScriptFilePlayer(capture::ScriptFilePlayer* player,
+                             std::function<void(const foundation::UserMessage&)> showAlert);
 
     // --- PerformShortcutBar (and ShortcutBarLegendView's)
     bool ShortcutBarVisible() const override;
@@ -104,6 +113,8 @@ private:
     ShortcutBarLinks m_links;
     perform::DisplayMode* m_displayMode = nullptr;
     perform::ShortcutBarLegends* m_legends = nullptr;
+    capture::ScriptFilePlayer* m_player = nullptr;
+    std::function<void(const foundation::UserMessage&)> m_showAlert;
 };
 
 } // namespace brenkolt::script::ui

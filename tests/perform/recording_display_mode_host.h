@@ -429,6 +429,23 @@ public:
         ++musicFinderFronts;
         raise(Window::MusicFinder);
     }
+    void hideMusicFinderForViewer() override
+    {
+        ++effects;
+        musicFinderVisible = false;
+        ++musicFinderHandOvers;
+    }
+    void enableMusicFinderTools() override
+    {
+        ++effects;
+        musicFinderToolsEnabled = true;
+        musicFinderAllToolsEnabled = true;
+    }
+    void keepPlaylistOnTop(bool onTop) override
+    {
+        ++effects;
+        playlistOnTop = onTop;
+    }
 
     // Forgets what was done so far; the windows keep their state.
     void forget()
@@ -524,6 +541,9 @@ public:
     int scriptBeatSize = 0;
     int targetBeat = 0;
     bool musicFinderToolsEnabled = true;
+    bool musicFinderAllToolsEnabled = false; // "Show_all" and "Adjust Voice Volume" too
+    int musicFinderHandOvers = 0;            // hidden for the viewer
+    bool playlistOnTop = true;
     QString connectionStatus;
     int playlistNexts = 0;
     int programmeControlReturns = 0;

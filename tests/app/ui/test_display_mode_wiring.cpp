@@ -4,6 +4,7 @@
 
 #include "app/ui/window_wiring.h"
 
+#include "app/ui/main_viewer_host.h"
 #include "app/ui/performance_parts.h"
 #include "midi/loopback_backend.h"
 #include "app/session.h"
@@ -116,10 +117,22 @@ TEST_F(DisplayModeWiring, TheMusicFinderComesUpOverTheViewerAndTheTickHandsBackF
     parts->timers->housekeepingTick();
     EXPECT_TRUE(finder->isVisible());
 
-    // Once the pointer has left, the tick reads the flag from the display state and hands back.
+    // With no viewer started there is nothing to hand back to: the pointer
+    // only goes back to where the window came up.
+    fixture.desktop.setPointerPos(QPoint(5000, 5000));
+    parts->timers->housekeepingTick();
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(fixture.desktop.pointerPos(), QPoint(parts->display.SavedMouseX, parts->display.SavedMouseY));
+
+    // Once the pointer has left with the score's viewer running, the tick
+    // reads the flag from the display state and hands back.
+    fixture.context.settings.setup.showPdfFile = true;
+    wiring->performanceLink().flags().PdfViewerStarted = true;
     fixture.desktop.setPointerPos(QPoint(5000, 5000));
     parts->timers->housekeepingTick();
     EXPECT_FALSE(finder->isVisible());
+    EXPECT_TRUE(parts->display.DisplayModeActive);
+    EXPECT_FALSE(parts->display.MusicFinderFromDisplayMode);
 
     // Without the flag the same tick leaves a shown window alone.
     finder->show();

@@ -5,6 +5,7 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "bank/style_catalogue.h"
+#include "capture/script_file_player.h"
 #include "foundation/app_context.h"
 #include "foundation/ui/window_places.h"
 #include "midi/loopback_backend.h"
@@ -30,12 +31,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -57,6 +61,8 @@ public:
     bool displayButtonShown() const override { return false; }
     void showShortcutBar() override { calls << QStringLiteral("bar"); }
     void returnToDisplayMode() override { calls << QStringLiteral("displayMode"); }
+    bool pointerOutsideWindow() const override { return pointerOutside; }
+    void parkPointerAtShortcutBar() override { calls << QStringLiteral("park"); }
     QString gridHint() const override { return QStringLiteral("grid help"); }
     void clearActiveFunction() override { calls << QStringLiteral("clearActive"); }
     void showTimedNoteOnMainWindow(const QString& text, int ms) override
@@ -77,6 +83,7 @@ public:
     QWidget* dressed = nullptr;
     bool toolInFront = false;
     QRect playlist;
+    bool pointerOutside = false;
 };
 
 // Two styles on Tyros5 (one also on Genos1) and one on Genos1 alone.
@@ -127,6 +134,7 @@ protected:
         links.performance = &performance;
         links.host = &host;
         links.styles = &styles;
+        links.player = &player;
         form.attach(links);
         form.show();
         form.FormActivate();
@@ -164,6 +172,7 @@ protected:
     midi::MidiPortSelection selection{ports};
     perform::DisplayModeState display;
     perform::PerformanceState performance;
+    capture::ScriptFilePlayer player{context.settings, home.path(), &selection};
     FakeHost host;
     bank::StyleCatalogue styles = pickerCatalogue();
     TForm6 form;
@@ -487,6 +496,91 @@ TEST_F(MusicFinderWindowTest, StylePickerListsTheChosenModelsStyles)
     controlOf<QCheckBox>(form, "CheckBox1")->setChecked(true);
     EXPECT_EQ(models->currentText(), QStringLiteral("Tyros5"));
     EXPECT_EQ(styleList->count(), 2);
+}
+
+TEST_F(MusicFinderWindowTest, VolumeBoxWritesTheSettingAndShowsTheSliderOnlyWithTheVoicePanelOpen)
+{
+    open();
+    auto* box = controlOf<QCheckBox>(form, "CheckBox4");
+    auto* slider = controlOf<QSlider>(form, "TrackBar1");
+    const QString caption = box->text();
+    box->setChecked(false);
+    EXPECT_EQ(context.settings.AdjustVoiceVolume, QLatin1Char('0'));
+    box->setChecked(true);
+    EXPECT_EQ(context.settings.AdjustVoiceVolume, QLatin1Char('1'));
+    EXPECT_FALSE(slider->isVisible()); // the voice-set panel is closed
+
+    context.settings.VoiceVolumeAdjust = -12;
+    form.ShowVoiceVolumeControls(true);
+    EXPECT_TRUE(slider->isVisible());
+    EXPECT_EQ(slider->value(), -12);
+    EXPECT_EQ(controlOf<QLabel>(form, "Label13")->text(), QStringLiteral("[ -12% ]"));
+    EXPECT_EQ(box->text(), caption + QStringLiteral("   -"));
+    form.ShowVoiceVolumeControls(true); // the tail is added once
+    form.ShowVoiceVolumeControls(false);
+    EXPECT_EQ(box->text(), caption);
+    EXPECT_FALSE(slider->isVisible());
+
+    controlOf<QCheckBox>(form, "CheckBox5")->setChecked(false);
+    EXPECT_FALSE(context.settings.NoGmXgReset);
+}
+
+TEST_F(MusicFinderWindowTest, EffectListAndRememberedEffectWithoutFiles)
+{
+    open();
+    messages.clear();
+    auto* list = controlOf<QComboBox>(form, "ComboBox1");
+    button("Button33")->click(); // "Reload Eff." on an empty folder
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).startsWith(QStringLiteral("No file found in ")));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(form.ComboBox1Click()); // the list does not open
+    button("Button31")->click();         // "Select an effect": nothing to send
+    EXPECT_TRUE(backend.sent(0).isEmpty());
+
+    home.write(QStringLiteral("YMS/EffectSet/Room.yms"), "00001: B0 5B 10\r\n");
+    form.ShowEffectSetName(QStringLiteral("Room.yms"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Room.yms"));
+    form.ShowEffectSetName(QStringLiteral("Gone.yms"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Select an effect"));
+}
+
+TEST_F(MusicFinderWindowTest, PadKeyWithoutScriptAndListClicksThatChangeNothing)
+{
+    open();
+    button("Button13")->click(); // "Set NPS": no scripts, no pad file
+    EXPECT_TRUE(controlOf<QListWidget>(form, "ListBox4")->isVisible());
+    EXPECT_EQ(button("Button17")->text(), QStringLiteral("3:"));
+    messages.clear();
+    button("Button17")->click();
+    EXPECT_TRUE(button("Button17")->font().underline());
+    EXPECT_TRUE(messages.texts().isEmpty());
+    button("Button17")->click(); // the selected key plays: it has no script
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).contains(QStringLiteral("YMS/Scripts")));
+
+    button("Button25")->click(); // "Exit": the pad closes, the keys keep their captions
+    EXPECT_FALSE(controlOf<QWidget>(form, "FlowPanel1")->isVisible());
+}
+
+TEST_F(MusicFinderWindowTest, PointerLeavingHandsBackOnlyWhenCalledUpFromDisplayMode)
+{
+    open();
+    host.calls.clear();
+    host.pointerOutside = true;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&form, &leave);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    display.MusicFinderFromDisplayMode = true;
+    host.pointerOutside = false;
+    QCoreApplication::sendEvent(&form, &leave);
+    EXPECT_TRUE(display.MusicFinderAutoHide);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    host.pointerOutside = true;
+    QCoreApplication::sendEvent(&form, &leave);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("displayMode"), QStringLiteral("park")}));
 }
 
 } // namespace

@@ -1,0 +1,290 @@
+// The Music Finder window's effect row: the XG reset groups, the effect sets,
+// the clearing file, and the two options the script-file player obeys.
+
+#include "musicfinder/ui/tform6.h"
+
+#include "capture/effect_sets.h"
+#include "capture/xg_reset_table.h"
+#include "foundation/app_context.h"
+#include "foundation/message_service.h"
+#include "foundation/settings.h"
+#include "midi/midi_port_selection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+
+#include <initializer_list>
+
+namespace brenkolt::musicfinder::ui {
+
+namespace {
+
+constexpr int kVolumeCaptionShortLimit = 24;
+const QString kVolumeCaptionTail = QStringLiteral("   -");
+
+QString volumeText(int value)
+{
+    return QStringLiteral("[ ") + QString::number(value) + QStringLiteral("% ]");
+}
+
+template <class T>
+T* effectControl(QWidget* parent, const char* name, const QString& text = {})
+{
+    auto* control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    if constexpr (requires { control->setText(text); }) {
+        if (!text.isEmpty())
+            control->setText(text);
+    }
+    control->hide();
+    return control;
+}
+
+} // namespace
+
+void TForm6::buildEffectControls()
+{
+    Button29 = effectControl<QPushButton>(this, "Button29", QStringLiteral("Remove assigned insertion eff.: 1-5"));
+    Button1 = effectControl<QPushButton>(this, "Button1", QStringLiteral("6-20 "));
+    Button28 = effectControl<QPushButton>(this, "Button28", QStringLiteral("21-28 "));
+    Button32 = effectControl<QPushButton>(this, "Button32", QStringLiteral("All"));
+    Button30 = effectControl<QPushButton>(this, "Button30", QStringLiteral("CHORUS / REVERB "));
+    CheckBox5 = effectControl<QCheckBox>(this, "CheckBox5", QStringLiteral("No GM/XG Reset"));
+    CheckBox5->setChecked(true);
+    ComboBox1 = effectControl<QComboBox>(this, "ComboBox1");
+    // The list shows names that may not be among its items (the remembered
+    // effect before the list is read): an edit that cannot be typed into.
+    ComboBox1->setEditable(true);
+    ComboBox1->lineEdit()->setReadOnly(true);
+    ComboBox1->setEditText(QString::fromLatin1(capture::kNoEffectChosen));
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
+    Button31 = effectControl<QPushButton>(this, "Button31", QStringLiteral("Send-Eff."));
+    Button34 = effectControl<QPushButton>(this, "Button34", QStringLiteral("Clear-Eff."));
+    Button33 = effectControl<QPushButton>(this, "Button33", QStringLiteral("Reload Eff."));
+    CheckBox4 = effectControl<QCheckBox>(this, "CheckBox4", QStringLiteral("Adjust Voice   Volume"));
+    TrackBar1 = effectControl<QSlider>(this, "TrackBar1");
+    TrackBar1->setOrientation(Qt::Horizontal);
+    TrackBar1->setRange(-40, 40);
+    TrackBar1->setGeometry(700, 4, 160, 24);
+    Label12 = effectControl<QLabel>(this, "Label12", QStringLiteral("+"));
+    Label12->setGeometry(862, 4, 12, 24);
+    Label13 = effectControl<QLabel>(this, "Label13");
+    Label13->setGeometry(876, 4, 60, 24);
+    CheckBox4->setGeometry(540, 4, 160, 24);
+
+    const int sizes[][2] = {{210, 24}, {50, 24}, {50, 24}, {40, 24}, {120, 24},
+                            {110, 22}, {160, 24}, {70, 24}, {70, 24}, {80, 24}};
+    int i = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button1, Button28, Button32, Button30, CheckBox5,
+                                                     ComboBox1, Button31, Button34, Button33}) {
+        w->resize(sizes[i][0], sizes[i][1]);
+        ++i;
+    }
+
+    connect(Button29, &QPushButton::clicked, this, &TForm6::Button29Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(Button28, &QPushButton::clicked, this, &TForm6::Button28Click);
+    connect(Button32, &QPushButton::clicked, this, &TForm6::Button32Click);
+    connect(Button30, &QPushButton::clicked, this, &TForm6::Button30Click);
+    connect(Button31, &QPushButton::clicked, this, &TForm6::Button31Click);
+    connect(Button33, &QPushButton::clicked, this, &TForm6::Button33Click);
+    connect(Button34, &QPushButton::clicked, this, &TForm6::Button34Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm6::ComboBox1Change);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TForm6::CheckBox4Change);
+    connect(CheckBox5, &QCheckBox::toggled, this, &TForm6::CheckBox5Change);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm6::TrackBar1Change);
+}
+
+void TForm6::setEffectAndPadHints()
+{
+    if (m_links.context) {
+        const struct {
+            QWidget* control;
+            const char* key;
+        } hints[] = {{Button29, "7053"}, {Button1, "7053"}, {Button28, "7053"}, {Button32, "7053"},
+                     {Button30, "7054"}, {ComboBox1, "7059"}, {Button31, "7057"}, {Button33, "7058"},
+                     {Button34, "7056"}, {CheckBox5, "7056"}, {CheckBox4, "7010"}, {TrackBar1, "7011"},
+                     {Button13, "7043"}, {ListBox4, "7044"}, {StaticText1, "7047"}, {Button27, "7049"},
+                     {Button26, "7048"}, {Button24, "7045"}, {Button25, "7046"}};
+        for (const auto& h : hints)
+            h.control->setToolTip(m_links.context->text(QLatin1String(h.key)));
+    }
+}
+
+void TForm6::showEffectControls(bool show)
+{
+    // One row at the height of "ClearAllSelection", from the on-screen
+    // keys' left edge, each control after the one before it.
+    const int top = RadioButton1->y() - Button1->height() / 2;
+    const int gaps[] = {0, 2, 2, 2, 2, 5, 82, 6, 2, 2};
+    int left = TabControl1->x() + 3;
+    int i = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button1, Button28, Button32, Button30, CheckBox5,
+                                                     ComboBox1, Button31, Button34, Button33}) {
+        if (i == 1)
+            left = TabControl1->x() + Button29->width() + 2;
+        else if (i > 1)
+            left += gaps[i];
+        w->move(left, w == CheckBox5 ? top + 2 : top);
+        left += w->width();
+        w->setVisible(show);
+        ++i;
+    }
+}
+
+void TForm6::Button29Click()
+{
+    if (m_links.ports)
+        capture::SendXgEffectResets(*m_links.ports, capture::kResetBlocks1To5);
+}
+
+void TForm6::Button1Click()
+{
+    if (m_links.ports)
+        capture::SendXgEffectResets(*m_links.ports, capture::kResetBlocks6To20);
+}
+
+void TForm6::Button28Click()
+{
+    if (m_links.ports)
+        capture::SendXgEffectResets(*m_links.ports, capture::kResetBlocks21To28);
+}
+
+void TForm6::Button32Click()
+{
+    Button29Click();
+    Button1Click();
+    Button28Click();
+}
+
+void TForm6::Button30Click()
+{
+    if (m_links.ports)
+        capture::SendXgEffectResets(*m_links.ports, capture::kResetSystemEffects);
+}
+
+void TForm6::Button31Click()
+{
+    const QString name = ComboBox1->currentText();
+    if (name == QLatin1String(capture::kNoEffectChosen) || !m_links.ports)
+        return;
+    showMessage(capture::SendEffectSetFile(*m_links.ports, capture::effectSetFolder(programDir()) + name));
+}
+
+void TForm6::fillEffectList()
+{
+    const QString shown = ComboBox1->currentText();
+    ComboBox1->clear();
+    ComboBox1->addItems(capture::effectSetNames(programDir()));
+    ComboBox1->setEditText(shown);
+}
+
+void TForm6::Button33Click()
+{
+    fillEffectList();
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+        ComboBox1->setEditText(ComboBox1->itemText(0));
+    } else {
+        showMessage(capture::noFileFound(capture::effectSetFolder(programDir())));
+    }
+}
+
+bool TForm6::ComboBox1Click()
+{
+    if (ComboBox1->count() == 0)
+        fillEffectList();
+    if (ComboBox1->count() == 0) {
+        showMessage(capture::noFileFound(capture::effectSetFolder(programDir())));
+        return false;
+    }
+    return true;
+}
+
+void TForm6::ComboBox1Change()
+{
+    if (!m_links.context)
+        return;
+    ComboBox1->setEditText(ComboBox1->itemText(ComboBox1->currentIndex()));
+    m_links.context->settings.MusicFinderEffect = ComboBox1->currentText();
+    if (m_links.writeSettings)
+        m_links.writeSettings();
+}
+
+void TForm6::Button34Click()
+{
+    if (m_links.ports)
+        showMessage(capture::clearEffects(*m_links.ports, programDir()));
+}
+
+void TForm6::CheckBox4Change()
+{
+    if (m_links.context)
+        m_links.context->settings.AdjustVoiceVolume = CheckBox4->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    if (Panel1->text() != QLatin1String("Voice On"))
+        ShowVoiceVolumeControls(CheckBox4->isChecked());
+}
+
+void TForm6::CheckBox5Change()
+{
+    if (m_links.context)
+        m_links.context->settings.NoGmXgReset = CheckBox5->isChecked();
+}
+
+void TForm6::TrackBar1Change()
+{
+    Label13->setText(volumeText(TrackBar1->value()));
+    if (m_links.context)
+        m_links.context->settings.VoiceVolumeAdjust = TrackBar1->value();
+}
+
+void TForm6::ShowEffectSetName(const QString& Name)
+{
+    if (!isVisible())
+        return;
+    const QFileInfo file(capture::effectSetFolder(programDir()) + Name);
+    ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : QString::fromLatin1(capture::kNoEffectChosen));
+}
+
+void TForm6::ShowVoiceVolumeControls(bool Show)
+{
+    if (Show) {
+        const int value = m_links.context ? m_links.context->settings.VoiceVolumeAdjust : 0;
+        TrackBar1->setVisible(true);
+        TrackBar1->setValue(value);
+        Label13->setVisible(true);
+        Label12->setVisible(true);
+        Label13->setText(volumeText(value));
+        if (CheckBox4->text().size() < kVolumeCaptionShortLimit)
+            CheckBox4->setText(CheckBox4->text() + kVolumeCaptionTail);
+    } else {
+        if (CheckBox4->text().size() > kVolumeCaptionShortLimit)
+            CheckBox4->setText(CheckBox4->text().chopped(kVolumeCaptionTail.size()));
+        TrackBar1->setVisible(false);
+        Label13->setVisible(false);
+        Label12->setVisible(false);
+    }
+}
+
+void TForm6::showMessage(const foundation::UserMessage& message)
+{
+    if (!message.isEmpty() && m_links.context)
+        m_links.context->messages.show(this, message);
+}
+
+QString TForm6::programDir() const
+{
+    return m_links.context ? m_links.context->programDir : QString();
+}
+
+} // namespace brenkolt::musicfinder::ui

@@ -1,0 +1,192 @@
+// The Music Finder giving the viewer back, on the fake desktop: when the
+// pointer has left it, and what the hand-over restores.
+
+#include "perform/music_finder_hand_over.h"
+#include "tests/perform/display_exits_fixture.h"
+
+namespace brenkolt::test {
+namespace {
+
+class MusicFinderHandOverTest : public DisplayExitsTest {
+protected:
+    MusicFinderHandOverTest()
+    {
+        dm.musicFinderRect = QRect(100, 200, 800, 500);
+        // A song was performed with its score open; the Music Finder was
+        // called up over it with the wheel.
+        settings.setup.showPdfFile = true;
+        performance.state.PdfViewerStarted = true;
+        viewers.state().ViewerWindowTitle = QStringLiteral("Song.pdf - Viewer");
+        viewerWindow = windows.addWindow(QStringLiteral("Song.pdf - Viewer"), true, QRect(1920, 0, 1600, 1000));
+        state.MusicFinderFromDisplayMode = true;
+        state.MusicFinderAutoHide = true;
+        state.SavedScriptControl = true;
+        state.SavedMouseX = 7;
+        state.SavedMouseY = 8;
+        dm.barVisible = false;
+        dm.musicFinderVisible = true;
+        dm.musicFinderToolsEnabled = false;
+    }
+
+    int hookInstallations() const { return int(windows.calls().count(QStringLiteral("startMouseHook"))); }
+
+    perform::DesktopWindows::WindowId viewerWindow = 0;
+    perform::MusicFinderHandOver handOver{{state, performance, viewers, mode, exits, settings, monitors, desktop,
+                                           clock, dm, dm.views()}};
+};
+
+TEST_F(MusicFinderHandOverTest, MarginsAtTheirEdgesAndTheDialogRule)
+{
+    // The window spans x 100 to 900 and y 200 to 700.
+    struct Case {
+        QPoint pointer;
+        bool outside;
+    };
+    const Case cases[] = {
+        {{80, 400}, false},  {{79, 400}, true},  // 20 to the left
+        {{920, 400}, false}, {{921, 400}, true}, // 20 to the right
+        {{500, 180}, false}, {{500, 179}, true}, // 20 above
+        {{500, 750}, false}, {{500, 751}, true}, // 50 below
+    };
+    for (const Case& c : cases) {
+        desktop.setPointerPos(c.pointer);
+        EXPECT_EQ(handOver.IsCursorOutsideMusicFinder(), c.outside) << c.pointer.x() << "," << c.pointer.y();
+        state.NumberPadDialogOpen = true;
+        EXPECT_FALSE(handOver.IsCursorOutsideMusicFinder());
+        state.NumberPadDialogOpen = false;
+    }
+}
+
+TEST_F(MusicFinderHandOverTest, GivesTheViewerBackAndInstallsTheHooksOnce)
+{
+    dm.barVisible = false;
+    const qint64 before = clock.nowMs();
+    handOver.HideFormsAndHookInput();
+
+    EXPECT_FALSE(dm.musicFinderVisible);
+    EXPECT_EQ(dm.musicFinderHandOvers, 1);
+    EXPECT_FALSE(dm.playlistOnTop);
+    EXPECT_TRUE(dm.barVisible); // it was called up from display mode
+    EXPECT_TRUE(dm.musicFinderAllToolsEnabled);
+    EXPECT_FALSE(dm.headerEnabled);
+    EXPECT_EQ(hookInstallations(), 1);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(performance.state.RestoreFormsPending);
+    EXPECT_FALSE(state.MusicFinderFromDisplayMode);
+    EXPECT_FALSE(state.MusicFinderAutoHide);
+    EXPECT_TRUE(dm.scriptControlOn); // "RSC" as it was
+    // The pointer parks on the bar, now shown.
+    ASSERT_FALSE(dm.pointerMoves.isEmpty());
+    EXPECT_EQ(dm.pointerMoves.last(), QPoint(100 + 300 - 10, 0 + 8));
+    // The viewer comes forward after the wait.
+    EXPECT_EQ(clock.nowMs() - before, perform::kViewerSettleMs);
+    EXPECT_EQ(windows.calls().last(), QStringLiteral("activate %1").arg(viewerWindow));
+
+    // Display mode is active now: a second hand-over only parks the pointer.
+    windows.clearCalls();
+    dm.forget();
+    handOver.HideFormsAndHookInput();
+    EXPECT_EQ(hookInstallations(), 0);
+    EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(state.SavedMouseX, state.SavedMouseY)});
+}
+
+TEST_F(MusicFinderHandOverTest, PreconditionsThatOnlyParkThePointer)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no viewer and no script display", [this] { performance.state.PdfViewerStarted = false; }},
+        {"display mode already active", [this] { state.DisplayModeActive = true; }},
+        {"Pdf/Word setup", [this] { settings.PdfWordSetup = true; }},
+        {"no viewer chosen in Setup", [this] { settings.setup.showPdfFile = false; }},
+    };
+    for (const Case& c : cases) {
+        performance.state.PdfViewerStarted = true;
+        state.DisplayModeActive = false;
+        settings.PdfWordSetup = false;
+        settings.setup.showPdfFile = true;
+        c.arrange();
+        dm.forget();
+        windows.clearCalls();
+        handOver.HideFormsAndHookInput();
+        EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(7, 8)}) << c.name;
+        EXPECT_TRUE(dm.musicFinderVisible) << c.name;
+        EXPECT_EQ(hookInstallations(), 0) << c.name;
+        EXPECT_TRUE(state.MusicFinderFromDisplayMode) << c.name;
+    }
+}
+
+TEST_F(MusicFinderHandOverTest, TextViewerOrScriptDisplayAloneIsEnough)
+{
+    performance.state.PdfViewerStarted = false;
+    performance.state.WordViewerStarted = true;
+    handOver.HideFormsAndHookInput();
+    EXPECT_EQ(hookInstallations(), 1);
+    EXPECT_EQ(windows.calls().last(), QStringLiteral("activate %1").arg(viewerWindow));
+}
+
+TEST_F(MusicFinderHandOverTest, ScriptOnlyDisplayShowsCallPagesAndWaitsForNoViewer)
+{
+    performance.state.PdfViewerStarted = false;
+    state.ScriptOnlyDisplayMode = true;
+    const qint64 before = clock.nowMs();
+    handOver.HideFormsAndHookInput();
+    EXPECT_EQ(hookInstallations(), 1);
+    EXPECT_EQ(clock.nowMs(), before);
+}
+
+TEST_F(MusicFinderHandOverTest, WithoutOverlayPlaceThePointerGoesToTheMonitorCorner)
+{
+    viewers.state().ViewerWindowTitle = QStringLiteral("Gone.pdf - Viewer");
+    state.MusicFinderFromDisplayMode = false; // the bar stays hidden: no parking place on it
+    handOver.HideFormsAndHookInput();
+    const foundation::MonitorRect& m = monitors[0];
+    EXPECT_EQ(state.SavedMouseX, m.Right);
+    EXPECT_EQ(state.SavedMouseY, m.Top);
+    EXPECT_EQ(dm.pointerMoves.last(), QPoint(m.Right, m.Top));
+}
+
+TEST_F(MusicFinderHandOverTest, KeptVisibleFinderReturnsAtItsSavedBounds)
+{
+    state.MusicFinderKeepVisible = true;
+    state.MusicFinderSavedLeft = 30;
+    state.MusicFinderSavedTop = 40;
+    state.MusicFinderFormWidth = 1034;
+    state.MusicFinderSavedHeight = 648;
+    handOver.HideFormsAndHookInput();
+    EXPECT_EQ(dm.musicFinderHandOvers, 1);
+    EXPECT_EQ(exitHost.musicFinderShows, 1); // hidden, then shown again
+    EXPECT_EQ(dm.musicFinderRect, QRect(30, 40, 1034, 648));
+    EXPECT_TRUE(state.MouseHookInstalled);
+}
+
+TEST_F(MusicFinderHandOverTest, BeatDisplayFollowsTheBeatChoice)
+{
+    struct Case {
+        int choice; // 0 "Auto", 1 "Off", 2 on the time signatures
+        bool scriptOn;
+        bool shown;
+    };
+    const Case cases[] = {{0, false, true}, {1, true, false}, {2, false, false}, {2, true, true}, {5, true, true}};
+    for (const Case& c : cases) {
+        state = perform::DisplayModeState{};
+        state.MusicFinderFromDisplayMode = true;
+        mode.RemoveDisplayHooks();
+        dm.beatDisplayShows.clear();
+        dm.mainTimeSignature = c.choice;
+        dm.signatureCode = 4;
+        settings.setup.script = c.scriptOn;
+        handOver.HideFormsAndHookInput();
+        ASSERT_EQ(dm.beatDisplayShows.size(), c.shown ? 1 : 0) << c.choice << c.scriptOn;
+        if (c.shown) {
+            const FakeDisplayModeViews::BeatDisplayShow expected{0, 0, 4, dm.beatWidth};
+            EXPECT_EQ(dm.beatDisplayShows.first(), expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace brenkolt::test
