@@ -4,6 +4,7 @@
 // Beside it, the table engine's bare filtered scan of the same table with the
 // same patterns. The aim is under 50 ms per letter.
 
+#include "tests/support/quiet_music_finder_host.h"
 #include "foundation/app_context.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
@@ -68,22 +69,6 @@ void writeFinderRecords(const QString& folder)
     table.close();
 }
 
-class QuietHost final : public musicfinder::ui::MusicFinderHost {
-public:
-    void showMainWindow() override {}
-    void hideMainWindow() override {}
-    void bringMainWindowToFront() override {}
-    bool displayButtonShown() const override { return true; }
-    void showShortcutBar() override {}
-    void returnToDisplayMode() override {}
-    QString gridHint() const override { return {}; }
-    void clearActiveFunction() override {}
-    void showTimedNoteOnMainWindow(const QString&, int) override {}
-    void dressWindow(QWidget*) override {}
-    bool anotherToolHasTheFront() const override { return false; }
-    QRect shownPlaylistBounds() const override { return {}; }
-    void movePlaylistTo(const QPoint&) override {}
-};
 
 struct FinderFixture {
     QTemporaryDir dir;
@@ -99,7 +84,7 @@ struct FinderFixture {
     midi::MidiPortSelection selection{ports};
     perform::DisplayModeState display;
     perform::PerformanceState performance;
-    QuietHost host;
+    brenkolt::test::QuietMusicFinderHost host;
     musicfinder::ui::TForm6 form;
     QLineEdit* pattern = nullptr;
     QTableView* grid = nullptr;
@@ -116,6 +101,7 @@ struct FinderFixture {
         links.ports = &selection;
         links.display = &display;
         links.performance = &performance;
+        host.displayButton = true;
         links.host = &host;
         form.attach(links);
         form.show();

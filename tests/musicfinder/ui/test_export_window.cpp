@@ -2,6 +2,7 @@
 // table: the format and limit interlocks, the filter lines, "9201", cancelled
 // dialogs that leave the Music Finder usable, and files written from it.
 
+#include "tests/support/quiet_music_finder_host.h"
 #include "musicfinder/ui/tform8.h"
 
 #include "bank/style_catalogue.h"
@@ -43,22 +44,6 @@ namespace {
 
 using brenkolt::test::controlOf;
 
-class QuietHost final : public MusicFinderHost {
-public:
-    void showMainWindow() override {}
-    void hideMainWindow() override {}
-    void bringMainWindowToFront() override {}
-    bool displayButtonShown() const override { return false; }
-    void showShortcutBar() override {}
-    void returnToDisplayMode() override {}
-    QString gridHint() const override { return {}; }
-    void clearActiveFunction() override {}
-    void showTimedNoteOnMainWindow(const QString&, int) override {}
-    void dressWindow(QWidget*) override {}
-    bool anotherToolHasTheFront() const override { return false; }
-    QRect shownPlaylistBounds() const override { return {}; }
-    void movePlaylistTo(const QPoint&) override {}
-};
 
 class ExportWindowTest : public ::testing::Test {
 protected:
@@ -141,7 +126,7 @@ protected:
     midi::MidiPortSelection selection{ports};
     perform::DisplayModeState display;
     perform::PerformanceState performance;
-    QuietHost host;
+    brenkolt::test::QuietMusicFinderHost host;
     TForm6 finder;
     TForm8 exportWindow;
     QString answer;

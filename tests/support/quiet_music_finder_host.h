@@ -1,0 +1,30 @@
+#pragma once
+// A Music Finder host that does nothing, for tests and benchmarks that drive
+// the Music Finder's windows without a main window around them.
+
+#include "musicfinder/ui/music_finder_host.h"
+
+namespace brenkolt::test {
+
+class QuietMusicFinderHost final : public musicfinder::ui::MusicFinderHost {
+public:
+    void showMainWindow() override {}
+    void hideMainWindow() override {}
+    void bringMainWindowToFront() override {}
+    bool displayButtonShown() const override { return displayButton; }
+    void showShortcutBar() override {}
+    void returnToDisplayMode() override {}
+    bool pointerOutsideWindow() const override { return false; }
+    void parkPointerAtShortcutBar() override {}
+    QString gridHint() const override { return {}; }
+    void clearActiveFunction() override {}
+    void showTimedNoteOnMainWindow(const QString&, int) override {}
+    void dressWindow(QWidget*) override {}
+    bool anotherToolHasTheFront() const override { return false; }
+    QRect shownPlaylistBounds() const override { return {}; }
+    void movePlaylistTo(const QPoint&) override {}
+
+    bool displayButton = false;
+};
+
+} // namespace brenkolt::test
