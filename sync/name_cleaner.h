@@ -178,6 +178,11 @@ public:
     bool renameLogOpen() const { return m_log.isOpen(); }
     const QString& renameLogPath() const { return m_logPath; }
 
+    // "Get SubDir": the path field for the sub-folder that the main window's
+    // filter text (SubDir="Rock") names, the whole bank folder when it names
+    // every sub-folder.
+    static QString subFolderScanText(const QString& filterText, const QString& bankFolder);
+
     // The rule options a scan ticks for one name.
     static void guessOptions(const QByteArray& name, bool beatMarkers, RuleOptions& options);
     // One column of a list file, one entry per data line. False, with the

@@ -278,6 +278,23 @@ void NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     view.unlockMainWindow();
 }
 
+QString NameCleaner::subFolderScanText(const QString& filterText, const QString& bankFolder)
+{
+    static const QLatin1String marker("SubDir=");
+    const qsizetype at = filterText.indexOf(marker);
+    // The quote after the marker and the closing one go.
+    QString part = at < 0 ? QString() : filterText.mid(at + marker.size() + 1);
+    part.chop(std::min<qsizetype>(1, part.size()));
+    const qsizetype star = part.indexOf(QLatin1Char('*'));
+    if (star >= 0)
+        part.truncate(std::max<qsizetype>(0, star - 1));
+    part.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString path = bankFolder + QLatin1Char('/') + part + QLatin1Char('/') + QStringLiteral("*.*");
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+    return path;
+}
+
 QStringList NameCleaner::filesForRgt(const QString& scanText) const
 {
     if (scanText == QLatin1String("*.*"))

@@ -314,5 +314,24 @@ TEST_F(CleanerRename, OtherExtensionsBecomeRgtUnlessTheNameIsTaken)
               QStringList({f.path(QStringLiteral("Banks/c.mid"))}));
 }
 
+TEST(CleanerSubFolder, TheMainWindowsFilterNamesTheFolderToScan)
+{
+    const struct {
+        const char* filter;
+        const char* scanText;
+    } cases[] = {
+        {"Bank=\"*\" and SubDir=\"Rock\"", "/m/Bank/Rock/*.*"},
+        {"SubDir=\"*\"", "/m/Bank/*.*"},
+        {"Bank=\"*\" and SubDir=\"*\"", "/m/Bank/*.*"},
+        {"SubDir=\"Pop\\*\"", "/m/Bank/Pop/*.*"},
+        {"SubDir=\"Pop\\Live\"", "/m/Bank/Pop/Live/*.*"},
+        {"", "/m/Bank/*.*"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameCleaner::subFolderScanText(QString::fromUtf8(c.filter), QStringLiteral("/m/Bank/")),
+                  QString::fromUtf8(c.scanText))
+            << c.filter;
+}
+
 } // namespace
 } // namespace brenkolt::sync
