@@ -486,9 +486,9 @@ bool TForm14::eventFilter(QObject* watched, QEvent* event)
 void TForm14::closeEvent(QCloseEvent* event)
 {
     // The window lives until the program ends; "Exit" hides it, and nothing
-    // closes it while a job runs.
+    // closes it while a job runs, also "Check", which shows no "Break".
     event->ignore();
-    if (Button11->isHidden() && BitBtn1->isEnabled())
+    if (Button11->isHidden() && BitBtn1->isEnabled() && !m_cleaner.specialCharJobRunning())
         BitBtn1Click();
 }
 

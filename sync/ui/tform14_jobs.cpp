@@ -269,7 +269,7 @@ void TForm14::Button1Click()
     if (Edit1->text() == QLatin1String("*.*"))
         return;
     ListBox1->addItems(files);
-    if (!m_cleaner.contentsMode() && m_context) {
+    if (!cleaner::isListExtension(ComboBox1->currentText()) && m_context) {
         const foundation::ColourScheme& colours = m_context->settings.colours;
         const QString question =
             m_context->messages.messageText(foundation::UserMessage::note(QStringLiteral("15224"), m_cleaner.scanMask()));

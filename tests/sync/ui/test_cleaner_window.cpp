@@ -338,7 +338,17 @@ TEST_F(CleanerWindowTest, EachStateOfAJobShowsItsControls)
     box("CheckBox10").click();
     EXPECT_TRUE(button("Button3").isEnabled());
     EXPECT_TRUE(button("Button7").isHidden());
+    // "Check" shows no "Break", yet the close box waits for it too.
+    bool shownDuringCheck = false;
+    pump.onRun = [&] {
+        if (!form.specialCharJobRunning())
+            return;
+        form.close();
+        shownDuringCheck = form.isVisible();
+    };
     button("Button3").click();
+    EXPECT_TRUE(shownDuringCheck);
+    EXPECT_EQ(list().count(), 3);
 
     QStringList renaming;
     QString waitText;
