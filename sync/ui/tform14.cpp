@@ -178,10 +178,10 @@ void TForm14::buildPickers(QWidget* c)
     ComboBox1 = make<QComboBox>(GroupBox2, "ComboBox1");
     Button9 = make<QPushButton>(GroupBox2, "Button9", QStringLiteral("*.*   Directory"));
     Button1 = make<QPushButton>(GroupBox2, "Button1", QStringLiteral(".* to RGT"));
-    // Lies outside the group's visible part: only the program reaches it.
+    // Never seen: only the program reaches it.
     ToggleBox1 = make<QPushButton>(GroupBox2, "ToggleBox1", QStringLiteral("ToggleBox1"));
     ToggleBox1->setCheckable(true);
-    ToggleBox1->setGeometry(-1000, -1000, 80, 24);
+    ToggleBox1->hide();
     pick->addWidget(Button4, 0, 0);
     pick->addWidget(Button11, 0, 1);
     pick->addWidget(Button5, 0, 2);
