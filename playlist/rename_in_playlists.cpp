@@ -6,9 +6,11 @@
 #include "playlist/playlist_lists.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include <array>
+#include <deque>
 
 namespace brenkolt::playlist {
 
@@ -110,6 +112,119 @@ bool isDroppedLine(QByteArrayView line)
     return isPlaylistHeaderLine(line) || line.trimmed().isEmpty();
 }
 
+// The key a name is looked up by: ASCII folded to lower case, anything else
+// case-folded behind a mark, so that it never meets an ASCII key. A hit is
+// confirmed with CaselessKey, which decides.
+QByteArray playlistRenameKey(QByteArrayView value)
+{
+    if (isAscii(value)) {
+        QByteArray key(value.data(), value.size());
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c + 32);
+        return key;
+    }
+    return '\x01' + QString::fromUtf8(value).toCaseFolded().toUtf8();
+}
+
+// One column (bank file names or titles) of many renames: each rename turns
+// its old name into its new one, in list order, so a name renamed by one may
+// be renamed again by a later one, as it would in calls one after another.
+class PlaylistRenameChain {
+public:
+    void add(const QString& oldName, const QString& newName)
+    {
+        const int index = int(m_old.size());
+        m_old.emplace_back(oldName);
+        m_new.emplace_back(newName);
+        m_byKey[playlistRenameKey(m_old.back().bytes())].append(index);
+    }
+    // The name after every rename that reaches it; nullptr when none does.
+    const CaselessKey* apply(QByteArrayView value) const
+    {
+        const CaselessKey* result = nullptr;
+        int after = -1;
+        for (;;) {
+            const auto found = m_byKey.constFind(playlistRenameKey(value));
+            if (found == m_byKey.cend())
+                return result;
+            const int next = firstRenaming(*found, after, value);
+            if (next < 0)
+                return result;
+            result = &m_new[size_t(next)];
+            value = result->bytes();
+            after = next;
+        }
+    }
+
+private:
+    int firstRenaming(const QList<int>& indices, int after, QByteArrayView value) const
+    {
+        for (int index : indices) {
+            if (index > after && m_old[size_t(index)].matches(value) && !m_new[size_t(index)].matches(value))
+                return index;
+        }
+        return -1;
+    }
+
+    std::deque<CaselessKey> m_old, m_new;
+    QHash<QByteArray, QList<int>> m_byKey;
+};
+
+// The bank and title chains of one run, built once for all its playlists.
+class PlaylistRenameChains {
+public:
+    explicit PlaylistRenameChains(const QList<PlaylistRename>& renames)
+    {
+        for (const PlaylistRename& rename : renames) {
+            m_banks.add(rename.OldBank, rename.NewBank);
+            m_titles.add(rename.OldTitle, rename.NewTitle);
+        }
+    }
+    QByteArray rename(const QByteArray& content, bool* changed) const;
+
+private:
+    PlaylistRenameChain m_banks, m_titles;
+};
+
+using PlaylistContentRename = std::function<QByteArray(const QByteArray& content, bool* changed)>;
+
+// Rewrites every playlist of the PList folder that the rename changes; stops
+// at the first that cannot be written, with alert 2323 or 2324.
+bool renameEachPlaylist(const PlaylistContext& context, QStringList& playlistNames, const PlaylistContentRename& rename,
+                        const ReplaceFileFn& replace)
+{
+    FillPlaylistNames(playlistNames, context);
+    const QString folder = context.playlistFolder();
+    // Walks with its own variable: the open playlist's name must survive, or
+    // a later Exit would write the open list to another file.
+    for (const QString& item : std::as_const(playlistNames)) {
+        if (item == QLatin1String(kNewListItem) || item == QLatin1String(kCancelItem))
+            continue;
+        const QString path = existingOrSelf(joinFolder(folder, item + QLatin1String(kPlaylistExtension)));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        file.close();
+        bool changed = false;
+        const QByteArray renamed = rename(content, &changed);
+        if (!changed)
+            continue;
+        switch (replace(path, renamed)) {
+        case ReplaceResult::Ok:
+            break;
+        case ReplaceResult::CannotCreate:
+            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2323"), folder));
+            return false;
+        case ReplaceResult::CannotReplace:
+            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2324"), folder, item));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ReplaceResult replaceFileContent(const QString& path, const QByteArray& content)
@@ -170,6 +285,44 @@ QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename
     return out;
 }
 
+QByteArray renamePlaylistContent(const QByteArray& content, const QList<PlaylistRename>& renames, bool* changed)
+{
+    return PlaylistRenameChains(renames).rename(content, changed);
+}
+
+QByteArray PlaylistRenameChains::rename(const QByteArray& content, bool* changed) const
+{
+    bool anyChange = false;
+    QByteArray out;
+    out.reserve(content.size() + content.size() / 16);
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    if (reader.next(line)) {
+        out += line;
+        out += '\n';
+    }
+    while (reader.next(line)) {
+        if (isDroppedLine(line))
+            continue;
+        const LineColumns c = columnsOf(line);
+        const CaselessKey* title = m_titles.apply(c.title);
+        const CaselessKey* bank = m_banks.apply(c.bankFile);
+        anyChange = anyChange || title || bank;
+        out += title ? title->bytes() : c.title;
+        out += '\t';
+        out += c.folder;
+        out += bank ? bank->bytes() : c.bankFile;
+        out += '\t';
+        out += c.regist;
+        out += '\t';
+        out += c.viewer;
+        out += '\n';
+    }
+    if (changed)
+        *changed = anyChange;
+    return anyChange ? out : QByteArray();
+}
+
 bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames, const QString& Kind,
                        const QString& OldBank, const QString& OldTitle, const QString& Extra1,
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
@@ -181,35 +334,25 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
     const qsizetype plus = NewTitle.indexOf(QLatin1Char('+'));
     const PlaylistRename rename{OldBank, OldTitle, NewBank, plus >= 0 ? NewTitle.left(plus) : NewTitle};
 
-    FillPlaylistNames(playlistNames, context);
-    const QString folder = context.playlistFolder();
-    // Walks with its own variable: the open playlist's name must survive, or
-    // a later Exit would write the open list to another file.
-    for (const QString& item : std::as_const(playlistNames)) {
-        if (item == QLatin1String(kNewListItem) || item == QLatin1String(kCancelItem))
-            continue;
-        const QString path = existingOrSelf(joinFolder(folder, item + QLatin1String(kPlaylistExtension)));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray content = file.readAll();
-        file.close();
-        bool changed = false;
-        const QByteArray renamed = renamePlaylistContent(content, rename, &changed);
-        if (!changed)
-            continue;
-        switch (replace(path, renamed)) {
-        case ReplaceResult::Ok:
-            break;
-        case ReplaceResult::CannotCreate:
-            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2323"), folder));
-            return false;
-        case ReplaceResult::CannotReplace:
-            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2324"), folder, item));
-            return false;
-        }
+    return renameEachPlaylist(
+        context, playlistNames,
+        [&rename](const QByteArray& content, bool* changed) { return renamePlaylistContent(content, rename, changed); },
+        replace);
+}
+
+bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
+                       const QList<PlaylistRename>& renames, const ReplaceFileFn& replace)
+{
+    QList<PlaylistRename> cut = renames;
+    for (PlaylistRename& rename : cut) {
+        const qsizetype plus = rename.NewTitle.indexOf(QLatin1Char('+'));
+        if (plus >= 0)
+            rename.NewTitle.truncate(plus);
     }
-    return true;
+    const PlaylistRenameChains chains(cut);
+    return renameEachPlaylist(
+        context, playlistNames,
+        [&chains](const QByteArray& content, bool* changed) { return chains.rename(content, changed); }, replace);
 }
 
 } // namespace brenkolt::playlist

@@ -5,6 +5,7 @@
 #include "playlist/playlist_context.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ struct PlaylistRename {
 // from the new ones (case ignored). When nothing is replaced, changed is false
 // and the result is empty: an unchanged playlist is not written at all.
 QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed);
+// Several renames in one pass, applied to each line in list order: the result
+// one call per rename would give, when every one of them wrote the playlist.
+QByteArray renamePlaylistContent(const QByteArray& content, const QList<PlaylistRename>& renames, bool* changed);
 
 // Renames OldBank to NewBank and OldTitle to NewTitle (cut before its first
 // "+") in every playlist of the PList folder; a deleted record passes "*" for
@@ -41,5 +45,11 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
                        const QString& OldBank, const QString& OldTitle, const QString& Extra1,
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace = replaceFileContent);
+
+// The renames of one run (each NewTitle cut before its first "+" here), every
+// playlist read and written once: the result of one call per rename, in list
+// order. A playlist that cannot be written is named once and stops the run.
+bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
+                       const QList<PlaylistRename>& renames, const ReplaceFileFn& replace = replaceFileContent);
 
 } // namespace brenkolt::playlist

@@ -13,8 +13,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brenkolt::foundation {
 class EventPump;
+}
+namespace brenkolt::playlist {
+struct PlaylistContext;
 }
 
 namespace brenkolt::sync {
@@ -71,6 +76,59 @@ struct ScanOutcome {
     QString logPath;
 };
 
+// What "Rename List" is handed: the proposals as listed (and perhaps edited)
+// and where the names came from.
+struct RenameRequest {
+    QStringList proposals;                     // "i: old >> new" lines
+    QString scanText;                          // the path field, as scanned
+    bool bankMode = true;                      // "Bank"
+    bool extensionMode = false;                // "External file extensions"
+    QString extension = QStringLiteral("*.*"); // the extension chosen
+    ContentsSeparator separator = ContentsSeparator::Semicolon;
+    int column = 1; // 1-based
+    QString bankFolder;
+    // Bank mode: the renamed banks follow into every playlist.
+    const playlist::PlaylistContext* playlists = nullptr;
+    // How the rewritten list file is put in place; platform::writeWholeFile
+    // when empty. Empty on success, else the reason.
+    std::function<QString(const QString& path, const QByteArray& bytes)> writeList;
+
+    bool contents() const;
+};
+
+// What a rename run does to the windows while it runs.
+class RenameJobView {
+public:
+    virtual ~RenameJobView() = default;
+    // The main window takes no input from the first rename to the last.
+    virtual void lockMainWindow() = 0;
+    virtual void unlockMainWindow() = 0;
+    // The proposal line at this position was carried out.
+    virtual void proposalDone(int line) = 0;
+};
+
+enum class RenameEnd {
+    ContentsFailed, // alert 15209: the list file could not be read or replaced
+    NothingListed,  // note 15215
+    Done,           // note 15217
+    Broken,         // "Break": the window closes
+};
+
+// Whether the song database must be rebuilt for renamed banks.
+enum class RenamedFiles { Unchanged, Pending, NotPending };
+
+struct RenameOutcome {
+    RenameEnd end = RenameEnd::NothingListed;
+    foundation::UserMessage message; // 15209 or 15215; else the note on the renamed files (15222, 15223)
+    int renamed = 0;                 // files renamed
+    int failed = 0;                  // lines in the rename log
+    int bankRenamesCarried = 0;      // renames handed to the playlists
+    RenamedFiles renamedFiles = RenamedFiles::Unchanged;
+    // Banks renamed inside the bank folder: the window closes as by Exit,
+    // which then has the database rebuilt.
+    bool closeForRebuild = false;
+};
+
 class NameCleaner {
 public:
     explicit NameCleaner(platform::Clock& clock, foundation::EventPump* pump = nullptr);
@@ -84,6 +142,18 @@ public:
     ScanOutcome scan(const ScanRequest& request, CleanerJobView& view);
     // Check over the work list; the work list keeps its plain entries.
     CheckOutcome check(const CheckSettings& settings);
+
+    // "Rename List": carries out the proposals on disk, or in the chosen column
+    // of the list file. Marks the job running until it ends.
+    RenameOutcome renameList(const RenameRequest& request, RenameJobView& view);
+
+    // ".* to RGT": the files below the folder of the path field that end in
+    // the chosen extension, or the one file named; empty when the path field
+    // names nothing.
+    QStringList filesForRgt(const QString& scanText) const;
+    // Gives each file the extension ".RGT" in place of its last three
+    // characters; "No rename >> " + path for each that failed.
+    static QStringList renameToRgt(const QStringList& paths);
 
     // "Break": the running loop stops at its next entry.
     void requestBreak() { m_breakRequested = true; }
@@ -108,6 +178,11 @@ public:
     bool renameLogOpen() const { return m_log.isOpen(); }
     const QString& renameLogPath() const { return m_logPath; }
 
+    // "Get SubDir": the path field for the sub-folder that the main window's
+    // filter text (SubDir="Rock") names, the whole bank folder when it names
+    // every sub-folder.
+    static QString subFolderScanText(const QString& filterText, const QString& bankFolder);
+
     // The rule options a scan ticks for one name.
     static void guessOptions(const QByteArray& name, bool beatMarkers, RuleOptions& options);
     // One column of a list file, one entry per data line. False, with the
@@ -117,6 +192,9 @@ public:
 
 private:
     bool pumpAndStop();
+    bool renameContents(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
+    void renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
+    void logFailure(const QString& from, const QString& to);
 
     platform::Clock* m_clock;
     foundation::EventPump* m_pump;

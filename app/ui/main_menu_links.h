@@ -15,8 +15,8 @@ namespace brenkolt::app::ui {
 
 class WindowSet;
 
-// The menu's links; the file cleaner and the viewers are not built yet, so
-// their calls do nothing.
+// The menu's links; the viewers' titles are not kept yet, so clearing them
+// does nothing.
 class MainMenuLinks final : public MenuLinks {
 public:
     MainMenuLinks(WindowSet& windows, foundation::AppContext& context) : m_windows(windows), m_context(context) {}

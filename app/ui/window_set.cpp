@@ -7,6 +7,9 @@
 #include "foundation/app_context.h"
 #include "foundation/device_config.h"
 #include "app/session.h"
+#include "app/tool_run_state.h"
+#include "songdb/song_database.h"
+#include "app/ui/colour_apply.h"
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
 
@@ -51,6 +54,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QAction>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -105,6 +111,44 @@ T* WindowSet::create(const std::function<void(QWidget*)>& created)
     if (created)
         created(raw);
     return raw;
+}
+
+sync::ui::CleanerLinks WindowSet::cleanerLinks(foundation::AppContext& context, Session& session,
+                                               DialogService* dialogs)
+{
+    sync::ui::CleanerLinks links;
+    links.setVoiceButtonEnabled = [this](bool on) { Form2->setVoiceButtonEnabled(on); };
+    links.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    foundation::ColourScheme& colours = context.settings.colours;
+    links.applyWindowColour = [this, &colours] { paintControl(Form14, toQColor(colours.ColorRemoveCharters)); };
+    if (dialogs) {
+        links.chooseFolder = [dialogs, this](const QString& start) { return dialogs->chooseFolder(Form14, start); };
+        links.chooseFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(Form14, start, filter);
+        };
+    }
+    links.lockMainWindow = [this] { Form2->LockMainWindow(); };
+    links.unlockMainWindow = [this] { Form2->UnlockMainWindow(); };
+    links.mainWindow = Form2;
+    links.currentBankPath = [&session] { return session.songDatabase().GetBankFilePath(false); };
+    links.subFolderFilter = [this] { return Form2->edit2()->text(); };
+    links.subFolders = [this] {
+        QStringList names;
+        for (int i = 0; i < Form2->comboBox2()->count(); ++i)
+            names.append(Form2->comboBox2()->itemText(i));
+        return names;
+    };
+    links.hideMainWorkList = [this] { Form2->listBox2()->hide(); };
+    links.showBank = [this](const QString& bankPath) {
+        if (Form2->CompactLayout)
+            Form2->ExpandMainLayout();
+        Form2->songList().AnalyzeBankFile(bankPath, 0);
+    };
+    links.renamedFilesPending = [&session] { return session.toolRunState().RenamedFilesPending; };
+    links.setRenamedFilesPending = [&session](bool pending) { session.toolRunState().RenamedFilesPending = pending; };
+    links.createDatabase = [this] { Form2->menuItem5()->trigger(); };
+    links.playlists = [&session] { return &session.playlistContext(); };
+    return links;
 }
 
 WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWindowServices& services,
@@ -220,7 +264,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form12->setLinks(std::move(hexCode));
     Form14 = create<sync::ui::TForm14>(created);
     Form14->attach(context);
-    Form14->setLinks({[this](bool on) { Form2->setVoiceButtonEnabled(on); }, [this] { Form2->ActiveFunctionName.clear(); }});
+    Form14->setLinks(cleanerLinks(context, session, services.dialogs));
     Form15 = create<playlist::ui::TForm15>(created);
     // The script window shows the session's script, which outlives it.
     auto script = std::make_unique<script::ui::TForm16>(session.script());

@@ -33,6 +33,7 @@ class MidiPortSelection;
 namespace brenkolt::sync::ui {
 class TForm3;
 class TForm14;
+struct CleanerLinks;
 } // namespace brenkolt::sync::ui
 namespace brenkolt::playlist::ui {
 class TForm4;
@@ -153,6 +154,8 @@ private:
     std::unique_ptr<foundation::ui::KeepWindowsOnScreen> m_onScreen;
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
+    // The cleaner's links into the main window, the dialogs and the session.
+    sync::ui::CleanerLinks cleanerLinks(foundation::AppContext& context, Session& session, DialogService* dialogs);
 
     Session& m_session;
 

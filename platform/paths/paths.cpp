@@ -48,6 +48,19 @@ bool isFolderSet(const QString& folder)
         && hasDrive(text);
 }
 
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    if (path.trimmed().isEmpty() || folder.trimmed().isEmpty())
+        return false;
+    const QString inner = QDir::cleanPath(QDir::fromNativeSeparators(path.trimmed()));
+    QString outer = QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed()));
+    if (inner.compare(outer, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!outer.endsWith(QLatin1Char('/')))
+        outer += QLatin1Char('/');
+    return inner.startsWith(outer, Qt::CaseInsensitive);
+}
+
 bool hasDrive(const QString& path)
 {
     return QDir::isAbsolutePath(path);

@@ -13,6 +13,10 @@ namespace brenkolt::platform {
 // instruction text's ">>" nor the stored "unselected", and is absolute.
 bool isFolderSet(const QString& folder);
 
+// Whether path is folder itself or lies below it, both made clean first;
+// letter case is ignored, as the keyboard's own names ignore it.
+bool isInsideFolder(const QString& path, const QString& folder);
+
 // "Has a drive": the path is absolute.
 bool hasDrive(const QString& path);
 

@@ -2,6 +2,8 @@
 
 #include "sync/ui/tform14.h"
 
+#include "sync/ui/tform14_parts.h"
+
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
@@ -31,23 +33,11 @@ namespace brenkolt::sync::ui {
 
 using widgets::make;
 
-namespace {
-
-constexpr int kFullHeight = 749;
-constexpr int kCompactHeight = 425;
-constexpr int kCreatedHeight = 449;
-
-const char* const kExtensions[] = {"*.*",  ".MID", ".KAR", ".MP3", ".RGT", ".PDF", ".TXT",
-                                   ".PD2", ".PAD", ".STY", ".BCS", ".PRS", ".SST", ".FPS",
-                                   ".PST", ".PCS ", ".YMS", ".NPS", ".CSV", ".TSV"};
-
-bool isListExtension(const QString& text)
-{
-    const QString upper = text.trimmed().toUpper();
-    return upper == QLatin1String(".CSV") || upper == QLatin1String(".TSV");
-}
-
-} // namespace
+using cleaner::isListExtension;
+using cleaner::kCompactHeight;
+using cleaner::kCreatedHeight;
+using cleaner::kExtensions;
+using cleaner::kFullHeight;
 
 TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemClock())
 {
@@ -62,14 +52,83 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     auto* c = new QWidget(scroll);
     c->setObjectName(QStringLiteral("CleanerContent"));
     scroll->setWidget(c);
-    auto* layout = new QVBoxLayout(c);
+    buildRuleOptions(c);
+    buildPickers(c);
+    buildLowerPart(c);
 
+    // The notes on playlists lie over the rule options until double-clicked.
+    Memo3 = make<QPlainTextEdit>(this, "Memo3");
+    Memo3->setPlainText(QStringList({QStringLiteral("If you are already using playlists (.TSV), please note the following information:"),
+                                     QStringLiteral(" "),
+                                     QStringLiteral("If you want to edit playlists, your registrations must also be edited with the same settings. must also be edited with the same settings. First edit the  playlists playlists and then all affected registrations. (directories) Then please recreate the database and do not correct the playlist!"),
+                                     QString(),
+                                     QStringLiteral("Then load the playlist and correct the yellow entries with the correct registrations.        "),
+                                     QString(), QStringLiteral("Double-click to close!")})
+                            .join(QLatin1Char('\n')));
+    Memo2 = make<QPlainTextEdit>(this, "Memo2");
+    Memo2->setPlainText(QStringList({QStringLiteral("Wenn Sie bereits Playlisten einsetzen, beachten Sie bitte folgende Hinweise: "),
+                                     QString(),
+                                     QStringLiteral("Beim bearbeiten der Playlisten (*.TSV)  m\u00FCssen auch Ihre Registrierungen mit den gleichen Einstellungen bearbeitet werden. Bearbeiten Sie zuerst die Playlisten und anschlie\u00DFen alle betroffenen Registrierungen. (Verzeichnisse) Danach erstellen Sie bitte die Datenbank neu, lassen die Playliste jedoch nicht korrigieren!"),
+                                     QStringLiteral(" "),
+                                     QStringLiteral("Anschlie\u00DFend laden Sie die Playliste und korrigieren alle gelben Eintr\u00E4ge mit den jeweils richtigen Registrierungen."),
+                                     QStringLiteral("          "), QStringLiteral("Zum Schlie\u00DFen Doppelklick")})
+                            .join(QLatin1Char('\n')));
+    for (QPlainTextEdit* memo : {Memo2, Memo3}) {
+        memo->setReadOnly(true);
+        memo->setWordWrapMode(QTextOption::WordWrap);
+        memo->setGeometry(4, 25, 440, 210);
+        memo->hide();
+        memo->viewport()->installEventFilter(this);
+    }
+
+    // The state as designed.
+    Button3->setEnabled(false);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox10,
+                           CheckBox11, CheckBox12, CheckBox13, CheckBox14})
+        box->setEnabled(false);
+    Edit3->setEnabled(false);
+    Edit4->setEnabled(false);
+    Edit1->setReadOnly(true);
+    Edit1->setEnabled(false);
+    Edit2->setReadOnly(true);
+    Button11->hide();
+    CheckBox8->setChecked(true);
+    for (const char* extension : kExtensions)
+        ComboBox1->addItem(QLatin1String(extension));
+    ComboBox1->setEnabled(false);
+    Button9->setEnabled(false);
+    Button1->setEnabled(false);
+    Button1->hide();
+    GroupBox3->hide();
+    RadioButton4->setChecked(true);
+    SpinEdit1->setRange(1, 20);
+    Label3->hide();
+    Label6->hide();
+    ListBox1->hide();
+    Edit5->hide();
+    Button10->setEnabled(false);
+    Button7->hide();
+    Button8->hide();
+    RadioButton1->hide();
+    Label5->hide();
+    Memo1->hide();
+    Memo1->setReadOnly(true);
+
+    connectHandlers();
+    resize(460, kCreatedHeight);
+}
+
+void TForm14::buildRuleOptions(QWidget* c)
+{
+    auto* layout = static_cast<QVBoxLayout*>(c->layout());
+    if (!layout)
+        layout = new QVBoxLayout(c);
     GroupBox1 = make<QGroupBox>(c, "GroupBox1", QStringLiteral("Select the special charters"));
     auto* rules = new QVBoxLayout(GroupBox1);
     CheckBox11 = make<QCheckBox>(GroupBox1, "CheckBox11",
                                  QStringLiteral(" (xx)  [xx]   {xx } ->   You know (Em) [Am] {Bm} >> You know"));
     CheckBox3 = make<QCheckBox>(GroupBox1, "CheckBox3",
-                                QStringLiteral(" ~ {  }  [  ]  %  ( ) ->  \"You know [Mix]\" >> \"You know Mix\""));
+                                QStringLiteral(" ~ {  }  [  ]  %  ( ) ->  \"You know [Mix]\" >> \"You know Mix\"\n  "));
     CheckBox2 = make<QCheckBox>(
         GroupBox1, "CheckBox2",
         QStringLiteral(" \u00DF \u00C4 \u00E4 \u00D6 \u00F6 \u00DC \u00FC    ->  \"\u00DCber 7 Br\u00FCcken\"   >>  \"Ueber 7 Bruecken\""));
@@ -100,7 +159,11 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     for (QCheckBox* box : {CheckBox6, CheckBox10, CheckBox12, CheckBox14})
         rules->addWidget(box);
     layout->addWidget(GroupBox1);
+}
 
+void TForm14::buildPickers(QWidget* c)
+{
+    auto* layout = static_cast<QVBoxLayout*>(c->layout());
     GroupBox2 = make<QGroupBox>(c, "GroupBox2", QStringLiteral("File or directory"));
     auto* pick = new QGridLayout(GroupBox2);
     Button4 = make<QPushButton>(GroupBox2, "Button4", QStringLiteral("File Select"));
@@ -114,6 +177,11 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     CheckBox9 = make<QCheckBox>(GroupBox2, "CheckBox9", QStringLiteral("External file extensions"));
     ComboBox1 = make<QComboBox>(GroupBox2, "ComboBox1");
     Button9 = make<QPushButton>(GroupBox2, "Button9", QStringLiteral("*.*   Directory"));
+    Button1 = make<QPushButton>(GroupBox2, "Button1", QStringLiteral(".* to RGT"));
+    // Never seen: only the program reaches it.
+    ToggleBox1 = make<QPushButton>(GroupBox2, "ToggleBox1", QStringLiteral("ToggleBox1"));
+    ToggleBox1->setCheckable(true);
+    ToggleBox1->hide();
     pick->addWidget(Button4, 0, 0);
     pick->addWidget(Button11, 0, 1);
     pick->addWidget(Button5, 0, 2);
@@ -125,6 +193,7 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     pick->addWidget(CheckBox9, 3, 1, 1, 3);
     pick->addWidget(ComboBox1, 4, 0, 1, 2);
     pick->addWidget(Button9, 4, 2, 1, 2);
+    pick->addWidget(Button1, 5, 2, 1, 2);
     layout->addWidget(GroupBox2);
 
     GroupBox3 = make<QGroupBox>(c, "GroupBox3", QStringLiteral("CSV"));
@@ -133,12 +202,21 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     RadioButton2 = make<QRadioButton>(GroupBox3, "RadioButton2", QStringLiteral("Tab"));
     RadioButton3 = make<QRadioButton>(GroupBox3, "RadioButton3", QStringLiteral(","));
     RadioButton4 = make<QRadioButton>(GroupBox3, "RadioButton4", QStringLiteral(";"));
+    for (QRadioButton* bold : {RadioButton3, RadioButton4}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
     Label3 = make<QLabel>(GroupBox3, "Label3", QStringLiteral("Column"));
     SpinEdit1 = make<QSpinBox>(GroupBox3, "SpinEdit1");
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, RadioButton2, RadioButton3, RadioButton4, Label3, SpinEdit1})
         csv->addWidget(w);
     layout->addWidget(GroupBox3);
+}
 
+void TForm14::buildLowerPart(QWidget* c)
+{
+    auto* layout = static_cast<QVBoxLayout*>(c->layout());
     auto* buttons = new QHBoxLayout;
     Button2 = make<QPushButton>(c, "Button2", QStringLiteral("Scan"));
     Button3 = make<QPushButton>(c, "Button3", QStringLiteral("Check"));
@@ -161,6 +239,7 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     status->addWidget(Label5);
     layout->addLayout(status);
     ListBox1 = make<QListWidget>(c, "ListBox1");
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1 = make<QPlainTextEdit>(c, "Memo1");
     layout->addWidget(ListBox1, 1);
     layout->addWidget(Memo1, 1);
@@ -170,53 +249,59 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     edit->addWidget(Edit5, 1);
     edit->addWidget(Button10);
     layout->addLayout(edit);
+}
 
-    // The state as designed.
-    Button3->setEnabled(false);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox10,
-                           CheckBox11, CheckBox12, CheckBox13, CheckBox14})
-        box->setEnabled(false);
-    Edit3->setEnabled(false);
-    Edit4->setEnabled(false);
-    Edit1->setReadOnly(true);
-    Edit1->setEnabled(false);
-    Edit2->setReadOnly(true);
-    Button11->hide();
-    CheckBox8->setChecked(true);
-    for (const char* extension : kExtensions)
-        ComboBox1->addItem(QLatin1String(extension));
-    ComboBox1->setEnabled(false);
-    Button9->setEnabled(false);
-    GroupBox3->hide();
-    RadioButton4->setChecked(true);
-    SpinEdit1->setRange(1, 20);
-    Label6->hide();
-    ListBox1->hide();
-    Edit5->hide();
-    Button10->setEnabled(false);
-    Button7->hide();
-    Button8->hide();
-    RadioButton1->hide();
-    Label5->hide();
-    Memo1->hide();
-    Memo1->setReadOnly(true);
+void TForm14::setHints()
+{
+    const struct {
+        QWidget* widget;
+        const char* key;
+    } hints[] = {
+        {Button2, "15002"},   {Button3, "15003"},   {GroupBox1, "15004"},  {CheckBox1, "15005"}, {CheckBox2, "15006"},
+        {CheckBox3, "15007"}, {CheckBox4, "15008"}, {Edit3, "15009"},      {CheckBox5, "15011"}, {Edit4, "15012"},
+        {CheckBox6, "15014"}, {CheckBox7, "15015"}, {CheckBox10, "15016"}, {CheckBox11, "15017"}, {Button4, "15018"},
+        {Button5, "15019"},   {Button6, "15021"},   {Edit2, "15022"},      {ListBox1, "15024"},  {Button7, "15025"},
+        {Button8, "15026"},   {CheckBox8, "15027"}, {CheckBox9, "15028"},  {Button9, "15029"},   {BitBtn1, "15030"},
+        {ComboBox1, "15031"}, {Button1, "15033"},   {GroupBox3, "15034"},  {Button10, "15035"},
+    };
+    for (const auto& hint : hints)
+        hint.widget->setToolTip(text(hint.key));
+    Edit3->setPlaceholderText(text("15010"));
+    Edit4->setPlaceholderText(text("15013"));
+}
 
+void TForm14::connectHandlers()
+{
     connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm14::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm14::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm14::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm14::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm14::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm14::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm14::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm14::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm14::Button10Click);
     connect(Button11, &QPushButton::clicked, this, &TForm14::Button11Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TForm14::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm14::ListBox1DblClick);
+    connect(CheckBox8, &QCheckBox::toggled, this, &TForm14::CheckBox8Change);
+    connect(CheckBox9, &QCheckBox::toggled, this, &TForm14::CheckBox9Change);
     connect(CheckBox14, &QCheckBox::toggled, this, &TForm14::CheckBox14Change);
     connect(ComboBox1, &QComboBox::activated, this, &TForm14::ComboBox1Change);
-    for (int r = 0; r < kNameRuleCount; ++r)
-        connect(ruleBox(NameRule(r)), &QCheckBox::clicked, this, &TForm14::ruleOptionClicked);
-    connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) {
-            Edit3->setEnabled(true);
-            Edit4->setEnabled(true);
-        }
-    });
-    resize(460, kCreatedHeight);
+    connect(ToggleBox1, &QPushButton::toggled, this, &TForm14::ToggleBox1Change);
+    for (int r = 0; r < kNameRuleCount; ++r) {
+        QCheckBox* box = ruleBox(NameRule(r));
+        if (box == CheckBox1)
+            connect(box, &QCheckBox::clicked, this, &TForm14::CheckBox1Click);
+        else if (box == CheckBox5)
+            connect(box, &QCheckBox::clicked, this, &TForm14::CheckBox5Click);
+        else
+            connect(box, &QCheckBox::clicked, this, &TForm14::ruleOptionClicked);
+    }
+    Edit3->installEventFilter(this);
+    Edit4->installEventFilter(this);
 }
 
 TForm14::~TForm14() = default;
@@ -224,6 +309,7 @@ TForm14::~TForm14() = default;
 void TForm14::attach(foundation::AppContext& context)
 {
     m_context = &context;
+    setHints();
     m_cleaner.setClock(context.clock);
     m_cleaner.setPump(&context.pump);
 }
@@ -259,14 +345,6 @@ RuleOptions TForm14::tickedRules() const
     options.replaceWhat = Edit3->text().toUtf8();
     options.replaceBy = Edit4->text().toUtf8();
     return options;
-}
-
-void TForm14::ruleOptionClicked()
-{
-    if (m_cleaner.entries().isEmpty())
-        return;
-    Button3->setEnabled(true);
-    Button7->hide();
 }
 
 void TForm14::showMessage(const foundation::UserMessage& message)
@@ -314,7 +392,9 @@ void TForm14::ShowFolderPickers()
 
 void TForm14::ShowCsvControls(bool visible)
 {
-    GroupBox3->setVisible(visible);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton2, RadioButton3, RadioButton4, SpinEdit1, Label3,
+                                                      Label4, GroupBox3})
+        w->setVisible(visible);
 }
 
 void TForm14::EndCleanerJob()
@@ -351,224 +431,64 @@ void TForm14::ResetCleanerLayout()
     EndCleanerJob();
 }
 
-void TForm14::scanStarted()
-{
-    Button11->show();
-    Button4->hide();
-    for (QWidget* picker : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button9})
-        picker->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button3, Button7, Button8, BitBtn1})
-        w->hide();
-    Label6->show();
-    ClearRuleOptions();
-    if (m_links.setVoiceButtonEnabled)
-        m_links.setVoiceButtonEnabled(false);
-    ListBox1->clear();
-    Memo1->clear();
-    ShowCsvControls(false);
-    ListBox1->show();
-}
-
-void TForm14::entriesShown(const QStringList& entries)
-{
-    ListBox1->clear();
-    ListBox1->addItems(entries);
-    ListBox1->show();
-}
-
-void TForm14::bankSetAside(const QString& line)
-{
-    Memo1->appendPlainText(line);
-    Memo1->show();
-}
-
-void TForm14::Button2Click()
-{
-    if (!m_context)
-        return;
-    const foundation::SetupValues& setup = m_context->settings.setup;
-    ScanRequest request;
-    request.scanText = Edit1->text();
-    request.bankMode = CheckBox8->isChecked();
-    request.extensionMode = CheckBox9->isChecked();
-    request.extension = ComboBox1->currentText();
-    request.separator = RadioButton2->isChecked()   ? ContentsSeparator::Tab
-                        : RadioButton3->isChecked() ? ContentsSeparator::Comma
-                                                    : ContentsSeparator::Semicolon;
-    if (request.contents() && request.extension.trimmed().toUpper() == QLatin1String(".TSV"))
-        RadioButton2->setChecked(true);
-    request.column = SpinEdit1->value();
-    request.bankFolder = setup.bankFolder;
-    request.dbFolder = setup.dbFolder;
-    request.foreign = setup.foreign;
-
-    const ScanOutcome outcome = m_cleaner.scan(request, *this);
-    switch (outcome.end) {
-    case ScanEnd::NotStarted:
-        return;
-    case ScanEnd::NothingPicked:
-        for (const foundation::UserMessage& message : outcome.messages)
-            showMessage(message);
-        return;
-    case ScanEnd::TooMany:
-        EndCleanerJob();
-        for (const foundation::UserMessage& message : outcome.messages)
-            showMessage(message);
-        ListBox1->clear();
-        return;
-    case ScanEnd::NoEntry:
-        for (const foundation::UserMessage& message : outcome.messages)
-            showMessage(message);
-        Button2->setEnabled(true);
-        Button3->setEnabled(false);
-        RadioButton1->hide();
-        ResetCleanerLayout();
-        return;
-    case ScanEnd::LogFailed: {
-        const foundation::ColourScheme& colours = m_context->settings.colours;
-        m_context->messages.ShowOkNote(
-            this, m_context->messages.messageText(foundation::UserMessage::note(QStringLiteral("15229"), outcome.logPath)),
-            colours.ColorWarningBackgr, colours.ColorWarningFont);
-        BitBtn1Click();
-        return;
-    }
-    case ScanEnd::Broken:
-        BitBtn1Click();
-        return;
-    case ScanEnd::Done:
-        break;
-    }
-    for (int r = 0; r < kNameRuleCount; ++r)
-        if (outcome.guessed.on(NameRule(r)))
-            ruleBox(NameRule(r))->setChecked(true);
-    Edit2->setText(QString::number(outcome.skipped));
-    for (const foundation::UserMessage& message : outcome.messages) {
-        if (message.key == QLatin1String("15213")) {
-            Memo1->hide();
-            ResetCleanerLayout();
-        }
-        showMessage(message);
-        if (message.key == QLatin1String("15206"))
-            ResetCleanerLayout();
-    }
-    Button3->setEnabled(true);
-}
-
-void TForm14::Button3Click()
-{
-    ShowCsvControls(false);
-    Edit5->clear();
-    ListBox1->clear();
-    CheckSettings settings;
-    settings.contents = m_cleaner.contentsMode();
-    settings.bankMode = CheckBox8->isChecked();
-    settings.extensionMode = CheckBox9->isChecked();
-    settings.scanText = Edit1->text().toUtf8();
-    if (m_context)
-        settings.bankFolder = m_context->settings.setup.bankFolder.toUtf8();
-    settings.options = tickedRules();
-    if (!settings.options.any()) {
-        ResetCleanerLayout();
-        showMessage(foundation::UserMessage::note(QStringLiteral("15205")));
-        return;
-    }
-    Button3->setEnabled(false);
-    Button2->setEnabled(false);
-    const CheckOutcome outcome = m_cleaner.check(settings);
-    ListBox1->addItems(outcome.listing.lines);
-    // The list scrolls sideways as far as its longest proposal needs.
-    const int scrollWidth = QFontMetrics(ListBox1->font()).horizontalAdvance(QString(outcome.listing.scrollChars, QLatin1Char('W'))) / 2;
-    ListBox1->setProperty("scrollWidth", scrollWidth);
-    beep();
-    RadioButton1->setChecked(false);
-    resize(width(), kFullHeight);
-    Button10->setEnabled(false);
-    Button3->show();
-    Button2->setEnabled(true);
-    RadioButton1->hide();
-    Label5->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Edit5, Button10, ListBox1})
-        w->show();
-    for (const foundation::UserMessage& message : outcome.messages)
-        showMessage(message);
-    if (!outcome.listing.lines.isEmpty()) {
-        Button7->show();
-        Button8->show();
-    }
-    m_cleaner.endJob();
-}
-
-void TForm14::Button6Click()
-{
-    ResetCleanerLayout();
-    Button7->hide();
-    Button3->hide();
-    if (m_context)
-        Edit1->setText(m_context->settings.setup.bankFolder + QLatin1Char(kPathDelimiter) + QStringLiteral("*.*"));
-}
-
-void TForm14::Button11Click()
-{
-    m_cleaner.requestBreak();
-}
-
-void TForm14::CheckBox14Change()
-{
-    if (!CheckBox14->isChecked())
-        return;
-    for (QCheckBox* box : {CheckBox3, CheckBox11, CheckBox2, CheckBox4, CheckBox7, CheckBox10, CheckBox6, CheckBox12,
-                           CheckBox13, CheckBox5, CheckBox1, CheckBox14})
-        box->setChecked(false);
-}
-
-void TForm14::ComboBox1Change()
-{
-    ListBox1->clear();
-    const QString item = ComboBox1->currentText();
-    m_cleaner.setScanMask(item == QLatin1String("*.*") ? QStringLiteral("*") : item);
-    const QString upper = item.trimmed().toUpper();
-    if (!isListExtension(item)) {
-        Button9->setText(QLatin1Char('*') + m_cleaner.scanMask() + QStringLiteral("  Directory"));
-        ShowCsvControls(false);
-        Button9->setEnabled(true);
-        Button4->setEnabled(false);
-    } else {
-        Button9->setText(upper + QStringLiteral(" Contents"));
-        (upper == QLatin1String(".TSV") ? RadioButton2 : RadioButton4)->setChecked(true);
-        ShowCsvControls(true);
-        Button9->setEnabled(false);
-        Button4->setEnabled(true);
-    }
-    Edit1->setText(QStringLiteral("*.*"));
-}
-
 void TForm14::ToggleBusyMark()
 {
     RadioButton1->setChecked(true);
     RadioButton1->setVisible(RadioButton1->isHidden());
 }
 
-void TForm14::BitBtn1Click()
+QString TForm14::text(const char* key) const
 {
-    for (QCheckBox* box : {CheckBox2, CheckBox4, CheckBox3, CheckBox11, CheckBox12})
-        box->setChecked(false);
-    Button3->setEnabled(false);
-    ListBox1->clear();
-    foundation::ui::setStayOnTop(this, false);
-    hide();
-    if (m_links.exitDone)
-        m_links.exitDone();
-    const QString logPath = m_cleaner.renameLogPath();
-    if (!m_cleaner.closeJob())
-        showMessage(foundation::UserMessage::alert(QStringLiteral("7550"), logPath));
+    return m_context ? m_context->text(QLatin1String(key)) : QString();
+}
+
+ContentsSeparator TForm14::chosenSeparator() const
+{
+    return RadioButton2->isChecked()   ? ContentsSeparator::Tab
+           : RadioButton3->isChecked() ? ContentsSeparator::Comma
+                                       : ContentsSeparator::Semicolon;
+}
+
+void TForm14::FormActivate()
+{
+    if (m_links.applyWindowColour)
+        m_links.applyWindowColour();
+    for (QPlainTextEdit* memo : {Memo2, Memo3}) {
+        memo->setGeometry(4, 25, 440, 210);
+        memo->raise();
+    }
+}
+
+void TForm14::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+bool TForm14::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == Memo2->viewport())
+            Memo2->hide();
+        else if (watched == Memo3->viewport())
+            Memo3->hide();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Edit3)
+            Edit3Click();
+        else if (watched == Edit4)
+            Edit4Click();
+    } else if (event->type() == QEvent::Leave && watched == Edit4) {
+        Edit4MouseLeave();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm14::closeEvent(QCloseEvent* event)
 {
     // The window lives until the program ends; "Exit" hides it, and nothing
-    // closes it while a job runs.
+    // closes it while a job runs, also "Check", which shows no "Break".
     event->ignore();
-    if (Button11->isHidden() && BitBtn1->isEnabled())
+    if (Button11->isHidden() && BitBtn1->isEnabled() && !m_cleaner.specialCharJobRunning())
         BitBtn1Click();
 }
 

@@ -2,6 +2,7 @@
 // order on a real temporary folder.
 
 #include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
@@ -58,6 +59,26 @@ TEST(FileMask, MatchesLikeWindowsIgnoringCase)
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchesMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match) << c.name << " ~ " << c.mask;
+}
+
+TEST(InsideFolder, ByWholeComponentsIgnoringCase)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } cases[] = {
+        {"/m/Bank/*.*", "/m/Bank", true},
+        {"/m/Bank/Rock/Song.rgt", "/m/bank/", true},
+        {"/m/Bank", "/m/Bank/", true},
+        {"/m/Bank//Rock/../Pop/x.rgt", "/m/Bank", true},
+        {"/m/Banks/x.rgt", "/m/Bank", false},
+        {"/m/Midi/Bank/x.mid", "/m/Bank", false},
+        {"/m/Bank/../Midi/x.mid", "/m/Bank", false},
+        {"/m/Bank/x.rgt", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isInsideFolder(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.inside) << c.path;
 }
 
 TEST_F(Folder, ListingIsSortedOwnFilesFirstThenSubFoldersDepthFirst)

@@ -118,4 +118,79 @@ TEST(ReplaceFileContent, ReplacesWholeOrReportsCreate)
     EXPECT_EQ(replaceFileContent(f.path("Missing/A.tsv"), "new\n"), ReplaceResult::CannotCreate);
 }
 
+// The renames of one run in one pass give what one call per rename gives,
+// in list order: chains, a rename back, case-only and title-only renames.
+TEST(RenameContentList, EqualsOneCallPerRenameInOrder)
+{
+    const QByteArray content = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                               "A\tI:/Bank/Pop/a.rgt\t1\tOFF\r\n"
+                               "\r\n"
+                               "B\tI:\\Bank\\Rock\\B.RGT\t2\tOFF\n"
+                               "TITLE\tagain\n"
+                               "c\tI:/Bank/Pop/C.rgt\t3\tTEXT\n"
+                               "Übel\tI:/Bank/Pop/Übel.rgt\t4\tOFF\n"
+                               "Kept\tI:/Bank/Pop/Kept.rgt\t5\tOFF";
+    const auto r = [](const char* oldBank, const char* oldTitle, const char* newBank, const char* newTitle) {
+        return PlaylistRename{QString::fromUtf8(oldBank), QString::fromUtf8(oldTitle), QString::fromUtf8(newBank),
+                              QString::fromUtf8(newTitle)};
+    };
+    const struct {
+        const char* what;
+        QList<PlaylistRename> renames;
+    } cases[] = {
+        {"one rename", {r("A.RGT", "A", "A1.rgt", "A1")}},
+        {"a chain", {r("a.rgt", "a", "b.rgt", "b"), r("B.rgt", "B", "C.rgt", "C")}},
+        {"a chain run backwards", {r("B.rgt", "B", "C.rgt", "C"), r("a.rgt", "a", "b.rgt", "b")}},
+        {"there and back", {r("a.rgt", "A", "x.rgt", "X"), r("X.RGT", "x", "a.rgt", "A")}},
+        {"case only", {r("kept.rgt", "Kept", "KEPT.rgt", "kept")}},
+        {"umlauts", {r("übel.RGT", "ÜBEL", "Uebel.rgt", "Uebel")}},
+        {"nothing matches", {r("none.rgt", "none", "x.rgt", "x")}},
+        {"many", {r("a.rgt", "A", "a2.rgt", "A2"), r("b.rgt", "B", "b2.rgt", "B2"), r("c.rgt", "C", "a.rgt", "A"),
+                  r("a2.rgt", "A2", "a3.rgt", "A3")}},
+    };
+    for (const auto& c : cases) {
+        QByteArray expected = content;
+        bool anyChange = false;
+        for (const PlaylistRename& rename : c.renames) {
+            bool changed = false;
+            const QByteArray next = renamePlaylistContent(expected, rename, &changed);
+            if (changed)
+                expected = next;
+            anyChange = anyChange || changed;
+        }
+        bool changed = false;
+        const QByteArray out = renamePlaylistContent(content, c.renames, &changed);
+        EXPECT_EQ(changed, anyChange) << c.what;
+        EXPECT_EQ(out, anyChange ? expected : QByteArray()) << c.what;
+    }
+}
+
+TEST_F(RenameTest, ListOfRenamesWritesEachPlaylistOnceAndNamesAFailureOnce)
+{
+    f.write(QStringLiteral("Playlist/A.tsv"), kRenameHeader + "One\tI:/Bank/Pop/One.RGT\t1\tOFF\nTwo\tI:/Bank/Pop/Two.RGT\t1\tOFF\n");
+    f.write(QStringLiteral("Playlist/B.tsv"), kRenameHeader + "Two\tI:/Bank/Rock/Two.RGT\t1\tOFF\n");
+    const QList<PlaylistRename> renames{{QStringLiteral("One.RGT"), QStringLiteral("One"), QStringLiteral("Eins.RGT"), QStringLiteral("Eins")},
+                                        {QStringLiteral("Two.RGT"), QStringLiteral("Two"), QStringLiteral("Zwei.RGT"), QStringLiteral("Zwei+Live")}};
+    QStringList written;
+    const auto counting = [&written](const QString& path, const QByteArray& content) {
+        written << QFileInfo(path).fileName();
+        return replaceFileContent(path, content);
+    };
+    EXPECT_TRUE(RenameInPlaylists(f.context, listBox, renames, counting));
+    EXPECT_EQ(written, (QStringList{QStringLiteral("A.tsv"), QStringLiteral("B.tsv")}));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")),
+              kRenameHeader + "Eins\tI:/Bank/Pop/Eins.RGT\t1\tOFF\nZwei\tI:/Bank/Pop/Zwei.RGT\t1\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.tsv")), kRenameHeader + "Zwei\tI:/Bank/Rock/Zwei.RGT\t1\tOFF\n");
+
+    const QByteArray before = f.read(QStringLiteral("Playlist/A.tsv"));
+    const QList<PlaylistRename> back{{QStringLiteral("Eins.RGT"), {}, QStringLiteral("One.RGT"), {}},
+                                     {QStringLiteral("Zwei.RGT"), {}, QStringLiteral("Two.RGT"), {}}};
+    EXPECT_FALSE(RenameInPlaylists(f.context, listBox, back, [](const QString&, const QByteArray&) {
+        return ReplaceResult::CannotReplace;
+    }));
+    ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2324")});
+    EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("A"));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), before);
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 // and checks the names through its own buttons, over the real windows, with
 // the main window's timers asking the real cleaner view whether a job runs.
 
+#include "app/session.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "sync/ui/cleaner_views.h"
+#include "perform/main_timers.h"
 #include "sync/ui/tform14.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
@@ -14,6 +16,8 @@
 #include "tests/support/qt_print.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +101,72 @@ TEST_F(CleanerWiring, ScanTicksTheGuessedRulesAndCheckListsTheProposals)
     QFile log(context.settings.setup.dbFolder + QStringLiteral("/RenameLog.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().endsWith("/Rock/Fnr.rgt Mem:2\n"));
+}
+
+// Renamed banks follow into the playlists; while the renaming runs the main
+// window is locked and the program's timers blink the busy mark; Exit then
+// notes the log and has the song database rebuilt.
+TEST_F(CleanerWiring, RenamedBanksReachThePlaylistsAndTheDatabaseIsRebuilt)
+{
+    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    context.settings.setup.keyboardType = 0;
+    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
+    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
+    for (const QString& folder :
+         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
+        QDir().mkpath(folder);
+    const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Gig.tsv"),
+                   header + "my song\tI:/Bank/Rock/my song.rgt\t1\tOFF\n");
+    bank(QStringLiteral("Rock/my song.rgt"), BankBuilder().memory({bankNameItem("Reg")}).build());
+    main().show();
+    main().MenuItem15Click();
+    controlOf<QPushButton>(cleaner(), "Button6")->click();
+    controlOf<QPushButton>(cleaner(), "Button2")->click();
+    controlOf<QCheckBox>(cleaner(), "CheckBox14")->setChecked(true);
+    controlOf<QCheckBox>(cleaner(), "CheckBox1")->setChecked(true);
+    controlOf<QPushButton>(cleaner(), "Button3")->click();
+    auto* list = controlOf<QListWidget>(cleaner(), "ListBox1");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("0: /Rock/my song.rgt >> mySong.rgt"));
+
+    QRadioButton* busyMark = controlOf<QRadioButton>(cleaner(), "RadioButton1");
+    bool locked = false;
+    bool markBefore = false;
+    bool markAfter = false;
+    // Looks once the renaming lets events run.
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, &cleaner(), [&] {
+        if (!jobRunning())
+            return;
+        during.stop();
+        locked = !main().comboBox2()->isEnabled();
+        markBefore = busyMark->isVisible();
+        clock.advance(5 * perform::kFollowingTickMs);
+        markAfter = busyMark->isVisible();
+    });
+    during.start();
+    messages.clear();
+    messages.answerNext(false); // the rebuild: no default bank, choose one?
+    controlOf<QPushButton>(cleaner(), "Button7")->click();
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(markBefore);
+    EXPECT_FALSE(markAfter);
+
+    EXPECT_TRUE(QFile::exists(context.settings.setup.bankFolder + QStringLiteral("/Rock/mySong.rgt")));
+    EXPECT_EQ(readFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Gig.tsv")),
+              header + "mySong\tI:/Bank/Rock/mySong.rgt\t1\tOFF\n");
+    EXPECT_FALSE(cleaner().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    const QString logPath = context.settings.setup.dbFolder + QStringLiteral("/RenameLog.txt");
+    EXPECT_TRUE(messages.anyTextContains(logPath));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("15211"))));
+
+    // Create Database ran on the renamed banks and cleared the flag.
+    EXPECT_FALSE(session->toolRunState().RenamedFilesPending);
+    EXPECT_TRUE(QFile::exists(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")));
 }
 
 TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)

@@ -1,0 +1,332 @@
+// The file-name cleaner's "Rename List" and ".* to RGT": the reviewed
+// proposals carried out on disk or in a list file's column.
+
+#include "sync/name_cleaner.h"
+
+#include "foundation/event_pump.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
+#include "playlist/rename_in_playlists.h"
+
+#include <QFile>
+
+namespace brenkolt::sync {
+
+namespace {
+
+char renameSeparatorChar(ContentsSeparator separator)
+{
+    switch (separator) {
+    case ContentsSeparator::Tab: return '\t';
+    case ContentsSeparator::Comma: return ',';
+    case ContentsSeparator::Semicolon: return ';';
+    }
+    return ';';
+}
+
+// One proposal line, "i: old >> new", as the user left it.
+struct ProposalLine {
+    qsizetype index = 0;
+    QString oldName; // trimmed
+    QString newName; // as listed
+    bool valid = false;
+};
+
+ProposalLine parseProposal(const QString& line)
+{
+    ProposalLine p;
+    QString rest = line;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        p.index = line.left(colon).trimmed().toLongLong();
+        rest = line.mid(colon + 1);
+    }
+    const qsizetype arrow = rest.indexOf(QLatin1String(" >> "));
+    // A line without the arrow names no rename (an emptied or mangled line).
+    if (arrow < 0)
+        return p;
+    p.oldName = rest.left(arrow).trimmed();
+    p.newName = rest.mid(arrow + 4);
+    p.valid = true;
+    return p;
+}
+
+bool isDelimiter(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+// A bank's title as the playlists carry it: its file name up to the first ".".
+QString titleOfFile(const QString& fileName)
+{
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+// The folder the listed old names are relative to, without a final delimiter.
+QString renamePrefix(const RenameRequest& request)
+{
+    QString prefix = request.bankMode && !request.extensionMode ? request.bankFolder : request.scanText;
+    if (!(request.bankMode && !request.extensionMode))
+        prefix.chop(std::min<qsizetype>(3, prefix.size()));
+    while (!prefix.isEmpty() && isDelimiter(prefix.back()))
+        prefix.chop(1);
+    return prefix;
+}
+
+// The rows of a list file with their own line ends, so that a row left
+// unchanged is written back byte for byte.
+struct ListRow {
+    QByteArray text;
+    QByteArray end;
+};
+
+QList<ListRow> splitRows(const QByteArray& content)
+{
+    QList<ListRow> rows;
+    qsizetype pos = 0;
+    while (pos < content.size()) {
+        const qsizetype lf = content.indexOf('\n', pos);
+        const qsizetype stop = lf < 0 ? content.size() : lf + 1;
+        ListRow row{content.mid(pos, stop - pos), {}};
+        while (row.text.endsWith('\n') || row.text.endsWith('\r')) {
+            row.end.prepend(row.text.back());
+            row.text.chop(1);
+        }
+        rows.append(row);
+        pos = stop;
+    }
+    return rows;
+}
+
+} // namespace
+
+bool RenameRequest::contents() const
+{
+    const QString upper = extension.trimmed().toUpper();
+    return extensionMode && (upper == QLatin1String(".CSV") || upper == QLatin1String(".TSV"));
+}
+
+void NameCleaner::logFailure(const QString& from, const QString& to)
+{
+    if (m_log.isOpen())
+        m_log.write("File: " + from.toUtf8() + " >> " + to.toUtf8() + " could not be renamed\n");
+}
+
+RenameOutcome NameCleaner::renameList(const RenameRequest& request, RenameJobView& view)
+{
+    RenameOutcome outcome;
+    m_breakRequested = false;
+    // The proposals are looked at before the list file: an empty list never
+    // touches it.
+    if (request.proposals.isEmpty()) {
+        outcome.message = foundation::UserMessage::note(QStringLiteral("15215"));
+        return outcome;
+    }
+    m_jobRunning = true;
+    if (request.contents()) {
+        if (!renameContents(request, view, outcome)) {
+            m_jobRunning = false;
+            return outcome;
+        }
+    } else {
+        renameFiles(request, view, outcome);
+    }
+    m_jobRunning = false;
+    outcome.end = m_breakRequested ? RenameEnd::Broken : RenameEnd::Done;
+    if (request.contents() || outcome.renamed == 0)
+        return outcome;
+
+    const QString mask = m_scanMask.trimmed().toUpper();
+    outcome.message = foundation::UserMessage::note(
+        mask == QLatin1String(".TSV") || mask == QLatin1String(".CSV") ? QStringLiteral("15222") : QStringLiteral("15223"));
+    QString scanned = request.scanText;
+    const qsizetype all = scanned.indexOf(QLatin1String("*.*"));
+    if (all >= 0)
+        scanned.truncate(all);
+    if (platform::isFolderSet(request.bankFolder) && platform::isInsideFolder(scanned, request.bankFolder)) {
+        outcome.renamedFiles = RenamedFiles::Pending;
+        outcome.closeForRebuild = true;
+    } else {
+        outcome.renamedFiles = RenamedFiles::NotPending;
+    }
+    return outcome;
+}
+
+bool NameCleaner::renameContents(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome)
+{
+    const QString path = request.scanText;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.end = RenameEnd::ContentsFailed;
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("15209"), path,
+                                                         QStringLiteral(" could not be opened for writing! Abort"));
+        return false;
+    }
+    const QList<ListRow> all = splitRows(file.readAll());
+    file.close();
+    const char sep = renameSeparatorChar(request.separator);
+    QByteArray out;
+    if (!all.isEmpty())
+        out = all.first().text + all.first().end;
+    const QList<ListRow> rows = all.mid(1);
+    qsizetype written = 0;
+    const auto copyUpTo = [&](qsizetype end) {
+        for (; written < end && written < rows.size(); ++written)
+            out += rows.at(written).text + rows.at(written).end;
+    };
+
+    view.lockMainWindow();
+    for (int line = 0; line < request.proposals.size(); ++line) {
+        if (pumpAndStop())
+            break;
+        const ProposalLine p = parseProposal(request.proposals.at(line));
+        if (!p.valid)
+            continue;
+        copyUpTo(p.index);
+        if (written != p.index || written >= rows.size())
+            continue;
+        QList<QByteArray> fields = rows.at(written).text.split(sep);
+        if (fields.size() < request.column)
+            continue; // copied unchanged with the rows that follow
+        fields[request.column - 1] = p.newName.toUtf8();
+        out += fields.join(sep) + rows.at(written).end;
+        ++written;
+        view.proposalDone(line);
+    }
+    copyUpTo(rows.size());
+    view.unlockMainWindow();
+
+    // The new list replaces the old one only once every row is in it.
+    const QString problem = request.writeList ? request.writeList(path, out) : platform::writeWholeFile(path, out);
+    if (!problem.isEmpty()) {
+        outcome.end = RenameEnd::ContentsFailed;
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("15209"), path,
+                                                         QStringLiteral(" could not be opened for writing! Abort"));
+        return false;
+    }
+    return true;
+}
+
+void NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome)
+{
+    const QString prefix = renamePrefix(request);
+    const bool bankMode = request.bankMode && !request.extensionMode;
+    QList<playlist::PlaylistRename> bankRenames;
+
+    view.lockMainWindow();
+    for (int line = 0; line < request.proposals.size(); ++line) {
+        if (pumpAndStop())
+            break;
+        const ProposalLine p = parseProposal(request.proposals.at(line));
+        if (!p.valid)
+            continue;
+        QString oldName = p.oldName;
+        while (!oldName.isEmpty() && isDelimiter(oldName.front()))
+            oldName.remove(0, 1);
+        const QString oldPath = prefix + QLatin1Char('/') + oldName;
+        const qsizetype cut = oldPath.lastIndexOf(QLatin1Char('/')) + 1;
+        const QString folder = oldPath.left(cut);
+        const QString newName = p.newName.trimmed();
+        const QString newPath = folder + newName;
+        if (newPath == oldPath)
+            continue;
+        // A new name never moves the file into another folder.
+        const bool badName = newName.isEmpty() || newName.contains(QLatin1Char('/'))
+                             || newName.contains(QLatin1Char('\\')) || newName == QLatin1String(".")
+                             || newName == QLatin1String("..");
+        bool done = false;
+        if (badName) {
+            logFailure(oldPath, newPath);
+        } else if (oldPath.compare(newPath, Qt::CaseInsensitive) == 0) {
+            // The keyboard's stick tells no case apart: the new spelling goes
+            // through a name of its own.
+            const QString between = newPath + QLatin1Char('-');
+            if (platform::renameNoReplace(oldPath, between) != platform::RenameResult::Ok) {
+                logFailure(oldPath, between);
+            } else if (platform::renameNoReplace(between, newPath) != platform::RenameResult::Ok) {
+                // The file goes back to its old name rather than stay under
+                // the one in between; the log names where it is.
+                const bool back = platform::renameNoReplace(between, oldPath) == platform::RenameResult::Ok;
+                logFailure(back ? oldPath : between, newPath);
+            } else {
+                done = true;
+            }
+        } else if (platform::renameNoReplace(oldPath, newPath) != platform::RenameResult::Ok) {
+            logFailure(oldPath, newPath);
+        } else {
+            done = true;
+        }
+        if (!done) {
+            ++outcome.failed;
+            continue;
+        }
+        ++outcome.renamed;
+        if (bankMode) {
+            const QString oldFile = oldPath.mid(cut);
+            bankRenames.append({oldFile, titleOfFile(oldFile), newName, titleOfFile(newName)});
+        }
+        view.proposalDone(line);
+    }
+    // The run's renames reach each playlist in one pass, "Break" or not.
+    if (bankMode && request.playlists && !bankRenames.isEmpty()) {
+        QStringList names;
+        playlist::RenameInPlaylists(*request.playlists, names, bankRenames);
+        outcome.bankRenamesCarried = int(bankRenames.size());
+    }
+    view.unlockMainWindow();
+}
+
+QString NameCleaner::subFolderScanText(const QString& filterText, const QString& bankFolder)
+{
+    static const QLatin1String marker("SubDir=");
+    const qsizetype at = filterText.indexOf(marker);
+    // The quote after the marker and the closing one go.
+    QString part = at < 0 ? QString() : filterText.mid(at + marker.size() + 1);
+    part.chop(std::min<qsizetype>(1, part.size()));
+    const qsizetype star = part.indexOf(QLatin1Char('*'));
+    if (star >= 0)
+        part.truncate(std::max<qsizetype>(0, star - 1));
+    part.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString path = bankFolder + QLatin1Char('/') + part + QLatin1Char('/') + QStringLiteral("*.*");
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+    return path;
+}
+
+QStringList NameCleaner::filesForRgt(const QString& scanText) const
+{
+    if (scanText == QLatin1String("*.*"))
+        return {};
+    QString root = scanText + QLatin1Char('/');
+    const qsizetype all = root.indexOf(QLatin1String("*.*"));
+    if (all >= 0)
+        root.truncate(all);
+    const QString mask = m_scanMask.trimmed();
+    if (root.toUpper().contains(mask.toUpper())) {
+        QString file = root;
+        while (file.endsWith(QLatin1Char('/')))
+            file.chop(1);
+        return {file};
+    }
+    return platform::listFilesRecursive(root, QLatin1Char('*') + mask, true);
+}
+
+QStringList NameCleaner::renameToRgt(const QStringList& paths)
+{
+    QStringList failed;
+    for (qsizetype i = paths.size() - 1; i >= 0; --i) {
+        QString path = paths.at(i);
+        if (path.isEmpty())
+            continue;
+        if (path.startsWith(QLatin1Char('*')))
+            path.remove(0, 1);
+        const QString target = path.left(path.size() - 3) + QStringLiteral("RGT");
+        if (platform::renameNoReplace(path, target) != platform::RenameResult::Ok)
+            failed.append(QStringLiteral("No rename >> ") + path);
+    }
+    return failed;
+}
+
+} // namespace brenkolt::sync

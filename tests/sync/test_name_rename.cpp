@@ -1,0 +1,337 @@
+// The cleaner's "Rename List" and ".* to RGT" on temporary trees and
+// playlists: what is renamed, logged, carried into the playlists and
+// rewritten in a list file, and how a run ends.
+
+#include "sync/name_cleaner.h"
+
+#include "platform/clock/virtual_clock.h"
+#include "tests/playlist/playlist_fixture.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::sync {
+namespace {
+
+class RecordingRenameView : public RenameJobView {
+public:
+    void lockMainWindow() override { calls << QStringLiteral("lock"); }
+    void unlockMainWindow() override { calls << QStringLiteral("unlock"); }
+    void proposalDone(int line) override { calls << QString::number(line); }
+
+    QStringList calls;
+};
+
+class NullScanView : public CleanerJobView {
+public:
+    void scanStarted() override {}
+    void entriesShown(const QStringList&) override {}
+    void bankSetAside(const QString&) override {}
+};
+
+const QByteArray kListHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+
+class CleanerRename : public testing::Test {
+protected:
+    CleanerRename() { cleaner.setPump(&pump); }
+
+    QString bank() const { return f.path(QStringLiteral("Bank")); }
+    bool exists(const QString& relative) const { return f.exists(relative); }
+    // The names in a folder as the file system spells them.
+    QStringList filesIn(const QString& relative) const
+    {
+        return QDir(f.path(relative)).entryList(QDir::Files, QDir::Name);
+    }
+
+    // A scan of the path field opens the rename log, as before any renaming.
+    void scan(const QString& scanText, bool bankMode = true, const QString& extension = QStringLiteral("*.*"))
+    {
+        ScanRequest request;
+        request.scanText = scanText;
+        request.bankMode = bankMode;
+        request.extensionMode = !bankMode;
+        request.extension = extension;
+        request.bankFolder = bank();
+        request.dbFolder = f.path(QStringLiteral("DB"));
+        NullScanView view;
+        ASSERT_NE(cleaner.scan(request, view).end, ScanEnd::NoEntry);
+        cleaner.endJob();
+    }
+    RenameRequest bankRequest(const QStringList& proposals) const
+    {
+        RenameRequest request;
+        request.proposals = proposals;
+        request.scanText = bank() + QStringLiteral("/*.*");
+        request.bankFolder = bank();
+        request.playlists = &f.context;
+        return request;
+    }
+    QByteArray log()
+    {
+        EXPECT_TRUE(cleaner.closeJob());
+        return f.read(QStringLiteral("DB/RenameLog.txt"));
+    }
+
+    test::PlaylistFolders f;
+    platform::VirtualClock clock;
+    test::FakeEventPump pump;
+    NameCleaner cleaner{clock};
+    RecordingRenameView view;
+};
+
+TEST_F(CleanerRename, BanksAreRenamedInTheirFoldersAndFollowIntoThePlaylists)
+{
+    f.write(QStringLiteral("Bank/Rock/Song (live).rgt"), "a");
+    f.write(QStringLiteral("Bank/Rock/Deep/Tom & Jerry.rgt"), "b");
+    f.write(QStringLiteral("Bank/Pop/my song.rgt"), "c");
+    f.write(QStringLiteral("Bank/Pop/A b.rgt"), "d");
+    f.write(QStringLiteral("Bank/Pop/A_b.rgt"), "e");
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kListHeader + "Song (live)\tI:/Bank/Rock/Song (live).rgt\t1\tOFF\n"
+                                                              "my song\tI:/Bank/Pop/my song.rgt\t2\tOFF\n"
+                                                              "Other\tI:/Bank/Pop/Other.rgt\t3\tOFF\n");
+    scan(bank() + QStringLiteral("/*.*"));
+
+    const RenameOutcome outcome = cleaner.renameList(
+        bankRequest({QStringLiteral("0: /Rock/Song (live).rgt >> Song .rgt"),
+                     QStringLiteral("1: /Rock/Deep/Tom & Jerry.rgt >> TomAndJerry.rgt "),
+                     QStringLiteral("2: /Pop/my song.rgt >> my Song.rgt"),
+                     QStringLiteral("3: /Pop/A b.rgt >> Ab.rgt"),
+                     QStringLiteral("4: /Pop/A_b.rgt >> Ab.rgt")}),
+        view);
+
+    EXPECT_EQ(outcome.end, RenameEnd::Done);
+    EXPECT_EQ(outcome.renamed, 4);
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("15223"));
+    EXPECT_EQ(outcome.renamedFiles, RenamedFiles::Pending);
+    EXPECT_TRUE(outcome.closeForRebuild);
+    EXPECT_FALSE(cleaner.specialCharJobRunning());
+    EXPECT_EQ(view.calls, QStringList({"lock", "0", "1", "2", "3", "unlock"}));
+
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Rock")), QStringList({"Song .rgt"}));
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Rock/Deep")), QStringList({"TomAndJerry.rgt"}));
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), QStringList({"A_b.rgt", "Ab.rgt", "my Song.rgt"}));
+    EXPECT_EQ(f.read(QStringLiteral("Bank/Pop/Ab.rgt")), QByteArray("d"));
+
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kListHeader + "Song \tI:/Bank/Rock/Song .rgt\t1\tOFF\n"
+                                                                         "my song\tI:/Bank/Pop/my song.rgt\t2\tOFF\n"
+                                                                         "Other\tI:/Bank/Pop/Other.rgt\t3\tOFF\n");
+    EXPECT_TRUE(f.sink.messages.empty());
+    EXPECT_EQ(log(), "File: " + (bank() + QStringLiteral("/Pop/A_b.rgt >> ") + bank()
+                                 + QStringLiteral("/Pop/Ab.rgt could not be renamed\n")).toUtf8());
+}
+
+TEST_F(CleanerRename, FailedStepsOfACaseOnlyRenameAreLogged)
+{
+    f.write(QStringLiteral("Bank/Pop/one.rgt"), "1");
+    f.write(QStringLiteral("Bank/Pop/One.rgt-"), "in the way");
+    f.write(QStringLiteral("Bank/Pop/two.rgt"), "2");
+    scan(bank() + QStringLiteral("/*.*"));
+    // The second step finds its target taken while the first runs; the log
+    // names where the file was left.
+    pump.onRun = [this] {
+        if (!exists(QStringLiteral("Bank/Pop/TWO.RGT")))
+            f.write(QStringLiteral("Bank/Pop/TWO.RGT"), "late");
+    };
+    const RenameOutcome outcome = cleaner.renameList(
+        bankRequest({QStringLiteral("0: /Pop/one.rgt >> One.rgt"), QStringLiteral("1: /Pop/two.rgt >> Two.rgt")}), view);
+    EXPECT_EQ(outcome.renamed, 0);
+    EXPECT_EQ(outcome.failed, 2);
+    EXPECT_EQ(outcome.renamedFiles, RenamedFiles::Unchanged);
+    EXPECT_TRUE(outcome.message.key.isEmpty());
+    EXPECT_EQ(f.read(QStringLiteral("Bank/Pop/one.rgt")), QByteArray("1"));
+    EXPECT_EQ(f.read(QStringLiteral("Bank/Pop/Two.rgt-")), QByteArray("2"));
+    const QString pop = bank() + QStringLiteral("/Pop/");
+    EXPECT_EQ(log(), ("File: " + pop + "one.rgt >> " + pop + "One.rgt- could not be renamed\n" + "File: " + pop
+                      + "Two.rgt- >> " + pop + "Two.rgt could not be renamed\n")
+                         .toUtf8());
+}
+
+TEST_F(CleanerRename, FilesOutsideTheBankFolderLeaveThePlaylistsAndTheDatabaseAlone)
+{
+    f.write(QStringLiteral("Midi/Rock/Song (live).mid"), "m");
+    f.write(QStringLiteral("Midi/Song A.mid"), "n");
+    const QByteArray playlist = kListHeader + "Song (live)\tI:/Bank/Rock/Song (live).mid\t1\tOFF\n";
+    f.write(QStringLiteral("Playlist/Gig.tsv"), playlist);
+    const QString scanText = f.path(QStringLiteral("Midi/*.*"));
+    scan(scanText, false, QStringLiteral(".MID"));
+    cleaner.setScanMask(QStringLiteral(".MID"));
+
+    RenameRequest request = bankRequest({QStringLiteral("0: Rock/Song (live).mid >> Song.mid"),
+                                         QStringLiteral("1: Song A.mid >> SongA.mid")});
+    request.bankMode = false;
+    request.extensionMode = true;
+    request.extension = QStringLiteral(".MID");
+    request.scanText = scanText;
+    const RenameOutcome outcome = cleaner.renameList(request, view);
+    EXPECT_EQ(outcome.renamed, 2);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("15223"));
+    EXPECT_EQ(outcome.renamedFiles, RenamedFiles::NotPending);
+    EXPECT_FALSE(outcome.closeForRebuild);
+    EXPECT_EQ(outcome.bankRenamesCarried, 0);
+    EXPECT_TRUE(exists(QStringLiteral("Midi/Rock/Song.mid")));
+    EXPECT_TRUE(exists(QStringLiteral("Midi/SongA.mid")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), playlist);
+}
+
+TEST_F(CleanerRename, BreakStopsAfterTheLineInHandAndTheDoneRenamesStillReachThePlaylists)
+{
+    for (const char* name : {"a x.rgt", "b x.rgt", "c x.rgt"})
+        f.write(QStringLiteral("Bank/Pop/") + QLatin1String(name), "x");
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kListHeader + "a x\tI:/Bank/Pop/a x.rgt\t1\tOFF\n"
+                                                              "b x\tI:/Bank/Pop/b x.rgt\t1\tOFF\n");
+    scan(bank() + QStringLiteral("/*.*"));
+    pump.calls = 0;
+    pump.onRun = [this] {
+        if (pump.calls == 2)
+            cleaner.requestBreak();
+    };
+    const RenameOutcome outcome = cleaner.renameList(bankRequest({QStringLiteral("0: /Pop/a x.rgt >> ax.rgt"),
+                                                                  QStringLiteral("1: /Pop/b x.rgt >> bx.rgt"),
+                                                                  QStringLiteral("2: /Pop/c x.rgt >> cx.rgt")}),
+                                                     view);
+    EXPECT_EQ(outcome.end, RenameEnd::Broken);
+    EXPECT_EQ(outcome.renamed, 1);
+    EXPECT_EQ(view.calls, QStringList({"lock", "0", "unlock"}));
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), QStringList({"ax.rgt", "b x.rgt", "c x.rgt"}));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kListHeader + "ax\tI:/Bank/Pop/ax.rgt\t1\tOFF\n"
+                                                                         "b x\tI:/Bank/Pop/b x.rgt\t1\tOFF\n");
+    EXPECT_FALSE(cleaner.specialCharJobRunning());
+}
+
+TEST_F(CleanerRename, AnEmptyListTouchesNothing)
+{
+    f.write(QStringLiteral("Lists/Songs.csv"), "H\nx;y\n");
+    RenameRequest request = bankRequest({});
+    request.bankMode = false;
+    request.extensionMode = true;
+    request.extension = QStringLiteral(".CSV");
+    request.scanText = f.path(QStringLiteral("Lists/Songs.csv"));
+    bool written = false;
+    request.writeList = [&written](const QString&, const QByteArray&) {
+        written = true;
+        return QString();
+    };
+    const RenameOutcome outcome = cleaner.renameList(request, view);
+    EXPECT_EQ(outcome.end, RenameEnd::NothingListed);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("15215"));
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_FALSE(cleaner.specialCharJobRunning());
+}
+
+class CleanerContents : public CleanerRename {
+protected:
+    RenameRequest listRequest(const QStringList& proposals, ContentsSeparator separator, int column)
+    {
+        RenameRequest request = bankRequest(proposals);
+        request.bankMode = false;
+        request.extensionMode = true;
+        request.extension = QStringLiteral(".CSV");
+        request.scanText = f.path(QStringLiteral("Lists/Songs.csv"));
+        request.separator = separator;
+        request.column = column;
+        return request;
+    }
+};
+
+TEST_F(CleanerContents, OnlyTheChosenColumnOfTheListedRowsChanges)
+{
+    QByteArray rows = "Nr;Title;Style\r\n";
+    for (int i = 0; i < 10; ++i)
+        rows += QByteArray::number(i) + ";Song " + QByteArray::number(i) + ";Pop\r\n";
+    rows += "short\r\nlast;Song (x);Rock"; // a row without the column, and no line end
+    f.write(QStringLiteral("Lists/Songs.csv"), rows);
+
+    const RenameOutcome outcome = cleaner.renameList(listRequest({QStringLiteral("3: Song 3 >> Song3"),
+                                                                  QStringLiteral("7: Song 7 >>  Song 7+"),
+                                                                  QStringLiteral("10: ? >> never"),
+                                                                  QStringLiteral("11: Song (x) >> Song x")},
+                                                                 ContentsSeparator::Semicolon, 2),
+                                                     view);
+    EXPECT_EQ(outcome.end, RenameEnd::Done);
+    EXPECT_TRUE(outcome.message.key.isEmpty());
+    EXPECT_EQ(outcome.renamedFiles, RenamedFiles::Unchanged);
+    EXPECT_EQ(view.calls, QStringList({"lock", "0", "1", "3", "unlock"}));
+    QByteArray expected = rows;
+    expected.replace("3;Song 3;Pop", "3;Song3;Pop");
+    expected.replace("7;Song 7;Pop", "7; Song 7+;Pop");
+    expected.replace("last;Song (x);Rock", "last;Song x;Rock");
+    EXPECT_EQ(f.read(QStringLiteral("Lists/Songs.csv")), expected);
+}
+
+TEST_F(CleanerContents, AFailedWriteOrABreakNeverLeavesAHalfList)
+{
+    const QByteArray rows = "TITLE\tFILE\nA b\tx\nC d\ty\nE f\tz\n";
+    f.write(QStringLiteral("Lists/Songs.csv"), rows);
+    const QStringList proposals{QStringLiteral("0: A b >> Ab"), QStringLiteral("1: C d >> Cd"),
+                                QStringLiteral("2: E f >> Ef")};
+
+    RenameRequest request = listRequest(proposals, ContentsSeparator::Tab, 1);
+    request.writeList = [](const QString&, const QByteArray&) { return QStringLiteral("disk full"); };
+    RenameOutcome outcome = cleaner.renameList(request, view);
+    EXPECT_EQ(outcome.end, RenameEnd::ContentsFailed);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("15209"));
+    EXPECT_EQ(outcome.message.p1, request.scanText);
+    EXPECT_EQ(f.read(QStringLiteral("Lists/Songs.csv")), rows);
+    EXPECT_FALSE(cleaner.specialCharJobRunning());
+
+    pump.calls = 0;
+    pump.onRun = [this] {
+        if (pump.calls == 2)
+            cleaner.requestBreak();
+    };
+    outcome = cleaner.renameList(listRequest(proposals, ContentsSeparator::Tab, 1), view);
+    EXPECT_EQ(outcome.end, RenameEnd::Broken);
+    EXPECT_EQ(f.read(QStringLiteral("Lists/Songs.csv")), QByteArray("TITLE\tFILE\nAb\tx\nC d\ty\nE f\tz\n"));
+
+    request = listRequest(proposals, ContentsSeparator::Tab, 1);
+    request.scanText = f.path(QStringLiteral("Lists/Missing.csv"));
+    outcome = cleaner.renameList(request, view);
+    EXPECT_EQ(outcome.end, RenameEnd::ContentsFailed);
+    EXPECT_FALSE(exists(QStringLiteral("Lists/Missing.csv")));
+}
+
+TEST_F(CleanerRename, OtherExtensionsBecomeRgtUnlessTheNameIsTaken)
+{
+    f.write(QStringLiteral("Banks/a.mid"), "a");
+    f.write(QStringLiteral("Banks/Sub/b.MID"), "b");
+    f.write(QStringLiteral("Banks/Sub/b.RGT"), "taken");
+    f.write(QStringLiteral("Banks/c.txt"), "c");
+    cleaner.setScanMask(QStringLiteral(".MID"));
+    EXPECT_TRUE(cleaner.filesForRgt(QStringLiteral("*.*")).isEmpty());
+    const QStringList files = cleaner.filesForRgt(f.path(QStringLiteral("Banks/*.*")));
+    EXPECT_EQ(files, QStringList({f.path(QStringLiteral("Banks/a.mid")), f.path(QStringLiteral("Banks/Sub/b.MID"))}));
+    EXPECT_EQ(NameCleaner::renameToRgt(files),
+              QStringList({QStringLiteral("No rename >> ") + f.path(QStringLiteral("Banks/Sub/b.MID"))}));
+    EXPECT_TRUE(exists(QStringLiteral("Banks/a.RGT")));
+    EXPECT_EQ(f.read(QStringLiteral("Banks/Sub/b.RGT")), QByteArray("taken"));
+    EXPECT_EQ(cleaner.filesForRgt(f.path(QStringLiteral("Banks/c.mid"))),
+              QStringList({f.path(QStringLiteral("Banks/c.mid"))}));
+}
+
+TEST(CleanerSubFolder, TheMainWindowsFilterNamesTheFolderToScan)
+{
+    const struct {
+        const char* filter;
+        const char* scanText;
+    } cases[] = {
+        {"Bank=\"*\" and SubDir=\"Rock\"", "/m/Bank/Rock/*.*"},
+        {"SubDir=\"*\"", "/m/Bank/*.*"},
+        {"Bank=\"*\" and SubDir=\"*\"", "/m/Bank/*.*"},
+        {"SubDir=\"Pop\\*\"", "/m/Bank/Pop/*.*"},
+        {"SubDir=\"Pop\\Live\"", "/m/Bank/Pop/Live/*.*"},
+        {"", "/m/Bank/*.*"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameCleaner::subFolderScanText(QString::fromUtf8(c.filter), QStringLiteral("/m/Bank/")),
+                  QString::fromUtf8(c.scanText))
+            << c.filter;
+}
+
+} // namespace
+} // namespace brenkolt::sync
