@@ -143,13 +143,14 @@ void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
     writeLengthIfFound(image, length, diagnostics);
 }
 
-void FixRegistrationLength(QByteArray& image, int m, int memoryCount)
+void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd)
 {
     if (m < 1 || m > 10)
         return;
     std::array<qint64, 12> markerPos{};
     int next = 1;
-    for (qint64 i = 0; i + 4 <= image.size(); ++i) {
+    const qint64 end = scanEnd < 0 ? image.size() : std::min<qint64>(scanEnd, image.size());
+    for (qint64 i = 0; i + 4 <= end; ++i) {
         if (isBlockAt(image, i, bank::kMemoryBlock)) {
             if (next <= 10)
                 markerPos[size_t(next++)] = i;

@@ -57,6 +57,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
 {
     m_buffer.fill('\0');
     m_bankSize = 0;
+    m_loaded = 0;
     if (!QFileInfo::exists(FileName)) {
         m_diagnostics.messages.append(foundation::UserMessage::alert(QStringLiteral("22201"), FileName));
         return false;
@@ -78,6 +79,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
         return false;
     }
     m_bankSize = quint32(got);
+    m_loaded = got;
     m_sourceTypeName = bank::KeyboardModelName(byteAt(m_buffer, bank::kVariantPos, 0),
                                                byteAt(m_buffer, bank::kModelPos, 0));
     return true;
@@ -405,6 +407,41 @@ void ConvertBank::GrowBankHeader(int newLength)
     writeFileLength();
 }
 
+int ConvertBank::headerPayloadLength() const
+{
+    // Bytes 16 to 19 (the file length) belong to every header, so the first
+    // block cannot start before byte 20.
+    const qint64 limit = std::min<qint64>(m_bankSize, m_buffer.size());
+    for (qint64 i = 20; i < std::min<qint64>(limit, 400); ++i) {
+        if (bank::isAnyBlockAt(m_buffer, i, limit))
+            return int(i - 6);
+    }
+    return -1;
+}
+
+bool ConvertBank::setHeaderPayloadLength(int newLength)
+{
+    const int current = headerPayloadLength();
+    if (current < 0 || newLength < 14 || newLength == current || newLength > 0xFF)
+        return false;
+    const qint64 payloadEnd = 6 + current;
+    if (newLength < current) {
+        const qint64 cut = current - newLength;
+        if (!closeGap(m_buffer, 6 + newLength, cut, m_bankSize, 0))
+            return false;
+        m_bankSize -= quint32(cut);
+    } else {
+        const qint64 grow = newLength - current;
+        if (!openGap(m_buffer, payloadEnd, grow, m_bankSize, 0)) {
+            refuse();
+            return false;
+        }
+        m_bankSize += quint32(grow);
+    }
+    writeFileLength();
+    return true;
+}
+
 void ConvertBank::DeleteRegistration(int m)
 {
     const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
@@ -442,7 +479,7 @@ void ConvertBank::AppendEmptyRegistration()
 void ConvertBank::FixRegistrationLength(int m, int memoryCount)
 {
     IndexRegistrationGroups(m, false);
-    batch::FixRegistrationLength(m_buffer, m, memoryCount);
+    batch::FixRegistrationLength(m_buffer, m, memoryCount, std::max<qint64>(m_loaded, m_bankSize));
 }
 
 void ConvertBank::RemoveExtendedBankHeader()
