@@ -112,8 +112,9 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     qint64 first = -1;
     qint64 last = used - 1;
     int counter = 0;
-    for (qint64 i = 0; i < used; ++i) {
-        if (!isBlockAt(m_buffer, i, bank::kMemoryBlock, used) && !isEndAt(m_buffer, i, used))
+    const char* d = m_buffer.constData();
+    for (qint64 i = 0; i + 4 <= used; ++i) {
+        if (!bank::rawMemoryMarkerAt(d, i) && !bank::rawEndMarkerAt(d, i))
             continue;
         ++counter;
         if (counter == m) {
@@ -125,8 +126,8 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     }
     bool found = false;
     if (first >= 0) {
-        for (qint64 i = first; i <= last; ++i) {
-            if (!isItemAt(m_buffer, i, used))
+        for (qint64 i = first; i <= last && i + 3 <= used; ++i) {
+            if (!bank::rawItemMarkerAt(d, i))
                 continue;
             const quint8 id = byteAt(m_buffer, i + 3);
             ParamGroupPos[id] = quint32(i);

@@ -102,8 +102,10 @@ private:
     void remove(int id)
     {
         if (holds(id)) {
+            // The removal indexes the memory anew; only the song items'
+            // kinds it leaves as they were.
             m_bank.RemoveParamGroup(m_m, quint8(id), true);
-            m_dirty = true;
+            m_dirty = id == kRunSongA || id == kRunSongB;
         }
     }
     void removeRange(int first, int last)
@@ -383,8 +385,7 @@ void BankConversion::adjustItemLengths(int S, int memoryCount, const QString& ou
             const int N = *target;
             bool ok = true;
             if (N == 0) {
-                ok = m_bank.RemoveParamGroup(m, g, true);
-                dirty = true;
+                ok = m_bank.RemoveParamGroup(m, g, true); // indexes the memory anew
             } else if (N > L && expansionAllowed) {
                 ok = m_bank.GrowParamGroup(m, g, N);
                 dirty = true;
