@@ -24,7 +24,11 @@ bool matchAt(const QByteArray& data, qint64 pos, const char* pattern, int len, q
     const qint64 end = (limit < 0 || limit > data.size()) ? data.size() : limit;
     if (pos < 0 || pos + len > end)
         return false;
-    return std::memcmp(data.constData() + pos, pattern, size_t(len)) == 0;
+    // Scans call this at every byte: most positions fail on the first one.
+    const char* at = data.constData() + pos;
+    if (len <= 0)
+        return true;
+    return at[0] == pattern[0] && std::memcmp(at + 1, pattern + 1, size_t(len - 1)) == 0;
 }
 
 bool isBlockAt(const QByteArray& data, qint64 pos, quint8 kind, qint64 limit)

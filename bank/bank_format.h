@@ -49,6 +49,22 @@ bool isEndAt(const QByteArray& data, qint64 pos, qint64 limit = -1);
 bool isItemAt(const QByteArray& data, qint64 pos, qint64 limit = -1);
 bool isItemAt(const QByteArray& data, qint64 pos, quint8 id, qint64 limit = -1);
 
+// The same tests on raw bytes, for the scans that look at every position of
+// an image: the caller makes sure the marker's bytes lie inside what it scans
+// (4 bytes for a block or the end, 3 for an item).
+inline bool rawMemoryMarkerAt(const char* d, qint64 pos)
+{
+    return d[pos] == 'B' && d[pos + 1] == 'H' && d[pos + 2] == 'd' && d[pos + 3] == '\0';
+}
+inline bool rawEndMarkerAt(const char* d, qint64 pos)
+{
+    return d[pos] == 'F' && d[pos + 1] == 'E' && d[pos + 2] == 'n' && d[pos + 3] == 'd';
+}
+inline bool rawItemMarkerAt(const char* d, qint64 pos)
+{
+    return d[pos] == 'G' && d[pos + 1] == 'P' && d[pos + 2] == 'm';
+}
+
 // 16-bit big-endian field; 0 when it does not lie inside the array.
 quint16 readU16(const QByteArray& data, qint64 pos);
 // Ignored when the field does not lie inside the array.

@@ -26,7 +26,11 @@ constexpr qint64 kSequenceBlockSize = 42;
 
 bool isMarker(const QByteArray& image, qint64 i, qint64 limit)
 {
-    return isBlockAt(image, i, bank::kMemoryBlock, limit) || isEndAt(image, i, limit);
+    const qint64 end = (limit < 0 || limit > image.size()) ? image.size() : limit;
+    if (i < 0 || i + 4 > end)
+        return false;
+    const char* d = image.constData();
+    return bank::rawMemoryMarkerAt(d, i) || bank::rawEndMarkerAt(d, i);
 }
 
 void setByte(QByteArray& image, qint64 pos, quint8 value)
@@ -37,8 +41,9 @@ void setByte(QByteArray& image, qint64 pos, quint8 value)
 
 qint64 lastEnd(const QByteArray& image)
 {
+    const char* d = image.constData();
     for (qint64 i = std::min<qint64>(kLastEndSearch, image.size() - 4); i >= 0; --i) {
-        if (isEndAt(image, i))
+        if (bank::rawEndMarkerAt(d, i))
             return i;
     }
     return -1;
@@ -84,8 +89,9 @@ foundation::UserMessage doesNotFitMessage()
 void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
 {
     const qint64 end = std::min<qint64>(kLastEndSearch, image.size() - 4);
+    const char* d = image.constData();
     for (qint64 i = 0; i <= end; ++i) {
-        if (isEndAt(image, i)) {
+        if (bank::rawEndMarkerAt(d, i)) {
             length = quint32(i + 6);
             return;
         }
@@ -143,17 +149,19 @@ void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
     writeLengthIfFound(image, length, diagnostics);
 }
 
-void FixRegistrationLength(QByteArray& image, int m, int memoryCount)
+void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd)
 {
     if (m < 1 || m > 10)
         return;
     std::array<qint64, 12> markerPos{};
     int next = 1;
-    for (qint64 i = 0; i + 4 <= image.size(); ++i) {
-        if (isBlockAt(image, i, bank::kMemoryBlock)) {
+    const qint64 end = scanEnd < 0 ? image.size() : std::min<qint64>(scanEnd, image.size());
+    const char* d = image.constData();
+    for (qint64 i = 0; i + 4 <= end; ++i) {
+        if (bank::rawMemoryMarkerAt(d, i)) {
             if (next <= 10)
                 markerPos[size_t(next++)] = i;
-        } else if (isEndAt(image, i)) {
+        } else if (bank::rawEndMarkerAt(d, i)) {
             markerPos[11] = i;
         }
     }

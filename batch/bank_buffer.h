@@ -31,8 +31,10 @@ void RemoveExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
 // Inserts an empty tag block right after the registration sequence block.
 void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
 
-// Recomputes memory m's length field from the markers.
-void FixRegistrationLength(QByteArray& image, int m, int memoryCount);
+// Recomputes memory m's length field from the markers. The markers are
+// looked for in the whole image, or below scanEnd when the caller knows that
+// nothing but fill bytes lies beyond it.
+void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd = -1);
 
 // Re-encodes the text of item id of memory m to UTF-8 (toUtf8) or to the 8-bit
 // form, and fixes the item, memory and file lengths.

@@ -57,6 +57,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
 {
     m_buffer.fill('\0');
     m_bankSize = 0;
+    m_loaded = 0;
     if (!QFileInfo::exists(FileName)) {
         m_diagnostics.messages.append(foundation::UserMessage::alert(QStringLiteral("22201"), FileName));
         return false;
@@ -78,6 +79,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
         return false;
     }
     m_bankSize = quint32(got);
+    m_loaded = got;
     m_sourceTypeName = bank::KeyboardModelName(byteAt(m_buffer, bank::kVariantPos, 0),
                                                byteAt(m_buffer, bank::kModelPos, 0));
     return true;
@@ -110,8 +112,9 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     qint64 first = -1;
     qint64 last = used - 1;
     int counter = 0;
-    for (qint64 i = 0; i < used; ++i) {
-        if (!isBlockAt(m_buffer, i, bank::kMemoryBlock, used) && !isEndAt(m_buffer, i, used))
+    const char* d = m_buffer.constData();
+    for (qint64 i = 0; i + 4 <= used; ++i) {
+        if (!bank::rawMemoryMarkerAt(d, i) && !bank::rawEndMarkerAt(d, i))
             continue;
         ++counter;
         if (counter == m) {
@@ -123,8 +126,8 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     }
     bool found = false;
     if (first >= 0) {
-        for (qint64 i = first; i <= last; ++i) {
-            if (!isItemAt(m_buffer, i, used))
+        for (qint64 i = first; i <= last && i + 3 <= used; ++i) {
+            if (!bank::rawItemMarkerAt(d, i))
                 continue;
             const quint8 id = byteAt(m_buffer, i + 3);
             ParamGroupPos[id] = quint32(i);
@@ -405,6 +408,41 @@ void ConvertBank::GrowBankHeader(int newLength)
     writeFileLength();
 }
 
+int ConvertBank::headerPayloadLength() const
+{
+    // Bytes 16 to 19 (the file length) belong to every header, so the first
+    // block cannot start before byte 20.
+    const qint64 limit = std::min<qint64>(m_bankSize, m_buffer.size());
+    for (qint64 i = 20; i < std::min<qint64>(limit, 400); ++i) {
+        if (bank::isAnyBlockAt(m_buffer, i, limit))
+            return int(i - 6);
+    }
+    return -1;
+}
+
+bool ConvertBank::setHeaderPayloadLength(int newLength)
+{
+    const int current = headerPayloadLength();
+    if (current < 0 || newLength < 14 || newLength == current || newLength > 0xFF)
+        return false;
+    const qint64 payloadEnd = 6 + current;
+    if (newLength < current) {
+        const qint64 cut = current - newLength;
+        if (!closeGap(m_buffer, 6 + newLength, cut, m_bankSize, 0))
+            return false;
+        m_bankSize -= quint32(cut);
+    } else {
+        const qint64 grow = newLength - current;
+        if (!openGap(m_buffer, payloadEnd, grow, m_bankSize, 0)) {
+            refuse();
+            return false;
+        }
+        m_bankSize += quint32(grow);
+    }
+    writeFileLength();
+    return true;
+}
+
 void ConvertBank::DeleteRegistration(int m)
 {
     const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
@@ -442,7 +480,7 @@ void ConvertBank::AppendEmptyRegistration()
 void ConvertBank::FixRegistrationLength(int m, int memoryCount)
 {
     IndexRegistrationGroups(m, false);
-    batch::FixRegistrationLength(m_buffer, m, memoryCount);
+    batch::FixRegistrationLength(m_buffer, m, memoryCount, std::max<qint64>(m_loaded, m_bankSize));
 }
 
 void ConvertBank::RemoveExtendedBankHeader()

@@ -45,6 +45,13 @@ public:
     void RecodeRegistrationText(int m, quint8 id, bool toUtf8);
     void ShrinkBankHeader(int currentLength, int newLength);
     void GrowBankHeader(int newLength);
+    // The header payload as the layout shows it: the bytes between the six
+    // magic bytes ("RGST01") and the first block; -1 when no block follows.
+    // Keyboards write text into bytes 4 and 5, so they hold no length.
+    int headerPayloadLength() const;
+    // Cuts the header payload down to newLength, or extends it with zero
+    // bytes, leaving the magic bytes as they are. False when nothing changed.
+    bool setHeaderPayloadLength(int newLength);
     void DeleteRegistration(int m);
     void AppendEmptyRegistration();
     // Re-indexes memory m, then recomputes its length field.
@@ -86,6 +93,9 @@ private:
 
     QByteArray m_buffer;
     quint32 m_bankSize = 0;
+    // Bytes read from the file. Beyond them and beyond the used length the
+    // image holds only the fill bytes that every move leaves behind.
+    qint64 m_loaded = 0;
     QString m_sourceTypeName;
     BankDiagnostics m_diagnostics;
 };

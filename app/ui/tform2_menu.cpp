@@ -400,6 +400,8 @@ void TForm2::MenuItem24Click()
     batch::ui::TForm21* convert = m_windows.Form21;
     if (!openTool(ToolOpener::ConvertRegistrations, convert))
         return;
+    m_context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
     showInFront(convert);
     foundation::ui::setStayOnTop(convert, true);
     convert->allowConverting();

@@ -291,6 +291,20 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form19->setLinks(std::move(content));
     Form20 = create<TForm20>(created);
     Form21 = create<batch::ui::TForm21>(created);
+    Form21->attach(context);
+    batch::ui::ConvertLinks convertLinks;
+    if (DialogService* dialogs = services.dialogs) {
+        convertLinks.chooseFolder = [dialogs, this](const QString& start) { return dialogs->chooseFolder(Form21, start); };
+        convertLinks.chooseFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(Form21, start, filter);
+        };
+    }
+    convertLinks.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
+    convertLinks.exitDone = [this] {
+        Form2->ActiveFunctionName.clear();
+        Form2->show();
+    };
+    Form21->setLinks(std::move(convertLinks));
     Form22 = create<TForm22>(created);
     Form22->setServices({&context, services.dialogs, &Form2->songList().infoPanel().state(),
                          [this] { Form1->syncControls(); },

@@ -12,6 +12,7 @@
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
+#include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "playlist/ui/tform15.h"
 #include "script/ui/tform16.h"
@@ -222,6 +223,27 @@ TEST_F(MainMenuTest, SyncRefusesWithoutFoldersAndFreesTheBusyName)
     EXPECT_TRUE(windows().Form3->isVisible());
     EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Sync Computer<>Workst"));
     EXPECT_FALSE(f.context.settings.colours.ColorSchemeDirty);
+}
+
+// "Convert registrations" opens on top, painted in its own colour, with
+// "Execute" usable; its Exit frees the busy name and shows the main window.
+TEST_F(MainMenuTest, ConvertRegistrationsOpensInItsColour)
+{
+    f.context.settings.colours.ColorConvertReg = 0x0000FF; // red, in the settings' BBGGRR order
+    batch::ui::TForm21& convert = *windows().Form21;
+    main().MenuItem24Click();
+    ASSERT_TRUE(convert.isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Convert registrations"));
+    EXPECT_EQ(convert.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_FALSE(f.context.settings.colours.ColorSchemeDirty);
+    EXPECT_TRUE(convert.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(convert.findChild<QPushButton*>(QStringLiteral("Button3"))->isEnabled());
+
+    main().hide();
+    convert.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    EXPECT_FALSE(convert.isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_TRUE(main().isVisible());
 }
 
 TEST_F(MainMenuTest, SetupIsPlacedOnceAndRefusedWhileBusy)
