@@ -119,6 +119,10 @@ public:
     void MenuItem6Click();
     void MenuItem9Click();
     void MenuItem11Click();
+    // What "Change directory entries" does to this window as it shows and
+    // as it is left.
+    void ChangeDirectoryActivated();
+    void ChangeDirectoryExited();
     void MenuItem13Click();
     void MenuItem14Click();
     void MenuItem15Click();

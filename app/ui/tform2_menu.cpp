@@ -362,6 +362,23 @@ void TForm2::MenuItem11Click()
     paths->openForPathEntries();
 }
 
+void TForm2::ChangeDirectoryExited()
+{
+    ActiveFunctionName.clear();
+    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+    RadioButton1->setEnabled(true);
+    RadioButton3->setEnabled(true);
+    RadioButton3->setText(QStringLiteral("Path"));
+    update();
+}
+
+void TForm2::ChangeDirectoryActivated()
+{
+    GroupBox14->hide();
+    ListBox2->clear();
+    ListBox2->hide();
+}
+
 void TForm2::MenuItem13Click()
 {
     batch::ui::TForm11* entries = m_windows.Form11;

@@ -17,6 +17,7 @@
 #include "app/ui/tform1.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
+#include "songdb/ui/song_filter_handlers.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
 #include "app/ui/tform20.h"
@@ -59,6 +60,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace brenkolt::app::ui {
@@ -238,6 +240,24 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form13->attach(context, wired, *this);
     Form10 = create<batch::ui::TForm10>(created);
     Form2->linkLists().setPathWindow(Form10);
+    Form10->attach(context);
+    batch::ui::ChangeDirectoryLinks changeDir;
+    if (DialogService* dialogs = services.dialogs)
+        changeDir.chooseFolder = [dialogs](QWidget* owner, const QString& start) {
+            return dialogs->chooseFolder(owner, start);
+        };
+    changeDir.mainPathChoice = [this] { return Form2->radioButton3()->isChecked(); };
+    changeDir.subFolderListRect = [this] {
+        const QListWidget* list = Form2->listBox2();
+        return list->isVisible() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : QRect();
+    };
+    changeDir.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
+    changeDir.activated = [this] { Form2->ChangeDirectoryActivated(); };
+    changeDir.exited = [this] { Form2->ChangeDirectoryExited(); };
+    Form10->setLinks(std::move(changeDir));
+    Form2->songList().filterHandlers().subDirFieldsChanged = [this](const QString& text) {
+        Form10->setSubFolderText(text);
+    };
     Form11 = create<batch::ui::TForm11>(created);
     Form11->attach(context, session.changeEntries(), session.hexCode(),
                    [&session] { return session.songDatabase().Dbf1(); });

@@ -357,6 +357,8 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_scriptHost->setInputGates(&gates);
     if (windows.Form12)
         windows.Form12->setLongJobRunningLink([&gates](bool running) { gates.setLongJobRunning(running); });
+    if (windows.Form10)
+        windows.Form10->setLongJobRunningLink([&gates](bool running) { gates.setLongJobRunning(running); });
     platform::DesktopWindows& otherWindows = desktopWindows ? *desktopWindows : *m_noDesktopWindows;
     // Display mode's handlers run from the event loop, not inside the
     // desktop layer's reading of its connection.

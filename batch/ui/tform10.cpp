@@ -1,138 +1,249 @@
-// The "Change directory entries" window.
+// The "Change directory entries" window: its controls and the verbs the main
+// window, the menu and Setup call.
 
 #include "batch/ui/tform10.h"
 
+#include "foundation/app_context.h"
 #include "songdb/link_lists.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace brenkolt::batch::ui {
+
+namespace {
+
+constexpr int kChangeDirHeight = 552;
+// Wider than the 494 pixels of the window's first design, so that every
+// caption fits in two columns with the fonts of this desktop.
+constexpr int kChangeDirWidth = 760;
+
+QListWidget* deviceList(QWidget* parent, const char* name, const QStringList& entries)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    for (const QString& entry : entries) {
+        auto* item = new QListWidgetItem(entry, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    return list;
+}
+
+} // namespace
 
 TForm10::TForm10(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Change directory entries"));
-    // Two columns keep the window within a small screen.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    build();
+    connectHandlers();
+    setFixedSize(kChangeDirWidth, kChangeDirHeight);
+}
+
+void TForm10::build()
+{
     auto* columns = new QHBoxLayout(this);
-    auto* layout = new QVBoxLayout;
-    auto* second = new QVBoxLayout;
-    columns->addLayout(layout);
-    columns->addLayout(second);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    layout->addWidget(Edit1);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    layout->addWidget(Edit2);
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    layout->addWidget(Edit3);
-    Edit4 = new QLineEdit(this);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    layout->addWidget(Edit4);
-    Button4 = new QPushButton(this);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    Button4->setText(QStringLiteral("Subdirectory"));
-    layout->addWidget(Button4);
-    GroupBox1 = new QGroupBox(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    auto edit = [this](QLineEdit*& field, const char* name, const char* text) {
+        field = new QLineEdit(QLatin1String(text), this);
+        field->setObjectName(QLatin1String(name));
+    };
+    auto button = [this](QPushButton*& field, const char* name, const char* caption) {
+        field = new QPushButton(QLatin1String(caption), this);
+        field->setObjectName(QLatin1String(name));
+    };
+    auto box = [this](QCheckBox*& field, const char* name, const char* caption, QWidget* parent) {
+        field = new QCheckBox(QLatin1String(caption), parent ? parent : this);
+        field->setObjectName(QLatin1String(name));
+    };
+
+    edit(Edit1, "Edit1", "*");
+    Edit1->hide();
+    Edit1->setEnabled(false);
+    Edit1->setReadOnly(true);
+    edit(Edit4, "Edit4", "");
+    Edit4->setReadOnly(true);
+    Edit4->setStyleSheet(QStringLiteral("background: grey"));
+    button(Button2, "Button2", "Old directory");
+    edit(Edit2, "Edit2", "Choose new directory");
+    Edit2->setReadOnly(true);
+    button(Button3, "Button3", "New directory");
+    edit(Edit3, "Edit3", "*");
+    Edit3->setReadOnly(true);
+    button(Button4, "Button4", "Subdirectory");
+    box(CheckBox15, "CheckBox15", "Including all subdirectories", nullptr);
+    edit(Edit5, "Edit5", "");
+    Edit5->setEnabled(false);
+    button(Button9, "Button9", "Old Voice root dir.");
+    Button9->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit4, Button2, Edit2, Button3, Edit3, Button4,
+                                                      CheckBox15, Edit5, Button9})
+        left->addWidget(w);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("File Type"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    layout->addWidget(GroupBox1);
-    GroupBox4 = new QGroupBox(this);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    layout->addWidget(GroupBox4);
-    CheckBox6 = new QCheckBox(this);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
-    CheckBox6->setText(QStringLiteral("Only new drive"));
-    layout->addWidget(CheckBox6);
-    CheckBox8 = new QCheckBox(this);
-    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-    CheckBox8->setText(QStringLiteral("With expansion pack on "));
-    layout->addWidget(CheckBox8);
-    CheckBox9 = new QCheckBox(this);
-    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    CheckBox9->setText(QStringLiteral("Ext. Voice Left"));
-    layout->addWidget(CheckBox9);
-    CheckBox10 = new QCheckBox(this);
-    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
-    CheckBox10->setText(QStringLiteral("Ext. Voice  R1"));
-    layout->addWidget(CheckBox10);
-    CheckBox11 = new QCheckBox(this);
-    CheckBox11->setObjectName(QStringLiteral("CheckBox11"));
-    CheckBox11->setText(QStringLiteral("Ext. Voice R2"));
-    layout->addWidget(CheckBox11);
-    CheckBox12 = new QCheckBox(this);
-    CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
-    CheckBox12->setText(QStringLiteral("Ext. Voice R3"));
-    layout->addWidget(CheckBox12);
-    Button7 = new QPushButton(this);
-    Button7->setObjectName(QStringLiteral("Button7"));
-    Button7->setText(QStringLiteral("Reset all"));
-    layout->addWidget(Button7);
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setText(QStringLiteral("Exit"));
-    layout->addWidget(BitBtn1);
+    auto* types = new QGridLayout(GroupBox1);
     const std::pair<QCheckBox**, const char*> kinds[] = {
         {&CheckBox1, "MIDI"}, {&CheckBox2, "Audio"}, {&CheckBox3, "Style"}, {&CheckBox4, "Multipad"}, {&CheckBox5, "Text"}};
     for (int i = 0; i < 5; ++i) {
-        *kinds[i].first = new QCheckBox(QLatin1String(kinds[i].second), this);
-        (*kinds[i].first)->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        layout->addWidget(*kinds[i].first);
+        box(*kinds[i].first, qPrintable(QStringLiteral("CheckBox%1").arg(i + 1)), kinds[i].second, GroupBox1);
+        (*kinds[i].first)->setEnabled(false);
+        types->addWidget(*kinds[i].first, i, 0);
     }
-    Button2 = new QPushButton(QStringLiteral("Old directory"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    layout->addWidget(Button2);
-    Button6 = new QPushButton(QStringLiteral("Delete entry"), this);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    layout->addWidget(Button6);
-    Edit5 = new QLineEdit(this);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    second->addWidget(Edit5);
-    const std::pair<QPushButton**, const char*> buttons[] = {
-        {&Button1, "Rename directory"}, {&Button5, "Delete directory"}, {&Button9, "Old Voice root dir."}};
-    for (const auto& [button, caption] : buttons) {
-        *button = new QPushButton(QLatin1String(caption), this);
-        second->addWidget(*button);
-    }
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button5->setObjectName(QStringLiteral("Button5"));
-    Button9->setObjectName(QStringLiteral("Button9"));
-    const std::pair<QCheckBox**, const char*> boxes[] = {{&CheckBox7, "Chord Looper"},
-                                                         {&CheckBox13, "MIDI Setting"},
-                                                         {&CheckBox14, "Audio Link Multi Pad"},
-                                                         {&CheckBox15, "Including all subdirectories"}};
-    for (const auto& [box, caption] : boxes) {
-        *box = new QCheckBox(QLatin1String(caption), this);
-        second->addWidget(*box);
-    }
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
-    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
-    CheckBox15->setObjectName(QStringLiteral("CheckBox15"));
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    second->addWidget(CheckListBox1);
-    Edit2->setText(QStringLiteral("Choose new directory"));
-    Edit2->setReadOnly(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    box(CheckBox9, "CheckBox9", "Ext. Voice Left", GroupBox1);
+    box(CheckBox10, "CheckBox10", "Ext. Voice  R1", GroupBox1);
+    box(CheckBox11, "CheckBox11", "Ext. Voice R2", GroupBox1);
+    box(CheckBox12, "CheckBox12", "Ext. Voice R3", GroupBox1);
+    box(CheckBox7, "CheckBox7", "Chord Looper", GroupBox1);
+    box(CheckBox13, "CheckBox13", "MIDI Setting", GroupBox1);
+    int row = 0;
+    for (QCheckBox* b : {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox7, CheckBox13})
+        types->addWidget(b, row++, 1);
+    left->addWidget(GroupBox1);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Change device"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* devices = new QGridLayout(GroupBox2);
+    devices->addWidget(new QLabel(QStringLiteral("Old external device"), GroupBox2), 0, 0);
+    devices->addWidget(new QLabel(QStringLiteral("New external device"), GroupBox2), 0, 1);
+    CheckListBox1 = deviceList(GroupBox2, "CheckListBox1",
+                               {"A: Floppy", "C: User Flash", "D: Inter.Mem", "E: Hard Disk", "F: PC Drive",
+                                "G: PC Drive", "H: PC Drive", "I: First Usb", "J: Second Usb", "K: Third Usb",
+                                "L: PC Drive"});
+    CheckListBox2 = deviceList(GroupBox2, "CheckListBox2",
+                               {"A: Floppy", "C: User Flash", "D: Inter.Mem !", "E: Hard Disk", "I: First Usb",
+                                "J: Second Usb", "K: Third Usb"});
+    CheckListBox1->setEnabled(false);
+    CheckListBox2->setEnabled(false);
+    devices->addWidget(CheckListBox1, 1, 0);
+    devices->addWidget(CheckListBox2, 1, 1);
+    right->addWidget(GroupBox2);
+
+    auto* driveOnly = new QGroupBox(QStringLiteral("Change drive only"), this);
+    driveOnly->setObjectName(QStringLiteral("GroupBox3"));
+    auto* driveLayout = new QVBoxLayout(driveOnly);
+    box(CheckBox6, "CheckBox6", "Only new drive", driveOnly);
+    box(CheckBox8, "CheckBox8", "With expansion pack on ", driveOnly);
+    ComboBox1 = new QComboBox(driveOnly);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("C"), QStringLiteral("E")});
+    driveLayout->addWidget(CheckBox6);
+    driveLayout->addWidget(CheckBox8);
+    driveLayout->addWidget(ComboBox1);
+    right->addWidget(driveOnly);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("Audio Link"), this);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    auto* audio = new QVBoxLayout(GroupBox4);
+    box(CheckBox14, "CheckBox14", "Audio Link Multi Pad", GroupBox4);
+    button(Button8, "Button8", "External audio link file directory");
+    Button8->setParent(GroupBox4);
+    Button8->setEnabled(false);
+    audio->addWidget(CheckBox14);
+    audio->addWidget(Button8);
+    right->addWidget(GroupBox4);
+
+    button(Button1, "Button1", "Rename directory");
+    button(Button5, "Button5", "Delete directory");
+    button(Button6, "Button6", "Delete entry");
+    button(Button7, "Button7", "Reset all");
+    button(BitBtn1, "BitBtn1", "Exit");
+    for (QPushButton* b : {Button1, Button5, Button6, Button7, BitBtn1})
+        right->addWidget(b);
+
+    Label4 = new QLabel(QStringLiteral("Available audio link files"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->hide();
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setSortingEnabled(true);
+    ListBox2->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label3, ListBox1, ListBox2})
+        left->addWidget(w);
 }
 
-void TForm10::Button7Click()
+void TForm10::attach(foundation::AppContext& context)
 {
-    Edit1->setText(QStringLiteral("*"));
-    Edit2->setText(QStringLiteral("Choose new directory"));
-    CheckListBox1->clear();
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        box->setChecked(false);
+    m_context = &context;
+    struct Hint {
+        QWidget* control;
+        const char* key;
+    };
+    const Hint hints[] = {
+        {Edit1, "13013"},      {Button2, "13019"},    {Edit2, "13015"},      {Button3, "13020"},
+        {Edit3, "13017"},      {Button4, "13023"},    {CheckBox15, "13030"}, {Button9, "13032"},
+        {CheckBox1, "13003"},  {CheckBox2, "13004"},  {CheckBox3, "13005"},  {CheckBox4, "13006"},
+        {CheckBox5, "13007"},  {CheckListBox1, "13008"}, {CheckListBox2, "13009"}, {CheckBox6, "13022"},
+        {CheckBox8, "13027"},  {CheckBox14, "13026"}, {Button8, "13029"},    {Button1, "13002"},
+        {Button5, "13010"},    {Button6, "13011"},    {Button7, "13012"},    {BitBtn1, "13021"},
+        {ListBox1, "13028"},   {ListBox2, "13025"},
+    };
+    for (const Hint& hint : hints)
+        hint.control->setToolTip(context.text(QLatin1String(hint.key)));
+    Label3->setText(context.text(QStringLiteral("13031")));
+}
+
+void TForm10::setLinks(ChangeDirectoryLinks links)
+{
+    std::function<void(bool)> gate = std::move(m_links.setLongJobRunning);
+    m_links = std::move(links);
+    if (!m_links.setLongJobRunning)
+        m_links.setLongJobRunning = std::move(gate);
+}
+
+void TForm10::setLongJobRunningLink(std::function<void(bool running)> link)
+{
+    m_links.setLongJobRunning = std::move(link);
+}
+
+void TForm10::setSubFolderText(const QString& text)
+{
+    Edit3->setText(text);
+}
+
+QCheckBox* TForm10::linkTypeBox(int type) const
+{
+    const std::array<QCheckBox*, kLinkTypeCount + 1> boxes = {nullptr,    CheckBox1,  CheckBox2,  CheckBox3,
+                                                               CheckBox4,  CheckBox5,  CheckBox9,  CheckBox10,
+                                                               CheckBox11, CheckBox12, CheckBox7,  CheckBox13};
+    return type >= 1 && type <= kLinkTypeCount ? boxes.at(size_t(type)) : nullptr;
+}
+
+LinkRewriteOptions TForm10::rewriteOptions() const
+{
+    LinkRewriteOptions options;
+    options.oldLinkDir = OldLinkDir;
+    options.newLinkDir = NewLinkDir;
+    for (int type = 1; type <= kLinkTypeCount; ++type)
+        options.linkTypes.at(size_t(type)) = linkTypeBox(type)->isChecked();
+    options.onlyNewDrive = CheckBox6->isChecked();
+    options.expansionPack = CheckBox8->isChecked();
+    options.expansionDrive = ComboBox1->currentText();
+    options.includingSubfolders = CheckBox15->isChecked();
+    if (m_context)
+        options.bankFolder = m_context->settings.setup.bankFolder;
+    options.workstation = workstationFolders();
+    return options;
 }
 
 void TForm10::Button1Click()
@@ -165,25 +276,27 @@ void TForm10::EnableChangeDirControls()
         kind->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Button2, Button6})
         w->show();
+    Edit4->hide();
     Edit1->setEnabled(true);
 }
 
 void TForm10::DisableChangeDirControls()
 {
     for (QCheckBox* kind : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) {
-        kind->setEnabled(false);
         kind->setChecked(false);
+        kind->setEnabled(false);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Button2, Button6})
         w->hide();
+    Edit4->show();
     Edit1->setEnabled(false);
 }
 
 void TForm10::openForPathEntries()
 {
-    Edit4->hide();
     Button7Click();
     setWindowTitle(QStringLiteral("Change path entries"));
+    EnableChangeDirControls();
     show();
     for (QLineEdit* edit : {Edit1, Edit2}) {
         edit->setEnabled(true);
@@ -206,6 +319,7 @@ void TForm10::prepareForSingleLinks()
     Edit4->show();
     for (QWidget* control : std::initializer_list<QWidget*>{Edit3, Button4, GroupBox1, CheckListBox1})
         control->setEnabled(false);
+    CheckBox14->setChecked(false);
     CheckBox6->setEnabled(true);
     CheckBox6->setChecked(false);
     Button5->setEnabled(true);
@@ -267,11 +381,6 @@ void TForm10::applyPathFill(const songdb::PathWindowFill& fill)
         boxes[fill.typeBox]->setChecked(true);
     if (fill.enableOldDevices)
         CheckListBox1->setEnabled(true);
-}
-
-void TForm10::BitBtn1Click()
-{
-    hide();
 }
 
 } // namespace brenkolt::batch::ui

@@ -1,17 +1,26 @@
 #pragma once
-// The "Change directory entries" window, for now with the controls that the start-up,
-// the main window and the menu touch; its own subsystem fills in the rest.
+// The "Change directory entries" window: the old and new directory, the link
+// types, the old and new device and the options that the link rewrites take.
 
+#include "batch/link_paths.h"
+
+#include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace brenkolt::foundation {
+class AppContext;
+}
 
 namespace brenkolt::songdb {
 struct PathWindowFill;
@@ -20,11 +29,38 @@ struct PathWindowState;
 
 namespace brenkolt::batch::ui {
 
+// What the window asks of the program and the main window.
+struct ChangeDirectoryLinks {
+    std::function<QString(QWidget* owner, const QString& start)> chooseFolder; // native path, empty when cancelled
+    std::function<bool()> mainPathChoice;       // the main window's "Path" choice is checked
+    std::function<QRect()> subFolderListRect;   // the main window's sub-folder list, screen coordinates
+    std::function<void()> openSubFolderChooser; // the main window's "Subdirectory"
+    std::function<void()> activated;            // the main window's tag group and sub-folder list go
+    // Exit: the main window's choices back, the busy name cleared.
+    std::function<void()> exited;
+    std::function<void(bool running)> setLongJobRunning;
+};
+
 // Rewrites the folder and drive of file links in banks.
 class TForm10 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);
+
+    // The texts for hints and alerts and the settings for drives and the
+    // workstation's folders.
+    void attach(foundation::AppContext& context);
+    void setLinks(ChangeDirectoryLinks links);
+    void setLongJobRunningLink(std::function<void(bool running)> link);
+    // The main window's sub-folder choice, for the multipad folder.
+    void setSubFolderText(const QString& text);
+    // A running link rewrite stops after the bank in hand when Exit is clicked.
+    void setRunningRewriter(LinkPathRewriter* rewriter) { m_rewriter = rewriter; }
+    // What the action buttons hand over.
+    QString OldLinkDir;
+    QString NewLinkDir;
+    // The choices as the rewrite takes them.
+    LinkRewriteOptions rewriteOptions() const;
 
     // The main window's lists in "Path" mode rewrite one link at a time: the
     // action chosen here goes back to them (an empty folder for "Delete
@@ -40,12 +76,24 @@ public:
     // The linked-file lists' "Path" choice fills them itself.
     void DisableChangeDirControls();
 
-    // "Reset all": clears the folders, device lists and check boxes.
+    // "Reset all": link types, folders, device lists and options back to
+    // their start; the old list's last four devices keep their ticks.
     void Button7Click();
+    void Button2Click(); // "Old directory"
+    void Button3Click(); // "New directory"
+    void Button4Click(); // "Subdirectory"
+    void Button9Click(); // "Old Voice root dir."
+    void FormActivate();
+    // The link types by number (0 or above 11: none).
+    void SelectLinkType(int kind);
+    // The window's warning when the old directory lies outside a ticked
+    // type's workstation folder.
+    void CheckOldDirAgainstFolders();
     // "Rename directory" and "Delete directory" in the lists' one-link mode.
     void Button1Click();
     void Button5Click();
-    // "Exit": closes the window.
+    // "Exit": stops a running rewrite, hides the window and gives the main
+    // window its choices back.
     void BitBtn1Click();
 
     // The menu's "Change path entries": the device edit hidden, everything
@@ -80,7 +128,49 @@ public:
     void readPathState(songdb::PathWindowState& state) const;
     void applyPathFill(const songdb::PathWindowFill& fill);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void build();
+    void connectHandlers();
+    void linkTypeToggled(int type, bool checked);
+    void UpdateDeleteEntryButton();
+    void ApplyOldDeviceLetter();
+    void ApplyNewDeviceLetter();
+    void oldDeviceClicked(int row);
+    void newDeviceClicked(int row);
+    void Edit1Change();
+    void Edit2Change();
+    void Edit1EditingDone();
+    void Edit2EditingDone();
+    void Edit1Click();
+    void Edit2Click();
+    void CheckBox6Change();
+    void CheckBox8Change();
+    void CheckBox14Change();
+    void CheckBox15Change();
+    void MoveUpOneFolder(const QString& path);
+    void setColour(QLineEdit* edit, const char* colour);
+    // A folder chosen on this machine in the keyboard's form; empty and
+    // refused with the reason when it lies on no mounted drive.
+    QString keyboardFolder(const QString& nativeFolder);
+    WorkstationFolders workstationFolders() const;
+    QCheckBox* linkTypeBox(int type) const;
+
+    foundation::AppContext* m_context = nullptr;
+    ChangeDirectoryLinks m_links;
+    LinkPathRewriter* m_rewriter = nullptr;
+    int OldDeviceChoice = 0;
+    int NewDeviceChoice = 0;
+    bool PadAudioModeSet = false;
+    bool ExpansionFirstUse = true;
+    QString LastOldDirText;
+    bool OldDirClicked = false;
+    bool m_showing = false; // the window writes its own controls
+
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
@@ -113,6 +203,15 @@ private:
     QCheckBox* CheckBox14 = nullptr; // "Audio Link Multi Pad"
     QCheckBox* CheckBox15 = nullptr; // "Including all subdirectories"
     QListWidget* CheckListBox1 = nullptr; // the old external device
+    QListWidget* CheckListBox2 = nullptr; // the new external device
+    QPushButton* Button3 = nullptr;       // "New directory"
+    QPushButton* Button8 = nullptr;       // "External audio link file directory"
+    QComboBox* ComboBox1 = nullptr;       // the expansion pack's drive
+    QListWidget* ListBox1 = nullptr;      // multipad files found
+    QListWidget* ListBox2 = nullptr;      // audio links found
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;       // "Change device"
 };
 
 } // namespace brenkolt::batch::ui

@@ -325,6 +325,38 @@ TEST_F(LinkListsWiring, AClickHandsTheEntryToChangeDirectoryEntries)
     EXPECT_TRUE(main().LinkListSelected);
 }
 
+// The window over the real main window: shown from "Path", it takes the
+// main window's sub-folder choice and gives the main window its choices back
+// as it is left.
+TEST_F(LinkListsWiring, ChangeDirectoryEntriesFollowsTheSubFolderListAndGivesTheChoicesBack)
+{
+    mode("RadioButton3").click();
+    batch::ui::TForm10& window = *windows->Form10;
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(controlOf<QLineEdit>(window, "Edit4")->isHidden());
+    EXPECT_FALSE(controlOf<QCheckBox>(window, "CheckBox1")->isEnabled());
+    EXPECT_FALSE(controlOf<QListWidget>(window, "CheckListBox1")->isEnabled());
+    EXPECT_TRUE(list("ListBox2").isHidden()) << "the sub-folder list goes as the window shows";
+
+    // A click in the main window's sub-folder list.
+    controlOf<QPushButton>(main(), "Button4")->click();
+    QListWidget& folders = list("ListBox2");
+    ASSERT_TRUE(folders.isVisible());
+    ASSERT_GT(folders.count(), 1);
+    const QList<QListWidgetItem*> found = folders.findItems(QStringLiteral("Pop"), Qt::MatchContains);
+    ASSERT_FALSE(found.isEmpty());
+    folders.setCurrentItem(found.first());
+    emit folders.itemClicked(found.first());
+    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit3")->text(), found.first()->text());
+
+    controlOf<QPushButton>(window, "BitBtn1")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(mode("RadioButton1").isEnabled());
+    EXPECT_TRUE(mode("RadioButton3").isEnabled());
+    EXPECT_EQ(mode("RadioButton3").text(), QStringLiteral("Path"));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
 TEST_F(LinkListsWiring, RowsAreDrawnInTheFoundColours)
 {
     foundation::ColourScheme& colours = context.settings.colours;
