@@ -34,10 +34,14 @@ const char* const kPartChangeTailKeys[] = {
 };
 
 // The on/off line numbers of the four part toggles.
-const char* const kToggleLineNumbers[] = {"10011", "10012", "10013", "10014"};
+const int kToggleLineNumbers[] = {10011, 10012, 10013, 10014};
+
+// The harmony line's number when a recording starts or the box changes, and under "Apply".
+constexpr int kHarmonySwitchLine = 10015;
+constexpr int kHarmonyApplyLine = 10515;
 
 // The sustain line of R1, R2 and R3 is written under these numbers.
-const char* const kSustainLineNumbers[] = {"99993", "99994", "99995"};
+const int kSustainLineNumbers[] = {99993, 99994, 99995};
 
 QString hexByte(int value)
 {
@@ -180,7 +184,7 @@ void PartSettings::startRecording()
         e.scriptTable.insertLine(
             0, script::FormatScriptLine(QStringLiteral("00000: ") + kGmResetCode + QStringLiteral("\t\t;SysEx Gm Reset")));
     }
-    UpdatePartSwitchLine(kHarmonyPart, QStringLiteral("10015"));
+    UpdatePartSwitchLine(kHarmonyPart, QString::number(kHarmonySwitchLine));
     if (c.timeStepSeconds == 0)
         e.host().cancelInputPause();
     else
@@ -232,7 +236,7 @@ void PartSettings::partToggleChanged(int Part)
     t.caption = QLatin1String(t.prefix) + QString::number(t.channel)
         + (t.box.checked ? QStringLiteral(" On") : QStringLiteral(" Off"));
     if (Part >= 1)
-        UpdatePartSwitchLine(Part, QLatin1String(kToggleLineNumbers[Part - 1]));
+        UpdatePartSwitchLine(Part, QString::number(kToggleLineNumbers[Part - 1]));
     m_editor.view().controlsChanged();
 }
 
@@ -414,8 +418,8 @@ void PartSettings::sustainChanged()
                     if (e.scriptTable.line(i).contains(text))
                         e.scriptTable.deleteLine(i);
                 }
-            } else if (script::IndexOfScriptLine(e.scriptTable, QLatin1Char('B') + digit + QStringLiteral("4840")) < 0) {
-                e.scriptTable.append(script::FormatScriptLine(QLatin1String(kSustainLineNumbers[p - 1])
+            } else if (script::IndexOfScriptLine(e.scriptTable, QLatin1Char('B') + digit + QStringLiteral("48") + QStringLiteral("40")) < 0) {
+                e.scriptTable.append(script::FormatScriptLine(QString::number(kSustainLineNumbers[p - 1])
                                                               + QStringLiteral(": B") + digit
                                                               + QStringLiteral(" 48 40 \t;CC Release Time (Sustain  OFF)")));
             }
@@ -442,7 +446,7 @@ void PartSettings::importLogChanged()
 
 void PartSettings::harmonyOnChanged()
 {
-    UpdatePartSwitchLine(kHarmonyPart, QStringLiteral("10015"));
+    UpdatePartSwitchLine(kHarmonyPart, QString::number(kHarmonySwitchLine));
 }
 
 void PartSettings::getStyleChanged()
@@ -471,15 +475,15 @@ void PartSettings::EnsureResetLines()
 void PartSettings::WritePartLines(int Part)
 {
     if (Part == kHarmonyPart) {
-        UpdatePartSwitchLine(kHarmonyPart, QStringLiteral("10515"));
+        UpdatePartSwitchLine(kHarmonyPart, QString::number(kHarmonyApplyLine));
         return;
     }
     if (Part < 1 || Part > 4)
         return;
-    static const char* const octaveNumbers[] = {"10521", "10522", "10523", "10520"};
+    static const int octaveNumbers[] = {10521, 10522, 10523, 10520};
     UpdatePartVolumeLine(Part, QString::number(10506 + Part));
     UpdatePartSwitchLine(Part, QString::number(10510 + Part));
-    UpdatePartOctaveLine(Part, QLatin1String(octaveNumbers[Part - 1]));
+    UpdatePartOctaveLine(Part, QString::number(octaveNumbers[Part - 1]));
 }
 
 void PartSettings::applyPartLines()
@@ -518,7 +522,7 @@ void PartSettings::crash()
     for (int c = 0; c < 16; ++c) {
         const QString digit = QString::number(c, 16).toUpper();
         m_editor.SendHexString(QLatin1Char('B') + digit + QStringLiteral("7B00"), false);
-        m_editor.SendHexString(QLatin1Char('B') + digit + QStringLiteral("7900"), false);
+        m_editor.SendHexString(QLatin1Char('B') + digit + QStringLiteral("79") + QStringLiteral("00"), false);
     }
 }
 
