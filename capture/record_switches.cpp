@@ -183,6 +183,9 @@ void PartSettings::startRecording()
             0, script::FormatScriptLine(QStringLiteral("00001: ") + kXgResetCode + QStringLiteral("\t;SysEx XG Reset")));
         e.scriptTable.insertLine(
             0, script::FormatScriptLine(QStringLiteral("00000: ") + kGmResetCode + QStringLiteral("\t\t;SysEx Gm Reset")));
+        // The table moved under the current line: the recording still
+        // follows the last line, not the reset lines at the top.
+        e.state.CurrentTableLine = e.scriptTable.lineCount() - 1;
     }
     UpdatePartSwitchLine(kHarmonyPart, QString::number(kHarmonySwitchLine));
     if (c.timeStepSeconds == 0)

@@ -71,6 +71,9 @@ TEST_F(RecordSwitches, RepeatedStartsWithPartChangeLeaveOneResetPairAtTheTop)
     EXPECT_EQ(count(QStringLiteral("4C 00 00 7E")), 1);
     // The harmony line is brought up to date at every start.
     EXPECT_EQ(count(QStringLiteral(";SysEx Voice Harmony R1 Off")), 1);
+    // The recording goes on after the table's last line, not between the reset lines.
+    record(true);
+    EXPECT_EQ(editor.state.CurrentTableLine, lines().size() - 1);
 }
 
 TEST_F(RecordSwitches, StartAndStopSetTheSharedStateWarnAndReadThePartsBack)
