@@ -5,6 +5,7 @@
 #include "bank/bank_format.h"
 #include "bank/fnr_midi_template.h"
 #include "batch/change_entries_main_window.h"
+#include "batch/bank_creation.h"
 #include "batch/change_entries_run.h"
 #include "platform/dbf/table.h"
 #include "tests/support/bank_builder.h"
@@ -345,6 +346,159 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"blank memory into a filled memory", EntryKindChoice::Memory, EntryFunction::Insert, 1, 2,
                     kPsrModel, {"M1", "M2"}, 0, "14215"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::to_string(info.index); });
+
+// What each choice does to a bank is what the mover it names does to a copy
+// of the same bank; the run must pick the mover, entry, memories and
+// operation of the choice.
+QByteArray genosSongsBank()
+{
+    BankBuilder b = BankBuilder::genos();
+    b.memory({bankNameItem("One"), bankTextItem(0x64, "I:/AUDIO/a.wav"), bankTextItem(0x65, "I:/AUDIO/b.wav"),
+              bankItem(0x66, QByteArray(16, '\x01'))});
+    b.memory({bankNameItem("Two")});
+    b.memory({bankNameItem("Three"), bankTextItem(0x64, "I:/AUDIO/c.wav"), bankItem(0x66, QByteArray(16, '\x02'))});
+    for (int m = 4; m <= 10; ++m)
+        b.memory();
+    return b.build();
+}
+
+QByteArray psrSongsBank()
+{
+    BankBuilder b(0, kPsrModel);
+    b.memory({bankNameItem("One"), bankItem(0x03, QByteArray(2, '\x01')), bankItem(0x04, QByteArray(2, '\x40')),
+              bankTextItem(0x05, "I:/MIDI/Verse.mid"), bankItem(0x29, QByteArray(4, '\x78'))});
+    b.memory({bankNameItem("Two")});
+    b.memory({bankNameItem("Three"), bankTextItem(0x40, "I:/AUDIO/x.wav"), bankItem(0x41, QByteArray(6, '\x05'))});
+    for (int m = 4; m <= 8; ++m)
+        b.memory();
+    return b.build();
+}
+
+struct DoneCase {
+    const char* what;
+    bool genos;
+    EntryKindChoice entry;
+    EntryFunction function;
+    int source;
+    int target;
+    bool allMemory;
+    bool audioFile;
+    std::function<void(ChangeEntriesState&, const QString&)> expected;
+    QStringList rows; // the song table's Bank fields afterwards
+};
+
+class DoneTest : public ChangeEntriesRunTest, public testing::WithParamInterface<DoneCase> {};
+
+TEST_P(DoneTest, DoesWhatItsMoverDoesAndFinishes)
+{
+    const DoneCase& c = GetParam();
+    writeTable(test::SongTableBuilder().bank("Rock", "Song.RGT", {"One", "Two", "Three"}));
+    const QString path = bankPath("Rock", "Song.RGT");
+    const QByteArray before = c.genos ? genosSongsBank() : psrSongsBank();
+    const QString oraclePath = home.file(QStringLiteral("Oracle.RGT"));
+    writeFileBytes(oraclePath, before);
+    bool oracleRebuild = false;
+    ChangeEntriesState oracle(oracleRebuild);
+    c.expected(oracle, oraclePath);
+    const QByteArray expected = readFileBytes(oraclePath);
+    ASSERT_NE(expected, before) << c.what;
+
+    writeFileBytes(path, before);
+    state.SelectedBankSnr = QStringLiteral("1");
+    choice.entry = c.entry;
+    choice.function = c.function;
+    choice.source = c.source;
+    choice.target = c.target;
+    choice.allMemory = c.allMemory;
+    choice.audioFileType = c.audioFile;
+    run().Execute(input(QStringLiteral("\\Rock\\Song.RGT")));
+
+    EXPECT_EQ(readFileBytes(path), expected) << c.what;
+    EXPECT_TRUE(views.messages.isEmpty()) << c.what << ": " << views.messages.join(' ').toStdString();
+    EXPECT_EQ(views.calls, (QStringList{"grid off", "analyse Song.RGT", "finish"})) << c.what;
+    EXPECT_EQ(bankFields(), c.rows) << c.what;
+}
+
+const QStringList kUnmarked = {"Song.RGT", "One", "Two", "Three"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DoneTest,
+    testing::Values(
+        DoneCase{"song A moved", true, EntryKindChoice::SongA, EntryFunction::Move, 1, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongA, p, EntryKind::SongA, 1, 2, EntryOp::Move);
+                 },
+                 kUnmarked},
+        DoneCase{"song B copied", true, EntryKindChoice::SongB, EntryFunction::Copy, 1, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongB, p, EntryKind::SongB, 1, 2, EntryOp::Copy);
+                 },
+                 kUnmarked},
+        DoneCase{"songs A exchanged", true, EntryKindChoice::SongA, EntryFunction::Exchange, 1, 3, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongA, p, EntryKind::SongA, 1, 3, EntryOp::Exchange);
+                 },
+                 kUnmarked},
+        DoneCase{"songs A-B of one memory change places", true, EntryKindChoice::SongsAB, EntryFunction::Exchange,
+                 1, 1, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongsAB, p, EntryKind::SwapAB, 1, 1, EntryOp::Exchange);
+                 },
+                 kUnmarked},
+        DoneCase{"songs A-B of every memory", true, EntryKindChoice::SongsAB, EntryFunction::Exchange, 2, 2, true,
+                 false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     for (int m : {1, 3})
+                         MoveBankEntry(s, EntryKindChoice::SongsAB, p, EntryKind::SwapAB, m, m, EntryOp::Exchange);
+                 },
+                 kUnmarked},
+        DoneCase{"an audio song A deleted", true, EntryKindChoice::SongA, EntryFunction::Delete, 3, 2, false, true,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongA, p, EntryKind::SongA, 3, 2, EntryOp::Delete);
+                 },
+                 kUnmarked},
+        DoneCase{"audio songs B of every memory deleted", true, EntryKindChoice::SongB, EntryFunction::Delete, 1, 2,
+                 true, true,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::SongB, p, EntryKind::SongB, 1, 1, EntryOp::Delete);
+                 },
+                 kUnmarked},
+        DoneCase{"PSR MIDI song moved", false, EntryKindChoice::MidiPsr, EntryFunction::Move, 1, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::MidiPsr, p, EntryKind::MidiSong, 1, 2, EntryOp::Move);
+                 },
+                 kUnmarked},
+        DoneCase{"PSR MIDI song deleted", false, EntryKindChoice::MidiPsr, EntryFunction::Delete, 1, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::MidiPsr, p, EntryKind::MidiSong, 1, 2, EntryOp::Delete);
+                 },
+                 kUnmarked},
+        DoneCase{"PSR audio song copied", false, EntryKindChoice::AudioPsr, EntryFunction::Copy, 3, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::AudioPsr, p, EntryKind::AudioSong, 3, 2, EntryOp::Copy);
+                 },
+                 kUnmarked},
+        DoneCase{"PSR audio songs of every memory deleted", false, EntryKindChoice::AudioPsr, EntryFunction::Delete,
+                 3, 2, true, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankEntry(s, EntryKindChoice::AudioPsr, p, EntryKind::AudioSong, 3, 3, EntryOp::Delete);
+                 },
+                 kUnmarked},
+        DoneCase{"memories exchanged", false, EntryKindChoice::Memory, EntryFunction::Exchange, 1, 3, false, false,
+                 [](ChangeEntriesState& s, const QString& p) {
+                     MoveBankMemory(s, p, 1, 3, EntryOp::Exchange);
+                 },
+                 {"Song.RGT", "Exchanged with 3", "Two", "Exchanged with 1"}},
+        DoneCase{"memory deleted", false, EntryKindChoice::Memory, EntryFunction::Delete, 2, 2, false, false,
+                 [](ChangeEntriesState& s, const QString& p) { MoveBankMemory(s, p, 2, 2, EntryOp::Delete); },
+                 {"Song.RGT", "One", "Deleted", "Three"}},
+        DoneCase{"blank memory inserted", false, EntryKindChoice::Memory, EntryFunction::Insert, 1, 4, false, false,
+                 [](ChangeEntriesState&, const QString& p) {
+                     bool flag = false;
+                     InsertBlankMemory(p, 1, 4, true, nullptr, flag);
+                 },
+                 {"Song.RGT", "Copy to inserted as a blank memory 4", "Two", "Three"}}),
+    [](const testing::TestParamInfo<DoneCase>& info) { return std::to_string(info.index); });
 
 TEST_F(ChangeEntriesRunTest, AMoveBlockedByTheMoverAlertsItsStatusText)
 {
