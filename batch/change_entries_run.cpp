@@ -178,6 +178,13 @@ bool ChangeEntriesRun::atFirstRow() const
     return m_table.rowOf(m_table.RecNo()) <= 0;
 }
 
+void ChangeEntriesRun::letEventsRun()
+{
+    m_main.processPendingEvents();
+    if (m_services.exitRequested && m_services.exitRequested())
+        m_state.StopEntriesRun = true;
+}
+
 bool ChangeEntriesRun::check(const QString& bank, int source, int target, bool both)
 {
     return CheckEntryMemories(m_state, m_choice, bank, source, target, both);
@@ -823,7 +830,7 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
             if (!passedOver && (subFolder == QLatin1String("*") || subDir == subFolder) && onBankRow()) {
                 const int bankRec = m_table.RecNo();
                 m_window.showStatus(bankField);
-                m_main.processPendingEvents();
+                letEventsRun();
                 folderDispatch(QDir::cleanPath(m_in.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/')
                                                + bankField));
                 // Whatever rows the bank's bookkeeping visited, the walk goes
@@ -845,7 +852,7 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
                 m_state.StopEntriesRun = true;
             if (passedOver)
                 m_window.showStatus(bankField);
-            m_main.processPendingEvents();
+            letEventsRun();
         }
     }
 

@@ -66,6 +66,8 @@ struct ChangeEntriesRunServices {
     int* fnrCounter = nullptr;
     // The Create Database flag the blank-memory insertion sets.
     bool* importRebuildDatabase = nullptr;
+    // The program is ending: a folder walk stops after the bank in hand.
+    std::function<bool()> exitRequested;
 };
 
 // The page file of memory m of a bank (m 0 names the bank's own row): the
@@ -142,6 +144,9 @@ private:
     int memField(bool* ok = nullptr) const;
     bool onBankRow() const;
     bool atFirstRow() const;
+    // Lets waiting events run; Exit of the program, as the window's own Exit,
+    // ends a folder walk.
+    void letEventsRun();
 
     ChangeEntriesState& m_state;
     HexCodePatcher& m_patcher;

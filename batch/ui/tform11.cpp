@@ -4,6 +4,7 @@
 
 #include "batch/change_entries_main_window.h"
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/ui/make_widget.h"
 #include "platform/dbf/table.h"
@@ -647,6 +648,10 @@ void TForm11::Button2Click()
         services.programDir = m_context->programDir;
     if (!services.fnrCounter)
         services.fnrCounter = &m_context->settings.FnrCounter;
+    if (!services.exitRequested) {
+        foundation::EventPump& pump = m_context->pump;
+        services.exitRequested = [&pump] { return pump.exitRequested(); };
+    }
     m_running = true;
     ChangeEntriesRun run(*m_state, *m_patcher, *table, *m_main, *this, services);
     run.Execute(input);

@@ -587,6 +587,28 @@ TEST_F(ChangeEntriesRunTest, ExitDuringTheWalkEndsItAfterTheBankInHand)
     EXPECT_TRUE(test::memoryItems(readFileBytes(bankPath("Rock", "A.RGT")), 3).isEmpty());
 }
 
+TEST_F(ChangeEntriesRunTest, TheProgramsExitEndsTheWalkAfterTheBankInHand)
+{
+    writeTable(test::SongTableBuilder().bank("Rock", "A.RGT", {"A1"}).bank("Rock", "B.RGT", {"B1"}));
+    for (const char* name : {"A.RGT", "B.RGT"})
+        writeFileBytes(bankPath("Rock", QString::fromLatin1(name)), bankWith(kPsrModel, {"X1"}, 8));
+    choice.entry = EntryKindChoice::Memory;
+    choice.function = EntryFunction::Copy;
+    choice.source = 1;
+    choice.target = 3;
+    bool exiting = false;
+    views.onPending = [&] { exiting = !views.statuses.isEmpty(); };
+    ChangeEntriesRunServices services;
+    services.programDir = home.path();
+    services.exitRequested = [&] { return exiting; };
+    ChangeEntriesRun exitAware(state, patcher, *table, views, views, services);
+    exitAware.Execute(input(QStringLiteral("\\Rock")));
+    EXPECT_EQ(views.statuses, QStringList{"B.RGT"});
+    EXPECT_FALSE(test::memoryItems(readFileBytes(bankPath("Rock", "B.RGT")), 3).isEmpty());
+    EXPECT_TRUE(test::memoryItems(readFileBytes(bankPath("Rock", "A.RGT")), 3).isEmpty());
+    EXPECT_FALSE(views.longJob);
+}
+
 TEST_F(ChangeEntriesRunTest, ForeignBanksJoinAWholeFolderRunOnlyWhenTheAnswerIsYes)
 {
     for (const bool yes : {false, true}) {
