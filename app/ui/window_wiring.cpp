@@ -24,6 +24,7 @@
 #include "app/ui/info_window_views.h"
 #include "app/ui/main_display_views.h"
 #include "app/ui/main_file_links.h"
+#include "app/ui/main_grid_services.h"
 #include "app/ui/main_media_playback.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
@@ -714,8 +715,24 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
     if (windows.Form11) {
         m_changeEntriesWindow = std::make_unique<MainChangeEntriesWindow>(
-            *main, *m_bankToolsWindow, windows.session().songDatabase(), [host](bool on) { host->setLongJobRunning(on); });
+            *main, *m_bankToolsWindow, windows.session().songDatabase(), [host](bool on) { host->setLongJobRunning(on); },
+            &context);
         windows.Form11->setMainWindow(m_changeEntriesWindow.get());
+        batch::ChangeEntriesRunServices entriesRun;
+        if (m_fileLinks) {
+            bank::FileLinks& links = *m_fileLinks;
+            entriesRun.removeMidiLink = [&links](const QString& bankFile, const QString& linkFile, int memory) {
+                return links.SetMemoryFileLink(bankFile, QString(), QString(), linkFile, memory, QLatin1Char('M'));
+            };
+        }
+        bank::RegistrationNamer& namer = main->songList().gridServices().namer();
+        entriesRun.nameMemory = [&namer](const QString& bankFile, const QString& memory, const QByteArray& name) {
+            return namer.SetRegistrationName(bankFile, memory, name);
+        };
+        entriesRun.programDir = context.programDir;
+        entriesRun.fnrCounter = &context.settings.FnrCounter;
+        entriesRun.importRebuildDatabase = &windows.session().toolRunState().ImportRebuildDatabase;
+        windows.Form11->setRunServices(std::move(entriesRun));
     }
     main->setBankTools(m_bankTools.get());
     auto longJob = [host](bool on) { host->setLongJobRunning(on); };
