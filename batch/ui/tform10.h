@@ -157,6 +157,9 @@ private:
     // A folder chosen on this machine in the keyboard's form; empty and
     // refused with the reason when it lies on no mounted drive.
     QString keyboardFolder(const QString& nativeFolder);
+    // A folder picked on this machine, in the keyboard's form; empty when
+    // cancelled or refused.
+    QString chooseKeyboardFolder();
     WorkstationFolders workstationFolders() const;
     QCheckBox* linkTypeBox(int type) const;
 

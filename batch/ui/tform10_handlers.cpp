@@ -267,14 +267,17 @@ WorkstationFolders TForm10::workstationFolders() const
     return folders;
 }
 
-void TForm10::Button2Click()
+QString TForm10::chooseKeyboardFolder()
 {
     if (!m_links.chooseFolder)
-        return;
+        return {};
     const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen);
+    return chosen.isEmpty() ? QString() : keyboardFolder(chosen);
+}
+
+void TForm10::Button2Click()
+{
+    const QString folder = chooseKeyboardFolder();
     if (folder.isEmpty())
         return;
     Edit1->setText(folder);
@@ -285,12 +288,7 @@ void TForm10::Button2Click()
 
 void TForm10::Button3Click()
 {
-    if (!m_links.chooseFolder)
-        return;
-    const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen);
+    const QString folder = chooseKeyboardFolder();
     if (folder.isEmpty())
         return;
     Edit2->setText(folder);
@@ -301,12 +299,7 @@ void TForm10::Button3Click()
 
 void TForm10::Button9Click()
 {
-    if (!m_links.chooseFolder)
-        return;
-    const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen).trimmed();
+    const QString folder = chooseKeyboardFolder().trimmed();
     if (folder.isEmpty())
         return;
     Edit5->setText(folder);
