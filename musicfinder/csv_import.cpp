@@ -592,7 +592,7 @@ void normalizeSections(QByteArray& intro, QByteArray& main)
     }
     for (QByteArray* cell : {&intro, &main}) {
         const char last = upperLast(*cell);
-        if (oneOf(last, "1234")) {
+        if (oneOf(last, "1234")) { // digits, not a text key
             cell->chop(1);
             *cell += QByteArray("_") + last;
         }

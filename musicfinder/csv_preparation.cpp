@@ -41,9 +41,10 @@ QString foundModelOf(const QString& line, char separator)
         cutAtModel(upper, QStringLiteral("GENOS"), 15, sep);
     if (upper.contains(QLatin1String("PSR"))) {
         cutAtModel(upper, QStringLiteral("PSR"), 10, sep);
-        if (!containsAny(upper, {"3000", "SX", "670", "700", "710", "750", "770", "775", "910", "950", "900", "970",
-                                 "975"})
-            || upper.contains(QLatin1String("9000")))
+        // The series the Music Finder knows, by their model numbers.
+        if (!containsAny(upper, {"3000", "SX", "670", "700", "710", "750", "770", "775", "910", "950", "900", // not a text key
+                                 "970", "975"})
+            || upper.contains(QLatin1String("9000"))) // not a text key
             upper.clear();
     }
     if (const qsizetype slash = upper.indexOf(QLatin1Char('/')); slash >= 0)

@@ -561,6 +561,7 @@ private:
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
     friend class MainBankExportWindow;
+    friend class MainCsvImportView;
 };
 
 } // namespace brenkolt::app::ui
