@@ -126,6 +126,7 @@ TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
     setModel->setCurrentIndex(setModel->findText(QStringLiteral("Tyros1")));
     emit setModel->activated(setModel->currentIndex());
     EXPECT_EQ(models->currentText(), QStringLiteral("Tyros1"));
+    EXPECT_EQ(inLoadCsv<QLineEdit>("Edit15")->text(), QStringLiteral("Converts to Tyros1"));
     EXPECT_TRUE(setModel->isHidden());
     // "Attach" without a table asks to start one.
     messages.answerNext(true, context.text(QStringLiteral("2424")).left(20));
@@ -143,6 +144,19 @@ TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
     EXPECT_FALSE(loadCsv().isVisible());
     EXPECT_TRUE(finder().isVisible());
     EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+}
+
+TEST_F(CsvImportWiring, ClosingTheWindowCancelsInstead)
+{
+    home.write(QStringLiteral("MfD/list.csv"), "Title;Style\r\nx;y\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    ASSERT_TRUE(loadCsv().isVisible());
+    EXPECT_FALSE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+    loadCsv().close();
+    EXPECT_FALSE(loadCsv().isVisible());
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+    EXPECT_EQ(launches, 0);
 }
 
 } // namespace
