@@ -568,6 +568,7 @@ private:
     friend class MainBankToolsWindow;
     friend class MainChangeEntriesWindow;
     friend class MainBankExportWindow;
+    friend class MainCsvImportView;
 };
 
 } // namespace brenkolt::app::ui
