@@ -278,6 +278,14 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     changeDir.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
     changeDir.activated = [this] { Form2->ChangeDirectoryActivated(); };
     changeDir.exited = [this] { Form2->ChangeDirectoryExited(); };
+    changeDir.mainWindow = [this]() -> QWidget* { return Form2; };
+    changeDir.showStatusHelp = [this](bool show) { Form2->ShowStatusHelp(show); };
+    changeDir.handedOver = [this] { Form2->ChangeDirectoryHandedOver(); };
+    changeDir.choicesToPlay = [this] { Form2->ChangeDirectoryChoicesToPlay(); };
+    changeDir.hideInfoNote = [this] {
+        if (Form20)
+            Form20->hide();
+    };
     Form10->setLinks(std::move(changeDir));
     Form2->songList().filterHandlers().subDirFieldsChanged = [this](const QString& text) {
         Form10->setSubFolderText(text);

@@ -105,6 +105,7 @@
 #include "app/ui/main_bank_export.h"
 #include "app/ui/main_bank_tools.h"
 #include "app/ui/main_change_entries.h"
+#include "app/ui/main_link_rewrite.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
@@ -733,6 +734,15 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         entriesRun.fnrCounter = &context.settings.FnrCounter;
         entriesRun.importRebuildDatabase = &windows.session().toolRunState().ImportRebuildDatabase;
         windows.Form11->setRunServices(std::move(entriesRun));
+    }
+    if (windows.Form10 && m_fileLinks) {
+        m_linkRewriteWindow = std::make_unique<MainLinkRewriteWindow>(
+            context, *main, *m_bankToolsWindow, *windows.Form10, windows.session(), *m_fileLinks,
+            [host](bool on) { host->setLongJobRunning(on); });
+        MainLinkRewriteWindow* rewrite = m_linkRewriteWindow.get();
+        windows.Form10->setBankRewrite([rewrite](const batch::LinkRewriteOptions& options) {
+            rewrite->rewriteLinks(options);
+        });
     }
     main->setBankTools(m_bankTools.get());
     auto longJob = [host](bool on) { host->setLongJobRunning(on); };

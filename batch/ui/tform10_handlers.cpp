@@ -64,6 +64,7 @@ void TForm10::connectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
     connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
