@@ -20,7 +20,7 @@ LinkActionInput bankInput(const QString& oldText, const QString& newText)
     return in;
 }
 
-struct RefusalCase {
+struct LinkRefusalCase {
     const char* name;
     LinkAction action;
     LinkActionInput input;
@@ -36,7 +36,7 @@ TEST(LinkActions, EachRefusalComesInItsOrderWithItsWindowAndHelpLine)
         return in;
     };
     const LinkActionInput good = bankInput(QStringLiteral("I:/Audio/"), QStringLiteral("J:/Audio/"));
-    const RefusalCase cases[] = {
+    const LinkRefusalCase cases[] = {
         {"voice root on another drive comes first", LinkAction::RenameDirectory,
          with(bankInput(QStringLiteral("*"), QStringLiteral("*")), [](auto& in) { in.voiceRoot = "J:/Voices/"; }),
          "13223", MessageOver::ThisWindow, false},
@@ -85,7 +85,7 @@ TEST(LinkActions, EachRefusalComesInItsOrderWithItsWindowAndHelpLine)
          with(bankInput(QStringLiteral("I:/Audio/"), {}), [](auto& in) { in.linkTypes = {}; }), "13205",
          MessageOver::MainWindow, false},
     };
-    for (const RefusalCase& c : cases) {
+    for (const LinkRefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const LinkActionPlan plan = PlanLinkAction(c.action, c.input);
         ASSERT_EQ(plan.step, Step::Refuse);
