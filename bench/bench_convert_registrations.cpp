@@ -6,6 +6,7 @@
 #include "bank/bank_writer.h"
 #include "batch/convert_run.h"
 
+#include "bench/bench_support.h"
 #include "tests/support/bank_builder.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,10 @@ using brenkolt::test::bankNameItem;
 using brenkolt::test::bankTextItem;
 
 namespace {
+
+using bench::Clock;
+using bench::cpuMillisecondsSince;
+using bench::millisecondsSince;
 
 constexpr int kConvertBanks = 1000;
 
@@ -49,42 +54,14 @@ QByteArray makeS910Bank(int n)
     return bank.build();
 }
 
-struct ConvertFolder {
-    ConvertFolder()
-    {
-        QDir(dir.path()).mkpath(QStringLiteral("src"));
-        for (int i = 0; i < kConvertBanks; ++i) {
-            const QString path = dir.filePath(QStringLiteral("src/Song%1.RGT").arg(i, 4, 10, QLatin1Char('0')));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(makeS910Bank(i));
-            files << path;
-        }
-    }
-    QTemporaryDir dir;
-    QStringList files;
-};
-
-ConvertFolder& convertFolder()
+bench::BankFolder& convertFolder()
 {
-    static ConvertFolder f;
+    static bench::BankFolder f(kConvertBanks, makeS910Bank, 0, QStringLiteral("src"));
     return f;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMillisecondsSince(std::clock_t start)
-{
-    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
 // Each bank read once and written once.
-int copyBanksOnce(const ConvertFolder& f, const QString& target)
+int copyBanksOnce(const bench::BankFolder& f, const QString& target)
 {
     int written = 0;
     for (const QString& path : f.files) {
@@ -116,7 +93,7 @@ public:
 
 void BM_ConvertRegistrations(benchmark::State& state)
 {
-    ConvertFolder& f = convertFolder();
+    bench::BankFolder& f = convertFolder();
     QDir(f.dir.path()).mkpath(QStringLiteral("out"));
     QDir(f.dir.path()).mkpath(QStringLiteral("copy"));
     double runMs = 0, floorMs = 0, runCpuMs = 0, floorCpuMs = 0;

@@ -11,6 +11,8 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/fake_event_pump.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -119,12 +121,8 @@ Device& device(int banks)
     return *d;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::millisecondsSince;
 
 // The floor: every bank file's bytes read once, on one thread.
 qint64 readBanksOnce(const Device& d)

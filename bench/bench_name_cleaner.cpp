@@ -12,6 +12,8 @@
 #include "playlist/playlist_file.h"
 #include "tests/support/bank_builder.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -27,12 +29,8 @@ using brenkolt::test::bankTextItem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::millisecondsSince;
 
 // Names of the kinds the rules meet: blanks, brackets, umlauts, beat markers,
 // icon numbers, leading digits and plain ones.

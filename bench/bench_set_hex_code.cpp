@@ -4,6 +4,7 @@
 
 #include "batch/hex_code.h"
 
+#include "bench/bench_support.h"
 #include "tests/support/bank_builder.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,10 @@ using brenkolt::test::bankItem;
 using brenkolt::test::bankNameItem;
 
 namespace {
+
+using bench::Clock;
+using bench::cpuMillisecondsSince;
+using bench::millisecondsSince;
 
 constexpr int kBanks = 5000;
 
@@ -40,50 +45,10 @@ QByteArray makeBank(int n)
     return bank.build();
 }
 
-struct Folder {
-    Folder()
-    {
-        for (int i = 0; i < kBanks; ++i) {
-            const QString folder = dir.filePath(QStringLiteral("Folder%1").arg(i / 100, 2, 10, QLatin1Char('0')));
-            QDir().mkpath(folder);
-            const QString path = folder + QStringLiteral("/Song%1.RGT").arg(i, 4, 10, QLatin1Char('0'));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(makeBank(i));
-            files << path;
-        }
-    }
-    QTemporaryDir dir;
-    QStringList files;
-};
-
-Folder& folder()
+bench::BankFolder& folder()
 {
-    static Folder f;
+    static bench::BankFolder f(kBanks, makeBank, 100);
     return f;
-}
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMillisecondsSince(std::clock_t start)
-{
-    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-qint64 readBanksOnce(const Folder& f)
-{
-    qint64 total = 0;
-    for (const QString& path : f.files) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            total += file.readAll().size();
-    }
-    return total;
 }
 
 // Execute as the window runs it, with a view that does nothing.
@@ -99,7 +64,7 @@ public:
 
 void BM_SetHexCodeScan(benchmark::State& state)
 {
-    Folder& f = folder();
+    bench::BankFolder& f = folder();
     double scanMs = 0, floorMs = 0, scanCpuMs = 0, floorCpuMs = 0;
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -120,7 +85,7 @@ void BM_SetHexCodeScan(benchmark::State& state)
         state.PauseTiming();
         const auto floorStarted = Clock::now();
         const std::clock_t floorCpuStarted = std::clock();
-        benchmark::DoNotOptimize(readBanksOnce(f));
+        benchmark::DoNotOptimize(bench::readFilesOnce(f.files));
         floorMs += millisecondsSince(floorStarted);
         floorCpuMs += cpuMillisecondsSince(floorCpuStarted);
         state.ResumeTiming();
