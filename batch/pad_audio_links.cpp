@@ -451,6 +451,41 @@ QStringList ListPadFiles(const QString& folder)
     return platform::listFilesRecursive(folder, QStringLiteral("*.PD2"), true);
 }
 
+QString PadFileFaultKey(PadFileFault fault)
+{
+    switch (fault) {
+    case PadFileFault::Unreadable:
+        return QStringLiteral("7902");
+    case PadFileFault::TooLong:
+        return QStringLiteral("7903");
+    case PadFileFault::NotInLayout:
+        return QStringLiteral("7904");
+    case PadFileFault::NameTooLong:
+        return QStringLiteral("7905");
+    case PadFileFault::PathTooLong:
+        return QStringLiteral("7906");
+    case PadFileFault::WriteFailed:
+        return QStringLiteral("7907");
+    }
+    return {};
+}
+
+QString PadFolderChooserStart(const QString& multipadFolder)
+{
+    QString folder = multipadFolder;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const qsizetype last = folder.lastIndexOf(QLatin1Char('/'));
+    const QString above = last < 0 ? QString() : folder.left(last);
+    return above.contains(QLatin1Char('/')) ? above : multipadFolder;
+}
+
+QString PadLinkDirectory(const QString& path)
+{
+    const qsizetype last = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.left(last + 1);
+}
+
 PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInput& input)
 {
     PadAudioRewriteResult result;

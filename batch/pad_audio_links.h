@@ -80,6 +80,17 @@ struct PadAudioRewriteResult {
     bool noNewDrive = false;
 };
 
+// The message key that names a skipped file's fault; its text takes the
+// system's reason of a failed write.
+QString PadFileFaultKey(PadFileFault fault);
+
+// Where the multipad folder's chooser starts: one folder above Setup's
+// multipad folder, or that folder itself when nothing is above it.
+QString PadFolderChooserStart(const QString& multipadFolder);
+// A listed audio path's directory, up to and including its last "/" or "\";
+// empty for a bare file name.
+QString PadLinkDirectory(const QString& path);
+
 // Mode 'R' lists the paths; 'W' puts the new directory in place of the old one
 // in every path; 'D' gives every path under the old directory the root of the
 // new directory's drive, keeping its file name. 'W' and 'D' rewrite every file

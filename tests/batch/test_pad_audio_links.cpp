@@ -91,6 +91,25 @@ TEST(PadFileLayout, WhatDoesNotFitOrIsNotTheLayoutIsRefused)
     EXPECT_TRUE(ParsePadFile(good));
 }
 
+TEST(PadFolderPaths, ChooserStartAndLinkDirectory)
+{
+    struct Case {
+        const char* multipadFolder;
+        const char* start;
+    };
+    const Case starts[] = {
+        {"/media/usb/MultiPad/", "/media/usb"},
+        {"/media/usb/MultiPad", "/media/usb"},
+        {"/MultiPad", "/MultiPad"},
+        {"", ""},
+    };
+    for (const Case& c : starts)
+        EXPECT_EQ(PadFolderChooserStart(QLatin1String(c.multipadFolder)), QLatin1String(c.start)) << c.multipadFolder;
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("I:/Audio/Live/Intro.wav")), QStringLiteral("I:/Audio/Live/"));
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("I:\\Audio\\Intro.wav")), QStringLiteral("I:\\Audio\\"));
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("Intro.wav")), QString());
+}
+
 class PadFolder : public ::testing::Test {
 protected:
     QString file(const QString& name) const { return dir.filePath(name); }
