@@ -38,6 +38,10 @@ std::array<QString, 4> readPadAudioLinks(const QByteArray& data)
             continue;
         text.append(char(byte));
         if (--remaining == 0) {
+            // The keyboard counts the delta time of the next event into the
+            // record; no file name holds a zero byte.
+            while (text.endsWith('\0'))
+                text.chop(1);
             if (pad >= 0 && pad < int(links.size()))
                 links[size_t(pad)] = QString::fromUtf8(bank::ConvertNameEncoding(text, true));
             recordOpen = false;

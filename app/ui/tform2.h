@@ -129,6 +129,8 @@ public:
     // Before a deletion: "Play" chosen, "Delete" and "Path" not, "Path"
     // under its plain caption.
     void ChangeDirectoryChoicesToPlay();
+    // After "Delete directory": "Delete" free again unless the voices show.
+    void ChangeDirectoryDeleteChoiceBack();
     void MenuItem13Click();
     void MenuItem14Click();
     void MenuItem15Click();

@@ -388,6 +388,11 @@ void TForm2::ChangeDirectoryChoicesToPlay()
     RadioButton3->setText(QStringLiteral("Path"));
 }
 
+void TForm2::ChangeDirectoryDeleteChoiceBack()
+{
+    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+}
+
 void TForm2::ChangeDirectoryActivated()
 {
     GroupBox14->hide();

@@ -282,6 +282,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     changeDir.showStatusHelp = [this](bool show) { Form2->ShowStatusHelp(show); };
     changeDir.handedOver = [this] { Form2->ChangeDirectoryHandedOver(); };
     changeDir.choicesToPlay = [this] { Form2->ChangeDirectoryChoicesToPlay(); };
+    changeDir.enableDeleteChoice = [this] { Form2->ChangeDirectoryDeleteChoiceBack(); };
     changeDir.hideInfoNote = [this] {
         if (Form20)
             Form20->hide();

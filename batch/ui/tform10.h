@@ -4,6 +4,7 @@
 
 #include "batch/link_actions.h"
 #include "batch/link_paths.h"
+#include "batch/pad_audio_links.h"
 
 #include <QRect>
 #include <QWidget>
@@ -49,6 +50,9 @@ struct ChangeDirectoryLinks {
     std::function<void()> handedOver;
     std::function<void()> choicesToPlay;
     std::function<void()> hideInfoNote;
+    // After "Delete directory": the main window's "Delete" choice enabled
+    // again, unless its lists show the voices.
+    std::function<void()> enableDeleteChoice;
 };
 
 // Rewrites the folder and drive of file links in banks.
@@ -111,6 +115,11 @@ public:
     void Button1Click();
     void Button5Click();
     void Button6Click();
+    // "External audio link file directory": the multipad files of a chosen
+    // folder listed and, when asked for, the audio links in them.
+    void Button8Click();
+    // A listed audio link's directory becomes the old and the new directory.
+    void ListBox2DblClick();
     // "Exit": stops a running rewrite, hides the window and gives the main
     // window its choices back.
     void BitBtn1Click();
@@ -187,6 +196,13 @@ private:
     bool askActionQuestion(const LinkActionMessage& message);
     QString actionText(const LinkActionMessage& message) const;
     void runBankRewrite();
+    // The multipad files of the folder edit rewritten in mode 'W' or 'D',
+    // then their audio links listed anew.
+    void runPadRewrite(QChar mode);
+    PadAudioRewriteInput padRewriteInput() const;
+    // The audio links found, sorted, each once.
+    void showPadLinks(const QStringList& paths);
+    void reportSkippedPadFiles(const QList<PadFileSkip>& skipped, const QString& headingKey);
 
     foundation::AppContext* m_context = nullptr;
     ChangeDirectoryLinks m_links;

@@ -7,14 +7,27 @@
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/text_params.h"
+#include "foundation/wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace brenkolt::batch::ui {
+
+namespace {
+
+// The window grows to show the multipad lists and shrinks back without them.
+constexpr int kPadListsHeight = 700;
+constexpr int kWithoutPadListsHeight = 552;
+// Longer reports name the first files and count the rest.
+constexpr int kSkippedFilesNamed = 15;
+
+} // namespace
 
 TForm10::~TForm10()
 {
@@ -95,6 +108,9 @@ void TForm10::Button1Click()
         showActionMessage(*plan.message);
         return;
     case LinkActionPlan::Step::PadRewrite:
+        runPadRewrite(plan.padMode);
+        if (m_links.showStatusHelp)
+            m_links.showStatusHelp(false);
         return;
     case LinkActionPlan::Step::Rewrite:
         if (!askActionQuestion(*plan.question))
@@ -129,6 +145,7 @@ void TForm10::Button5Click()
         showActionMessage(*plan.message);
         return;
     case LinkActionPlan::Step::PadRewrite:
+        runPadRewrite(plan.padMode);
         return;
     case LinkActionPlan::Step::Rewrite:
         if (!askActionQuestion(*plan.question))
@@ -145,6 +162,8 @@ void TForm10::Button5Click()
             m_links.handedOver();
         break;
     }
+    if (m_links.enableDeleteChoice)
+        m_links.enableDeleteChoice();
     if (m_links.hideInfoNote)
         m_links.hideInfoNote();
     if (m_links.mainPathChoice && m_links.mainPathChoice())
@@ -172,6 +191,110 @@ void TForm10::Button6Click()
     if (!askActionQuestion(*plan.question))
         return;
     runBankRewrite();
+}
+
+} // namespace brenkolt::batch::ui
+
+namespace brenkolt::batch::ui {
+
+// --- multipad files -------------------------------------------------------------------
+
+PadAudioRewriteInput TForm10::padRewriteInput() const
+{
+    return {Edit3->text().trimmed(), ForwardSlashes(Edit1->text()), ForwardSlashes(Edit2->text()),
+            CheckBox6->isChecked()};
+}
+
+void TForm10::showPadLinks(const QStringList& paths)
+{
+    QStringList sorted = paths;
+    sorted.sort();
+    RemoveDuplicateItems(sorted);
+    ListBox2->clear();
+    ListBox2->addItems(sorted);
+}
+
+void TForm10::reportSkippedPadFiles(const QList<PadFileSkip>& skipped, const QString& headingKey)
+{
+    if (skipped.isEmpty() || !m_context)
+        return;
+    QStringList lines{m_context->text(headingKey)};
+    for (qsizetype i = 0; i < skipped.size() && i < kSkippedFilesNamed; ++i) {
+        const PadFileSkip& skip = skipped.at(i);
+        lines << foundation::InsertTextParams(m_context->text(PadFileFaultKey(skip.fault)), skip.file, skip.reason);
+    }
+    if (skipped.size() > kSkippedFilesNamed)
+        lines << foundation::InsertTextParams(m_context->text(QStringLiteral("7908")),
+                                              QString::number(skipped.size() - kSkippedFilesNamed));
+    m_context->messages.ShowAlert(this, lines.join(QLatin1Char('\n')));
+}
+
+void TForm10::runPadRewrite(QChar mode)
+{
+    const PadAudioRewriteInput input = padRewriteInput();
+    const PadAudioRewriteResult written = RewritePadAudioLinks(mode, input);
+    if (written.noNewDrive) {
+        if (m_context)
+            m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("7900")));
+        return;
+    }
+    ListBox2->hide();
+    ListBox2->clear();
+    const PadAudioRewriteResult read = RewritePadAudioLinks(QLatin1Char('R'), input);
+    ListBox1->clear();
+    ListBox1->addItems(read.files);
+    showPadLinks(read.paths);
+    ListBox2->show();
+    reportSkippedPadFiles(written.skipped, QStringLiteral("7901"));
+}
+
+void TForm10::Button8Click()
+{
+    setFixedHeight(kPadListsHeight);
+    if (m_context)
+        m_context->pump.runPending();
+    const QString start = PadFolderChooserStart(m_context ? m_context->settings.setup.mpadFolder : QString());
+    const QString chosen = m_links.chooseFolder ? m_links.chooseFolder(this, start) : QString();
+    if (chosen.isEmpty())
+        return;
+    Label4->setText(QStringLiteral("Audio link directories used"));
+    Label4->show();
+    ListBox1->clear();
+    ListBox2->clear();
+    ListBox1->show();
+    Edit3->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
+    if (!m_context)
+        return;
+    // A stick just plugged in may still be filling the folder listing.
+    foundation::WaitMs(1000, m_context->clock);
+    ListBox1->addItems(ListPadFiles(Edit3->text()));
+    m_context->pump.runPending();
+    if (m_context->messages.AskYesNo(this, m_context->text(QStringLiteral("13220")),
+                                     m_context->messages.settings().ColorQuestionBack, foundation::kColourBlack)) {
+        const PadAudioRewriteResult read = RewritePadAudioLinks(QLatin1Char('R'), padRewriteInput());
+        showPadLinks(read.paths);
+        ListBox2->show();
+        ListBox1->hide();
+        reportSkippedPadFiles(read.skipped, QStringLiteral("7909"));
+        return;
+    }
+    ListBox1->hide();
+    ListBox2->hide();
+    setFixedHeight(kWithoutPadListsHeight);
+    Label4->hide();
+}
+
+void TForm10::ListBox2DblClick()
+{
+    QListWidgetItem* item = ListBox2->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString directory = PadLinkDirectory(item->text());
+    Edit1->setText(directory);
+    Edit1Change();
+    Edit2->setText(directory);
+    Edit2Change();
+    CheckListBox2->setEnabled(true);
 }
 
 } // namespace brenkolt::batch::ui

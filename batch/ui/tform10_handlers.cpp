@@ -67,6 +67,8 @@ void TForm10::connectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
     connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm10::Button8Click);
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TForm10::ListBox2DblClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
 }
 

@@ -1,7 +1,9 @@
 // The "Play" double-click on the linked-file lists: finding the file below
 // the Setup folders, the messages, the text view and a pad's audio links.
 
+#include "batch/pad_audio_links.h"
 #include "perform/pad_audio_links.h"
+#include "tests/support/pad_file_builder.h"
 #include "tests/perform/media_player_fixture.h"
 
 namespace brenkolt::test {
@@ -10,6 +12,8 @@ namespace {
 
 using songdb::LinkedFileList;
 using songdb::LinkPlayRequest;
+using test::PadFilePad;
+using test::padFileBytes;
 
 LinkPlayRequest request(LinkedFileList list, const QString& entry, bool found = true, bool drawn = true)
 {
@@ -212,11 +216,33 @@ TEST_F(MediaPlayerTest, PadAudioLinksReadTheirRecords)
          {QString(), QStringLiteral("B.wav"), {}, {}}},
         {QStringLiteral("a file cut inside a name"), QByteArray("X") + padRecord(0, "A.wav") + padRecord(1, "Long.wav").left(9),
          {QStringLiteral("A.wav"), {}, {}, {}}},
+        {QStringLiteral("a multipad file's record takes in the delta time behind it"),
+         QByteArray("X") + padRecord(1, "I:/B.wav", 8 + 5) + QByteArray::fromHex("00F008"),
+         {QString(), QStringLiteral("I:/B.wav"), {}, {}}},
         {QStringLiteral("a record at the very first byte"), padRecord(0, "A.wav"), {}},
         {QStringLiteral("empty"), QByteArray(), {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(perform::readPadAudioLinks(c.data), c.links) << qPrintable(c.name);
+}
+
+TEST_F(MediaPlayerTest, ARewrittenMultipadFileShowsItsFourPaths)
+{
+    std::array<PadFilePad, 4> pads;
+    pads[0].path = "I:/Audio/Intro.wav";
+    pads[1].path = "I:/Audio/B\xC3\xA4r.wav";
+    pads[2].path = "I:/Audio/Break.wav";
+    pads[3].path = "K:/Outro.wav";
+    const QString pd2 = file(QStringLiteral("Usb1/Multipad/Show.PD2"), padFileBytes(pads));
+    const batch::PadAudioRewriteResult result = batch::RewritePadAudioLinks(
+        QLatin1Char('W'), {home.file(QStringLiteral("Usb1/Multipad")), QStringLiteral("I:/Audio/"),
+                           QStringLiteral("J:/Sounds/"), false});
+    ASSERT_EQ(result.rewritten, 1);
+    const std::optional<std::array<QString, 4>> links = perform::readPadAudioLinkFile(pd2);
+    ASSERT_TRUE(links);
+    EXPECT_EQ(*links, (std::array<QString, 4>{QStringLiteral("J:/Sounds/Intro.wav"),
+                                              QString::fromUtf8("J:/Sounds/B\xC3\xA4r.wav"),
+                                              QStringLiteral("J:/Sounds/Break.wav"), QStringLiteral("K:/Outro.wav")}));
 }
 
 TEST_F(MediaPlayerTest, MissingPadFileLeavesTheAudioLinkWindowHidden)

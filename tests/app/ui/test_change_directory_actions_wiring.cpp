@@ -186,9 +186,12 @@ TEST_F(ChangeDirectoryActions, DeleteDirectoryAndDeleteEntryOnTheSameBanks)
 {
     edit("Edit1").setText(QStringLiteral("I:/SONGS/"));
     box("CheckBox5").setChecked(true); // "Text"
+    auto& remove = *main().findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    remove.setEnabled(false);
     messages.answerNext(true);
     window().Button5Click();
     EXPECT_TRUE(window().NewLinkDir.isEmpty());
+    EXPECT_TRUE(remove.isEnabled()) << "the links, not the voices, show";
     EXPECT_EQ(readFileBytes(bankFile(kBanks[0])),
               BankBuilder::genos()
                   .memory({bankNameItem("Pop/"), bankTextItem(100, "I:/SONGS/A.MID")})

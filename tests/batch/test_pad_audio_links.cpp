@@ -1,0 +1,283 @@
+// The audio paths of multipad files: the file layout read and built, paths
+// listed and moved over a folder of files built in code, umlauts, and files
+// that must be left as they are.
+
+#include "batch/pad_audio_links.h"
+
+#include "tests/support/bank_builder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/pad_file_builder.h"
+#include "tests/support/qt_print.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::batch {
+namespace {
+
+using test::padFileBytes;
+using test::PadFilePad;
+using Pads = std::array<PadFilePad, 4>;
+
+Pads namedPads(const std::array<QByteArray, 4>& paths)
+{
+    Pads pads;
+    for (size_t i = 0; i < pads.size(); ++i)
+        pads[i] = {"Pad name " + QByteArray::number(int(i) + 1), "A00" + QByteArray::number(int(i) + 1), paths[i]};
+    return pads;
+}
+
+TEST(PadFileLayout, BuildAndParseFollowTheKeyboardsLayout)
+{
+    const Pads pads = namedPads({"I:/Audio/Intro.wav", "", "I:/Audio/Break.wav", "J:/Outro.wav"});
+    const QByteArray bytes = padFileBytes(pads);
+    const std::optional<PadFileContent> content = ParsePadFile(bytes);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->names[0], QByteArray("Pad name 1"));
+    EXPECT_EQ(content->codes[2], QByteArray("A003"));
+    EXPECT_EQ(content->paths[3], QByteArray("J:/Outro.wav"));
+    EXPECT_TRUE(content->paths[1].isEmpty());
+    // Pad 2 has no path, so its code becomes the empty pad's.
+    Pads expected = pads;
+    expected[1].code = "S809";
+    EXPECT_EQ(BuildPadFile(*content), padFileBytes(expected));
+
+    // Four paths of the longest length fill 974 bytes; one byte more does not fit.
+    PadFileContent longest;
+    longest.paths.fill(QByteArray(kPadPathMaxBytes, 'x'));
+    longest.codes.fill("S809");
+    ASSERT_TRUE(BuildPadFile(longest));
+    EXPECT_EQ(BuildPadFile(longest)->size(), 974);
+    PadFileContent readBack = longest;
+    readBack.names = {"Pad1", "Pad2", "Pad3", "Pad4"};
+    EXPECT_EQ(ParsePadFile(*BuildPadFile(longest)), readBack) << "empty names are written as the defaults";
+}
+
+TEST(PadFileLayout, WhatDoesNotFitOrIsNotTheLayoutIsRefused)
+{
+    PadFileContent tooLong;
+    tooLong.codes.fill("S809");
+    tooLong.names[2] = QByteArray(kPadNameMaxBytes + 1, 'n');
+    EXPECT_FALSE(BuildPadFile(tooLong)) << "a name over 50 bytes";
+    tooLong.names[2].chop(1);
+    tooLong.paths[0] = QByteArray(kPadPathMaxBytes + 1, 'p');
+    EXPECT_FALSE(BuildPadFile(tooLong)) << "a path over 122 bytes";
+
+    const QByteArray good = padFileBytes(namedPads({"I:/A.wav", "", "", ""}));
+    QByteArray longerTrack = good;
+    longerTrack[21] = char(0x21); // track 1 claims a byte more
+    QByteArray extraEvent = good;
+    extraEvent.insert(310 - 4, QByteArray::fromHex("00FF0100")); // an empty text event before track 1's end
+    extraEvent[21] = char(0x24);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"cut inside a path", good.left(330)},
+        {"cut before the last track", good.left(good.size() - 12)},
+        {"a wave file", "RIFF" + QByteArray(40, '\0') + "WAVE"},
+        {"another MIDI file", "MThd" + QByteArray::fromHex("000000060001000201E0")},
+        {"track length that does not match", longerTrack},
+        {"an event beyond the layout", extraEvent},
+        {"bytes after the last track", good + "MTrk"},
+        {"names out of order", QByteArray(good).replace("N1Pad", "N2Pad")},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(ParsePadFile(c.bytes)) << c.what;
+    EXPECT_TRUE(ParsePadFile(good));
+}
+
+TEST(PadFolderPaths, ChooserStartAndLinkDirectory)
+{
+    struct Case {
+        const char* multipadFolder;
+        const char* start;
+    };
+    const Case starts[] = {
+        {"/media/usb/MultiPad/", "/media/usb"},
+        {"/media/usb/MultiPad", "/media/usb"},
+        {"/MultiPad", "/MultiPad"},
+        {"", ""},
+    };
+    for (const Case& c : starts)
+        EXPECT_EQ(PadFolderChooserStart(QLatin1String(c.multipadFolder)), QLatin1String(c.start)) << c.multipadFolder;
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("I:/Audio/Live/Intro.wav")), QStringLiteral("I:/Audio/Live/"));
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("I:\\Audio\\Intro.wav")), QStringLiteral("I:\\Audio\\"));
+    EXPECT_EQ(PadLinkDirectory(QStringLiteral("Intro.wav")), QString());
+}
+
+class PadFolder : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(file(name)).path());
+        test::writeFileBytes(file(name), bytes);
+    }
+    QByteArray bytesOf(const QString& name) const { return test::readFileBytes(file(name)); }
+    PadAudioRewriteResult run(QChar mode, const QString& oldDir, const QString& newDir, bool onlyNewDrive = false)
+    {
+        return RewritePadAudioLinks(mode, {dir.path(), oldDir, newDir, onlyNewDrive});
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PadFolder, ReadModeListsEveryPathOfEveryFile)
+{
+    put(QStringLiteral("Live/Show.PD2"), padFileBytes(namedPads({"I:/Audio/Intro.wav", "", "I:/Audio/B\xE4r.wav", ""})));
+    put(QStringLiteral("Set.pd2"), padFileBytes(namedPads({"", "I:/Audio/Intro.wav", "", ""})));
+    put(QStringLiteral("Notes.txt"), "not a pad file");
+    const QByteArray before = bytesOf(QStringLiteral("Set.pd2"));
+
+    const PadAudioRewriteResult result = run(QLatin1Char('R'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/"));
+    EXPECT_EQ(result.files, QStringList({file(QStringLiteral("Set.pd2")), file(QStringLiteral("Live/Show.PD2"))}));
+    // Pad order within a file; the same path once per file that holds it.
+    EXPECT_EQ(result.paths, QStringList({QStringLiteral("I:/Audio/Intro.wav"), QStringLiteral("I:/Audio/Intro.wav"),
+                                         QString::fromUtf8("I:/Audio/B\xC3\xA4r.wav")}));
+    EXPECT_EQ(result.rewritten, 0);
+    EXPECT_EQ(bytesOf(QStringLiteral("Set.pd2")), before);
+}
+
+TEST_F(PadFolder, PathsMoveByModeAndDrive)
+{
+    struct Case {
+        const char* what;
+        char mode;
+        const char* oldDir;
+        const char* newDir;
+        bool onlyNewDrive;
+        std::array<QByteArray, 4> before;
+        std::array<QByteArray, 4> after;
+    };
+    const Case cases[] = {
+        {"a directory moves", 'W', "I:/Audio", "J:/Sounds", false,
+         {"I:/Audio/Intro.wav", "I:/Other/x.wav", "", "I:/Audio/Sub/Break.wav"},
+         {"J:/Sounds/Intro.wav", "I:/Other/x.wav", "", "J:/Sounds/Sub/Break.wav"}},
+        {"only the drive", 'W', "I:/Audio/", "J:/Sounds/", true,
+         {"I:/Audio/Intro.wav", "I:/Other/x.wav", "K:/Audio/y.wav", ""},
+         {"J:/Audio/Intro.wav", "J:/Other/x.wav", "K:/Audio/y.wav", ""}},
+        {"a wildcard directory takes its drive", 'W', "I:/*", "K:/*", false,
+         {"I:/Audio/Intro.wav", "J:/x.wav", "", ""},
+         {"K:/Audio/Intro.wav", "J:/x.wav", "", ""}},
+        {"to the new drive's root", 'D', "I:/Audio/", "J:/Sounds/", false,
+         {"I:/Audio/Sub/Intro.wav", "I:/Other/x.wav", "", "I:/Audio/y.wav"},
+         {"J:/Intro.wav", "I:/Other/x.wav", "", "J:/y.wav"}},
+        {"every path of the old drive to the new drive's root", 'D', "I:/Audio/", "J:/Sounds/", true,
+         {"I:/Audio/Sub/Intro.wav", "I:/Other/x.wav", "K:/Audio/y.wav", ""},
+         {"J:/Intro.wav", "J:/x.wav", "K:/Audio/y.wav", ""}},
+        {"no old directory chosen", 'W', "*", "J:/Sounds/", false,
+         {"I:/Audio/Intro.wav", "", "", ""},
+         {"I:/Audio/Intro.wav", "", "", ""}},
+        {"umlauts match their letter pairs and are written as single bytes", 'W', "I:/M\xC3\xA4" "dchen/",
+         "J:/Gr\xC3\xBC\xC3\x9F" "e/", false,
+         {"I:/Maedchen/a.wav", "I:/M\xC3\xA4" "dchen/b.wav", "I:/M\xC3\x83\xC2\xA4" "dchen/c.wav", "I:/M\xE4" "dchen/d.wav"},
+         {"J:/Gr\xFC\xDF" "e/a.wav", "J:/Gr\xFC\xDF" "e/b.wav", "J:/Gr\xFC\xDF" "e/c.wav", "J:/Gr\xFC\xDF" "e/d.wav"}},
+        {"letter pairs that never were umlauts stay", 'W', "I:/Israel/", "J:/Israel/", false,
+         {"I:/Israel/Blues.wav", "I:/Israel/B\xC3\xA4r.wav", "I:/Other/Duett.wav", ""},
+         {"J:/Israel/Blues.wav", "J:/Israel/B\xE4r.wav", "I:/Other/Duett.wav", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pads pads = namedPads(c.before);
+        put(QStringLiteral("Pads/One.PD2"), padFileBytes(pads));
+        const PadAudioRewriteResult result =
+            run(QLatin1Char(c.mode), QString::fromUtf8(c.oldDir), QString::fromUtf8(c.newDir), c.onlyNewDrive);
+        EXPECT_EQ(result.rewritten, 1);
+        EXPECT_TRUE(result.skipped.isEmpty());
+        Pads expected = namedPads(c.after);
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (expected[i].path.isEmpty())
+                expected[i].code = "S809";
+        EXPECT_EQ(bytesOf(QStringLiteral("Pads/One.PD2")), padFileBytes(expected));
+    }
+}
+
+TEST_F(PadFolder, RewrittenFilesTakeTheLayoutsDefaults)
+{
+    // Empty names, a code on a pad without a path, other values in the
+    // layout's own events: the rewrite writes the layout's.
+    Pads pads;
+    pads[0] = {"", "X001", "I:/Audio/a.wav"};
+    pads[1] = {"Kick", "X002", ""};
+    test::PadFileExtras extras;
+    extras.firstText = "RP0042";
+    extras.padSysExHead = QByteArray::fromHex("43104C11");
+    put(QStringLiteral("Old.PD2"), padFileBytes(pads, extras));
+    EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Nowhere/"), QStringLiteral("J:/")).rewritten, 1);
+    Pads expected;
+    expected[0] = {"Pad1", "X001", "I:/Audio/a.wav"};
+    expected[1] = {"Kick", "S809", ""};
+    expected[2] = {"Pad3", "S809", ""};
+    expected[3] = {"Pad4", "S809", ""};
+    EXPECT_EQ(bytesOf(QStringLiteral("Old.PD2")), padFileBytes(expected));
+}
+
+TEST_F(PadFolder, FilesThatCannotBeRewrittenAreReportedAndKeptByteForByte)
+{
+    const QByteArray good = padFileBytes(namedPads({"I:/Audio/a.wav", "", "", ""}));
+    const QByteArray nearlyFull = padFileBytes(namedPads({"I:/Audio/" + QByteArray(110, 'x'), "", "", ""}));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PadFileFault fault;
+    };
+    const Case cases[] = {
+        {"Big.PD2", good + QByteArray(1001 - good.size() + 1, '\0'), PadFileFault::TooLong},
+        {"Cut.PD2", good.left(good.size() - 3), PadFileFault::NotInLayout},
+        {"Wave.PD2", "RIFF" + QByteArray(60, 'w'), PadFileFault::NotInLayout},
+        // I:/Audio/ becomes a longer directory: the path would not fit.
+        {"Full.PD2", nearlyFull, PadFileFault::PathTooLong},
+    };
+    for (const Case& c : cases)
+        put(QString::fromLatin1(c.name), c.bytes);
+    put(QStringLiteral("Good.PD2"), good);
+
+    const PadAudioRewriteResult result =
+        run(QLatin1Char('W'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/Much/Longer/Folder/"));
+    EXPECT_EQ(result.rewritten, 1);
+    ASSERT_EQ(result.skipped.size(), qsizetype(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(bytesOf(QString::fromLatin1(c.name)), c.bytes);
+        const auto skip = std::find_if(result.skipped.begin(), result.skipped.end(), [&](const PadFileSkip& s) {
+            return s.file == file(QString::fromLatin1(c.name));
+        });
+        ASSERT_NE(skip, result.skipped.end());
+        EXPECT_EQ(skip->fault, c.fault);
+    }
+    EXPECT_TRUE(bytesOf(QStringLiteral("Good.PD2")).contains("J:/Much/Longer/Folder/a.wav"));
+}
+
+TEST_F(PadFolder, AFailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    const QByteArray bytes = padFileBytes(namedPads({"I:/Audio/a.wav", "", "", ""}));
+    put(QStringLiteral("One.PD2"), bytes);
+    PadAudioRewriteResult result;
+    {
+        test::FileSizeLimit limit(100);
+        result = run(QLatin1Char('W'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/"));
+    }
+    ASSERT_EQ(result.skipped.size(), 1);
+    EXPECT_EQ(result.skipped[0].fault, PadFileFault::WriteFailed);
+    EXPECT_FALSE(result.skipped[0].reason.isEmpty());
+    EXPECT_EQ(bytesOf(QStringLiteral("One.PD2")), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("One.PD2")}) << "no temporary file left";
+}
+
+TEST_F(PadFolder, DropModeWithoutANewDriveWritesNothing)
+{
+    const QByteArray bytes = padFileBytes(namedPads({"I:/Audio/a.wav", "", "", ""}));
+    put(QStringLiteral("One.PD2"), bytes);
+    const PadAudioRewriteResult result =
+        run(QLatin1Char('D'), QStringLiteral("I:/Audio/"), QStringLiteral("Choose new directory"));
+    EXPECT_TRUE(result.noNewDrive);
+    EXPECT_EQ(bytesOf(QStringLiteral("One.PD2")), bytes);
+}
+
+} // namespace
+} // namespace brenkolt::batch
