@@ -493,6 +493,9 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
             links.chooseSaveFile = [dialogs](QWidget* owner, const QString& start, const QString& filter) {
                 return dialogs->chooseSaveFile(owner, start, filter);
             };
+            links.chooseFolder = [dialogs](QWidget* owner, const QString& start) {
+                return dialogs->chooseFolder(owner, start);
+            };
         }
         finder->attach(links);
     }

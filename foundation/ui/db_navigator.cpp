@@ -17,7 +17,11 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
         auto* b = new QToolButton(this);
         b->setText(QLatin1String(kGlyphs[i]));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(b, &QToolButton::clicked, this, [this, i] { emit clicked(i); });
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (m_beforeAction && !m_beforeAction(i))
+                return;
+            emit clicked(i);
+        });
         layout->addWidget(b);
         m_buttons[i] = b;
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QToolButton;
 
@@ -25,6 +26,9 @@ public:
     void setHints(const QStringList& hints);
     void setShowHint(bool show);
     bool showHint() const { return m_showHint; }
+    // Asked with the button before its own action; an answer of false
+    // abandons the action silently, and no click is reported.
+    void setBeforeAction(std::function<bool(int button)> gate) { m_beforeAction = std::move(gate); }
 
 signals:
     void clicked(int button);
@@ -35,6 +39,7 @@ private:
     std::array<QToolButton*, kButtonCount> m_buttons{};
     QStringList m_hints;
     bool m_showHint = false;
+    std::function<bool(int)> m_beforeAction;
 };
 
 } // namespace brenkolt::foundation::ui

@@ -136,6 +136,7 @@ void TForm6::buildControls()
     connectPicker();
     buildEffectControls();
     buildPadControls();
+    buildVoiceSetPanel();
 
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(Button8, &QPushButton::clicked, this, &TForm6::Button8Click);
@@ -582,8 +583,6 @@ void TForm6::showCloseButton()
 {
     Button3->show();
 }
-
-void TForm6::Panel1Click() {}
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event)
 {

@@ -4,6 +4,7 @@
 // double click sends the record's style, sections and tempo to the keyboard.
 
 #include "capture/number_pad.h"
+#include "capture/voice_set_tree.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,7 @@ class QSlider;
 class QTabBar;
 class QTableView;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace brenkolt::bank {
 class StyleCatalogue;
@@ -80,6 +82,8 @@ struct TForm6Links {
     // nothing (cancelled) out.
     std::function<QString(QWidget*, const QString&, const QString&)> chooseOpenFile;
     std::function<QString(QWidget*, const QString&, const QString&)> chooseSaveFile;
+    // "Move"'s folder picker: a start folder in, a folder or nothing out.
+    std::function<QString(QWidget*, const QString&)> chooseFolder;
 };
 
 class TForm6 : public QWidget {
@@ -186,6 +190,17 @@ public:
     void LoadNumberPadFile(const QString& FileName);
     const capture::NumberPad& numberPad() const { return m_pad; }
 
+    // --- Voice sets
+    void Panel1MouseMove();
+    void Panel1MouseLeave();
+    void TreeView1DblClick();
+    void TreeView1EditingEnd(QTreeWidgetItem* Node);
+    void TrackBar1MouseUp();
+    void BitBtn4Click(); // "Move"
+    // Before the navigator's own action; false abandons it (the tree shows).
+    bool DBNavigator1BeforeAction(int Button);
+    void ReadVoiceSetSelection();
+
     // --- For the Export window
     // The progress bar with this maximum, shown at once.
     void startProgress(int maximum);
@@ -237,6 +252,15 @@ private:
     bool barShown() const;
     void putPadOnBar(const capture::PadBarChange& change);
     QString programDir() const;
+    void buildVoiceSetPanel();
+    void fillVoiceSetTree();
+    QTreeWidgetItem* selectedVoiceSetNode() const;
+    bool voiceTreeMultiSelecting() const;
+    void endVoiceTreeSearch();
+    bool selectedVoiceSetUsable() const;
+    void showVoiceSetNote(const char* key);
+    void deleteSelectedVoiceSet(QTreeWidgetItem* node);
+    void sendSelectedVoiceSet();
 
     TForm6Links m_links;
     bool m_attached = false;
@@ -250,6 +274,13 @@ private:
     // The colours the grid paints with; none before the window is attached.
     const foundation::ColourScheme* m_gridColours = nullptr;
     capture::NumberPad m_pad;
+    capture::VoiceSetTree m_voiceSets;
+    QString SelectedVoiceSetFile;
+    QString SelectedVoiceSetGroup;
+    // The file the selection stands for, wherever it lies.
+    QString m_selectedVoiceSetPath;
+    // The node being renamed in place.
+    QTreeWidgetItem* m_renamedVoiceSet = nullptr;
 
     QTableView* DBGrid1 = nullptr;
     foundation::ui::DbNavigator* DBNavigator1 = nullptr;
@@ -283,6 +314,7 @@ private:
     QTabBar* TabControl1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Panel1 = nullptr;
+    QPushButton* BitBtn4 = nullptr; // "Move"
     QLabel* Image1 = nullptr;
 
     // Effects.

@@ -1,0 +1,157 @@
+// A voice set sent from the Music Finder window over a real JACK server: the
+// test peer plays the keyboard and must receive the insertion resets, then
+// the repaired file's lines with the voice volume adjusted, in order.
+
+#include "bank/style_catalogue.h"
+#include "capture/script_file_player.h"
+#include "capture/xg_reset_table.h"
+#include "foundation/app_context.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "musicfinder/browsing.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/tform6.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/desktop/fake_desktop.h"
+#include "tests/integration/jack_peer_process.h"
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/quiet_music_finder_host.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::musicfinder::ui {
+namespace {
+
+class JackVoiceSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+        qputenv("JACK_NO_START_SERVER", "1");
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+    }
+
+    JackVoiceSet() : messages(clock), context(messages, clock, desktop, pump) {}
+
+    void SetUp() override
+    {
+        peer = std::make_unique<midi::JackPeerProcess>(
+            QStringLiteral("BrkVoiceSetKeyboard%1").arg(QCoreApplication::applicationPid()));
+        const QString failure = peer->start();
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+        ports = std::make_unique<midi::MidiPorts>(backend);
+        selection = std::make_unique<midi::MidiPortSelection>(*ports);
+        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
+        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
+        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
+        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+
+        context.programDir = home.path();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        foundation::Settings& s = context.settings;
+        s.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
+        s.setup.r1Channel = 1;
+        s.setup.r2Channel = 2;
+        s.setup.r3Channel = 3;
+        s.setup.leftChannel = 4;
+        s.NoGmXgReset = true;
+        s.VoiceVolumeAdjust = 20;
+        test::writeFinderTable(home.file(QStringLiteral("mfd")), {{"Beat It", "Tyros5", "0"}});
+        player = std::make_unique<capture::ScriptFilePlayer>(context.settings, home.path(), selection.get());
+
+        TForm6Links links;
+        links.context = &context;
+        links.table = &table;
+        links.browsing = &browsing;
+        links.ports = selection.get();
+        links.display = &display;
+        links.performance = &performance;
+        links.host = &host;
+        links.styles = &styles;
+        links.player = player.get();
+        form = std::make_unique<TForm6>();
+        form->attach(links);
+        form->show();
+        form->FormActivate();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        player.reset();
+        selection.reset();
+        ports.reset();
+        peer.reset();
+    }
+
+    brenkolt::test::TempHome home;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    brenkolt::test::ScriptedMessages messages;
+    brenkolt::test::FakeEventPump pump;
+    foundation::AppContext context;
+    MusicFinderTable table{context.settings};
+    MusicFinderBrowsing browsing;
+    perform::DisplayModeState display;
+    perform::PerformanceState performance;
+    brenkolt::test::QuietMusicFinderHost host;
+    bank::StyleCatalogue styles;
+    midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    std::unique_ptr<midi::JackPeerProcess> peer;
+    std::unique_ptr<midi::MidiPorts> ports;
+    std::unique_ptr<midi::MidiPortSelection> selection;
+    std::unique_ptr<capture::ScriptFilePlayer> player;
+    std::unique_ptr<TForm6> form;
+    QStringList portMessages;
+};
+
+TEST_F(JackVoiceSet, DoubleClickSendsResetsThenTheRepairedLinesWithTheVolumeAdjusted)
+{
+    home.write(QStringLiteral("YMS/VoiceSet/Piano/Grand.yms"),
+               "-0000: ;Grand piano\r\n"
+               "00001: F0 43 10 4C 02 02 0C 7F F7\t;Eff Insertion\r\n" // old layout, block 02
+               "00002: F0 43 73 01 50 08 00 04 64 F7\t;R1 part volume\r\n"
+               "00003: B1 07 64\t;R1 channel volume\r\n"
+               "00004: C1 05\r\n");
+    brenkolt::test::controlOf<QCheckBox>(*form, "CheckBox4")->setChecked(true); // "Adjust Voice Volume"
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(brenkolt::test::controlOf<QLabel>(*form, "Panel1"), &click);
+    auto* tree = brenkolt::test::controlOf<QTreeWidget>(*form, "TreeView1");
+    ASSERT_TRUE(tree->isVisible());
+    const QList<QTreeWidgetItem*> grand =
+        tree->findItems(QStringLiteral("Grand.yms"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(grand.size(), 1);
+    tree->setCurrentItem(grand.front());
+    emit tree->itemDoubleClicked(grand.front(), 0);
+
+    for (QString reset : capture::xgResetGroupTexts(capture::kResetAllInsertions))
+        ASSERT_EQ(peer->received(), QByteArray::fromHex(reset.remove(QLatin1Char(' ')).toLatin1()));
+    EXPECT_EQ(peer->received(), QByteArray::fromHex("F043104C03020C7FF7"));
+    EXPECT_EQ(peer->received(), QByteArray::fromHex("F04373015008000464F7"));
+    // 100 % of 100 % of 127 is 78.7; raised by 20/127 of that gives 91.
+    EXPECT_EQ(peer->received(), QByteArray::fromHex("B1075B"));
+    EXPECT_EQ(peer->received(), QByteArray::fromHex("C105"));
+    EXPECT_TRUE(peer->received(200).isEmpty());
+    EXPECT_TRUE(portMessages.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::musicfinder::ui
