@@ -1,8 +1,13 @@
 #include "batch/song_import.h"
 
+#include "bank/chunk_writers.h"
+#include "bank/keyboard_models.h"
+#include "bank/registration_namer.h"
+#include "batch/bank_creation.h"
 #include "platform/paths/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace brenkolt::batch {
@@ -208,7 +213,7 @@ QString keyboardLinkText(const QString& KeyboardFolder, const QString& SubDir, c
     return link;
 }
 
-QString linkFileName(const QString& LinkText)
+QString songLinkFileName(const QString& LinkText)
 {
     const qsizetype cut = std::max(LinkText.lastIndexOf(QLatin1Char('/')), LinkText.lastIndexOf(QLatin1Char('\\')));
     return LinkText.mid(cut + 1);
@@ -219,6 +224,217 @@ bool isDifferentSongFile(const QString& Field)
     const QString upper = Field.toUpper();
     return upper.contains(QLatin1String("MID")) || upper.contains(QLatin1String("KAR")) ||
            upper.contains(QLatin1String("MP3"));
+}
+
+namespace {
+
+// The position of an item id in the memory chunk summary; -1 for none.
+int songImportSummaryIndex(quint8 id)
+{
+    for (std::size_t i = 0; i < bank::SummaryItemIds.size(); ++i) {
+        if (bank::SummaryItemIds[i] == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Inserts the item when the summary, taken before any change, says it is missing.
+void songImportInsertMissing(const QString& BankPath, int memory, const QString& summary, quint8 id)
+{
+    const int at = songImportSummaryIndex(id);
+    if (at >= 0 && at < summary.size() && summary.at(at) != QLatin1Char('*'))
+        bank::WriteTypedChunk(BankPath, memory, id);
+}
+
+bool songImportTextWritten(bank::BankEdit edit)
+{
+    return edit == bank::BankEdit::Written || edit == bank::BankEdit::Unchanged;
+}
+
+class SongImportModeView final : public ImportWindowMode {
+public:
+    explicit SongImportModeView(SongImportMode mode) : m_mode(mode) {}
+    bool FnrMidiSelected() const override { return m_mode == SongImportMode::FnrMidi; }
+
+private:
+    SongImportMode m_mode;
+};
+
+} // namespace
+
+bool LinkSongIntoMemory(const SongLinkServices& services, const SongLinkBank& bank, const QString& BankPath,
+                        const QString& LinkText, const QString& SongDir, int MemoryNumber, int Kind, bool Fnr)
+{
+    const QString fileName = songLinkFileName(LinkText);
+    if (fileName.trimmed().isEmpty())
+        return false;
+    const bool genosSx = bank::IsGenosOrSXModel(bank.BankModelName);
+    const QByteArray text = genosSx ? LinkText.toUtf8() : bank::ConvertNameEncoding(LinkText.toUtf8(), false);
+    const QString upper = LinkText.toUpper();
+    const bool audio = upper.contains(QLatin1String(".MP3"));
+    if (audio)
+        Fnr = false;
+    const bool tempoMode = bank.mode == SongImportMode::SongMidi;
+    const int memory = MemoryNumber == 0 ? 1 : MemoryNumber;
+    const QString summary = bank::GetMemoryChunkSummary(BankPath, memory);
+    if (summary.startsWith(QLatin1String("ERROR")))
+        return false;
+
+    bool Ok = upper.contains(QLatin1String(".MID")) || audio;
+    if (Fnr)
+        Ok = services.importMidiPagePool && services.importMidiPagePool(BankPath, SongDir + LinkText, MemoryNumber);
+    if (!Ok)
+        return false;
+
+    const auto setValue = [&](quint8 id) {
+        if (services.setBankItemValue)
+            services.setBankItemValue(BankPath, fileName, SongDir, memory, id);
+    };
+    if (genosSx) {
+        songImportInsertMissing(BankPath, memory, summary, 3);
+        songImportInsertMissing(BankPath, memory, summary, 4);
+        if (bank.BankModelName.contains(QLatin1String("Genos")))
+            songImportInsertMissing(BankPath, memory, summary, 5);
+        songImportInsertMissing(BankPath, memory, summary, 41);
+        if (Kind == song_slot::SongA)
+            songImportInsertMissing(BankPath, memory, summary, 100);
+        if (Kind == song_slot::SongB)
+            songImportInsertMissing(BankPath, memory, summary, 101);
+        songImportInsertMissing(BankPath, memory, summary, 102);
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, static_cast<quint8>(Kind)));
+        if (Ok && tempoMode) {
+            setValue(41);
+            setValue(4);
+        } else if (Ok) {
+            setValue(static_cast<quint8>(Kind));
+        }
+    } else if (!audio) {
+        songImportInsertMissing(BankPath, memory, summary, 3);
+        songImportInsertMissing(BankPath, memory, summary, 4);
+        songImportInsertMissing(BankPath, memory, summary, 5);
+        if (tempoMode)
+            songImportInsertMissing(BankPath, memory, summary, 41);
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 5));
+        if (Ok && tempoMode) {
+            setValue(41);
+            setValue(4);
+        }
+    } else {
+        songImportInsertMissing(BankPath, memory, summary, 58);
+        songImportInsertMissing(BankPath, memory, summary, 71);
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 58));
+        if (Ok)
+            setValue(71);
+    }
+    if (Ok && bank.mode == SongImportMode::FnrMidi)
+        RenameNewRegistToCallPages(BankPath, memory);
+    return Ok;
+}
+
+bool InsertMemoryAndLinkSong(const SongLinkServices& services, const SongLinkBank& bank, const QString& BankPath,
+                             const QString& LinkText, const QString& SongDir, int MemoryNumber,
+                             std::array<bool, 13>& AnalyzedMemories, bool& ImportRebuildDatabase)
+{
+    if (songLinkFileName(LinkText).trimmed().isEmpty())
+        return false;
+    const int memory = MemoryNumber == 0 ? 1 : MemoryNumber;
+    const QString summary = bank::GetMemoryChunkSummary(BankPath, memory);
+    const bool genosSx = bank.BankModelName.contains(QLatin1String("Genos")) ||
+                         bank.BankModelName.contains(QLatin1String("-SX"));
+    int source = 0;
+    for (int m = 12; m >= 1 && source == 0; --m) {
+        if (AnalyzedMemories[static_cast<std::size_t>(m)])
+            source = m;
+    }
+    const auto markMemory = [&] {
+        if (memory >= 1 && memory <= 12)
+            AnalyzedMemories[static_cast<std::size_t>(memory)] = true;
+    };
+    if (source == 0 || summary.startsWith(QLatin1String("ERROR"))) {
+        markMemory();
+        return false;
+    }
+    const SongImportModeView modeView(bank.mode);
+    InsertBlankMemory(BankPath, source, memory, bank.mode == SongImportMode::SongMidi, &modeView,
+                      ImportRebuildDatabase);
+
+    bool Ok = true;
+    if (bank.mode == SongImportMode::FnrMidi)
+        Ok = services.importMidiPagePool && services.importMidiPagePool(BankPath, SongDir + LinkText, MemoryNumber);
+    if (Ok) {
+        const QByteArray text = bank::ConvertNameEncoding(LinkText.toUtf8(), false);
+        const auto setValue = [&](quint8 id) {
+            if (services.setBankItemValue)
+                services.setBankItemValue(BankPath, songLinkFileName(LinkText), SongDir, memory, id);
+        };
+        if (!genosSx && bank.mode == SongImportMode::SongMp3) {
+            songImportInsertMissing(BankPath, memory, summary, 58);
+            songImportInsertMissing(BankPath, memory, summary, 71);
+            bank::WriteTextChunk(BankPath, text, memory, 58);
+            setValue(71);
+        } else if (!genosSx) {
+            songImportInsertMissing(BankPath, memory, summary, 3);
+            songImportInsertMissing(BankPath, memory, summary, 4);
+            songImportInsertMissing(BankPath, memory, summary, 5);
+            bank::WriteTextChunk(BankPath, text, memory, 5);
+            if (bank.mode == SongImportMode::SongMidi)
+                setValue(4);
+        } else {
+            if (bank.mode != SongImportMode::SongMp3) {
+                songImportInsertMissing(BankPath, memory, summary, 3);
+                songImportInsertMissing(BankPath, memory, summary, 4);
+                if (bank.BankModelName.contains(QLatin1String("Genos")))
+                    songImportInsertMissing(BankPath, memory, summary, 5);
+            }
+            songImportInsertMissing(BankPath, memory, summary, 100);
+            songImportInsertMissing(BankPath, memory, summary, 102);
+        }
+    }
+    markMemory();
+    return Ok;
+}
+
+void RenameNewRegistToCallPages(const QString& BankPath, int MemoryNumber)
+{
+    QFile file(BankPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.read(400001);
+    file.close();
+    static const QByteArray blockMark("BHd\0", 4);
+    static const QByteArray endMark("FEnd");
+    int count = 0;
+    qsizetype start = -1;
+    qsizetype end = data.size();
+    for (qsizetype i = 0; i + 4 <= data.size(); ++i) {
+        const bool mark = (data.at(i) == 'B' && data.mid(i, 4) == blockMark) ||
+                          (data.at(i) == 'F' && data.mid(i, 4) == endMark);
+        if (!mark)
+            continue;
+        ++count;
+        if (count == MemoryNumber && start < 0) {
+            start = i;
+        } else if (count > MemoryNumber) {
+            end = i;
+            break;
+        }
+    }
+    if (start < 0)
+        return;
+    const qsizetype item = data.indexOf(QByteArray("GPm\x01", 4), start);
+    if (item < 0 || item >= end)
+        return;
+    QString name;
+    for (qsizetype i = item + 5; i < item + 20 && i < data.size(); ++i) {
+        const int code = static_cast<quint8>(data.at(i));
+        if (code >= 32 && code <= 128)
+            name += QChar(code);
+    }
+    if (!name.contains(QLatin1String("New Regist")) && !name.contains(QLatin1String("NewRegist")))
+        return;
+    bank::RegistrationNamer namer;
+    namer.ConfirmRegistrationRename = false;
+    namer.SetRegistrationName(BankPath, QString::number(MemoryNumber), QByteArrayLiteral("CallPages"));
 }
 
 } // namespace brenkolt::batch

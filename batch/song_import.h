@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 namespace brenkolt::batch {
@@ -83,10 +85,50 @@ QString findSongFile(SongImportMode mode, const QString& SongFolder, const Impor
 QString keyboardLinkText(const QString& KeyboardFolder, const QString& SubDir, const QString& FileName);
 
 // The file name part of a link text ("/" or "\" separated).
-QString linkFileName(const QString& LinkText);
+QString songLinkFileName(const QString& LinkText);
 
 // The "Different MIDI/MP3 file" field names a song file when it mentions MID,
 // KAR or MP3 in any case.
 bool isDifferentSongFile(const QString& Field);
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+// What the link writers need from the program: the FNR page pool and the song
+// values (bank::FileLinks in the program).
+struct SongLinkServices {
+    // Places the numbered FNR MIDI file at TargetPath for the memory.
+    std::function<bool(const QString& bankPath, const QString& targetPath, int memory)> importMidiPagePool;
+    // Writes one song value (4 volume, 41 tempo, 71 audio volume, 100/101
+    // the song's volume byte) of the memory; MidiFile's name in Folder gives
+    // the tempo.
+    std::function<void(const QString& bankPath, const QString& midiFile, const QString& folder, int memory,
+                       quint8 itemId)>
+        setBankItemValue;
+};
+
+// The bank in hand and the window's mode, as the link writers read them.
+struct SongLinkBank {
+    SongImportMode mode = SongImportMode::FnrMidi;
+    QString BankModelName;
+};
+
+// Writes one link and its companion items into one memory (0 counts as 1);
+// true when the link was written. Kind is 100/101 on Genos and PSR-SX banks,
+// 5 (MIDI) or 58 (audio) on others. Fnr asks for the FNR file first.
+bool LinkSongIntoMemory(const SongLinkServices& services, const SongLinkBank& bank, const QString& BankPath,
+                        const QString& LinkText, const QString& SongDir, int MemoryNumber, int Kind, bool Fnr);
+
+// Puts a blank memory in place of the empty memory MemoryNumber, copied from
+// the highest memory the bank has, and prepares it for the song. Marks the
+// memory in AnalyzedMemories. True when it went through.
+bool InsertMemoryAndLinkSong(const SongLinkServices& services, const SongLinkBank& bank, const QString& BankPath,
+                             const QString& LinkText, const QString& SongDir, int MemoryNumber,
+                             std::array<bool, 13>& AnalyzedMemories, bool& ImportRebuildDatabase);
+
+// Renames the memory when it is still named "NewRegist" or "New Regist" to
+// "CallPages", without asking.
+void RenameNewRegistToCallPages(const QString& BankPath, int MemoryNumber);
 
 } // namespace brenkolt::batch

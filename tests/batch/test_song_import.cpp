@@ -3,6 +3,7 @@
 
 #include "batch/song_import.h"
 
+#include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
@@ -159,8 +160,8 @@ TEST(SongImportNames, NamePartsAndFnrLinkTexts)
     EXPECT_EQ(fnrLinkText("A+B+C", 2, false), "A@2.S835.mid");
 
     EXPECT_EQ(keyboardLinkText(" I:/Midi ", "Pop\\Old", "Song.mid"), "I:/Midi/Pop/Old/Song.mid");
-    EXPECT_EQ(linkFileName(keyboardLinkText("I:/Midi", "Pop", "")), "");
-    EXPECT_EQ(linkFileName("I:\\Audio/Pop\\x.mp3"), "x.mp3");
+    EXPECT_EQ(songLinkFileName(keyboardLinkText("I:/Midi", "Pop", "")), "");
+    EXPECT_EQ(songLinkFileName("I:\\Audio/Pop\\x.mp3"), "x.mp3");
     EXPECT_TRUE(isDifferentSongFile("/home/u/x.Kar"));
     EXPECT_FALSE(isDifferentSongFile("/home/u/x.wav"));
 }
@@ -213,6 +214,209 @@ TEST(SongImportSearch, FindFileByNamePartSaysStarWhenNothingMatches)
     EXPECT_EQ(FindFileByNamePart(dir.path(), "*.S???.mid", "tune"), "a Tune.S910.mid");
     EXPECT_EQ(FindFileByNamePart(dir.path(), "*.S???.mid", "other"), "*");
     EXPECT_EQ(FindFileByNamePart(dir.path() + "/missing", "*.S???.mid", "tune"), "*");
+}
+
+// ------------------------------------------------------------ the link writers
+
+struct ValueCall {
+    QString file;
+    QString folder;
+    int memory = 0;
+    int item = 0;
+    bool operator==(const ValueCall&) const = default;
+};
+
+struct RecordingLinkServices {
+    bool poolResult = true;
+    QStringList poolTargets;
+    std::vector<ValueCall> values;
+    SongLinkServices services()
+    {
+        SongLinkServices s;
+        s.importMidiPagePool = [this](const QString&, const QString& target, int) {
+            poolTargets << target;
+            return poolResult;
+        };
+        s.setBankItemValue = [this](const QString&, const QString& file, const QString& folder, int memory,
+                                    quint8 item) { values.push_back({file, folder, memory, item}); };
+        return s;
+    }
+};
+
+std::vector<int> itemIdsOf(const QByteArray& bank, int memory)
+{
+    std::vector<int> ids;
+    for (const QByteArray& item : brenkolt::test::memoryItems(bank, memory))
+        ids.push_back(static_cast<quint8>(item.at(3)));
+    return ids;
+}
+
+QByteArray itemTextOf(const QByteArray& bank, int memory, int id)
+{
+    for (const QByteArray& item : brenkolt::test::memoryItems(bank, memory)) {
+        if (static_cast<quint8>(item.at(3)) == id)
+            return item.mid(id == 1 ? 6 : 8); // the name item has no leading bytes
+    }
+    return "<none>";
+}
+
+QString writeBank(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath("Song.S917.rgt");
+    brenkolt::test::writeFileBytes(path, bytes);
+    return path;
+}
+
+QByteArray namedMemory(const char* name) { return brenkolt::test::bankNameItem(name); }
+
+TEST(SongLinkWriter, EachFamilyAndModeGetsItsItemsLinkAndValues)
+{
+    struct Case {
+        const char* what;
+        bool genos;
+        const char* model;
+        SongImportMode mode;
+        const char* link;
+        int kind;
+        std::vector<int> ids;
+        int textItem;
+        std::vector<int> valueItems;
+    };
+    const Case cases[] = {
+        {"other model, Song.MIDI", false, "PSR-S975", SongImportMode::SongMidi, "I:/Midi/Pop/Song.mid", 5,
+         {1, 3, 4, 5, 41}, 5, {41, 4}},
+        {"other model, Song.MP3", false, "PSR-S975", SongImportMode::SongMp3, "I:/Audio/Pop/Song.mp3", 58,
+         {1, 58, 71}, 58, {71}},
+        {"Genos, Song.MIDI as song B", true, "Genos 1", SongImportMode::SongMidi, "I:/Midi/Pop/Song.mid", 101,
+         {1, 3, 4, 5, 41, 101, 102}, 101, {41, 4}},
+        {"Genos, Song.MP3 as song A", true, "Genos 1", SongImportMode::SongMp3, "I:/Audio/Pop/Song.mp3", 100,
+         {1, 3, 4, 5, 41, 100, 102}, 100, {100}},
+        {"PSR-SX, Song.MIDI: no item 5", true, "PSR-SX900", SongImportMode::SongMidi, "I:/Midi/Pop/Song.mid", 100,
+         {1, 3, 4, 41, 100, 102}, 100, {41, 4}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        auto builder = c.genos ? brenkolt::test::BankBuilder::genos() : brenkolt::test::BankBuilder();
+        const QString path = writeBank(dir, builder.memory(namedMemory("Piano")).build());
+        RecordingLinkServices rec;
+        EXPECT_TRUE(LinkSongIntoMemory(rec.services(), {c.mode, c.model}, path, c.link, "/songs/Pop/", 0, c.kind,
+                                       false))
+            << c.what;
+        const QByteArray after = brenkolt::test::readFileBytes(path);
+        EXPECT_EQ(brenkolt::test::bankLengthErrors(after), "") << c.what;
+        EXPECT_EQ(itemIdsOf(after, 1), c.ids) << c.what;
+        EXPECT_EQ(itemTextOf(after, 1, c.textItem), QByteArray(c.link)) << c.what;
+        std::vector<int> valueItems;
+        for (const ValueCall& v : rec.values) {
+            EXPECT_EQ(v.file, songLinkFileName(c.link)) << c.what;
+            EXPECT_EQ(v.memory, 1) << c.what;
+            valueItems.push_back(v.item);
+        }
+        EXPECT_EQ(valueItems, c.valueItems) << c.what;
+        EXPECT_TRUE(rec.poolTargets.isEmpty()) << c.what;
+    }
+}
+
+TEST(SongLinkWriter, FnrLinkTakesThePoolFileAndRenamesANewMemory)
+{
+    QTemporaryDir dir;
+    const QString path =
+        writeBank(dir, brenkolt::test::BankBuilder().memory(namedMemory("Piano")).memory(namedMemory("NewRegist")).build());
+    RecordingLinkServices rec;
+    EXPECT_TRUE(LinkSongIntoMemory(rec.services(), {SongImportMode::FnrMidi, "PSR-S975"}, path, "Song@2.S835.mid",
+                                   "/banks/Pop/", 2, 5, true));
+    EXPECT_EQ(rec.poolTargets, QStringList{"/banks/Pop/Song@2.S835.mid"});
+    const QByteArray after = brenkolt::test::readFileBytes(path);
+    EXPECT_EQ(itemTextOf(after, 2, 5), QByteArray("Song@2.S835.mid"));
+    EXPECT_TRUE(itemTextOf(after, 2, 1).contains("CallPages"));
+    EXPECT_TRUE(itemTextOf(after, 1, 1).contains("Piano"));
+    EXPECT_TRUE(rec.values.empty());
+}
+
+TEST(SongLinkWriter, NothingIsWrittenWhenThereIsNoFileToLink)
+{
+    struct Case {
+        const char* what;
+        SongImportMode mode;
+        const char* link;
+        bool fnr;
+        bool poolResult;
+    };
+    const Case cases[] = {
+        {"no song file found", SongImportMode::SongMidi, "I:/Midi/Pop/", false, true},
+        {"a KAR file is never written", SongImportMode::SongMidi, "I:/Midi/Pop/Song.kar", false, true},
+        {"the FNR file could not be placed", SongImportMode::FnrMidi, "Song@1.S835.mid", true, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QByteArray before = brenkolt::test::BankBuilder().memory(namedMemory("NewRegist")).build();
+        const QString path = writeBank(dir, before);
+        RecordingLinkServices rec;
+        rec.poolResult = c.poolResult;
+        EXPECT_FALSE(
+            LinkSongIntoMemory(rec.services(), {c.mode, "PSR-S975"}, path, c.link, "/x/", 1, 5, c.fnr))
+            << c.what;
+        EXPECT_EQ(brenkolt::test::readFileBytes(path), before) << c.what;
+        if (QByteArray(c.link).endsWith("/")) {
+            std::array<bool, 13> memories{};
+            memories[1] = true;
+            bool rebuild = false;
+            EXPECT_FALSE(InsertMemoryAndLinkSong(rec.services(), {c.mode, "PSR-S975"}, path, c.link, "/x/", 2,
+                                                 memories, rebuild));
+            EXPECT_EQ(brenkolt::test::readFileBytes(path), before) << c.what;
+        }
+    }
+}
+
+TEST(SongLinkWriter, MissingMemoryIsInsertedFromTheHighestOneAndPrepared)
+{
+    struct Case {
+        const char* what;
+        bool genos;
+        const char* model;
+        SongImportMode mode;
+        const char* link;
+        int textItem; // 0: no link text is written
+    };
+    const Case cases[] = {
+        {"other model, Song.MIDI", false, "PSR-S975", SongImportMode::SongMidi, "I:/Midi/Pop/Song.mid", 5},
+        {"other model, Song.MP3", false, "PSR-S975", SongImportMode::SongMp3, "I:/Audio/Pop/Song.mp3", 58},
+        {"Genos prepares the slots only", true, "Genos 1", SongImportMode::SongMidi, "I:/Midi/Pop/Song.mid", 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        auto builder = c.genos ? brenkolt::test::BankBuilder::genos() : brenkolt::test::BankBuilder();
+        const QString path =
+            writeBank(dir, builder.memory(namedMemory("One")).memory(namedMemory("Two")).memory().build());
+        std::array<bool, 13> memories{};
+        memories[1] = memories[2] = true;
+        bool rebuild = false;
+        RecordingLinkServices rec;
+        EXPECT_TRUE(
+            InsertMemoryAndLinkSong(rec.services(), {c.mode, c.model}, path, c.link, "/s/", 3, memories, rebuild))
+            << c.what;
+        EXPECT_TRUE(memories[3]) << c.what;
+        const QByteArray after = brenkolt::test::readFileBytes(path);
+        EXPECT_EQ(brenkolt::test::bankLengthErrors(after), "") << c.what;
+        EXPECT_TRUE(itemTextOf(after, 3, 1).contains("NewRegist")) << c.what;
+        if (c.textItem)
+            EXPECT_EQ(itemTextOf(after, 3, c.textItem), QByteArray(c.link)) << c.what;
+        else
+            EXPECT_EQ(itemTextOf(after, 3, 100), QByteArray()) << c.what;
+    }
+}
+
+TEST(SongLinkWriter, BankWithoutMemoriesGetsNoneInserted)
+{
+    QTemporaryDir dir;
+    const QByteArray before = brenkolt::test::BankBuilder().memory().build();
+    const QString path = writeBank(dir, before);
+    std::array<bool, 13> memories{};
+    bool rebuild = false;
+    EXPECT_FALSE(InsertMemoryAndLinkSong({}, {SongImportMode::SongMidi, "PSR-S975"}, path, "I:/M/P/S.mid", "/s/", 1,
+                                         memories, rebuild));
+    EXPECT_TRUE(memories[1]);
+    EXPECT_EQ(brenkolt::test::readFileBytes(path), before);
 }
 
 } // namespace
