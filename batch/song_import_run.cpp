@@ -1,0 +1,189 @@
+#include "batch/song_import_run.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace brenkolt::batch {
+
+SongImporter::SongImporter(platform::dbf::Table& songTable, bank::BankAnalyzer& analyzer,
+                           bank::AnalyzerSettings analysis, SongImportMainWindow& main, SongLinkServices services)
+    : m_table(songTable), m_analyzer(analyzer), m_analysis(std::move(analysis)), m_main(main),
+      m_services(std::move(services))
+{
+    m_analysis.CompactLayout = false; // the link lists are what the rules read
+}
+
+QString SongImporter::field(const char* name) const
+{
+    return platform::fromUtf8OrCp1252(m_table.value(name)).trimmed();
+}
+
+void SongImporter::analyze(const QString& bankPath)
+{
+    try {
+        m_analyzer.AnalyzeBankFile(bankPath, 0, m_analysis);
+    } catch (const std::exception&) {
+        m_analyzer.state() = {}; // an unreadable bank offers no memory to link into
+    }
+}
+
+void SongImporter::ImportSongsForBank(const SongImportSettings& s)
+{
+    const bool bankRow = field("REG") == QLatin1String("BF");
+    const bool skipFnr = !field("FNR").isEmpty() && s.mode == SongImportMode::FnrMidi && s.oneFnrPerBank;
+    const auto progress = [&] {
+        m_main.runPending();
+        bool ok = false;
+        const int snr = field("SNR").toInt(&ok, 10);
+        if (ok)
+            m_main.setProgress(snr);
+        else
+            unnumberedBanks << field("SUBDIR") + QLatin1Char('/') + field("BANK");
+    };
+    if (!bankRow)
+        return;
+    if (skipFnr) {
+        progress();
+        return;
+    }
+    const QString subDir = field("SUBDIR");
+    const QString bankName = field("BANK");
+    const QString bankPath = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/') + bankName;
+    m_main.showCurrentBank(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
+    if (!QFileInfo(bankPath).isFile())
+        return;
+    analyze(bankPath);
+    m_main.setMemoryCaption(QStringLiteral("Memory ") + m_analyzer.state().BankModelName);
+    m_main.runPending();
+
+    const ImportNameParts parts = importNameParts(bankName);
+    QString LinkText;
+    QString SongDir;
+    switch (s.mode) {
+    case SongImportMode::FnrMidi:
+        CreateDatabaseAtEnd = true;
+        LinkText = fnrLinkText(parts.Base, m_memory, m_autoMemory);
+        SongDir = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/');
+        break;
+    case SongImportMode::SongMidi:
+    case SongImportMode::SongMp3: {
+        CreateDatabaseAtEnd = false;
+        const bool midi = s.mode == SongImportMode::SongMidi;
+        const QString folder = (midi ? s.midiFolder : s.audioFolder) + QLatin1Char('/') + subDir;
+        SongDir = folder + QLatin1Char('/');
+        const QString keyboard = midi ? s.keyboardMidiFolder : s.keyboardAudioFolder;
+        if (isDifferentSongFile(s.differentFile))
+            LinkText = keyboardLinkText(keyboard, subDir, QFileInfo(s.differentFile).fileName());
+        else
+            LinkText = keyboardLinkText(keyboard, subDir, findSongFile(s.mode, folder, parts));
+        break;
+    }
+    }
+
+    analyze(bankPath);
+    const bank::BankAnalysis state = m_analyzer.state();
+    bool Skip = m_memory > 8 && !state.BankModelName.contains(QLatin1String("Genos"));
+    bool Linked = false;
+    if (!state.BankModelName.contains(s.setupModelName) && !s.allWorkstations) {
+        progress();
+        return;
+    }
+    const SongLinkBank linkBank{s.mode, state.BankModelName};
+    std::array<bool, 13> memories = state.AnalyzedMemories;
+    const bool present = memories[static_cast<std::size_t>(m_memory)];
+    if (!Skip && s.insertMissing && !present)
+        Linked = InsertMemoryAndLinkSong(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, memories,
+                                         ImportRebuildDatabase);
+    if (!Skip && present) {
+        SlotMarkers markers;
+        const SongSlotFamily family = songSlotFamily(state.BankModelName);
+        SongSlotOptions options;
+        options.overwrite = s.overwrite;
+        options.playerA = s.playerA;
+        options.playerB = s.playerB;
+        options.playersEnabled = s.playersEnabled;
+        options.recordFnrEmpty = field("FNR").isEmpty();
+        std::vector<int> slotIds;
+        if (family != SongSlotFamily::Other) {
+            markSlotsFromLinks(markers, state.lists.audioLinks + state.lists.midiLinks, m_memory, true);
+            m_main.showMemoryGroup();
+            slotIds = songSlotCandidates(family, s.mode, LinkText, markers, options);
+        } else {
+            markSlotsFromLinks(markers, state.lists.midiLinks, m_memory, false);
+            SlotMarkers audio;
+            markSlotsFromLinks(audio, state.lists.audioLinks, m_memory, false);
+            markers.B = audio.B;
+            slotIds = songSlotCandidates(family, s.mode, LinkText, markers, options);
+        }
+        for (int kind : slotIds) {
+            if (Linked)
+                break;
+            Linked = LinkSongIntoMemory(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, kind,
+                                        CreateDatabaseAtEnd);
+        }
+    }
+    analyze(bankPath);
+    progress();
+}
+
+SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
+{
+    const bool songMode = s.mode != SongImportMode::FnrMidi;
+    if (songMode && (s.mode == SongImportMode::SongMidi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty())
+        return WalkResult::NoKeyboardFolder;
+    CreateDatabaseAtEnd = false;
+    m_main.setLongJobRunning(true);
+    ImportIdle = false;
+    m_memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
+    m_autoMemory = s.memorySpin <= 0;
+
+    const QByteArray savedFilter = m_table.filterText();
+    const bool wasFiltered = m_table.isFiltered();
+    m_table.setFiltered(false);
+    m_main.startProgress(m_table.recordCount());
+    const int savedRecord = m_table.RecNo();
+
+    const QString scope = s.scope.trimmed();
+    const QString scopeName = QFileInfo(QString(scope).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const bool oneBank = scopeName.toUpper().contains(QLatin1String(".RGT"));
+    QString oneFolder;
+    if (oneBank) {
+        const QString folderPart = QString(scope).replace(QLatin1Char('\\'), QLatin1Char('/')).section(
+            QLatin1Char('/'), 0, -2);
+        oneFolder = folderPart.section(QLatin1Char('/'), -1);
+    }
+
+    bool stopped = false;
+    for (bool more = m_table.last(); more && !m_table.isEmpty(); more = m_table.prior()) {
+        if (ImportIdle) {
+            stopped = true;
+            break;
+        }
+        m_main.setMemoryCaption(QStringLiteral("Memory"));
+        const QString subDir = field("SUBDIR");
+        const int row = m_table.RecNo();
+        if (oneBank) {
+            if (field("REG") == QLatin1String("BF") && field("BANK") == scopeName && subDir == oneFolder)
+                ImportSongsForBank(s);
+        } else if (subDir != QLatin1String("_FOREIGN_") && (subDir == scope || scope == QLatin1String("*"))) {
+            ImportSongsForBank(s);
+        }
+        m_table.setRecNo(row);
+    }
+    if (oneBank)
+        m_table.setRecNo(savedRecord);
+    m_table.setFilterText(savedFilter);
+    static_cast<void>(wasFiltered);
+    m_table.setFiltered(true); // the run always ends with the song table filtered
+    m_main.setLongJobRunning(false);
+    m_main.showCurrentBank({});
+    ImportIdle = true;
+    return stopped ? WalkResult::Stopped : WalkResult::Done;
+}
+
+} // namespace brenkolt::batch

@@ -1,0 +1,90 @@
+#pragma once
+// "Import FNR / MIDI / MP3": the walk over the song table that links each
+// bank's song into the chosen memory, bank by bank.
+
+#include "bank/analysis_result.h"
+#include "bank/bank_analyzer.h"
+#include "batch/song_import.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace brenkolt::platform::dbf {
+class Table;
+}
+
+namespace brenkolt::batch {
+
+// The window's choices and the folders a run works with.
+struct SongImportSettings {
+    SongImportMode mode = SongImportMode::FnrMidi;
+    int memorySpin = 1;           // "Import memory number"; 0 only in FNR-MIDI mode
+    bool insertMissing = true;    // "Insert missing memory."
+    bool overwrite = false;       // "Overwrite existing links except FNR links."
+    bool oneFnrPerBank = false;   // One "FNR MIDI" per bank.
+    bool allWorkstations = true;  // "All workstations"
+    bool playerA = true;
+    bool playerB = true;
+    bool playersEnabled = true;
+    QString differentFile;        // "Different MIDI/MP3 file"
+    QString scope;                // a sub-folder, "*", or "\" + SubDir + "\" + Bank
+    QString bankFolder;           // Setup's folders on this computer
+    QString midiFolder;
+    QString audioFolder;
+    QString keyboardMidiFolder;   // the workstation folders in keyboard form ("I:/Midi")
+    QString keyboardAudioFolder;
+    QString setupModelName;
+};
+
+// What the walk shows on the main window.
+class SongImportMainWindow {
+public:
+    virtual ~SongImportMainWindow() = default;
+    virtual void showCurrentBank(const QString& text) = 0; // the filter edit
+    virtual void setMemoryCaption(const QString& text) = 0;
+    virtual void showMemoryGroup() = 0;
+    virtual void startProgress(int maximum) = 0;
+    virtual void setProgress(int position) = 0;
+    virtual void runPending() = 0;
+    virtual void setLongJobRunning(bool on) = 0;
+};
+
+class SongImporter {
+public:
+    SongImporter(platform::dbf::Table& songTable, bank::BankAnalyzer& analyzer, bank::AnalyzerSettings analysis,
+                 SongImportMainWindow& main, SongLinkServices services);
+
+    enum class WalkResult { Done, Stopped, NoKeyboardFolder };
+
+    // Links the banks in scope, from the last record to the first. In the song
+    // modes a workstation folder without a keyboard form refuses the run before
+    // any bank is touched.
+    WalkResult Walk(const SongImportSettings& settings);
+
+    // The current record of the song table, under the run's settings.
+    void ImportSongsForBank(const SongImportSettings& settings);
+
+    // Exit: the walk ends after the record in hand.
+    void stop() { ImportIdle = true; }
+
+    bool ImportIdle = true;
+    bool CreateDatabaseAtEnd = false;
+    bool ImportRebuildDatabase = false;
+    // Bank rows passed over because their SNR is not a number.
+    QStringList unnumberedBanks;
+
+private:
+    QString field(const char* name) const;
+    void analyze(const QString& bankPath);
+
+    platform::dbf::Table& m_table;
+    bank::BankAnalyzer& m_analyzer;
+    bank::AnalyzerSettings m_analysis;
+    SongImportMainWindow& m_main;
+    SongLinkServices m_services;
+    int m_memory = 1;
+    bool m_autoMemory = false;
+    bool m_walking = false;
+};
+
+} // namespace brenkolt::batch
