@@ -1,10 +1,14 @@
 #include "batch/song_import_run.h"
 
+#include "bank/song_link_queries.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <exception>
 
@@ -184,6 +188,120 @@ SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
     m_main.showCurrentBank({});
     ImportIdle = true;
     return stopped ? WalkResult::Stopped : WalkResult::Done;
+}
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+QString songBaseName(const QString& songPath) { return QFileInfo(songPath).completeBaseName(); }
+
+QStringList keepSongsOfScope(const QStringList& songs, const QString& SongFolder, const QString& Scope)
+{
+    if (Scope.trimmed() == QLatin1String("*"))
+        return songs;
+    const QString wanted = QDir::cleanPath(SongFolder + QLatin1Char('/') + Scope);
+    QStringList kept;
+    for (const QString& song : songs) {
+        if (QDir::cleanPath(QFileInfo(song).path()) == wanted)
+            kept << song;
+    }
+    return kept;
+}
+
+QStringList songsDirectlyIn(const QStringList& songs, const QString& Folder)
+{
+    const QString folder = QDir::cleanPath(Folder).toUpper();
+    QStringList found;
+    for (const QString& song : songs) {
+        if (QDir::cleanPath(QFileInfo(song).path()).toUpper() == folder)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songNamesTooLong(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        QString name = songBaseName(song);
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            name = name.left(dot + 1);
+        if (name.size() > 38)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songsWithoutTempo(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        if (bank::GetMidiFileTempo(song) == 0)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songsInBankFolders(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        if (song.toUpper().contains(QLatin1String(".RGT")))
+            found << song;
+    }
+    return found;
+}
+
+namespace {
+QString songImportKeyOf(const QString& name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? name : name.left(dot + 1)).toUpper();
+}
+} // namespace
+
+std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStringList& bankColumn,
+                                          const QString& BankFolder)
+{
+    QSet<QString> keys;
+    for (const QString& bankName : bankColumn)
+        keys.insert(songImportKeyOf(bankName.trimmed()));
+    std::vector<NewSongBank> out;
+    for (qsizetype i = songs.size() - 1; i >= 0; --i) {
+        NewSongBank b;
+        b.songPath = songs.at(i);
+        b.bank = songBaseName(b.songPath) + QStringLiteral(".rgt");
+        b.subDir = QFileInfo(QFileInfo(b.songPath).path()).fileName();
+        const QString key = songImportKeyOf(b.bank);
+        if (keys.contains(key))
+            continue;
+        if (platform::existsAnyCase(BankFolder + QLatin1Char('/') + b.subDir + QLatin1Char('/') + b.bank))
+            continue;
+        keys.insert(key); // two songs of one name part get one bank
+        out.push_back(b);
+    }
+    return out;
+}
+
+bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& b)
+{
+    // The new row's own record number, as Create Database numbers its rows.
+    const QByteArray snr = QByteArray::number(table.physicalRecordCount() + 1);
+    if (!table.append())
+        return false;
+    const auto text = [](const QString& s) { return platform::toCp1252(s); };
+    const QByteArray bank = text(b.bank);
+    const QByteArray sub = text(b.subDir);
+    const QByteArray bsnr = (QByteArray("000000") + snr.trimmed()).right(6);
+    const std::pair<const char*, QByteArray> values[] = {
+        {"BANK", bank}, {"BANKEXT", platform::ReplaceUmlauts(bank)}, {"SUBDIR", sub},
+        {"SUBDIREXT", platform::ReplaceUmlauts(sub)}, {"MEM", "1"}, {"NR", "0"}, {"REG", "BF"}, {"MK", " "},
+        {"GEN1", ";;;;;;"}, {"PDF", "Not set"}, {"TXT", "Not set"}, {"SNR", snr}, {"BSNR", bsnr}};
+    for (const auto& [name, value] : values)
+        table.setValue(name, value);
+    return table.post();
 }
 
 } // namespace brenkolt::batch

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace brenkolt::platform::dbf {
 class Table;
 }
@@ -86,5 +88,42 @@ private:
     bool m_autoMemory = false;
     bool m_walking = false;
 };
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+// --- the song modes' collection, checks and bank creation ---------------------
+
+// The song name the checks and the new bank use: the file name without folder
+// and extension.
+QString songBaseName(const QString& songPath);
+
+// Keeps, for "Create Bank", only the songs lying directly in SongFolder/Scope
+// ("*" keeps all).
+QStringList keepSongsOfScope(const QStringList& songs, const QString& SongFolder, const QString& Scope);
+// MP3 files lying directly in the audio folder itself.
+QStringList songsDirectlyIn(const QStringList& songs, const QString& Folder);
+// Song names longer than 38 characters (cut after a first "."): alert 12208.
+QStringList songNamesTooLong(const QStringList& songs);
+// MIDI files without a readable tempo: alert 12211.
+QStringList songsWithoutTempo(const QStringList& songs);
+// Song paths holding ".RGT": alert 12214.
+QStringList songsInBankFolders(const QStringList& songs);
+
+struct NewSongBank {
+    QString bank;     // song name + ".rgt"
+    QString subDir;   // the song's folder name
+    QString songPath;
+};
+
+// The songs, last first, for which neither the song table's BANK column (read
+// once) holds a bank of the same name part up to its first "." nor the bank
+// folder holds the file in any letter case.
+std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStringList& bankColumn,
+                                          const QString& BankFolder);
+
+// Appends the new bank's record to the song table and posts it.
+bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& bank);
 
 } // namespace brenkolt::batch

@@ -5,6 +5,7 @@
 #include "batch/song_import_run.h"
 
 #include "bank/catalogues.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 
 #include "tests/support/bank_builder.h"
@@ -204,6 +205,89 @@ TEST(SongImportRun, ExitStopsAfterTheBankInHand)
     const bool songLinked = !f.linkOf("Pop", "Song.S917.RGT", 1, 5).isEmpty();
     EXPECT_TRUE(tuneLinked != songLinked);
     EXPECT_TRUE(importer.ImportIdle);
+}
+
+// ------------------------------------------------------------ collection and bank creation
+
+QByteArray tinyMidi(bool withTempo)
+{
+    QByteArray track;
+    if (withTempo)
+        track += QByteArray::fromHex("00FF510307A120");
+    track += QByteArray::fromHex("00FF58040402180800FF2F00");
+    QByteArray len(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
+    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
+}
+
+TEST(SongImportChecks, EachCheckListsExactlyItsFailingSongs)
+{
+    QTemporaryDir dir;
+    const QString midi = dir.filePath("Midi");
+    QDir().mkpath(midi + "/Pop/Old");
+    QDir().mkpath(midi + "/Songs.RGT");
+    const QString good = midi + "/Pop/Good.S917.mid";
+    const QString noTempo = midi + "/Pop/Slow.mid";
+    const QString longName = midi + "/Pop/" + QString(39, 'x') + ".S917.mid";
+    const QString longWithDot = midi + "/Pop/" + QString(37, 'x') + ".ab.mid"; // 38 with its dot: fine
+    const QString inOld = midi + "/Pop/Old/Older.mid";
+    const QString inBankFolder = midi + "/Songs.RGT/Odd.mid";
+    const QString top = midi + "/Top.mid";
+    for (const QString& p : {good, longName, longWithDot, inOld, inBankFolder, top})
+        test::writeFileBytes(p, tinyMidi(true));
+    test::writeFileBytes(noTempo, tinyMidi(false));
+    const QStringList all = {good, noTempo, longName, longWithDot, inOld, inBankFolder, top};
+
+    EXPECT_EQ(songNamesTooLong(all), QStringList{longName});
+    EXPECT_EQ(songsWithoutTempo(all), QStringList{noTempo});
+    EXPECT_EQ(songsInBankFolders(all), QStringList{inBankFolder});
+    EXPECT_EQ(songsDirectlyIn(all, midi), QStringList{top});
+    EXPECT_EQ(songsDirectlyIn(all, midi.toUpper() + "/"), QStringList{top}) << "letter case is ignored";
+    EXPECT_EQ(keepSongsOfScope(all, midi, "Pop"), (QStringList{good, noTempo, longName, longWithDot}));
+    EXPECT_EQ(keepSongsOfScope(all, midi, " * "), all);
+}
+
+TEST(SongImportChecks, OnlySongsWithoutABankAnywhereGetOne)
+{
+    QTemporaryDir dir;
+    const QString bankFolder = dir.filePath("Bank");
+    QDir().mkpath(bankFolder + "/Pop");
+    test::writeFileBytes(bankFolder + "/Pop/ONDISK.RGT", "x"); // a bank the table does not know yet
+    const QStringList songs = {"/m/Pop/Known.S917.mid", "/m/Pop/New One.mid", "/m/Pop/OnDisk.mid",
+                               "/m/Rock/known.mid",     "/m/Pop/Twice.mid",   "/m/Rock/Twice.mid"};
+    const QStringList column = {"KNOWN.S900.RGT ", "Other.rgt"};
+    const auto made = songsWithoutBank(songs, column, bankFolder);
+    QStringList names;
+    for (const NewSongBank& b : made)
+        names << b.subDir + "/" + b.bank;
+    EXPECT_EQ(names, (QStringList{"Rock/Twice.rgt", "Pop/New One.rgt"}));
+}
+
+TEST(SongImportChecks, NewBankRecordCarriesTheFieldsOfABankRow)
+{
+    QTemporaryDir dir;
+    test::SongTableBuilder builder;
+    builder.bank("Pop", "Old.RGT", {"One"});
+    ASSERT_TRUE(builder.write(dir.path()));
+    platform::dbf::Table table(dir.filePath("regs.dbf"));
+    ASSERT_TRUE(table.open());
+    const int before = table.physicalRecordCount();
+    ASSERT_TRUE(appendSongBankRecord(table, {QString::fromUtf8("Süß.rgt"), QString::fromUtf8("Bär"), "/m/Bär/Süß.mid"}));
+    ASSERT_TRUE(table.last());
+    const auto f = [&](const char* name) { return platform::fromUtf8OrCp1252(table.value(name)); };
+    EXPECT_EQ(f("BANK"), QString::fromUtf8("Süß.rgt"));
+    EXPECT_EQ(f("SUBDIR"), QString::fromUtf8("Bär"));
+    EXPECT_FALSE(f("BANKEXT").contains(QChar(0xFC)));
+    EXPECT_FALSE(f("SUBDIREXT").contains(QChar(0xE4)));
+    EXPECT_EQ(f("REG"), "BF");
+    EXPECT_EQ(f("MEM"), "1");
+    EXPECT_EQ(f("NR"), "0");
+    EXPECT_EQ(f("GEN1"), ";;;;;;");
+    EXPECT_EQ(f("PDF"), "Not set");
+    EXPECT_EQ(f("TXT"), "Not set");
+    EXPECT_EQ(f("SNR").trimmed(), QString::number(before + 1));
+    EXPECT_EQ(f("BSNR"), QString::number(before + 1).rightJustified(6, '0'));
 }
 
 } // namespace
