@@ -1,5 +1,6 @@
 #include "batch/song_import_run.h"
 
+#include "bank/bank_writer.h"
 #include "bank/song_link_queries.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
@@ -7,6 +8,7 @@
 #include "platform/paths/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -302,6 +304,57 @@ bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& b)
     for (const auto& [name, value] : values)
         table.setValue(name, value);
     return table.post();
+}
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+QStringList bankColumnOf(const platform::dbf::Table& table)
+{
+    QStringList column;
+    const int field = table.fieldIndex("BANK");
+    if (field < 0)
+        return column;
+    const int count = table.physicalRecordCount();
+    column.reserve(count);
+    for (int recNo = 1; recNo <= count; ++recNo) {
+        if (!table.isDeleted(recNo))
+            column << platform::fromUtf8OrCp1252(table.recordView(recNo, field).toByteArray()).trimmed();
+    }
+    return column;
+}
+
+CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::vector<NewSongBank>& banks,
+                                      const QString& BankFolder, const QString& DefaultBankPath, int memorySpin,
+                                      const std::function<void(const QString& bankPath, int target)>& moveMemory,
+                                      QStringList* created)
+{
+    for (const NewSongBank& b : banks) {
+        if (!QFileInfo(DefaultBankPath).isFile())
+            return CreateSongBanksResult::NoDefaultBank;
+        const QString folder = BankFolder + QLatin1Char('/') + b.subDir;
+        const QString target = folder + QLatin1Char('/') + b.bank;
+        if (platform::existsAnyCase(target))
+            continue;
+        if (!QDir().mkpath(folder))
+            continue;
+        // The copy goes through a temporary file and is refused when a file
+        // appeared meanwhile; only then does the table learn of the bank.
+        QFile source(DefaultBankPath);
+        if (!source.open(QIODevice::ReadOnly))
+            return CreateSongBanksResult::NoDefaultBank;
+        const QByteArray bytes = source.readAll();
+        if (bank::WriteBankBytes(target, bytes, bytes.size(), bank::BankWriteMode::CreateNew) !=
+            bank::BankEdit::Written)
+            continue;
+        appendSongBankRecord(table, b);
+        if (created)
+            *created << target;
+        if (memorySpin > 1 && moveMemory)
+            moveMemory(target, memorySpin);
+    }
+    return CreateSongBanksResult::Done;
 }
 
 } // namespace brenkolt::batch

@@ -6,6 +6,8 @@
 #include "bank/bank_analyzer.h"
 #include "batch/song_import.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -125,5 +127,23 @@ std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStrin
 
 // Appends the new bank's record to the song table and posts it.
 bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& bank);
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+// Every BANK of the song table, the filter not applied, read in one pass.
+QStringList bankColumnOf(const platform::dbf::Table& table);
+
+enum class CreateSongBanksResult { Done, NoDefaultBank };
+
+// For every song without a bank: its record, its folder below BankFolder and
+// a copy of the default bank (DefaultBankPath), whose memory 1 moveMemory then
+// puts at memorySpin when that is above 1. A file already there, in any letter
+// case, is never replaced: that song is passed over.
+CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::vector<NewSongBank>& banks,
+                                      const QString& BankFolder, const QString& DefaultBankPath, int memorySpin,
+                                      const std::function<void(const QString& bankPath, int target)>& moveMemory,
+                                      QStringList* created = nullptr);
 
 } // namespace brenkolt::batch

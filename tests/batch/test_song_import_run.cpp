@@ -290,5 +290,47 @@ TEST(SongImportChecks, NewBankRecordCarriesTheFieldsOfABankRow)
     EXPECT_EQ(f("BSNR"), QString::number(before + 1).rightJustified(6, '0'));
 }
 
+TEST(SongImportChecks, BanksAreCreatedFromTheDefaultBankWithoutReplacingAnyFile)
+{
+    QTemporaryDir dir;
+    const QString bankFolder = dir.filePath("Bank");
+    const QString defaultBank = dir.filePath("Default.S917.rgt");
+    test::writeFileBytes(defaultBank, ImportFixture::bankBytes());
+    QDir().mkpath(bankFolder + "/Pop");
+    test::writeFileBytes(bankFolder + "/Pop/TAKEN.RGT", "keep me");
+    test::SongTableBuilder builder;
+    builder.bank("Pop", "Old.RGT", {"One"});
+    ASSERT_TRUE(builder.write(dir.path()));
+    platform::dbf::Table table(dir.filePath("regs.dbf"));
+    ASSERT_TRUE(table.open());
+    EXPECT_EQ(bankColumnOf(table), (QStringList{"Old.RGT", "One"}));
+    const int rows = table.physicalRecordCount();
+
+    const std::vector<NewSongBank> wanted = {{"Fresh.rgt", "Pop", "/m/Pop/Fresh.mid"},
+                                             {"Taken.rgt", "Pop", "/m/Pop/Taken.mid"},
+                                             {"Far.rgt", "Rock", "/m/Rock/Far.mid"}};
+    QStringList moved;
+    QStringList created;
+    EXPECT_EQ(CreateSongBanks(table, wanted, bankFolder, defaultBank, 3,
+                              [&](const QString& path, int target) {
+                                  moved << QFileInfo(path).fileName() + ":" + QString::number(target);
+                              },
+                              &created),
+              CreateSongBanksResult::Done);
+    EXPECT_EQ(created, (QStringList{bankFolder + "/Pop/Fresh.rgt", bankFolder + "/Rock/Far.rgt"}));
+    EXPECT_EQ(moved, (QStringList{"Fresh.rgt:3", "Far.rgt:3"}));
+    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/Fresh.rgt"), ImportFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/TAKEN.RGT"), QByteArray("keep me"));
+    EXPECT_EQ(table.physicalRecordCount(), rows + 2);
+    EXPECT_TRUE(bankColumnOf(table).contains("Far.rgt"));
+    EXPECT_FALSE(bankColumnOf(table).contains("Taken.rgt"));
+
+    QFile::remove(defaultBank);
+    EXPECT_EQ(CreateSongBanks(table, {{"Late.rgt", "Pop", "/m/Pop/Late.mid"}}, bankFolder, defaultBank, 1, {}),
+              CreateSongBanksResult::NoDefaultBank);
+    EXPECT_FALSE(QFileInfo::exists(bankFolder + "/Pop/Late.rgt"));
+    EXPECT_EQ(table.physicalRecordCount(), rows + 2);
+}
+
 } // namespace
 } // namespace brenkolt::batch
