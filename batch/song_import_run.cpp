@@ -42,17 +42,19 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
 {
     const bool bankRow = field("REG") == QLatin1String("BF");
     const bool skipFnr = !field("FNR").isEmpty() && s.mode == SongImportMode::FnrMidi && s.oneFnrPerBank;
-    const auto progress = [&] {
-        m_main.runPending();
-        bool ok = false;
-        const int snr = field("SNR").toInt(&ok, 10);
-        if (ok)
-            m_main.setProgress(snr);
-        else
-            unnumberedBanks << field("SUBDIR") + QLatin1Char('/') + field("BANK");
-    };
     if (!bankRow)
         return;
+    bool numbered = false;
+    const int snr = field("SNR").toInt(&numbered, 10);
+    if (!numbered) {
+        // A damaged row is passed over and named; the other banks still get linked.
+        unnumberedBanks << field("SUBDIR") + QLatin1Char('/') + field("BANK");
+        return;
+    }
+    const auto progress = [&] {
+        m_main.runPending();
+        m_main.setProgress(snr);
+    };
     if (skipFnr) {
         progress();
         return;

@@ -181,6 +181,23 @@ TEST(SongImportRun, RunsThatMustNotTouchABank)
     }
 }
 
+TEST(SongImportRun, BankRowWithoutANumberIsPassedOverAndNamed)
+{
+    ImportFixture f;
+    for (bool more = f.table.first(); more; more = f.table.next()) {
+        if (f.table.value("BANK") == "Tune.RGT" && f.table.value("REG") == "BF") {
+            ASSERT_TRUE(f.table.edit());
+            ASSERT_TRUE(f.table.setValue("SNR", "x1"));
+            ASSERT_TRUE(f.table.post());
+        }
+    }
+    SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+    EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "Pop"), &importer), SongImporter::WalkResult::Done);
+    EXPECT_EQ(importer.unnumberedBanks, QStringList{"Pop/Tune.RGT"});
+    EXPECT_TRUE(f.linkOf("Pop", "Tune.RGT", 1, 5).isEmpty());
+    EXPECT_EQ(f.linkOf("Pop", "Song.S917.RGT", 1, 5), QByteArray("I:/Midi/Pop/Song.S917.mid"));
+}
+
 TEST(SongImportRun, MissingMemoryIsInsertedOnlyWhenAsked)
 {
     for (const bool insert : {true, false}) {
