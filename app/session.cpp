@@ -48,7 +48,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     m_script->setSettings(&settings);
     m_script->setEventPump(&pump);
     m_recorder = std::make_unique<capture::MidiRecorder>(*m_script, programDir);
-    m_partSettings = std::make_unique<capture::PartSettings>(*m_script);
+    m_partSettings = std::make_unique<capture::PartSettings>(*m_script, m_recorder->importLogPath());
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);

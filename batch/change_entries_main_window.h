@@ -3,6 +3,8 @@
 // words of the job: the main window implements it beside its other tools'
 // views, so the batch tools never reach its controls.
 
+#include "foundation/user_message.h"
+
 #include <QString>
 
 namespace brenkolt::batch {
@@ -28,6 +30,18 @@ public:
     virtual void startCreateDatabase() = 0;
     // No tool is busy any more.
     virtual void clearBusyName() = 0;
+
+    // What a run needs while it walks: waiting events (Exit among them), the
+    // progress bar, and messages owned by the main window (questions in the
+    // question colours; true for Yes).
+    virtual void processPendingEvents() = 0;
+    virtual void showProgress(int position, int maximum) = 0;
+    virtual bool ask(const foundation::UserMessage& question) = 0;
+    virtual void tell(const foundation::UserMessage& message) = 0;
+    // The compact layout keeps the analysis from filling the panels: a run
+    // clears it and puts it back afterwards.
+    virtual void saveCompactLayout() = 0;
+    virtual void restoreCompactLayout() = 0;
 };
 
 } // namespace brenkolt::batch

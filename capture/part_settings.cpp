@@ -9,6 +9,8 @@
 #include "script/script_find.h"
 #include "script/script_lines.h"
 
+#include <utility>
+
 namespace brenkolt::capture {
 
 namespace {
@@ -73,7 +75,8 @@ QString FormatCodeKeepComment(const QString& Line)
     return script::FormatScriptLine(Line.left(semicolon)) + Line.mid(semicolon);
 }
 
-PartSettings::PartSettings(script::ScriptEditor& editor) : m_editor(editor)
+PartSettings::PartSettings(script::ScriptEditor& editor, QString ImportLogPath)
+    : m_editor(editor), m_importLogPath(std::move(ImportLogPath))
 {
     m_partDspTable.fill(QStringLiteral("     "));
 }
@@ -297,7 +300,7 @@ void PartSettings::gatherDuplicates()
     m_editor.scriptTable.appendLines(kept);
 }
 
-void PartSettings::readPartSettingsBack()
+void PartSettings::readPartSettingsBack(bool withToggles)
 {
     // Each master volume comes from the CC 7 line of that part's own channel:
     // in modes "O" and "M" the byte reader takes a channel number, in the
@@ -312,18 +315,18 @@ void PartSettings::readPartSettingsBack()
         const quint8 voice = GetPartSettingByte(p, QLatin1Char('F'));
         if (voice != kNoSetting)
             controls.voiceVolume = voice;
-        const quint8 state = GetPartSwitchState(p);
+        const quint8 state = withToggles ? GetPartSwitchState(p) : kNoSetting;
         if (state != kNoSetting)
-            controls.toggle.checked = state == 1;
+            setBox(controls.toggle, state == 1);
         const int octave = GetPartOctave(p);
         if (octave != kNoSetting)
             controls.octave = octave;
     }
     const int harmony = GetHarmonyState();
     if (harmony == 1)
-        m_editor.controls.harmonyOn.checked = true;
+        setBox(m_editor.controls.harmonyOn, true);
     else if (harmony == 2)
-        m_editor.controls.harmonyOn.checked = false;
+        setBox(m_editor.controls.harmonyOn, false);
 }
 
 void PartSettings::EnableRecordOptions(bool Enable)

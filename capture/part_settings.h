@@ -46,7 +46,8 @@ bool MatchHexMask(const QString& Text, const QString& Mask);
 // its table and its "Record setting" controls. Runs without a display.
 class PartSettings final : public script::RecordSettings {
 public:
-    explicit PartSettings(script::ScriptEditor& editor);
+    // ImportLogPath is the file "Import Log." empties; none when empty.
+    explicit PartSettings(script::ScriptEditor& editor, QString ImportLogPath = {});
 
     // --- Writers
     // Rewrite the part's line in place or append it under LineNo.
@@ -89,6 +90,38 @@ public:
     void ReadPartSwitchesFromScript();
     void ResetRecordSettings() override;
 
+    // --- Record On/Off and the record-setting controls (record_switches.cpp).
+    // Each handler runs after its control changed, from the window or from
+    // setBox, so that the cascades between the boxes follow each other.
+    void recordOnChanged() override;
+    void recordChordsChanged() override;
+    void partToggleChanged(int Part) override;
+    void noChordChanged() override;
+    void noPartNotesChanged() override;
+    void allOnChanged() override;
+    void partChangeClicked() override;
+    void partChangeChanged() override;
+    void timeMarkerChanged() override;
+    void sustainChanged() override;
+    void dspBoxChanged(int Part) override;
+    void importLogChanged() override;
+    void harmonyOnChanged() override;
+    void getStyleChanged() override;
+    void applyPartLines() override;
+    void crash() override;
+    void partFieldClicked(int Field) override;
+    // Sets a record-setting box; on an actual change its handler runs.
+    void setBox(script::CheckState& Box, bool Checked);
+    // The GM and XG reset lines when the table lacks them.
+    void EnsureResetLines();
+    // The volume, on/off and octave line of part 1 to 4, the harmony line of
+    // part 5, under their fixed numbers.
+    void WritePartLines(int Part);
+
+    bool MonitorRecording() const override { return m_monitorRecording; }
+    bool ApplyPartSettingsPending() const override { return m_applyPartSettingsPending; }
+    void setApplyPartSettingsPending(bool Pending) override { m_applyPartSettingsPending = Pending; }
+
     // One slot per part R1, R2, R3, Left: the insertion block (two hex
     // digits), the value that connects the part (two digits) and a trailing
     // "V" when the part's variation is active; blank: no DSP line.
@@ -118,11 +151,20 @@ private:
     void readDspInsertionLine(const QString& Block, const QString& Value, const QString& Suffix);
     void readDspPartLine(const QString& Block, const QString& Value, const QString& Suffix, bool variationLine);
     void readDspBlockCodedLine(const QString& Block, const QString& Value);
-    void readPartSettingsBack();
+    void readPartSettingsBack(bool withToggles = true);
+    // Step by step, what Record On and Record Off do.
+    void continueLineNumbering();
+    void startRecording();
+    void stopRecording();
+    bool emptyImportLog();
+    void deletePartLines();
     void gatherDuplicates();
 
     script::ScriptEditor& m_editor;
     std::array<QString, 4> m_partDspTable;
+    QString m_importLogPath;
+    bool m_monitorRecording = false;
+    bool m_applyPartSettingsPending = false;
 };
 
 } // namespace brenkolt::capture

@@ -52,6 +52,8 @@ public:
     // and tests can see what a look-up cost.
     int scanCount() const { return m_scans; }
 
+    const bank::StyleCatalogue& catalogue() const { return m_catalogue; }
+
 private:
     QString answer(int index, ModelCode model) const;
     bool hasModel(int index, ModelCode model) const;

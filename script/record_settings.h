@@ -33,6 +33,35 @@ public:
     virtual void recordOnChanged() {}
     // The script window's "Record chords" was ticked or unticked.
     virtual void recordChordsChanged() {}
+
+    // The other record settings: each runs after its control changed.
+    // Part 1 to 4 (R1, R2, R3, Left), 0 the keyboard's own channel.
+    virtual void partToggleChanged(int /*Part*/) {}
+    virtual void noChordChanged() {}      // "No Chord "
+    virtual void noPartNotesChanged() {}  // "No R1,R2,R3,L"
+    virtual void allOnChanged() {}        // "All on"
+    virtual void partChangeClicked() {}   // "Part change" clicked by the user
+    virtual void partChangeChanged() {}   // "Part change"
+    virtual void timeMarkerChanged() {}   // "Time marker"
+    virtual void sustainChanged() {}      // "Sustain"
+    virtual void dspBoxChanged(int /*Part*/) {}
+    virtual void importLogChanged() {}    // "Import Log."
+    virtual void harmonyOnChanged() {}    // "Harmony on"
+    virtual void getStyleChanged() {}     // "Get Style"
+    // "Apply": the reset lines and every part line into the table.
+    virtual void applyPartLines() {}
+    // "Crash": silences the keyboard at once.
+    virtual void crash() {}
+    // The hidden "Reset Workst.": a sample command into the command line.
+    virtual void putResetWorkstationSample() {}
+    // A record-setting spin edit clicked: the keypad types into field Field.
+    virtual void partFieldClicked(int /*Field*/) {}
+
+    // What the main window's timers read: recording runs, and the part
+    // settings wait for the recording to go quiet.
+    virtual bool MonitorRecording() const { return false; }
+    virtual bool ApplyPartSettingsPending() const { return false; }
+    virtual void setApplyPartSettingsPending(bool /*Pending*/) {}
 };
 
 } // namespace brenkolt::script

@@ -30,6 +30,12 @@ public:
     // Display mode's mouse-on state: mouse clicks pass through to the viewer.
     virtual bool mouseModeOn() const { return false; }
 
+    // The main window's input pause after a send, while recording runs.
+    virtual void startInputPause() {}
+    virtual void cancelInputPause() {}
+    // The "Set Style " window.
+    virtual void showSetStyleWindow(bool /*visible*/) {}
+
     // Writes the settings files.
     virtual void writeSettingsFiles() {}
 

@@ -251,6 +251,15 @@ struct ScriptControls {
     std::array<bool, 6> chordBeatAllowed{true, false, false, false, false, false};
     int chordBeatBoxes = 3;         // Script window: how many of the chord-position boxes show
     bool replaceTextVisible = true; // Script window: "Replace text" shown
+    bool deleteEnabled = true;        // Script window: "Delete" enabled beside the run lock
+    bool timeStepFieldEnabled = true; // Script window: the time-step interval field enabled
+    bool midiSortEnabled = true;      // Script window: "MIDI Sort" enabled
+    // Script window: the part toggles' captions, the part's channel and its state
+    QString recordR1Caption = QStringLiteral("R1 Ch 2  On");
+    QString recordR2Caption = QStringLiteral("R2 Ch 3 On");
+    QString recordR3Caption = QStringLiteral("R3 Ch 4 On");
+    QString recordLeftCaption = QStringLiteral("Left Ch 5  On");
+    QString keyboardChannelCaption = QStringLiteral("Keyb Ch 1  On");
 };
 
 // The script's run state, shared with the MIDI clock handling, and the

@@ -47,6 +47,8 @@ public:
     virtual void scrollTableLineDown() {}
 
     virtual void showMessage(const foundation::UserMessage& /*message*/) {}
+    // A note that closes itself after ms milliseconds.
+    virtual void showTimedNote(const foundation::UserMessage& /*message*/, int /*ms*/) {}
     // A message over the main window, for errors that outlast the script window's work.
     virtual void showMainWindowMessage(const foundation::UserMessage& message) { showMessage(message); }
     // A question; owner is the main window when mainWindowOwner is set.

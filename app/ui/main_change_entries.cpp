@@ -4,6 +4,9 @@
 
 #include "app/ui/main_bank_tools.h"
 #include "app/ui/tform2.h"
+#include "foundation/app_context.h"
+#include "foundation/event_pump.h"
+#include "foundation/message_service.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 
@@ -14,8 +17,9 @@
 namespace brenkolt::app::ui {
 
 MainChangeEntriesWindow::MainChangeEntriesWindow(TForm2& main, MainBankToolsWindow& tools,
-                                                 songdb::SongDatabase& database, std::function<void(bool)> longJob)
-    : m_main(main), m_tools(tools), m_database(database), m_longJob(std::move(longJob))
+                                                 songdb::SongDatabase& database, std::function<void(bool)> longJob,
+                                                 foundation::AppContext* context)
+    : m_main(main), m_tools(tools), m_database(database), m_longJob(std::move(longJob)), m_context(context)
 {
 }
 
@@ -77,6 +81,41 @@ void MainChangeEntriesWindow::startCreateDatabase()
 void MainChangeEntriesWindow::clearBusyName()
 {
     m_main.ActiveFunctionName.clear();
+}
+
+void MainChangeEntriesWindow::processPendingEvents()
+{
+    if (m_context)
+        m_context->pump.runPending();
+}
+
+void MainChangeEntriesWindow::showProgress(int position, int maximum)
+{
+    m_main.ProgressBar1->setMaximum(maximum);
+    m_main.ProgressBar1->setValue(position);
+    m_main.ProgressBar1->repaint();
+}
+
+bool MainChangeEntriesWindow::ask(const foundation::UserMessage& question)
+{
+    return m_context && m_context->messages.show(&m_main, question);
+}
+
+void MainChangeEntriesWindow::tell(const foundation::UserMessage& message)
+{
+    if (m_context)
+        m_context->messages.show(&m_main, message);
+}
+
+void MainChangeEntriesWindow::saveCompactLayout()
+{
+    m_savedCompactLayout = m_main.CompactLayout;
+    m_main.CompactLayout = false;
+}
+
+void MainChangeEntriesWindow::restoreCompactLayout()
+{
+    m_main.CompactLayout = m_savedCompactLayout;
 }
 
 } // namespace brenkolt::app::ui

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace brenkolt::foundation {
+class AppContext;
+}
 namespace brenkolt::songdb {
 class SongDatabase;
 }
@@ -21,7 +24,7 @@ class MainChangeEntriesWindow final : public batch::ChangeEntriesMainWindow {
 public:
     // longJob marks the time keyboard input waits.
     MainChangeEntriesWindow(TForm2& main, MainBankToolsWindow& tools, songdb::SongDatabase& database,
-                            std::function<void(bool)> longJob);
+                            std::function<void(bool)> longJob, foundation::AppContext* context = nullptr);
 
     QString filterLine() const override;
     void expandDetailLayout() override;
@@ -32,6 +35,12 @@ public:
     void setLongJobRunning(bool running) override;
     void startCreateDatabase() override;
     void clearBusyName() override;
+    void processPendingEvents() override;
+    void showProgress(int position, int maximum) override;
+    bool ask(const foundation::UserMessage& question) override;
+    void tell(const foundation::UserMessage& message) override;
+    void saveCompactLayout() override;
+    void restoreCompactLayout() override;
 
 private:
     void setTableFiltered(bool on);
@@ -40,6 +49,8 @@ private:
     MainBankToolsWindow& m_tools;
     songdb::SongDatabase& m_database;
     std::function<void(bool)> m_longJob;
+    foundation::AppContext* m_context;
+    bool m_savedCompactLayout = false;
 };
 
 } // namespace brenkolt::app::ui

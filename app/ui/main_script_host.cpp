@@ -10,6 +10,7 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "midi/midi_input_gates.h"
+#include "midi/ui/tform24.h"
 #include "perform/display_mode.h"
 #include "perform/main_timers.h"
 #include "perform/shortcut_bar_texts.h"
@@ -95,6 +96,24 @@ bool MainScriptHost::pdfViewerStarted() const
 bool MainScriptHost::mouseModeOn() const
 {
     return m_performance && m_performance->display.MouseModeOn;
+}
+
+void MainScriptHost::startInputPause()
+{
+    if (m_performance && m_performance->timers)
+        m_performance->timers->startInputPause();
+}
+
+void MainScriptHost::cancelInputPause()
+{
+    if (m_performance && m_performance->timers)
+        m_performance->timers->cancelInputPause();
+}
+
+void MainScriptHost::showSetStyleWindow(bool visible)
+{
+    if (m_windows.Form24)
+        m_windows.Form24->setVisible(visible);
 }
 
 void MainScriptHost::startDisplayHooks()

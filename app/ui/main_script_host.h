@@ -55,6 +55,10 @@ public:
     // The performance's viewer flags; until set, no PDF viewer was started.
     void setPerformanceFlags(const foundation::PerformanceFlags* flags) { m_flags = flags; }
     bool pdfViewerStarted() const override;
+    // The main window's input pause; nothing until the performance exists.
+    void startInputPause() override;
+    void cancelInputPause() override;
+    void showSetStyleWindow(bool visible) override;
 
 private:
     WindowSet& m_windows;

@@ -123,6 +123,12 @@ public:
     // as it is left.
     void ChangeDirectoryActivated();
     void ChangeDirectoryExited();
+    // Its directory handed over to the lists' "Path" mode: "Play" off,
+    // "Delete" free unless the voices show, the busy name cleared.
+    void ChangeDirectoryHandedOver();
+    // Before a deletion: "Play" chosen, "Delete" and "Path" not, "Path"
+    // under its plain caption.
+    void ChangeDirectoryChoicesToPlay();
     void MenuItem13Click();
     void MenuItem14Click();
     void MenuItem15Click();
@@ -567,7 +573,9 @@ private:
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
     friend class MainChangeEntriesWindow;
+    friend class MainLinkRewriteWindow;
     friend class MainBankExportWindow;
+    friend class MainCsvImportView;
 };
 
 } // namespace brenkolt::app::ui

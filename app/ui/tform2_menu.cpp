@@ -372,6 +372,22 @@ void TForm2::ChangeDirectoryExited()
     update();
 }
 
+void TForm2::ChangeDirectoryHandedOver()
+{
+    RadioButton1->setChecked(false);
+    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+    repaint();
+    ActiveFunctionName.clear();
+}
+
+void TForm2::ChangeDirectoryChoicesToPlay()
+{
+    RadioButton1->setChecked(true);
+    RadioButton2->setChecked(false);
+    RadioButton3->setChecked(false);
+    RadioButton3->setText(QStringLiteral("Path"));
+}
+
 void TForm2::ChangeDirectoryActivated()
 {
     GroupBox14->hide();

@@ -38,6 +38,8 @@
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
+#include "app/ui/main_csv_import_view.h"
+#include "app/ui/text_prompt.h"
 #include "platform/desktop/desktop.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform18.h"
@@ -220,6 +222,28 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     ApplyColorScheme(5, {{5, Form5}}, context.settings.colours);
     Form6 = create<musicfinder::ui::TForm6>(created);
     Form7 = create<musicfinder::ui::TForm7>(created);
+    m_csvImportView = std::make_unique<MainCsvImportView>(context, *this);
+    musicfinder::ui::TForm7Links loadCsvLinks;
+    loadCsvLinks.context = &context;
+    loadCsvLinks.table = &session.musicFinder();
+    loadCsvLinks.styles = &session.styleFinder();
+    loadCsvLinks.finder = Form6;
+    loadCsvLinks.importView = m_csvImportView.get();
+    if (DialogService* dialogs = services.dialogs)
+        loadCsvLinks.chooseOpenFile = [dialogs, this](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(Form7, start, filter);
+        };
+    if (TextPrompt* prompt = services.textPrompt)
+        loadCsvLinks.askManufacturer = [prompt, this](const QString& caption, const QString& text, const QString& value) {
+            return prompt->askText(Form7, caption, text, value);
+        };
+    loadCsvLinks.showMainWindow = [this] {
+        Form2->show();
+        Form2->activateWindow();
+    };
+    Form7->attach(loadCsvLinks);
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(7, {{7, Form7}}, context.settings.colours);
     Form8 = create<musicfinder::ui::TForm8>(created);
     musicfinder::ui::TForm8Links exportLinks;
     exportLinks.context = &context;
@@ -254,6 +278,14 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     changeDir.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
     changeDir.activated = [this] { Form2->ChangeDirectoryActivated(); };
     changeDir.exited = [this] { Form2->ChangeDirectoryExited(); };
+    changeDir.mainWindow = [this]() -> QWidget* { return Form2; };
+    changeDir.showStatusHelp = [this](bool show) { Form2->ShowStatusHelp(show); };
+    changeDir.handedOver = [this] { Form2->ChangeDirectoryHandedOver(); };
+    changeDir.choicesToPlay = [this] { Form2->ChangeDirectoryChoicesToPlay(); };
+    changeDir.hideInfoNote = [this] {
+        if (Form20)
+            Form20->hide();
+    };
     Form10->setLinks(std::move(changeDir));
     Form2->songList().filterHandlers().subDirFieldsChanged = [this](const QString& text) {
         Form10->setSubFolderText(text);

@@ -44,6 +44,9 @@ namespace brenkolt::midi::ui {
 class TForm5;
 class TForm24;
 } // namespace brenkolt::midi::ui
+namespace brenkolt::musicfinder {
+class CsvImportView;
+} // namespace brenkolt::musicfinder
 namespace brenkolt::musicfinder::ui {
 class TForm6;
 class TForm7;
@@ -166,6 +169,8 @@ private:
     std::unique_ptr<foundation::SettingsFileAccess> m_settingsFile;
     std::unique_ptr<MainWindowServices> m_services;
     std::unique_ptr<SetupServices> m_unwiredSetup;
+    // The Music Finder's CSV import over the main window.
+    std::unique_ptr<musicfinder::CsvImportView> m_csvImportView;
 };
 
 } // namespace brenkolt::app::ui

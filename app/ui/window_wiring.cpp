@@ -24,6 +24,7 @@
 #include "app/ui/info_window_views.h"
 #include "app/ui/main_display_views.h"
 #include "app/ui/main_file_links.h"
+#include "app/ui/main_grid_services.h"
 #include "app/ui/main_media_playback.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/main_midi_input_links.h"
@@ -104,6 +105,7 @@
 #include "app/ui/main_bank_export.h"
 #include "app/ui/main_bank_tools.h"
 #include "app/ui/main_change_entries.h"
+#include "app/ui/main_link_rewrite.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
@@ -714,8 +716,33 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
     if (windows.Form11) {
         m_changeEntriesWindow = std::make_unique<MainChangeEntriesWindow>(
-            *main, *m_bankToolsWindow, windows.session().songDatabase(), [host](bool on) { host->setLongJobRunning(on); });
+            *main, *m_bankToolsWindow, windows.session().songDatabase(), [host](bool on) { host->setLongJobRunning(on); },
+            &context);
         windows.Form11->setMainWindow(m_changeEntriesWindow.get());
+        batch::ChangeEntriesRunServices entriesRun;
+        if (m_fileLinks) {
+            bank::FileLinks& links = *m_fileLinks;
+            entriesRun.removeMidiLink = [&links](const QString& bankFile, const QString& linkFile, int memory) {
+                return links.SetMemoryFileLink(bankFile, QString(), QString(), linkFile, memory, QLatin1Char('M'));
+            };
+        }
+        bank::RegistrationNamer& namer = main->songList().gridServices().namer();
+        entriesRun.nameMemory = [&namer](const QString& bankFile, const QString& memory, const QByteArray& name) {
+            return namer.SetRegistrationName(bankFile, memory, name);
+        };
+        entriesRun.programDir = context.programDir;
+        entriesRun.fnrCounter = &context.settings.FnrCounter;
+        entriesRun.importRebuildDatabase = &windows.session().toolRunState().ImportRebuildDatabase;
+        windows.Form11->setRunServices(std::move(entriesRun));
+    }
+    if (windows.Form10 && m_fileLinks) {
+        m_linkRewriteWindow = std::make_unique<MainLinkRewriteWindow>(
+            context, *main, *m_bankToolsWindow, *windows.Form10, windows.session(), *m_fileLinks,
+            [host](bool on) { host->setLongJobRunning(on); });
+        MainLinkRewriteWindow* rewrite = m_linkRewriteWindow.get();
+        windows.Form10->setBankRewrite([rewrite](const batch::LinkRewriteOptions& options) {
+            rewrite->rewriteLinks(options);
+        });
     }
     main->setBankTools(m_bankTools.get());
     auto longJob = [host](bool on) { host->setLongJobRunning(on); };

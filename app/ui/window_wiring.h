@@ -71,6 +71,7 @@ class MainScriptPlayerLink;
 class MainViewerHost;
 class MainBankToolsWindow;
 class MainChangeEntriesWindow;
+class MainLinkRewriteWindow;
 class MainBankExportWindow;
 class MainMediaPlayback;
 class MainCreateDatabaseHost;
@@ -157,6 +158,7 @@ private:
     std::unique_ptr<songdb::ui::ListenTablePlaylists> m_buildPlaylists;
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<MainChangeEntriesWindow> m_changeEntriesWindow;
+    std::unique_ptr<MainLinkRewriteWindow> m_linkRewriteWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
     std::unique_ptr<MainBankExportWindow> m_bankExportWindow;
     std::unique_ptr<musicfinder::BankExport> m_bankExport;

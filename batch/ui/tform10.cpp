@@ -246,30 +246,6 @@ LinkRewriteOptions TForm10::rewriteOptions() const
     return options;
 }
 
-void TForm10::Button1Click()
-{
-    if (!singleLinkMode || !singleLinkMode() || !choosePathAction)
-        return;
-    QString folder = Edit2->text().trimmed();
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (folder.isEmpty() || folder == QLatin1String("Choose new directory")) {
-        if (refuse)
-            refuse(QStringLiteral("No new directory was specified.         "));
-        return;
-    }
-    choosePathAction(folder);
-    hide();
-    Edit2->setReadOnly(true);
-}
-
-void TForm10::Button5Click()
-{
-    if (!singleLinkMode || !singleLinkMode() || !choosePathAction)
-        return;
-    choosePathAction(QString());
-    hide();
-}
-
 void TForm10::EnableChangeDirControls()
 {
     for (QCheckBox* kind : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})

@@ -2,6 +2,7 @@
 // The "Change directory entries" window: the old and new directory, the link
 // types, the old and new device and the options that the link rewrites take.
 
+#include "batch/link_actions.h"
 #include "batch/link_paths.h"
 
 #include <QRect>
@@ -39,6 +40,15 @@ struct ChangeDirectoryLinks {
     // Exit: the main window's choices back, the busy name cleared.
     std::function<void()> exited;
     std::function<void(bool running)> setLongJobRunning;
+    // The main window: the messages about what was entered lie over it.
+    std::function<QWidget*()> mainWindow;
+    // The main window's status help line.
+    std::function<void(bool show)> showStatusHelp;
+    // The main window after a hand-over to the lists' "Path" mode, and its
+    // choices back on "Play" before a deletion; the info note goes with both.
+    std::function<void()> handedOver;
+    std::function<void()> choicesToPlay;
+    std::function<void()> hideInfoNote;
 };
 
 // Rewrites the folder and drive of file links in banks.
@@ -46,6 +56,7 @@ class TForm10 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);
+    ~TForm10() override;
 
     // The texts for hints and alerts and the settings for drives and the
     // workstation's folders.
@@ -56,6 +67,11 @@ public:
     void setSubFolderText(const QString& text);
     // A running link rewrite stops after the bank in hand when Exit is clicked.
     void setRunningRewriter(LinkPathRewriter* rewriter) { m_rewriter = rewriter; }
+    // The bank-mode run of the three actions over the sub-folder's banks.
+    void setBankRewrite(std::function<void(const LinkRewriteOptions& options)> run) { m_bankRewrite = std::move(run); }
+    // "Old directory", "New directory" and "Rename directory" wait while a
+    // rewrite runs.
+    void enableDirectoryButtons(bool enabled);
     // What the action buttons hand over.
     QString OldLinkDir;
     QString NewLinkDir;
@@ -89,9 +105,12 @@ public:
     // The window's warning when the old directory lies outside a ticked
     // type's workstation folder.
     void CheckOldDirAgainstFolders();
-    // "Rename directory" and "Delete directory" in the lists' one-link mode.
+    // "Rename directory", "Delete directory" and "Delete entry": the checks
+    // and the question, then the rewrite of the sub-folder's banks or, in the
+    // lists' one-link mode, the new directory handed to the main window.
     void Button1Click();
     void Button5Click();
+    void Button6Click();
     // "Exit": stops a running rewrite, hides the window and gives the main
     // window its choices back.
     void BitBtn1Click();
@@ -157,12 +176,22 @@ private:
     // A folder chosen on this machine in the keyboard's form; empty and
     // refused with the reason when it lies on no mounted drive.
     QString keyboardFolder(const QString& nativeFolder);
+    // A folder picked on this machine, in the keyboard's form; empty when
+    // cancelled or refused.
+    QString chooseKeyboardFolder();
     WorkstationFolders workstationFolders() const;
     QCheckBox* linkTypeBox(int type) const;
+    LinkActionInput actionInput() const;
+    // Shows a refusal; asks a question and gives the answer.
+    void showActionMessage(const LinkActionMessage& message);
+    bool askActionQuestion(const LinkActionMessage& message);
+    QString actionText(const LinkActionMessage& message) const;
+    void runBankRewrite();
 
     foundation::AppContext* m_context = nullptr;
     ChangeDirectoryLinks m_links;
     LinkPathRewriter* m_rewriter = nullptr;
+    std::function<void(const LinkRewriteOptions&)> m_bankRewrite;
     int OldDeviceChoice = 0;
     int NewDeviceChoice = 0;
     bool PadAudioModeSet = false;

@@ -64,6 +64,7 @@ void TForm10::connectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
     connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
@@ -267,14 +268,17 @@ WorkstationFolders TForm10::workstationFolders() const
     return folders;
 }
 
-void TForm10::Button2Click()
+QString TForm10::chooseKeyboardFolder()
 {
     if (!m_links.chooseFolder)
-        return;
+        return {};
     const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen);
+    return chosen.isEmpty() ? QString() : keyboardFolder(chosen);
+}
+
+void TForm10::Button2Click()
+{
+    const QString folder = chooseKeyboardFolder();
     if (folder.isEmpty())
         return;
     Edit1->setText(folder);
@@ -285,12 +289,7 @@ void TForm10::Button2Click()
 
 void TForm10::Button3Click()
 {
-    if (!m_links.chooseFolder)
-        return;
-    const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen);
+    const QString folder = chooseKeyboardFolder();
     if (folder.isEmpty())
         return;
     Edit2->setText(folder);
@@ -301,12 +300,7 @@ void TForm10::Button3Click()
 
 void TForm10::Button9Click()
 {
-    if (!m_links.chooseFolder)
-        return;
-    const QString chosen = m_links.chooseFolder(this, {});
-    if (chosen.isEmpty())
-        return;
-    const QString folder = keyboardFolder(chosen).trimmed();
+    const QString folder = chooseKeyboardFolder().trimmed();
     if (folder.isEmpty())
         return;
     Edit5->setText(folder);

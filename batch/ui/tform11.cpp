@@ -4,6 +4,7 @@
 
 #include "batch/change_entries_main_window.h"
 #include "foundation/app_context.h"
+#include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/ui/make_widget.h"
 #include "platform/dbf/table.h"
@@ -231,6 +232,7 @@ void TForm11::connectHandlers()
     });
     connect(ComboBox6, &QComboBox::activated, this, &TForm11::ComboBox6Change);
     connect(ComboBox7, &QComboBox::activated, this, [this](int index) { m_window.choice.manualBassOn = index == 1; });
+    connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm11::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm11::Button5Click);
@@ -630,8 +632,54 @@ void TForm11::FinishEntriesRun()
     }
 }
 
+void TForm11::Button2Click()
+{
+    platform::dbf::Table* table = m_songTable ? m_songTable() : nullptr;
+    if (!table || !table->isOpen() || !m_context || !m_main || m_running)
+        return;
+    ChangeEntriesRunInput input;
+    input.choice = m_window.choice;
+    input.entryGroupEnabled = m_window.controls.entryGroup;
+    input.directory = Edit1->text();
+    input.bankFolder = m_context->settings.setup.bankFolder;
+    input.foreign = m_context->settings.setup.foreign;
+    ChangeEntriesRunServices services = m_runServices;
+    if (services.programDir.isEmpty())
+        services.programDir = m_context->programDir;
+    if (!services.fnrCounter)
+        services.fnrCounter = &m_context->settings.FnrCounter;
+    if (!services.exitRequested) {
+        foundation::EventPump& pump = m_context->pump;
+        services.exitRequested = [&pump] { return pump.exitRequested(); };
+    }
+    m_running = true;
+    ChangeEntriesRun run(*m_state, *m_patcher, *table, *m_main, *this, services);
+    run.Execute(input);
+    m_running = false;
+}
+
+void TForm11::showStatus(const QString& text)
+{
+    Edit2->setText(text);
+}
+
+void TForm11::restoreChoicesAfterFolderRun()
+{
+    chooseEntryKind(m_window, EntryKindChoice::MidiPsr);
+    chooseFunction(m_window, EntryFunction::Move);
+    ChangeEntriesControls& k = m_window.controls;
+    k.entryGroup = k.functionGroup = k.source = true;
+    render();
+}
+
 void TForm11::BitBtn1Click()
 {
+    // During a walk Exit ends it after the bank in hand; the walk's own end
+    // then unlocks the windows and rebuilds the tables.
+    if (m_running) {
+        m_state->StopEntriesRun = true;
+        return;
+    }
     if (m_main)
         m_main->clearBusyName();
     ClearExistingMemoryBoxes();

@@ -5,6 +5,7 @@
 
 #include "batch/change_entries.h"
 #include "batch/change_entries_choice.h"
+#include "batch/change_entries_run.h"
 #include "batch/hex_code.h"
 
 #include <QStringList>
@@ -36,7 +37,7 @@ class ChangeEntriesMainWindow;
 namespace brenkolt::batch::ui {
 
 // Moves, copies, deletes and exchanges memories and song links across banks.
-class TForm11 : public QWidget {
+class TForm11 : public QWidget, private ChangeEntriesRunWindow {
     Q_OBJECT
 public:
     explicit TForm11(QWidget* parent = nullptr);
@@ -48,6 +49,8 @@ public:
     void attach(foundation::AppContext& context, ChangeEntriesState& state, HexCodePatcher& patcher,
                 std::function<platform::dbf::Table*()> songTable);
     void setMainWindow(ChangeEntriesMainWindow* main) { m_main = main; }
+    // The program objects "Execute" edits banks and settings through.
+    void setRunServices(ChangeEntriesRunServices services) { m_runServices = std::move(services); }
 
     // The menu's start: the memory numbers go up to the model's count, and
     // the model line names it.
@@ -66,6 +69,7 @@ public:
 
     void FormActivate();
     void Button1Click() {}
+    void Button2Click(); // "Execute"
     void Button3Click(); // "File select"
     void Button4Click(); // "Get SubDir"
     void Button5Click(); // "All"
@@ -114,6 +118,15 @@ private:
     // The state → the controls, without running any handler.
     void render();
     void tell(const foundation::UserMessage& message);
+
+    // What the run asks of this window.
+    void showStatus(const QString& text) override;
+    void clearExistingMemoryBoxes() override { ClearExistingMemoryBoxes(); }
+    void lockWindowsForRun() override { LockWindowsForRun(); }
+    void unlockWindowsAfterRun() override { UnlockWindowsAfterRun(); }
+    void finishEntriesRun() override { FinishEntriesRun(); }
+    void restoreChoicesAfterFolderRun() override;
+    void hideWindow() override { hide(); }
 
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* SpinEdit2 = nullptr;
@@ -168,7 +181,10 @@ private:
     ChangeEntriesMainWindow* m_main = nullptr;
     ChangeEntriesWindowState m_window;
     QStringList m_statusMessages;
+    ChangeEntriesRunServices m_runServices;
     bool m_runLocked = false;
+    // "Execute" is in hand: "Exit" only stops the walk.
+    bool m_running = false;
     bool m_rendering = false;
 };
 

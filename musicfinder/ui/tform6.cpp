@@ -13,6 +13,7 @@
 #include "musicfinder/finder_keyboard.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/music_finder_host.h"
+#include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
 #include "perform/display_mode_state.h"
 #include "foundation/settings.h"
@@ -487,7 +488,9 @@ void TForm6::Button5Click()
     Image1->setGeometry(DBGrid1->geometry());
     Image1->show();
     DisableMusicFinderControls();
-    if (m_links.loadCsv)
+    if (auto* loadCsv = qobject_cast<TForm7*>(m_links.loadCsv))
+        loadCsv->openFromMusicFinder();
+    else if (m_links.loadCsv)
         m_links.loadCsv->show();
 }
 

@@ -199,6 +199,10 @@ public:
     // window enabled, the picture off the grid, the window shown.
     void endExport();
 
+    // --- For "Load csv file"
+    // The picture off the grid and the controls enabled again.
+    void closePictureOverGrid();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -45,4 +45,10 @@ void TForm6::endExport()
     show();
 }
 
+void TForm6::closePictureOverGrid()
+{
+    Image1->hide();
+    EnableMusicFinderControls();
+}
+
 } // namespace brenkolt::musicfinder::ui

@@ -152,20 +152,20 @@ void ScriptWindowViews::setRecordIndicator(bool ticked)
         m_monitor->RadioButton1->setChecked(ticked);
 }
 
-// "Record On" of the monitor; the recorder itself is not part of the program yet.
+// The part settings keep the recording's state for the main window's timers.
 bool ScriptWindowViews::MonitorRecording() const
 {
-    return m_script.controls.recordOn.checked;
+    return m_script.record().MonitorRecording();
 }
 
 bool ScriptWindowViews::ApplyPartSettingsPending() const
 {
-    return m_applyPartSettingsPending;
+    return m_script.record().ApplyPartSettingsPending();
 }
 
 void ScriptWindowViews::setApplyPartSettingsPending(bool pending)
 {
-    m_applyPartSettingsPending = pending;
+    m_script.record().setApplyPartSettingsPending(pending);
 }
 
 void ScriptWindowViews::ApplyPartSettings()

@@ -128,7 +128,6 @@ private:
     TForm16* m_monitor;
     ScriptWindowLinks m_links;
     bool m_performScriptLoading = false;
-    bool m_applyPartSettingsPending = false;
 };
 
 } // namespace brenkolt::script::ui

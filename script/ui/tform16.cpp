@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace brenkolt::script::ui {
 
 using widgets::make;
@@ -147,6 +149,13 @@ public:
     {
         if (m_form.m_services.messages)
             m_form.m_services.messages->show(&m_form, message);
+    }
+    void showTimedNote(const foundation::UserMessage& message, int ms) override
+    {
+        foundation::UserMessage note = message;
+        note.kind = foundation::UserMessage::Kind::TimedNote;
+        if (m_form.m_services.messages)
+            m_form.m_services.messages->show(&m_form, note, ms);
     }
     void showMainWindowMessage(const foundation::UserMessage& message) override
     {
@@ -524,36 +533,48 @@ void TForm16::readControls()
     spin(SpinEdit16, c.nextJump);
     spin(SpinEdit19, c.chosenPass);
     spin(SpinEdit20, c.addChordsPass);
-    const auto check = [this](QAbstractButton* box, CheckState& state, void (RecordSettings::*change)()) {
+    // A record setting's handler runs after the box's state reached the editor.
+    using Change = std::function<void(RecordSettings&)>;
+    const auto check = [this](QAbstractButton* box, CheckState& state, Change change) {
         connect(box, &QAbstractButton::toggled, this, [this, &state, change](bool on) {
             if (m_showing)
                 return;
             state.checked = on;
             if (change)
-                (m_editor.record().*change)();
+                change(m_editor.record());
         });
     };
-    check(CheckBox1, c.noPartNotes, nullptr);
-    check(CheckBox2, c.partChange, nullptr);
-    check(CheckBox5, c.harmonyOn, nullptr);
+    const auto call = [](void (RecordSettings::*handler)()) {
+        return Change([handler](RecordSettings& record) { (record.*handler)(); });
+    };
+    const auto toggle = [](int part) { return Change([part](RecordSettings& record) { record.partToggleChanged(part); }); };
+    check(CheckBox1, c.noPartNotes, call(&RecordSettings::noPartNotesChanged));
+    check(CheckBox2, c.partChange, call(&RecordSettings::partChangeChanged));
+    check(CheckBox5, c.harmonyOn, call(&RecordSettings::harmonyOnChanged));
     check(CheckBox6, c.sysExSize, nullptr);
-    check(CheckBox8, c.recordChords, &RecordSettings::recordChordsChanged);
-    check(CheckBox9, c.allOn, nullptr);
-    check(CheckBox10, c.noChord, nullptr);
+    check(CheckBox8, c.recordChords, call(&RecordSettings::recordChordsChanged));
+    check(CheckBox9, c.allOn, call(&RecordSettings::allOnChanged));
+    check(CheckBox10, c.noChord, call(&RecordSettings::noChordChanged));
     check(CheckBox12, c.clock, nullptr);
     check(CheckBox13, c.beatHead, nullptr);
     check(CheckBox15, c.runScript, nullptr);
-    check(CheckBox16, c.timeMarker, nullptr);
+    check(CheckBox16, c.timeMarker, call(&RecordSettings::timeMarkerChanged));
     check(CheckBox18, c.setLoop, nullptr);
     check(CheckBox19, c.toLoop, nullptr);
-    check(CheckBox29, c.sustain, nullptr);
+    check(CheckBox29, c.sustain, call(&RecordSettings::sustainChanged));
     check(CheckBox30, c.beatHalfSize, nullptr);
-    check(CheckBox31, c.getStyle, nullptr);
-    check(ToggleBox2, c.recordOn, &RecordSettings::recordOnChanged);
-    check(ToggleBox3, c.recordR1, nullptr);
-    check(ToggleBox4, c.recordR2, nullptr);
-    check(ToggleBox5, c.recordR3, nullptr);
-    check(ToggleBox6, c.recordLeft, nullptr);
+    check(CheckBox31, c.getStyle, call(&RecordSettings::getStyleChanged));
+    check(ToggleBox2, c.recordOn, call(&RecordSettings::recordOnChanged));
+    check(ToggleBox3, c.recordR1, toggle(1));
+    check(ToggleBox4, c.recordR2, toggle(2));
+    check(ToggleBox5, c.recordR3, toggle(3));
+    check(ToggleBox6, c.recordLeft, toggle(4));
+    check(ToggleBox8, c.keyboardChannel1On, toggle(0));
+    // A click on "Part change" (not a change from code) puts the next line at the end.
+    connect(CheckBox2, &QAbstractButton::clicked, this, [this] {
+        if (!m_showing)
+            m_editor.record().partChangeClicked();
+    });
     // The run-mode boxes act after their state reached the editor.
     connect(CheckBox12, &QAbstractButton::toggled, this, [this] {
         if (!m_showing)
@@ -641,6 +662,12 @@ void TForm16::showControls()
     showCheck(ToggleBox4, c.recordR2);
     showCheck(ToggleBox5, c.recordR3);
     showCheck(ToggleBox6, c.recordLeft);
+    ToggleBox2->setText(c.recordOn.checked ? QStringLiteral("Record Off") : QStringLiteral("Record On"));
+    ToggleBox3->setText(c.recordR1Caption);
+    ToggleBox4->setText(c.recordR2Caption);
+    ToggleBox5->setText(c.recordR3Caption);
+    ToggleBox6->setText(c.recordLeftCaption);
+    ToggleBox8->setText(c.keyboardChannelCaption);
     CheckBox10->setText(c.noChordCaption);
     Button4->setText(c.chordCheckCaption);
     Button4->setVisible(c.chordCheckVisible);
@@ -681,6 +708,8 @@ void TForm16::showControls()
                                                       Button31})
         w->setEnabled(c.runButtonsEnabled);
     showCheck(ToggleBox8, c.keyboardChannel1On);
+    Button28->setEnabled(c.runButtonsEnabled && c.deleteEnabled);
+    FloatSpinEdit1->setEnabled(c.timeStepFieldEnabled);
     Button8->setEnabled(c.sendCommandEnabled);
     Button9->setEnabled(c.clearEnabled);
     Button16->setEnabled(c.stepEnabled);

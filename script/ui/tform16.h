@@ -260,6 +260,14 @@ public:
     QCheckBox* CheckBox27 = nullptr; // DSP R2
     QCheckBox* CheckBox28 = nullptr; // DSP R3
     QCheckBox* CheckBox25 = nullptr; // DSP Left
+    QPushButton* Button11 = nullptr; // "Apply"
+    QPushButton* Button25 = nullptr; // "Crash"
+    QPushButton* Button12 = nullptr; // "Reset Workst.", hidden
+    void Button11Click();
+    void Button25Click();
+    void Button12Click();
+    // A record-setting spin edit was clicked: the keypad types into it.
+    void partSpinClicked(int field);
 
 private:
     // Adds the recorder's boxes to "Record setting" and connects them; runs

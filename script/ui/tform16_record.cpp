@@ -9,9 +9,12 @@
 #include "foundation/ui/make_widget.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <array>
@@ -47,6 +50,23 @@ std::array<PartRow, 4> partRows(TForm16& f, ScriptControls& c)
          &c.octaveLeft, &c.dspLeft, &c.dspLeftCaption},
     }};
 }
+
+// A press on a spin edit (its field or its arrows) hands it to the keypad.
+class PartSpinClicks final : public QObject {
+public:
+    PartSpinClicks(TForm16& form, int field) : QObject(&form), m_form(form), m_field(field) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_form.partSpinClicked(m_field);
+        return false;
+    }
+
+private:
+    TForm16& m_form;
+    int m_field;
+};
 
 QSpinBox* makePartSpin(QWidget* parent, const char* name, int minimum, int maximum)
 {
@@ -103,11 +123,38 @@ void TForm16::connectRecordSettings()
         layout->addLayout(parts, ++row, 0, 1, 2);
     }
 
-    for (auto [box, state] : {std::pair{CheckBox3, &c.importLog}, std::pair{CheckBox4, &c.noSplitTempo}}) {
-        connect(box, &QAbstractButton::toggled, this, [this, state](bool on) {
-            if (!m_showing)
-                state->checked = on;
-        });
+    Button11 = widgets::make<QPushButton>(parent, "Button11", QStringLiteral("Apply"));
+    Button25 = widgets::make<QPushButton>(parent, "Button25", QStringLiteral("Crash"));
+    Button12 = widgets::make<QPushButton>(parent, "Button12", QStringLiteral("Reset Workst."));
+    Button12->hide();
+    if (layout) {
+        const int row = layout->rowCount();
+        layout->addWidget(Button11, row, 0);
+        layout->addWidget(Button25, row, 1);
+    }
+    connect(Button11, &QPushButton::clicked, this, &TForm16::Button11Click);
+    connect(Button25, &QPushButton::clicked, this, &TForm16::Button25Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm16::Button12Click);
+
+    connect(CheckBox3, &QAbstractButton::toggled, this, [this, &c](bool on) {
+        if (m_showing)
+            return;
+        c.importLog.checked = on;
+        m_editor.record().importLogChanged();
+    });
+    connect(CheckBox4, &QAbstractButton::toggled, this, [this, &c](bool on) {
+        if (!m_showing)
+            c.noSplitTempo.checked = on;
+    });
+    const std::pair<QSpinBox*, int> fields[] = {
+        {SpinEdit1, 1},  {SpinEdit2, 2},   {SpinEdit3, 3},   {SpinEdit4, 4},   {SpinEdit7, 7},   {SpinEdit8, 8},
+        {SpinEdit9, 9},  {SpinEdit10, 10}, {SpinEdit11, 11}, {SpinEdit12, 12}, {SpinEdit13, 13}, {SpinEdit6, 14},
+    };
+    for (const auto& [spin, field] : fields) {
+        auto* clicks = new PartSpinClicks(*this, field);
+        spin->installEventFilter(clicks);
+        if (QLineEdit* edit = spin->findChild<QLineEdit*>())
+            edit->installEventFilter(clicks);
     }
     const auto follow = [this](QSpinBox* spin, int* value) {
         connect(spin, &QSpinBox::valueChanged, this, [this, value](int v) {
@@ -115,17 +162,32 @@ void TForm16::connectRecordSettings()
                 *value = v;
         });
     };
-    for (const PartRow& row : rows) {
+    for (int p = 0; p < 4; ++p) {
+        const PartRow& row = rows[std::size_t(p)];
         follow(row.master, &row.masterValue->value);
         follow(row.voice, row.voiceValue);
         follow(row.octave, row.octaveValue);
         CheckState* dsp = row.dspState;
-        connect(row.dsp, &QAbstractButton::toggled, this, [this, dsp](bool on) {
-            if (!m_showing)
-                dsp->checked = on;
+        connect(row.dsp, &QAbstractButton::toggled, this, [this, dsp, p](bool on) {
+            if (m_showing)
+                return;
+            dsp->checked = on;
+            m_editor.record().dspBoxChanged(p + 1);
         });
     }
     showRecordSettings();
+}
+
+void TForm16::Button11Click() { m_editor.record().applyPartLines(); }
+
+void TForm16::Button25Click() { m_editor.record().crash(); }
+
+void TForm16::Button12Click() { m_editor.record().putResetWorkstationSample(); }
+
+void TForm16::partSpinClicked(int field)
+{
+    if (!m_showing)
+        m_editor.record().partFieldClicked(field);
 }
 
 void TForm16::showRecordSettings()

@@ -27,11 +27,6 @@ void TForm16::connectSort()
                 m_editor.controls.chordBeatAllowed[size_t(k)] = on;
         });
     }
-    // "Record chords" switches the chord-record layout that holds "Check/Sort chords ".
-    connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
-            m_editor.SetChordRecordLayout(on);
-    });
     connect(Button29, &QPushButton::clicked, this, &TForm16::Button29Click);
     connect(Button4, &QPushButton::clicked, this, &TForm16::Button4Click);
 }

@@ -9,6 +9,7 @@
 #include "tests/script/fake_script_view.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ public:
         foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
         editor.setSettings(&settings);
         editor.setView(&view);
+        editor.setHost(&host);
         editor.setRecordSettings(&parts);
         editor.state.ModelSupportsPartChange = settings.ModelSupportsPartChange;
     }
@@ -38,8 +40,12 @@ public:
 
     foundation::Settings settings;
     script::test::FakeScriptView view;
+    script::test::FakeScriptHost host;
     script::ScriptEditor editor;
-    PartSettings parts{editor};
+    // The import log of "Import Log." goes to a folder of its own.
+    QTemporaryDir logDir;
+    QString logPath = logDir.path() + QStringLiteral("/MidiImportLog.txt");
+    PartSettings parts{editor, logPath};
 };
 
 } // namespace brenkolt::capture::test

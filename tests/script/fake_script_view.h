@@ -5,6 +5,7 @@
 #include "script/script_host.h"
 #include "script/script_view.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -38,6 +39,12 @@ public:
         column = c;
     }
     void showMessage(const foundation::UserMessage& message) override { messages << message.key; }
+    // Timed notes as "key ms".
+    QStringList timedNotes;
+    void showTimedNote(const foundation::UserMessage& message, int ms) override
+    {
+        timedNotes << message.key + QLatin1Char(' ') + QString::number(ms);
+    }
     bool ask(const foundation::UserMessage& message, bool) override
     {
         questions << message.key + (message.p1.isEmpty() ? QString() : QLatin1Char(' ') + message.p1);
@@ -90,6 +97,12 @@ public:
     int blockChanges = 0;
     bool mouseMode = true;
     bool mouseModeOn() const override { return mouseMode; }
+    // The input pause: +1 per start, -1 per cancel, in order.
+    QList<int> inputPauses;
+    void startInputPause() override { inputPauses << 1; }
+    void cancelInputPause() override { inputPauses << -1; }
+    QList<bool> styleWindow; // each show (true) or hide (false)
+    void showSetStyleWindow(bool visible) override { styleWindow << visible; }
 
     void clearActiveFunctionName() override { ++busyCleared; }
     bool openedFromDisplayMode() const override { return fromDisplayMode; }

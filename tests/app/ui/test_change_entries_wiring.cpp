@@ -5,6 +5,7 @@
 #include "batch/change_entries.h"
 #include "batch/ui/tform11.h"
 #include "foundation/last_config.h"
+#include "midi/midi_ports.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,62 @@ TEST_F(ChangeEntriesWiring, ExitAfterABankChangeRebuildsTheSongTablesWithoutAski
     EXPECT_EQ(rebuilt.value("MEM"), "2");
     EXPECT_NE(readFileBytes(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")), before);
     EXPECT_TRUE(session->toolRunState().RebuildDatabaseOnExit) << "nothing clears it";
+}
+
+TEST_F(ChangeEntriesWiring, AFolderRunHoldsTheKeyboardWhileItWalksAndExitEndsItAfterTheBankInHand)
+{
+    main().MenuItem13Click();
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click(); // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton8")->click(); // "Copy"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    controlOf<QSpinBox>(entries(), "SpinEdit2")->setValue(2);
+    controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("\\Pop"));
+    const QByteArray abba = readFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"));
+
+    // Exit is pressed while the walk shows Beatles, the first Pop bank from
+    // the table's end; the click arrives at the walk's next event run.
+    QStringList keyboardHeld;
+    auto* status = controlOf<QLineEdit>(entries(), "Edit2");
+    QObject::connect(status, &QLineEdit::textChanged, &entries(), [&](const QString& text) {
+        keyboardHeld << (ports.gates().LongJobRunning() ? QStringLiteral("held ") : QStringLiteral("free ")) + text;
+        if (text == QLatin1String("Beatles.S917.RGT"))
+            QMetaObject::invokeMethod(
+                &entries(), [this] { controlOf<QPushButton>(entries(), "BitBtn1")->click(); }, Qt::QueuedConnection);
+    });
+    controlOf<QPushButton>(entries(), "Button2")->click();
+
+    EXPECT_EQ(keyboardHeld, QStringList{"held Beatles.S917.RGT"});
+    EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT")), abba) << "the walk ended before Abba";
+    EXPECT_FALSE(ports.gates().LongJobRunning());
+    EXPECT_FALSE(entries().isVisible()) << "nothing changed: the window hides";
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_TRUE(main().songGrid()->isEnabled());
+}
+
+TEST_F(ChangeEntriesWiring, AFolderRunThatChangedABankRebuildsTheTablesThroughCreateDatabase)
+{
+    main().MenuItem13Click();
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click(); // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton8")->click(); // "Copy"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    controlOf<QSpinBox>(entries(), "SpinEdit2")->setValue(2);
+    controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("\\Pop"));
+
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(false); // delete the tags of banks gone?
+    messages.answerNext(false); // check the playlists?
+    controlOf<QPushButton>(entries(), "Button2")->click();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(ports.gates().LongJobRunning());
+    EXPECT_TRUE(session->toolRunState().RebuildDatabaseOnExit);
+    // Abba's memory 1 now stands in memory 2 as well; the rebuilt table says so.
+    platform::dbf::Table rebuilt(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+    ASSERT_TRUE(rebuilt.open());
+    int dancing = 0;
+    for (bool ok = rebuilt.first(); ok && !rebuilt.eof(); ok = rebuilt.next())
+        dancing += rebuilt.value("BANK").startsWith("Dancing") ? 1 : 0;
+    EXPECT_EQ(dancing, 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // into them, with the folder dialogs and messages scripted.
 
 #include "foundation/last_config.h"
+#include "foundation/settings.h"
 #include "batch/ui/tform10.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
@@ -164,6 +165,9 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
     EXPECT_EQ(controlOf<QLineEdit>(letterFolders, "Edit5")->text(), bank);
     windows->Form25->Button5Click();
 
+    // A keyboard with playlists, so that the window's activation keeps its playlist row.
+    settings().setup.keyboardType = int(foundation::setupKeyboardTypes().indexOf(QStringLiteral("Genos 2")));
+    ASSERT_GE(settings().setup.keyboardType, 0);
     windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Midi, true);
     windows->Form3->setKindIncluded(sync::ui::TForm3::Kind::Playlist, true);
     guide.Button2Click();

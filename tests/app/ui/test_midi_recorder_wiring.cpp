@@ -39,12 +39,14 @@ protected:
 
 TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEditorsCounter)
 {
-    script().ScriptLineCounter = 40;
+    // Record On continues the table's numbering.
+    script().scriptTable.setLines({QStringLiteral("00039: 90 3E 64")});
     form().CheckBox9->setChecked(true); // All on
     form().ToggleBox2->setChecked(true); // Record On
 
     play("903c64");
-    EXPECT_EQ(script().scriptTable.lines(), QStringList{QStringLiteral("00040: 90 3C 64\t\t\t\t;Note C3 ON")});
+    EXPECT_EQ(script().scriptTable.lines(), QStringList({QStringLiteral("00039: 90 3E 64"),
+                                                         QStringLiteral("00040: 90 3C 64\t\t\t\t;Note C3 ON")}));
     EXPECT_EQ(script().ScriptLineCounter, 41);
     EXPECT_EQ(&fixture.session->recorder().ScriptLineCounter(), &script().ScriptLineCounter);
     EXPECT_TRUE(form().Memo1->toPlainText().contains(QStringLiteral("90 3C 64")));
@@ -52,19 +54,20 @@ TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEdit
     // A SysEx message from the keyboard takes the next number, while the window shows.
     form().show();
     play("f07e7f0901f7");
-    EXPECT_EQ(script().scriptTable.line(1), QStringLiteral("00041: F0 7E 7F 09 01 F7\t\t;SysEx Gm Reset"));
+    EXPECT_EQ(script().scriptTable.line(2), QStringLiteral("00041: F0 7E 7F 09 01 F7\t\t;SysEx Gm Reset"));
 
     form().ToggleBox2->setChecked(false);
     play("903e64");
-    EXPECT_EQ(script().scriptTable.lineCount(), 2);
+    EXPECT_EQ(script().scriptTable.lineCount(), 3);
 }
 
 TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNote)
 {
     fixture.context.settings.setup.chordChannel = 1;
-    script().ScriptLineCounter = 7;
     form().CheckBox8->setChecked(true); // Record chords
     form().ToggleBox2->setChecked(true);
+    // The clock's lines may have moved the counter on since Record On.
+    script().ScriptLineCounter = 7;
 
     play("903c64");
     const QStringList chords = script().chordList.lines();

@@ -67,11 +67,15 @@ TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
     form.FormCreate();
 
     // "Part change" ticked: the loader asks whether to apply the part settings.
+    // Ticking it wrote the part lines into the table, so the loader first
+    // asks whether to clear the table.
     form.CheckBox2->setChecked(true);
+    EXPECT_FALSE(session.script().scriptTable.isEmpty());
+    messages.answerNext(true);
     messages.answerNext(true);
     dialogs.chosen = home.file("YMS/song.yms");
     form.Button1Click();
-    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 2);
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(session.script().state.ApplyPartSettingsOnLoad);
 

@@ -44,6 +44,12 @@ public:
     void setLongJobRunning(bool running) override { calls << QStringLiteral("long job %1").arg(running); }
     void startCreateDatabase() override { calls << QStringLiteral("create database"); }
     void clearBusyName() override { calls << QStringLiteral("busy name cleared"); }
+    void processPendingEvents() override {}
+    void showProgress(int, int) override {}
+    bool ask(const foundation::UserMessage&) override { return false; }
+    void tell(const foundation::UserMessage& message) override { calls << QStringLiteral("tell ") + message.key; }
+    void saveCompactLayout() override {}
+    void restoreCompactLayout() override {}
 
     QString line = QStringLiteral("Bank=\"*\" and SubDir=\"*\"");
     QStringList calls;

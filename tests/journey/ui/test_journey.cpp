@@ -63,6 +63,8 @@ namespace brenkolt::test {
 namespace {
 
 constexpr int kWaitMs = 10000;
+// The real binary starts slower under the sanitizers on a loaded machine.
+constexpr int kStartWaitMs = 30000;
 
 bool isMessageWindow(const QWidget* window)
 {
@@ -289,7 +291,7 @@ protected:
                     mainWindow = w;
             }
             return mainWindow.id != 0 || !program.running();
-        });
+        }, kStartWaitMs);
         ASSERT_TRUE(shown && mainWindow.id != 0) << "no main window; the program said: " << qPrintable(program.output());
         const QRect screen(QPoint(0, 0), x.screenSize());
         const QList<ClientWindow> stack = x.stacking();

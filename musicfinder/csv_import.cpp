@@ -1,0 +1,628 @@
+// Reading a CSV or tab list into the Music Finder table: the checks before
+// anything changes, the rows made into records, and the numbering, model
+// list and restart after them.
+
+#include "musicfinder/csv_import.h"
+
+#include "bank/keyboard_models.h"
+#include "bank/style_catalogue.h"
+#include "foundation/settings.h"
+#include "foundation/startup_steps.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/style_finder.h"
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/umlauts.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace brenkolt::musicfinder {
+
+using foundation::UserMessage;
+using platform::dbf::Table;
+
+namespace {
+
+// Cells 21 to 30 hold what a field reads when no column feeds it; cell 31
+// stands for a column beyond the 20 split ones and stays empty.
+constexpr int kCsvDefaultBase = 20;
+constexpr int kCsvBeyondCell = 31;
+constexpr int kCsvCellSlots = 32;
+
+const char* const kCsvDefaults[kCsvSlotCount] = {"Assigned columns incorrectly", "Not_set", "0", "Not_set", "Not_set",
+                                                 "",                             "Not_found", "", "Not_set", "Not_set"};
+
+QByteArray withoutChar(QByteArray text, char c)
+{
+    text.replace(c, QByteArray());
+    return text;
+}
+
+char upperLast(const QByteArray& text)
+{
+    return text.isEmpty() ? '\0' : char(std::toupper(static_cast<unsigned char>(text.back())));
+}
+
+char upperFirst(const QByteArray& text)
+{
+    return text.isEmpty() ? '\0' : char(std::toupper(static_cast<unsigned char>(text.front())));
+}
+
+bool oneOf(char c, const char* set)
+{
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
+
+void setLast(QByteArray& text, char c)
+{
+    text[text.size() - 1] = c;
+}
+
+QByteArray asciiUpper(QByteArray text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+// The first five digits of a number as the table's Code writes them.
+QByteArray fiveDigits(int number)
+{
+    return (QByteArray("00000") + QByteArray::number(number)).right(5);
+}
+
+// What reading the value back from a record of that field gives.
+QByteArray stored(const QByteArray& value, MusicFinderField field)
+{
+    QByteArray cut = value.left(musicFinderFields()[field].length);
+    while (!cut.isEmpty() && cut.back() == ' ')
+        cut.chop(1);
+    return cut;
+}
+
+// One row's record before it is written: the values as the table keeps them.
+struct ImportRecord {
+    QByteArray values[musicFinderFieldCount];
+    QByteArray& operator[](MusicFinderField f) { return values[f]; }
+};
+
+class CsvImportRun {
+public:
+    CsvImportRun(CsvImportOptions& options, const QString& modelFilter, const CsvImportLinks& links)
+        : m_options(options), m_links(links), m_view(links.view)
+    {
+        m_modelFilter = modelFilter.toUtf8();
+        const qsizetype dash = m_modelFilter.indexOf('-');
+        if (dash >= 0)
+            m_modelFilter.remove(dash, 1);
+    }
+
+    CsvImportResult run();
+
+private:
+    CsvImportResult stop(const UserMessage& message, CsvImportView::Owner owner = CsvImportView::Owner::MainWindow)
+    {
+        if (!message.isEmpty())
+            m_view.showMessage(message, owner);
+        m_view.unlockMainWindow();
+        return CsvImportResult::Stopped;
+    }
+    CsvImportResult stopBuilding(Table& built, const QString& builtPath)
+    {
+        const UserMessage failed = UserMessage::alert(QStringLiteral("7760"), QDir::toNativeSeparators(builtPath),
+                                                      built.errorString());
+        built.closeDiscardingBulk();
+        QFile::remove(builtPath);
+        m_view.hideProgress();
+        return stop(failed);
+    }
+
+    QByteArray& cell(int slot) { return m_cells[m_cellIndex[slot - 1]]; }
+    void splitRow(const QByteArray& line);
+    bool importRow(const QByteArray& line, ImportRecord& record);
+    void lookUpStyle(ImportRecord& record, const QByteArray& workstationCell, bool& accepted);
+    bool writeRecord(Table& built, const ImportRecord& record);
+
+    CsvImportOptions& m_options;
+    const CsvImportLinks& m_links;
+    CsvImportView& m_view;
+    QByteArray m_modelFilter;
+    QList<CsvInfoSource> m_info;
+    // The file column of each slot, or 21 to 30 for its default, and the
+    // cell it reads: a column beyond the split ones reads an empty cell.
+    std::array<int, kCsvSlotCount> m_columns{};
+    std::array<int, kCsvSlotCount> m_cellIndex{};
+    QByteArray m_cells[kCsvCellSlots];
+};
+
+void CsvImportRun::splitRow(const QByteArray& line)
+{
+    for (int i = 1; i <= kCsvCellCount; ++i)
+        m_cells[i].clear();
+    m_cells[kCsvBeyondCell].clear();
+    const QByteArray text = line + m_options.CsvSeparator + ' ';
+    const int titleCell = m_columns[slotTitle - 1];
+    qsizetype from = 0;
+    for (int i = 1; i <= kCsvCellCount; ++i) {
+        const qsizetype at = text.indexOf(m_options.CsvSeparator, from);
+        if (at < 0)
+            break;
+        QByteArray value = text.mid(from, qMin<qsizetype>(at - from, kCsvCellLength));
+        if (i == titleCell)
+            value = RemoveSpacesCapitalize(platform::ReplaceUmlauts(value));
+        m_cells[i] = value;
+        from = at + 1;
+    }
+}
+
+// Returns whether the record is to be written.
+bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
+{
+    splitRow(line);
+    bool accepted = m_options.everybody;
+
+    cell(slotTitle) = withoutChar(cell(slotTitle), '\'');
+    cell(slotStyle) = withoutChar(cell(slotStyle), ' ');
+    {
+        QByteArray& tempo = cell(slotTempo);
+        tempo = tempo.trimmed();
+        if (tempo != "0") {
+            qsizetype zeros = 0;
+            while (zeros < tempo.size() && tempo[zeros] == '0')
+                ++zeros;
+            tempo.remove(0, zeros);
+        }
+    }
+    cell(slotGroup) = withoutChar(cell(slotGroup), ' ');
+    {
+        QByteArray& model = cell(slotWorkstation);
+        model = withoutChar(withoutChar(model, ' '), '-');
+        if (asciiUpper(model.trimmed()) == "TYROS")
+            model = "Tyros1";
+    }
+    cell(slotManufacturer) = withoutChar(cell(slotManufacturer), ' ');
+    cell(slotIntro) = withoutChar(cell(slotIntro), ' ').trimmed();
+    cell(slotMain) = withoutChar(cell(slotMain).trimmed(), ' ');
+    normalizeSections(cell(slotIntro), cell(slotMain));
+
+    // A model chosen in the window stands beyond the file's columns: every
+    // row reads its text.
+    if (cell(slotWorkstation).isEmpty()) {
+        const int column = m_columns[slotWorkstation - 1];
+        if (column >= 0 && column < m_options.workstationItems.size())
+            cell(slotWorkstation) = m_options.workstationItems.at(column).left(40).toUtf8();
+    }
+
+    QByteArray title = cell(slotTitle);
+    if (title.startsWith('#'))
+        title.remove(0, 1);
+    title = title.left(40);
+    if (m_options.removePunctuation) {
+        for (char c : {'-', ',', '.', '!', '?', '&'})
+            title = withoutChar(title, c);
+    }
+
+    for (QByteArray& value : record.values)
+        value.clear();
+    record[fieldTitle] = stored(title, fieldTitle);
+    record[fieldStyle] = stored(cell(slotStyle), fieldStyle);
+    record[fieldTempo] = stored(cell(slotTempo), fieldTempo);
+    record[fieldGroup] = stored(m_options.everybody ? QByteArray("Not_found") : cell(slotGroup), fieldGroup);
+    record[fieldIntro] = stored(cell(slotIntro), fieldIntro);
+    record[fieldMain] = stored(cell(slotMain), fieldMain);
+
+    QByteArray info;
+    for (const CsvInfoSource& source : m_info) {
+        if (source.column == 0)
+            continue;
+        const QByteArray& value = source.column <= kCsvCellCount ? m_cells[source.column] : m_cells[kCsvBeyondCell];
+        if (value.isEmpty())
+            continue;
+        if (source.label == "Info")
+            info = value;
+        else
+            info += source.label.trimmed() + ": " + value + '#';
+    }
+    info.replace('#', QByteArray("\n\r"));
+    record[fieldInfo] = stored(info, fieldInfo);
+
+    QByteArray model = normalizedModelCell(cell(slotWorkstation));
+    if (model == "*") {
+        // The list made from an *.mfd file names each row's model in its
+        // seventh column.
+        m_columns[slotWorkstation - 1] = 7;
+        m_cellIndex[slotWorkstation - 1] = 7;
+        model = m_cells[7];
+    }
+    cell(slotWorkstation) = model;
+    QByteArray workstation = model;
+    if (const qsizetype dash = workstation.indexOf('-'); dash >= 0)
+        workstation.remove(dash, 1);
+    record[fieldWorkstation] = stored(workstation, fieldWorkstation);
+    record[fieldManufacturer] = stored(cell(slotManufacturer), fieldManufacturer);
+    record[fieldNumber] = "0";
+
+    lookUpStyle(record, model, accepted);
+
+    const bool passes = m_modelFilter.isEmpty() || m_modelFilter == asciiUpper(record[fieldWorkstation]);
+    const QByteArray& style = record[fieldStyle];
+    if (!passes || style.contains(':') || style.trimmed().isEmpty() || record[fieldTitle].trimmed().isEmpty())
+        return false;
+    const QByteArray& group = record[fieldGroup];
+    if ((group == "Unsupported" || group == "Not_found") && !m_options.everybody)
+        accepted = false;
+    return accepted;
+}
+
+void CsvImportRun::lookUpStyle(ImportRecord& record, const QByteArray& workstationCell, bool& accepted)
+{
+    const QByteArray style = record[fieldStyle];
+    bool isNumber = false;
+    const double number = style.toDouble(&isNumber);
+    const quint8 cellModel = bank::NormalizeModelName(QString::fromUtf8(workstationCell));
+    const QByteArray candidate =
+        isNumber ? style
+                 : m_links.styles.FindStyleForModel(QString::fromUtf8(style), ModelCode(cellModel)).toUtf8();
+    if (candidate.isEmpty())
+        return;
+    if (!candidate.contains('*')) {
+        record[fieldCode] = stored(candidate, fieldCode);
+        const quint8 model = bank::NormalizeModelName(QString::fromLatin1(record[fieldWorkstation]));
+        if (model == 0)
+            return;
+        const double whole = std::trunc(number);
+        // A number no style can have is not found, as an unknown one is.
+        const QString answer = (std::isfinite(whole) && whole >= 0 && whole <= 65535)
+                                   ? m_links.styles.catalogue().FindStyleByNumberOrName(quint16(whole), model,
+                                                                                        &m_links.styles)
+                                   : QStringLiteral("Not_found ()");
+        const QByteArray result = answer.toUtf8();
+        if (const qsizetype open = result.indexOf('('); open >= 0) {
+            const qsizetype close = result.indexOf(')', open);
+            record[fieldGroup] = stored(result.left(open), fieldGroup);
+            record[fieldStyle] = stored(result.mid(open + 1, close < 0 ? -1 : close - open - 1), fieldStyle);
+        } else {
+            const qsizetype bracket = result.indexOf('[');
+            const qsizetype close = result.indexOf(']', bracket);
+            record[fieldStyle] = stored(bracket < 0 ? result : result.left(bracket), fieldStyle);
+            record[fieldGroup] =
+                stored(bracket < 0 ? QByteArray() : result.mid(bracket + 1, close < 0 ? -1 : close - bracket - 1), fieldGroup);
+            record[fieldCode] = fiveDigits(int(whole));
+        }
+        accepted = true;
+        return;
+    }
+    const qsizetype first = candidate.indexOf('*');
+    const qsizetype second = candidate.indexOf('*', first + 1);
+    record[fieldCode] = stored(candidate.left(first), fieldCode);
+    record[fieldStyle] = stored(candidate.mid(first + 1, second < 0 ? -1 : second - first - 1), fieldStyle);
+    record[fieldGroup] =
+        stored(cellModel == 0 ? QByteArray("Unsupported") : (second < 0 ? QByteArray() : candidate.mid(second + 1)),
+               fieldGroup);
+    accepted = true;
+}
+
+bool CsvImportRun::writeRecord(Table& built, const ImportRecord& record)
+{
+    if (!built.append())
+        return false;
+    for (int f = 0; f < musicFinderFieldCount; ++f) {
+        if (!built.setValue(f, record.values[f]))
+            return false;
+    }
+    return built.post();
+}
+
+CsvImportResult CsvImportRun::run()
+{
+    MusicFinderTable& table = m_links.table;
+    if (const UserMessage bad = table.checkFolder(); !bad.isEmpty())
+        return stop(bad, CsvImportView::Owner::MusicFinder);
+    const QString searchText = m_view.searchText();
+    const QString jumpText = m_view.jumpText();
+    m_info = parseInfoSources(m_options.CsvPresetValues, m_options.CsvFieldContent);
+
+    if (!m_options.replace && !table.tableExists()) {
+        if (!m_view.ask(UserMessage{QStringLiteral("2424"), {}, {}, {}, UserMessage::Kind::Question})) {
+            m_view.unlockMainWindow();
+            return CsvImportResult::Stopped;
+        }
+        m_options.replace = true;
+    }
+
+    m_view.lockForImport();
+    QList<QByteArray> lines;
+    QString readError;
+    switch (readCsvLines(m_options.SelectedFile, CsvBlankLines::Skip, lines, readError)) {
+    case CsvReadStatus::CannotOpen:
+        return stop(UserMessage::alert(QStringLiteral("2265"), QDir::toNativeSeparators(m_options.SelectedFile)));
+    case CsvReadStatus::ReadError:
+        return stop(UserMessage::alert(readError + QStringLiteral(" ()")));
+    case CsvReadStatus::Read:
+        break;
+    }
+
+    for (int slot = 1; slot <= kCsvSlotCount; ++slot) {
+        const int column = m_options.CsvColumnMap[slot - 1];
+        m_columns[slot - 1] = column == 0 ? kCsvDefaultBase + slot : column;
+        m_cellIndex[slot - 1] =
+            column == 0 ? kCsvDefaultBase + slot : (column >= 1 && column <= kCsvCellCount ? column : kCsvBeyondCell);
+        m_cells[kCsvDefaultBase + slot] = kCsvDefaults[slot - 1];
+    }
+
+    const QString bankFolder = m_links.settings.setup.bankFolder;
+    if (bankFolder.contains(QLatin1String(foundation::kUnsetMark))
+        || bankFolder.contains(QLatin1String(foundation::kUnselected)))
+        return stop(UserMessage::note(QStringLiteral("2225")));
+    // The file is checked again before anything changes, so a list that went
+    // meanwhile stops the run with the table as it was.
+    if (!QFileInfo::exists(m_options.SelectedFile))
+        return stop(UserMessage::alert(QStringLiteral("File: ") + QDir::toNativeSeparators(m_options.SelectedFile)
+                                       + QStringLiteral(" not found! Cancel!")));
+
+    m_view.hideGrids();
+    table.close();
+    // The records are built in a table beside the old one, which takes its
+    // place only once it is complete: any stop on the way leaves the old
+    // table as it was.
+    const QString target = table.tablePath();
+    const QString builtPath = target + QStringLiteral(".new");
+    QFile::remove(builtPath);
+    QString error;
+    const bool started = (m_options.replace || !QFileInfo::exists(target))
+                             ? Table::createTable(builtPath, musicFinderFields(), &error)
+                             : QFile::copy(target, builtPath);
+    Table built;
+    built.setFilePath(builtPath);
+    if (!started || !built.open(platform::dbf::OpenMode::Exclusive)) {
+        QFile::remove(builtPath);
+        return stop(UserMessage::alert(QStringLiteral("7760"), QDir::toNativeSeparators(builtPath),
+                                       error.isEmpty() ? built.errorString() : error));
+    }
+    built.setIndexName(QLatin1String(kPhysicalOrderIndex));
+    if (!built.beginBulkChange())
+        return stopBuilding(built, builtPath);
+
+    m_view.setProgressMaximum(int(lines.size()));
+    ImportRecord record;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (m_links.pumpEvents)
+            m_links.pumpEvents();
+        m_view.showRowInSearchField(QString::fromUtf8(asciiUpper(lines.at(i))));
+        if ((i + 1) % 4 == 0)
+            m_view.setProgress(int(i + 1));
+        if (importRow(lines.at(i), record) && !writeRecord(built, record))
+            return stopBuilding(built, builtPath);
+    }
+
+    QList<QByteArray> workstations;
+    const int count = built.physicalRecordCount();
+    workstations.reserve(count);
+    for (int rec = 1; rec <= count; ++rec) {
+        if (!built.isDeleted(rec))
+            workstations.append(built.recordView(rec, fieldWorkstation).toByteArray());
+    }
+    const QList<QByteArray> models = distinctModels(workstations);
+
+    m_view.setProgressMaximum(built.recordCount());
+    int unmatched = 0;
+    int n = 0;
+    for (int rec = 1; rec <= count; ++rec) {
+        if (built.isDeleted(rec))
+            continue;
+        if (!built.setRecordValue(rec, fieldNumber, QByteArray::number(n)))
+            return stopBuilding(built, builtPath);
+        if (n % 4 == 0)
+            m_view.setProgress(n);
+        ++n;
+        if (bank::NormalizeModelName(QString::fromLatin1(built.recordView(rec, fieldWorkstation).toByteArray())) == 0
+            && !built.setRecordValue(rec, fieldGroup, "Unsupported"))
+            return stopBuilding(built, builtPath);
+        const QByteArray group = stored(built.recordView(rec, fieldGroup).toByteArray(), fieldGroup);
+        if (group == "Unsupported" || group == "Not_found")
+            ++unmatched;
+    }
+    if (!built.finishBulkAppend() || !built.addIndexTag(QLatin1String(kTitleTag), "Title")
+        || !built.addIndexTag(QLatin1String(kNumberTag), "SNR") || !built.regenerateIndexes())
+        return stopBuilding(built, builtPath);
+    built.close();
+    if (!Table::replaceTable(builtPath, target, &error)) {
+        QFile::remove(builtPath);
+        m_view.hideProgress();
+        return stop(UserMessage::alert(QStringLiteral("7761"), QDir::toNativeSeparators(target), error));
+    }
+    m_view.hideProgress();
+
+    QByteArray modelLines;
+    for (const QByteArray& name : models)
+        modelLines += name + "\r\n";
+    const QString listPath = table.modelListPath();
+    if (const QString reason = platform::writeWholeFile(listPath, modelLines); !reason.isEmpty())
+        m_view.showMessage(UserMessage::alert(QStringLiteral("7253"), QDir::toNativeSeparators(listPath), reason),
+                           CsvImportView::Owner::MainWindow);
+
+    if (unmatched != 0)
+        m_view.showMessage(UserMessage::alert(QStringLiteral("2266"), QString::number(unmatched)),
+                           CsvImportView::Owner::MainWindow);
+    else if (m_links.settings.setup.beep)
+        m_view.beep();
+
+    m_view.unlockMainWindow();
+    m_view.restoreJumpText(jumpText);
+    m_view.hideProgramWindows();
+    m_view.restoreSearchText(searchText);
+    QFile marker(m_links.programDir + QLatin1String(foundation::kRestartMarker));
+    if (marker.open(QIODevice::WriteOnly))
+        marker.close();
+    m_view.runExit();
+    return CsvImportResult::Restarting;
+}
+
+} // namespace
+
+CsvReadStatus readCsvLines(const QString& path, CsvBlankLines blank, QList<QByteArray>& lines, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return CsvReadStatus::CannotOpen;
+    }
+    QByteArray line;
+    bool lineFull = false;
+    auto finishLine = [&] {
+        while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
+            line.chop(1);
+        if (blank == CsvBlankLines::Keep || !line.trimmed().isEmpty())
+            lines.append(platform::hasHighBytes(line) ? platform::fromCp1252(line).toUtf8() : line);
+        line.clear();
+        lineFull = false;
+    };
+    char buffer[4096];
+    bool pending = false;
+    for (;;) {
+        const qint64 n = file.readLine(buffer, sizeof buffer);
+        if (n <= 0) {
+            if (n < 0 && !file.atEnd()) {
+                error = file.errorString();
+                return CsvReadStatus::ReadError;
+            }
+            break;
+        }
+        pending = true;
+        const bool ends = buffer[n - 1] == '\n';
+        if (!lineFull) {
+            line.append(buffer, qsizetype(ends ? n - 1 : n));
+            if (line.size() > kCsvLineLength) {
+                line.truncate(kCsvLineLength);
+                lineFull = true;
+            }
+        }
+        if (ends) {
+            finishLine();
+            pending = false;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return CsvReadStatus::ReadError;
+    }
+    if (pending)
+        finishLine();
+    return CsvReadStatus::Read;
+}
+
+QList<CsvInfoSource> parseInfoSources(QString columns, QString labels)
+{
+    QList<CsvInfoSource> sources;
+    auto takeFront = [](QString& list) {
+        const qsizetype comma = list.indexOf(QLatin1Char(','));
+        QString front = comma < 0 ? list : list.left(comma);
+        list = comma < 0 ? QString() : list.mid(comma + 1);
+        return front;
+    };
+    for (int entry = 1; entry <= 6; ++entry) {
+        const QString value = takeFront(columns);
+        CsvInfoSource source;
+        // A number that is none reads as no column.
+        source.column = qBound(0, value.trimmed().toInt(), 1000);
+        source.label = takeFront(labels).left(5).toUtf8();
+        sources.append(source);
+        if (value.isEmpty())
+            break;
+    }
+    return sources;
+}
+
+QByteArray RemoveSpacesCapitalize(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    bool raise = false;
+    for (char c : text) {
+        if (c == ' ') {
+            raise = true;
+            continue;
+        }
+        if (raise && c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        raise = false;
+        out.append(c);
+    }
+    return out;
+}
+
+void normalizeSections(QByteArray& intro, QByteArray& main)
+{
+    // Each rule sees the cell's first and last letter as it came and works
+    // on what the rules before it left.
+    const char introFirst = upperFirst(intro);
+    const char introLast = upperLast(intro);
+    if (introFirst == 'I' && oneOf(introLast, "123"))
+        intro = QByteArray("Intro_") + introLast;
+    if (introFirst == 'I' && oneOf(introLast, "ABCD"))
+        intro = QByteArray("Var_") + introLast;
+    if (introFirst == 'E' && oneOf(introLast, "ABC"))
+        setLast(intro, char('1' + (introLast - 'A')));
+    // A fill-in before the song starts its main variation; D gives B.
+    if (introFirst == 'F' && oneOf(introLast, "ABCD"))
+        intro = QByteArray("Main_") + (introLast == 'D' ? 'B' : introLast);
+    if (!oneOf(introFirst, "IMFBE"))
+        intro = "Off";
+
+    const char mainFirst = upperFirst(main);
+    const char mainLast = upperLast(main);
+    if ((mainFirst == 'I' || mainFirst == 'E') && oneOf(mainLast, "ABC"))
+        setLast(main, char('1' + (mainLast - 'A')));
+    if (!oneOf(mainFirst, "IMFBE"))
+        main = "Off";
+
+    for (QByteArray* cell : {&intro, &main}) {
+        const char last = upperLast(*cell);
+        if (oneOf(last, "ABCD")) {
+            cell->chop(1);
+            *cell += QByteArray("_") + last;
+        }
+    }
+    for (QByteArray* cell : {&intro, &main}) {
+        const char last = upperLast(*cell);
+        if (oneOf(last, "1234")) { // digits, not a text key
+            cell->chop(1);
+            *cell += QByteArray("_") + last;
+        }
+        cell->replace("__", "_");
+    }
+}
+
+QByteArray normalizedModelCell(const QByteArray& cell)
+{
+    const QByteArray upper = asciiUpper(withoutChar(cell, ' '));
+    QByteArray model = upper;
+    if (upper.contains("GENOS"))
+        model = "Genos1";
+    if (upper.contains("GENOS2"))
+        model = "Genos2";
+    if (upper.contains("GENOS1"))
+        model = "Genos1";
+    for (char n = '1'; n <= '5'; ++n) {
+        if (upper.contains(QByteArray("TYROS") + n))
+            model = QByteArray("Tyros") + n;
+    }
+    if (model.contains("PSR") && (model.size() < 4 || model[3] != 'S'))
+        model.insert(3, 'S');
+    return model;
+}
+
+CsvImportResult ImportMusicFinderCsv(CsvImportOptions& options, const QString& ModelFilter, const CsvImportLinks& links)
+{
+    CsvImportRun run(options, ModelFilter, links);
+    return run.run();
+}
+
+} // namespace brenkolt::musicfinder

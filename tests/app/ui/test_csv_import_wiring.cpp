@@ -1,0 +1,163 @@
+// The Music Finder's CSV import over the program's real windows and session:
+// from "Add import" through the file picker and "Load csv file" to a table
+// built in a temporary MFD folder and the restart through Exit, with the
+// refusals of "Execute" on the way.
+
+#include "app/ui/tform2.h"
+#include "foundation/last_config.h"
+#include "foundation/startup_steps.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "platform/dbf/table.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/control_of.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class CsvImportWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        services.restart.launchDetached = [this](const QString&) {
+            ++launches;
+            return true;
+        };
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
+        QDir().mkpath(context.settings.setup.musicFinderFolder);
+        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        main().Button10Click();
+        finder().FormActivate();
+    }
+
+    musicfinder::ui::TForm6& finder() { return *windows->Form6; }
+    musicfinder::ui::TForm7& loadCsv() { return *windows->Form7; }
+    template <class T>
+    T* inLoadCsv(const char* name)
+    {
+        return controlOf<T>(loadCsv(), name);
+    }
+    QByteArrayList storedTitles()
+    {
+        platform::dbf::Table t(context.settings.setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
+        QByteArrayList titles;
+        if (!t.open())
+            return titles;
+        for (int rec = 1; rec <= t.physicalRecordCount(); ++rec)
+            titles << t.recordValue(rec, musicfinder::fieldTitle);
+        return titles;
+    }
+
+    int launches = 0;
+};
+
+TEST_F(CsvImportWiring, AddImportLeadsThroughLoadCsvToTheNewTableAndARestart)
+{
+    // A cancelled picker leaves the Music Finder as it was.
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("open")});
+    EXPECT_FALSE(loadCsv().isVisible());
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+
+    home.write(QStringLiteral("MfD/list.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
+                                               "my song;8BeatBallad;0100;Tyros1;a note\r\n"
+                                               "other song;8BeatBallad;90;PSR-S975;\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    ASSERT_TRUE(loadCsv().isVisible());
+    EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Title"));
+    EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox4")->currentText(), QStringLiteral("Workstation"));
+    EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox4")->itemText(inLoadCsv<QComboBox>("ComboBox4")->count() - 1),
+              QStringLiteral("< Set type to:"));
+    EXPECT_EQ(inLoadCsv<QLineEdit>("Edit9")->text(), QStringLiteral("my song"));
+    EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox8")->count(), 3);
+    // The Info column is checked at once.
+    EXPECT_EQ(loadCsv().importOptions().CsvPresetValues, QStringLiteral("5"));
+
+    // Only the Tyros 1 rows, into a new table.
+    inLoadCsv<QComboBox>("ComboBox8")->setCurrentIndex(inLoadCsv<QComboBox>("ComboBox8")->findText("TYROS1"));
+    inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
+    EXPECT_FALSE(inLoadCsv<QRadioButton>("RadioButton1")->isChecked());
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    EXPECT_EQ(storedTitles(), QByteArrayList{"mySong"}) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.keyb")), "Tyros1\r\n");
+    EXPECT_TRUE(QFile::exists(home.file(QLatin1String(foundation::kRestartMarker))));
+    EXPECT_EQ(launches, 1);
+    EXPECT_FALSE(loadCsv().isVisible());
+    EXPECT_FALSE(finder().isVisible());
+    // Each row passed the search field; what was there before is back.
+    EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
+}
+
+TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
+{
+    home.write(QStringLiteral("MfD/plain.txt"), "Number\tSong\tStyle\r\n1\tplain song\t8BeatBallad\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/plain.txt")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    ASSERT_TRUE(loadCsv().isVisible());
+    QComboBox* models = inLoadCsv<QComboBox>("ComboBox4");
+    EXPECT_EQ(models->currentText(), QStringLiteral("< Set type to:"));
+    EXPECT_FALSE(inLoadCsv<QComboBox>("ComboBox6")->isHidden());
+
+    inLoadCsv<QPushButton>("Button2")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("8201")).trimmed()))
+        << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(loadCsv().isVisible());
+    EXPECT_EQ(launches, 0);
+
+    QComboBox* setModel = inLoadCsv<QComboBox>("ComboBox6");
+    setModel->setCurrentIndex(setModel->findText(QStringLiteral("Tyros1")));
+    emit setModel->activated(setModel->currentIndex());
+    EXPECT_EQ(models->currentText(), QStringLiteral("Tyros1"));
+    EXPECT_EQ(inLoadCsv<QLineEdit>("Edit15")->text(), QStringLiteral("Converts to Tyros1"));
+    EXPECT_TRUE(setModel->isHidden());
+    // "Attach" without a table asks to start one.
+    messages.answerNext(true, context.text(QStringLiteral("2424")).left(20));
+    inLoadCsv<QPushButton>("Button2")->click();
+    EXPECT_EQ(storedTitles(), QByteArrayList{"plainSong"});
+    EXPECT_EQ(launches, 1);
+}
+
+TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
+{
+    home.write(QStringLiteral("MfD/bad.csv"), "----\r\nx\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/bad.csv")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("8202")).trimmed()));
+    EXPECT_FALSE(loadCsv().isVisible());
+    EXPECT_TRUE(finder().isVisible());
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+}
+
+TEST_F(CsvImportWiring, ClosingTheWindowCancelsInstead)
+{
+    home.write(QStringLiteral("MfD/list.csv"), "Title;Style\r\nx;y\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    ASSERT_TRUE(loadCsv().isVisible());
+    EXPECT_FALSE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+    loadCsv().close();
+    EXPECT_FALSE(loadCsv().isVisible());
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+    EXPECT_EQ(launches, 0);
+}
+
+} // namespace
+} // namespace brenkolt::test
