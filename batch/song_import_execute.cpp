@@ -197,19 +197,24 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     return walked == SongImporter::WalkResult::Stopped ? Outcome::Stopped : Outcome::Ended;
 }
 
+void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window)
+{
+    window.showProblemList({});
+    main.hideSubFolderList();
+    window.hideWindow();
+    main.clearBusyName();
+    main.setLongJobRunning(false);
+    if (main.importRebuildDatabase())
+        main.createDatabase();
+}
+
 bool SongImportRun::Exit()
 {
     if (!m_walker.ImportIdle) {
         m_walker.stop();
         return false;
     }
-    m_window.showProblemList({});
-    m_main.hideSubFolderList();
-    m_window.hideWindow();
-    m_main.clearBusyName();
-    m_main.setLongJobRunning(false);
-    if (m_main.importRebuildDatabase())
-        m_main.createDatabase();
+    closeSongImportWindow(m_main, m_window);
     return true;
 }
 

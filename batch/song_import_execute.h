@@ -58,6 +58,11 @@ public:
     virtual void tell(const foundation::UserMessage& message) = 0;
 };
 
+// Exit while no walk runs: the problem list, the main window's sub-folder
+// list and the window go, the busy name and the long job with them, and banks
+// that changed are entered into the song tables.
+void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window);
+
 // The window's choices for one "Execute".
 struct SongImportRequest {
     SongImportSettings settings;
