@@ -1,6 +1,6 @@
 #include "batch/song_import_run.h"
 
-#include "bank/bank_writer.h"
+#include "bank/bank_format.h"
 #include "bank/song_link_queries.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUuid>
 
 #include <exception>
 
@@ -266,12 +267,35 @@ QString songImportKeyOf(const QString& name)
 }
 } // namespace
 
+// The names in a bank folder, in capitals, each folder listed once: a song
+// folder of a thousand songs would otherwise list its bank folder once per
+// song.
+bool SongBankFolderNames::holds(const QString& folder, const QString& name)
+{
+    auto found = m_names.find(folder);
+    if (found == m_names.end()) {
+        QSet<QString> names;
+        for (const QString& entry :
+             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            names.insert(entry.toUpper());
+        found = m_names.insert(folder, names);
+    }
+    return found->contains(name.toUpper());
+}
+
+void SongBankFolderNames::add(const QString& folder, const QString& name)
+{
+    holds(folder, name);
+    m_names[folder].insert(name.toUpper());
+}
+
 std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStringList& bankColumn,
                                           const QString& BankFolder)
 {
     QSet<QString> keys;
     for (const QString& bankName : bankColumn)
         keys.insert(songImportKeyOf(bankName.trimmed()));
+    SongBankFolderNames onDisk;
     std::vector<NewSongBank> out;
     for (qsizetype i = songs.size() - 1; i >= 0; --i) {
         NewSongBank b;
@@ -281,7 +305,7 @@ std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStrin
         const QString key = songImportKeyOf(b.bank);
         if (keys.contains(key))
             continue;
-        if (platform::existsAnyCase(BankFolder + QLatin1Char('/') + b.subDir + QLatin1Char('/') + b.bank))
+        if (onDisk.holds(BankFolder + QLatin1Char('/') + b.subDir, b.bank))
             continue;
         keys.insert(key); // two songs of one name part get one bank
         out.push_back(b);
@@ -332,24 +356,37 @@ CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::ve
                                       const std::function<void(const QString& bankPath, int target)>& moveMemory,
                                       QStringList* created)
 {
+    if (banks.empty())
+        return CreateSongBanksResult::Done;
+    QFile source(DefaultBankPath);
+    if (!QFileInfo(DefaultBankPath).isFile() || !source.open(QIODevice::ReadOnly))
+        return CreateSongBanksResult::NoDefaultBank;
+    const QByteArray bytes = source.read(bank::kMaxBankSize + 1);
+    if (bytes.size() > bank::kMaxBankSize || !bytes.contains("FEnd"))
+        return CreateSongBanksResult::NoDefaultBank;
+    SongBankFolderNames onDisk;
     for (const NewSongBank& b : banks) {
-        if (!QFileInfo(DefaultBankPath).isFile())
-            return CreateSongBanksResult::NoDefaultBank;
         const QString folder = BankFolder + QLatin1Char('/') + b.subDir;
         const QString target = folder + QLatin1Char('/') + b.bank;
-        if (platform::existsAnyCase(target))
+        if (onDisk.holds(folder, b.bank))
             continue;
         if (!QDir().mkpath(folder))
             continue;
-        // The copy goes through a temporary file and is refused when a file
-        // appeared meanwhile; only then does the table learn of the bank.
-        QFile source(DefaultBankPath);
-        if (!source.open(QIODevice::ReadOnly))
-            return CreateSongBanksResult::NoDefaultBank;
-        const QByteArray bytes = source.readAll();
-        if (bank::WriteBankBytes(target, bytes, bytes.size(), bank::BankWriteMode::CreateNew) !=
-            bank::BankEdit::Written)
+        // The copy is written beside the bank under a name of its own and
+        // then renamed, which refuses a file that appeared meanwhile; only
+        // then does the table learn of the bank.
+        const QString temporary =
+            folder + QStringLiteral("/.brk-new-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+        QFile copy(temporary);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
+        const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+        copy.close();
+        if (!written || !QFile::rename(temporary, target)) {
+            QFile::remove(temporary);
+            continue;
+        }
+        onDisk.add(folder, b.bank);
         appendSongBankRecord(table, b);
         if (created)
             *created << target;

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -112,6 +114,17 @@ QStringList songNamesTooLong(const QStringList& songs);
 QStringList songsWithoutTempo(const QStringList& songs);
 // Song paths holding ".RGT": alert 12214.
 QStringList songsInBankFolders(const QStringList& songs);
+
+// Which names a bank folder holds, letter case ignored; each folder is listed
+// once and learns the banks made since.
+class SongBankFolderNames {
+public:
+    bool holds(const QString& folder, const QString& name);
+    void add(const QString& folder, const QString& name);
+
+private:
+    QHash<QString, QSet<QString>> m_names;
+};
 
 struct NewSongBank {
     QString bank;     // song name + ".rgt"
