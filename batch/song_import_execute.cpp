@@ -126,6 +126,7 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
 {
     const SongImportSettings& s = request.settings;
     m_created.clear();
+    m_walker.unnumberedBanks.clear();
     m_window.showProblemList({});
     if (s.scope.trimmed().isEmpty()) {
         m_window.tell(foundation::UserMessage::alert(QStringLiteral("12201")));
@@ -181,6 +182,9 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     m_main.hideProgress();
     m_window.enableLinkOptions();
     m_main.setGridShown(true);
+    // Rows of a damaged song table were passed over; the user learns which.
+    if (!m_walker.unnumberedBanks.isEmpty())
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7951"), m_walker.unnumberedBanks.join(QStringLiteral(", "))));
     if (m_walker.CreateDatabaseAtEnd) {
         m_main.clearBusyName();
         m_main.createDatabase();

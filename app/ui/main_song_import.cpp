@@ -121,6 +121,10 @@ void MainSongImportWindow::setProgress(int position)
 void MainSongImportWindow::runPending()
 {
     m_context.pump.runPending();
+    // The program's Exit ends the walk after the bank in hand, as the
+    // window's own Exit does.
+    if (m_running && m_context.pump.exitRequested())
+        m_running->Exit();
 }
 
 void MainSongImportWindow::setLongJobRunning(bool on)

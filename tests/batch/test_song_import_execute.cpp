@@ -333,6 +333,23 @@ TEST(SongImportExecute, FnrRunEndsWithCreateDatabaseBeforeItsNote)
     EXPECT_EQ(f.views.calls, (QStringList{"create database", "hide", "window 12212", "layout off"}));
 }
 
+TEST(SongImportExecute, BankRowsWithoutANumberAreNamedBeforeTheEnd)
+{
+    ExecuteFixture f;
+    f.table.setFiltered(false);
+    ASSERT_TRUE(f.table.Locate("BANK", "Loud.RGT"));
+    ASSERT_TRUE(f.table.edit());
+    ASSERT_TRUE(f.table.setValue("SNR", "x1"));
+    ASSERT_TRUE(f.table.post());
+    f.table.setFiltered(true);
+    EXPECT_EQ(f.execute(f.request(SongImportMode::FnrMidi, "*")), SongImportRun::Outcome::Ended);
+    EXPECT_EQ(f.run.unnumberedBanks(), QStringList{"Rock/Loud.RGT"});
+    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), ExecuteFixture::bankBytes());
+    EXPECT_TRUE(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT").contains("Known@1.S835.mid"));
+    EXPECT_EQ(f.views.calls,
+              (QStringList{"window 7951 Rock/Loud.RGT", "create database", "hide", "window 12212", "layout off"}));
+}
+
 TEST(SongImportExecute, ExitDuringTheWalkStopsItAndTheEndClosesTheWindow)
 {
     ExecuteFixture f;
