@@ -576,6 +576,7 @@ private:
     friend class MainBankToolsWindow;
     friend class MainChangeEntriesWindow;
     friend class MainLinkRewriteWindow;
+    friend class MainSongImportWindow;
     friend class MainBankExportWindow;
     friend class MainCsvImportView;
 };

@@ -41,6 +41,7 @@
 #include "app/ui/main_csv_import_view.h"
 #include "app/ui/text_prompt.h"
 #include "platform/desktop/desktop.h"
+#include "platform/codepage/codepage.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
@@ -260,6 +261,36 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(8, {{8, Form8}}, context.settings.colours);
     Form9 = create<batch::ui::TForm9>(created);
+    Form9->attach(context);
+    {
+        batch::ui::SongImportLinks importLinks;
+        if (DialogService* dialogs = services.dialogs)
+            importLinks.chooseOpenFile = [dialogs](QWidget* owner, const QString& start, const QString& filter) {
+                return dialogs->chooseOpenFile(owner, start, filter);
+            };
+        importLinks.mainWindow = [this]() -> QWidget* { return Form2; };
+        importLinks.subFolderListRect = [this] {
+            const QListWidget* list = Form2->listBox2();
+            return list->isVisible() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : QRect();
+        };
+        importLinks.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
+        importLinks.filterLine = [this] { return Form2->edit2()->text(); };
+        importLinks.currentBank = [&session]() -> QString {
+            songdb::SongDatabase& database = session.songDatabase();
+            if (!database.songTableOpen())
+                return {};
+            return QLatin1Char('\\') + platform::fromUtf8OrCp1252(database.value("SUBDIR")) + QLatin1Char('\\') +
+                   platform::fromUtf8OrCp1252(database.value("BANK"));
+        };
+        // The same as for "Change directory entries": the tag group and the
+        // sub-folder list go.
+        importLinks.activated = [this] { Form2->ChangeDirectoryActivated(); };
+        importLinks.setBusyName = [this](const QString& name) { Form2->ActiveFunctionName = name; };
+        Form9->setLinks(std::move(importLinks));
+        // Its colours, as every tool window takes them when it is made.
+        context.settings.colours.ColorSchemeDirty = true;
+        ApplyColorScheme(9, {{9, Form9}}, context.settings.colours);
+    }
     Form13 = create<TForm13>(created);
     Form13->attach(context, wired, *this);
     Form10 = create<batch::ui::TForm10>(created);
@@ -290,6 +321,8 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form10->setLinks(std::move(changeDir));
     Form2->songList().filterHandlers().subDirFieldsChanged = [this](const QString& text) {
         Form10->setSubFolderText(text);
+        if (Form9->isVisible())
+            Form9->setScopeText(text);
     };
     Form11 = create<batch::ui::TForm11>(created);
     Form11->attach(context, session.changeEntries(), session.hexCode(),

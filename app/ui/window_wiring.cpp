@@ -106,6 +106,8 @@
 #include "app/ui/main_bank_tools.h"
 #include "app/ui/main_change_entries.h"
 #include "app/ui/main_link_rewrite.h"
+#include "app/ui/main_song_import.h"
+#include "batch/ui/tform9.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/create_database_adapters.h"
@@ -747,6 +749,22 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             rewrite->rewriteLinks(options);
         });
     }
+    if (windows.Form9 && m_fileLinks) {
+        m_songImportWindow = std::make_unique<MainSongImportWindow>(
+            context, *main, *m_bankToolsWindow, windows.session(), *m_fileLinks,
+            [host](bool on) { host->setLongJobRunning(on); },
+            [main] {
+                if (QAction* build = main->menuItem5())
+                    build->trigger();
+            });
+        MainSongImportWindow* import = m_songImportWindow.get();
+        windows.Form9->setRun(
+            [import](const batch::SongImportRequest& request, batch::SongImportWindowView& window) {
+                return import->execute(request, window);
+            },
+            [import](batch::SongImportWindowView& window) { import->exit(window); },
+            [import](const QString& title, const QStringList& names) { import->placeSubFolderList(title, names); });
+    }
     main->setBankTools(m_bankTools.get());
     auto longJob = [host](bool on) { host->setLongJobRunning(on); };
     m_bankExportWindow = std::make_unique<MainBankExportWindow>(*main, windows, windows.session(), longJob);
@@ -778,6 +796,8 @@ WindowWiring::~WindowWiring()
         m_windows.Form2->setBankExport(nullptr, {});
     if (m_changeEntriesWindow && m_windows.Form11)
         m_windows.Form11->setMainWindow(nullptr);
+    if (m_songImportWindow && m_windows.Form9)
+        m_windows.Form9->setRun({}, {}, {});
     // The performance goes first; nothing outside it may call into it after.
     if (m_performance) {
         m_messages->setModalHook({});

@@ -72,6 +72,7 @@ class MainViewerHost;
 class MainBankToolsWindow;
 class MainChangeEntriesWindow;
 class MainLinkRewriteWindow;
+class MainSongImportWindow;
 class MainBankExportWindow;
 class MainMediaPlayback;
 class MainCreateDatabaseHost;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<MainBankToolsWindow> m_bankToolsWindow;
     std::unique_ptr<MainChangeEntriesWindow> m_changeEntriesWindow;
     std::unique_ptr<MainLinkRewriteWindow> m_linkRewriteWindow;
+    std::unique_ptr<MainSongImportWindow> m_songImportWindow;
     std::unique_ptr<songdb::ui::BankTools> m_bankTools;
     std::unique_ptr<MainBankExportWindow> m_bankExportWindow;
     std::unique_ptr<musicfinder::BankExport> m_bankExport;

@@ -23,6 +23,7 @@
 #include "app/ui/tform2.h"
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
 #include "midi/ui/beat_display_form.h"
 #include "perform/performance_state.h"
 #include "playlist/ui/tform4.h"
@@ -657,6 +658,17 @@ TEST_F(Journey, AMusiciansFirstEveningFromAnEmptyFolderToASetListAndBack)
     windows().Form12->close(); // the hex-code window the tool opened beside it
     QCoreApplication::processEvents();
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
+
+    // The song import opens and its Exit, with no bank changed, frees the
+    // tools again without rebuilding the song tables.
+    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
+    batch::ui::TForm9& songImport = *windows().Form9;
+    EXPECT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+    checkStep("song import opened");
+    click(&songImport, "BitBtn1"); // its "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !songImport.isVisible(); }));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty()) << qPrintable(main().ActiveFunctionName);
+    checkStep("song import left by its Exit");
 
     // The script window, opened and left by its Exit, leaves the beat display
     // of a 4/4 bar shown.

@@ -1,0 +1,225 @@
+#include "batch/song_import_execute.h"
+
+#include "batch/change_entries.h"
+#include "foundation/busy_guard.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+#include "platform/paths/paths.h"
+
+#include <QDir>
+
+namespace brenkolt::batch {
+
+SongImportRun::SongImportRun(platform::dbf::Table& songTable, platform::dbf::Table* indexTable,
+                             bank::BankAnalyzer& analyzer, bank::AnalyzerSettings analysis,
+                             SongImportRunMainWindow& main, SongImportWindowView& window, SongLinkServices services)
+    : m_table(songTable), m_index(indexTable), m_main(main), m_window(window),
+      m_walker(songTable, analyzer, std::move(analysis), main, std::move(services))
+{
+}
+
+void SongImportRun::restoreSongTableView()
+{
+    m_table.setRecNo(m_savedRecNo);
+    m_table.setFiltered(false);
+    m_table.setFilterText(m_savedFilter);
+    m_table.setFiltered(true);
+    if (m_gridHeld) {
+        m_gridHeld = false;
+        m_table.EnableControls(); // one reset brings the new rows to the grid
+    }
+}
+
+void SongImportRun::endImportLayout()
+{
+    m_main.setImportLayout(false);
+    m_window.importLayoutEnded();
+}
+
+SongImportRun::Outcome SongImportRun::collectSongs(const SongImportRequest& request)
+{
+    const SongImportSettings& s = request.settings;
+    m_savedRecNo = m_table.RecNo();
+    m_savedFilter = m_table.filterText();
+    // The collection sees every row; the grid waits until the view is back.
+    m_table.setFiltered(false);
+    m_table.DisableControls();
+    m_gridHeld = true;
+
+    const bool midi = s.mode == SongImportMode::SongMidi;
+    const QString songFolder = QDir::cleanPath(midi ? s.midiFolder : s.audioFolder);
+    m_main.setImportRebuildDatabase(true);
+    if (!platform::isFolderSet(midi ? s.midiFolder : s.audioFolder)) {
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("12202")));
+        restoreSongTableView();
+        return Outcome::NoSongFolder;
+    }
+    // The links name the keyboard's folder: without its form no bank is made
+    // or touched.
+    if (!request.unmountedFolder.isEmpty() || (midi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty()) {
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7950"), request.unmountedFolder));
+        restoreSongTableView();
+        return Outcome::NoKeyboardFolder;
+    }
+
+    QStringList songs =
+        platform::listFilesRecursive(songFolder, midi ? QStringLiteral("*.mid") : QStringLiteral("*.mp3"), true);
+    m_window.showProblemList({});
+    if (request.createBank && !songs.isEmpty())
+        songs = keepSongsOfScope(songs, songFolder, s.scope.trimmed());
+    if (!midi && !songs.isEmpty() && !songsDirectlyIn(songs, songFolder).isEmpty()) {
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("12215"), QDir::toNativeSeparators(songFolder)));
+        restoreSongTableView();
+        return Outcome::SongsInAudioRoot;
+    }
+
+    m_main.setImportLayout(true);
+    m_main.startProgress(static_cast<int>(songs.size()) - 1);
+    struct Check {
+        QStringList (*find)(const QStringList&);
+        const char* key;
+        bool midiOnly;
+    };
+    const Check checks[] = {{songNamesTooLong, "12208", false},
+                            {songsWithoutTempo, "12211", true},
+                            {songsInBankFolders, "12214", false}};
+    for (const Check& check : checks) {
+        if (check.midiOnly && !midi)
+            continue;
+        const QStringList failing = check.find(songs);
+        m_main.setProgress(0);
+        if (failing.isEmpty())
+            continue;
+        m_window.showProblemList(failing);
+        m_window.tell(foundation::UserMessage::alert(QString::fromLatin1(check.key)));
+        endImportLayout();
+        restoreSongTableView();
+        return Outcome::ProblemFiles;
+    }
+    m_window.showProblemList({});
+    m_main.runPending();
+
+    const std::vector<NewSongBank> missing = songsWithoutBank(songs, bankColumnOf(m_table), s.bankFolder);
+    if (!missing.empty()) {
+        if (m_index)
+            m_index->setFiltered(false);
+        bool moved = false;
+        ChangeEntriesState moves(moved);
+        const CreateSongBanksResult made = CreateSongBanks(
+            m_table, missing, s.bankFolder, request.defaultBankPath, s.memorySpin,
+            [&moves](const QString& bankPath, int target) {
+                MoveBankMemory(moves, bankPath, 1, target, EntryOp::Move);
+            },
+            &m_created);
+        if (made == CreateSongBanksResult::NoDefaultBank) {
+            endImportLayout();
+            m_main.tell(foundation::UserMessage::alert(QStringLiteral("12203")));
+            restoreSongTableView();
+            return Outcome::NoDefaultBank;
+        }
+    }
+    restoreSongTableView();
+    return Outcome::Ended;
+}
+
+SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
+{
+    const SongImportSettings& s = request.settings;
+    m_created.clear();
+    m_walker.unnumberedBanks.clear();
+    m_window.showProblemList({});
+    if (s.scope.trimmed().isEmpty()) {
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("12201")));
+        return Outcome::NoScope;
+    }
+    m_main.keepFilterLine();
+    if (s.mode != SongImportMode::FnrMidi) {
+        const Outcome collected = collectSongs(request);
+        if (collected != Outcome::Ended)
+            return collected;
+    }
+
+    m_main.keepFilterLine();
+    m_walker.CreateDatabaseAtEnd = false;
+    m_main.setLongJobRunning(false);
+    const std::pair<const QString*, const char*> folders[] = {
+        {&s.bankFolder, "12205"}, {&s.midiFolder, "12206"}, {&s.audioFolder, "12207"}};
+    for (const auto& [folder, key] : folders) {
+        if (platform::isFolderSet(*folder))
+            continue;
+        m_window.tell(foundation::UserMessage::alert(QString::fromLatin1(key)));
+        // The window stays open with its busy name, so that its Exit can
+        // still close it.
+        m_main.hideProgress();
+        m_table.setFiltered(true);
+        m_window.enableLinkOptions();
+        m_main.setGridShown(true);
+        endImportLayout();
+        return Outcome::FolderUnset;
+    }
+    if (s.setupModelName.contains(QLatin1String("setup"), Qt::CaseInsensitive)) {
+        m_main.tell(foundation::UserMessage::alert(QStringLiteral("12204")));
+        endImportLayout();
+        return Outcome::NoModel;
+    }
+
+    m_window.setRunControlsEnabled(false);
+    m_main.setGridShown(false);
+    m_main.setBusyName(QString::fromLatin1(foundation::busy_names::kImportFnr));
+    const SongImporter::WalkResult walked = m_walker.Walk(s);
+    if (m_walker.ImportRebuildDatabase) {
+        m_walker.ImportRebuildDatabase = false;
+        m_main.setImportRebuildDatabase(true);
+    }
+    if (walked == SongImporter::WalkResult::NoKeyboardFolder) {
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7950"), request.unmountedFolder));
+        m_window.setRunControlsEnabled(true);
+        m_main.setGridShown(true);
+        endImportLayout();
+        return Outcome::NoKeyboardFolder;
+    }
+
+    m_main.hideProgress();
+    m_window.enableLinkOptions();
+    m_main.setGridShown(true);
+    // Rows of a damaged song table were passed over; the user learns which.
+    if (!m_walker.unnumberedBanks.isEmpty())
+        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7951"), m_walker.unnumberedBanks.join(QStringLiteral(", "))));
+    if (m_walker.CreateDatabaseAtEnd) {
+        m_main.clearBusyName();
+        m_main.createDatabase();
+        m_main.setLongJobRunning(false);
+        m_window.hideWindow();
+    } else {
+        m_main.unlockMainWindow();
+    }
+    m_window.tell(foundation::UserMessage::note(QStringLiteral("12212")));
+    m_window.setRunControlsEnabled(true);
+    endImportLayout();
+    if (m_main.importRebuildDatabase())
+        Exit();
+    return walked == SongImporter::WalkResult::Stopped ? Outcome::Stopped : Outcome::Ended;
+}
+
+void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window)
+{
+    window.showProblemList({});
+    main.hideSubFolderList();
+    window.hideWindow();
+    main.clearBusyName();
+    main.setLongJobRunning(false);
+    if (main.importRebuildDatabase())
+        main.createDatabase();
+}
+
+bool SongImportRun::Exit()
+{
+    if (!m_walker.ImportIdle) {
+        m_walker.stop();
+        return false;
+    }
+    closeSongImportWindow(m_main, m_window);
+    return true;
+}
+
+} // namespace brenkolt::batch

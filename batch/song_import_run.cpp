@@ -1,0 +1,399 @@
+#include "batch/song_import_run.h"
+
+#include "bank/bank_format.h"
+#include "bank/song_link_queries.h"
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/umlauts.h"
+#include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+
+#include <exception>
+
+namespace brenkolt::batch {
+
+SongImporter::SongImporter(platform::dbf::Table& songTable, bank::BankAnalyzer& analyzer,
+                           bank::AnalyzerSettings analysis, SongImportMainWindow& main, SongLinkServices services)
+    : m_table(songTable), m_analyzer(analyzer), m_analysis(std::move(analysis)), m_main(main),
+      m_services(std::move(services))
+{
+    m_analysis.CompactLayout = false; // the link lists are what the rules read
+}
+
+QString SongImporter::field(const char* name) const
+{
+    return platform::fromUtf8OrCp1252(m_table.value(name)).trimmed();
+}
+
+void SongImporter::analyze(const QString& bankPath)
+{
+    try {
+        m_analyzer.AnalyzeBankFile(bankPath, 0, m_analysis);
+    } catch (const std::exception&) {
+        m_analyzer.state() = {}; // an unreadable bank offers no memory to link into
+    }
+}
+
+void SongImporter::ImportSongsForBank(const SongImportSettings& s)
+{
+    const bool bankRow = field("REG") == QLatin1String("BF");
+    const bool skipFnr = !field("FNR").isEmpty() && s.mode == SongImportMode::FnrMidi && s.oneFnrPerBank;
+    if (!bankRow)
+        return;
+    bool numbered = false;
+    const int snr = field("SNR").toInt(&numbered, 10);
+    if (!numbered) {
+        // A damaged row is passed over and named; the other banks still get linked.
+        unnumberedBanks << field("SUBDIR") + QLatin1Char('/') + field("BANK");
+        return;
+    }
+    const auto progress = [&] {
+        m_main.runPending();
+        m_main.setProgress(snr);
+    };
+    if (skipFnr) {
+        progress();
+        return;
+    }
+    const QString subDir = field("SUBDIR");
+    const QString bankName = field("BANK");
+    const QString bankPath = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/') + bankName;
+    m_main.showCurrentBank(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
+    if (!QFileInfo(bankPath).isFile())
+        return;
+    analyze(bankPath);
+    m_main.setMemoryCaption(QStringLiteral("Memory ") + m_analyzer.state().BankModelName);
+    m_main.runPending();
+
+    const ImportNameParts parts = importNameParts(bankName);
+    QString LinkText;
+    QString SongDir;
+    switch (s.mode) {
+    case SongImportMode::FnrMidi:
+        CreateDatabaseAtEnd = true;
+        LinkText = fnrLinkText(parts.Base, m_memory, m_autoMemory);
+        SongDir = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/');
+        break;
+    case SongImportMode::SongMidi:
+    case SongImportMode::SongMp3: {
+        CreateDatabaseAtEnd = false;
+        const bool midi = s.mode == SongImportMode::SongMidi;
+        const QString folder = (midi ? s.midiFolder : s.audioFolder) + QLatin1Char('/') + subDir;
+        SongDir = folder + QLatin1Char('/');
+        const QString keyboard = midi ? s.keyboardMidiFolder : s.keyboardAudioFolder;
+        if (isDifferentSongFile(s.differentFile))
+            LinkText = keyboardLinkText(keyboard, subDir, QFileInfo(s.differentFile).fileName());
+        else
+            LinkText = keyboardLinkText(keyboard, subDir, findSongFile(s.mode, folder, parts));
+        break;
+    }
+    }
+
+    analyze(bankPath);
+    const bank::BankAnalysis state = m_analyzer.state();
+    bool Skip = m_memory > 8 && !state.BankModelName.contains(QLatin1String("Genos"));
+    bool Linked = false;
+    if (!state.BankModelName.contains(s.setupModelName) && !s.allWorkstations) {
+        progress();
+        return;
+    }
+    const SongLinkBank linkBank{s.mode, state.BankModelName};
+    std::array<bool, 13> memories = state.AnalyzedMemories;
+    const bool present = memories[static_cast<std::size_t>(m_memory)];
+    if (!Skip && s.insertMissing && !present)
+        Linked = InsertMemoryAndLinkSong(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, memories,
+                                         ImportRebuildDatabase);
+    if (!Skip && present) {
+        SlotMarkers markers;
+        const SongSlotFamily family = songSlotFamily(state.BankModelName);
+        SongSlotOptions options;
+        options.overwrite = s.overwrite;
+        options.playerA = s.playerA;
+        options.playerB = s.playerB;
+        options.playersEnabled = s.playersEnabled;
+        options.recordFnrEmpty = field("FNR").isEmpty();
+        std::vector<int> slotIds;
+        if (family != SongSlotFamily::Other) {
+            markSlotsFromLinks(markers, state.lists.audioLinks + state.lists.midiLinks, m_memory, true);
+            m_main.showMemoryGroup();
+            slotIds = songSlotCandidates(family, s.mode, LinkText, markers, options);
+        } else {
+            markSlotsFromLinks(markers, state.lists.midiLinks, m_memory, false);
+            SlotMarkers audio;
+            markSlotsFromLinks(audio, state.lists.audioLinks, m_memory, false);
+            markers.B = audio.B;
+            slotIds = songSlotCandidates(family, s.mode, LinkText, markers, options);
+        }
+        for (int kind : slotIds) {
+            if (Linked)
+                break;
+            Linked = LinkSongIntoMemory(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, kind,
+                                        CreateDatabaseAtEnd);
+        }
+    }
+    analyze(bankPath);
+    progress();
+}
+
+SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
+{
+    const bool songMode = s.mode != SongImportMode::FnrMidi;
+    if (songMode && (s.mode == SongImportMode::SongMidi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty())
+        return WalkResult::NoKeyboardFolder;
+    CreateDatabaseAtEnd = false;
+    m_main.setLongJobRunning(true);
+    ImportIdle = false;
+    m_memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
+    m_autoMemory = s.memorySpin <= 0;
+
+    const QByteArray savedFilter = m_table.filterText();
+    const bool wasFiltered = m_table.isFiltered();
+    m_table.setFiltered(false);
+    m_main.startProgress(m_table.recordCount());
+    const int savedRecord = m_table.RecNo();
+
+    const QString scope = s.scope.trimmed();
+    const QString scopeName = QFileInfo(QString(scope).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const bool oneBank = scopeName.toUpper().contains(QLatin1String(".RGT"));
+    QString oneFolder;
+    if (oneBank) {
+        const QString folderPart = QString(scope).replace(QLatin1Char('\\'), QLatin1Char('/')).section(
+            QLatin1Char('/'), 0, -2);
+        oneFolder = folderPart.section(QLatin1Char('/'), -1);
+    }
+
+    bool stopped = false;
+    for (bool more = m_table.last(); more && !m_table.isEmpty(); more = m_table.prior()) {
+        if (ImportIdle) {
+            stopped = true;
+            break;
+        }
+        m_main.setMemoryCaption(QStringLiteral("Memory"));
+        const QString subDir = field("SUBDIR");
+        const int row = m_table.RecNo();
+        if (oneBank) {
+            if (field("REG") == QLatin1String("BF") && field("BANK") == scopeName && subDir == oneFolder)
+                ImportSongsForBank(s);
+        } else if (subDir != QLatin1String("_FOREIGN_") && (subDir == scope || scope == QLatin1String("*"))) {
+            ImportSongsForBank(s);
+        }
+        m_table.setRecNo(row);
+    }
+    if (oneBank)
+        m_table.setRecNo(savedRecord);
+    m_table.setFilterText(savedFilter);
+    static_cast<void>(wasFiltered);
+    m_table.setFiltered(true); // the run always ends with the song table filtered
+    m_main.setLongJobRunning(false);
+    m_main.showCurrentBank({});
+    ImportIdle = true;
+    return stopped ? WalkResult::Stopped : WalkResult::Done;
+}
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+QString songBaseName(const QString& songPath) { return QFileInfo(songPath).completeBaseName(); }
+
+QStringList keepSongsOfScope(const QStringList& songs, const QString& SongFolder, const QString& Scope)
+{
+    if (Scope.trimmed() == QLatin1String("*"))
+        return songs;
+    const QString wanted = QDir::cleanPath(SongFolder + QLatin1Char('/') + Scope);
+    QStringList kept;
+    for (const QString& song : songs) {
+        if (QDir::cleanPath(QFileInfo(song).path()) == wanted)
+            kept << song;
+    }
+    return kept;
+}
+
+QStringList songsDirectlyIn(const QStringList& songs, const QString& Folder)
+{
+    const QString folder = QDir::cleanPath(Folder).toUpper();
+    QStringList found;
+    for (const QString& song : songs) {
+        if (QDir::cleanPath(QFileInfo(song).path()).toUpper() == folder)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songNamesTooLong(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        QString name = songBaseName(song);
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            name = name.left(dot + 1);
+        if (name.size() > 38)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songsWithoutTempo(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        if (bank::GetMidiFileTempo(song) == 0)
+            found << song;
+    }
+    return found;
+}
+
+QStringList songsInBankFolders(const QStringList& songs)
+{
+    QStringList found;
+    for (const QString& song : songs) {
+        if (song.toUpper().contains(QLatin1String(".RGT")))
+            found << song;
+    }
+    return found;
+}
+
+namespace {
+QString songImportKeyOf(const QString& name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? name : name.left(dot + 1)).toUpper();
+}
+} // namespace
+
+// The names in a bank folder, in capitals, each folder listed once: a song
+// folder of a thousand songs would otherwise list its bank folder once per
+// song.
+bool SongBankFolderNames::holds(const QString& folder, const QString& name)
+{
+    auto found = m_names.find(folder);
+    if (found == m_names.end()) {
+        QSet<QString> names;
+        for (const QString& entry :
+             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            names.insert(entry.toUpper());
+        found = m_names.insert(folder, names);
+    }
+    return found->contains(name.toUpper());
+}
+
+void SongBankFolderNames::add(const QString& folder, const QString& name)
+{
+    holds(folder, name);
+    m_names[folder].insert(name.toUpper());
+}
+
+std::vector<NewSongBank> songsWithoutBank(const QStringList& songs, const QStringList& bankColumn,
+                                          const QString& BankFolder)
+{
+    QSet<QString> keys;
+    for (const QString& bankName : bankColumn)
+        keys.insert(songImportKeyOf(bankName.trimmed()));
+    SongBankFolderNames onDisk;
+    std::vector<NewSongBank> out;
+    for (qsizetype i = songs.size() - 1; i >= 0; --i) {
+        NewSongBank b;
+        b.songPath = songs.at(i);
+        b.bank = songBaseName(b.songPath) + QStringLiteral(".rgt");
+        b.subDir = QFileInfo(QFileInfo(b.songPath).path()).fileName();
+        const QString key = songImportKeyOf(b.bank);
+        if (keys.contains(key))
+            continue;
+        if (onDisk.holds(BankFolder + QLatin1Char('/') + b.subDir, b.bank))
+            continue;
+        keys.insert(key); // two songs of one name part get one bank
+        out.push_back(b);
+    }
+    return out;
+}
+
+bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& b)
+{
+    // The new row's own record number, as Create Database numbers its rows.
+    const QByteArray snr = QByteArray::number(table.physicalRecordCount() + 1);
+    if (!table.append())
+        return false;
+    const auto text = [](const QString& s) { return platform::toCp1252(s); };
+    const QByteArray bank = text(b.bank);
+    const QByteArray sub = text(b.subDir);
+    const QByteArray bsnr = (QByteArray("000000") + snr.trimmed()).right(6);
+    const std::pair<const char*, QByteArray> values[] = {
+        {"BANK", bank}, {"BANKEXT", platform::ReplaceUmlauts(bank)}, {"SUBDIR", sub},
+        {"SUBDIREXT", platform::ReplaceUmlauts(sub)}, {"MEM", "1"}, {"NR", "0"}, {"REG", "BF"}, {"MK", " "},
+        {"GEN1", ";;;;;;"}, {"PDF", "Not set"}, {"TXT", "Not set"}, {"SNR", snr}, {"BSNR", bsnr}};
+    for (const auto& [name, value] : values)
+        table.setValue(name, value);
+    return table.post();
+}
+
+} // namespace brenkolt::batch
+
+namespace brenkolt::batch {
+
+QStringList bankColumnOf(const platform::dbf::Table& table)
+{
+    QStringList column;
+    const int field = table.fieldIndex("BANK");
+    if (field < 0)
+        return column;
+    const int count = table.physicalRecordCount();
+    column.reserve(count);
+    for (int recNo = 1; recNo <= count; ++recNo) {
+        if (!table.isDeleted(recNo))
+            column << platform::fromUtf8OrCp1252(table.recordView(recNo, field).toByteArray()).trimmed();
+    }
+    return column;
+}
+
+CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::vector<NewSongBank>& banks,
+                                      const QString& BankFolder, const QString& DefaultBankPath, int memorySpin,
+                                      const std::function<void(const QString& bankPath, int target)>& moveMemory,
+                                      QStringList* created)
+{
+    if (banks.empty())
+        return CreateSongBanksResult::Done;
+    QFile source(DefaultBankPath);
+    if (!QFileInfo(DefaultBankPath).isFile() || !source.open(QIODevice::ReadOnly))
+        return CreateSongBanksResult::NoDefaultBank;
+    const QByteArray bytes = source.read(bank::kMaxBankSize + 1);
+    if (bytes.size() > bank::kMaxBankSize || !bytes.contains("FEnd"))
+        return CreateSongBanksResult::NoDefaultBank;
+    SongBankFolderNames onDisk;
+    for (const NewSongBank& b : banks) {
+        const QString folder = BankFolder + QLatin1Char('/') + b.subDir;
+        const QString target = folder + QLatin1Char('/') + b.bank;
+        if (onDisk.holds(folder, b.bank))
+            continue;
+        if (!QDir().mkpath(folder))
+            continue;
+        // The copy is written beside the bank under a name of its own and
+        // then renamed, which refuses a file that appeared meanwhile; only
+        // then does the table learn of the bank.
+        const QString temporary =
+            folder + QStringLiteral("/.brk-new-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+        QFile copy(temporary);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+        copy.close();
+        if (!written || !QFile::rename(temporary, target)) {
+            QFile::remove(temporary);
+            continue;
+        }
+        onDisk.add(folder, b.bank);
+        appendSongBankRecord(table, b);
+        if (created)
+            *created << target;
+        if (memorySpin > 1 && moveMemory)
+            moveMemory(target, memorySpin);
+    }
+    return CreateSongBanksResult::Done;
+}
+
+} // namespace brenkolt::batch

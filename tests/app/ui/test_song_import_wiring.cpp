@@ -1,0 +1,314 @@
+// "Import FNR / MIDI / MP3" opened from the menu over a program folder with a
+// song table, banks, a default bank and MIDI songs: what each mode and scope
+// button enables, the main window's sub-folder list naming the scope, the
+// runs of each mode with the banks they change, and the refusals that change
+// nothing.
+
+#include "app/tool_run_state.h"
+#include "batch/ui/tform9.h"
+#include "foundation/last_config.h"
+#include "platform/dbf/table.h"
+#include "songdb/ui/song_filter_handlers.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace brenkolt::test {
+namespace {
+
+QByteArray wiredImportMidi(bool withTempo)
+{
+    QByteArray track;
+    if (withTempo)
+        track += QByteArray::fromHex("00FF510307A120");
+    track += QByteArray::fromHex("00FF2F00");
+    QByteArray len(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
+    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
+}
+
+QByteArray wiredImportBank(const QByteArray& name)
+{
+    const QByteArray style = bankItem(28, QByteArray(5, '\0'));
+    return BankBuilder::tyros().memory({bankNameItem(name), style}).memory().build();
+}
+
+class SongImportWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        usb = home.path() + QStringLiteral("Usb1/");
+        for (const char* bank : {"Pop/Abba.S917.RGT", "Pop/Beatles.S917.RGT", "Rock/Queen.S917.RGT"})
+            writeFileBytes(usb + "Bank/" + bank, wiredImportBank(QByteArray(bank).mid(4, 5)));
+        QDir().mkpath(home.path() + QStringLiteral("WorkSt/DefaultBank"));
+        writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), wiredImportBank("Default"));
+        song("Pop/Abba.mid");
+        song("Pop/Fresh.mid");
+        startProgram();
+        openSongTable();
+        main().show();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        foundation::Settings& s = context.settings;
+        s.setup.keyboardType = 14; // Tyros 5
+        s.WorkstationMidiDir = QStringLiteral("I:/Midi");
+        s.WorkstationAudioDir = QStringLiteral("I:/Audio");
+        s.WorkstationDriveLetter = QLatin1Char('I');
+        // Create Database reads the folders from the settings files.
+        s.setup.docFolder = home.path() + QStringLiteral("Doc");
+        s.setup.pdfFolder = home.path() + QStringLiteral("Pdf");
+        QDir().mkpath(s.setup.docFolder);
+        QDir().mkpath(s.setup.pdfFolder);
+        settingsFile.SetupFile(QLatin1Char('W'));
+        main().MenuItem9Click();
+        ASSERT_TRUE(window().isVisible());
+        messages.clear();
+    }
+
+    void song(const QString& relative, bool withTempo = true)
+    {
+        QDir().mkpath(QFileInfo(usb + "Midi/" + relative).path());
+        writeFileBytes(usb + "Midi/" + relative, wiredImportMidi(withTempo));
+    }
+    QByteArray bank(const QString& relative) { return readFileBytes(usb + "Bank/" + relative); }
+
+    batch::ui::TForm9& window() { return *windows->Form9; }
+    template <class T>
+    T& control(const char* name)
+    {
+        return *controlOf<T>(window(), name);
+    }
+    QListWidget& subFolderList() { return *main().findChild<QListWidget*>(QStringLiteral("ListBox2")); }
+
+    // A click on a named entry of the main window's sub-folder list.
+    void clickSubFolder(const QString& name)
+    {
+        const QList<QListWidgetItem*> found = subFolderList().findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << qPrintable(name);
+        subFolderList().setCurrentItem(found.first());
+        main().songList().filterHandlers().ListBox2Click();
+    }
+
+    QStringList shownKeys() const
+    {
+        QStringList keys;
+        for (const auto& record : messages.records())
+            keys << record.text.trimmed();
+        return keys;
+    }
+    QString text(const char* key) { return context.text(QLatin1String(key)).trimmed(); }
+
+    QString usb;
+};
+
+TEST_F(SongImportWiring, ModeRadiosSetWhatCanBeChosen)
+{
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Import FNR / MIDI"));
+    EXPECT_EQ(control<QGroupBox>("GroupBox1").title(), QStringLiteral("Workstation: \"Tyros 5\""));
+    EXPECT_EQ(control<QSpinBox>("SpinEdit1").maximum(), 8);
+    for (const char* name : {"GroupBox2", "GroupBox3", "GroupBox4", "Button1", "CheckBox7"})
+        EXPECT_FALSE(control<QWidget>(name).isEnabled()) << name << ": no mode chosen yet";
+
+    struct Case {
+        const char* radio;
+        int memoryMinimum;
+        bool volumeShown;
+        bool oneFnrTicked;
+        bool oneFnrEnabled;
+        bool createBankEnabled;
+    };
+    const Case cases[] = {
+        {"RadioButton1", 0, false, true, true, false},
+        {"RadioButton2", 1, true, false, false, true},
+        {"RadioButton3", 1, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        control<QLineEdit>("Edit1").setText(QStringLiteral("Pop"));
+        control<QRadioButton>(c.radio).click();
+        EXPECT_EQ(control<QSpinBox>("SpinEdit1").minimum(), c.memoryMinimum);
+        EXPECT_EQ(control<QSpinBox>("SpinEdit2").isVisible(), c.volumeShown);
+        EXPECT_EQ(window().importVolumeShown(), c.volumeShown);
+        EXPECT_EQ(control<QCheckBox>("CheckBox3").isChecked(), c.oneFnrTicked);
+        EXPECT_EQ(control<QCheckBox>("CheckBox3").isEnabled(), c.oneFnrEnabled);
+        EXPECT_EQ(control<QCheckBox>("CheckBox7").isEnabled(), c.createBankEnabled);
+        EXPECT_FALSE(control<QCheckBox>("CheckBox7").isChecked());
+        EXPECT_TRUE(control<QLineEdit>("Edit1").text().isEmpty()) << "a new mode forgets the scope";
+        for (const char* name : {"GroupBox2", "GroupBox3", "GroupBox4", "Button1"})
+            EXPECT_TRUE(control<QWidget>(name).isEnabled()) << name;
+        EXPECT_EQ(window().FnrMidiSelected(), QLatin1String(c.radio) == QLatin1String("RadioButton1"));
+    }
+    EXPECT_EQ(control<QSpinBox>("SpinEdit1").value(), 1) << "the song modes start at memory 1";
+
+    // "Create Bank" names the song folder's kind and takes the single-bank
+    // and single-file choices away.
+    const std::pair<const char*, QString> createBank[] = {{"RadioButton2", "Get subdirectory *.MID"},
+                                                          {"RadioButton3", "Get subdirectory *.MP3"}};
+    for (const auto& [radio, caption] : createBank) {
+        control<QRadioButton>(radio).click();
+        control<QCheckBox>("CheckBox7").setChecked(true);
+        EXPECT_EQ(control<QPushButton>("Button3").text(), caption);
+        for (const char* name : {"Button2", "Button4", "Button5"})
+            EXPECT_FALSE(control<QPushButton>(name).isEnabled()) << name;
+        control<QCheckBox>("CheckBox7").setChecked(false);
+        EXPECT_EQ(control<QPushButton>("Button3").text(), QStringLiteral("Get subdirectory *.RGT"));
+        for (const char* name : {"Button2", "Button4", "Button5"})
+            EXPECT_TRUE(control<QPushButton>(name).isEnabled()) << name;
+    }
+}
+
+TEST_F(SongImportWiring, ScopeButtonsAndTheMainWindowsSubFolderListNameTheScope)
+{
+    control<QRadioButton>("RadioButton2").click();
+    control<QPushButton>("Button4").click();
+    EXPECT_EQ(control<QLineEdit>("Edit1").text(), QStringLiteral("*"));
+    EXPECT_FALSE(control<QCheckBox>("CheckBox7").isEnabled());
+
+    control<QPushButton>("Button5").click();
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    EXPECT_EQ(control<QLineEdit>("Edit1").text(),
+              QLatin1Char('\\') + QString::fromLatin1(songs.value("SUBDIR")) + QLatin1Char('\\') +
+                  QString::fromLatin1(songs.value("BANK")));
+    EXPECT_TRUE(control<QPushButton>("Button2").isEnabled()) << "one bank may take a different song file";
+
+    // Without "Create Bank" the list holds the song table's sub-folders.
+    control<QPushButton>("Button3").click();
+    EXPECT_TRUE(subFolderList().isVisible());
+    EXPECT_TRUE(shownKeys().contains(text("12210")));
+    clickSubFolder(QStringLiteral("Rock"));
+    EXPECT_EQ(control<QLineEdit>("Edit1").text(), QStringLiteral("Rock"));
+
+    // With it, the MIDI folder's sub-folders.
+    control<QRadioButton>("RadioButton2").click();
+    control<QCheckBox>("CheckBox7").setChecked(true);
+    control<QPushButton>("Button3").click();
+    EXPECT_TRUE(control<QLineEdit>("Edit1").text().isEmpty());
+    QStringList entries;
+    for (int i = 0; i < subFolderList().count(); ++i)
+        entries << subFolderList().item(i)->text();
+    EXPECT_EQ(entries, (QStringList{"Pop", "*"}));
+    EXPECT_EQ(main().findChild<QGroupBox*>(QStringLiteral("GroupBox14"))->title(), QStringLiteral("MIDI directory"));
+    clickSubFolder(QStringLiteral("Pop"));
+    EXPECT_EQ(control<QLineEdit>("Edit1").text(), QStringLiteral("Pop"));
+
+    // Hidden, the window takes no scope from the list.
+    control<QPushButton>("Button3").click();
+    window().hide();
+    clickSubFolder(QStringLiteral("*"));
+    EXPECT_TRUE(control<QLineEdit>("Edit1").text().isEmpty());
+}
+
+TEST_F(SongImportWiring, SongMidiWithCreateBankMakesTheMissingBankThenLinksTheFolder)
+{
+    control<QRadioButton>("RadioButton2").click();
+    control<QCheckBox>("CheckBox7").setChecked(true);
+    control<QPushButton>("Button3").click();
+    clickSubFolder(QStringLiteral("Pop"));
+    const QByteArray queen = bank("Rock/Queen.S917.RGT");
+    const QByteArray beatles = bank("Pop/Beatles.S917.RGT");
+
+    control<QPushButton>("Button1").click();
+
+    // Fresh.mid had no bank: one was made from the default bank and linked.
+    EXPECT_TRUE(bank("Pop/Fresh.rgt").contains("I:/Midi/Pop/Fresh.mid"));
+    EXPECT_TRUE(bank("Pop/Abba.S917.RGT").contains("I:/Midi/Pop/Abba.mid"));
+    EXPECT_EQ(bank("Pop/Beatles.S917.RGT"), beatles) << "no song of that name";
+    EXPECT_EQ(bank("Rock/Queen.S917.RGT"), queen) << "outside the scope";
+    EXPECT_TRUE(shownKeys().contains(text("12212"))) << qPrintable(shownKeys().join('|'));
+
+    // Banks changed: the window closed and Create Database entered the new bank.
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_FALSE(session->toolRunState().ImportRebuildDatabase);
+    platform::dbf::Table rebuilt(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+    ASSERT_TRUE(rebuilt.open());
+    ASSERT_TRUE(rebuilt.Locate("BANK", "Fresh.rgt"));
+    EXPECT_EQ(rebuilt.value("SUBDIR"), "Pop");
+}
+
+TEST_F(SongImportWiring, FnrModeLinksNumberedFilesIntoOneFolderAndRebuilds)
+{
+    control<QRadioButton>("RadioButton1").click();
+    control<QPushButton>("Button3").click();
+    clickSubFolder(QStringLiteral("Rock"));
+    ASSERT_EQ(control<QLineEdit>("Edit1").text(), QStringLiteral("Rock"));
+    const QByteArray abba = bank("Pop/Abba.S917.RGT");
+
+    // No bank was made, so the rebuild asks its questions.
+    messages.answerNext(false, QStringLiteral("tag files"));
+    messages.answerNext(false, QStringLiteral("playlists"));
+    control<QPushButton>("Button1").click();
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+
+    // Memory spin 0: memory 1 takes the link, named with "@0".
+    EXPECT_TRUE(bank("Rock/Queen.S917.RGT").contains("Queen@0.S835.mid"));
+    EXPECT_EQ(readFileBytes(usb + "Bank/Rock/Queen@0.S835.mid").size(), 47);
+    EXPECT_EQ(bank("Pop/Abba.S917.RGT"), abba);
+    EXPECT_TRUE(shownKeys().contains(text("12212")));
+    EXPECT_FALSE(window().isVisible()) << "an FNR run ends with Create Database";
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(SongImportWiring, RefusalsChangeNoBankAndKeepTheWindow)
+{
+    const QByteArray abba = bank("Pop/Abba.S917.RGT");
+    control<QRadioButton>("RadioButton2").click();
+    control<QPushButton>("Button1").click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].owner, &window());
+    EXPECT_EQ(messages.records()[0].text.trimmed(), text("12201"));
+
+    // The audio folder of the keyboard is not set: the song mode is refused
+    // before any bank is made.
+    context.settings.WorkstationAudioDir = QStringLiteral("unselected");
+    control<QRadioButton>("RadioButton3").click();
+    control<QPushButton>("Button4").click();
+    messages.clear();
+    control<QPushButton>("Button1").click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_TRUE(messages.records()[0].text.startsWith(text("7950").left(20)));
+
+    // A MIDI file without tempo: listed, and a double-click deletes it.
+    song("Pop/Slow.mid", false);
+    control<QRadioButton>("RadioButton2").click();
+    control<QPushButton>("Button4").click();
+    messages.clear();
+    control<QPushButton>("Button1").click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text.trimmed(), text("12211"));
+    auto& problems = control<QListWidget>("ListBox2");
+    ASSERT_TRUE(problems.isVisible());
+    ASSERT_EQ(problems.count(), 1);
+    EXPECT_EQ(problems.item(0)->text(), QDir::toNativeSeparators(usb + "Midi/Pop/Slow.mid"));
+    problems.setCurrentRow(0);
+    messages.answerNext(true);
+    window().ListBox2DblClick();
+    EXPECT_EQ(messages.records().back().owner, &main());
+    EXPECT_FALSE(QFileInfo::exists(usb + "Midi/Pop/Slow.mid"));
+    EXPECT_FALSE(problems.isVisible());
+
+    EXPECT_EQ(bank("Pop/Abba.S917.RGT"), abba);
+    EXPECT_FALSE(QFileInfo::exists(usb + "Bank/Pop/Fresh.rgt"));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
+    auto* grid = main().findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(grid->isEnabled()) << "no refusal leaves the main window locked";
+    EXPECT_TRUE(control<QPushButton>("Button1").isEnabled());
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,353 @@
+// "Import FNR / MIDI / MP3": walks over a song table and banks on disk with
+// the real analyser, the song search and the link writers; the FNR pool and
+// the song values are recorded.
+
+#include "batch/song_import_run.h"
+
+#include "bank/catalogues.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dbf/table.h"
+
+#include "tests/support/bank_builder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::batch {
+namespace {
+
+const bank::Catalogues& songImportCatalogues()
+{
+    static const bank::Catalogues c = bank::Catalogues::builtIn();
+    return c;
+}
+
+struct RecordingImportWindow final : SongImportMainWindow {
+    void showCurrentBank(const QString& text) override { banksShown << text; }
+    void setMemoryCaption(const QString&) override {}
+    void showMemoryGroup() override {}
+    void startProgress(int) override {}
+    void setProgress(int position) override { progress.push_back(position); }
+    void runPending() override
+    {
+        if (onPending)
+            onPending();
+    }
+    void setLongJobRunning(bool on) override { longJob = on; }
+    QStringList banksShown;
+    std::vector<int> progress;
+    bool longJob = false;
+    std::function<void()> onPending;
+};
+
+struct ImportFixture {
+    ImportFixture()
+    {
+        bankFolder = dir.filePath("Bank");
+        midiFolder = dir.filePath("Midi");
+        QDir().mkpath(midiFolder + "/Pop");
+        test::SongTableBuilder builder;
+        for (const auto& [sub, file] : banks) {
+            builder.bank(sub, file, {"One", "Two"});
+            QDir().mkpath(bankFolder + "/" + sub);
+            test::writeFileBytes(path(sub, file), bankBytes());
+        }
+        EXPECT_TRUE(builder.write(dir.path()));
+        table.setFilePath(dir.filePath("regs.dbf"));
+        EXPECT_TRUE(table.open());
+        for (const char* song : {"Song.S917.mid", "Song.mid", "Tune.mid"})
+            test::writeFileBytes(midiFolder + "/Pop/" + song, "MThd");
+        services.importMidiPagePool = [this](const QString&, const QString& target, int) {
+            poolTargets << target;
+            return true;
+        };
+        services.setBankItemValue = [this](const QString&, const QString& file, const QString&, int, quint8 item) {
+            values << file + ":" + QString::number(item);
+        };
+    }
+
+    static QByteArray bankBytes()
+    {
+        const QByteArray style = test::bankItem(28, QByteArray::fromHex("0000000000"));
+        return test::BankBuilder()
+            .memory({test::bankNameItem("One"), style})
+            .memory({test::bankNameItem("Two"), style})
+            .memory()
+            .build();
+    }
+    QString path(const QByteArray& sub, const QByteArray& file) const
+    {
+        return bankFolder + "/" + QString::fromLatin1(sub) + "/" + QString::fromLatin1(file);
+    }
+    SongImportSettings settings(SongImportMode mode, const char* scope) const
+    {
+        SongImportSettings s;
+        s.mode = mode;
+        s.scope = scope;
+        s.bankFolder = bankFolder;
+        s.midiFolder = midiFolder;
+        s.audioFolder = dir.filePath("Audio");
+        s.keyboardMidiFolder = "I:/Midi";
+        s.keyboardAudioFolder = "I:/Audio";
+        return s;
+    }
+    SongImporter::WalkResult run(const SongImportSettings& s, SongImporter* own = nullptr)
+    {
+        SongImporter importer(table, analyzer, bank::AnalyzerSettings{}, main, services);
+        SongImporter& use = own ? *own : importer;
+        return use.Walk(s);
+    }
+    QByteArray linkOf(const QByteArray& sub, const QByteArray& file, int memory, int id) const
+    {
+        for (const QByteArray& item : test::memoryItems(test::readFileBytes(path(sub, file)), memory)) {
+            if (static_cast<quint8>(item.at(3)) == id)
+                return item.mid(8);
+        }
+        return {};
+    }
+
+    const QList<std::pair<QByteArray, QByteArray>> banks = {
+        {"Pop", "Song.S917.RGT"}, {"Pop", "Tune.RGT"}, {"Rock", "Song.RGT"}};
+    QTemporaryDir dir;
+    QString bankFolder;
+    QString midiFolder;
+    platform::dbf::Table table;
+    bank::BankAnalyzer analyzer{songImportCatalogues()};
+    RecordingImportWindow main;
+    SongLinkServices services;
+    QStringList poolTargets;
+    QStringList values;
+};
+
+TEST(SongImportRun, SongMidiLinksEachBankOfTheFolderToItsOwnSong)
+{
+    ImportFixture f;
+    EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "Pop")), SongImporter::WalkResult::Done);
+    EXPECT_EQ(f.linkOf("Pop", "Song.S917.RGT", 1, 5), QByteArray("I:/Midi/Pop/Song.S917.mid"));
+    EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 1, 5), QByteArray("I:/Midi/Pop/Tune.mid"));
+    EXPECT_EQ(test::readFileBytes(f.path("Rock", "Song.RGT")), ImportFixture::bankBytes());
+    EXPECT_TRUE(f.values.contains("Song.S917.mid:41"));
+    EXPECT_TRUE(f.values.contains("Tune.mid:4"));
+    EXPECT_TRUE(f.poolTargets.isEmpty());
+    EXPECT_FALSE(f.main.longJob);
+}
+
+TEST(SongImportRun, FnrModeLinksTheNumberedFileNextToTheBank)
+{
+    ImportFixture f;
+    SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+    auto s = f.settings(SongImportMode::FnrMidi, "\\Pop\\Tune.RGT");
+    s.memorySpin = 0;
+    EXPECT_EQ(f.run(s, &importer), SongImporter::WalkResult::Done);
+    EXPECT_EQ(f.poolTargets, QStringList{f.bankFolder + "/Pop/Tune@0.S835.mid"});
+    EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 1, 5), QByteArray("Tune@0.S835.mid"));
+    EXPECT_EQ(test::readFileBytes(f.path("Pop", "Song.S917.RGT")), ImportFixture::bankBytes());
+    EXPECT_TRUE(importer.CreateDatabaseAtEnd);
+}
+
+TEST(SongImportRun, RunsThatMustNotTouchABank)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SongImportSettings&)> change;
+        SongImporter::WalkResult result;
+    };
+    const Case cases[] = {
+        {"no keyboard form of the MIDI folder", [](SongImportSettings& s) { s.keyboardMidiFolder.clear(); },
+         SongImporter::WalkResult::NoKeyboardFolder},
+        {"memory 9 on a bank that is no Genos", [](SongImportSettings& s) { s.memorySpin = 9; },
+         SongImporter::WalkResult::Done},
+        {"a folder without banks", [](SongImportSettings& s) { s.scope = "Jazz"; }, SongImporter::WalkResult::Done},
+        {"only the keyboard of Setup", [](SongImportSettings& s) {
+             s.allWorkstations = false;
+             s.setupModelName = "No Such Model";
+         },
+         SongImporter::WalkResult::Done},
+    };
+    for (const Case& c : cases) {
+        ImportFixture f;
+        auto s = f.settings(SongImportMode::SongMidi, "*");
+        c.change(s);
+        EXPECT_EQ(f.run(s), c.result) << c.what;
+        for (const auto& [sub, file] : f.banks)
+            EXPECT_EQ(test::readFileBytes(f.path(sub, file)), ImportFixture::bankBytes()) << c.what << " " << file.data();
+    }
+}
+
+TEST(SongImportRun, BankRowWithoutANumberIsPassedOverAndNamed)
+{
+    ImportFixture f;
+    for (bool more = f.table.first(); more; more = f.table.next()) {
+        if (f.table.value("BANK") == "Tune.RGT" && f.table.value("REG") == "BF") {
+            ASSERT_TRUE(f.table.edit());
+            ASSERT_TRUE(f.table.setValue("SNR", "x1"));
+            ASSERT_TRUE(f.table.post());
+        }
+    }
+    SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+    EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "Pop"), &importer), SongImporter::WalkResult::Done);
+    EXPECT_EQ(importer.unnumberedBanks, QStringList{"Pop/Tune.RGT"});
+    EXPECT_TRUE(f.linkOf("Pop", "Tune.RGT", 1, 5).isEmpty());
+    EXPECT_EQ(f.linkOf("Pop", "Song.S917.RGT", 1, 5), QByteArray("I:/Midi/Pop/Song.S917.mid"));
+}
+
+TEST(SongImportRun, MissingMemoryIsInsertedOnlyWhenAsked)
+{
+    for (const bool insert : {true, false}) {
+        ImportFixture f;
+        auto s = f.settings(SongImportMode::SongMidi, "\\Pop\\Tune.RGT");
+        s.memorySpin = 3;
+        s.insertMissing = insert;
+        f.run(s);
+        EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 3, 5), insert ? QByteArray("I:/Midi/Pop/Tune.mid") : QByteArray())
+            << insert;
+        EXPECT_EQ(test::bankLengthErrors(test::readFileBytes(f.path("Pop", "Tune.RGT"))), "");
+    }
+}
+
+TEST(SongImportRun, ExitStopsAfterTheBankInHand)
+{
+    ImportFixture f;
+    SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+    f.main.onPending = [&] { importer.stop(); };
+    EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "Pop"), &importer), SongImporter::WalkResult::Stopped);
+    const bool tuneLinked = !f.linkOf("Pop", "Tune.RGT", 1, 5).isEmpty();
+    const bool songLinked = !f.linkOf("Pop", "Song.S917.RGT", 1, 5).isEmpty();
+    EXPECT_TRUE(tuneLinked != songLinked);
+    EXPECT_TRUE(importer.ImportIdle);
+}
+
+// ------------------------------------------------------------ collection and bank creation
+
+QByteArray tinyMidi(bool withTempo)
+{
+    QByteArray track;
+    if (withTempo)
+        track += QByteArray::fromHex("00FF510307A120");
+    track += QByteArray::fromHex("00FF58040402180800FF2F00");
+    QByteArray len(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
+    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
+}
+
+TEST(SongImportChecks, EachCheckListsExactlyItsFailingSongs)
+{
+    QTemporaryDir dir;
+    const QString midi = dir.filePath("Midi");
+    QDir().mkpath(midi + "/Pop/Old");
+    QDir().mkpath(midi + "/Songs.RGT");
+    const QString good = midi + "/Pop/Good.S917.mid";
+    const QString noTempo = midi + "/Pop/Slow.mid";
+    const QString longName = midi + "/Pop/" + QString(39, 'x') + ".S917.mid";
+    const QString longWithDot = midi + "/Pop/" + QString(37, 'x') + ".ab.mid"; // 38 with its dot: fine
+    const QString inOld = midi + "/Pop/Old/Older.mid";
+    const QString inBankFolder = midi + "/Songs.RGT/Odd.mid";
+    const QString top = midi + "/Top.mid";
+    for (const QString& p : {good, longName, longWithDot, inOld, inBankFolder, top})
+        test::writeFileBytes(p, tinyMidi(true));
+    test::writeFileBytes(noTempo, tinyMidi(false));
+    const QStringList all = {good, noTempo, longName, longWithDot, inOld, inBankFolder, top};
+
+    EXPECT_EQ(songNamesTooLong(all), QStringList{longName});
+    EXPECT_EQ(songsWithoutTempo(all), QStringList{noTempo});
+    EXPECT_EQ(songsInBankFolders(all), QStringList{inBankFolder});
+    EXPECT_EQ(songsDirectlyIn(all, midi), QStringList{top});
+    EXPECT_EQ(songsDirectlyIn(all, midi.toUpper() + "/"), QStringList{top}) << "letter case is ignored";
+    EXPECT_EQ(keepSongsOfScope(all, midi, "Pop"), (QStringList{good, noTempo, longName, longWithDot}));
+    EXPECT_EQ(keepSongsOfScope(all, midi, " * "), all);
+}
+
+TEST(SongImportChecks, OnlySongsWithoutABankAnywhereGetOne)
+{
+    QTemporaryDir dir;
+    const QString bankFolder = dir.filePath("Bank");
+    QDir().mkpath(bankFolder + "/Pop");
+    test::writeFileBytes(bankFolder + "/Pop/ONDISK.RGT", "x"); // a bank the table does not know yet
+    const QStringList songs = {"/m/Pop/Known.S917.mid", "/m/Pop/New One.mid", "/m/Pop/OnDisk.mid",
+                               "/m/Rock/known.mid",     "/m/Pop/Twice.mid",   "/m/Rock/Twice.mid"};
+    const QStringList column = {"KNOWN.S900.RGT ", "Other.rgt"};
+    const auto made = songsWithoutBank(songs, column, bankFolder);
+    QStringList names;
+    for (const NewSongBank& b : made)
+        names << b.subDir + "/" + b.bank;
+    EXPECT_EQ(names, (QStringList{"Rock/Twice.rgt", "Pop/New One.rgt"}));
+}
+
+TEST(SongImportChecks, NewBankRecordCarriesTheFieldsOfABankRow)
+{
+    QTemporaryDir dir;
+    test::SongTableBuilder builder;
+    builder.bank("Pop", "Old.RGT", {"One"});
+    ASSERT_TRUE(builder.write(dir.path()));
+    platform::dbf::Table table(dir.filePath("regs.dbf"));
+    ASSERT_TRUE(table.open());
+    const int before = table.physicalRecordCount();
+    ASSERT_TRUE(appendSongBankRecord(table, {QString::fromUtf8("Süß.rgt"), QString::fromUtf8("Bär"), "/m/Bär/Süß.mid"}));
+    ASSERT_TRUE(table.last());
+    const auto f = [&](const char* name) { return platform::fromUtf8OrCp1252(table.value(name)); };
+    EXPECT_EQ(f("BANK"), QString::fromUtf8("Süß.rgt"));
+    EXPECT_EQ(f("SUBDIR"), QString::fromUtf8("Bär"));
+    EXPECT_FALSE(f("BANKEXT").contains(QChar(0xFC)));
+    EXPECT_FALSE(f("SUBDIREXT").contains(QChar(0xE4)));
+    EXPECT_EQ(f("REG"), "BF");
+    EXPECT_EQ(f("MEM"), "1");
+    EXPECT_EQ(f("NR"), "0");
+    EXPECT_EQ(f("GEN1"), ";;;;;;");
+    EXPECT_EQ(f("PDF"), "Not set");
+    EXPECT_EQ(f("TXT"), "Not set");
+    EXPECT_EQ(f("SNR").trimmed(), QString::number(before + 1));
+    EXPECT_EQ(f("BSNR"), QString::number(before + 1).rightJustified(6, '0'));
+}
+
+TEST(SongImportChecks, BanksAreCreatedFromTheDefaultBankWithoutReplacingAnyFile)
+{
+    QTemporaryDir dir;
+    const QString bankFolder = dir.filePath("Bank");
+    const QString defaultBank = dir.filePath("Default.S917.rgt");
+    test::writeFileBytes(defaultBank, ImportFixture::bankBytes());
+    QDir().mkpath(bankFolder + "/Pop");
+    test::writeFileBytes(bankFolder + "/Pop/TAKEN.RGT", "keep me");
+    test::SongTableBuilder builder;
+    builder.bank("Pop", "Old.RGT", {"One"});
+    ASSERT_TRUE(builder.write(dir.path()));
+    platform::dbf::Table table(dir.filePath("regs.dbf"));
+    ASSERT_TRUE(table.open());
+    EXPECT_EQ(bankColumnOf(table), (QStringList{"Old.RGT", "One"}));
+    const int rows = table.physicalRecordCount();
+
+    const std::vector<NewSongBank> wanted = {{"Fresh.rgt", "Pop", "/m/Pop/Fresh.mid"},
+                                             {"Taken.rgt", "Pop", "/m/Pop/Taken.mid"},
+                                             {"Far.rgt", "Rock", "/m/Rock/Far.mid"}};
+    QStringList moved;
+    QStringList created;
+    EXPECT_EQ(CreateSongBanks(table, wanted, bankFolder, defaultBank, 3,
+                              [&](const QString& path, int target) {
+                                  moved << QFileInfo(path).fileName() + ":" + QString::number(target);
+                              },
+                              &created),
+              CreateSongBanksResult::Done);
+    EXPECT_EQ(created, (QStringList{bankFolder + "/Pop/Fresh.rgt", bankFolder + "/Rock/Far.rgt"}));
+    EXPECT_EQ(moved, (QStringList{"Fresh.rgt:3", "Far.rgt:3"}));
+    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/Fresh.rgt"), ImportFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/TAKEN.RGT"), QByteArray("keep me"));
+    EXPECT_EQ(table.physicalRecordCount(), rows + 2);
+    EXPECT_TRUE(bankColumnOf(table).contains("Far.rgt"));
+    EXPECT_FALSE(bankColumnOf(table).contains("Taken.rgt"));
+
+    QFile::remove(defaultBank);
+    EXPECT_EQ(CreateSongBanks(table, {{"Late.rgt", "Pop", "/m/Pop/Late.mid"}}, bankFolder, defaultBank, 1, {}),
+              CreateSongBanksResult::NoDefaultBank);
+    EXPECT_FALSE(QFileInfo::exists(bankFolder + "/Pop/Late.rgt"));
+    EXPECT_EQ(table.physicalRecordCount(), rows + 2);
+}
+
+} // namespace
+} // namespace brenkolt::batch
