@@ -214,6 +214,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectMfc();
     connectKeypads();
     connectSort();
+    connectAnalysis();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();
@@ -721,6 +722,7 @@ void TForm16::showControls()
     showInserterControls();
     showChordControls();
     showRecordSettings();
+    showAnalysisControls();
     m_showing = false;
 }
 

@@ -392,7 +392,14 @@ public:
     void setMusicFinderEffects(MusicFinderEffects* effects) { m_effects = effects; }
     void showKeypadControls();
 
+    // --- File analysis, "MIDI Sort" and the FNR channel (tform16_analysis.cpp) ---
+    QPushButton* Button10 = nullptr; // "Voice/StyleOts/MIDI"
+    QPushButton* Button14 = nullptr; // "MIDI Sort"
+    QPushButton* Button21 = nullptr; // "MIDI FNR"
+    void showAnalysisControls();
+
 private:
+    void connectAnalysis();
     class KeypadEvents;
     void connectKeypads();
     MusicFinderEffects* m_effects = nullptr;
