@@ -63,6 +63,12 @@ public:
     }
     void sysExMessage(const QString& text) override
     {
+        // Past its limit the recorder refuses each message with an alert; a
+        // file full of SysEx gets that alert once, not once per message.
+        const bool full = m_editor.ScriptLineCounter > kSysExLineLimit;
+        if (full && m_sysExRefused)
+            return;
+        m_sysExRefused = full;
         m_recorder.RecordSysExMessage(midi::SequenceNoText(m_editor.ScriptLineCounter), text);
     }
     void settingName(const QString& name) override
@@ -78,6 +84,7 @@ private:
     script::ScriptEditor& m_editor;
     MidiRecorder& m_recorder;
     std::function<void()> m_progress;
+    bool m_sysExRefused = false;
 };
 
 } // namespace

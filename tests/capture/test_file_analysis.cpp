@@ -268,6 +268,18 @@ TEST_F(FileAnalysisTest, TruncatedSongKeepsWhatWasFoundAndFinishes)
     expectReleased();
 }
 
+TEST_F(FileAnalysisTest, SysExPastTheRecordersLimitIsRefusedOnce)
+{
+    QByteArray track;
+    for (int k = 0; k < kSysExLineLimit + 100; ++k)
+        track += hexBytes("00 F0 43 10 4C 00 00 7E 00 F7");
+    choose(QStringLiteral("Big.mid"), standardMidiFile({track}));
+    analysis.run();
+    EXPECT_EQ(view.messages, QStringList{QStringLiteral("Import Maximum")});
+    EXPECT_EQ(editor.scriptTable.lineCount(), kSysExLineLimit + 1);
+    expectReleased();
+}
+
 TEST_F(FileAnalysisTest, DialogStartsWhereTheLastFileWasAndOnItsEntry)
 {
     choose(QStringLiteral("Song.mid"), standardMidiFile({hexBytes("00 90 3C 64")}), 1);
