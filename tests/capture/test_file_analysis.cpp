@@ -10,7 +10,12 @@
 #include "script/script_editor.h"
 #include "tests/capture/file_fixtures.h"
 #include "tests/script/fake_script_view.h"
+#include "tests/support/fake_event_pump.h"
 #include "tests/support/temp_home.h"
+
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
 
 #include <QRegularExpression>
 
@@ -278,6 +283,48 @@ TEST_F(FileAnalysisTest, SysExPastTheRecordersLimitIsRefusedOnce)
     EXPECT_EQ(view.messages, QStringList{QStringLiteral("Import Maximum")});
     EXPECT_EQ(editor.scriptTable.lineCount(), kSysExLineLimit + 1);
     expectReleased();
+}
+
+TEST_F(FileAnalysisTest, CreateOtsNeedsThePortListsAndAModelOrVoiceFile)
+{
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    editor.setPorts(&selection);
+    const QByteArray song = standardMidiFile({hexBytes("00 90 3C 64")});
+    const struct {
+        const char* what;
+        bool listsReady;
+        const char* model;
+        const char* file;
+        bool enabled;
+    } cases[] = {
+        {"port lists not ready yet", false, "Tyros 2", "Song.mid", false},
+        {"a model that changes parts", true, "Tyros 2", "Song.mid", true},
+        {"a model that does not", true, "PSR-S700", "Song.mid", false},
+        {"a voice file on that model", true, "PSR-S700", "Organ.org", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.listsReady)
+            selection.OpenSavedMidiPorts({}, 0);
+        foundation::SelectKeyboardType(settings, QLatin1String(c.model));
+        choose(QLatin1String(c.file), song);
+        analysis.run();
+        EXPECT_EQ(editor.controls.createOtsEnabled, c.enabled);
+    }
+}
+
+TEST_F(FileAnalysisTest, ProgressLetsEventsRunEveryTenthByte)
+{
+    brenkolt::test::FakeEventPump pump;
+    editor.setEventPump(&pump);
+    const QByteArray file = QByteArray(995, 'x');
+    choose(QStringLiteral("Long.vce"), file);
+    analysis.run();
+    // The mark pass and the scan each take every byte: at least 100 calls each.
+    EXPECT_GE(pump.calls, 200);
+    EXPECT_LE(pump.calls, 210);
 }
 
 TEST_F(FileAnalysisTest, DialogStartsWhereTheLastFileWasAndOnItsEntry)
