@@ -98,7 +98,7 @@ FileAnalysis::FileAnalysis(script::ScriptEditor& editor, MidiRecorder& recorder,
 void FileAnalysis::progressStep()
 {
     if (m_progress % 10 == 0) {
-        m_editor.view().setProgress(m_progress);
+        m_editor.view().setProgress(int(std::min<qint64>(m_progress, std::numeric_limits<int>::max())));
         m_editor.pumpEvents();
     }
     ++m_progress;

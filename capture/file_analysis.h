@@ -56,7 +56,7 @@ private:
     MidiRecorder& m_recorder;
     VoicePartChooser& m_chooser;
     QString m_programDir;
-    int m_progress = 0;
+    qint64 m_progress = 0;
 };
 
 } // namespace brenkolt::capture
