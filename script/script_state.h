@@ -254,6 +254,8 @@ struct ScriptControls {
     bool deleteEnabled = true;        // Script window: "Delete" enabled beside the run lock
     bool timeStepFieldEnabled = true; // Script window: the time-step interval field enabled
     bool midiSortEnabled = true;      // Script window: "MIDI Sort" enabled
+    bool fileAnalysisEnabled = true;  // Script window: "Voice/StyleOts/MIDI" enabled
+    bool fnrChannelEnabled = true;    // Script window: "MIDI FNR" enabled
     // Script window: the part toggles' captions, the part's channel and its state
     QString recordR1Caption = QStringLiteral("R1 Ch 2  On");
     QString recordR2Caption = QStringLiteral("R2 Ch 3 On");
@@ -300,6 +302,10 @@ struct ScriptState {
     QString ScriptFileName;
     QString ScriptDirectory;
     QString LastLoadDir;
+    // The file analysis' open dialog: its start folder below YMS/ and its
+    // filter entry, kept for the program's run.
+    QString AnalysisStartDir;
+    int AnalysisFilterEntry = 0;
     QString OpenedScriptFile;
     bool ApplyPartSettingsOnLoad = true;
     bool ScriptLoadBusy = false;

@@ -229,6 +229,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         services.languageCode = context.LanguageCode;
         services.text = [&context](const QString& key) { return context.text(key); };
         windows.Form16->setServices(services);
+        windows.Form16->setRecorder(&windows.session().recorder());
     }
 
     if (midi::ui::TForm24* setStyle = windows.Form24) {

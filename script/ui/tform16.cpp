@@ -174,9 +174,9 @@ public:
     {
         return dialogs().getSaveFileName(&m_form, folder, proposedName, filter);
     }
-    QString chooseOpenFile(const QString& folder, const QString& filter) override
+    QString chooseOpenFile(const QString& folder, const QString& filter, int* filterEntry) override
     {
-        return dialogs().getOpenFileName(&m_form, folder, filter);
+        return dialogs().getOpenFileName(&m_form, folder, filter, filterEntry);
     }
     QString askText(const QString& caption, const QString& promptKey, const QString& defaultText) override
     {
@@ -214,6 +214,7 @@ TForm16::TForm16(ScriptEditor* editor, QWidget* parent)
     connectMfc();
     connectKeypads();
     connectSort();
+    connectAnalysis();
     // A window made anew over a script that outlived the last one shows it.
     if (!m_editor.scriptTable.isEmpty())
         showTable();
@@ -721,6 +722,7 @@ void TForm16::showControls()
     showInserterControls();
     showChordControls();
     showRecordSettings();
+    showAnalysisControls();
     m_showing = false;
 }
 
