@@ -77,6 +77,11 @@ char asciiUpper(char c)
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
 bool sameBytes(std::string_view a, std::string_view b, bool caseInsensitive)
 {
     if (a.size() != b.size())
@@ -777,6 +782,26 @@ bool Table::Locate(QAnyStringView field, QByteArrayView value, LocateOptions opt
     std::string_view wanted(value.data(), size_t(value.size()));
     if (!partial)
         wanted = trimTrailing(wanted);
+    // In the order of a tag on the searched field the matches lie together,
+    // the first one where the key would go: halving finds it, which a walk that
+    // locates record after record by number needs. Without letters in the key
+    // a search in any case is the same search.
+    const Tag* tag = activeTag();
+    if (!partial && tag && tag->field == f
+        && (!ci || std::none_of(wanted.begin(), wanted.end(), [](char c) { return asciiUpper(c) != asciiLower(c); }))) {
+        const size_t width = size_t(m_header.fields[f].length);
+        if (wanted.size() > width)
+            return false;
+        std::string key(wanted);
+        key.resize(width, ' ');
+        const auto at = std::lower_bound(m_view.begin(), m_view.end(), key, [&](quint32 rec, const std::string& k) {
+            return std::memcmp(fieldView(recordPtr(rec), f).data(), k.data(), width) < 0;
+        });
+        if (at == m_view.end() || std::memcmp(fieldView(recordPtr(*at), f).data(), key.data(), width) != 0)
+            return false;
+        placeAt(at - m_view.begin());
+        return true;
+    }
     for (size_t i = 0; i < m_view.size(); ++i) {
         const std::string_view stored = fieldView(recordPtr(m_view[i]), f);
         const bool hit = partial ? stored.size() >= wanted.size()
