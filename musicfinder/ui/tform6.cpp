@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,7 @@ void TForm6::buildControls()
     TabControl1->installEventFilter(this);
     buildFilterControls();
     connectPicker();
+    buildEditPanel();
     buildEffectControls();
     buildPadControls();
 
@@ -250,6 +252,8 @@ void TForm6::FormActivate()
 
 void TForm6::openTable()
 {
+    // Reopening keeps the user on the record they were on.
+    const int current = tableOpen() ? m_links.table->table().RecNo() : 0;
     const foundation::UserMessage failed = m_links.table->open();
     if (!failed.isEmpty()) {
         m_links.context->messages.show(this, failed);
@@ -258,6 +262,8 @@ void TForm6::openTable()
     platform::dbf::Table& t = m_links.table->table();
     t.setIndexName(QString::fromLatin1(kTitleTag));
     applyFilter(t, m_links.browsing->filter.titleAndWorkstation());
+    if (current > 0)
+        t.setRecNo(current);
     refreshGrid();
 }
 
@@ -289,7 +295,7 @@ void TForm6::OpenEditPanel()
                                                       Button5, Button6, Button7, Button8, Button12})
         w->setEnabled(false);
     if (tableOpen())
-        m_links.table->open(MusicFinderTable::Access::Exclusive);
+        reopenKeepingRecord(true);
 }
 
 void TForm6::CloseEditPanel()
@@ -315,9 +321,10 @@ void TForm6::OpenStylePicker()
 void TForm6::CloseStylePicker()
 {
     ListBox2->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9})
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9, Memo1, Button10})
         w->hide();
-    DBGrid1->setEnabled(true);
+    // A row clicked in the grid would move off the record in the panel.
+    DBGrid1->setEnabled(!editing());
 }
 
 void TForm6::ShowMusicFinderHints(bool show)

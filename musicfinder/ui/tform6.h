@@ -4,6 +4,8 @@
 // double click sends the record's style, sections and tempo to the keyboard.
 
 #include "capture/number_pad.h"
+#include "musicfinder/edit_pickers.h"
+#include "musicfinder/record_edit.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +51,7 @@ namespace brenkolt::capture {
 class ScriptFilePlayer;
 }
 namespace brenkolt::musicfinder {
+class CatalogueStyleFinder;
 class MusicFinderTable;
 struct MusicFinderBrowsing;
 } // namespace brenkolt::musicfinder
@@ -69,6 +73,8 @@ struct TForm6Links {
     QWidget* loadCsv = nullptr;      // "Load csv file"
     QWidget* exportWindow = nullptr; // "Export"
     const bank::StyleCatalogue* styles = nullptr; // the style picker's lists
+    // The record editor's look-up of a picked style's number and group.
+    const CatalogueStyleFinder* finder = nullptr;
     // The number pad's and the voice sets' player; the effects send through ports.
     capture::ScriptFilePlayer* player = nullptr;
     // The shortcut bar the pad is mirrored on, and the pad file it shows.
@@ -203,6 +209,30 @@ public:
     // The picture off the grid and the controls enabled again.
     void closePictureOverGrid();
 
+    // --- Editing records
+    void DBNavigator1Click(int button);
+    void BitBtn1Click(); // "Post"
+    void BitBtn2Click(); // "Cancel"
+    void Edit3Click();
+    void Edit12Click();
+    void Memo1Exit();
+    void Button10Click(); // the Info editor's "Cancel"
+    void Button11Click(); // the Info editor's "Ok"
+    void Edit5Change();
+    void Edit5Click();
+    void Edit5Exit();
+    void Edit5MouseDown(Qt::MouseButton button);
+    void Edit6Click();
+    void Edit7Click();
+    void Edit8Click();
+    void Edit9Click();
+    void Edit10Click();
+    void Edit11Click();
+    void Edit4Change();
+    void ListBox2Click(int row);
+    void ClosePickers();
+    bool editing() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -237,6 +267,14 @@ private:
     bool barShown() const;
     void putPadOnBar(const capture::PadBarChange& change);
     QString programDir() const;
+    void buildEditPanel();
+    EditPanelValues editPanelValues() const;
+    void showEditPanelValues(const EditPanelValues& values);
+    void endEditing();
+    void openPicker(PickerKind kind, const QStringList& items);
+    void fillStyleList(quint8 model, const QString& nameContains = {});
+    void reopenKeepingRecord(bool exclusive);
+    void listPickedModelStyles();
 
     TForm6Links m_links;
     bool m_attached = false;
@@ -250,6 +288,10 @@ private:
     // The colours the grid paints with; none before the window is attached.
     const foundation::ColourScheme* m_gridColours = nullptr;
     capture::NumberPad m_pad;
+    // The edit in the panel, and which picker filled the list.
+    RecordEdit m_edit;
+    PickerKind m_pickerKind = PickerKind::None;
+    bool m_settingTitle = false;
 
     QTableView* DBGrid1 = nullptr;
     foundation::ui::DbNavigator* DBNavigator1 = nullptr;
@@ -312,6 +354,21 @@ private:
     QPushButton* Button24 = nullptr;
     QPushButton* Button25 = nullptr;
     QLineEdit* Edit14 = nullptr;
+
+    // Editing.
+    QLineEdit* Edit5 = nullptr;  // "Title"
+    QLineEdit* Edit6 = nullptr;  // "Style"
+    QLineEdit* Edit7 = nullptr;  // "Tempo"
+    QLineEdit* Edit8 = nullptr;  // "Intro"
+    QLineEdit* Edit9 = nullptr;  // "Main"
+    QLineEdit* Edit10 = nullptr; // "Workstation"
+    QLineEdit* Edit11 = nullptr; // "Manufacture"
+    QLineEdit* Edit12 = nullptr; // "Info"
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui
