@@ -36,13 +36,13 @@ namespace brenkolt::musicfinder::ui {
 
 namespace {
 
-using Navigator = foundation::ui::DbNavigator;
+using EditNavigator = foundation::ui::DbNavigator;
 
 // The Info editor: it takes no more typed or pasted characters than the
 // limit, while text set by the program comes in whole.
-class InfoEditor final : public QPlainTextEdit {
+class FinderInfoMemo final : public QPlainTextEdit {
 public:
-    explicit InfoEditor(QWidget* parent) : QPlainTextEdit(parent) {}
+    explicit FinderInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -69,10 +69,10 @@ private:
 
 // Clicks and focus changes of the panel's plain controls, handed to the
 // window's handlers.
-class PanelEvents final : public QObject {
+class EditPanelEvents final : public QObject {
 public:
     using Handler = std::function<void(QEvent*)>;
-    explicit PanelEvents(QObject* parent) : QObject(parent) {}
+    explicit EditPanelEvents(QObject* parent) : QObject(parent) {}
     void on(QObject* control, QEvent::Type type, Handler handler)
     {
         control->installEventFilter(this);
@@ -92,7 +92,7 @@ private:
     std::map<std::pair<QObject*, QEvent::Type>, Handler> m_handlers;
 };
 
-QString fieldText(const platform::dbf::Table& table, int field)
+QString editedFieldText(const platform::dbf::Table& table, int field)
 {
     return QString::fromLatin1(table.value(field)).trimmed();
 }
@@ -144,7 +144,7 @@ void TForm6::buildEditPanel()
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(104, 540, 90, 24);
     BitBtn2->hide();
-    Memo1 = new InfoEditor(this);
+    Memo1 = new FinderInfoMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
     Button10 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -154,7 +154,7 @@ void TForm6::buildEditPanel()
     Button11->setObjectName(QStringLiteral("Button11"));
     Button11->hide();
 
-    auto* events = new PanelEvents(this);
+    auto* events = new EditPanelEvents(this);
     auto click = [events](QWidget* control, std::function<void()> handler) {
         events->on(control, QEvent::MouseButtonRelease, [handler](QEvent*) { handler(); });
     };
@@ -243,25 +243,25 @@ void TForm6::DBNavigator1Click(int button)
     platform::dbf::Table& t = m_links.table->table();
     MusicFinderBrowsing& b = *m_links.browsing;
     switch (button) {
-    case Navigator::nbFirst:
+    case EditNavigator::nbFirst:
         t.first();
         b.MusicFinderGridNavigationMode = QStringLiteral("HALT");
         break;
-    case Navigator::nbLast:
+    case EditNavigator::nbLast:
         t.last();
         b.MusicFinderGridNavigationMode = QStringLiteral("HALT");
         break;
-    case Navigator::nbPrior:
+    case EditNavigator::nbPrior:
         t.prior();
         t.moveBy(-pageStep(b.MusicFinderGridNavigationMode, false));
         break;
-    case Navigator::nbNext:
+    case EditNavigator::nbNext:
         t.next();
         t.moveBy(pageStep(b.MusicFinderGridNavigationMode, true));
         break;
-    case Navigator::nbDelete: {
+    case EditNavigator::nbDelete: {
         // As the navigator's own confirmation: a click alone never loses a record.
-        const QString title = fieldText(t, fieldTitle);
+        const QString title = editedFieldText(t, fieldTitle);
         if (t.RecNo() > 0
             && m_links.context->messages.show(
                 this, foundation::UserMessage{QStringLiteral("7995"), title, {}, {},
@@ -270,7 +270,7 @@ void TForm6::DBNavigator1Click(int button)
         refreshGrid();
         return;
     }
-    case Navigator::nbInsert: {
+    case EditNavigator::nbInsert: {
         ShowPriorRecordNumber();
         setEdit1(QStringLiteral("*"));
         b.filter.setTitlePattern(QStringLiteral("*"));
@@ -290,11 +290,11 @@ void TForm6::DBNavigator1Click(int button)
         refreshGrid();
         return;
     }
-    case Navigator::nbEdit: {
+    case EditNavigator::nbEdit: {
         ShowPriorRecordNumber();
         if (t.RecNo() <= 0)
             return;
-        b.SavedTitle = fieldText(t, fieldTitle);
+        b.SavedTitle = editedFieldText(t, fieldTitle);
         RadioButton1->hide();
         Label11->hide();
         m_edit = RecordEdit{};
@@ -303,30 +303,30 @@ void TForm6::DBNavigator1Click(int button)
         Memo1->clear();
         DBGrid1->setEnabled(false);
         DBNavigator1->hide();
-        const QString info = fieldText(t, fieldInfo);
-        Edit5->setText(fieldText(t, fieldTitle));
-        Edit6->setText(fieldText(t, fieldStyle));
-        Edit7->setText(fieldText(t, fieldTempo));
-        Edit8->setText(fieldText(t, fieldIntro));
-        Edit9->setText(fieldText(t, fieldMain));
-        Edit10->setText(fieldText(t, fieldWorkstation));
-        Edit11->setText(fieldText(t, fieldManufacturer));
-        m_edit.styleGroup = fieldText(t, fieldGroup);
-        m_edit.styleCode = fieldText(t, fieldCode);
+        const QString info = editedFieldText(t, fieldInfo);
+        Edit5->setText(editedFieldText(t, fieldTitle));
+        Edit6->setText(editedFieldText(t, fieldStyle));
+        Edit7->setText(editedFieldText(t, fieldTempo));
+        Edit8->setText(editedFieldText(t, fieldIntro));
+        Edit9->setText(editedFieldText(t, fieldMain));
+        Edit10->setText(editedFieldText(t, fieldWorkstation));
+        Edit11->setText(editedFieldText(t, fieldManufacturer));
+        m_edit.styleGroup = editedFieldText(t, fieldGroup);
+        m_edit.styleCode = editedFieldText(t, fieldCode);
         m_edit.infoAtEditStart = info;
         Edit12->setText(infoPreview(info));
         BitBtn1->show();
         BitBtn2->show();
         return;
     }
-    case Navigator::nbCancel:
+    case EditNavigator::nbCancel:
         t.cancel();
         break;
-    case Navigator::nbRefresh: {
+    case EditNavigator::nbRefresh: {
         t.refresh();
         const bool titleColumn = DBGrid1->currentIndex().column() == fieldTitle;
         const foundation::UserMessage question =
-            restoreTitleQuestion(titleColumn, fieldText(t, fieldTitle), b.SavedTitle);
+            restoreTitleQuestion(titleColumn, editedFieldText(t, fieldTitle), b.SavedTitle);
         if (!question.isEmpty() && m_links.context->messages.show(this, question)) {
             DBGrid1->setEnabled(false);
             if (t.edit() && t.setValue(int(fieldTitle), platform::toLatin1(b.SavedTitle)) && t.post())
@@ -341,7 +341,7 @@ void TForm6::DBNavigator1Click(int button)
     default:
         return;
     }
-    if (button == Navigator::nbCancel || button == Navigator::nbRefresh) {
+    if (button == EditNavigator::nbCancel || button == EditNavigator::nbRefresh) {
         for (QLineEdit* e : {Edit5, Edit6, Edit7})
             e->clear();
         for (QLineEdit* e : {Edit8, Edit9, Edit10})
@@ -416,7 +416,7 @@ void TForm6::endEditing()
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button11, Memo1})
         w->hide();
     DBNavigator1->show();
-    DBNavigator1->button(Navigator::nbDelete)->hide();
+    DBNavigator1->button(EditNavigator::nbDelete)->hide();
     if (m_links.browsing && m_links.browsing->marks.count() > 0) {
         RadioButton1->show();
         Label11->show();
