@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace brenkolt::musicfinder {
@@ -30,10 +31,12 @@ namespace {
 constexpr int kCompressModelSlots = 23;
 constexpr int kCompressListedSlots = 20;
 
-// One record's duplicate key, kept in parts beside the line it sorts by.
+// One record's duplicate key: the line WORKSTATION;STYLE;TITLE;FLAGS;SNR it
+// sorts by, held in one shared buffer, and where its parts lie in it.
 struct DuplicateLine {
-    QByteArray line; // WORKSTATION;STYLE;TITLE;FLAGS;SNR
-    QByteArray workstation, style, title, flags, number;
+    qsizetype at = 0;
+    int length = 0;
+    int workstationLength = 0, styleLength = 0, titleLength = 0, flagsLength = 0;
     int recNo = 0;
 };
 
@@ -50,21 +53,23 @@ private:
     MusicFinderTable& m_finder;
 };
 
+char asciiUpperCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
 QByteArray cutBefore(const QByteArray& text, char mark)
 {
     const qsizetype at = text.indexOf(mark);
     return at > 0 ? text.left(at) : text;
 }
 
-std::vector<int> visibleRecords(const Table& t)
-{
-    std::vector<int> recs(size_t(t.recordCount()));
-    for (int row = 0; row < t.recordCount(); ++row)
-        recs[size_t(row)] = t.recNoAt(row);
-    return recs;
-}
-
 // The run's state: the tables, the progress counter and the pump.
+//
+// The records to delete are only marked while the run decides, and deleted
+// together when the table is packed: deleting them one by one would write the
+// file and shift the table's rows at each. A marked record counts as deleted
+// from the moment it is marked: no later step sees it.
 class Compression {
 public:
     Compression(MusicFinderTable& finder, foundation::EventPump& pump, CompressView& view)
@@ -93,11 +98,32 @@ private:
                                   t.errorString());
     }
 
+    // The rows in the table's current order, marked ones left out.
+    std::vector<int> rowsLeft(const Table& t) const
+    {
+        std::vector<int> recs;
+        recs.reserve(size_t(t.recordCount()));
+        for (int row = 0; row < t.recordCount(); ++row) {
+            const int rec = t.recNoAt(row);
+            if (!m_gone[size_t(rec)])
+                recs.push_back(rec);
+        }
+        return recs;
+    }
+    // The first record with this number that is not marked, made current.
+    bool locateNumber(Table& t, QByteArrayView number) const
+    {
+        bool found = t.Locate(QLatin1String(kNumberTag), number, LocateOption::CaseInsensitive);
+        while (found && m_gone[size_t(t.RecNo())])
+            found = t.next() && QByteArrayView(t.value(int(fieldNumber))).compare(number, Qt::CaseInsensitive) == 0;
+        return found;
+    }
+
     bool dropUnplacedRecords(Table& t);
     bool removeBlanksFromTitles(Table& t);
-    std::vector<DuplicateLine> duplicateLines(const Table& t);
-    bool deleteDuplicates(Table& t, const std::vector<DuplicateLine>& lines);
-    bool packAndNumber();
+    void collectDuplicateLines(const Table& t);
+    bool deleteDuplicates(Table& t);
+    bool packAndNumber(const std::vector<int>& titleOrder);
     void reopenShared();
 
     MusicFinderTable& m_finder;
@@ -106,17 +132,18 @@ private:
     CompressResult m_result;
     int m_counter = 0;
     std::array<QByteArray, kCompressModelSlots> m_slots;
+    std::vector<DuplicateLine> m_lines;
+    QByteArray m_lineText;
+    // By physical record number: set to be deleted.
+    std::vector<bool> m_gone;
 };
 
 bool Compression::dropUnplacedRecords(Table& t)
 {
-    for (int rec : visibleRecords(t)) {
+    for (int rec : rowsLeft(t)) {
         const QByteArrayView group = t.recordView(rec, fieldGroup);
         if (group == "Unsupported" || group == "Not_found") {
-            if (!t.setRecNo(rec) || !t.deleteRecord()) {
-                m_result.failure = failure("7991", t);
-                return false;
-            }
+            m_gone[size_t(rec)] = true;
             ++m_result.unplacedDeleted;
         }
         visit(10);
@@ -129,7 +156,7 @@ bool Compression::dropUnplacedRecords(Table& t)
 bool Compression::removeBlanksFromTitles(Table& t)
 {
     // Taken before editing: a changed title moves its record in title order.
-    for (int rec : visibleRecords(t)) {
+    for (int rec : rowsLeft(t)) {
         const QByteArray title = t.recordValue(rec, fieldTitle);
         if (title.contains(' ')) {
             const QByteArray joined = RemoveSpacesCapitalize(title);
@@ -147,61 +174,90 @@ bool Compression::removeBlanksFromTitles(Table& t)
     return true;
 }
 
-std::vector<DuplicateLine> Compression::duplicateLines(const Table& t)
+void Compression::collectDuplicateLines(const Table& t)
 {
-    std::vector<DuplicateLine> lines;
-    lines.reserve(size_t(t.recordCount()));
+    const std::vector<int> recs = rowsLeft(t);
+    m_lines.clear();
+    m_lines.reserve(recs.size());
+    m_lineText.clear();
+    m_lineText.reserve(qsizetype(recs.size()) * 48);
+    const auto add = [this](QByteArrayView part) {
+        const qsizetype from = m_lineText.size();
+        m_lineText.append(part);
+        char* p = m_lineText.data() + from;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            p[i] = asciiUpperCase(p[i]);
+        return int(part.size());
+    };
     int n = 0;
-    for (int rec : visibleRecords(t)) {
+    for (int rec : recs) {
         DuplicateLine d;
         d.recNo = rec;
-        d.workstation = t.recordValue(rec, fieldWorkstation).toUpper();
-        d.style = t.recordValue(rec, fieldStyle).toUpper();
-        d.title = t.recordValue(rec, fieldTitle).toUpper();
-        d.flags = duplicateFlags(t.recordValue(rec, fieldIntro), t.recordValue(rec, fieldMain),
-                                 t.recordValue(rec, fieldInfo));
-        d.number = t.recordValue(rec, fieldNumber).toUpper();
-        d.line = d.workstation + ';' + d.style + ';' + d.title + ';' + d.flags + ';' + d.number;
-        lines.push_back(std::move(d));
+        d.at = m_lineText.size();
+        d.workstationLength = add(t.recordView(rec, fieldWorkstation));
+        m_lineText.append(';');
+        d.styleLength = add(t.recordView(rec, fieldStyle));
+        m_lineText.append(';');
+        d.titleLength = add(t.recordView(rec, fieldTitle));
+        m_lineText.append(';');
+        d.flagsLength = add(duplicateFlags(t.recordView(rec, fieldIntro), t.recordView(rec, fieldMain),
+                                           t.recordView(rec, fieldInfo)));
+        m_lineText.append(';');
+        add(t.recordView(rec, fieldNumber));
+        d.length = int(m_lineText.size() - d.at);
+        m_lines.push_back(d);
         visit(100);
         if (++n % 100 == 0 && !pumpEvents())
-            return {};
+            return;
     }
     // Upper case throughout, so the byte order is an order without case.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const DuplicateLine& a, const DuplicateLine& b) { return a.line < b.line; });
-    return lines;
+    const char* text = m_lineText.constData();
+    std::stable_sort(m_lines.begin(), m_lines.end(), [text](const DuplicateLine& a, const DuplicateLine& b) {
+        return std::string_view(text + a.at, size_t(a.length)) < std::string_view(text + b.at, size_t(b.length));
+    });
 }
 
-bool Compression::deleteDuplicates(Table& t, const std::vector<DuplicateLine>& lines)
+bool Compression::deleteDuplicates(Table& t)
 {
     t.setIndexName(QLatin1String(kNumberTag));
+    const char* text = m_lineText.constData();
+    const auto part = [text](const DuplicateLine& d, int from, int length) {
+        return QByteArrayView(text + d.at + from, length);
+    };
+    const auto title = [&](const DuplicateLine& d) {
+        return part(d, d.workstationLength + d.styleLength + 2, d.titleLength);
+    };
+    const auto number = [&](const DuplicateLine& d) {
+        const int from = d.workstationLength + d.styleLength + d.titleLength + d.flagsLength + 4;
+        return part(d, from, d.length - from);
+    };
     const DuplicateLine* before = nullptr;
-    QByteArray beforeKey;
+    QByteArray key, beforeKey;
     int n = 0;
-    for (const DuplicateLine& line : lines) {
-        const QByteArray key = line.workstation + ';' + shortTitle(line.title) + ';' + line.style;
+    for (const DuplicateLine& line : m_lines) {
+        key.clear();
+        key += part(line, 0, line.workstationLength);
+        key += ';';
+        key += shortTitle(title(line).toByteArray());
+        key += ';';
+        key += part(line, line.workstationLength + 1, line.styleLength);
         if (before && key == beforeKey) {
             const DuplicateLine* gone;
-            if (line.flags.size() == before->flags.size())
-                gone = line.title.size() < before->title.size() ? &line : before;
+            if (line.flagsLength == before->flagsLength)
+                gone = line.titleLength < before->titleLength ? &line : before;
             else
-                gone = line.flags.size() < before->flags.size() ? &line : before;
+                gone = line.flagsLength < before->flagsLength ? &line : before;
             // Found by its number and confirmed as the record the line was
             // made from: another record sharing the number is never deleted,
             // and one already deleted is not found again.
-            if (t.Locate(QLatin1String(kNumberTag), gone->number, LocateOption::CaseInsensitive)
-                && t.RecNo() == gone->recNo) {
-                if (!t.deleteRecord()) {
-                    m_result.failure = failure("7991", t);
-                    return false;
-                }
+            if (locateNumber(t, number(*gone)) && t.RecNo() == gone->recNo) {
+                m_gone[size_t(gone->recNo)] = true;
                 ++m_result.duplicatesDeleted;
             }
         }
         // The line stands for the one before also when its record just went.
         before = &line;
-        beforeKey = key;
+        std::swap(key, beforeKey);
         visit(10);
         if (++n % 10 == 0 && !pumpEvents())
             return false;
@@ -209,29 +265,45 @@ bool Compression::deleteDuplicates(Table& t, const std::vector<DuplicateLine>& l
     return true;
 }
 
-// Packing needs the table alone; numbering on a table object that orders by
-// title only keeps a number order from being re-sorted at every record.
-bool Compression::packAndNumber()
+// Packing needs the table alone. The records keep their physical order in
+// the packed file, so the title order taken before is still the title order;
+// a table object without tags then numbers the records without re-sorting
+// any order at each one.
+bool Compression::packAndNumber(const std::vector<int>& titleOrder)
 {
     m_finder.close();
     Table own(m_finder.tablePath());
-    if (!own.open(OpenMode::Exclusive) || !own.addIndexTag(QLatin1String(kTitleTag), "Title")) {
+    if (!own.open(OpenMode::Exclusive)) {
         m_result.failure = failure("7251", own);
         return false;
     }
-    own.setIndexName(QLatin1String(kTitleTag));
+    std::vector<int> gone;
+    for (int rec = 1; rec < int(m_gone.size()); ++rec) {
+        if (m_gone[size_t(rec)])
+            gone.push_back(rec);
+    }
+    // Physical number of each record after the pack.
+    std::vector<int> packedNumber(size_t(own.physicalRecordCount()) + 1, 0);
+    if (!own.deleteRecords(gone)) {
+        m_result.failure = failure("7991", own);
+        return false;
+    }
+    for (int rec = 1, kept = 0; rec < int(packedNumber.size()); ++rec) {
+        if (!own.isDeleted(rec))
+            packedNumber[size_t(rec)] = ++kept;
+    }
     if (!own.pack()) {
         m_result.failure = failure("7991", own);
         return false;
     }
-    const std::vector<int> order = visibleRecords(own);
-    m_view.startCompressProgress(int(order.size()));
+    m_view.startCompressProgress(int(titleOrder.size()));
     QHash<QByteArray, quint8> codes;
     bool ok = own.beginBulkChange();
     int n = 0;
-    for (int rec : order) {
+    for (int oldRec : titleOrder) {
         if (!ok)
             break;
+        const int rec = packedNumber[size_t(oldRec)];
         const QByteArray workstation = own.recordValue(rec, fieldWorkstation).trimmed();
         auto code = codes.constFind(workstation);
         if (code == codes.cend())
@@ -285,8 +357,9 @@ CompressResult Compression::run(bool dropUnplaced)
             return m_result;
         }
     }
+    m_gone.assign(size_t(t.physicalRecordCount()) + 1, false);
     // Whatever shows the table waits for the end instead of following every
-    // deletion.
+    // change.
     t.DisableControls();
     t.setFiltered(false);
     t.setIndexName(QLatin1String(kTitleTag));
@@ -296,14 +369,18 @@ CompressResult Compression::run(bool dropUnplaced)
 
     bool ok = !dropUnplaced || dropUnplacedRecords(t);
     ok = ok && removeBlanksFromTitles(t);
-    std::vector<DuplicateLine> lines;
     if (ok) {
-        lines = duplicateLines(t);
+        collectDuplicateLines(t);
         ok = !m_pump.exitRequested();
     }
-    ok = ok && deleteDuplicates(t, lines);
+    ok = ok && deleteDuplicates(t);
+    std::vector<int> titleOrder;
+    if (ok) {
+        t.setIndexName(QLatin1String(kTitleTag));
+        titleOrder = rowsLeft(t);
+    }
     t.EnableControls();
-    if (ok && packAndNumber()) {
+    if (ok && packAndNumber(titleOrder)) {
         QList<QByteArray> names;
         for (int slot = 1; slot <= kCompressListedSlots; ++slot) {
             if (!m_slots[size_t(slot)].isEmpty())
@@ -319,9 +396,9 @@ CompressResult Compression::run(bool dropUnplaced)
 
 } // namespace
 
-QByteArray duplicateFlags(const QByteArray& intro, const QByteArray& main, const QByteArray& info)
+QByteArray duplicateFlags(QByteArrayView intro, QByteArrayView main, QByteArrayView info)
 {
-    const auto names = [](const QByteArray& section) { return section != "Not_set" && section != "Off"; };
+    const auto names = [](QByteArrayView section) { return section != "Not_set" && section != "Off"; };
     QByteArray flags;
     if (names(intro))
         flags += 'I';

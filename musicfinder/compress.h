@@ -7,6 +7,7 @@
 #include "foundation/user_message.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace brenkolt::foundation {
 class EventPump;
@@ -38,7 +39,7 @@ struct CompressResult {
 
 // "I" when the record names an intro, "M" a main section, "X" an info text:
 // of two duplicates the one that says more is kept.
-QByteArray duplicateFlags(const QByteArray& intro, const QByteArray& main, const QByteArray& info);
+QByteArray duplicateFlags(QByteArrayView intro, QByteArrayView main, QByteArrayView info);
 // The title without what variants of one song add after it: cut before the
 // first ",", then before the first "(", "-", "/" and "+" in turn, so that
 // HELLO(LIVE) and HELLO-REMIX both give HELLO. A cut that would leave nothing
