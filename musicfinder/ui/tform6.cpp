@@ -144,6 +144,8 @@ void TForm6::buildControls()
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm6::CheckBox3Change);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm6::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm6::Button6Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm6::RadioButton1Click);
     connect(Button9, &QPushButton::clicked, this, [this] {
         ListBox2->clear();

@@ -233,6 +233,15 @@ public:
     void ClosePickers();
     bool editing() const;
 
+    // --- Compress and the workstation list
+    void Button6Click(); // "Compress"
+    void CompressMusicFinder();
+    void Button2Click(); // "Set Workstations"
+    // The table is being compressed: the main window's timer blinks the
+    // caption of "Compress" meanwhile.
+    bool compressing() const;
+    void showCompressMark(const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

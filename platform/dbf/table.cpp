@@ -544,10 +544,34 @@ void Table::sortTag(Tag& tag)
     const qsizetype length = m_header.recordLength;
     const char* keys = m_data.constData() + m_header.offsets[tag.field];
     const size_t width = size_t(m_header.fields[tag.field].length);
-    std::sort(tag.order.begin(), tag.order.end(), [&](quint32 a, quint32 b) {
-        const int c = std::memcmp(keys + qsizetype(a - 1) * length, keys + qsizetype(b - 1) * length, width);
-        return c != 0 ? c < 0 : a < b;
+    // The key's first eight bytes as one big-endian number decide most
+    // comparisons without a call; only equal beginnings compare the rest.
+    struct Entry {
+        quint64 head;
+        quint32 rec;
+    };
+    const size_t headWidth = std::min<size_t>(width, 8);
+    std::vector<Entry> entries(m_header.recordCount);
+    for (quint32 i = 0; i < m_header.recordCount; ++i) {
+        const auto* key = reinterpret_cast<const unsigned char*>(keys + qsizetype(i) * length);
+        quint64 head = 0;
+        for (size_t b = 0; b < 8; ++b)
+            head = (head << 8) | (b < headWidth ? key[b] : 0);
+        entries[i] = {head, i + 1};
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (width > headWidth) {
+            const int c = std::memcmp(keys + qsizetype(a.rec - 1) * length + headWidth,
+                                      keys + qsizetype(b.rec - 1) * length + headWidth, width - headWidth);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.rec < b.rec;
     });
+    for (quint32 i = 0; i < m_header.recordCount; ++i)
+        tag.order[i] = entries[i].rec;
 }
 
 void Table::rebuildView()
@@ -1210,6 +1234,34 @@ bool Table::deleteRecord()
         placeAt(std::min(pos, qsizetype(m_view.size()) - 1));
     notifyReset();
     return true;
+}
+
+bool Table::deleteRecords(const std::vector<int>& recNos)
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (!finishBulkAppend())
+        return false;
+    bool marked = false;
+    bool ok = true;
+    for (int rec : recNos) {
+        if (rec < 1 || quint32(rec) > m_header.recordCount || isDeleted(rec))
+            continue;
+        if (!writeAt(m_header.recordOffset(quint32(rec)), QByteArray(1, DbfHeader::kDeleted))) {
+            ok = false;
+            break;
+        }
+        m_data[qsizetype(rec - 1) * m_header.recordLength] = DbfHeader::kDeleted;
+        marked = true;
+    }
+    if (!marked)
+        return ok;
+    ok = writeHeaderUpdate() && ok;
+    std::erase_if(m_view, [this](quint32 rec) { return *recordPtr(rec) == DbfHeader::kDeleted; });
+    m_cachedPos = -1;
+    resync();
+    notifyReset();
+    return ok;
 }
 
 bool Table::pack()
