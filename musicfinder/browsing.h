@@ -18,6 +18,9 @@ struct MusicFinderBrowsing {
     int BlockStartNumber = 0;
     // The title a right click copied, for the record editor to paste.
     QString CopiedTitle;
+    // The title of the record last opened for editing, which Refresh offers
+    // back until a cell click forgets it.
+    QString SavedTitle;
     // The title pattern as the on-screen keys last saw it, without "*".
     QString MusicFinderTypedText;
     // "HALT", or "N"/"P" after a wheel turn towards/away from the user.

@@ -130,9 +130,17 @@ UserMessage MusicFinderTable::open(Access access)
     if (!m_table->open(access == Access::Exclusive ? OpenMode::Exclusive : OpenMode::Shared))
         return tableFailure("7251");
     m_table->setFieldRequired(musicFinderFields()[fieldTitle].name, true);
-    // Adding a tag that exists replaces it: one tag per name, with its key.
-    if (!m_table->addIndexTag(QLatin1String(kTitleTag), "Title")
-        || !m_table->addIndexTag(QLatin1String(kNumberTag), "SNR")) {
+    // The tags outlive a close of the table object and are sorted again as it
+    // opens; only missing ones are added, so that an open sorts each once.
+    const auto hasTag = [this](const char* name) {
+        for (const platform::dbf::IndexTag& tag : m_table->indexTags()) {
+            if (tag.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if ((!hasTag(kTitleTag) && !m_table->addIndexTag(QLatin1String(kTitleTag), "Title"))
+        || (!hasTag(kNumberTag) && !m_table->addIndexTag(QLatin1String(kNumberTag), "SNR"))) {
         const UserMessage failed = tableFailure("7251");
         m_table->close();
         return failed;

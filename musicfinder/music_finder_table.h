@@ -104,11 +104,17 @@ public:
     // is opened shared for it when closed, and closed again.
     foundation::UserMessage writeModelList();
 
+    // Set while the table is being compressed; the main window's timer
+    // blinks the "Compress" caption meanwhile.
+    bool compressing() const { return m_compressing; }
+    void setCompressing(bool on) { m_compressing = on; }
+
 private:
     foundation::UserMessage tableFailure(const char* key) const;
 
     const foundation::Settings& m_settings;
     std::unique_ptr<platform::dbf::Table> m_table;
+    bool m_compressing = false;
 };
 
 } // namespace brenkolt::musicfinder

@@ -2,8 +2,10 @@
 
 namespace brenkolt::musicfinder {
 
-QStringList pickerStyleLines(const bank::StyleCatalogue& catalogue, ModelCode model, const QString& modelText)
+QStringList pickerStyleLines(const bank::StyleCatalogue& catalogue, ModelCode model, const QString& modelText,
+                             const QString& nameContains)
 {
+    const QString wanted = nameContains.toUpper();
     QStringList lines;
     const int column = catalogueColumn(model);
     if (column == 0)
@@ -12,6 +14,8 @@ QStringList pickerStyleLines(const bank::StyleCatalogue& catalogue, ModelCode mo
         const bank::StyleRow& row = catalogue.row(n);
         const quint8 group = bank::StyleCatalogue::groupOf(row, column);
         if (group == 0 || row.name.isEmpty())
+            continue;
+        if (!wanted.isEmpty() && !row.name.toUpper().contains(wanted))
             continue;
         lines << row.name.trimmed() + QStringLiteral("  (") + bank::StyleCategoryName(group) + QStringLiteral(")   [")
                      + modelText + QLatin1Char(']');

@@ -485,6 +485,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         links.loadCsv = windows.Form7;
         links.exportWindow = windows.Form8;
         links.styles = &session.catalogues().styles;
+        links.finder = &session.styleFinder();
         links.player = &player;
         links.bar = parts.shortcutBar.get();
         links.barState = &parts.legends->state();

@@ -55,10 +55,9 @@ void MusicFinderViews::bringMusicFinderForward()
     foundation::ui::bringForward(m_finder);
 }
 
-// The Music Finder's compression is not part of the program yet.
 bool MusicFinderViews::MusicFinderCompressing() const
 {
-    return false;
+    return m_finder && m_finder->compressing();
 }
 
 bool MusicFinderViews::IsCursorOutsideMusicFinder() const
@@ -66,7 +65,11 @@ bool MusicFinderViews::IsCursorOutsideMusicFinder() const
     return pointerOutsideMusicFinder();
 }
 
-void MusicFinderViews::showMusicFinderCompressMark(const QString&) {}
+void MusicFinderViews::showMusicFinderCompressMark(const QString& caption)
+{
+    if (m_finder)
+        m_finder->showCompressMark(caption);
+}
 
 void MusicFinderViews::RepaintMusicFinder()
 {

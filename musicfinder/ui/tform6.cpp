@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,7 @@ void TForm6::buildControls()
     TabControl1->installEventFilter(this);
     buildFilterControls();
     connectPicker();
+    buildEditPanel();
     buildEffectControls();
     buildPadControls();
     buildVoiceSetPanel();
@@ -143,6 +145,8 @@ void TForm6::buildControls()
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm6::CheckBox3Change);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm6::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm6::Button6Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm6::RadioButton1Click);
     connect(Button9, &QPushButton::clicked, this, [this] {
         ListBox2->clear();
@@ -251,6 +255,8 @@ void TForm6::FormActivate()
 
 void TForm6::openTable()
 {
+    // Reopening keeps the user on the record they were on.
+    const int current = tableOpen() ? m_links.table->table().RecNo() : 0;
     const foundation::UserMessage failed = m_links.table->open();
     if (!failed.isEmpty()) {
         m_links.context->messages.show(this, failed);
@@ -259,6 +265,8 @@ void TForm6::openTable()
     platform::dbf::Table& t = m_links.table->table();
     t.setIndexName(QString::fromLatin1(kTitleTag));
     applyFilter(t, m_links.browsing->filter.titleAndWorkstation());
+    if (current > 0)
+        t.setRecNo(current);
     refreshGrid();
 }
 
@@ -290,7 +298,7 @@ void TForm6::OpenEditPanel()
                                                       Button5, Button6, Button7, Button8, Button12})
         w->setEnabled(false);
     if (tableOpen())
-        m_links.table->open(MusicFinderTable::Access::Exclusive);
+        reopenKeepingRecord(true);
 }
 
 void TForm6::CloseEditPanel()
@@ -316,9 +324,10 @@ void TForm6::OpenStylePicker()
 void TForm6::CloseStylePicker()
 {
     ListBox2->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9})
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9, Memo1, Button10})
         w->hide();
-    DBGrid1->setEnabled(true);
+    // A row clicked in the grid would move off the record in the panel.
+    DBGrid1->setEnabled(!editing());
 }
 
 void TForm6::ShowMusicFinderHints(bool show)

@@ -5,6 +5,8 @@
 
 #include "capture/number_pad.h"
 #include "capture/voice_set_tree.h"
+#include "musicfinder/edit_pickers.h"
+#include "musicfinder/record_edit.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -50,6 +53,7 @@ namespace brenkolt::capture {
 class ScriptFilePlayer;
 }
 namespace brenkolt::musicfinder {
+class CatalogueStyleFinder;
 class MusicFinderTable;
 struct MusicFinderBrowsing;
 } // namespace brenkolt::musicfinder
@@ -71,6 +75,8 @@ struct TForm6Links {
     QWidget* loadCsv = nullptr;      // "Load csv file"
     QWidget* exportWindow = nullptr; // "Export"
     const bank::StyleCatalogue* styles = nullptr; // the style picker's lists
+    // The record editor's look-up of a picked style's number and group.
+    const CatalogueStyleFinder* finder = nullptr;
     // The number pad's and the voice sets' player; the effects send through ports.
     capture::ScriptFilePlayer* player = nullptr;
     // The shortcut bar the pad is mirrored on, and the pad file it shows.
@@ -218,6 +224,39 @@ public:
     // The picture off the grid and the controls enabled again.
     void closePictureOverGrid();
 
+    // --- Editing records
+    void DBNavigator1Click(int button);
+    void BitBtn1Click(); // "Post"
+    void BitBtn2Click(); // "Cancel"
+    void Edit3Click();
+    void Edit12Click();
+    void Memo1Exit();
+    void Button10Click(); // the Info editor's "Cancel"
+    void Button11Click(); // the Info editor's "Ok"
+    void Edit5Change();
+    void Edit5Click();
+    void Edit5Exit();
+    void Edit5MouseDown(Qt::MouseButton button);
+    void Edit6Click();
+    void Edit7Click();
+    void Edit8Click();
+    void Edit9Click();
+    void Edit10Click();
+    void Edit11Click();
+    void Edit4Change();
+    void ListBox2Click(int row);
+    void ClosePickers();
+    bool editing() const;
+
+    // --- Compress and the workstation list
+    void Button6Click(); // "Compress"
+    void CompressMusicFinder();
+    void Button2Click(); // "Set Workstations"
+    // The table is being compressed: the main window's timer blinks the
+    // caption of "Compress" meanwhile.
+    bool compressing() const;
+    void showCompressMark(const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -261,6 +300,14 @@ private:
     void showVoiceSetNote(const char* key);
     void deleteSelectedVoiceSet(QTreeWidgetItem* node);
     void sendSelectedVoiceSet();
+    void buildEditPanel();
+    EditPanelValues editPanelValues() const;
+    void showEditPanelValues(const EditPanelValues& values);
+    void endEditing();
+    void openPicker(PickerKind kind, const QStringList& items);
+    void fillStyleList(quint8 model, const QString& nameContains = {});
+    void reopenKeepingRecord(bool exclusive);
+    void listPickedModelStyles();
 
     TForm6Links m_links;
     bool m_attached = false;
@@ -281,6 +328,10 @@ private:
     QString m_selectedVoiceSetPath;
     // The node being renamed in place.
     QTreeWidgetItem* m_renamedVoiceSet = nullptr;
+    // The edit in the panel, and which picker filled the list.
+    RecordEdit m_edit;
+    PickerKind m_pickerKind = PickerKind::None;
+    bool m_settingTitle = false;
 
     QTableView* DBGrid1 = nullptr;
     foundation::ui::DbNavigator* DBNavigator1 = nullptr;
@@ -344,6 +395,21 @@ private:
     QPushButton* Button24 = nullptr;
     QPushButton* Button25 = nullptr;
     QLineEdit* Edit14 = nullptr;
+
+    // Editing.
+    QLineEdit* Edit5 = nullptr;  // "Title"
+    QLineEdit* Edit6 = nullptr;  // "Style"
+    QLineEdit* Edit7 = nullptr;  // "Tempo"
+    QLineEdit* Edit8 = nullptr;  // "Intro"
+    QLineEdit* Edit9 = nullptr;  // "Main"
+    QLineEdit* Edit10 = nullptr; // "Workstation"
+    QLineEdit* Edit11 = nullptr; // "Manufacture"
+    QLineEdit* Edit12 = nullptr; // "Info"
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
 };
 
 } // namespace brenkolt::musicfinder::ui

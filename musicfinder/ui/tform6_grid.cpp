@@ -176,21 +176,7 @@ void TForm6::buildGrid()
             m_links.table->table().setRecNo(m_links.table->table().recNoAt(index.row()));
         DBGrid1CellClick();
     });
-    connect(DBNavigator1, &N::clicked, this, [this](int button) {
-        if (!tableOpen())
-            return;
-        platform::dbf::Table& t = m_links.table->table();
-        switch (button) {
-        case N::nbFirst: t.first(); break;
-        case N::nbPrior: t.prior(); break;
-        case N::nbNext: t.next(); break;
-        case N::nbLast: t.last(); break;
-        default: return;
-        }
-        const int row = t.rowOf(t.RecNo());
-        DBGrid1->selectRow(row);
-        ShowPriorRecordNumber();
-    });
+    connect(DBNavigator1, &N::clicked, this, &TForm6::DBNavigator1Click);
 }
 
 void TForm6::refreshGrid()
@@ -239,6 +225,7 @@ void TForm6::DBGrid1CellClick()
         hint = m_links.host->gridHint();
     DBGrid1->setToolTip(hint);
     ShowPriorRecordNumber();
+    m_links.browsing->SavedTitle.clear();
     if (!hint.isEmpty() && isVisible())
         QToolTip::showText(QCursor::pos(), hint, DBGrid1);
 }

@@ -42,6 +42,9 @@ void TForm6::ComboBox2Change(int index)
     const ModelCode code = modelCodeOf(model);
     if (m_links.browsing)
         m_links.browsing->PickerModel = catalogueColumn(code);
+    if (Edit10)
+        Edit10->setText(model);
+    m_pickerKind = PickerKind::Style;
     ListBox2->clear();
     if (code != ModelCode::Unknown && m_links.styles)
         ListBox2->addItems(pickerStyleLines(*m_links.styles, code, ComboBox2->currentText()));
@@ -51,9 +54,15 @@ void TForm6::ComboBox2Change(int index)
 
 void TForm6::CheckBox1Change()
 {
-    if (!CheckBox1->isChecked())
-        return;
+    if (CheckBox1->isChecked())
+        listPickedModelStyles();
+    Edit4Change();
+}
+
+void TForm6::listPickedModelStyles()
+{
     ListBox2->clear();
+    m_pickerKind = PickerKind::Style;
     const quint8 picked = m_links.browsing ? m_links.browsing->PickerModel : 0;
     if (picked == 0 || !m_links.styles)
         return;

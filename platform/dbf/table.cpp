@@ -77,6 +77,11 @@ char asciiUpper(char c)
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
 bool sameBytes(std::string_view a, std::string_view b, bool caseInsensitive)
 {
     if (a.size() != b.size())
@@ -539,10 +544,34 @@ void Table::sortTag(Tag& tag)
     const qsizetype length = m_header.recordLength;
     const char* keys = m_data.constData() + m_header.offsets[tag.field];
     const size_t width = size_t(m_header.fields[tag.field].length);
-    std::sort(tag.order.begin(), tag.order.end(), [&](quint32 a, quint32 b) {
-        const int c = std::memcmp(keys + qsizetype(a - 1) * length, keys + qsizetype(b - 1) * length, width);
-        return c != 0 ? c < 0 : a < b;
+    // The key's first eight bytes as one big-endian number decide most
+    // comparisons without a call; only equal beginnings compare the rest.
+    struct Entry {
+        quint64 head;
+        quint32 rec;
+    };
+    const size_t headWidth = std::min<size_t>(width, 8);
+    std::vector<Entry> entries(m_header.recordCount);
+    for (quint32 i = 0; i < m_header.recordCount; ++i) {
+        const auto* key = reinterpret_cast<const unsigned char*>(keys + qsizetype(i) * length);
+        quint64 head = 0;
+        for (size_t b = 0; b < 8; ++b)
+            head = (head << 8) | (b < headWidth ? key[b] : 0);
+        entries[i] = {head, i + 1};
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (width > headWidth) {
+            const int c = std::memcmp(keys + qsizetype(a.rec - 1) * length + headWidth,
+                                      keys + qsizetype(b.rec - 1) * length + headWidth, width - headWidth);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.rec < b.rec;
     });
+    for (quint32 i = 0; i < m_header.recordCount; ++i)
+        tag.order[i] = entries[i].rec;
 }
 
 void Table::rebuildView()
@@ -777,6 +806,26 @@ bool Table::Locate(QAnyStringView field, QByteArrayView value, LocateOptions opt
     std::string_view wanted(value.data(), size_t(value.size()));
     if (!partial)
         wanted = trimTrailing(wanted);
+    // In the order of a tag on the searched field the matches lie together,
+    // the first one where the key would go: halving finds it, which a walk that
+    // locates record after record by number needs. Without letters in the key
+    // a search in any case is the same search.
+    const Tag* tag = activeTag();
+    if (!partial && tag && tag->field == f
+        && (!ci || std::none_of(wanted.begin(), wanted.end(), [](char c) { return asciiUpper(c) != asciiLower(c); }))) {
+        const size_t width = size_t(m_header.fields[f].length);
+        if (wanted.size() > width)
+            return false;
+        std::string key(wanted);
+        key.resize(width, ' ');
+        const auto at = std::lower_bound(m_view.begin(), m_view.end(), key, [&](quint32 rec, const std::string& k) {
+            return std::memcmp(fieldView(recordPtr(rec), f).data(), k.data(), width) < 0;
+        });
+        if (at == m_view.end() || std::memcmp(fieldView(recordPtr(*at), f).data(), key.data(), width) != 0)
+            return false;
+        placeAt(at - m_view.begin());
+        return true;
+    }
     for (size_t i = 0; i < m_view.size(); ++i) {
         const std::string_view stored = fieldView(recordPtr(m_view[i]), f);
         const bool hit = partial ? stored.size() >= wanted.size()
@@ -1185,6 +1234,34 @@ bool Table::deleteRecord()
         placeAt(std::min(pos, qsizetype(m_view.size()) - 1));
     notifyReset();
     return true;
+}
+
+bool Table::deleteRecords(const std::vector<int>& recNos)
+{
+    if (!ensureBrowse() || !ensureWritable())
+        return false;
+    if (!finishBulkAppend())
+        return false;
+    bool marked = false;
+    bool ok = true;
+    for (int rec : recNos) {
+        if (rec < 1 || quint32(rec) > m_header.recordCount || isDeleted(rec))
+            continue;
+        if (!writeAt(m_header.recordOffset(quint32(rec)), QByteArray(1, DbfHeader::kDeleted))) {
+            ok = false;
+            break;
+        }
+        m_data[qsizetype(rec - 1) * m_header.recordLength] = DbfHeader::kDeleted;
+        marked = true;
+    }
+    if (!marked)
+        return ok;
+    ok = writeHeaderUpdate() && ok;
+    std::erase_if(m_view, [this](quint32 rec) { return *recordPtr(rec) == DbfHeader::kDeleted; });
+    m_cachedPos = -1;
+    resync();
+    notifyReset();
+    return ok;
 }
 
 bool Table::pack()

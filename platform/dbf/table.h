@@ -151,6 +151,11 @@ public:
     // Marks the current row deleted; the cursor goes to the next row (or the
     // previous one at the end).
     bool deleteRecord();
+    // Marks these records deleted as deleteRecord() does one by one, with one
+    // pass over the rows for all of them; numbers unknown or deleted already
+    // are passed over. The current row stays when it is kept, else the row
+    // that follows its place becomes current.
+    bool deleteRecords(const std::vector<int>& recNos);
     // Removes deleted records from the file (exclusive tables only); records are
     // renumbered and the cursor goes to the first row.
     bool pack();

@@ -167,3 +167,51 @@ TEST_F(IndexTest, PackAndRegenerateKeepTagsInStep)
     m_table.setIndexName("SNR");
     EXPECT_EQ(column(m_table, "SNR"), QByteArrayList({"0001", "0002", "0004", "0005"}));
 }
+
+TEST_F(IndexTest, LocateInTheKeysOrderFindsWhatAWalkFinds)
+{
+    // Records: 1 "0003" Cherry, 2 "0001" apple, 3 "0005" Apple, 4 "0002" Banana, 5 "0004" Apple.
+    ASSERT_TRUE(m_table.setRecNo(5));
+    ASSERT_TRUE(m_table.edit());
+    m_table.setValue("SNR", "0005"); // two records with one key
+    ASSERT_TRUE(m_table.post());
+    ASSERT_TRUE(m_table.setRecNo(2));
+    ASSERT_TRUE(m_table.deleteRecord());
+    struct Case {
+        const char* field;
+        QByteArray value;
+        LocateOptions options;
+    } cases[] = {
+        {"SNR", "0005", LocateOption::None},
+        {"SNR", "0005  ", LocateOption::CaseInsensitive},
+        {"SNR", "0001", LocateOption::None}, // deleted
+        {"SNR", "000", LocateOption::None},
+        {"SNR", "00021", LocateOption::None}, // longer than the field
+        {"Title", "apple", LocateOption::None},
+        {"Title", "APPLE", LocateOption::CaseInsensitive},
+        {"Title", "Banana", LocateOption::None},
+        {"Title", "Apricot", LocateOption::None},
+        {"Title", "", LocateOption::None},
+    };
+    for (const Case& c : cases) {
+        for (const char* order : {"SNR", "TITLE"}) {
+            for (bool filtered : {false, true}) {
+                m_table.setIndexName(QString());
+                ASSERT_TRUE(m_table.setFilterText(filtered ? R"(Title<>"Cherry")" : ""));
+                ASSERT_TRUE(m_table.setFiltered(filtered));
+                m_table.first();
+                const bool walked = m_table.Locate(c.field, c.value, c.options);
+                const int walkedRec = m_table.RecNo();
+                m_table.setIndexName(QString::fromLatin1(order));
+                // The walk in physical order finds the lowest record number,
+                // which is also the first among equal keys in any tag order.
+                m_table.first();
+                const int before = m_table.RecNo();
+                const bool found = m_table.Locate(c.field, c.value, c.options);
+                EXPECT_EQ(found, walked) << c.field << " " << c.value.constData() << " " << order << filtered;
+                EXPECT_EQ(m_table.RecNo(), found ? walkedRec : before)
+                    << c.field << " " << c.value.constData() << " " << order << filtered;
+            }
+        }
+    }
+}

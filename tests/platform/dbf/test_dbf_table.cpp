@@ -342,3 +342,37 @@ TEST(TableCreate, CreateKeepsTheRequiredFlagsForLaterOpens)
     t.cancel();
     EXPECT_EQ(t.value("Title"), QByteArray("Song"));
 }
+
+TEST_F(TableTest, DeletingManyRecordsAtOnceMarksThemInTheFile)
+{
+    Table& t = m_table;
+    struct Case {
+        const char* what;
+        int current;
+        std::vector<int> gone;
+        QList<int> left;
+        int currentAfter;
+    } cases[] = {
+        {"the current row kept", 5, {1, 3, 99, 0, 2}, {4, 5}, 5},
+        {"the current row gone: the next one", 3, {3, 4}, {1, 5}, 5},
+        {"the last rows gone: the last left", 4, {4, 5}, {1, 3}, 3},
+        {"every row gone", 1, {1, 3, 4, 5}, {}, 0},
+        {"nothing to delete", 3, {2, 6}, {1, 3, 4, 5}, 3},
+    };
+    for (const Case& c : cases) {
+        t.close();
+        buildTable(m_path, kSongFields,
+                   {{"BF", "A", "1"}, {" MT", "B", "2"}, {" MNN", "C", "3"}, {"BF", "D", "4"}, {" MT", "E", "5"}});
+        ASSERT_TRUE(t.open());
+        ASSERT_TRUE(t.setRecNo(2));
+        ASSERT_TRUE(t.deleteRecord());
+        ASSERT_TRUE(t.setRecNo(c.current));
+        ASSERT_TRUE(t.deleteRecords(c.gone)) << c.what;
+        EXPECT_EQ(t.RecNo(), c.currentAfter) << c.what;
+        EXPECT_EQ(walk(t), c.left) << c.what;
+        // The marks are in the file: a fresh open sees the same rows.
+        Table again(m_path);
+        ASSERT_TRUE(again.open());
+        EXPECT_EQ(walk(again), c.left) << c.what;
+    }
+}

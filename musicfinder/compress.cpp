@@ -1,0 +1,427 @@
+// The Music Finder's compression, run over the program's table object and,
+// for packing and numbering, a table object of its own.
+
+#include "musicfinder/compress.h"
+
+#include "bank/keyboard_models.h"
+#include "foundation/event_pump.h"
+#include "musicfinder/csv_import.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/workstation_list.h"
+#include "platform/dbf/table.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace brenkolt::musicfinder {
+
+using foundation::UserMessage;
+using platform::dbf::LocateOption;
+using platform::dbf::OpenMode;
+using platform::dbf::Table;
+
+namespace {
+
+// One slot per model code; the list file takes slots 1 to 20.
+constexpr int kCompressModelSlots = 23;
+constexpr int kCompressListedSlots = 20;
+
+// One record's duplicate key: the line WORKSTATION;STYLE;TITLE;FLAGS;SNR it
+// sorts by, held in one shared buffer, and where its parts lie in it.
+struct DuplicateLine {
+    qsizetype at = 0;
+    int length = 0;
+    int workstationLength = 0, styleLength = 0, titleLength = 0, flagsLength = 0;
+    int recNo = 0;
+};
+
+// Sets the table's compression flag for as long as the run lasts, whichever
+// way it ends.
+class CompressingMark {
+public:
+    explicit CompressingMark(MusicFinderTable& finder) : m_finder(finder) { m_finder.setCompressing(true); }
+    ~CompressingMark() { m_finder.setCompressing(false); }
+    CompressingMark(const CompressingMark&) = delete;
+    CompressingMark& operator=(const CompressingMark&) = delete;
+
+private:
+    MusicFinderTable& m_finder;
+};
+
+char asciiUpperCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+QByteArray cutBefore(const QByteArray& text, char mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at > 0 ? text.left(at) : text;
+}
+
+// The run's state: the tables, the progress counter and the pump.
+//
+// The records to delete are only marked while the run decides, and deleted
+// together when the table is packed: deleting them one by one would write the
+// file and shift the table's rows at each. A marked record counts as deleted
+// from the moment it is marked: no later step sees it.
+class Compression {
+public:
+    Compression(MusicFinderTable& finder, foundation::EventPump& pump, CompressView& view)
+        : m_finder(finder), m_pump(pump), m_view(view)
+    {
+    }
+
+    CompressResult run(bool dropUnplaced);
+
+private:
+    // Lets waiting events run; false once Exit was asked for.
+    bool pumpEvents()
+    {
+        m_pump.runPending();
+        return !m_pump.exitRequested();
+    }
+    void visit(int every)
+    {
+        ++m_counter;
+        if (m_counter % every == 0)
+            m_view.showCompressProgress(m_counter);
+    }
+    UserMessage failure(const char* key, const Table& t) const
+    {
+        return UserMessage::alert(QLatin1String(key), QDir::toNativeSeparators(m_finder.tablePath()),
+                                  t.errorString());
+    }
+
+    // The rows in the table's current order, marked ones left out.
+    std::vector<int> rowsLeft(const Table& t) const
+    {
+        std::vector<int> recs;
+        recs.reserve(size_t(t.recordCount()));
+        for (int row = 0; row < t.recordCount(); ++row) {
+            const int rec = t.recNoAt(row);
+            if (!m_gone[size_t(rec)])
+                recs.push_back(rec);
+        }
+        return recs;
+    }
+    // The first record with this number that is not marked, made current.
+    bool locateNumber(Table& t, QByteArrayView number) const
+    {
+        bool found = t.Locate(QLatin1String(kNumberTag), number, LocateOption::CaseInsensitive);
+        while (found && m_gone[size_t(t.RecNo())])
+            found = t.next() && QByteArrayView(t.value(int(fieldNumber))).compare(number, Qt::CaseInsensitive) == 0;
+        return found;
+    }
+
+    bool dropUnplacedRecords(Table& t);
+    bool removeBlanksFromTitles(Table& t);
+    void collectDuplicateLines(const Table& t);
+    bool deleteDuplicates(Table& t);
+    bool packAndNumber(const std::vector<int>& titleOrder);
+    void reopenShared();
+
+    MusicFinderTable& m_finder;
+    foundation::EventPump& m_pump;
+    CompressView& m_view;
+    CompressResult m_result;
+    int m_counter = 0;
+    std::array<QByteArray, kCompressModelSlots> m_slots;
+    std::vector<DuplicateLine> m_lines;
+    QByteArray m_lineText;
+    // By physical record number: set to be deleted.
+    std::vector<bool> m_gone;
+};
+
+bool Compression::dropUnplacedRecords(Table& t)
+{
+    for (int rec : rowsLeft(t)) {
+        const QByteArrayView group = t.recordView(rec, fieldGroup);
+        if (group == "Unsupported" || group == "Not_found") {
+            m_gone[size_t(rec)] = true;
+            ++m_result.unplacedDeleted;
+        }
+        visit(10);
+        if (!pumpEvents())
+            return false;
+    }
+    return true;
+}
+
+bool Compression::removeBlanksFromTitles(Table& t)
+{
+    // Taken before editing: a changed title moves its record in title order.
+    for (int rec : rowsLeft(t)) {
+        const QByteArray title = t.recordValue(rec, fieldTitle);
+        if (title.contains(' ')) {
+            const QByteArray joined = RemoveSpacesCapitalize(title);
+            // A title of blanks alone would be refused as empty; it stays.
+            if (!joined.isEmpty()) {
+                if (!t.setRecNo(rec) || !t.edit() || !t.setValue(int(fieldTitle), joined) || !t.post()) {
+                    m_result.failure = failure("7991", t);
+                    t.cancel();
+                    return false;
+                }
+            }
+        }
+        visit(10);
+    }
+    return true;
+}
+
+void Compression::collectDuplicateLines(const Table& t)
+{
+    const std::vector<int> recs = rowsLeft(t);
+    m_lines.clear();
+    m_lines.reserve(recs.size());
+    m_lineText.clear();
+    m_lineText.reserve(qsizetype(recs.size()) * 48);
+    const auto add = [this](QByteArrayView part) {
+        const qsizetype from = m_lineText.size();
+        m_lineText.append(part);
+        char* p = m_lineText.data() + from;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            p[i] = asciiUpperCase(p[i]);
+        return int(part.size());
+    };
+    int n = 0;
+    for (int rec : recs) {
+        DuplicateLine d;
+        d.recNo = rec;
+        d.at = m_lineText.size();
+        d.workstationLength = add(t.recordView(rec, fieldWorkstation));
+        m_lineText.append(';');
+        d.styleLength = add(t.recordView(rec, fieldStyle));
+        m_lineText.append(';');
+        d.titleLength = add(t.recordView(rec, fieldTitle));
+        m_lineText.append(';');
+        d.flagsLength = add(duplicateFlags(t.recordView(rec, fieldIntro), t.recordView(rec, fieldMain),
+                                           t.recordView(rec, fieldInfo)));
+        m_lineText.append(';');
+        add(t.recordView(rec, fieldNumber));
+        d.length = int(m_lineText.size() - d.at);
+        m_lines.push_back(d);
+        visit(100);
+        if (++n % 100 == 0 && !pumpEvents())
+            return;
+    }
+    // Upper case throughout, so the byte order is an order without case.
+    const char* text = m_lineText.constData();
+    std::stable_sort(m_lines.begin(), m_lines.end(), [text](const DuplicateLine& a, const DuplicateLine& b) {
+        return std::string_view(text + a.at, size_t(a.length)) < std::string_view(text + b.at, size_t(b.length));
+    });
+}
+
+bool Compression::deleteDuplicates(Table& t)
+{
+    t.setIndexName(QLatin1String(kNumberTag));
+    const char* text = m_lineText.constData();
+    const auto part = [text](const DuplicateLine& d, int from, int length) {
+        return QByteArrayView(text + d.at + from, length);
+    };
+    const auto title = [&](const DuplicateLine& d) {
+        return part(d, d.workstationLength + d.styleLength + 2, d.titleLength);
+    };
+    const auto number = [&](const DuplicateLine& d) {
+        const int from = d.workstationLength + d.styleLength + d.titleLength + d.flagsLength + 4;
+        return part(d, from, d.length - from);
+    };
+    const DuplicateLine* before = nullptr;
+    QByteArray key, beforeKey;
+    int n = 0;
+    for (const DuplicateLine& line : m_lines) {
+        key.clear();
+        key += part(line, 0, line.workstationLength);
+        key += ';';
+        key += shortTitle(title(line).toByteArray());
+        key += ';';
+        key += part(line, line.workstationLength + 1, line.styleLength);
+        if (before && key == beforeKey) {
+            const DuplicateLine* gone;
+            if (line.flagsLength == before->flagsLength)
+                gone = line.titleLength < before->titleLength ? &line : before;
+            else
+                gone = line.flagsLength < before->flagsLength ? &line : before;
+            // Found by its number and confirmed as the record the line was
+            // made from: another record sharing the number is never deleted,
+            // and one already deleted is not found again.
+            if (locateNumber(t, number(*gone)) && t.RecNo() == gone->recNo) {
+                m_gone[size_t(gone->recNo)] = true;
+                ++m_result.duplicatesDeleted;
+            }
+        }
+        // The line stands for the one before also when its record just went.
+        before = &line;
+        std::swap(key, beforeKey);
+        visit(10);
+        if (++n % 10 == 0 && !pumpEvents())
+            return false;
+    }
+    return true;
+}
+
+// Packing needs the table alone. The records keep their physical order in
+// the packed file, so the title order taken before is still the title order;
+// a table object without tags then numbers the records without re-sorting
+// any order at each one.
+bool Compression::packAndNumber(const std::vector<int>& titleOrder)
+{
+    m_finder.close();
+    Table own(m_finder.tablePath());
+    if (!own.open(OpenMode::Exclusive)) {
+        m_result.failure = failure("7251", own);
+        return false;
+    }
+    std::vector<int> gone;
+    for (int rec = 1; rec < int(m_gone.size()); ++rec) {
+        if (m_gone[size_t(rec)])
+            gone.push_back(rec);
+    }
+    // Physical number of each record after the pack.
+    std::vector<int> packedNumber(size_t(own.physicalRecordCount()) + 1, 0);
+    if (!own.deleteRecords(gone)) {
+        m_result.failure = failure("7991", own);
+        return false;
+    }
+    for (int rec = 1, kept = 0; rec < int(packedNumber.size()); ++rec) {
+        if (!own.isDeleted(rec))
+            packedNumber[size_t(rec)] = ++kept;
+    }
+    if (!own.pack()) {
+        m_result.failure = failure("7991", own);
+        return false;
+    }
+    m_view.startCompressProgress(int(titleOrder.size()));
+    QHash<QByteArray, quint8> codes;
+    bool ok = own.beginBulkChange();
+    int n = 0;
+    for (int oldRec : titleOrder) {
+        if (!ok)
+            break;
+        const int rec = packedNumber[size_t(oldRec)];
+        const QByteArray workstation = own.recordValue(rec, fieldWorkstation).trimmed();
+        auto code = codes.constFind(workstation);
+        if (code == codes.cend())
+            code = codes.insert(workstation, bank::NormalizeModelName(QString::fromLatin1(workstation)));
+        m_slots[size_t(*code)] = workstation;
+        ok = own.setRecNo(rec) && own.edit() && own.setValue(int(fieldNumber), QByteArray::number(n))
+             && own.post();
+        ++n;
+        if (n % 4 == 0)
+            m_view.showCompressProgress(n);
+        if (!pumpEvents()) {
+            own.closeDiscardingBulk();
+            m_result.stoppedByExit = true;
+            return false;
+        }
+    }
+    if (!ok || !own.finishBulkAppend()) {
+        m_result.failure = failure("7254", own);
+        own.closeDiscardingBulk();
+        return false;
+    }
+    own.close();
+    return true;
+}
+
+void Compression::reopenShared()
+{
+    if (UserMessage failed = m_finder.open(MusicFinderTable::Access::Shared); !failed.isEmpty()) {
+        if (m_result.failure.isEmpty())
+            m_result.failure = failed;
+        return;
+    }
+    Table& t = m_finder.table();
+    t.setIndexName(QLatin1String(kTitleTag));
+    t.setFilterText(R"(Title="*")");
+    t.setFiltered(true);
+    t.first();
+    m_result.records = t.recordCount();
+}
+
+CompressResult Compression::run(bool dropUnplaced)
+{
+    if (!pumpEvents()) {
+        m_result.stoppedByExit = true;
+        return m_result;
+    }
+    Table& t = m_finder.table();
+    if (!t.isOpen()) {
+        if (UserMessage failed = m_finder.open(); !failed.isEmpty()) {
+            m_result.failure = failed;
+            return m_result;
+        }
+    }
+    m_gone.assign(size_t(t.physicalRecordCount()) + 1, false);
+    // Whatever shows the table waits for the end instead of following every
+    // change.
+    t.DisableControls();
+    t.setFiltered(false);
+    t.setIndexName(QLatin1String(kTitleTag));
+    t.setFilterText(R"(Title="*")");
+    t.first();
+    m_view.startCompressProgress((dropUnplaced ? 4 : 3) * t.recordCount());
+
+    bool ok = !dropUnplaced || dropUnplacedRecords(t);
+    ok = ok && removeBlanksFromTitles(t);
+    if (ok) {
+        collectDuplicateLines(t);
+        ok = !m_pump.exitRequested();
+    }
+    ok = ok && deleteDuplicates(t);
+    std::vector<int> titleOrder;
+    if (ok) {
+        t.setIndexName(QLatin1String(kTitleTag));
+        titleOrder = rowsLeft(t);
+    }
+    t.EnableControls();
+    if (ok && packAndNumber(titleOrder)) {
+        QList<QByteArray> names;
+        for (int slot = 1; slot <= kCompressListedSlots; ++slot) {
+            if (!m_slots[size_t(slot)].isEmpty())
+                names.append(m_slots[size_t(slot)]);
+        }
+        m_result.failure = WriteWorkstationList(m_finder.modelListPath(), names);
+    }
+    if (m_pump.exitRequested())
+        m_result.stoppedByExit = true;
+    reopenShared();
+    return m_result;
+}
+
+} // namespace
+
+QByteArray duplicateFlags(QByteArrayView intro, QByteArrayView main, QByteArrayView info)
+{
+    const auto names = [](QByteArrayView section) { return section != "Not_set" && section != "Off"; };
+    QByteArray flags;
+    if (names(intro))
+        flags += 'I';
+    if (names(main))
+        flags += 'M';
+    if (!info.trimmed().isEmpty())
+        flags += 'X';
+    return flags;
+}
+
+QByteArray shortTitle(const QByteArray& title)
+{
+    QByteArray cut = cutBefore(title, ',');
+    for (char mark : {'(', '-', '/', '+'})
+        cut = cutBefore(cut, mark);
+    return cut;
+}
+
+CompressResult CompressMusicFinder(MusicFinderTable& finder, bool dropUnplaced, foundation::EventPump& pump,
+                                   CompressView& view)
+{
+    const CompressingMark mark(finder);
+    return Compression(finder, pump, view).run(dropUnplaced);
+}
+
+} // namespace brenkolt::musicfinder

@@ -1,0 +1,180 @@
+// "Compress" and "Set Workstations" of the Music Finder window offscreen on a
+// table kept on disk: the questions, the caption the main window's timer
+// blinks while the run lasts, the window afterwards, and the model list.
+
+#include "musicfinder/ui/tform6.h"
+
+#include "foundation/app_context.h"
+#include "midi/loopback_backend.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "musicfinder/browsing.h"
+#include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/music_finder_views.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/dbf/table.h"
+#include "platform/desktop/fake_desktop.h"
+
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/quiet_music_finder_host.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_home.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::musicfinder::ui {
+namespace {
+
+using brenkolt::test::controlOf;
+
+test::FinderRecord record(const char* title, const char* workstation, const char* snr, const char* group = "")
+{
+    test::FinderRecord r;
+    r.title = title;
+    r.workstation = workstation;
+    r.snr = snr;
+    r.group = group;
+    r.style = "Swing";
+    r.intro = "Intro_1";
+    r.main = "Main_A";
+    return r;
+}
+
+class CompressWindowTest : public ::testing::Test {
+protected:
+    CompressWindowTest() : messages(clock), context(messages, clock, desktop, pump)
+    {
+        context.programDir = home.path();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
+        test::writeFinderTable(home.file(QStringLiteral("mfd")),
+                               {record("Beat It", "Tyros5", "0"), record("Bella Ciao", "Genos", "1", "Unsupported"),
+                                record("BeatIt(live)", "Tyros5", "2"), record("Abba", "Genos", "3"),
+                                record("Rabbit", "SX900", "4", "Not_found")});
+        home.write(QStringLiteral("mfd/MfdV13.keyb"), "Tyros5\r\nGenos\r\nSX900\r\nTyros4\r\n");
+
+        TForm6Links links;
+        links.context = &context;
+        links.table = &table;
+        links.browsing = &browsing;
+        links.ports = &selection;
+        links.display = &display;
+        links.performance = &performance;
+        links.host = &host;
+        form.attach(links);
+        form.show();
+        form.FormActivate();
+    }
+
+    QPushButton* button(const char* name) { return controlOf<QPushButton>(form, name); }
+    QByteArray tableBytes() const { return home.read(QStringLiteral("mfd/MfdV13.dbf")); }
+    QByteArray listBytes() const { return home.read(QStringLiteral("mfd/MfdV13.keyb")); }
+    QStringList titles()
+    {
+        QStringList shown;
+        const platform::dbf::Table& t = table.table();
+        for (int row = 0; row < t.recordCount(); ++row)
+            shown << QString::fromLatin1(t.recordValue(t.recNoAt(row), fieldTitle));
+        return shown;
+    }
+
+    brenkolt::test::TempHome home;
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    brenkolt::test::ScriptedMessages messages;
+    brenkolt::test::FakeEventPump pump;
+    foundation::AppContext context;
+    MusicFinderTable table{context.settings};
+    MusicFinderBrowsing browsing;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
+    perform::DisplayModeState display;
+    perform::PerformanceState performance;
+    brenkolt::test::QuietMusicFinderHost host;
+    TForm6 form;
+};
+
+TEST_F(CompressWindowTest, YesToTheFirstQuestionChangesNothing)
+{
+    const QByteArray tableBefore = tableBytes();
+    const QByteArray listBefore = listBytes();
+    messages.answerNext(true, context.text(QStringLiteral("7241")));
+    button("Button6")->click();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
+    EXPECT_EQ(tableBytes(), tableBefore);
+    EXPECT_EQ(listBytes(), listBefore);
+    EXPECT_TRUE(button("Button6")->isEnabled());
+    EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+}
+
+TEST_F(CompressWindowTest, NothingStartsWhileAnotherMessageShows)
+{
+    const QByteArray tableBefore = tableBytes();
+    messages.ShowPersistentNote(&form, QStringLiteral("busy"), 0xFFFFFF, 0, true);
+    button("Button6")->click();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0);
+    EXPECT_EQ(tableBytes(), tableBefore);
+    messages.ShowPersistentNote(&form, QString(), 0, 0, false);
+}
+
+TEST_F(CompressWindowTest, TheCaptionBlinksWhileTheRunLastsAndTheWindowShowsTheResult)
+{
+    MusicFinderViews views(&form, nullptr, nullptr, context.MonitorRects, desktop);
+    QStringList captions;
+    pump.onRun = [&] {
+        // What the main window's housekeeping timer does at its ticks.
+        if (views.MusicFinderCompressing()) {
+            views.showMusicFinderCompressMark(captions.size() % 2 ? QStringLiteral("|") : QStringLiteral("--"));
+            captions << button("Button6")->text();
+        }
+    };
+    controlOf<QLineEdit>(form, "Edit1")->setText(QStringLiteral("B*"));
+    messages.answerNext(false, context.text(QStringLiteral("7241")));
+    messages.answerNext(true, context.text(QStringLiteral("7240")));
+    button("Button6")->click();
+
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions.mid(0, 2), (QStringList{"--", "|"}));
+    EXPECT_FALSE(views.MusicFinderCompressing());
+    EXPECT_EQ(button("Button6")->text(), QStringLiteral("Compress"));
+    EXPECT_TRUE(button("Button6")->isEnabled());
+    EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit3")->text(), QStringLiteral("2/64000"));
+    EXPECT_EQ(controlOf<QLineEdit>(form, "Edit1")->text(), QStringLiteral("*"));
+    EXPECT_EQ(controlOf<QTableView>(form, "DBGrid1")->model()->rowCount(), 2);
+    EXPECT_EQ(titles(), (QStringList{"Abba", "BeatIt(live)"}));
+    // "Genos" names no model, so only Tyros5 is listed.
+    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\n"));
+    EXPECT_EQ(messages.routines(), (QStringList{"AskYesNo", "AskYesNo"}));
+}
+
+TEST_F(CompressWindowTest, SetWorkstationsListsTheModelsAndAll)
+{
+    button("Button2")->click();
+    QListWidget* list = controlOf<QListWidget>(form, "ListBox1");
+    EXPECT_TRUE(list->isVisible());
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items, (QStringList{"Tyros5", "Genos", "SX900", "Tyros4", "All"}));
+
+    // Picking a model filters by it.
+    list->setCurrentRow(1);
+    form.ListBox1Click();
+    EXPECT_EQ(titles(), (QStringList{"Abba", "Bella Ciao"}));
+}
+
+} // namespace
+} // namespace brenkolt::musicfinder::ui
