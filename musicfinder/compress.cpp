@@ -284,7 +284,8 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
     }
     // Physical number of each record after the pack.
     std::vector<int> packedNumber(size_t(own.physicalRecordCount()) + 1, 0);
-    if (!own.deleteRecords(gone)) {
+    // The marks go to the file with the pack, in one write.
+    if (!own.beginBulkChange() || !own.deleteRecords(gone)) {
         m_result.failure = failure("7991", own);
         return false;
     }
