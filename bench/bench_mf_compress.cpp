@@ -17,6 +17,8 @@
 #include <chrono>
 #include <ctime>
 
+#include <unistd.h>
+
 using namespace brenkolt;
 
 namespace {
@@ -110,16 +112,29 @@ void BM_CompressMusicFinder(benchmark::State& state)
     musicfinder::MusicFinderTable finder(g.settings);
     QuietPump pump;
     QuietProgress progress;
-    double floorWall = 0, compressWall = 0, floorCpu = 0, compressCpu = 0;
+    double floorWall = 0, floorColdWall = 0, compressWall = 0, floorCpu = 0, compressCpu = 0;
     int deleted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = g.freshCopy();
+        // The files written before are flushed first, so that neither side
+        // pays for the other's write-back.
+        ::sync();
         state.ResumeTiming();
 
-        auto start = Clock::now();
-        double cpu = cpuSeconds();
-        {
+        // The floor twice on fresh copies: the first run pays for touching
+        // new memory, which the second finds ready, as the compression
+        // after it does.
+        double floorRun = 0, floorRunCpu = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                state.PauseTiming();
+                g.freshCopy();
+                ::sync();
+                state.ResumeTiming();
+            }
+            const auto start = Clock::now();
+            const double cpu = cpuSeconds();
             platform::dbf::Table t(path);
             t.open(platform::dbf::OpenMode::Exclusive);
             t.pack();
@@ -132,17 +147,22 @@ void BM_CompressMusicFinder(benchmark::State& state)
             }
             t.finishBulkAppend();
             t.close();
+            floorRun = secondsSince(start);
+            floorRunCpu = cpuSeconds() - cpu;
+            if (pass == 0)
+                floorColdWall += floorRun;
         }
-        floorWall += secondsSince(start);
-        floorCpu += cpuSeconds() - cpu;
+        floorWall += floorRun;
+        floorCpu += floorRunCpu;
 
         state.PauseTiming();
         g.freshCopy();
         finder.open();
+        ::sync();
         state.ResumeTiming();
 
-        start = Clock::now();
-        cpu = cpuSeconds();
+        const auto start = Clock::now();
+        const double cpu = cpuSeconds();
         const musicfinder::CompressResult result = musicfinder::CompressMusicFinder(finder, false, pump, progress);
         compressWall += secondsSince(start);
         compressCpu += cpuSeconds() - cpu;
@@ -153,6 +173,7 @@ void BM_CompressMusicFinder(benchmark::State& state)
     }
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floorWall * 1000 / n;
+    state.counters["floor_first_ms"] = floorColdWall * 1000 / n;
     state.counters["compress_ms"] = compressWall * 1000 / n;
     state.counters["ratio"] = compressWall / floorWall;
     state.counters["cpu_ratio"] = compressCpu / floorCpu;

@@ -11,11 +11,11 @@
 #include "platform/dbf/table.h"
 
 #include <QDir>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brenkolt::musicfinder {
@@ -157,9 +157,9 @@ bool Compression::removeBlanksFromTitles(Table& t)
 {
     // Taken before editing: a changed title moves its record in title order.
     for (int rec : rowsLeft(t)) {
-        const QByteArray title = t.recordValue(rec, fieldTitle);
+        const QByteArrayView title = t.recordView(rec, fieldTitle);
         if (title.contains(' ')) {
-            const QByteArray joined = RemoveSpacesCapitalize(title);
+            const QByteArray joined = RemoveSpacesCapitalize(title.toByteArray());
             // A title of blanks alone would be refused as empty; it stays.
             if (!joined.isEmpty()) {
                 if (!t.setRecNo(rec) || !t.edit() || !t.setValue(int(fieldTitle), joined) || !t.post()) {
@@ -284,7 +284,8 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
     }
     // Physical number of each record after the pack.
     std::vector<int> packedNumber(size_t(own.physicalRecordCount()) + 1, 0);
-    if (!own.deleteRecords(gone)) {
+    // The marks go to the file with the pack, in one write.
+    if (!own.beginBulkChange() || !own.deleteRecords(gone)) {
         m_result.failure = failure("7991", own);
         return false;
     }
@@ -297,18 +298,26 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
         return false;
     }
     m_view.startCompressProgress(int(titleOrder.size()));
-    QHash<QByteArray, quint8> codes;
+    // A table names few models: each one's code is worked out once.
+    std::vector<std::pair<QByteArray, quint8>> codes;
+    const auto codeOf = [&codes](QByteArrayView name) {
+        for (const auto& [known, code] : codes) {
+            if (known == name)
+                return code;
+        }
+        codes.emplace_back(name.toByteArray(), bank::NormalizeModelName(QString::fromLatin1(name)));
+        return codes.back().second;
+    };
     bool ok = own.beginBulkChange();
     int n = 0;
     for (int oldRec : titleOrder) {
         if (!ok)
             break;
         const int rec = packedNumber[size_t(oldRec)];
-        const QByteArray workstation = own.recordValue(rec, fieldWorkstation).trimmed();
-        auto code = codes.constFind(workstation);
-        if (code == codes.cend())
-            code = codes.insert(workstation, bank::NormalizeModelName(QString::fromLatin1(workstation)));
-        m_slots[size_t(*code)] = workstation;
+        const QByteArrayView workstation = own.recordView(rec, fieldWorkstation).trimmed();
+        const quint8 code = codeOf(workstation);
+        if (m_slots[size_t(code)] != workstation)
+            m_slots[size_t(code)] = workstation.toByteArray();
         ok = own.setRecNo(rec) && own.edit() && own.setValue(int(fieldNumber), QByteArray::number(n))
              && own.post();
         ++n;
@@ -331,15 +340,18 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
 
 void Compression::reopenShared()
 {
+    // Order and filter chosen while the table is closed are applied once, as
+    // it opens.
+    Table& t = m_finder.table();
+    m_finder.close();
+    t.setIndexName(QLatin1String(kTitleTag));
+    t.setFilterText(R"(Title="*")");
+    t.setFiltered(true);
     if (UserMessage failed = m_finder.open(MusicFinderTable::Access::Shared); !failed.isEmpty()) {
         if (m_result.failure.isEmpty())
             m_result.failure = failed;
         return;
     }
-    Table& t = m_finder.table();
-    t.setIndexName(QLatin1String(kTitleTag));
-    t.setFilterText(R"(Title="*")");
-    t.setFiltered(true);
     t.first();
     m_result.records = t.recordCount();
 }
@@ -362,23 +374,23 @@ CompressResult Compression::run(bool dropUnplaced)
     // change.
     t.DisableControls();
     t.setFiltered(false);
-    t.setIndexName(QLatin1String(kTitleTag));
+    if (t.indexName().compare(QLatin1String(kTitleTag), Qt::CaseInsensitive) != 0)
+        t.setIndexName(QLatin1String(kTitleTag));
     t.setFilterText(R"(Title="*")");
     t.first();
     m_view.startCompressProgress((dropUnplaced ? 4 : 3) * t.recordCount());
 
     bool ok = !dropUnplaced || dropUnplacedRecords(t);
     ok = ok && removeBlanksFromTitles(t);
+    std::vector<int> titleOrder;
     if (ok) {
+        // Titles change no more from here: the title order is taken now.
+        titleOrder = rowsLeft(t);
         collectDuplicateLines(t);
         ok = !m_pump.exitRequested();
     }
     ok = ok && deleteDuplicates(t);
-    std::vector<int> titleOrder;
-    if (ok) {
-        t.setIndexName(QLatin1String(kTitleTag));
-        titleOrder = rowsLeft(t);
-    }
+    std::erase_if(titleOrder, [this](int rec) { return bool(m_gone[size_t(rec)]); });
     t.EnableControls();
     if (ok && packAndNumber(titleOrder)) {
         QList<QByteArray> names;

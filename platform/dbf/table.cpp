@@ -1240,14 +1240,16 @@ bool Table::deleteRecords(const std::vector<int>& recNos)
 {
     if (!ensureBrowse() || !ensureWritable())
         return false;
-    if (!finishBulkAppend())
+    // During a bulk change the marks wait in memory with the other changes.
+    const bool held = isBulkChanging();
+    if (!held && !finishBulkAppend())
         return false;
     bool marked = false;
     bool ok = true;
     for (int rec : recNos) {
         if (rec < 1 || quint32(rec) > m_header.recordCount || isDeleted(rec))
             continue;
-        if (!writeAt(m_header.recordOffset(quint32(rec)), QByteArray(1, DbfHeader::kDeleted))) {
+        if (!held && !writeAt(m_header.recordOffset(quint32(rec)), QByteArray(1, DbfHeader::kDeleted))) {
             ok = false;
             break;
         }
@@ -1256,7 +1258,10 @@ bool Table::deleteRecords(const std::vector<int>& recNos)
     }
     if (!marked)
         return ok;
-    ok = writeHeaderUpdate() && ok;
+    if (held)
+        m_bulkEdited = true;
+    else
+        ok = writeHeaderUpdate() && ok;
     std::erase_if(m_view, [this](quint32 rec) { return *recordPtr(rec) == DbfHeader::kDeleted; });
     m_cachedPos = -1;
     resync();
@@ -1270,8 +1275,10 @@ bool Table::pack()
         return false;
     if (!m_exclusive)
         return failFile(QStringLiteral("the table must be opened exclusively to pack it"));
-    if (!finishBulkAppend())
-        return false;
+    // What a bulk append or change holds goes into the packed file, which is
+    // written whole anyway; should that fail, the bulk is still pending.
+    const bool bulk = m_bulk, bulkEdits = m_bulkEdits, bulkEdited = m_bulkEdited;
+    m_bulk = m_bulkEdits = m_bulkEdited = false;
     QByteArray kept;
     kept.reserve(m_data.size());
     quint32 count = 0;
@@ -1282,8 +1289,12 @@ bool Table::pack()
         kept.append(r, m_header.recordLength);
         ++count;
     }
-    if (!rewriteFile(kept, count))
+    if (!rewriteFile(kept, count)) {
+        m_bulk = bulk;
+        m_bulkEdits = bulkEdits;
+        m_bulkEdited = bulkEdited;
         return false;
+    }
     m_data = std::move(kept);
     m_header.recordCount = count;
     for (Tag& t : m_tags)

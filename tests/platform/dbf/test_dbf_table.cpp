@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -374,5 +375,38 @@ TEST_F(TableTest, DeletingManyRecordsAtOnceMarksThemInTheFile)
         Table again(m_path);
         ASSERT_TRUE(again.open());
         EXPECT_EQ(walk(again), c.left) << c.what;
+    }
+}
+
+TEST_F(TableTest, DeletionsInABulkChangeReachTheFileWithThePackOnly)
+{
+    for (bool packed : {false, true}) {
+        m_table.close();
+        buildTable(m_path, kSongFields,
+                   {{"BF", "A", "1"}, {" MT", "B", "2"}, {" MNN", "C", "3"}, {"BF", "D", "4"}, {" MT", "E", "5"}});
+        QFile file(m_path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ASSERT_TRUE(m_table.open(OpenMode::Exclusive));
+        ASSERT_TRUE(m_table.beginBulkChange());
+        ASSERT_TRUE(m_table.setRecNo(1));
+        ASSERT_TRUE(m_table.edit());
+        m_table.setValue("SNR", "9");
+        ASSERT_TRUE(m_table.deleteRecords({2, 4}));
+        EXPECT_EQ(walk(m_table), QList<int>({1, 3, 5}));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << "nothing written before the pack";
+        file.close();
+        if (packed) {
+            ASSERT_TRUE(m_table.pack());
+            m_table.close();
+        } else {
+            m_table.closeDiscardingBulk();
+        }
+        Table again(m_path);
+        ASSERT_TRUE(again.open());
+        EXPECT_EQ(column(again, "Bank"), packed ? QByteArrayList({"A", "C", "E"}) : QByteArrayList({"A", "B", "C", "D", "E"}));
+        EXPECT_EQ(column(again, "SNR"), packed ? QByteArrayList({"9", "3", "5"}) : QByteArrayList({"1", "2", "3", "4", "5"}));
     }
 }
