@@ -27,6 +27,12 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 
+namespace brenkolt::bank {
+class VoiceCatalogue;
+} // namespace brenkolt::bank
+namespace brenkolt::capture {
+class PartSettings;
+} // namespace brenkolt::capture
 namespace brenkolt::foundation {
 class MessageService;
 } // namespace brenkolt::foundation
@@ -71,6 +77,10 @@ struct ScriptWindowServices {
     QString languageCode = QStringLiteral("EN");
     // The language text of a key, for the controls' hints; null: no hints.
     std::function<QString(const QString&)> text = {};
+    // "Create OTS": the part settings it completes and the catalogue naming
+    // the voices; without them the button does nothing.
+    capture::PartSettings* partSettings = nullptr;
+    const bank::VoiceCatalogue* voices = nullptr;
 };
 
 // Edits, sorts, saves and runs scripts and records MIDI into them.
@@ -397,6 +407,10 @@ public:
     QPushButton* Button14 = nullptr; // "MIDI Sort"
     QPushButton* Button21 = nullptr; // "MIDI FNR"
     void showAnalysisControls();
+    void Button20Click(); // "Create OTS"
+    void Button14Click(); // "MIDI Sort"
+    // The file dialogs and the input box; null: the class library's own.
+    void setDialogs(ScriptDialogs* dialogs) { m_services.dialogs = dialogs; }
 
 private:
     void connectAnalysis();

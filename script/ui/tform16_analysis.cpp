@@ -3,6 +3,8 @@
 
 #include "script/ui/tform16.h"
 
+#include "capture/midi_sort.h"
+#include "capture/voice_set_creator.h"
 #include "foundation/ui/make_widget.h"
 
 #include <QGridLayout>
@@ -24,6 +26,8 @@ void TForm16::connectAnalysis()
         other->addWidget(Button14, row, 1);
         other->addWidget(Button21, row + 1, 0);
     }
+    connect(Button20, &QPushButton::clicked, this, &TForm16::Button20Click);
+    connect(Button14, &QPushButton::clicked, this, &TForm16::Button14Click);
 }
 
 void TForm16::showAnalysisControls()
@@ -32,6 +36,20 @@ void TForm16::showAnalysisControls()
     Button10->setEnabled(c.fileAnalysisEnabled);
     Button14->setEnabled(c.midiSortEnabled);
     Button21->setEnabled(c.fnrChannelEnabled);
+}
+
+void TForm16::Button20Click()
+{
+    if (!m_services.partSettings || !m_services.voices)
+        return;
+    capture::VoiceSetCreator(m_editor, *m_services.partSettings, *m_services.voices).CreateVoiceSet();
+    showControls();
+}
+
+void TForm16::Button14Click()
+{
+    capture::MidiSort(m_editor);
+    showControls();
 }
 
 } // namespace brenkolt::script::ui

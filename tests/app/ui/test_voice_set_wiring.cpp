@@ -1,0 +1,110 @@
+// "Create OTS" and "MIDI Sort" of the program's script window: the voice set
+// made from an analysed table is saved under YMS/VoiceSet with its proposed
+// name, and neither operation leaves keyboard input blocked.
+
+#include "app/ui/window_wiring.h"
+
+#include "script/ui/script_dialogs.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/wired_keyboard_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app::ui {
+namespace {
+
+// Answers the octave question and saves under the name the window proposes.
+class VoiceSetDialogs final : public script::ui::ScriptDialogs {
+public:
+    QString getSaveFileName(QWidget*, const QString& folder, const QString& proposedName, const QString&) override
+    {
+        offeredFolder = folder;
+        return proposedName;
+    }
+    QString getText(QWidget*, const QString& caption, const QString&, const QString&) override
+    {
+        captions << caption;
+        return QStringLiteral("0");
+    }
+    QString offeredFolder;
+    QStringList captions;
+};
+
+class VoiceSetWiring : public test::WiredKeyboardTest {
+protected:
+    void SetUp() override
+    {
+        WiredKeyboardTest::SetUp();
+        auto& setup = fixture.context.settings.setup;
+        setup.r1Channel = 1;
+        setup.r2Channel = 2;
+        setup.r3Channel = 3;
+        setup.leftChannel = 4;
+        foundation::SelectKeyboardType(fixture.context.settings, QStringLiteral("Genos 1"));
+        fixture.context.settings.KeyboardIsNotPsrS = true;
+        form = fixture.windows->Form16;
+        ASSERT_NE(form, nullptr);
+        form->setDialogs(&dialogs);
+    }
+
+    script::ui::TForm16* form = nullptr;
+    VoiceSetDialogs dialogs;
+};
+
+TEST_F(VoiceSetWiring, CreateOtsThenSaveWritesTheVoiceSetUnderItsProposedName)
+{
+    // The table a style's first one-touch setting leaves.
+    script::ScriptEditor& editor = form->editor();
+    editor.scriptTable.setLines({"-0000: ;Reading: Pop.sty >> OTS 1 (O)",
+                                 "00001: F0 43 10 4C 03 00 0C 00 F7\t\t\t;SysEx Ins Block [1]",
+                                 "00002: F0 43 73 01 50 08 00 08 7F F7\t\t;SysEx Part DSP On [1]", "00003: B0 00 00",
+                                 "00004: B0 20 00", "00005: C0 00", "00006: B1 07 64"});
+    editor.state.ScriptSourceMode = QLatin1Char('O');
+    editor.state.ScriptFileName = QStringLiteral("Reading: Pop.sty >> OTS 1");
+    editor.controls.commandLine = editor.state.ScriptFileName;
+    editor.controls.createOtsEnabled = true;
+    form->showControls();
+    ASSERT_TRUE(form->Button20->isEnabled());
+
+    form->Button20->click();
+    EXPECT_EQ(dialogs.captions, QStringList{QStringLiteral("Question >> ")});
+    const QString name = QStringLiteral("Reading: Pop_UppOct0.yms");
+    EXPECT_EQ(form->Edit1->text(), name);
+    EXPECT_FALSE(ports.gates().MidiInputBlocked());
+    EXPECT_FALSE(form->Button20->isEnabled());
+    EXPECT_TRUE(form->Button10->isEnabled());
+    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("connect Part: R1")));
+
+    form->Button2->click();
+    const QString folder = fixture.home.file(QStringLiteral("YMS/VoiceSet"));
+    EXPECT_EQ(QDir(dialogs.offeredFolder).canonicalPath(), QDir(folder).canonicalPath());
+    QFile saved(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << qPrintable(saved.fileName());
+    const QString text = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("(V)Var Activ. >> ") + name));
+    EXPECT_TRUE(text.contains(QStringLiteral("F0 43 10 4C 03 12 0C 00 F7")));
+}
+
+TEST_F(VoiceSetWiring, MidiSortLeavesKeyboardInputOpen)
+{
+    script::ScriptEditor& editor = form->editor();
+    editor.scriptTable.setLines({"-0000: ;Voice set (V)", "00001: 91 3C 64", "00002: B0 07 64"});
+    editor.state.ScriptSourceMode = QLatin1Char('V');
+    form->showControls();
+    fixture.messages.answerNext(false);
+    form->Button14->click();
+    EXPECT_EQ(fixture.messages.pendingAnswers(), 0);
+    EXPECT_FALSE(ports.gates().MidiInputBlocked());
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("02005: 91 3C 64")));
+    EXPECT_TRUE(form->Memo1->isVisibleTo(form));
+    EXPECT_TRUE(form->Button14->isEnabled());
+}
+
+} // namespace
+} // namespace brenkolt::app::ui
