@@ -503,7 +503,7 @@ void VoiceSetCreator::completeLines(Run& run)
     } else {
         for (int p = 1; p <= 4; ++p) {
             if (script::IndexOfScriptLine(table, QStringLiteral("F04373015008") + hexPair(p - 1) + QStringLiteral("00")) < 0)
-                table.append(m_parts.BuildPartSwitchLine(p, QStringLiteral("1053") + QString::number(p) + QLatin1Char(':')));
+                table.append(m_parts.BuildPartSwitchLine(p, QString::number(10530 + p) + QLatin1Char(':')));
         }
     }
     c.createOtsEnabled = false;

@@ -285,35 +285,58 @@ TEST_F(VoiceSet, VoiceFileGetsR1OnAndNoBlockList)
     EXPECT_EQ(linesWith(QStringLiteral(";Reading: Pad.sar (V)")).size(), 1);
 }
 
-TEST_F(VoiceSet, PsrSModelsCallBlocksDspAndRepeatTheSameAssignment)
+TEST_F(VoiceSet, BlockListAndBlockWordFollowTheModelAndRepeatTheSame)
 {
-    useModel(QStringLiteral("PSR-S910"));
+    struct Case {
+        const char* model;
+        const char* word;      // what the comments call a block
+        int blocks;            // lines of the disconnect list
+        int firstNumber;       // the number the keyboard gives block 00
+    };
+    // R3 sits on block 05 (shown as 5) on both: the PSR-S row puts it there,
+    // the PSR-SX900's eight blocks give 8 - 3.
+    const Case cases[] = {
+        {"PSR-S910", "DSP", 4, 2},
+        {"PSR-SX900", "Ins Block", 8, 1},
+    };
     const QStringList table = {"-0000: ;Reading: Pop.sty >> OTS 2 (O)",
                                "00001: F0 43 10 4C 03 02 0C 02 F7\t\t\t;SysEx Ins Block [3] Part: R3",
                                "00002: F0 43 73 01 50 08 02 08 7F F7\t\t;SysEx Part DSP On [3]"};
-    QStringList first;
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        c().partChange.checked = false;
-        view.typed = {QStringLiteral("0")};
-        analysed(QLatin1Char('O'), table, QStringLiteral("Reading: Pop.sty >> OTS 2"));
-        create();
-        // R3 sits on block 05 of the PSR-S models, shown as 5.
-        EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 05 0C 02 F7\t\t\t;SysEx DSP [5] Part: R3")).size(), 1);
-        EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 05 0C 02 F7\t\t\t;SysEx DSP [5] connect Part: R3")).size(), 1);
-        EXPECT_TRUE(linesWith(QStringLiteral("Ins Block")).isEmpty());
-        for (int j = 0; j < 4; ++j)
-            EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 0") + QString::number(j) + QStringLiteral(" 0C 7F F7\t\t\t;SysEx DSP [")
-                                + QString::number(j + 2) + QStringLiteral("] disconnect"))
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.model);
+        useModel(QLatin1String(k.model));
+        const QString word = QLatin1String(k.word);
+        QStringList first;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            c().partChange.checked = false;
+            view.typed = {QStringLiteral("0")};
+            analysed(QLatin1Char('O'), table, QStringLiteral("Reading: Pop.sty >> OTS 2"));
+            create();
+            EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 05 0C 02 F7\t\t\t;SysEx ") + word
+                                + QStringLiteral(" [5] Part: R3"))
                           .size(),
-                      1)
-                << j;
-        EXPECT_EQ(countCode(QStringLiteral("F0 43 10 4C 03 04 0C 7F F7")), 0);
-        EXPECT_EQ(parts.PartDspTable()[2].left(2), QStringLiteral("05"));
-        if (run == 0)
-            first = lines();
+                      1);
+            EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 05 0C 02 F7\t\t\t;SysEx ") + word
+                                + QStringLiteral(" [5] connect Part: R3"))
+                          .size(),
+                      1);
+            EXPECT_EQ(linesWith(QStringLiteral("Ins Block")).isEmpty(), word == QLatin1String("DSP"));
+            for (int j = 0; j < k.blocks; ++j)
+                EXPECT_EQ(linesWith(QStringLiteral("F0 43 10 4C 03 0%1 0C 7F F7\t\t\t;SysEx %2 [%3] disconnect")
+                                        .arg(j)
+                                        .arg(word)
+                                        .arg(j + k.firstNumber))
+                              .size(),
+                          1)
+                    << j;
+            EXPECT_EQ(countCode(QStringLiteral("F0 43 10 4C 03 %1 0C 7F F7").arg(k.blocks, 2, 10, QLatin1Char('0'))), 0);
+            EXPECT_EQ(parts.PartDspTable()[2].left(2), QStringLiteral("05"));
+            if (run == 0)
+                first = lines();
+        }
+        EXPECT_EQ(lines(), first);
     }
-    EXPECT_EQ(lines(), first);
 }
 
 TEST_F(VoiceSet, SecondPassRemovesWhatNoVoiceSetHolds)
