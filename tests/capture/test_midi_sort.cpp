@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <stdexcept>
+
 namespace brenkolt::capture::test {
 namespace {
 
@@ -204,6 +206,31 @@ TEST_F(MidiSortTest, RefusalsLeaveTheTableAsItWas)
         EXPECT_TRUE(view.questions.isEmpty());
         EXPECT_EQ(host.blockChanges, 0);
     }
+}
+
+// A window that fails while the lines are walked.
+class FailingProgressView : public script::test::FakeScriptView {
+public:
+    void setProgress(int position) override
+    {
+        if (position == 1)
+            throw std::runtime_error("the window failed");
+    }
+};
+
+TEST_F(MidiSortTest, AFailureOnTheWayGivesKeyboardInputBack)
+{
+    FailingProgressView failing;
+    editor.setView(&failing);
+    editor.state.ScriptSourceMode = QLatin1Char('V');
+    editor.scriptTable.setLines({"00001: 91 3C 64", "00002: 92 3C 64"});
+    EXPECT_THROW(MidiSort(editor), std::runtime_error);
+    EXPECT_EQ(host.blockChanges, 2);
+    EXPECT_FALSE(host.midiBlocked);
+    EXPECT_TRUE(failing.tableVisible);
+    EXPECT_FALSE(c().helpPictureVisible);
+    EXPECT_TRUE(c().runLabelVisible);
+    editor.setView(&view);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 namespace brenkolt::capture::test {
 namespace {
 
@@ -396,6 +398,33 @@ TEST_F(VoiceSet, PartChannelZeroIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(host.blockChanges, 0);
     EXPECT_TRUE(c().createOtsEnabled);
     EXPECT_EQ(editor.state.ScriptSourceMode, QLatin1Char('O'));
+}
+
+// A window that fails while the octave question is open.
+class FailingOctaveView : public script::test::FakeScriptView {
+public:
+    QString askText(const QString&, const QString&, const QString&) override
+    {
+        throw std::runtime_error("the input box failed");
+    }
+};
+
+TEST_F(VoiceSet, AFailureOnTheWayGivesKeyboardInputAndTheButtonsBack)
+{
+    FailingOctaveView failing;
+    editor.setView(&failing);
+    analysed(QLatin1Char('O'), {"-0000: ;Reading (O)", "00001: B0 07 64"});
+    EXPECT_THROW(create(), std::runtime_error);
+    EXPECT_TRUE(host.blockChanges >= 2);
+    EXPECT_FALSE(host.midiBlocked);
+    EXPECT_TRUE(c().createOtsEnabled);
+    EXPECT_TRUE(c().fileAnalysisEnabled);
+    EXPECT_TRUE(c().midiSortEnabled);
+    EXPECT_TRUE(c().runLabelVisible);
+    EXPECT_FALSE(c().helpPictureVisible);
+    EXPECT_TRUE(failing.tableVisible);
+    EXPECT_FALSE(editor.state.PartSettingsBusy);
+    editor.setView(&view);
 }
 
 } // namespace
