@@ -44,6 +44,7 @@ public:
     void setHost(ScriptHost* host);
     void setRecordSettings(RecordSettings* record);
     void setPorts(midi::MidiPortSelection* ports) { m_ports = ports; }
+    midi::MidiPortSelection* ports() const { return m_ports; }
     // The session's pump; without one the long walks run straight through.
     void setEventPump(foundation::EventPump* pump) { m_pump = pump; }
     foundation::EventPump* eventPump() const { return m_pump; }

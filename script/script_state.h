@@ -302,6 +302,10 @@ struct ScriptState {
     QString ScriptFileName;
     QString ScriptDirectory;
     QString LastLoadDir;
+    // The file analysis' open dialog: its start folder below YMS/ and its
+    // filter entry, kept for the program's run.
+    QString AnalysisStartDir;
+    int AnalysisFilterEntry = 0;
     QString OpenedScriptFile;
     bool ApplyPartSettingsOnLoad = true;
     bool ScriptLoadBusy = false;

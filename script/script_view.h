@@ -59,7 +59,12 @@ public:
     {
         return {};
     }
-    virtual QString chooseOpenFile(const QString& /*folder*/, const QString& /*filter*/) { return {}; }
+    // FilterEntry, when given, is the filter's entry to start on (0 the
+    // first) and receives the one chosen.
+    virtual QString chooseOpenFile(const QString& /*folder*/, const QString& /*filter*/, int* /*filterEntry*/ = nullptr)
+    {
+        return {};
+    }
     // The input box: a caption, the prompt's language key and a default; the
     // answer, empty when cancelled.
     virtual QString askText(const QString& /*caption*/, const QString& /*promptKey*/, const QString& /*defaultText*/)

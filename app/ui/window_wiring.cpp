@@ -230,6 +230,7 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         services.partSettings = &windows.session().partSettings();
         services.voices = &windows.session().catalogues().voices;
         windows.Form16->setServices(services);
+        windows.Form16->setRecorder(&windows.session().recorder());
     }
 
     if (midi::ui::TForm24* setStyle = windows.Form24) {

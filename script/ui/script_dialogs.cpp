@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace brenkolt::script::ui {
 
 ScriptDialogs::~ScriptDialogs() = default;
@@ -15,8 +17,19 @@ QString qtFileFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList names;
-    for (int i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
+    for (int i = 0; i < parts.size(); i += 2) {
+        QString name = parts.at(i);
+        // Qt reads the masks from the name's parentheses, separated by
+        // blanks; a list with commas there takes the masks given after it.
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && name.indexOf(QLatin1Char(','), open) >= 0 && i + 1 < parts.size()) {
+            QStringList masks = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (QString& mask : masks)
+                mask = mask.trimmed();
+            name = name.left(open + 1) + masks.join(QLatin1Char(' ')) + QLatin1Char(')');
+        }
+        names << name;
+    }
     return names.join(QStringLiteral(";;"));
 }
 
@@ -33,9 +46,16 @@ QString ScriptDialogs::getSaveFileName(QWidget* owner, const QString& folder, co
     return dialog.selectedFiles().constFirst();
 }
 
-QString ScriptDialogs::getOpenFileName(QWidget* owner, const QString& folder, const QString& filter)
+QString ScriptDialogs::getOpenFileName(QWidget* owner, const QString& folder, const QString& filter, int* filterEntry)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), folder, qtFileFilter(filter));
+    const QStringList entries = qtFileFilter(filter).split(QStringLiteral(";;"));
+    QString selected = filterEntry && *filterEntry >= 0 && *filterEntry < entries.size() ? entries.at(*filterEntry)
+                                                                                           : entries.constFirst();
+    const QString chosen =
+        QFileDialog::getOpenFileName(owner, QString(), folder, entries.join(QStringLiteral(";;")), &selected);
+    if (filterEntry && !chosen.isEmpty())
+        *filterEntry = std::max<int>(0, int(entries.indexOf(selected)));
+    return chosen;
 }
 
 QString ScriptDialogs::getText(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultText)

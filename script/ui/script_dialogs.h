@@ -15,7 +15,10 @@ public:
     // Filter in the form "Name (*.yms)|*.yms|Other (*.*)|*.*"; the first is chosen.
     virtual QString getSaveFileName(QWidget* owner, const QString& folder, const QString& proposedName,
                                     const QString& filter);
-    virtual QString getOpenFileName(QWidget* owner, const QString& folder, const QString& filter);
+    // FilterEntry, when given, is the entry to start on (else the first) and
+    // receives the one chosen.
+    virtual QString getOpenFileName(QWidget* owner, const QString& folder, const QString& filter,
+                                    int* filterEntry = nullptr);
     // The input box; the typed text, empty when cancelled.
     virtual QString getText(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultText);
 };

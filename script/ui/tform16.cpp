@@ -174,9 +174,9 @@ public:
     {
         return dialogs().getSaveFileName(&m_form, folder, proposedName, filter);
     }
-    QString chooseOpenFile(const QString& folder, const QString& filter) override
+    QString chooseOpenFile(const QString& folder, const QString& filter, int* filterEntry) override
     {
-        return dialogs().getOpenFileName(&m_form, folder, filter);
+        return dialogs().getOpenFileName(&m_form, folder, filter, filterEntry);
     }
     QString askText(const QString& caption, const QString& promptKey, const QString& defaultText) override
     {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -31,6 +32,7 @@ namespace brenkolt::bank {
 class VoiceCatalogue;
 } // namespace brenkolt::bank
 namespace brenkolt::capture {
+class MidiRecorder;
 class PartSettings;
 } // namespace brenkolt::capture
 namespace brenkolt::foundation {
@@ -406,14 +408,37 @@ public:
     QPushButton* Button10 = nullptr; // "Voice/StyleOts/MIDI"
     QPushButton* Button14 = nullptr; // "MIDI Sort"
     QPushButton* Button21 = nullptr; // "MIDI FNR"
+    void Button10Click();
+    void Button21Click();
     void showAnalysisControls();
     void Button20Click(); // "Create OTS"
     void Button14Click(); // "MIDI Sort"
-    // The file dialogs and the input box; null: the class library's own.
+    // The recorder the analysis feeds; without one the window uses its own.
+    void setRecorder(capture::MidiRecorder* recorder) { m_recorder = recorder; }
+    // The file dialogs; null: the real ones.
     void setDialogs(ScriptDialogs* dialogs) { m_services.dialogs = dialogs; }
+
+    // "Select Voice Part", built for each use (tform16_voice_part.cpp). The
+    // choice, 1 to 5, is VoicePartChoice; false when another selection
+    // window is open and nothing was shown.
+    bool ShowVoicePartDialog(quint32 DialogColour, quint32 TextColour, quint8 InitialChoice,
+                             const QStringList& Captions);
+    quint8 VoicePartChoice = 5;
+    void Message1Checkb(QObject* Sender);
+    void Message2Checkb(QObject* Sender);
+    void Message3Checkb(QObject* Sender);
+    void Message4Checkb(QObject* Sender);
+    void Message5Checkb(QObject* Sender);
+    void MessageButton1Click();
+    // Runs a selection window modally; tests click in it instead.
+    void setModalRunner(std::function<void(QDialog&)> runner) { m_modalRunner = std::move(runner); }
 
 private:
     void connectAnalysis();
+    void voicePartChecked(QObject* Sender, quint8 Choice);
+    capture::MidiRecorder* m_recorder = nullptr;
+    std::function<void(QDialog&)> m_modalRunner;
+    QDialog* m_voicePartWindow = nullptr;
     class KeypadEvents;
     void connectKeypads();
     MusicFinderEffects* m_effects = nullptr;

@@ -3,10 +3,15 @@
 
 #include "script/ui/tform16.h"
 
+#include "capture/file_analysis.h"
+#include "capture/fnr_channel.h"
+#include "capture/midi_recorder.h"
 #include "capture/midi_sort.h"
 #include "capture/voice_set_creator.h"
+#include "foundation/program_dir.h"
 #include "foundation/ui/make_widget.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,6 +19,27 @@
 namespace brenkolt::script::ui {
 
 using widgets::make;
+
+namespace {
+
+// The analysis asks the window; a choice that could not be shown counts as
+// the initial one, which is "Exit" for a style.
+class WindowVoicePartChooser final : public capture::VoicePartChooser {
+public:
+    explicit WindowVoicePartChooser(TForm16& form) : m_form(form) {}
+    quint8 ShowVoicePartDialog(quint32 dialogColour, quint32 textColour, quint8 initialChoice,
+                               const QStringList& captions) override
+    {
+        if (!m_form.ShowVoicePartDialog(dialogColour, textColour, initialChoice, captions))
+            return initialChoice;
+        return m_form.VoicePartChoice;
+    }
+
+private:
+    TForm16& m_form;
+};
+
+} // namespace
 
 void TForm16::connectAnalysis()
 {
@@ -26,9 +52,26 @@ void TForm16::connectAnalysis()
         other->addWidget(Button14, row, 1);
         other->addWidget(Button21, row + 1, 0);
     }
+    connect(Button10, &QPushButton::clicked, this, &TForm16::Button10Click);
+    connect(Button21, &QPushButton::clicked, this, &TForm16::Button21Click);
     connect(Button20, &QPushButton::clicked, this, &TForm16::Button20Click);
     connect(Button14, &QPushButton::clicked, this, &TForm16::Button14Click);
 }
+
+void TForm16::Button10Click()
+{
+    const QString programDir = QDir::fromNativeSeparators(foundation::GetProgramDir());
+    std::unique_ptr<capture::MidiRecorder> own;
+    capture::MidiRecorder* recorder = m_recorder;
+    if (!recorder) {
+        own = std::make_unique<capture::MidiRecorder>(m_editor, programDir);
+        recorder = own.get();
+    }
+    WindowVoicePartChooser chooser(*this);
+    capture::FileAnalysis(m_editor, *recorder, chooser, programDir).run();
+}
+
+void TForm16::Button21Click() { capture::ShowFnrMidiChannel(m_editor); }
 
 void TForm16::showAnalysisControls()
 {

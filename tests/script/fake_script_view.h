@@ -23,7 +23,10 @@ public:
     std::deque<bool> answers; // an unscripted question answers No
     QString saveChoice;
     QString openChoice;
-    QString saveFolder, saveProposed, openFolder;
+    QString saveFolder, saveProposed, openFolder, openFilter;
+    int openFilterEntry = -1;   // the entry the open dialog was to start on
+    int chosenFilterEntry = -1; // the entry "chosen" in it; -1 leaves it
+
     int selected = -1;
 
     bool isWindowVisible() const override { return visible; }
@@ -38,7 +41,12 @@ public:
         line = l;
         column = c;
     }
-    void showMessage(const foundation::UserMessage& message) override { messages << message.key; }
+    void showMessage(const foundation::UserMessage& message) override
+    {
+        messages << message.key;
+        messageArguments << message.p1;
+    }
+    QStringList messageArguments; // the first argument of each message
     // Timed notes as "key ms".
     QStringList timedNotes;
     void showTimedNote(const foundation::UserMessage& message, int ms) override
@@ -60,9 +68,15 @@ public:
         saveProposed = proposed;
         return saveChoice;
     }
-    QString chooseOpenFile(const QString& folder, const QString&) override
+    QString chooseOpenFile(const QString& folder, const QString& filter, int* filterEntry = nullptr) override
     {
         openFolder = folder;
+        openFilter = filter;
+        if (filterEntry) {
+            openFilterEntry = *filterEntry;
+            if (chosenFilterEntry >= 0)
+                *filterEntry = chosenFilterEntry;
+        }
         return openChoice;
     }
     // The input box answers from typed, in order; empty (cancel) when none is left.

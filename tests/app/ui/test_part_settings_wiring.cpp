@@ -26,7 +26,7 @@ namespace {
 // Chooses the file a test names instead of opening a dialog.
 class ChosenFileDialogs final : public script::ui::ScriptDialogs {
 public:
-    QString getOpenFileName(QWidget*, const QString&, const QString&) override { return chosen; }
+    QString getOpenFileName(QWidget*, const QString&, const QString&, int*) override { return chosen; }
     QString chosen;
 };
 

@@ -7,6 +7,7 @@
 #include "script/ui/script_dialogs.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/wired_keyboard_fixture.h"
+#include "tests/capture/file_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,11 @@
 namespace brenkolt::app::ui {
 namespace {
 
-// Answers the octave question and saves under the name the window proposes.
+// Picks the file to analyse, answers the octave question and saves under
+// the name the window proposes.
 class VoiceSetDialogs final : public script::ui::ScriptDialogs {
 public:
+    QString getOpenFileName(QWidget*, const QString&, const QString&, int*) override { return analysed; }
     QString getSaveFileName(QWidget*, const QString& folder, const QString& proposedName, const QString&) override
     {
         offeredFolder = folder;
@@ -31,6 +34,7 @@ public:
         captions << caption;
         return QStringLiteral("0");
     }
+    QString analysed;
     QString offeredFolder;
     QStringList captions;
 };
@@ -50,36 +54,37 @@ protected:
         form = fixture.windows->Form16;
         ASSERT_NE(form, nullptr);
         form->setDialogs(&dialogs);
+        // "Create OTS" waits for the saved ports to be opened.
+        selection.OpenSavedMidiPorts({}, 0);
     }
 
     script::ui::TForm16* form = nullptr;
     VoiceSetDialogs dialogs;
 };
 
-TEST_F(VoiceSetWiring, CreateOtsThenSaveWritesTheVoiceSetUnderItsProposedName)
+TEST_F(VoiceSetWiring, CreateOtsAfterAnAnalysisThenSaveWritesTheVoiceSetUnderItsProposedName)
 {
-    // The table a style's first one-touch setting leaves.
+    // A song with a volume on its second channel, which a song file gives Left.
+    const QByteArray track = capture::test::hexBytes("00 B1 07 50 00 91 3C 64 60 81 3C 00 00 FF 2F 00");
+    fixture.home.write(QStringLiteral("YMS/Song.mid"), capture::test::standardMidiFile({track}));
+    dialogs.analysed = fixture.home.file(QStringLiteral("YMS/Song.mid"));
+    form->Button10->click();
     script::ScriptEditor& editor = form->editor();
-    editor.scriptTable.setLines({"-0000: ;Reading: Pop.sty >> OTS 1 (O)",
-                                 "00001: F0 43 10 4C 03 00 0C 00 F7\t\t\t;SysEx Ins Block [1]",
-                                 "00002: F0 43 73 01 50 08 00 08 7F F7\t\t;SysEx Part DSP On [1]", "00003: B0 00 00",
-                                 "00004: B0 20 00", "00005: C0 00", "00006: B1 07 64"});
-    editor.state.ScriptSourceMode = QLatin1Char('O');
-    editor.state.ScriptFileName = QStringLiteral("Reading: Pop.sty >> OTS 1");
-    editor.controls.commandLine = editor.state.ScriptFileName;
-    editor.controls.createOtsEnabled = true;
-    form->showControls();
+    ASSERT_EQ(editor.state.ScriptSourceMode, QLatin1Char('M'));
     ASSERT_TRUE(form->Button20->isEnabled());
 
     form->Button20->click();
     EXPECT_EQ(dialogs.captions, QStringList{QStringLiteral("Question >> ")});
-    const QString name = QStringLiteral("Reading: Pop_UppOct0.yms");
+    const QString name = QStringLiteral("Song_UppOct0.yms");
     EXPECT_EQ(form->Edit1->text(), name);
+    EXPECT_EQ(editor.state.ScriptSourceMode, QLatin1Char('V'));
     EXPECT_FALSE(ports.gates().MidiInputBlocked());
     EXPECT_FALSE(form->Button20->isEnabled());
     EXPECT_TRUE(form->Button10->isEnabled());
     EXPECT_TRUE(form->Button14->isEnabled());
-    EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("connect Part: R1")));
+    // Left is on channel 4 in Setup; the note is gone.
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral(": B3 07 50")));
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(QStringLiteral("3C 64")));
 
     form->Button2->click();
     const QString folder = fixture.home.file(QStringLiteral("YMS/VoiceSet"));
@@ -88,7 +93,7 @@ TEST_F(VoiceSetWiring, CreateOtsThenSaveWritesTheVoiceSetUnderItsProposedName)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << qPrintable(saved.fileName());
     const QString text = QString::fromUtf8(saved.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("(V)Var Activ. >> ") + name));
-    EXPECT_TRUE(text.contains(QStringLiteral("F0 43 10 4C 03 12 0C 00 F7")));
+    EXPECT_TRUE(text.contains(QStringLiteral("F0 43 10 4C 03 12 0C 7F F7")));
 }
 
 TEST_F(VoiceSetWiring, MidiSortLeavesKeyboardInputOpen)
