@@ -376,7 +376,8 @@ void VoiceSetCreator::secondPass(Run& run)
         e.view().setProgress(i);
         e.pumpEvents();
         const QString line = table.line(i);
-        if (line.contains(QLatin1String(";*** The placeholder"))) {
+        // The analysis writes this note with two blanks after the stars.
+        if (line.simplified().contains(QLatin1String(";*** The placeholder"))) {
             table.deleteLine(i);
             continue;
         }

@@ -275,7 +275,7 @@ TEST_F(VoiceSet, VoiceFileGetsR1OnAndNoBlockList)
     c().recordR3.checked = false;
     c().recordLeft.checked = false;
     analysed(QLatin1Char('C'), {"-0000: ;Reading: Pad.sar (C)", "00001: B0 00 00", "00002: B0 20 00", "00003: C0 05",
-                                "00004: -0000: ;*** The placeholder of R2"},
+                                "-0000: ;***  The placeholder code \"NN XX\" of this list is changed to the correct part before calling. !"},
              QStringLiteral("Pad.YMS"));
     view.typed = {QStringLiteral("0")};
     create();
