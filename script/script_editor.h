@@ -47,6 +47,7 @@ public:
     midi::MidiPortSelection* ports() const { return m_ports; }
     // The session's pump; without one the long walks run straight through.
     void setEventPump(foundation::EventPump* pump) { m_pump = pump; }
+    foundation::EventPump* eventPump() const { return m_pump; }
     ~ScriptEditor();
 
     foundation::Settings& settings() { return *m_settings; }

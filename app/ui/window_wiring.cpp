@@ -8,6 +8,7 @@
 #include "songdb/navigator_actions.h"
 #include "bank/analysis_result.h"
 #include "bank/bank_analyzer.h"
+#include "bank/catalogues.h"
 #include "bank/file_links.h"
 #include "songdb/ui/link_list_handlers.h"
 
@@ -228,6 +229,8 @@ WindowWiring::WindowWiring(foundation::AppContext& context, WindowSet& windows, 
         services.desktop = &context.desktop;
         services.languageCode = context.LanguageCode;
         services.text = [&context](const QString& key) { return context.text(key); };
+        services.partSettings = &windows.session().partSettings();
+        services.voices = &windows.session().catalogues().voices;
         windows.Form16->setServices(services);
         windows.Form16->setRecorder(&windows.session().recorder());
     }

@@ -28,8 +28,12 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 
+namespace brenkolt::bank {
+class VoiceCatalogue;
+} // namespace brenkolt::bank
 namespace brenkolt::capture {
 class MidiRecorder;
+class PartSettings;
 } // namespace brenkolt::capture
 namespace brenkolt::foundation {
 class MessageService;
@@ -75,6 +79,10 @@ struct ScriptWindowServices {
     QString languageCode = QStringLiteral("EN");
     // The language text of a key, for the controls' hints; null: no hints.
     std::function<QString(const QString&)> text = {};
+    // "Create OTS": the part settings it completes and the catalogue naming
+    // the voices; without them the button does nothing.
+    capture::PartSettings* partSettings = nullptr;
+    const bank::VoiceCatalogue* voices = nullptr;
 };
 
 // Edits, sorts, saves and runs scripts and records MIDI into them.
@@ -403,6 +411,8 @@ public:
     void Button10Click();
     void Button21Click();
     void showAnalysisControls();
+    void Button20Click(); // "Create OTS"
+    void Button14Click(); // "MIDI Sort"
     // The recorder the analysis feeds; without one the window uses its own.
     void setRecorder(capture::MidiRecorder* recorder) { m_recorder = recorder; }
     // The file dialogs; null: the real ones.

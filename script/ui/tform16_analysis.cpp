@@ -6,6 +6,8 @@
 #include "capture/file_analysis.h"
 #include "capture/fnr_channel.h"
 #include "capture/midi_recorder.h"
+#include "capture/midi_sort.h"
+#include "capture/voice_set_creator.h"
 #include "foundation/program_dir.h"
 #include "foundation/ui/make_widget.h"
 
@@ -52,6 +54,8 @@ void TForm16::connectAnalysis()
     }
     connect(Button10, &QPushButton::clicked, this, &TForm16::Button10Click);
     connect(Button21, &QPushButton::clicked, this, &TForm16::Button21Click);
+    connect(Button20, &QPushButton::clicked, this, &TForm16::Button20Click);
+    connect(Button14, &QPushButton::clicked, this, &TForm16::Button14Click);
 }
 
 void TForm16::Button10Click()
@@ -75,6 +79,20 @@ void TForm16::showAnalysisControls()
     Button10->setEnabled(c.fileAnalysisEnabled);
     Button14->setEnabled(c.midiSortEnabled);
     Button21->setEnabled(c.fnrChannelEnabled);
+}
+
+void TForm16::Button20Click()
+{
+    if (!m_services.partSettings || !m_services.voices)
+        return;
+    capture::VoiceSetCreator(m_editor, *m_services.partSettings, *m_services.voices).CreateVoiceSet();
+    showControls();
+}
+
+void TForm16::Button14Click()
+{
+    capture::MidiSort(m_editor);
+    showControls();
 }
 
 } // namespace brenkolt::script::ui
