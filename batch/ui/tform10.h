@@ -196,6 +196,9 @@ private:
     bool askActionQuestion(const LinkActionMessage& message);
     QString actionText(const LinkActionMessage& message) const;
     void runBankRewrite();
+    // Refuses, rewrites or hands over as the plan says; true when the action
+    // goes on to settle the windows, false when it ended here.
+    bool carryOutPlan(const LinkActionPlan& plan, const QString& handOverDir, bool settleBeforeHandOver);
     // The multipad files of the folder edit rewritten in mode 'W' or 'D',
     // then their audio links listed anew.
     void runPadRewrite(QChar mode);

@@ -98,31 +98,42 @@ void TForm10::runBankRewrite()
         m_bankRewrite(rewriteOptions());
 }
 
+bool TForm10::carryOutPlan(const LinkActionPlan& plan, const QString& handOverDir, bool settleBeforeHandOver)
+{
+    switch (plan.step) {
+    case LinkActionPlan::Step::Refuse:
+        showActionMessage(*plan.message);
+        return false;
+    case LinkActionPlan::Step::PadRewrite:
+        runPadRewrite(plan.padMode);
+        return false;
+    case LinkActionPlan::Step::Rewrite:
+        if (!askActionQuestion(*plan.question))
+            return false;
+        runBankRewrite();
+        return true;
+    case LinkActionPlan::Step::HandOver:
+        // The lists see the window's state before they take the new mode.
+        if (settleBeforeHandOver && m_context)
+            m_context->pump.runPending();
+        if (choosePathAction)
+            choosePathAction(handOverDir);
+        if (m_links.handedOver)
+            m_links.handedOver();
+        return true;
+    }
+    return false;
+}
+
 void TForm10::Button1Click()
 {
     const LinkActionPlan plan = PlanLinkAction(LinkAction::RenameDirectory, actionInput());
     OldLinkDir = plan.oldLinkDir;
     NewLinkDir = plan.newLinkDir;
-    switch (plan.step) {
-    case LinkActionPlan::Step::Refuse:
-        showActionMessage(*plan.message);
-        return;
-    case LinkActionPlan::Step::PadRewrite:
-        runPadRewrite(plan.padMode);
-        if (m_links.showStatusHelp)
+    if (!carryOutPlan(plan, NewLinkDir, false)) {
+        if (plan.step == LinkActionPlan::Step::PadRewrite && m_links.showStatusHelp)
             m_links.showStatusHelp(false);
         return;
-    case LinkActionPlan::Step::Rewrite:
-        if (!askActionQuestion(*plan.question))
-            return;
-        runBankRewrite();
-        break;
-    case LinkActionPlan::Step::HandOver:
-        if (choosePathAction)
-            choosePathAction(NewLinkDir);
-        if (m_links.handedOver)
-            m_links.handedOver();
-        break;
     }
     if (m_links.hideInfoNote)
         m_links.hideInfoNote();
@@ -140,28 +151,8 @@ void TForm10::Button5Click()
     NewLinkDir = plan.newLinkDir;
     if (plan.mainChoicesToPlay && m_links.choicesToPlay)
         m_links.choicesToPlay();
-    switch (plan.step) {
-    case LinkActionPlan::Step::Refuse:
-        showActionMessage(*plan.message);
+    if (!carryOutPlan(plan, QString(), true))
         return;
-    case LinkActionPlan::Step::PadRewrite:
-        runPadRewrite(plan.padMode);
-        return;
-    case LinkActionPlan::Step::Rewrite:
-        if (!askActionQuestion(*plan.question))
-            return;
-        runBankRewrite();
-        break;
-    case LinkActionPlan::Step::HandOver:
-        // The lists see the window's state before they take the new mode.
-        if (m_context)
-            m_context->pump.runPending();
-        if (choosePathAction)
-            choosePathAction(QString());
-        if (m_links.handedOver)
-            m_links.handedOver();
-        break;
-    }
     if (m_links.enableDeleteChoice)
         m_links.enableDeleteChoice();
     if (m_links.hideInfoNote)
