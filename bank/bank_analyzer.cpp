@@ -4,6 +4,7 @@
 #include "bank/bank_analyzer.h"
 
 #include "foundation/service_routines.h"
+#include "foundation/settings.h"
 #include "bank/bank_format.h"
 #include "bank/catalogues.h"
 #include "bank/keyboard_models.h"
@@ -794,6 +795,19 @@ bool BankAnalysis::LinkFileFound(int kind, int line) const
 BankAnalyzer::BankAnalyzer(const Catalogues& catalogues) : m_catalogues(catalogues)
 {
     resetState(m_state);
+}
+
+AnalyzerSettings analyzerSettingsOf(const foundation::Settings& settings, const QString& programDir)
+{
+    AnalyzerSettings analysis;
+    analysis.MidiFolder = settings.setup.midiFolder;
+    analysis.AudioFolder = settings.setup.audioFolder;
+    analysis.StyleFolder = settings.setup.styleFolder;
+    analysis.MultiPadFolder = settings.setup.mpadFolder;
+    analysis.TextFolder = settings.setup.textFolder;
+    analysis.ProgramDir = programDir;
+    analysis.ColorStyleWindow = settings.colours.ColorStyleWindow;
+    return analysis;
 }
 
 AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, const AnalyzerSettings& settings)

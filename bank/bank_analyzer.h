@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace brenkolt::foundation {
+struct Settings;
+}
+
 namespace brenkolt::bank {
 
 struct Catalogues;
@@ -26,6 +30,10 @@ struct AnalyzerSettings {
     // The main window shows the parts' voices instead of the links (its showsVoices).
     bool VoiceView = false;
 };
+
+// Setup's folders and the style window's colour with the program folder; the
+// main window's layout and view stay for the caller to set.
+AnalyzerSettings analyzerSettingsOf(const foundation::Settings& settings, const QString& programDir);
 
 // Owns the published state of the bank analysed last.
 class BankAnalyzer {

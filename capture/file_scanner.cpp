@@ -71,6 +71,7 @@ private:
     void systemByte();
     void pressureByte();
     void noteByte();
+    void takeChannelByte();
     void metaEvent();
     void sysExByte();
     void emitMessage(bool adjustChannel);
@@ -279,7 +280,9 @@ void EventScanner::systemByte()
         emitMessage(true);
 }
 
-void EventScanner::pressureByte()
+// Adds the byte to the event: a status byte where the third byte belongs ends
+// the scan, and the event's own status is kept for running status.
+void EventScanner::takeChannelByte()
 {
     m_text += scanHex(m_byte);
     ++m_eventCount;
@@ -287,18 +290,18 @@ void EventScanner::pressureByte()
         m_stop = true;
     if (m_eventCount == 1 && m_byte >= 0x80)
         m_rememberedStatus = m_byte;
+}
+
+void EventScanner::pressureByte()
+{
+    takeChannelByte();
     if (m_eventCount >= 3 && !m_stop)
         emitMessage(true);
 }
 
 void EventScanner::noteByte()
 {
-    m_text += scanHex(m_byte);
-    ++m_eventCount;
-    if (m_eventCount >= 3 && m_byte >= 0x80)
-        m_stop = true;
-    if (m_eventCount == 1 && m_byte >= 0x80)
-        m_rememberedStatus = m_byte;
+    takeChannelByte();
     if (m_eventCount == 2) {
         // A note with one data byte: the status after it comes next.
         quint8 next = 0;

@@ -213,15 +213,7 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
 
 GridAnalysis SongGridActions::AnalyzeBankFile(const QString& BankFile, int Memory, const CellClickContext& context)
 {
-    const foundation::SetupValues& setup = m_settings.setup;
-    bank::AnalyzerSettings settings;
-    settings.MidiFolder = setup.midiFolder;
-    settings.AudioFolder = setup.audioFolder;
-    settings.StyleFolder = setup.styleFolder;
-    settings.MultiPadFolder = setup.mpadFolder;
-    settings.TextFolder = setup.textFolder;
-    settings.ProgramDir = m_programDir;
-    settings.ColorStyleWindow = m_settings.colours.ColorStyleWindow;
+    bank::AnalyzerSettings settings = bank::analyzerSettingsOf(m_settings, m_programDir);
     settings.CompactLayout = context.CompactLayout;
     settings.VoiceView = context.showsVoices;
     return {BankFile, Memory, m_analyzer.AnalyzeBankFile(BankFile, Memory, settings)};

@@ -202,15 +202,7 @@ quint32 MainBankExportWindow::displayButtonColour() const
 musicfinder::BankReader& MainBankExportWindow::bankReader()
 {
     if (!m_reader) {
-        const foundation::Settings& settings = m_main.m_context.settings;
-        bank::AnalyzerSettings analysis;
-        analysis.MidiFolder = settings.setup.midiFolder;
-        analysis.AudioFolder = settings.setup.audioFolder;
-        analysis.StyleFolder = settings.setup.styleFolder;
-        analysis.MultiPadFolder = settings.setup.mpadFolder;
-        analysis.TextFolder = settings.setup.textFolder;
-        analysis.ProgramDir = m_session.programDir();
-        analysis.ColorStyleWindow = settings.colours.ColorStyleWindow;
+        bank::AnalyzerSettings analysis = bank::analyzerSettingsOf(m_main.m_context.settings, m_session.programDir());
         analysis.VoiceView = m_main.showsVoices;
         bank::BankAnalyzer& analyzer = m_session.analyzer();
         // The window shows each bank as it is read; a note per missing bank

@@ -33,15 +33,7 @@ void MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& option
         m_main.ActiveFunctionName.clear();
         return;
     }
-    const foundation::Settings& settings = m_context.settings;
-    bank::AnalyzerSettings analysis;
-    analysis.MidiFolder = settings.setup.midiFolder;
-    analysis.AudioFolder = settings.setup.audioFolder;
-    analysis.StyleFolder = settings.setup.styleFolder;
-    analysis.MultiPadFolder = settings.setup.mpadFolder;
-    analysis.TextFolder = settings.setup.textFolder;
-    analysis.ProgramDir = m_session.programDir();
-    analysis.ColorStyleWindow = settings.colours.ColorStyleWindow;
+    bank::AnalyzerSettings analysis = bank::analyzerSettingsOf(m_context.settings, m_session.programDir());
     analysis.VoiceView = m_main.showsVoices;
 
     songdb::ui::LinkListHandlers& lists = m_main.linkLists();

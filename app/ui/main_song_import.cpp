@@ -42,15 +42,7 @@ batch::SongImportRun::Outcome MainSongImportWindow::execute(const batch::SongImp
     platform::dbf::Table* table = database.Dbf1();
     if (!table || !table->isOpen())
         return batch::SongImportRun::Outcome::NoScope;
-    const foundation::Settings& settings = m_context.settings;
-    bank::AnalyzerSettings analysis;
-    analysis.MidiFolder = settings.setup.midiFolder;
-    analysis.AudioFolder = settings.setup.audioFolder;
-    analysis.StyleFolder = settings.setup.styleFolder;
-    analysis.MultiPadFolder = settings.setup.mpadFolder;
-    analysis.TextFolder = settings.setup.textFolder;
-    analysis.ProgramDir = m_session.programDir();
-    analysis.ColorStyleWindow = settings.colours.ColorStyleWindow;
+    bank::AnalyzerSettings analysis = bank::analyzerSettingsOf(m_context.settings, m_session.programDir());
     analysis.VoiceView = m_main.showsVoices;
     bank::FileLinks& links = m_links;
     batch::SongLinkServices services;

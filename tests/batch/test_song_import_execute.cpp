@@ -9,9 +9,11 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 
+#include "tests/batch/song_import_bank.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
+#include "tests/support/tiny_midi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,18 +25,6 @@
 
 namespace brenkolt::batch {
 namespace {
-
-QByteArray executeTestMidi(bool withTempo)
-{
-    QByteArray track;
-    if (withTempo)
-        track += QByteArray::fromHex("00FF510307A120");
-    track += QByteArray::fromHex("00FF2F00");
-    QByteArray len(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
-    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
-}
 
 // Every call of both views, in order, as one line each.
 struct RecordingExecuteViews final : SongImportRunMainWindow {
@@ -130,9 +120,9 @@ struct ExecuteFixture {
         EXPECT_TRUE(builder.write(dir.path()));
         for (const char* bank : {"Pop/Known.S917.RGT", "Rock/Loud.RGT"}) {
             QDir().mkpath(QFileInfo(bankFolder + "/" + bank).path());
-            test::writeFileBytes(bankFolder + "/" + bank, bankBytes());
+            test::writeFileBytes(bankFolder + "/" + bank, test::songImportBank());
         }
-        test::writeFileBytes(defaultBank, bankBytes());
+        test::writeFileBytes(defaultBank, test::songImportBank());
         QDir().mkpath(audioFolder + "/Pop");
         song("Pop/Known.mid");
         song("Pop/Fresh.mid");
@@ -145,20 +135,11 @@ struct ExecuteFixture {
         startRecNo = table.RecNo();
     }
 
-    static QByteArray bankBytes()
-    {
-        const QByteArray style = test::bankItem(28, QByteArray::fromHex("0000000000"));
-        return test::BankBuilder()
-            .memory({test::bankNameItem("One"), style})
-            .memory({test::bankNameItem("Two"), style})
-            .memory()
-            .build();
-    }
     void song(const QString& relative, bool withTempo = true)
     {
         const QString path = midiFolder + "/" + relative;
         QDir().mkpath(QFileInfo(path).path());
-        test::writeFileBytes(path, executeTestMidi(withTempo));
+        test::writeFileBytes(path, test::tinyMidiFile(withTempo));
     }
     SongImportRequest request(SongImportMode mode, const QString& scope)
     {
@@ -312,7 +293,7 @@ TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds
     EXPECT_TRUE(fresh.contains("I:/Midi/Pop/Fresh.mid"));
     EXPECT_TRUE(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT").contains("I:/Midi/Pop/Known.mid"));
     EXPECT_NE(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT"), known);
-    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), ExecuteFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), test::songImportBank());
 
     // The note, then Exit because banks changed: the window goes and the
     // song tables are built again.
@@ -344,7 +325,7 @@ TEST(SongImportExecute, BankRowsWithoutANumberAreNamedBeforeTheEnd)
     f.table.setFiltered(true);
     EXPECT_EQ(f.execute(f.request(SongImportMode::FnrMidi, "*")), SongImportRun::Outcome::Ended);
     EXPECT_EQ(f.run.unnumberedBanks(), QStringList{"Rock/Loud.RGT"});
-    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), ExecuteFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), test::songImportBank());
     EXPECT_TRUE(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT").contains("Known@1.S835.mid"));
     EXPECT_EQ(f.views.calls,
               (QStringList{"window 7951 Rock/Loud.RGT", "create database", "hide", "window 12212", "layout off"}));

@@ -8,9 +8,11 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 
+#include "tests/batch/song_import_bank.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
+#include "tests/support/tiny_midi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +59,7 @@ struct ImportFixture {
         for (const auto& [sub, file] : banks) {
             builder.bank(sub, file, {"One", "Two"});
             QDir().mkpath(bankFolder + "/" + sub);
-            test::writeFileBytes(path(sub, file), bankBytes());
+            test::writeFileBytes(path(sub, file), test::songImportBank());
         }
         EXPECT_TRUE(builder.write(dir.path()));
         table.setFilePath(dir.filePath("regs.dbf"));
@@ -73,15 +75,6 @@ struct ImportFixture {
         };
     }
 
-    static QByteArray bankBytes()
-    {
-        const QByteArray style = test::bankItem(28, QByteArray::fromHex("0000000000"));
-        return test::BankBuilder()
-            .memory({test::bankNameItem("One"), style})
-            .memory({test::bankNameItem("Two"), style})
-            .memory()
-            .build();
-    }
     QString path(const QByteArray& sub, const QByteArray& file) const
     {
         return bankFolder + "/" + QString::fromLatin1(sub) + "/" + QString::fromLatin1(file);
@@ -132,7 +125,7 @@ TEST(SongImportRun, SongMidiLinksEachBankOfTheFolderToItsOwnSong)
     EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "Pop")), SongImporter::WalkResult::Done);
     EXPECT_EQ(f.linkOf("Pop", "Song.S917.RGT", 1, 5), QByteArray("I:/Midi/Pop/Song.S917.mid"));
     EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 1, 5), QByteArray("I:/Midi/Pop/Tune.mid"));
-    EXPECT_EQ(test::readFileBytes(f.path("Rock", "Song.RGT")), ImportFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(f.path("Rock", "Song.RGT")), test::songImportBank());
     EXPECT_TRUE(f.values.contains("Song.S917.mid:41"));
     EXPECT_TRUE(f.values.contains("Tune.mid:4"));
     EXPECT_TRUE(f.poolTargets.isEmpty());
@@ -148,7 +141,7 @@ TEST(SongImportRun, FnrModeLinksTheNumberedFileNextToTheBank)
     EXPECT_EQ(f.run(s, &importer), SongImporter::WalkResult::Done);
     EXPECT_EQ(f.poolTargets, QStringList{f.bankFolder + "/Pop/Tune@0.S835.mid"});
     EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 1, 5), QByteArray("Tune@0.S835.mid"));
-    EXPECT_EQ(test::readFileBytes(f.path("Pop", "Song.S917.RGT")), ImportFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(f.path("Pop", "Song.S917.RGT")), test::songImportBank());
     EXPECT_TRUE(importer.CreateDatabaseAtEnd);
 }
 
@@ -177,7 +170,7 @@ TEST(SongImportRun, RunsThatMustNotTouchABank)
         c.change(s);
         EXPECT_EQ(f.run(s), c.result) << c.what;
         for (const auto& [sub, file] : f.banks)
-            EXPECT_EQ(test::readFileBytes(f.path(sub, file)), ImportFixture::bankBytes()) << c.what << " " << file.data();
+            EXPECT_EQ(test::readFileBytes(f.path(sub, file)), test::songImportBank()) << c.what << " " << file.data();
     }
 }
 
@@ -226,16 +219,10 @@ TEST(SongImportRun, ExitStopsAfterTheBankInHand)
 
 // ------------------------------------------------------------ collection and bank creation
 
+// In 4/4, with or without a tempo.
 QByteArray tinyMidi(bool withTempo)
 {
-    QByteArray track;
-    if (withTempo)
-        track += QByteArray::fromHex("00FF510307A120");
-    track += QByteArray::fromHex("00FF58040402180800FF2F00");
-    QByteArray len(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
-    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
+    return test::tinyMidiFile(withTempo, QByteArray::fromHex("00FF580404021808"));
 }
 
 TEST(SongImportChecks, EachCheckListsExactlyItsFailingSongs)
@@ -312,7 +299,7 @@ TEST(SongImportChecks, BanksAreCreatedFromTheDefaultBankWithoutReplacingAnyFile)
     QTemporaryDir dir;
     const QString bankFolder = dir.filePath("Bank");
     const QString defaultBank = dir.filePath("Default.S917.rgt");
-    test::writeFileBytes(defaultBank, ImportFixture::bankBytes());
+    test::writeFileBytes(defaultBank, test::songImportBank());
     QDir().mkpath(bankFolder + "/Pop");
     test::writeFileBytes(bankFolder + "/Pop/TAKEN.RGT", "keep me");
     test::SongTableBuilder builder;
@@ -336,7 +323,7 @@ TEST(SongImportChecks, BanksAreCreatedFromTheDefaultBankWithoutReplacingAnyFile)
               CreateSongBanksResult::Done);
     EXPECT_EQ(created, (QStringList{bankFolder + "/Pop/Fresh.rgt", bankFolder + "/Rock/Far.rgt"}));
     EXPECT_EQ(moved, (QStringList{"Fresh.rgt:3", "Far.rgt:3"}));
-    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/Fresh.rgt"), ImportFixture::bankBytes());
+    EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/Fresh.rgt"), test::songImportBank());
     EXPECT_EQ(test::readFileBytes(bankFolder + "/Pop/TAKEN.RGT"), QByteArray("keep me"));
     EXPECT_EQ(table.physicalRecordCount(), rows + 2);
     EXPECT_TRUE(bankColumnOf(table).contains("Far.rgt"));

@@ -2,6 +2,7 @@
 // A Music Finder table written in code: records with the fields the window,
 // the filter and the recall read, in a temporary MFD folder.
 
+#include "bank/style_catalogue.h"
 #include "foundation/settings.h"
 #include "musicfinder/music_finder_table.h"
 #include "platform/dbf/table.h"
@@ -9,6 +10,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QList>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,17 @@ inline void writeFinderTable(const QString& folder, const QList<FinderRecord>& r
     }
     ASSERT_TRUE(t.finishBulkAppend()) << t.errorString().toStdString();
     table.close();
+}
+
+// One line of a style catalogue: number n, the style's number and name, and
+// its group on each model column given (group 5 in the first column, none on
+// the others).
+inline QByteArray styleCatalogueRow(int n, const char* number, const char* name, std::map<int, int> groups)
+{
+    QByteArray bytes;
+    for (int column = 0; column < bank::StyleCatalogue::kGroupBytes; ++column)
+        bytes += QByteArray::number(column == 0 ? 5 : groups[column]) + ' ';
+    return QByteArray::number(n) + "\t1\t" + number + '\t' + name + '\t' + bytes.trimmed() + '\n';
 }
 
 } // namespace brenkolt::musicfinder::test

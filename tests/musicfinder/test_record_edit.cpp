@@ -316,12 +316,7 @@ const bank::StyleCatalogue& pickCatalogue()
     static const bank::StyleCatalogue catalogue = [] {
         const int tyros5 = catalogueColumn(modelCodeOf(QStringLiteral("Tyros5")));
         const int genos1 = catalogueColumn(modelCodeOf(QStringLiteral("Genos1")));
-        auto row = [](int n, const char* number, const char* name, std::map<int, int> groups) {
-            QByteArray bytes;
-            for (int column = 0; column < bank::StyleCatalogue::kGroupBytes; ++column)
-                bytes += QByteArray::number(column == 0 ? 5 : groups[column]) + ' ';
-            return QByteArray::number(n) + "\t1\t" + number + '\t' + name + '\t' + bytes.trimmed() + '\n';
-        };
+        const auto row = test::styleCatalogueRow;
         return bank::StyleCatalogue::fromData(row(1, "00100", "50sFloorFillerPop", {{tyros5, 5}})
                                               + row(2, "00200", "Alpha", {{genos1, 12}})
                                               + row(3, "00300", "CoolBossa", {{tyros5, 12}}));

@@ -1,12 +1,13 @@
 #pragma once
 // A Music Finder host that does nothing, for tests and benchmarks that drive
 // the Music Finder's windows without a main window around them.
+// Tests that watch one call override it.
 
 #include "musicfinder/ui/music_finder_host.h"
 
 namespace brenkolt::test {
 
-class QuietMusicFinderHost final : public musicfinder::ui::MusicFinderHost {
+class QuietMusicFinderHost : public musicfinder::ui::MusicFinderHost {
 public:
     void showMainWindow() override {}
     void hideMainWindow() override {}

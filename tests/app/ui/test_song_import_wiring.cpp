@@ -12,6 +12,7 @@
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
+#include "tests/support/tiny_midi.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,18 +26,6 @@
 
 namespace brenkolt::test {
 namespace {
-
-QByteArray wiredImportMidi(bool withTempo)
-{
-    QByteArray track;
-    if (withTempo)
-        track += QByteArray::fromHex("00FF510307A120");
-    track += QByteArray::fromHex("00FF2F00");
-    QByteArray len(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        len[3 - i] = char((track.size() >> (8 * i)) & 0xFF);
-    return QByteArray::fromHex("4D546864000000060000000100604D54726B") + len + track;
-}
 
 QByteArray wiredImportBank(const QByteArray& name)
 {
@@ -81,7 +70,7 @@ protected:
     void song(const QString& relative, bool withTempo = true)
     {
         QDir().mkpath(QFileInfo(usb + "Midi/" + relative).path());
-        writeFileBytes(usb + "Midi/" + relative, wiredImportMidi(withTempo));
+        writeFileBytes(usb + "Midi/" + relative, tinyMidiFile(withTempo));
     }
     QByteArray bank(const QString& relative) { return readFileBytes(usb + "Bank/" + relative); }
 

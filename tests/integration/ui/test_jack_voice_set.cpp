@@ -3,27 +3,15 @@
 // the repaired file's lines with the voice volume adjusted, in order.
 
 #include "bank/style_catalogue.h"
-#include "capture/script_file_player.h"
 #include "capture/xg_reset_table.h"
-#include "foundation/app_context.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/tform6.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
-#include "platform/desktop/fake_desktop.h"
 #include "tests/integration/jack_peer_process.h"
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
-#include "tests/support/qt_print.h"
 #include "tests/support/quiet_music_finder_host.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
+#include "tests/support/qt_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +26,7 @@
 namespace brenkolt::musicfinder::ui {
 namespace {
 
-class JackVoiceSet : public ::testing::Test {
+class JackVoiceSet : public ::testing::Test, protected brenkolt::test::MusicFinderContextRig {
 protected:
     static void SetUpTestSuite()
     {
@@ -46,8 +34,6 @@ protected:
         qputenv("JACK_NO_START_SERVER", "1");
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
     }
-
-    JackVoiceSet() : messages(clock), context(messages, clock, desktop, pump) {}
 
     void SetUp() override
     {
@@ -62,11 +48,7 @@ protected:
         ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
         ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
 
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
         foundation::Settings& s = context.settings;
-        s.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
         s.setup.r1Channel = 1;
         s.setup.r2Channel = 2;
         s.setup.r3Channel = 3;
@@ -76,20 +58,11 @@ protected:
         test::writeFinderTable(home.file(QStringLiteral("mfd")), {{"Beat It", "Tyros5", "0"}});
         player = std::make_unique<capture::ScriptFilePlayer>(context.settings, home.path(), selection.get());
 
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = selection.get();
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
+        TForm6Links links = coreLinks(selection.get(), &host);
         links.styles = &styles;
         links.player = player.get();
         form = std::make_unique<TForm6>();
-        form->attach(links);
-        form->show();
-        form->FormActivate();
+        openWindow(*form, links);
     }
 
     void TearDown() override
@@ -101,16 +74,6 @@ protected:
         peer.reset();
     }
 
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
     brenkolt::test::QuietMusicFinderHost host;
     bank::StyleCatalogue styles;
     midi::RtMidiBackend backend{midi::MidiApi::Jack};

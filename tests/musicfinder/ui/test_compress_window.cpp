@@ -4,26 +4,13 @@
 
 #include "musicfinder/ui/tform6.h"
 
-#include "foundation/app_context.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/music_finder_views.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
-#include "platform/desktop/fake_desktop.h"
 
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/quiet_music_finder_host.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,31 +37,16 @@ test::FinderRecord record(const char* title, const char* workstation, const char
     return r;
 }
 
-class CompressWindowTest : public ::testing::Test {
+class CompressWindowTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
 protected:
-    CompressWindowTest() : messages(clock), context(messages, clock, desktop, pump)
+    CompressWindowTest()
     {
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
         test::writeFinderTable(home.file(QStringLiteral("mfd")),
                                {record("Beat It", "Tyros5", "0"), record("Bella Ciao", "Genos", "1", "Unsupported"),
                                 record("BeatIt(live)", "Tyros5", "2"), record("Abba", "Genos", "3"),
                                 record("Rabbit", "SX900", "4", "Not_found")});
         home.write(QStringLiteral("mfd/MfdV13.keyb"), "Tyros5\r\nGenos\r\nSX900\r\nTyros4\r\n");
-
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = &selection;
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
-        form.attach(links);
-        form.show();
-        form.FormActivate();
+        openWith(links());
     }
 
     QPushButton* button(const char* name) { return controlOf<QPushButton>(form, name); }
@@ -88,22 +60,6 @@ protected:
             shown << QString::fromLatin1(t.recordValue(t.recNoAt(row), fieldTitle));
         return shown;
     }
-
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
-    brenkolt::test::QuietMusicFinderHost host;
-    TForm6 form;
 };
 
 TEST_F(CompressWindowTest, YesToTheFirstQuestionChangesNothing)

@@ -2,32 +2,18 @@
 // table: the format and limit interlocks, the filter lines, "9201", cancelled
 // dialogs that leave the Music Finder usable, and files written from it.
 
-#include "tests/support/quiet_music_finder_host.h"
 #include "musicfinder/ui/tform8.h"
 
 #include "bank/style_catalogue.h"
-#include "foundation/app_context.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
-#include "musicfinder/ui/music_finder_host.h"
 #include "musicfinder/ui/tform6.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
-#include "platform/desktop/fake_desktop.h"
 
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,15 +30,11 @@ namespace {
 
 using brenkolt::test::controlOf;
 
-
-class ExportWindowTest : public ::testing::Test {
+class ExportWindowTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
 protected:
-    ExportWindowTest() : messages(clock), context(messages, clock, desktop, pump)
+    ExportWindowTest()
+        : MusicFinderWindowRig(bank::StyleCatalogue::builtIn(), QStringLiteral("tables"))
     {
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("tables"));
         QDir().mkpath(home.file(QStringLiteral("Mfd")));
         test::FinderRecord a;
         a.title = "Alpha";
@@ -67,25 +49,16 @@ protected:
         b.tempo = "90";
         test::writeFinderTable(home.file(QStringLiteral("tables")), {a, b});
 
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = &selection;
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
-        links.exportWindow = &exportWindow;
-        finder.attach(links);
-        finder.show();
-        finder.FormActivate();
+        TForm6Links windowLinks = links();
+        windowLinks.exportWindow = &exportWindow;
+        openWith(windowLinks);
 
         TForm8Links exportLinks;
         exportLinks.context = &context;
         exportLinks.table = &table;
         exportLinks.browsing = &browsing;
-        exportLinks.styles = &styles;
-        exportLinks.finder = &finder;
+        exportLinks.styles = &finder;
+        exportLinks.finder = &form;
         exportLinks.chooseSaveFile = [this](const QString& start, const QString& filter) {
             offered << start + QLatin1Char('|') + filter;
             return answer;
@@ -100,34 +73,17 @@ protected:
         return controlOf<T>(exportWindow, name);
     }
     QRadioButton* radio(int n) { return in<QRadioButton>(QByteArray("RadioButton" + QByteArray::number(n)).constData()); }
-    void openExport() { controlOf<QPushButton>(finder, "Button4")->click(); }
+    void openExport() { controlOf<QPushButton>(form, "Button4")->click(); }
     // The Music Finder as a user finds it after the export: enabled and usable.
     void expectFinderUsable()
     {
-        EXPECT_TRUE(finder.isEnabled());
-        EXPECT_TRUE(controlOf<QPushButton>(finder, "Button4")->isEnabled());
-        EXPECT_TRUE(controlOf<QTableView>(finder, "DBGrid1")->isVisible());
-        EXPECT_FALSE(controlOf<QProgressBar>(finder, "ProgressBar1")->isVisible());
-        EXPECT_FALSE(controlOf<QLabel>(finder, "Image1")->isVisible());
+        EXPECT_TRUE(form.isEnabled());
+        EXPECT_TRUE(controlOf<QPushButton>(form, "Button4")->isEnabled());
+        EXPECT_TRUE(controlOf<QTableView>(form, "DBGrid1")->isVisible());
+        EXPECT_FALSE(controlOf<QProgressBar>(form, "ProgressBar1")->isVisible());
+        EXPECT_FALSE(controlOf<QLabel>(form, "Image1")->isVisible());
     }
 
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    bank::StyleCatalogue catalogue = bank::StyleCatalogue::builtIn();
-    CatalogueStyleFinder styles{catalogue};
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
-    brenkolt::test::QuietMusicFinderHost host;
-    TForm6 finder;
     TForm8 exportWindow;
     QString answer;
     QStringList offered;
@@ -138,8 +94,8 @@ TEST_F(ExportWindowTest, TheFormatChoiceSetsTheLimitAndTheModelList)
 {
     openExport();
     ASSERT_TRUE(exportWindow.isVisible());
-    EXPECT_FALSE(finder.isEnabled());
-    EXPECT_TRUE(controlOf<QLabel>(finder, "Image1")->isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(controlOf<QLabel>(form, "Image1")->isVisible());
     QComboBox* models = in<QComboBox>("ComboBox1");
     EXPECT_EQ(models->count(), 15);
     EXPECT_EQ(models->currentIndex(), -1);
@@ -221,7 +177,7 @@ TEST_F(ExportWindowTest, ExecuteWritesTheChosenFormatAndClosesTheWindow)
     // A mark shows "ClearAllSelection"; the *.mfd writing hides it meanwhile
     // and gives it back, and only the marked row is written.
     browsing.marks.setMarked(2, true);
-    QRadioButton* clearAll = controlOf<QRadioButton>(finder, "RadioButton1");
+    QRadioButton* clearAll = controlOf<QRadioButton>(form, "RadioButton1");
     clearAll->show();
 
     answer = home.file(QStringLiteral("Mfd/songs.mfd"));

@@ -5,28 +5,15 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "bank/style_catalogue.h"
-#include "capture/script_file_player.h"
-#include "foundation/app_context.h"
 #include "foundation/ui/window_places.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
-#include "musicfinder/style_finder.h"
 #include "musicfinder/ui/music_finder_host.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
+#include "musicfinder/style_finder.h"
 #include "platform/dbf/table.h"
-#include "platform/desktop/fake_desktop.h"
 
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,26 +78,15 @@ bank::StyleCatalogue pickerCatalogue()
 {
     const int tyros5 = catalogueColumn(modelCodeOf(QStringLiteral("Tyros5")));
     const int genos1 = catalogueColumn(modelCodeOf(QStringLiteral("Genos1")));
-    auto row = [](int n, const char* number, const char* name, std::map<int, int> groups) {
-        QByteArray bytes;
-        for (int column = 0; column < bank::StyleCatalogue::kGroupBytes; ++column)
-            bytes += QByteArray::number(column == 0 ? 5 : groups[column]) + ' ';
-        return QByteArray::number(n) + "\t1\t" + number + '\t' + name + '\t' + bytes.trimmed() + '\n';
-    };
+    const auto row = test::styleCatalogueRow;
     return bank::StyleCatalogue::fromData(row(1, "00100", "ZetaBeat", {{tyros5, 5}, {genos1, 5}})
                                           + row(2, "00200", "Alpha", {{genos1, 12}})
                                           + row(3, "00300", "CoolBossa", {{tyros5, 12}}));
 }
 
-class MusicFinderWindowTest : public ::testing::Test {
+class MusicFinderWindowTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<FakeHost> {
 protected:
-    MusicFinderWindowTest() : messages(clock), context(messages, clock, desktop, pump)
-    {
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
-    }
+    MusicFinderWindowTest() : MusicFinderWindowRig(pickerCatalogue()) {}
 
     void writeTable()
     {
@@ -125,19 +101,10 @@ protected:
 
     void open()
     {
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = &selection;
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
-        links.styles = &styles;
-        links.player = &player;
-        form.attach(links);
-        form.show();
-        form.FormActivate();
+        TForm6Links windowLinks = links();
+        windowLinks.styles = &styles;
+        windowLinks.player = &player;
+        openWith(windowLinks);
     }
 
     QLineEdit* edit(const char* name) { return controlOf<QLineEdit>(form, name); }
@@ -158,24 +125,6 @@ protected:
         for (const char* c = text; *c; ++c)
             edit("Edit1")->insert(QString(QLatin1Char(*c)));
     }
-
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
-    capture::ScriptFilePlayer player{context.settings, home.path(), &selection};
-    FakeHost host;
-    bank::StyleCatalogue styles = pickerCatalogue();
-    TForm6 form;
 };
 
 TEST_F(MusicFinderWindowTest, WithoutATableTheNoteComesOnceAndImportAndExitStayUsable)

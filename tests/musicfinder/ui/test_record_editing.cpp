@@ -5,28 +5,14 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "bank/style_catalogue.h"
-#include "capture/script_file_player.h"
-#include "foundation/app_context.h"
 #include "foundation/ui/db_navigator.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
-#include "musicfinder/ui/music_finder_host.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
-#include "platform/desktop/fake_desktop.h"
 
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,69 +36,30 @@ namespace {
 using brenkolt::test::controlOf;
 using Nav = foundation::ui::DbNavigator;
 
-class EditingHost final : public MusicFinderHost {
-public:
-    void showMainWindow() override {}
-    void hideMainWindow() override {}
-    void bringMainWindowToFront() override {}
-    bool displayButtonShown() const override { return false; }
-    void showShortcutBar() override {}
-    void returnToDisplayMode() override {}
-    bool pointerOutsideWindow() const override { return false; }
-    void parkPointerAtShortcutBar() override {}
-    QString gridHint() const override { return {}; }
-    void clearActiveFunction() override {}
-    void showTimedNoteOnMainWindow(const QString&, int) override {}
-    void dressWindow(QWidget*) override {}
-    bool anotherToolHasTheFront() const override { return false; }
-    QRect shownPlaylistBounds() const override { return {}; }
-    void movePlaylistTo(const QPoint&) override {}
-};
-
 // Tyros5 has "50sFloorFillerPop" and "CoolBossa"; Tyros2 and Genos1 have "Alpha"; Genos1 also "CoolBossa".
 bank::StyleCatalogue editingCatalogue()
 {
     const int tyros2 = catalogueColumn(modelCodeOf(QStringLiteral("Tyros2")));
     const int tyros5 = catalogueColumn(modelCodeOf(QStringLiteral("Tyros5")));
     const int genos1 = catalogueColumn(modelCodeOf(QStringLiteral("Genos1")));
-    auto row = [](int n, const char* number, const char* name, std::map<int, int> groups) {
-        QByteArray bytes;
-        for (int column = 0; column < bank::StyleCatalogue::kGroupBytes; ++column)
-            bytes += QByteArray::number(column == 0 ? 5 : groups[column]) + ' ';
-        return QByteArray::number(n) + "\t1\t" + number + '\t' + name + '\t' + bytes.trimmed() + '\n';
-    };
+    const auto row = test::styleCatalogueRow;
     return bank::StyleCatalogue::fromData(row(1, "00100", "50sFloorFillerPop", {{tyros5, 5}})
                                           + row(2, "00200", "Alpha", {{tyros2, 3}, {genos1, 3}})
                                           + row(3, "00300", "CoolBossa", {{tyros5, 12}, {genos1, 12}}));
 }
 
-class RecordEditingTest : public ::testing::Test {
+class RecordEditingTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
 protected:
-    RecordEditingTest() : messages(clock), context(messages, clock, desktop, pump)
-    {
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
-    }
+    RecordEditingTest() : MusicFinderWindowRig(editingCatalogue()) {}
 
     void open(const QList<test::FinderRecord>& records)
     {
         test::writeFinderTable(home.file(QStringLiteral("mfd")), records);
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = &selection;
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
-        links.styles = &styles;
-        links.finder = &finder;
-        links.player = &player;
-        form.attach(links);
-        form.show();
-        form.FormActivate();
+        TForm6Links windowLinks = links();
+        windowLinks.styles = &styles;
+        windowLinks.finder = &finder;
+        windowLinks.player = &player;
+        openWith(windowLinks);
     }
     void openThree()
     {
@@ -165,25 +112,6 @@ protected:
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         form.ListBox2Click(picker()->row(found.first()));
     }
-
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
-    capture::ScriptFilePlayer player{context.settings, home.path(), &selection};
-    EditingHost host;
-    bank::StyleCatalogue styles = editingCatalogue();
-    CatalogueStyleFinder finder{styles};
-    TForm6 form;
 };
 
 TEST_F(RecordEditingTest, PagesOf42Then21AfterEachWheelMode)

@@ -5,28 +5,14 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "bank/style_catalogue.h"
-#include "capture/script_file_player.h"
 #include "capture/xg_reset_table.h"
-#include "foundation/app_context.h"
 #include "foundation/ui/db_navigator.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "musicfinder/browsing.h"
-#include "musicfinder/music_finder_table.h"
-#include "musicfinder/ui/music_finder_host.h"
-#include "perform/display_mode_state.h"
-#include "perform/performance_state.h"
-#include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
-#include "platform/desktop/fake_desktop.h"
 
 #include "tests/musicfinder/finder_records.h"
+#include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
-#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,36 +40,16 @@ using brenkolt::test::controlOf;
 using Nav = foundation::ui::DbNavigator;
 
 // Records the timed notes over the main window.
-class VoiceSetHost final : public MusicFinderHost {
+class VoiceSetHost final : public brenkolt::test::QuietMusicFinderHost {
 public:
-    void showMainWindow() override {}
-    void hideMainWindow() override {}
-    void bringMainWindowToFront() override {}
-    bool displayButtonShown() const override { return false; }
-    void showShortcutBar() override {}
-    void returnToDisplayMode() override {}
-    bool pointerOutsideWindow() const override { return false; }
-    void parkPointerAtShortcutBar() override {}
-    QString gridHint() const override { return {}; }
-    void clearActiveFunction() override {}
     void showTimedNoteOnMainWindow(const QString& text, int ms) override
     {
         notes << text;
         noteMs = ms;
     }
-    void dressWindow(QWidget*) override {}
-    bool anotherToolHasTheFront() const override { return false; }
-    QRect shownPlaylistBounds() const override { return {}; }
-    void movePlaylistTo(const QPoint&) override {}
 
     QStringList notes;
     int noteMs = 0;
-};
-
-// A loopback output named before the ports list their devices.
-struct VoiceSetKeyboard {
-    VoiceSetKeyboard() { backend.addDevice(midi::MidiDirection::Output, QStringLiteral("Keyboard")); }
-    midi::MidiLoopbackBackend backend;
 };
 
 const QByteArray kOldPiano = "-0000: *** OTS 1 ;Pop.sty\r\n"
@@ -91,15 +57,11 @@ const QByteArray kOldPiano = "-0000: *** OTS 1 ;Pop.sty\r\n"
                              "00002: F0 F0 43 10\r\n"
                              "00003: C0 05\r\n";
 
-class VoiceSetPanelTest : public ::testing::Test {
+class VoiceSetPanelTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<VoiceSetHost> {
 protected:
-    VoiceSetPanelTest() : messages(clock), context(messages, clock, desktop, pump)
+    VoiceSetPanelTest() : MusicFinderWindowRig({}, QStringLiteral("mfd"), QStringLiteral("Keyboard"))
     {
-        context.programDir = home.path();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
         foundation::Settings& s = context.settings;
-        s.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
         s.setup.r1Channel = 1;
         s.setup.r2Channel = 2;
         s.setup.r3Channel = 3;
@@ -116,23 +78,14 @@ protected:
 
     void open()
     {
-        TForm6Links links;
-        links.context = &context;
-        links.table = &table;
-        links.browsing = &browsing;
-        links.ports = &selection;
-        links.display = &display;
-        links.performance = &performance;
-        links.host = &host;
-        links.styles = &styles;
-        links.player = &player;
-        links.chooseFolder = [this](QWidget*, const QString& start) {
+        TForm6Links windowLinks = links();
+        windowLinks.styles = &styles;
+        windowLinks.player = &player;
+        windowLinks.chooseFolder = [this](QWidget*, const QString& start) {
             folderStarts << start;
             return chosenFolder;
         };
-        form.attach(links);
-        form.show();
-        form.FormActivate();
+        openWith(windowLinks);
         messages.clear();
     }
 
@@ -216,26 +169,8 @@ protected:
 
     bool exists(const char* relative) { return QFileInfo::exists(home.file(QLatin1String(relative))); }
 
-    brenkolt::test::TempHome home;
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    brenkolt::test::ScriptedMessages messages;
-    brenkolt::test::FakeEventPump pump;
-    foundation::AppContext context;
-    MusicFinderTable table{context.settings};
-    MusicFinderBrowsing browsing;
-    VoiceSetKeyboard keyboard;
-    midi::MidiLoopbackBackend& backend = keyboard.backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::DisplayModeState display;
-    perform::PerformanceState performance;
-    capture::ScriptFilePlayer player{context.settings, home.path(), &selection};
-    VoiceSetHost host;
-    bank::StyleCatalogue styles;
     QString chosenFolder;
     QStringList folderStarts;
-    TForm6 form;
 };
 
 TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
