@@ -12,9 +12,11 @@
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace brenkolt::midi {
 
@@ -286,6 +288,15 @@ QString RtMidiBackend::apiName() const
 
 QStringList RtMidiBackend::deviceNames(MidiDirection direction, MidiStatus& status)
 {
+    for (int attempt = 1;; ++attempt) {
+        QStringList names = listDevices(direction, status);
+        if (status.ok || !worthAnotherTry(attempt))
+            return names;
+    }
+}
+
+QStringList RtMidiBackend::listDevices(MidiDirection direction, MidiStatus& status)
+{
     QStringList names;
     ErrorTrap trap;
     // RtMidi's common base has a protected destructor, so each kind is owned
@@ -322,43 +333,62 @@ QStringList RtMidiBackend::deviceNames(MidiDirection direction, MidiStatus& stat
 std::unique_ptr<MidiOutputConnection> RtMidiBackend::openOutput(const MidiDeviceRef& device,
                                                                 MidiStatus& status)
 {
-    auto connection = std::make_unique<RtOutput>();
-    OpenOutcome outcome = OpenOutcome::Failed;
-    status = guarded(connection->trap, [&] {
-        connection->rt = std::make_unique<RtMidiOut>(rtApi(m_api), m_clientName.toStdString());
-        connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
-        outcome = openByName(m_api, *connection->rt, device, "output");
-    });
-    if (status.ok)
-        status = openStatus(outcome, connection->trap, device);
-    if (!status.ok)
-        return nullptr;
-    return connection;
+    for (int attempt = 1;; ++attempt) {
+        auto connection = std::make_unique<RtOutput>();
+        OpenOutcome outcome = OpenOutcome::Failed;
+        status = guarded(connection->trap, [&] {
+            connection->rt = std::make_unique<RtMidiOut>(rtApi(m_api), m_clientName.toStdString());
+            connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
+            outcome = openByName(m_api, *connection->rt, device, "output");
+        });
+        if (status.ok)
+            status = openStatus(outcome, connection->trap, device);
+        if (status.ok)
+            return connection;
+        if (!worthAnotherTry(attempt))
+            return nullptr;
+    }
 }
 
 std::unique_ptr<MidiInputConnection> RtMidiBackend::openInput(const MidiDeviceRef& device,
                                                               MidiInputSink sink,
                                                               MidiStatus& status)
 {
-    auto connection = std::make_unique<RtInput>();
-    connection->sink = std::move(sink);
-    connection->trap.setForward(connection->sink.onError);
-    OpenOutcome outcome = OpenOutcome::Failed;
-    status = guarded(connection->trap, [&] {
-        // A generous queue: clock alone brings dozens of events a second.
-        connection->rt =
-            std::make_unique<RtMidiIn>(rtApi(m_api), m_clientName.toStdString(), 4096);
-        connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
-        connection->rt->ignoreTypes(false, false, false);
-        connection->rt->setCallback(&RtInput::callback, connection.get());
-        outcome = openByName(m_api, *connection->rt, device, "input");
-    });
-    if (status.ok)
-        status = openStatus(outcome, connection->trap, device);
-    if (!status.ok)
-        return nullptr;
-    connection->accepting.store(true);
-    return connection;
+    for (int attempt = 1;; ++attempt) {
+        auto connection = std::make_unique<RtInput>();
+        connection->sink = sink;
+        connection->trap.setForward(connection->sink.onError);
+        OpenOutcome outcome = OpenOutcome::Failed;
+        status = guarded(connection->trap, [&] {
+            // A generous queue: clock alone brings dozens of events a second.
+            connection->rt =
+                std::make_unique<RtMidiIn>(rtApi(m_api), m_clientName.toStdString(), 4096);
+            connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
+            connection->rt->ignoreTypes(false, false, false);
+            connection->rt->setCallback(&RtInput::callback, connection.get());
+            outcome = openByName(m_api, *connection->rt, device, "input");
+        });
+        if (status.ok)
+            status = openStatus(outcome, connection->trap, device);
+        if (status.ok) {
+            connection->accepting.store(true);
+            return connection;
+        }
+        if (!worthAnotherTry(attempt))
+            return nullptr;
+    }
+}
+
+bool RtMidiBackend::worthAnotherTry(int attempt) const
+{
+    // A JACK server that is busy, or still tearing down the program's
+    // previous client of the same name, can refuse a new client for a
+    // moment; one more try after a short pause gets the port. ALSA has no
+    // such window, and a second failure is the real answer.
+    if (m_api != MidiApi::Jack || attempt >= 2)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return true;
 }
 
 } // namespace brenkolt::midi

@@ -36,6 +36,9 @@ public:
                                                    MidiStatus& status) override;
 
 private:
+    QStringList listDevices(MidiDirection direction, MidiStatus& status);
+    bool worthAnotherTry(int attempt) const;
+
     MidiApi m_api;
     QString m_clientName;
 };
