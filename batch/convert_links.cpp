@@ -106,6 +106,11 @@ void convertMidi(ConvertBank& bank, LinkRunState& state, int m, int S, int T)
     std::optional<int> src = F(S, kMidiItem, 0);
     if (isGenos1Row(S) && src && bank.MidiLinkItem != *src)
         src = F(S, kAudioItem, 0);
+    // As with audio: the MIDI link is taken from the song that holds it when
+    // the song the layout names holds none.
+    else if (src && isSongItem(*src) && isSongItem(bank.MidiLinkItem)
+             && bank.SongLinkKinds.at(*src - kSongA) != QLatin1Char('M'))
+        src = bank.MidiLinkItem;
     const std::optional<int> dst = F(T, kMidiItem, 0);
     const std::optional<int> sv = F(S, kMidiVolume, 2), tv = F(T, kMidiVolume, 2);
     const std::optional<int> sourceVolume = F(S, kMidiVolume, 1), targetVolume = F(T, kMidiVolume, 1);

@@ -369,7 +369,7 @@ QByteArray songItemsBank(quint8 variant, quint8 model, const QByteArray& songA, 
     return b.build();
 }
 
-TEST_F(ConvertRunTest, AnAudioLinkInEitherSongReachesAnOlderModelsAudioItem)
+TEST_F(ConvertRunTest, ASongLinkReachesAnOlderModelFromTheSongThatHoldsIt)
 {
     const QByteArray outro = "I:/AUDIO/Outro.mp3";
     struct AudioCase {
@@ -379,6 +379,7 @@ TEST_F(ConvertRunTest, AnAudioLinkInEitherSongReachesAnOlderModelsAudioItem)
         const char* targetType;
         int audioItem;
         QByteArray audio; // the link expected in the target's audio item
+        QByteArray midi = {}; // when given, the link expected in item 5
     };
     const QList<AudioCase> cases = {
         // Of two audio songs the item-58 models keep song B.
@@ -387,11 +388,11 @@ TEST_F(ConvertRunTest, AnAudioLinkInEitherSongReachesAnOlderModelsAudioItem)
         {"Genos 2, audio in song B only, to Tyros 4", 15, 185, {}, outro, "Tyros 4", 58, outro},
         {"Genos 2, audio in song B only, to PSR-S970", 15, 185, {}, outro, "PSR-S970", 64, outro},
         {"Genos 2, MIDI in song A and audio in song B, to PSR-S970", 15, 185, kRunMidi, outro, "PSR-S970", 64,
-         outro},
+         outro, kRunMidi},
         {"Genos 2, audio in both songs, to PSR-S970", 15, 185, kRunAudio, outro, "PSR-S970", 64, kRunAudio},
         {"Genos 2, audio in song A, to PSR-S970", 15, 185, kRunAudio, kRunMidi, "PSR-S970", 64, kRunAudio},
         {"PSR-SX700, MIDI in song A and audio in song B, to Tyros 4", 15, 173, kRunMidi, outro, "Tyros 4", 58,
-         outro},
+         outro, kRunMidi},
         {"PSR-SX700, audio in song A only, to PSR-S970", 15, 173, kRunAudio, {}, "PSR-S970", 64, kRunAudio},
     };
     for (const AudioCase& c : cases) {
@@ -409,6 +410,9 @@ TEST_F(ConvertRunTest, AnAudioLinkInEitherSongReachesAnOlderModelsAudioItem)
         const QByteArray bank = readFileBytes(dir.filePath(QStringLiteral("out/BANK.RGT")));
         EXPECT_EQ(bankLengthErrors(bank), QString());
         EXPECT_EQ(itemOf(bank, 1, c.audioItem).mid(8), c.audio);
+        if (!c.midi.isEmpty()) {
+            EXPECT_EQ(itemOf(bank, 1, 5).mid(8), c.midi);
+        }
     }
 }
 
