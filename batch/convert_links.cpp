@@ -64,6 +64,13 @@ void convertAudio(ConvertBank& bank, LinkRunState& state, int m, int S, int T)
     std::optional<int> src = F(S, kAudioItem, 0);
     if (isGenos1Row(S) && src && bank.AudioLinkItem != *src)
         src = F(S, kMidiItem, 0);
+    // The other song-item models name one song for audio too, but a memory
+    // may hold its audio in the other song (or have had that song removed):
+    // moving the named song then carries a MIDI link, or nothing, into the
+    // audio item and the audio link is dropped with the song items.
+    else if (src && isSongItem(*src) && isSongItem(bank.AudioLinkItem)
+             && bank.SongLinkKinds.at(*src - kSongA) != QLatin1Char('A'))
+        src = bank.AudioLinkItem;
     const std::optional<int> dst = F(T, kAudioItem, 0);
     const std::optional<int> sv = F(S, kAudioVolume, 2), s2 = F(S, kAudioSecond, 2);
     const std::optional<int> tv = F(T, kAudioVolume, 2), t2 = F(T, kAudioSecond, 2);
@@ -99,6 +106,11 @@ void convertMidi(ConvertBank& bank, LinkRunState& state, int m, int S, int T)
     std::optional<int> src = F(S, kMidiItem, 0);
     if (isGenos1Row(S) && src && bank.MidiLinkItem != *src)
         src = F(S, kAudioItem, 0);
+    // As with audio: the MIDI link is taken from the song that holds it when
+    // the song the layout names holds none.
+    else if (src && isSongItem(*src) && isSongItem(bank.MidiLinkItem)
+             && bank.SongLinkKinds.at(*src - kSongA) != QLatin1Char('M'))
+        src = bank.MidiLinkItem;
     const std::optional<int> dst = F(T, kMidiItem, 0);
     const std::optional<int> sv = F(S, kMidiVolume, 2), tv = F(T, kMidiVolume, 2);
     const std::optional<int> sourceVolume = F(S, kMidiVolume, 1), targetVolume = F(T, kMidiVolume, 1);

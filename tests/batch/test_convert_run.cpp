@@ -350,6 +350,72 @@ TEST_F(ConvertRunTest, SongLinksLandWhereTheTargetKeepsThem)
     }
 }
 
+// A song-item memory whose song A and song B hold the given links (empty:
+// the song item is missing), with their values in item 102.
+QByteArray songItemsBank(quint8 variant, quint8 model, const QByteArray& songA, const QByteArray& songB)
+{
+    QByteArray memory = bankNameItem(kUtf8Name + "One") + bankItem(2, runPayload(16)) + bankItem(7, runPayload(29))
+                        + bankItem(10, runPayload(20));
+    if (!songA.isEmpty())
+        memory += bankTextItem(100, songA);
+    if (!songB.isEmpty())
+        memory += bankTextItem(101, songB);
+    memory += bankItem(102, runPayload(21, {{1, 88}, {5, 66}, {11, 77}, {15, 55}}));
+    BankBuilder b(variant, model, 22);
+    b.withTagBlock();
+    b.memory(memory);
+    for (int m = 2; m <= 8; ++m)
+        b.memory();
+    return b.build();
+}
+
+TEST_F(ConvertRunTest, ASongLinkReachesAnOlderModelFromTheSongThatHoldsIt)
+{
+    const QByteArray outro = "I:/AUDIO/Outro.mp3";
+    struct AudioCase {
+        const char* label;
+        quint8 variant, model; // header bytes 6 and 7 of the source
+        QByteArray songA, songB;
+        const char* targetType;
+        int audioItem;
+        QByteArray audio; // the link expected in the target's audio item
+        QByteArray midi = {}; // when given, the link expected in item 5
+    };
+    const QList<AudioCase> cases = {
+        // Of two audio songs the item-58 models keep song B.
+        {"Genos 2, audio in both songs, to Tyros 5/76", 15, 185, kRunAudio, outro, "Tyros 5/76", 58, outro},
+        {"Genos 2, audio in both songs, to PSR-S910", 15, 185, kRunAudio, outro, "PSR-S910", 58, outro},
+        {"Genos 2, audio in song B only, to Tyros 4", 15, 185, {}, outro, "Tyros 4", 58, outro},
+        {"Genos 2, audio in song B only, to PSR-S970", 15, 185, {}, outro, "PSR-S970", 64, outro},
+        {"Genos 2, MIDI in song A and audio in song B, to PSR-S970", 15, 185, kRunMidi, outro, "PSR-S970", 64,
+         outro, kRunMidi},
+        {"Genos 2, audio in both songs, to PSR-S970", 15, 185, kRunAudio, outro, "PSR-S970", 64, kRunAudio},
+        {"Genos 2, audio in song A, to PSR-S970", 15, 185, kRunAudio, kRunMidi, "PSR-S970", 64, kRunAudio},
+        {"PSR-SX700, MIDI in song A and audio in song B, to Tyros 4", 15, 173, kRunMidi, outro, "Tyros 4", 58,
+         outro, kRunMidi},
+        {"PSR-SX700, audio in song A only, to PSR-S970", 15, 173, kRunAudio, {}, "PSR-S970", 64, kRunAudio},
+    };
+    for (const AudioCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        const QByteArray source = songItemsBank(c.variant, c.model, c.songA, c.songB);
+        test::writeFileBytes(dir.filePath(QStringLiteral("BANK.RGT")), source);
+        ConvertOptions o;
+        o.sourceFile = dir.filePath(QStringLiteral("BANK.RGT"));
+        o.targetFolder = dir.filePath(QStringLiteral("out"));
+        o.targetType = QLatin1String(c.targetType);
+        RecordingConvertView v;
+        ConvertRegistrations(o, v);
+        const QByteArray bank = readFileBytes(dir.filePath(QStringLiteral("out/BANK.RGT")));
+        EXPECT_EQ(bankLengthErrors(bank), QString());
+        EXPECT_EQ(itemOf(bank, 1, c.audioItem).mid(8), c.audio);
+        if (!c.midi.isEmpty()) {
+            EXPECT_EQ(itemOf(bank, 1, 5).mid(8), c.midi);
+        }
+    }
+}
+
 TEST_F(ConvertRunTest, MemoryOptionsApplyToEveryMemory)
 {
     options.targetType = QStringLiteral("Tyros 4");
