@@ -301,6 +301,21 @@ TEST_F(ConvertRunTest, ConvertsBetweenModelPairs)
     }
 }
 
+// One bank converted alone into a folder of its own; the converted bytes.
+QByteArray convertedBank(const QByteArray& source, const char* targetType)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("out"));
+    test::writeFileBytes(dir.filePath(QStringLiteral("BANK.RGT")), source);
+    ConvertOptions o;
+    o.sourceFile = dir.filePath(QStringLiteral("BANK.RGT"));
+    o.targetFolder = dir.filePath(QStringLiteral("out"));
+    o.targetType = QLatin1String(targetType);
+    RecordingConvertView v;
+    ConvertRegistrations(o, v);
+    return readFileBytes(dir.filePath(QStringLiteral("out/BANK.RGT")));
+}
+
 TEST_F(ConvertRunTest, SongLinksLandWhereTheTargetKeepsThem)
 {
     struct LinkCase {
@@ -329,16 +344,7 @@ TEST_F(ConvertRunTest, SongLinksLandWhereTheTargetKeepsThem)
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.label);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("out"));
-        test::writeFileBytes(dir.filePath(QStringLiteral("BANK.RGT")), c.source());
-        ConvertOptions o;
-        o.sourceFile = dir.filePath(QStringLiteral("BANK.RGT"));
-        o.targetFolder = dir.filePath(QStringLiteral("out"));
-        o.targetType = QLatin1String(c.targetType);
-        RecordingConvertView v;
-        ConvertRegistrations(o, v);
-        const QByteArray bank = readFileBytes(dir.filePath(QStringLiteral("out/BANK.RGT")));
+        const QByteArray bank = convertedBank(c.source(), c.targetType);
         EXPECT_EQ(bankLengthErrors(bank), QString());
         for (const auto& [id, text] : c.links)
             EXPECT_EQ(itemOf(bank, 1, id).mid(8), text) << "item " << id;
@@ -397,17 +403,7 @@ TEST_F(ConvertRunTest, ASongLinkReachesAnOlderModelFromTheSongThatHoldsIt)
     };
     for (const AudioCase& c : cases) {
         SCOPED_TRACE(c.label);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("out"));
-        const QByteArray source = songItemsBank(c.variant, c.model, c.songA, c.songB);
-        test::writeFileBytes(dir.filePath(QStringLiteral("BANK.RGT")), source);
-        ConvertOptions o;
-        o.sourceFile = dir.filePath(QStringLiteral("BANK.RGT"));
-        o.targetFolder = dir.filePath(QStringLiteral("out"));
-        o.targetType = QLatin1String(c.targetType);
-        RecordingConvertView v;
-        ConvertRegistrations(o, v);
-        const QByteArray bank = readFileBytes(dir.filePath(QStringLiteral("out/BANK.RGT")));
+        const QByteArray bank = convertedBank(songItemsBank(c.variant, c.model, c.songA, c.songB), c.targetType);
         EXPECT_EQ(bankLengthErrors(bank), QString());
         EXPECT_EQ(itemOf(bank, 1, c.audioItem).mid(8), c.audio);
         if (!c.midi.isEmpty()) {
