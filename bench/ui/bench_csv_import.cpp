@@ -6,6 +6,7 @@
 // field gives the share that showing the rows takes.
 
 #include "bank/style_catalogue.h"
+#include "foundation/event_pump.h"
 #include "foundation/settings.h"
 #include "musicfinder/csv_import.h"
 #include "musicfinder/music_finder_table.h"
@@ -182,8 +183,10 @@ struct ImportFixture {
         options.CsvPresetValues = QStringLiteral("9");
         options.CsvFieldContent = QStringLiteral("Info");
         options.replace = true;
+        // The program's own pump, as the window hands it to the import.
+        foundation::QtEventPump pump;
         const musicfinder::CsvImportLinks links{settings, *table, *styles, view,
-                                                [] { QCoreApplication::processEvents(); }, dir.path() + '/'};
+                                                [&pump] { pump.runPending(); }, dir.path() + '/'};
         musicfinder::ImportMusicFinderCsv(options, QString(), links);
     }
 

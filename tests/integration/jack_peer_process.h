@@ -10,6 +10,15 @@
 
 namespace brenkolt::midi {
 
+// Points this process's JACK clients at the tests' private server, which
+// they must never start themselves.
+inline void useTestJackServer()
+{
+    qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
+    qputenv("JACK_NO_START_SERVER", "1");
+    qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+}
+
 class JackPeerProcess {
 public:
     static constexpr int kWaitMs = 10000;

@@ -24,9 +24,7 @@ class JackPadScript : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
-        qputenv("JACK_NO_START_SERVER", "1");
-        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+        midi::useTestJackServer();
     }
 
     void SetUp() override

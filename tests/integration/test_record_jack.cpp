@@ -66,9 +66,7 @@ public:
 
 TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
 {
-    qputenv("JACK_DEFAULT_SERVER", BRK_JACK_SERVER_NAME);
-    qputenv("JACK_NO_START_SERVER", "1");
-    qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+    midi::useTestJackServer();
 
     midi::JackPeerProcess peer(QStringLiteral("BrkRecordKeyboard%1").arg(QCoreApplication::applicationPid()));
     const QString failure = peer.start();
