@@ -33,8 +33,7 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-// The info editor window as the panel sees it; the editor's own text handling
-// is not built yet, so saving and clearing do nothing.
+// The info editor window as the panel sees it.
 class InfoEditorAdapter final : public songdb::InfoEditorWindow {
 public:
     InfoEditorAdapter(TForm2& main, WindowSet& windows) : m_main(main), m_windows(windows) {}

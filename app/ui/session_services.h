@@ -16,8 +16,7 @@ class WindowSet;
 class WindowWiring;
 
 // The program's SetupServices and PerformanceShell. Calls that reach a window
-// do nothing until attach() has given the windows and their wiring. Tags and
-// the Sync window's Exit are not built yet; those calls do nothing.
+// do nothing until attach() has given the windows and their wiring.
 class SessionServices final : public SetupServices, public foundation::PerformanceShell {
 public:
     explicit SessionServices(Session& session) : m_session(session) {}

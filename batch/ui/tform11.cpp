@@ -172,7 +172,6 @@ void TForm11::buildControls()
     layout->addWidget(Edit2);
     auto* bottom = new QHBoxLayout;
     BitBtn1 = make<QPushButton>(this, "BitBtn1", QStringLiteral("Exit"));
-    // "Execute" runs the choice; the run is not part of this version.
     Button2 = make<QPushButton>(this, "Button2", QStringLiteral("Execute"));
     bottom->addWidget(BitBtn1);
     bottom->addStretch();

@@ -1,6 +1,6 @@
 #pragma once
 // A desktop made of plain values that records what the program asked of it,
-// for tests and for the parts of the real desktop that are not built yet.
+// for tests and for what a desktop without X11 cannot reach (other windows).
 
 #include "platform/desktop/desktop.h"
 
