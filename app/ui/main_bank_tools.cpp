@@ -140,6 +140,7 @@ void MainBankToolsWindow::startProgress(int maximum)
                                   std::max(m_filterLinePlace.width(), group->width() - 2 * m_filterLinePlace.x()),
                                   m_filterLinePlace.height());
     m_main.Edit1->hide();
+    m_main.showRunLabels();
     m_main.LockMainWindow();
     m_main.Edit2->setText(QStringLiteral("Next file"));
 }
@@ -160,6 +161,7 @@ void MainBankToolsWindow::endProgress()
     m_main.Edit2->setText(m_filterLine);
     m_main.Edit2->setGeometry(m_filterLinePlace);
     m_main.Edit1->show();
+    m_main.showFilterLabels("Filter case sensitive=A* a*  *Word*");
     m_main.ProgressBar1->setGeometry(m_progressPlace);
     m_main.ProgressBar1->setVisible(m_progressShown);
     m_main.UnlockMainWindow();

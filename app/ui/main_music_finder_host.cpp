@@ -17,6 +17,7 @@
 #include "script/ui/tform17.h"
 
 #include <QPushButton>
+#include <QListWidget>
 
 namespace brenkolt::app::ui {
 
@@ -90,6 +91,13 @@ void MainMusicFinderHost::clearActiveFunction()
 {
     if (m_windows.Form2)
         m_windows.Form2->ActiveFunctionName.clear();
+}
+
+void MainMusicFinderHost::emptyMainSongList()
+{
+    if (m_windows.Form2)
+        if (auto* songs = m_windows.Form2->findChild<QListWidget*>(QStringLiteral("ListBox1")))
+            songs->clear();
 }
 
 void MainMusicFinderHost::showTimedNoteOnMainWindow(const QString& text, int ms)

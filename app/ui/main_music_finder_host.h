@@ -37,6 +37,7 @@ public:
     bool anotherToolHasTheFront() const override;
     QRect shownPlaylistBounds() const override;
     void movePlaylistTo(const QPoint& topLeft) override;
+    void emptyMainSongList() override;
 
 private:
     foundation::AppContext& m_context;

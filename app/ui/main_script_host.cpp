@@ -5,6 +5,7 @@
 
 #include "foundation/startup_services.h"
 #include "midi/ui/beat_display_views.h"
+#include "script/beat_display_link.h"
 #include "app/ui/main_menu_links.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
@@ -86,6 +87,33 @@ void MainScriptHost::clearMidiStartReceived()
 {
     if (m_performance && m_performance->beatDisplay)
         m_performance->beatDisplay->clearMidiStartReceived();
+}
+
+bool MainScriptHost::beatDisplayExists() const
+{
+    return m_beat && m_beat->displayExists();
+}
+
+QRect MainScriptHost::beatDisplayGeometry() const
+{
+    return m_beat ? m_beat->bounds() : QRect();
+}
+
+int MainScriptHost::beatSignatureCode() const
+{
+    return m_beat ? m_beat->BeatSignatureCode() : 0;
+}
+
+void MainScriptHost::closeBeatDisplay()
+{
+    if (m_beat)
+        m_beat->CloseBeatDisplay();
+}
+
+void MainScriptHost::showBeatDisplay(int left, int top, int signatureCode, int width)
+{
+    if (m_beat)
+        m_beat->ShowBeatDisplay(left, top, signatureCode, width);
 }
 
 bool MainScriptHost::pdfViewerStarted() const

@@ -13,6 +13,10 @@ namespace brenkolt::midi {
 class MidiInputGates;
 } // namespace brenkolt::midi
 
+namespace brenkolt::script {
+class BeatDisplayLink;
+} // namespace brenkolt::script
+
 namespace brenkolt::app::ui {
 
 class MainMenuLinks;
@@ -20,8 +24,7 @@ class WindowSet;
 struct PerformanceParts;
 
 // Display mode's hooks and the shortcut bar are reached once the performance
-// is wired (setPerformance); the beat display is not wired yet, and those
-// calls keep the defaults, which do nothing.
+// is wired (setPerformance).
 class MainScriptHost final : public script::ScriptHost {
 public:
     MainScriptHost(WindowSet& windows, MainMenuLinks& links, foundation::SettingsFileAccess& settingsFile)
@@ -60,6 +63,15 @@ public:
     void cancelInputPause() override;
     void showSetStyleWindow(bool visible) override;
 
+    // The program's beat display, as the script runner reaches it; until set
+    // the script window finds none.
+    void setBeatDisplay(script::BeatDisplayLink* beat) { m_beat = beat; }
+    bool beatDisplayExists() const override;
+    QRect beatDisplayGeometry() const override;
+    int beatSignatureCode() const override;
+    void closeBeatDisplay() override;
+    void showBeatDisplay(int left, int top, int signatureCode, int width) override;
+
 private:
     WindowSet& m_windows;
     MainMenuLinks& m_links;
@@ -67,6 +79,7 @@ private:
     PerformanceParts* m_performance = nullptr;
     midi::MidiInputGates* m_gates = nullptr;
     const foundation::PerformanceFlags* m_flags = nullptr;
+    script::BeatDisplayLink* m_beat = nullptr;
 };
 
 } // namespace brenkolt::app::ui

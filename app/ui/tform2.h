@@ -100,6 +100,10 @@ public:
     void ResetMainLayout();
     void LockMainWindow();
     void UnlockMainWindow();
+    // The two labels over the filter line: "Read file: " and nothing while a
+    // bank tool walks the banks, the filter's rules and "Search directory" after.
+    void showRunLabels();
+    void showFilterLabels(const char* filterRules);
     void SetHintsEnabled(bool On);
     void ShowStatusHelp(bool Show);
 
@@ -403,6 +407,10 @@ private:
     QLabel* LabelConnected = nullptr;
 
     QGroupBox* GroupBoxFilter = nullptr;
+    // The filter's rules, and "Read file: " while a bank tool walks the banks.
+    QLabel* Label1 = nullptr;
+    // "Search directory" over the bank and sub-folder line; empty during a run.
+    QLabel* Label4 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* Button7 = nullptr; // ends the detail view

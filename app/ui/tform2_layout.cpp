@@ -3,9 +3,8 @@
 
 #include "app/ui/tform2.h"
 
-#include "foundation/captions.h"
-
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
@@ -114,6 +113,18 @@ void TForm2::LockMainWindow()
     enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
                MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19},
               false);
+}
+
+void TForm2::showRunLabels()
+{
+    Label1->setText(foundation::caption("Read file: "));
+    Label4->clear();
+}
+
+void TForm2::showFilterLabels(const char* filterRules)
+{
+    Label1->setText(foundation::caption(filterRules));
+    Label4->setText(foundation::caption("Search directory"));
 }
 
 void TForm2::UnlockMainWindow()

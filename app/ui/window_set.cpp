@@ -213,6 +213,11 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
             };
         syncLinks.writeSettings = [this] { m_settingsFile->SetupFile(QLatin1Char('W')); };
         syncLinks.mainWindowFrame = [this] { return Form2->frameGeometry(); };
+        syncLinks.playlistFirstActivate = [this] { Form4->PlaylistFirstActivate = true; };
+        syncLinks.paintMainEdit8 = [this, &context] {
+            if (auto* zone = Form2->findChild<QLineEdit*>(QStringLiteral("Edit8")))
+                paintControl(zone, toQColor(context.settings.colours.ColorEditBackgr));
+        };
         Form3->attach(context, std::move(syncLinks));
     }
     Form5 = create<midi::ui::TForm5>(created);

@@ -324,6 +324,7 @@ void WindowWiring::wireScriptPlayer(foundation::AppContext& context, WindowSet& 
             *m_beatDisplay, m_inputHandlers->clock.BeatSignatureCode);
         runner.setBeatDisplay(m_scriptBeatDisplay.get());
         script.beat().setBeatDisplay(m_scriptBeatDisplay.get());
+        m_scriptHost->setBeatDisplay(m_scriptBeatDisplay.get());
     }
     // Only the user's own clicks on "RSC" are the choice that enabling it
     // again brings back.
@@ -795,6 +796,8 @@ songdb::LinkedFilePlayback* WindowWiring::linkedFilePlayback()
 
 WindowWiring::~WindowWiring()
 {
+    // The script window may still close after the beat display's link is gone.
+    m_scriptHost->setBeatDisplay(nullptr);
     if (m_screenConversion && m_windows.Form2)
         m_windows.Form2->setScreenConversion(nullptr);
     if (m_bankExport && m_windows.Form2)

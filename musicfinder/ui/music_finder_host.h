@@ -42,6 +42,9 @@ public:
     virtual QRect shownPlaylistBounds() const = 0;
     // Moves the Playlist window there and lets other windows cover it.
     virtual void movePlaylistTo(const QPoint& topLeft) = 0;
+    // Empties the main window's list of the analysed bank's MIDI songs, as a
+    // compression's end does.
+    virtual void emptyMainSongList() = 0;
 };
 
 } // namespace brenkolt::musicfinder::ui

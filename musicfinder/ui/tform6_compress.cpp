@@ -9,6 +9,7 @@
 #include "musicfinder/browsing.h"
 #include "musicfinder/compress.h"
 #include "musicfinder/music_finder_table.h"
+#include "musicfinder/ui/music_finder_host.h"
 #include "musicfinder/workstation_list.h"
 #include "platform/dbf/table.h"
 
@@ -83,6 +84,8 @@ void TForm6::CompressMusicFinder()
     setEdit1(QStringLiteral("*"));
     m_settingEdit1 = false;
     refreshGrid();
+    if (m_links.host)
+        m_links.host->emptyMainSongList();
     EnableMusicFinderControls();
     Edit3->setText(QString::number(result.records) + QLatin1String(kFinderRecordLimit));
     ProgressBar1->setValue(0);

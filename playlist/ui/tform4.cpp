@@ -312,8 +312,8 @@ void TForm4::FormActivate()
         m_c->PlaylistEntryChanged = false;
         SetPlaylistHints(!m_settings->setup.helpOff);
     }
-    if (m_firstActivate) {
-        m_firstActivate = false;
+    if (PlaylistFirstActivate) {
+        PlaylistFirstActivate = false;
         if (m_desktop && !m_desktop->screens().isEmpty()) {
             const QList<platform::ScreenInfo> screens = m_desktop->screens();
             int monitor = foundation::GetFormMonitor(quint64(m_settings->FormMonitorBits), 4);

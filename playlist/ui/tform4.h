@@ -72,6 +72,9 @@ public:
 
     // Set by the main window's "Playlist" button before it shows this window.
     bool PlaylistOpenedByButton = false;
+    // The next activation places the window anew and sorts by SNR; the Sync
+    // window's creation sets it again.
+    bool PlaylistFirstActivate = true;
     // Called when the window hands the stage back (Exit, "Brenkolt", Erase List);
     // the main window enables its "Playlist" button and comes to the front.
     std::function<void()> mainWindowToFront;
@@ -123,7 +126,6 @@ private:
     platform::Desktop* m_desktop = nullptr;
     std::function<QString(const QString&)> m_text;
     PlaylistGridModel* m_model = nullptr;
-    bool m_firstActivate = true;
     bool m_syncing = false;
     // The controls below the grid with their tops at the window's full height.
     QList<QPair<QWidget*, int>> m_lowerRows;

@@ -226,6 +226,9 @@ void TForm3::attach(foundation::AppContext& context, Links links)
         const QRect area = all.at(monitor).workArea.isValid() ? all.at(monitor).workArea : all.at(monitor).geometry;
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
+    // The rest of the window's creation that reaches other windows.
+    if (m_links.playlistFirstActivate)
+        m_links.playlistFirstActivate();
 }
 
 QList<platform::ScreenInfo> TForm3::screens() const
@@ -360,6 +363,8 @@ void TForm3::FormActivate()
     checkBox(10)->setEnabled(playlists);
     if (!playlists)
         checkBox(10)->setChecked(false);
+    if (m_links.paintMainEdit8)
+        m_links.paintMainEdit8();
     placeOnMonitor();
     update();
 }

@@ -50,6 +50,8 @@ public:
         std::function<void()> writeSettings;          // the settings files written
         std::function<platform::MountTable()> mounts; // the system's, unless a test gives its own
         std::function<QRect()> mainWindowFrame;       // where the main window stands
+        std::function<void()> playlistFirstActivate;  // the Playlist window places itself anew
+        std::function<void()> paintMainEdit8;         // the main window's "R3" field in the edit colour
     };
     void attach(foundation::AppContext& context, Links links);
 

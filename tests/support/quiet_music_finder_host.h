@@ -24,8 +24,10 @@ public:
     bool anotherToolHasTheFront() const override { return false; }
     QRect shownPlaylistBounds() const override { return {}; }
     void movePlaylistTo(const QPoint&) override {}
+    void emptyMainSongList() override { ++mainSongListEmptied; }
 
     bool displayButton = false;
+    int mainSongListEmptied = 0;
 };
 
 } // namespace brenkolt::test

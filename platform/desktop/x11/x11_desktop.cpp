@@ -4,6 +4,7 @@
 
 #include "platform/desktop/x11/x11_desktop.h"
 
+#include "platform/desktop/x11/randr_modes.h"
 #include "platform/desktop/x11/x11_keys.h"
 
 #include <QAbstractEventDispatcher>
@@ -73,6 +74,7 @@ struct X11Desktop::Impl {
     Atom netClientListStacking = 0, netClientList = 0, netActiveWindow = 0, netWmName = 0, utf8String = 0;
     Atom wmState = 0;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<RandrModes> modes;
 
     std::function<void(const platform::HookKeyEvent&)> keyHandler;
     std::set<int> altDown;
@@ -240,6 +242,7 @@ std::unique_ptr<X11Desktop> X11Desktop::open(const QString& displayName)
         impl->repeatDelayMs = int(delay);
         impl->repeatIntervalMs = int(interval);
     }
+    impl->modes = std::make_unique<RandrModes>(display);
     return std::unique_ptr<X11Desktop>(new X11Desktop(std::move(impl)));
 }
 
@@ -262,6 +265,7 @@ X11Desktop::~X11Desktop()
     stopMouseHook();
     stopKeyboardHook();
     m_impl->notifier.reset();
+    m_impl->modes.reset();
     XCloseDisplay(m_impl->display);
 }
 
@@ -373,11 +377,27 @@ void X11Desktop::repeatKey()
 
 QList<ScreenInfo> X11Desktop::screens() const
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return m_qt.screens();
-    Display* display = m_impl->display;
-    const QRect whole(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
-    return {{whole, whole}};
+    QList<ScreenInfo> result;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        result = m_qt.screens();
+    } else {
+        Display* display = m_impl->display;
+        const QRect whole(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
+        result = {{whole, whole}};
+    }
+    // Qt learns of a mode switch from an event that arrives later; the size
+    // read right after a switch (or its restore) is the server's.
+    if (m_impl->modes->switched() || m_modeSwitchedOnce) {
+        const QSize size = m_impl->modes->currentSize();
+        if (!result.isEmpty() && !size.isEmpty()) {
+            ScreenInfo& primary = result.first();
+            primary.geometry.setSize(size);
+            primary.workArea = primary.workArea.intersected(primary.geometry);
+            if (primary.workArea.isEmpty())
+                primary.workArea = primary.geometry;
+        }
+    }
+    return result;
 }
 
 QPoint X11Desktop::pointerPos() const
@@ -538,17 +558,21 @@ bool X11Desktop::terminateProcess(qint64 pid)
 
 QString X11Desktop::displayModeSwitchUnavailable() const
 {
-    return m_qt.displayModeSwitchUnavailable();
+    return m_impl->modes->unavailableReason();
 }
 
 bool X11Desktop::setScreenResolution(int width, int height, int frequency, bool fullScreen)
 {
-    return m_qt.setScreenResolution(width, height, frequency, fullScreen);
+    // Every switch is temporary here: the mode found at the first switch is
+    // put back when the program ends, whatever fullScreen asks.
+    Q_UNUSED(fullScreen);
+    m_modeSwitchedOnce = true;
+    return m_impl->modes->switchTo(width, height, frequency);
 }
 
 void X11Desktop::restoreDisplayMode()
 {
-    m_qt.restoreDisplayMode();
+    m_impl->modes->restore();
 }
 
 QString X11Desktop::hooksUnavailable() const

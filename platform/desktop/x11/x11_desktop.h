@@ -1,7 +1,8 @@
 #pragma once
 // The desktop on X11: other programs' windows through EWMH, keys posted with
 // XTest, the keyboard hook on XInput2 raw events, the mouse hook as a pointer
-// grab, process groups, and screens, beep and display modes through Qt.
+// grab, process groups, display modes through RandR, and screens and beep
+// through Qt.
 
 #include "platform/desktop/desktop_windows.h"
 #include "platform/desktop/desktop.h"
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<Impl> m_impl;
     QtDesktop m_qt;
     ProcessGroups m_processes;
+    // Set by the first mode switch: from then on the primary screen's size
+    // is read from the server rather than from Qt's slower copy.
+    bool m_modeSwitchedOnce = false;
 };
 
 // The sentence said once when the session has no X11 display.

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +110,9 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     EXPECT_TRUE(main().CompactLayout);
     EXPECT_FALSE(main().dbGrid1()->isHidden());
     EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
+    EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral(" Filter case sensitive=A* a* *Word*"));
+    EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Search directory"));
     expectCleared();
 
     // A second export is refused while the list is shown.

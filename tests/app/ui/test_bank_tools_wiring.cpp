@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -165,11 +166,17 @@ TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack
     QLineEdit* line = main().findChild<QLineEdit*>(QStringLiteral("Edit2"));
     const QRect linePlace = line->geometry();
     ASSERT_TRUE(session->analyzer().state().BankModelName.isEmpty());
+    QLabel* rules = main().findChild<QLabel*>(QStringLiteral("Label1"));
+    QLabel* lineLabel = main().findChild<QLabel*>(QStringLiteral("Label4"));
+    EXPECT_EQ(rules->text(), QStringLiteral("Filter A*,a*,+*,*a*"));
+    EXPECT_EQ(lineLabel->text(), QStringLiteral("Search directory"));
     QStringList shownInPanels;
     QObject::connect(line, &QLineEdit::textChanged, [&](const QString& text) {
         if (text.endsWith(QLatin1String(".RGT"))) {
             // The line is wider than its place while banks show in it.
             EXPECT_GT(line->width(), linePlace.width());
+            EXPECT_EQ(rules->text(), QStringLiteral("Read file: "));
+            EXPECT_TRUE(lineLabel->text().isEmpty());
             shownInPanels << text;
         }
     });
@@ -181,6 +188,8 @@ TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack
     EXPECT_EQ(session->analyzer().state().BankModelName, QStringLiteral("Tyros 1"));
     EXPECT_EQ(line->geometry(), linePlace);
     EXPECT_EQ(filterLine(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    EXPECT_EQ(rules->text(), QStringLiteral("Filter case sensitive=A* a*  *Word*"));
+    EXPECT_EQ(lineLabel->text(), QStringLiteral("Search directory"));
 }
 
 TEST_F(BankToolsWiring, NoToTheCheckKeepsTheCompactLayoutFlag)

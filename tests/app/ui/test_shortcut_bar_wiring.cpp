@@ -14,6 +14,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/ui/beat_display_form.h"
+#include "midi/ui/beat_display_views.h"
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
@@ -203,6 +204,26 @@ TEST_F(ShortcutBarWiring, BeatSectionRunsBeatAndPassesGestures)
     EXPECT_EQ(display->pos(), at);
     emit bar().HeaderControl1MouseWheel(bar().sectionLeft(5) + 10, 120);
     EXPECT_EQ(display->pos(), at);
+}
+
+// The script window's beat-size line and its beat captions reach the
+// program's beat display through the script host.
+TEST_F(ShortcutBarWiring, TheScriptHostReachesTheBeatDisplay)
+{
+    MainScriptHost& host = wiring->scriptHost();
+    ASSERT_NE(wiring->beatDisplay(), nullptr);
+    fixture.context.settings.setup.beatOn = true;
+    // The keyboard's clock holds the beats per bar the captions count in.
+    parts->beatDisplay->setBeatSignatureCode(3);
+    EXPECT_EQ(host.beatSignatureCode(), 3);
+    host.closeBeatDisplay();
+    EXPECT_FALSE(host.beatDisplayExists());
+    host.showBeatDisplay(40, 60, 3, 200);
+    ASSERT_TRUE(host.beatDisplayExists());
+    EXPECT_EQ(host.beatDisplayGeometry().topLeft(), QPoint(40, 60));
+    EXPECT_EQ(host.beatDisplayGeometry().width(), 200);
+    host.closeBeatDisplay();
+    EXPECT_FALSE(host.beatDisplayExists());
 }
 
 TEST_F(ShortcutBarWiring, TheBarsHeaderEmitsItsMouseEvents)

@@ -14,6 +14,7 @@
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
@@ -21,6 +22,8 @@
 #include "sync/ui/tform3.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -183,6 +186,25 @@ TEST_F(ToolWindowLifecycle, SyncOpenedFromTheImportGuideFreesTheToolsWhenClosed)
     main().MenuItem25Click();
     EXPECT_TRUE(windows().Form25->isVisible());
     EXPECT_FALSE(f.messages.anyTextContains(QStringLiteral("still active")));
+}
+
+// Made, the Sync window has the Playlist window place itself anew at its next
+// activation; activated, it paints the main window's "R3" field in the edit
+// colour.
+TEST_F(ToolWindowLifecycle, SyncWindowReachesThePlaylistAndTheMainWindow)
+{
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    f.context.settings.colours.ColorEditBackgr = 0x00336699;
+    start();
+    EXPECT_TRUE(windows().Form4->PlaylistFirstActivate);
+    auto* zone = main().findChild<QLineEdit*>(QStringLiteral("Edit8"));
+    ASSERT_NE(zone, nullptr);
+    zone->setPalette(QPalette(Qt::white));
+    main().MenuItem4Click();
+    ASSERT_TRUE(windows().Form3->isVisible());
+    windows().Form3->FormActivate();
+    EXPECT_EQ(zone->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
 }
 
 // The Sync window's Exit stores its choices and writes the settings; a change

@@ -113,6 +113,7 @@ TEST_F(CompressWindowTest, TheCaptionBlinksWhileTheRunLastsAndTheWindowShowsTheR
     EXPECT_EQ(titles(), (QStringList{"Abba", "BeatIt(live)"}));
     // "Genos" names no model, so only Tyros5 is listed.
     EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\n"));
+    EXPECT_EQ(host.mainSongListEmptied, 1);
     EXPECT_EQ(messages.routines(), (QStringList{"AskYesNo", "AskYesNo"}));
 }
 

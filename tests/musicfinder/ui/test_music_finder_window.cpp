@@ -65,6 +65,7 @@ public:
     bool anotherToolHasTheFront() const override { return toolInFront; }
     QRect shownPlaylistBounds() const override { return playlist; }
     void movePlaylistTo(const QPoint& topLeft) override { playlist.moveTopLeft(topLeft); }
+    void emptyMainSongList() override { calls << QStringLiteral("emptyMainSongList"); }
     QStringList calls;
     int noteMs = 0;
     QWidget* dressed = nullptr;

@@ -101,6 +101,8 @@ protected:
                                               QStringLiteral("vfat"), true}});
             };
             links.mainWindowFrame = [] { return QRect(2000, 100, 800, 600); };
+            links.playlistFirstActivate = [this] { events << QStringLiteral("playlist placed anew"); };
+            links.paintMainEdit8 = [this] { events << QStringLiteral("main R3 field painted"); };
             m_form->attach(context, std::move(links));
         }
         return *m_form;
@@ -300,7 +302,14 @@ TEST_F(SyncWindowTest, ActivationShowsTheSubFolderTheMarkerAndLocksTheMainWindow
         EXPECT_EQ(field("Edit7").text(), c.shown.isEmpty() ? context.text(QStringLiteral("3245")) : c.shown);
         EXPECT_TRUE(syncOrCreateActive);
         EXPECT_TRUE(events.contains(QStringLiteral("lock main")));
+        EXPECT_TRUE(events.contains(QStringLiteral("main R3 field painted")));
     }
+}
+
+TEST_F(SyncWindowTest, CreationHasThePlaylistWindowPlaceItselfAnew)
+{
+    form();
+    EXPECT_EQ(events, QStringList{QStringLiteral("playlist placed anew")});
 }
 
 // Items are drawn by their marks: new green, different yellow, and unmarked
