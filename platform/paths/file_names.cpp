@@ -119,33 +119,58 @@ bool matchesMask(const QString& name, const QString& masks)
                        [&](const QString& mask) { return matchesOneMask(name, mask.trimmed()); });
 }
 
+namespace {
+
+// The path with every leading level that exists in some letter case spelled
+// as it exists, followed by the levels from the first missing one on as
+// given. resolved gets the number of levels found; respelled whether any was
+// found in another spelling.
+struct SpelledPath {
+    QString path;
+    qsizetype resolved = 0;
+    qsizetype levels = 0;
+    bool respelled = false;
+};
+
+SpelledPath spellAsExisting(const QString& path)
+{
+    SpelledPath out;
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    out.levels = parts.size();
+    QString current = QDir::isAbsolutePath(path) ? QStringLiteral("/") : QString();
+    bool missing = false;
+    for (const QString& part : parts) {
+        QString found = part;
+        if (!missing && !existsOrLink(current + part)) {
+            const QStringList names =
+                sortedEntries(current.isEmpty() ? QStringLiteral(".") : current, QDir::AllEntries | QDir::System);
+            const auto it = std::find_if(names.begin(), names.end(),
+                                         [&](const QString& name) { return sameIgnoringCase(name, part); });
+            missing = it == names.end();
+            if (!missing) {
+                found = *it;
+                out.respelled = true;
+            }
+        }
+        if (!missing)
+            ++out.resolved;
+        current += found + QLatin1Char('/');
+    }
+    current.chop(1);
+    out.path = current;
+    return out;
+}
+
+} // namespace
+
 QString resolveCaseInsensitive(const QString& path)
 {
     if (path.isEmpty())
         return {};
     if (existsOrLink(path))
         return path;
-    const bool absolute = QDir::isAbsolutePath(path);
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QString();
-    for (const QString& part : parts) {
-        const QString exact = current + part;
-        QString found;
-        if (existsOrLink(exact)) {
-            found = part;
-        } else {
-            const QStringList names =
-                sortedEntries(current.isEmpty() ? QStringLiteral(".") : current, QDir::AllEntries | QDir::System);
-            const auto it = std::find_if(names.begin(), names.end(),
-                                         [&](const QString& name) { return sameIgnoringCase(name, part); });
-            if (it == names.end())
-                return {};
-            found = *it;
-        }
-        current += found + QLatin1Char('/');
-    }
-    current.chop(1);
-    return current;
+    const SpelledPath spelled = spellAsExisting(path);
+    return spelled.resolved == spelled.levels ? spelled.path : QString();
 }
 
 RenameResult renameNoReplace(const QString& from, const QString& to)
@@ -258,8 +283,13 @@ bool existsAnyCase(const QString& path)
 
 QString existingAnyCase(const QString& path)
 {
-    const QString found = resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
+    if (path.isEmpty() || existsOrLink(path))
+        return path;
+    // Of a path that does not exist whole, each level that exists takes its
+    // existing spelling and the missing rest stays as asked for, so that a
+    // folder made for it lands beside its existing parents, not as a twin.
+    const SpelledPath spelled = spellAsExisting(path);
+    return spelled.respelled ? spelled.path : path;
 }
 
 } // namespace brenkolt::platform

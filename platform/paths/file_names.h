@@ -21,8 +21,9 @@ bool matchesMask(const QString& name, const QString& masks);
 QString resolveCaseInsensitive(const QString& path);
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);
-// The path as it exists in any letter case, or the path itself when nothing
-// matches (a file about to be made).
+// The path as it exists in any letter case. Of a path that does not exist
+// whole (a file or folder about to be made), every level that exists takes
+// its existing spelling and the rest stays as given.
 QString existingAnyCase(const QString& path);
 
 enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
