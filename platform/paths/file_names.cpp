@@ -44,12 +44,14 @@ bool matchesOneMask(const QString& name, const QString& mask)
     qsizetype starMask = -1;
     qsizetype starName = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || folded(mask.at(m)) == folded(name.at(n)))) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
+        // A "*" of the mask is always the wildcard, also where the name
+        // holds a "*" itself ("*x.mid").
+        if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
             starMask = m++;
             starName = n;
+        } else if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || folded(mask.at(m)) == folded(name.at(n)))) {
+            ++n;
+            ++m;
         } else if (starMask >= 0) {
             m = starMask + 1;
             n = ++starName;
@@ -274,6 +276,33 @@ QStringList listFilesRecursive(const QString& folder, const QString& masks, bool
     QSet<QString> visited;
     listInto(start, masks, recursive, visited, out);
     return out;
+}
+
+bool fatCanHoldName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return false;
+    }
+    return !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
+}
+
+bool isBankSaveLeftover(const QString& fileName)
+{
+    constexpr qsizetype kRandom = 6;
+    const qsizetype dot = fileName.size() - kRandom - 1;
+    if (dot <= 4 || fileName.at(dot) != QLatin1Char('.')
+        || !fileName.left(dot).endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
+        return false;
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
 }
 
 bool existsAnyCase(const QString& path)
