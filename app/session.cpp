@@ -26,6 +26,7 @@
 #include "script/script_editor.h"
 #include "songdb/song_database.h"
 #include "songdb/tag_lists.h"
+#include "sync/cleaner_rename_journal.h"
 
 namespace brenkolt::app {
 
@@ -67,6 +68,12 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     m_songTypes = std::make_unique<playlist::BankMemorySongTypes>(settings);
     m_songTypes->showNote = sink;
     m_listenTable = std::make_unique<playlist::ListenTable>(*m_playlistContext, *m_songTypes);
+    // A cleaner run stopped by a crash is completed before the tables open.
+    m_songDatabase->setOpenRepair([this] {
+        const foundation::UserMessage unfinished = sync::RepairCleanerRename(*m_playlistContext);
+        if (!unfinished.isEmpty())
+            playlist::tell(m_playlistContext->messages, unfinished);
+    });
 }
 
 Session::~Session() = default;

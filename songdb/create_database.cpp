@@ -551,8 +551,17 @@ CreateDatabase::Outcome CreateDatabase::run()
     // link check: each walk cost about a sixth of reading all the banks.
     QStringList bankFiles;
     m_midiFiles.clear();
-    for (QString& file : platform::listFilesRecursive(m_bankFolder, QStringLiteral("*.rgt;*.mid"), true))
-        (file.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive) ? bankFiles : m_midiFiles).append(std::move(file));
+    // The same walk finds what a killed write of a bank left beside it (on a
+    // file system without unnamed temporaries): never a bank, it goes.
+    const QString masks = QStringLiteral("*.rgt;*.mid;") + QLatin1String(platform::kBankSaveLeftoverMask);
+    for (QString& file : platform::listFilesRecursive(m_bankFolder, masks, true)) {
+        if (file.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
+            bankFiles.append(std::move(file));
+        else if (file.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive))
+            m_midiFiles.append(std::move(file));
+        else if (platform::isBankSaveLeftover(QFileInfo(file).fileName()))
+            QFile::remove(file);
+    }
     if (!banksInSubFolders(bankFiles, m_bankFolder, c.foreign))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.bankFolder));
     QString nested;

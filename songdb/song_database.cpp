@@ -127,6 +127,8 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
         RepairBankRename(QDir::cleanPath(dbFolder().trimmed()));
         RepairSongTablePair(QDir::cleanPath(dbFolder().trimmed()));
     }
+    if (m_openRepair)
+        m_openRepair();
     foundation::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace brenkolt::foundation {
@@ -98,6 +99,11 @@ public:
     // A value of the current regs.dbf row (trailing blanks removed).
     QByteArray value(const char* field) const;
 
+    // Runs at every open, after the tables' own repairs: other tools'
+    // unfinished work around the banks (the file-name cleaner's renames) is
+    // completed before anything reads the tables or playlists.
+    void setOpenRepair(std::function<void()> repair) { m_openRepair = std::move(repair); }
+
 signals:
     // Around OpenSongDatabase: views drop the old table objects before they go.
     void tablesAboutToChange();
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<platform::dbf::Table> m_dbf1;
     std::unique_ptr<platform::dbf::Table> m_dbf2;
     SongFilter m_filter;
+    std::function<void()> m_openRepair;
 };
 
 } // namespace brenkolt::songdb

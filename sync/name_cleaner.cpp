@@ -174,8 +174,11 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
                 mask = extension == QLatin1String("*.*") || extension.isEmpty() ? QStringLiteral("*.*")
                                                                                   : QLatin1Char('*') + extension;
             }
-            for (const QString& path : platform::listFilesRecursive(m_scanRoot, mask, true))
-                m_entries.append(path.toUtf8());
+            for (const QString& path : platform::listFilesRecursive(m_scanRoot, mask, true)) {
+                // What a killed write left beside a bank is no file to rename.
+                if (!platform::isBankSaveLeftover(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
+                    m_entries.append(path.toUtf8());
+            }
         } else {
             m_entries.append(m_scanRoot.toUtf8());
         }

@@ -76,6 +76,10 @@ struct ScanOutcome {
     QString logPath;
 };
 
+// Where a bank rename run may be stopped as by a kill, to prove that the
+// next start completes it.
+enum class CleanerRenameStep { JournalWritten, CaseHalfDone, BankRenamed };
+
 // What "Rename List" is handed: the proposals as listed (and perhaps edited)
 // and where the names came from.
 struct RenameRequest {
@@ -92,6 +96,8 @@ struct RenameRequest {
     // How the rewritten list file is put in place; platform::writeWholeFile
     // when empty. Empty on success, else the reason.
     std::function<QString(const QString& path, const QByteArray& bytes)> writeList;
+    // True stops the run at that step and leaves everything as a kill would.
+    std::function<bool(CleanerRenameStep step)> stopAt;
 
     bool contents() const;
 };
@@ -108,7 +114,8 @@ public:
 };
 
 enum class RenameEnd {
-    ContentsFailed, // alert 15209: the list file could not be read or replaced
+    ContentsFailed, // alert 15209: the list file could not be read or replaced;
+                    // alert 15232: the bank renames' journal could not be written
     NothingListed,  // note 15215
     Done,           // note 15217
     Broken,         // "Break": the window closes
@@ -123,6 +130,9 @@ struct RenameOutcome {
     int renamed = 0;                 // files renamed
     int failed = 0;                  // lines in the rename log
     int bankRenamesCarried = 0;      // renames handed to the playlists
+    // Renamed banks whose score or text file still has the old name (note
+    // 15230; the rename log lists them).
+    int unmatchedBanks = 0;
     RenamedFiles renamedFiles = RenamedFiles::Unchanged;
     // Banks renamed inside the bank folder: the window closes as by Exit,
     // which then has the database rebuilt.
@@ -193,7 +203,8 @@ public:
 private:
     bool pumpAndStop();
     bool renameContents(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
-    void renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
+    // False when the run could not begin (its journal not written).
+    bool renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
     void logFailure(const QString& from, const QString& to);
 
     platform::Clock* m_clock;

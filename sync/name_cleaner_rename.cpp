@@ -8,6 +8,9 @@
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 #include "playlist/rename_in_playlists.h"
+#include "sync/cleaner_rename_journal.h"
+
+#include <QDir>
 
 #include <QFile>
 
@@ -55,13 +58,6 @@ ProposalLine parseProposal(const QString& line)
 bool isDelimiter(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
-// A bank's title as the playlists carry it: its file name up to the first ".".
-QString titleOfFile(const QString& fileName)
-{
-    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
 }
 
 // The folder the listed old names are relative to, without a final delimiter.
@@ -130,8 +126,9 @@ RenameOutcome NameCleaner::renameList(const RenameRequest& request, RenameJobVie
             m_jobRunning = false;
             return outcome;
         }
-    } else {
-        renameFiles(request, view, outcome);
+    } else if (!renameFiles(request, view, outcome)) {
+        m_jobRunning = false;
+        return outcome;
     }
     m_jobRunning = false;
     outcome.end = m_breakRequested ? RenameEnd::Broken : RenameEnd::Done;
@@ -209,16 +206,21 @@ bool NameCleaner::renameContents(const RenameRequest& request, RenameJobView& vi
     return true;
 }
 
-void NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome)
+bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome)
 {
     const QString prefix = renamePrefix(request);
     const bool bankMode = request.bankMode && !request.extensionMode;
-    QList<playlist::PlaylistRename> bankRenames;
+    const auto stopped = [&request](CleanerRenameStep step) { return request.stopAt && request.stopAt(step); };
 
-    view.lockMainWindow();
+    // Every line as it will be carried out, so that the journal can name all
+    // bank renames before the first one.
+    struct Planned {
+        int line = 0;
+        CleanerBankRename rename;
+        bool badName = false;
+    };
+    QList<Planned> plan;
     for (int line = 0; line < request.proposals.size(); ++line) {
-        if (pumpAndStop())
-            break;
         const ProposalLine p = parseProposal(request.proposals.at(line));
         if (!p.valid)
             continue;
@@ -226,25 +228,54 @@ void NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         while (!oldName.isEmpty() && isDelimiter(oldName.front()))
             oldName.remove(0, 1);
         const QString oldPath = prefix + QLatin1Char('/') + oldName;
-        const qsizetype cut = oldPath.lastIndexOf(QLatin1Char('/')) + 1;
-        const QString folder = oldPath.left(cut);
+        const QString folder = oldPath.left(oldPath.lastIndexOf(QLatin1Char('/')) + 1);
         const QString newName = p.newName.trimmed();
         const QString newPath = folder + newName;
         if (newPath == oldPath)
             continue;
-        // A new name never moves the file into another folder.
-        const bool badName = newName.isEmpty() || newName.contains(QLatin1Char('/'))
-                             || newName.contains(QLatin1Char('\\')) || newName == QLatin1String(".")
-                             || newName == QLatin1String("..");
+        // A new name never moves the file into another folder, and keeps a
+        // title before its extension.
+        const bool badName = !nameHasTitle(newName.toUtf8()) || newName.contains(QLatin1Char('/'))
+                             || newName.contains(QLatin1Char('\\'));
+        plan.append({line, {oldPath, newPath}, badName});
+    }
+
+    const playlist::PlaylistContext* playlists = bankMode ? request.playlists : nullptr;
+    const bool journalled = playlists && platform::isFolderSet(playlists->dbFolder().trimmed());
+    QList<CleanerBankRename> journal;
+    for (const Planned& planned : std::as_const(plan))
+        if (!planned.badName)
+            journal.append(planned.rename);
+    if (journalled && !journal.isEmpty()) {
+        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), journal);
+        if (!problem.isEmpty()) {
+            outcome.end = RenameEnd::ContentsFailed;
+            outcome.message = foundation::UserMessage::alert(
+                QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())),
+                problem);
+            return false;
+        }
+        if (stopped(CleanerRenameStep::JournalWritten))
+            return true;
+    }
+
+    view.lockMainWindow();
+    for (const Planned& planned : std::as_const(plan)) {
+        if (pumpAndStop())
+            break;
+        const QString& oldPath = planned.rename.oldPath;
+        const QString& newPath = planned.rename.newPath;
         bool done = false;
-        if (badName) {
+        if (planned.badName) {
             logFailure(oldPath, newPath);
-        } else if (oldPath.compare(newPath, Qt::CaseInsensitive) == 0) {
+        } else if (caseOnlyRename(planned.rename)) {
             // The keyboard's stick tells no case apart: the new spelling goes
             // through a name of its own.
-            const QString between = newPath + QLatin1Char('-');
+            const QString between = caseRenameStep(newPath);
             if (platform::renameNoReplace(oldPath, between) != platform::RenameResult::Ok) {
                 logFailure(oldPath, between);
+            } else if (stopped(CleanerRenameStep::CaseHalfDone)) {
+                return true;
             } else if (platform::renameNoReplace(between, newPath) != platform::RenameResult::Ok) {
                 // The file goes back to its old name rather than stay under
                 // the one in between; the log names where it is.
@@ -263,19 +294,23 @@ void NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             continue;
         }
         ++outcome.renamed;
-        if (bankMode) {
-            const QString oldFile = oldPath.mid(cut);
-            bankRenames.append({oldFile, titleOfFile(oldFile), newName, titleOfFile(newName)});
-        }
-        view.proposalDone(line);
+        view.proposalDone(planned.line);
+        if (stopped(CleanerRenameStep::BankRenamed))
+            return true;
     }
-    // The run's renames reach each playlist in one pass, "Break" or not.
-    if (bankMode && request.playlists && !bankRenames.isEmpty()) {
-        QStringList names;
-        playlist::RenameInPlaylists(*request.playlists, names, bankRenames);
-        outcome.bankRenamesCarried = int(bankRenames.size());
+    // What was renamed, "Break" or not, reaches the playlists and the note
+    // files in one pass; the journal then goes.
+    if (playlists && !journal.isEmpty()) {
+        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal);
+        outcome.bankRenamesCarried = int(completion.carried.size());
+        outcome.unmatchedBanks = completion.unmatchedBanks;
+        if (m_log.isOpen()) {
+            for (const QString& line : completion.unmatched)
+                m_log.write("Score or text file no longer matches: " + line.toUtf8() + '\n');
+        }
     }
     view.unlockMainWindow();
+    return true;
 }
 
 QString NameCleaner::subFolderScanText(const QString& filterText, const QString& bankFolder)

@@ -202,6 +202,15 @@ QByteArray NormalizeIconPart(const QByteArray& base)
     return b;
 }
 
+bool nameHasTitle(const QByteArray& fileName)
+{
+    const QByteArray name = trimmedBelow33(fileName);
+    if (name.isEmpty() || name == "." || name == "..")
+        return false;
+    const NameParts parts = splitFileName(name);
+    return !parts.splittable || !trimmedBelow33(parts.base).isEmpty();
+}
+
 QByteArray CapitalizeAfterBlanks(QByteArray s)
 {
     for (qsizetype i = 0; i + 1 < s.size(); ++i)
@@ -536,6 +545,9 @@ ProposalListing listProposals(const QList<QByteArray>& entries, const CheckSetti
         if (wordStarts)
             newName = collapseDots(newName);
         if (oldName == newName)
+            continue;
+        // A rule that took the whole title leaves no name to rename to.
+        if (!settings.contents && !nameHasTitle(newName))
             continue;
         if (line.contains("..")) {
             newName.replace("  ", " ");

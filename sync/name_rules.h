@@ -75,6 +75,9 @@ bool isAllowedNameByte(unsigned char c);
 // The name without its leading digits; empty when it has none or when at most
 // one character would remain.
 QByteArray StripLeadingDigits(const QByteArray& s);
+// Whether a file name keeps a title in front of its extension: ".rgt",
+// "+2.rgt" or " .rgt" would be a hidden file with no title.
+bool nameHasTitle(const QByteArray& fileName);
 // The folder of an entry's path, with its final delimiter.
 QByteArray EntryFolder(const QByteArray& entry);
 // The text after the last path delimiter.

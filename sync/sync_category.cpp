@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cstdio>
 #include <vector>
@@ -41,6 +42,8 @@ const QString kDeleted = QStringLiteral("DELETED");
 const QString kForeign = QStringLiteral("_FOREIGN_");
 const QString kZz = QStringLiteral("/ZZ");
 const QString kFnr = QStringLiteral("S835.MID");
+// The names of the run's own files beside the ones it copies: "/" + prefix.
+constexpr const char* kTempPrefix = "/.brk-sync-";
 
 // Rules 1 and 2: what the song database keeps aside never travels.
 bool setAside(const QString& path)
@@ -72,7 +75,7 @@ bool folderWritable(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return false;
-    QFile probe(joinRelative(folder, QStringLiteral(".brk-sync-probe-")
+    QFile probe(joinRelative(folder, QLatin1String(kTempPrefix).mid(1) + QStringLiteral("probe-")
                                          + QUuid::createUuid().toString(QUuid::Id128)));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
@@ -272,15 +275,16 @@ QStringList SyncCategoryRunner::listFiles(const QString& folder, const QString& 
     return kept;
 }
 
-bool SyncCategoryRunner::copyFile(const QString& from, const QString& to)
+QString SyncCategoryRunner::copyFile(const QString& from, const QString& to)
 {
     // The copy goes beside the target and replaces it in one rename, so a
     // stick pulled mid-copy leaves the old file or the new one, never half.
     const QFileInfo target(to);
-    const QString temp = target.absolutePath() + QStringLiteral("/.brk-sync-")
+    const QString temp = target.absolutePath() + QLatin1String(kTempPrefix)
                          + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-    if (!QFile::copy(from, temp))
-        return false;
+    QFile source(from);
+    if (!source.copy(temp))
+        return source.errorString();
     QFile copied(temp);
     const QDateTime stamp = QFileInfo(from).lastModified();
     if (copied.open(QIODevice::ReadWrite)) {
@@ -288,10 +292,27 @@ bool SyncCategoryRunner::copyFile(const QString& from, const QString& to)
         copied.close();
     }
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
-        return false;
+        return reason;
     }
-    return true;
+    return {};
+}
+
+void SyncCategoryRunner::removeLeftovers(const QString& folder)
+{
+    const QString mask = QLatin1String(kTempPrefix).mid(1) + QLatin1Char('*');
+    for (const QString& path : platform::listFilesRecursive(QDir::cleanPath(folder), mask, true)) {
+        if (QFile::remove(path))
+            m_view.appendLog(QStringLiteral("Removed leftover: ") + path);
+    }
+}
+
+void SyncCategoryRunner::notCopied(const QString& relative, const QString& reason)
+{
+    const QString line = relative + QStringLiteral(" (") + reason + QLatin1Char(')');
+    m_view.appendLog(QStringLiteral("Not copied: ") + line);
+    m_state.notCopied.append(line);
 }
 
 bool SyncCategoryRunner::SyncFilesEqual(const QString& sourceFile, const QString& targetFile)
@@ -385,6 +406,8 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     m_view.setStartEnabled(false);
     m_view.processPendingEvents();
     m_view.appendLog(QLatin1String(info->scanLine) + mask);
+    removeLeftovers(sourceFolder);
+    removeLeftovers(targetFolder);
     if (letter == QLatin1Char('B') && !MoveDeletedBankFiles(mask))
         return;
 
@@ -490,8 +513,19 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
             const QString fileName = relative.mid(slash + 1);
             const bool zz = fileName.startsWith(QLatin1String("ZZ"));
             const QString targetName = zz ? fileName.mid(2) : fileName;
+            // The keyboard's drive is FAT: a name it cannot hold is named, not
+            // tried (the copy would fail or land under another name).
+            if (sourceIsComputer) {
+                const QStringList levels = (dirPart + targetName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+                if (!std::all_of(levels.begin(), levels.end(), platform::fatCanHoldName)) {
+                    notCopied(relative, QStringLiteral("the keyboard's drive cannot hold this name"));
+                    continue;
+                }
+            }
             const QString targetPath = platform::existingAnyCase(joinRelative(targetFolder, dirPart + targetName));
-            if (!copyFile(joinRelative(sourceFolder, relative), targetPath)) {
+            const QString failure = copyFile(joinRelative(sourceFolder, relative), targetPath);
+            if (!failure.isEmpty()) {
+                notCopied(relative, failure);
                 m_view.tell(UserMessage::alert(QStringLiteral("3234"), sourceFolder, relative, targetPath));
                 continue;
             }

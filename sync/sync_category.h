@@ -57,6 +57,8 @@ struct SyncState {
     bool listsMarked = false;
     bool aborted = false;
     bool zzSourceRenamed = false;
+    // Every file the run meant to copy and did not: "<relative path> (<reason>)".
+    QStringList notCopied;
 };
 
 struct SyncCategoryInfo {
@@ -111,7 +113,11 @@ private:
                           QStringList* listed = nullptr);
     void pumpOnce();
     void stop();
-    bool copyFile(const QString& from, const QString& to);
+    // Empty on success, else the reason.
+    QString copyFile(const QString& from, const QString& to);
+    // The copies a killed run left half-made in the folder tree go.
+    void removeLeftovers(const QString& folder);
+    void notCopied(const QString& relative, const QString& reason);
     // Returns every file of the target tree as the step found it.
     QStringList removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder);
 

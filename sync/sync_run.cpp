@@ -163,6 +163,7 @@ void SyncRun::run(const SyncRunInput& input)
     if (m_memory.running)
         return;
     m_state.aborted = false;
+    m_state.notCopied.clear();
     m_state.computerList.clear();
     foundation::FillDriveList(m_state.computerList, input.mounts);
 
@@ -263,6 +264,14 @@ void SyncRun::run(const SyncRunInput& input)
     m_view.tell(UserMessage::note(m_state.aborted ? QStringLiteral("3204")
                                   : fromUsb      ? QStringLiteral("3205")
                                                  : QStringLiteral("3206")));
+    // No file stays behind unnamed: each one the run did not copy, with why.
+    if (!m_state.notCopied.isEmpty()) {
+        constexpr qsizetype kNamed = 20;
+        QString names = QStringLiteral("\n") + m_state.notCopied.mid(0, kNamed).join(QLatin1Char('\n'));
+        if (m_state.notCopied.size() > kNamed)
+            names += QStringLiteral("\n…");
+        m_view.tell(UserMessage::alert(QStringLiteral("3257"), QString::number(m_state.notCopied.size()), names));
+    }
     m_view.setStartEnabled(true);
     m_memory.running = false;
     if (!options.withoutAsking && m_state.zzSourceRenamed)

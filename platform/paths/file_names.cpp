@@ -44,12 +44,14 @@ bool matchesOneMask(const QString& name, const QString& mask)
     qsizetype starMask = -1;
     qsizetype starName = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || folded(mask.at(m)) == folded(name.at(n)))) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
+        // A "*" of the mask is always the wildcard, also where the name
+        // holds a "*" itself ("*x.mid").
+        if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
             starMask = m++;
             starName = n;
+        } else if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || folded(mask.at(m)) == folded(name.at(n)))) {
+            ++n;
+            ++m;
         } else if (starMask >= 0) {
             m = starMask + 1;
             n = ++starName;
@@ -119,33 +121,58 @@ bool matchesMask(const QString& name, const QString& masks)
                        [&](const QString& mask) { return matchesOneMask(name, mask.trimmed()); });
 }
 
+namespace {
+
+// The path with every leading level that exists in some letter case spelled
+// as it exists, followed by the levels from the first missing one on as
+// given. resolved gets the number of levels found; respelled whether any was
+// found in another spelling.
+struct SpelledPath {
+    QString path;
+    qsizetype resolved = 0;
+    qsizetype levels = 0;
+    bool respelled = false;
+};
+
+SpelledPath spellAsExisting(const QString& path)
+{
+    SpelledPath out;
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    out.levels = parts.size();
+    QString current = QDir::isAbsolutePath(path) ? QStringLiteral("/") : QString();
+    bool missing = false;
+    for (const QString& part : parts) {
+        QString found = part;
+        if (!missing && !existsOrLink(current + part)) {
+            const QStringList names =
+                sortedEntries(current.isEmpty() ? QStringLiteral(".") : current, QDir::AllEntries | QDir::System);
+            const auto it = std::find_if(names.begin(), names.end(),
+                                         [&](const QString& name) { return sameIgnoringCase(name, part); });
+            missing = it == names.end();
+            if (!missing) {
+                found = *it;
+                out.respelled = true;
+            }
+        }
+        if (!missing)
+            ++out.resolved;
+        current += found + QLatin1Char('/');
+    }
+    current.chop(1);
+    out.path = current;
+    return out;
+}
+
+} // namespace
+
 QString resolveCaseInsensitive(const QString& path)
 {
     if (path.isEmpty())
         return {};
     if (existsOrLink(path))
         return path;
-    const bool absolute = QDir::isAbsolutePath(path);
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QString();
-    for (const QString& part : parts) {
-        const QString exact = current + part;
-        QString found;
-        if (existsOrLink(exact)) {
-            found = part;
-        } else {
-            const QStringList names =
-                sortedEntries(current.isEmpty() ? QStringLiteral(".") : current, QDir::AllEntries | QDir::System);
-            const auto it = std::find_if(names.begin(), names.end(),
-                                         [&](const QString& name) { return sameIgnoringCase(name, part); });
-            if (it == names.end())
-                return {};
-            found = *it;
-        }
-        current += found + QLatin1Char('/');
-    }
-    current.chop(1);
-    return current;
+    const SpelledPath spelled = spellAsExisting(path);
+    return spelled.resolved == spelled.levels ? spelled.path : QString();
 }
 
 RenameResult renameNoReplace(const QString& from, const QString& to)
@@ -251,6 +278,33 @@ QStringList listFilesRecursive(const QString& folder, const QString& masks, bool
     return out;
 }
 
+bool fatCanHoldName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return false;
+    }
+    return !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
+}
+
+bool isBankSaveLeftover(const QString& fileName)
+{
+    constexpr qsizetype kRandom = 6;
+    const qsizetype dot = fileName.size() - kRandom - 1;
+    if (dot <= 4 || fileName.at(dot) != QLatin1Char('.')
+        || !fileName.left(dot).endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
+        return false;
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
 bool existsAnyCase(const QString& path)
 {
     return !resolveCaseInsensitive(path).isEmpty();
@@ -258,8 +312,13 @@ bool existsAnyCase(const QString& path)
 
 QString existingAnyCase(const QString& path)
 {
-    const QString found = resolveCaseInsensitive(path);
-    return found.isEmpty() ? path : found;
+    if (path.isEmpty() || existsOrLink(path))
+        return path;
+    // Of a path that does not exist whole, each level that exists takes its
+    // existing spelling and the missing rest stays as asked for, so that a
+    // folder made for it lands beside its existing parents, not as a twin.
+    const SpelledPath spelled = spellAsExisting(path);
+    return spelled.respelled ? spelled.path : path;
 }
 
 } // namespace brenkolt::platform

@@ -19,10 +19,23 @@ bool matchesMask(const QString& name, const QString& masks);
 // by component; an exact match wins, then the first in sorted order. Empty
 // when nothing matches.
 QString resolveCaseInsensitive(const QString& path);
+// Whether a FAT drive (the keyboard's stick) can hold a file or folder of
+// this name: no control character, none of " * / : < > ? \ |, and no final
+// dot or blank.
+bool fatCanHoldName(const QString& name);
+// The temporary file that a whole-file write of a bank leaves beside it when
+// the program is killed before the write ends on a file system without
+// unnamed temporaries (the keyboard's stick): "Song.rgt" + "." + six letters
+// or digits. Never a bank; the bank tools remove it.
+bool isBankSaveLeftover(const QString& fileName);
+// The mask a listing adds to find such leftovers among the banks.
+inline constexpr const char* kBankSaveLeftoverMask = "*.rgt.??????";
+
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);
-// The path as it exists in any letter case, or the path itself when nothing
-// matches (a file about to be made).
+// The path as it exists in any letter case. Of a path that does not exist
+// whole (a file or folder about to be made), every level that exists takes
+// its existing spelling and the rest stays as given.
 QString existingAnyCase(const QString& path);
 
 enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };

@@ -251,6 +251,10 @@ void TForm14::Button7Click()
     }
     if (outcome.end == RenameEnd::Done)
         showMessage(foundation::UserMessage::note(QStringLiteral("15217")));
+    // Scores and texts are the user's and keep their names; the user hears
+    // which no longer match before the rebuild leaves them unlinked.
+    if (outcome.unmatchedBanks > 0)
+        showMessage(foundation::UserMessage::note(QStringLiteral("15230"), QString::number(outcome.unmatchedBanks)));
     ResetCleanerLayout();
     if (outcome.end == RenameEnd::Broken && !closed)
         BitBtn1Click();

@@ -119,6 +119,35 @@ TEST_F(Folder, ResolvesNamesIgnoringCaseComponentByComponent)
     EXPECT_EQ(resolveCaseInsensitive(path("banks/pop/Song.S917.rgt")), path("Banks/Pop/SONG.S917.RGT"));
 }
 
+// A path about to be made: the levels that exist keep their spelling, the
+// missing rest stays as asked for.
+TEST_F(Folder, APathToMakeTakesTheSpellingOfItsExistingLevels)
+{
+    write("Midi/Pop/Old.mid");
+    EXPECT_EQ(existingAnyCase(path("MIDI/POP/LIVE/New.mid")), path("Midi/Pop/LIVE/New.mid"));
+    EXPECT_EQ(existingAnyCase(path("midi/pop/old.MID")), path("Midi/Pop/Old.mid"));
+    EXPECT_EQ(existingAnyCase(path("Midi/Pop/New.mid")), path("Midi/Pop/New.mid"));
+    EXPECT_EQ(existingAnyCase("relative/Thing"), "relative/Thing");
+    EXPECT_EQ(resolveCaseInsensitive(path("MIDI/POP/LIVE/New.mid")), "");
+}
+
+TEST(FileNames, NamesTheKeyboardsDriveCannotHoldAndBankSaveLeftovers)
+{
+    for (const char* name : {"Song.mid", "a b & c.mid", "Über.mid", ".hidden"})
+        EXPECT_TRUE(fatCanHoldName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"*x.mid", "a*b.mid", "Why?.mid", "a:b", "a|b", "a\"b", "<x>", "end.", "end ", "", ".."})
+        EXPECT_FALSE(fatCanHoldName(QString::fromUtf8(name))) << name;
+    // A "*" in a name never stops the mask's wildcard from matching it.
+    EXPECT_TRUE(matchesMask(QStringLiteral("*x.mid"), QStringLiteral("*.mid;*.kar")));
+    EXPECT_TRUE(matchesMask(QStringLiteral("a*b.mid"), QStringLiteral("*.mid")));
+    EXPECT_TRUE(matchesMask(QStringLiteral("**.mid"), QStringLiteral("*.mid")));
+    EXPECT_FALSE(matchesMask(QStringLiteral("*x.txt"), QStringLiteral("*.mid")));
+    for (const char* name : {"Song.rgt.Ab12Cd", "Song.S917.RGT.x7Yq2Z"})
+        EXPECT_TRUE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
+    for (const char* name : {"Song.rgt", "Song.mid.Ab12Cd", "Song.rgt.Ab12C", "Song.rgt.Ab-2Cd", ".rgt.Ab12Cd"})
+        EXPECT_FALSE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
+}
+
 TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
 {
     write("old.rgt", "old");

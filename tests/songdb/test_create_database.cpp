@@ -64,12 +64,15 @@ TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
     put(QStringLiteral("Doc/Intro.doc"), "x");
     put(QStringLiteral("Bank/Pop/Song@0.S835.mid"), FnrMidiBytes(7, 1));
     put(QStringLiteral("Bank/Pop/Song@3.S835.mid"), FnrMidiBytes(300, 1));
+    // What a killed write of a bank left beside it: no bank, and it goes.
+    put(QStringLiteral("Bank/Pop/Song+3.S917.RGT.x7Yq2Z"), "half a bank");
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     ui.answer(QStringLiteral("2435"), false);
     ui.answer(QStringLiteral("2426"), false);
 
     ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_FALSE(QFile::exists(path("Bank/Pop/Song+3.S917.RGT.x7Yq2Z")));
 
     const auto regs = rows(QStringLiteral("regs.dbf"));
     ASSERT_EQ(regs.size(), 7);

@@ -3,6 +3,9 @@
 // rewritten in a list file, and how a run ends.
 
 #include "sync/name_cleaner.h"
+#include "sync/cleaner_rename_journal.h"
+
+#include "platform/paths/file_names.h"
 
 #include "platform/clock/virtual_clock.h"
 #include "tests/playlist/playlist_fixture.h"
@@ -312,6 +315,159 @@ TEST_F(CleanerRename, OtherExtensionsBecomeRgtUnlessTheNameIsTaken)
     EXPECT_EQ(f.read(QStringLiteral("Banks/Sub/b.RGT")), QByteArray("taken"));
     EXPECT_EQ(cleaner.filesForRgt(f.path(QStringLiteral("Banks/c.mid"))),
               QStringList({f.path(QStringLiteral("Banks/c.mid"))}));
+}
+
+// Real banks with their note files, scores and texts; one playlist names
+// every bank.
+class CleanerBankRun : public CleanerRename {
+protected:
+    CleanerBankRun()
+    {
+        f.settings.setup.infoFolder = f.path(QStringLiteral("InfoFile"));
+        f.settings.setup.pdfFolder = f.path(QStringLiteral("PDF"));
+        f.settings.setup.docFolder = f.path(QStringLiteral("Doc"));
+        for (const char* name : {"Song Live.S917.RGT", "my song.rgt", "A & b.rgt", "C d.rgt"})
+            f.writeBank(QStringLiteral("Bank/Pop/") + QString::fromUtf8(name), {true});
+        f.write(QStringLiteral("InfoFile/Pop/Song Live.rtf"), "{\\rtf1 note}");
+        f.write(QStringLiteral("InfoFile/Pop/my song.rtf"), "{\\rtf1 my}");
+        f.write(QStringLiteral("PDF/Song Live.pdf"), "%PDF");
+        f.write(QStringLiteral("PDF/my song.pdf"), "%PDF");
+        f.write(QStringLiteral("Doc/A & b.doc"), "text");
+        f.write(QStringLiteral("PDF/C d.pdf"), "%PDF");
+        f.write(QStringLiteral("PDF/Cd.pdf"), "%PDF"); // already cleaned by the user
+        f.write(QStringLiteral("Playlist/Gig.tsv"), kList);
+        scan(bank() + QStringLiteral("/*.*"));
+    }
+    RenameRequest runRequest() const
+    {
+        return bankRequest({QStringLiteral("0: /Pop/Song Live.S917.RGT >> SongLive.S917.RGT"),
+                            QStringLiteral("1: /Pop/my song.rgt >> my Song.rgt"),
+                            QStringLiteral("2: /Pop/A & b.rgt >> AAndb.rgt"),
+                            QStringLiteral("3: /Pop/C d.rgt >> Cd.rgt")});
+    }
+    // Every bank a playlist names is in the bank folder under that name (in
+    // any case, as the keyboard reads it), and no bank waits under a name no
+    // scan reads.
+    void expectOneNameEverywhere()
+    {
+        for (const QByteArray& line : f.read(QStringLiteral("Playlist/Gig.tsv")).split('\n').mid(1)) {
+            if (line.isEmpty())
+                continue;
+            const QByteArray path = line.split('\t').at(1);
+            EXPECT_TRUE(platform::existsAnyCase(bank() + QLatin1Char('/') + QString::fromUtf8(path.mid(sizeof("I:/Bank/") - 1))))
+                << path.constData();
+        }
+        for (const QString& name : filesIn(QStringLiteral("Bank/Pop")))
+            EXPECT_TRUE(name.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+    }
+
+    const QByteArray kList = kListHeader + "Song Live\tI:/Bank/Pop/Song Live.S917.RGT\t1\tOFF\n"
+                                           "my song\tI:/Bank/Pop/my song.rgt\t1\tOFF\n"
+                                           "A & b\tI:/Bank/Pop/A & b.rgt\t1\tOFF\n"
+                                           "C d\tI:/Bank/Pop/C d.rgt\t1\tOFF\n";
+    const QByteArray kRenamedList = kListHeader + "SongLive\tI:/Bank/Pop/SongLive.S917.RGT\t1\tOFF\n"
+                                                  "my song\tI:/Bank/Pop/my song.rgt\t1\tOFF\n"
+                                                  "AAndb\tI:/Bank/Pop/AAndb.rgt\t1\tOFF\n"
+                                                  "Cd\tI:/Bank/Pop/Cd.rgt\t1\tOFF\n";
+};
+
+TEST_F(CleanerBankRun, NoteFilesFollowTheBanksAndScoresOrTextsLeftBehindAreCountedAndLogged)
+{
+    const RenameOutcome outcome = cleaner.renameList(runRequest(), view);
+    EXPECT_EQ(outcome.end, RenameEnd::Done);
+    EXPECT_EQ(outcome.renamed, 4);
+    EXPECT_EQ(outcome.bankRenamesCarried, 4);
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")),
+              QStringList({"AAndb.rgt", "Cd.rgt", "SongLive.S917.RGT", "my Song.rgt"}));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kRenamedList);
+    // The program's own note files move; scores and texts are the user's.
+    EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), QStringList({"SongLive.rtf", "my Song.rtf"}));
+    EXPECT_EQ(f.read(QStringLiteral("InfoFile/Pop/SongLive.rtf")), QByteArray("{\\rtf1 note}"));
+    EXPECT_EQ(filesIn(QStringLiteral("PDF")), QStringList({"C d.pdf", "Cd.pdf", "Song Live.pdf", "my song.pdf"}));
+    EXPECT_EQ(outcome.unmatchedBanks, 2);
+    const QString pop = bank() + QStringLiteral("/Pop/");
+    EXPECT_EQ(log(), ("Score or text file no longer matches: " + pop + "SongLive.S917.RGT >> "
+                      + f.path(QStringLiteral("PDF/Song Live.pdf")) + "\n"
+                      + "Score or text file no longer matches: " + pop + "AAndb.rgt >> "
+                      + f.path(QStringLiteral("Doc/A & b.doc")) + "\n")
+                         .toUtf8());
+    expectOneNameEverywhere();
+}
+
+TEST_F(CleanerBankRun, AJournalThatCannotBeWrittenRenamesNothing)
+{
+    f.write(QStringLiteral("DB/CleanerRename.journal/in the way"), "x");
+    const RenameOutcome outcome = cleaner.renameList(runRequest(), view);
+    EXPECT_EQ(outcome.end, RenameEnd::ContentsFailed);
+    EXPECT_EQ(outcome.message.key, QStringLiteral("15232"));
+    EXPECT_EQ(outcome.renamed, 0);
+    EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")),
+              QStringList({"A & b.rgt", "C d.rgt", "Song Live.S917.RGT", "my song.rgt"}));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kList);
+}
+
+struct StopCase {
+    const char* name;
+    CleanerRenameStep step;
+    int renamesBeforeStop; // banks renamed when the kill comes
+};
+
+class CleanerRunKilled : public CleanerBankRun, public testing::WithParamInterface<StopCase> {};
+
+// A kill at any step of the run: the next start finds each bank under one
+// name, and the playlists and note files name it so.
+TEST_P(CleanerRunKilled, TheNextStartPutsPlaylistsAndNotesInStepWithTheBanks)
+{
+    const StopCase& c = GetParam();
+    int renames = 0;
+    RenameRequest request = runRequest();
+    request.stopAt = [&](CleanerRenameStep step) {
+        if (step == CleanerRenameStep::BankRenamed)
+            ++renames;
+        return step == c.step && (step != CleanerRenameStep::BankRenamed || renames == c.renamesBeforeStop);
+    };
+    cleaner.renameList(request, view);
+    ASSERT_TRUE(exists(QStringLiteral("DB/CleanerRename.journal")));
+    // The kill left the playlists as they were.
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kList);
+
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectOneNameEverywhere();
+    const QStringList banks = filesIn(QStringLiteral("Bank/Pop"));
+    EXPECT_EQ(banks.contains(QStringLiteral("SongLive.S917.RGT")), c.renamesBeforeStop >= 1);
+    EXPECT_EQ(exists(QStringLiteral("InfoFile/Pop/SongLive.rtf")), c.renamesBeforeStop >= 1);
+    EXPECT_EQ(banks.contains(QStringLiteral("my Song.rgt")), c.renamesBeforeStop >= 2);
+    EXPECT_EQ(banks.size(), 4);
+    // A second start finds nothing left to do.
+    const QByteArray list = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CleanerRunKilled,
+                         testing::Values(StopCase{"JournalWritten", CleanerRenameStep::JournalWritten, 0},
+                                         StopCase{"FirstBankRenamed", CleanerRenameStep::BankRenamed, 1},
+                                         StopCase{"CaseRenameHalfDone", CleanerRenameStep::CaseHalfDone, 2},
+                                         StopCase{"LastBankRenamed", CleanerRenameStep::BankRenamed, 4}),
+                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CleanerBankRun, ABankGoneUnderBothNamesIsNamedAtTheStart)
+{
+    RenameRequest request = runRequest();
+    request.stopAt = [](CleanerRenameStep step) { return step == CleanerRenameStep::CaseHalfDone; };
+    cleaner.renameList(request, view);
+    // Another spelling of the name came in before the start: the bank can
+    // take neither its new name nor its old one.
+    f.write(QStringLiteral("Bank/Pop/MY SONG.RGT"), "other");
+    const foundation::UserMessage message = RepairCleanerRename(f.context);
+    EXPECT_EQ(message.key, QStringLiteral("15231"));
+    EXPECT_EQ(message.p1, bank() + QStringLiteral("/Pop/my Song.rgt-"));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+              kListHeader + "SongLive\tI:/Bank/Pop/SongLive.S917.RGT\t1\tOFF\n"
+                            "my song\tI:/Bank/Pop/my song.rgt\t1\tOFF\n"
+                            "A & b\tI:/Bank/Pop/A & b.rgt\t1\tOFF\n"
+                            "C d\tI:/Bank/Pop/C d.rgt\t1\tOFF\n");
 }
 
 TEST(CleanerSubFolder, TheMainWindowsFilterNamesTheFolderToScan)

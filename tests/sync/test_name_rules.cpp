@@ -252,6 +252,46 @@ TEST(CleanerCheck, FileModeCutsTheScannedFolderAndContentsModeListsCells)
               QStringList({QStringLiteral("1: my_song.rgt >> mysong.rgt")}));
 }
 
+struct TitleLostCase {
+    NameRule rule;
+    const char* name;
+    const char* kept; // the same rule leaves this one a title
+};
+
+class RuleTakingTheTitle : public testing::TestWithParam<TitleLostCase> {};
+
+// A bank renamed to ".rgt" would be a hidden file without a title that the
+// next such bank collides with: such a proposal is not listed, while the same
+// rule still lists a name that keeps its title.
+TEST_P(RuleTakingTheTitle, LeavesNoProposal)
+{
+    const TitleLostCase& c = GetParam();
+    CheckSettings settings = bankSettings();
+    settings.options.set(c.rule);
+    const QByteArray lost = QByteArray("/banks/Pop/") + c.name;
+    const CheckOutcome outcome = runCheck({lost, "/banks/Pop/" + QByteArray(c.kept)}, settings);
+    ASSERT_TRUE(outcome.ran);
+    ASSERT_EQ(outcome.listing.lines.size(), 1) << outcome.listing.lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(outcome.listing.lines.front().startsWith(QStringLiteral("1: /Pop/") + QString::fromUtf8(c.kept)))
+        << outcome.listing.lines.front().toStdString();
+    EXPECT_FALSE(nameHasTitle(".rgt"));
+    EXPECT_FALSE(nameHasTitle(" .RGT"));
+    EXPECT_FALSE(nameHasTitle("+2.rgt"));
+    EXPECT_TRUE(nameHasTitle("A.rgt"));
+    EXPECT_TRUE(nameHasTitle("Readme"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RuleTakingTheTitle,
+                         testing::Values(TitleLostCase{NameRule::Punctuation, "!!!.rgt", "Go!.rgt"},
+                                         TitleLostCase{NameRule::BracketGroups, "(Live).rgt", "Song (Live).rgt"},
+                                         TitleLostCase{NameRule::BracketGroups, "[Intro].rgt", "A[Intro].rgt"},
+                                         TitleLostCase{NameRule::AllowedChars, "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1.rgt",
+                                                       "Ola \xce\x95.rgt"},
+                                         TitleLostCase{NameRule::LeadingDigits, "12.rgt", "12ab.rgt"}),
+                         [](const testing::TestParamInfo<TitleLostCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
 TEST(CleanerCheck, RunsThePendingEventsForEveryEntryAndPass)
 {
     CheckSettings settings = bankSettings();

@@ -210,6 +210,20 @@ TEST_F(CleanerScan, FilesOfOneExtensionMatchInAnyCaseAndOneFileIsOneEntry)
     EXPECT_EQ(view.shown, QStringList({path(QStringLiteral("banks/Rock/One.rgt"))}));
 }
 
+// What a killed write of a bank left beside it is no file to clean, in any mode.
+TEST_F(CleanerScan, ABanksSaveLeftoverIsNeverListed)
+{
+    put(QStringLiteral("banks/Rock/Song.rgt"), "x");
+    put(QStringLiteral("banks/Rock/Song.rgt.Ab12Cd"), "half a bank");
+    put(QStringLiteral("banks/Rock/Song.rgt.backup-copy"), "the user's");
+    ScanRequest request = listRequest(QStringLiteral("banks/*.*"), QStringLiteral("*.*"));
+    EXPECT_EQ(cleaner.scan(request, view).end, ScanEnd::Done);
+    EXPECT_EQ(view.shown, QStringList({path(QStringLiteral("banks/Rock/Song.rgt")),
+                                       path(QStringLiteral("banks/Rock/Song.rgt.backup-copy"))}));
+    EXPECT_EQ(cleaner.scan(bankRequest(), view).end, ScanEnd::Done);
+    EXPECT_EQ(view.shown, QStringList({path(QStringLiteral("banks/Rock/Song.rgt"))}));
+}
+
 TEST_F(CleanerScan, ContentsColumnKeepsEveryRowInPlaceAndGuessesFromCells)
 {
     put(QStringLiteral("lists/songs.csv"), "Nr;Title;Bank\r\n1;Tom & Jerry;a.rgt\r\n2\r\n3;Plain;b.rgt\r\n");

@@ -522,6 +522,59 @@ TEST_F(SyncCategoryTest, AFailedCopyIsAlertedAndTheNextFileStillGoes)
         EXPECT_FALSE(name.startsWith(".brk-sync")) << name.toStdString();
 }
 
+// The drive spells a folder "POP", the computer "Pop": new songs land in the
+// computer's "Pop" (and a new sub-folder below it), never in a twin "POP".
+TEST_F(SyncCategoryTest, FoldersSpelledInAnotherCaseReceiveTheCopies)
+{
+    const QString stickMidi = dir.path() + QStringLiteral("/stick/MIDI/");
+    const QString pcMidi = dir.path() + QStringLiteral("/pc/Midi/");
+    write(stickMidi + "POP/New Song.mid", "new");
+    write(stickMidi + "POP/LIVE/Encore.mid", "encore");
+    write(stickMidi + "POP/Same.mid", "same");
+    write(pcMidi + "Pop/Same.mid", "same");
+    options.withoutAsking = true;
+    runCategory(QLatin1Char('M'), stickMidi, pcMidi);
+    EXPECT_TRUE(view.told.isEmpty()) << view.keysTold().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(state.aborted);
+    EXPECT_EQ(QDir(pcMidi).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Pop"});
+    EXPECT_EQ(read(pcMidi + "Pop/New Song.mid"), "new");
+    EXPECT_EQ(read(pcMidi + "Pop/LIVE/Encore.mid"), "encore");
+    EXPECT_TRUE(state.notCopied.isEmpty());
+
+    // The second run finds everything equal.
+    view = RecordingSyncView();
+    runCategory(QLatin1Char('M'), stickMidi, pcMidi);
+    EXPECT_TRUE(view.told.isEmpty());
+    EXPECT_FALSE(view.log.contains(QStringLiteral("unequal: New Song.mid")));
+}
+
+// A kill mid-copy leaves the run's own temporary file beside the target; the
+// next run removes it (on either side) and never lists or copies it.
+TEST_F(SyncCategoryTest, TheRunsLeftoversGoAtTheNextRunAndAreNeverCopied)
+{
+    write(stick + "Pop/A.rgt", "a");
+    write(stick + "Pop/.brk-sync-0123abcd.tmp", "half a copy on the stick");
+    write(computer + "Pop/.brk-sync-89abcdef.tmp", "half a copy");
+    write(computer + "Pop/.brk-sync-probe-4567", "");
+    runBanks();
+    EXPECT_EQ(QDir(computer + "Pop").entryList(QDir::Files | QDir::Hidden), QStringList{"A.rgt"});
+    EXPECT_EQ(QDir(stick + "Pop").entryList(QDir::Files | QDir::Hidden), QStringList{"A.rgt"});
+    EXPECT_TRUE(view.log.contains("Removed leftover: " + computer + "Pop/.brk-sync-89abcdef.tmp"));
+    EXPECT_TRUE(view.log.contains("Removed leftover: " + stick + "Pop/.brk-sync-0123abcd.tmp"));
+    EXPECT_TRUE(view.log.contains(QStringLiteral("# Bank count Source: 1 >> Target: 1")));
+}
+
+// What a killed whole-file write of a bank leaves beside it on a stick is no
+// bank: no bank list of a sync holds it.
+TEST_F(SyncCategoryTest, ABanksSaveLeftoverIsNeverSynced)
+{
+    write(stick + "Pop/Song.rgt", "bank");
+    write(stick + "Pop/Song.rgt.Ab12Cd", "half a bank");
+    runBanks();
+    EXPECT_EQ(QDir(computer + "Pop").entryList(QDir::Files | QDir::Hidden), QStringList{"Song.rgt"});
+    EXPECT_TRUE(view.log.contains(QStringLiteral("# Bank count Source: 1 >> Target: 1")));
+}
+
 TEST(SyncMessages, FormatSyncMessageFillsPlacesAndAppendsNothing)
 {
     struct Case {

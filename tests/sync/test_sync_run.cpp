@@ -232,6 +232,42 @@ TEST_F(SyncRunTest, SummaryQuestionAndEndNotes)
     EXPECT_EQ(view.told.last().key, "3206");
 }
 
+// A name the keyboard's FAT drive cannot hold is never copied silently: the
+// log and the note after the end note name it with the reason.
+TEST_F(SyncRunTest, FilesNotCopiedToTheDriveAreNamedWithTheirReason)
+{
+    input.rows[0].ticked = false;
+    input.rows[1].ticked = true;
+    input.options.withoutAsking = true;
+    input.options.direction = SyncDirection::SourceComputer;
+    write(input.rows[1].computerFolder + "/Pop/*x.mid", "star");
+    write(input.rows[1].computerFolder + "/Pop/a*b.mid", "star");
+    write(input.rows[1].computerFolder + "/Pop/Why?.mid", "question");
+    write(input.rows[1].computerFolder + "/Pop/Fine & dandy.mid", "fine");
+    run();
+    EXPECT_TRUE(QFileInfo::exists(input.rows[1].workstationFolder + "/Pop/Fine & dandy.mid"));
+    EXPECT_EQ(QDir(input.rows[1].workstationFolder + "/Pop").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Fine & dandy.mid"}));
+    const QString reason = " (the keyboard's drive cannot hold this name)";
+    for (const char* name : {"/Pop/*x.mid", "/Pop/a*b.mid", "/Pop/Why?.mid"})
+        EXPECT_TRUE(view.log.contains("Not copied: " + QString::fromUtf8(name) + reason))
+            << name << view.log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(view.told.size(), 2);
+    EXPECT_EQ(view.told.at(view.told.size() - 2).key, "3206");
+    const foundation::UserMessage& named = view.told.last();
+    EXPECT_EQ(named.key, "3257");
+    EXPECT_EQ(named.p1, "3");
+    EXPECT_TRUE(named.p2.contains("/Pop/*x.mid" + reason)) << named.p2.toStdString();
+
+    // The next run starts with an empty list of its own.
+    QFile::remove(input.rows[1].computerFolder + "/Pop/*x.mid");
+    QFile::remove(input.rows[1].computerFolder + "/Pop/a*b.mid");
+    QFile::remove(input.rows[1].computerFolder + "/Pop/Why?.mid");
+    view = RecordingSyncView();
+    run();
+    EXPECT_EQ(view.told.last().key, "3206");
+}
+
 TEST_F(SyncRunTest, DeclinedRunUnlocksAndCopiesNothing)
 {
     write(input.rows[0].workstationFolder + "/Pop/A.rgt", "a");

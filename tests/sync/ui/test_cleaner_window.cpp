@@ -8,6 +8,9 @@
 #include "foundation/app_context.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
+#include "playlist/playlist_context.h"
+#include "playlist/playlist_file.h"
+#include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
@@ -69,6 +72,7 @@ protected:
         links.renamedFilesPending = [this] { return renamedFilesPending; };
         links.setRenamedFilesPending = [this](bool pending) { renamedFilesPending = pending; };
         links.createDatabase = [this] { calls << QStringLiteral("create database"); };
+        links.playlists = [this] { return &playlistContext; };
         form.setLinks(std::move(links));
         form.openCompact();
     }
@@ -151,6 +155,8 @@ protected:
     ScriptedMessages messages;
     FakeEventPump pump;
     foundation::AppContext context;
+    playlist::PlaylistFile playlistFile;
+    playlist::PlaylistContext playlistContext{context.settings, playlistFile, {}, {}};
     QWidget mainWindow;
     sync::ui::TForm14 form;
     QStringList calls;
@@ -419,6 +425,46 @@ TEST_F(CleanerWindowTest, EditedAndDeletedProposalsAreRenamedAsListedThenExitReb
     EXPECT_EQ(messages.records().at(1).ms, 2000);
     EXPECT_EQ(messages.records().at(2).text.trimmed(), text("15211"));
     EXPECT_EQ(messages.records().at(3).text.trimmed(), text("15217"));
+}
+
+// Real banks with a note file each and scores named after them: the notes
+// move with the banks, the scores keep their names, and the end of the run
+// says how many renamed banks lost their score or text, as the log lists.
+TEST_F(CleanerWindowTest, RenamedBanksTakeTheirNotesAndTheEndNamesScoresLeftBehind)
+{
+    foundation::SetupValues& setup = context.settings.setup;
+    setup.infoFolder = home.file(QStringLiteral("InfoFile"));
+    setup.pdfFolder = home.file(QStringLiteral("PDF"));
+    for (const char* folder : {"InfoFile/Rock", "PDF", "PList"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    for (const char* name : {"Rock/Tom & Jerry.S917.RGT", "Rock/Über uns.rgt"}) {
+        BankBuilder builder;
+        builder.memory(bankNameItem("Reg"));
+        writeFileBytes(home.file(QStringLiteral("Bank/") + QString::fromUtf8(name)), builder.build());
+    }
+    writeFileBytes(home.file(QStringLiteral("InfoFile/Rock/Tom & Jerry.rtf")), "{\\rtf1 note}");
+    writeFileBytes(home.file(QStringLiteral("PDF/Tom & Jerry.pdf")), "%PDF");
+    writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")),
+                   "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nTom & Jerry\tI:/Bank/Rock/Tom & Jerry.S917.RGT\t1\tOFF\n");
+    listProposals();
+    ASSERT_EQ(lines(), QStringList({"0: /Rock/Tom & Jerry.S917.RGT >> Tom&Jerry.S917.RGT",
+                                    "1: /Rock/Über uns.rgt >> ÜberUns.rgt"}));
+    form.show();
+    messages.clear();
+    button("Button7").click();
+
+    EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Rock"))).entryList(QDir::Files, QDir::Name),
+              QStringList({"Tom&Jerry.S917.RGT", "ÜberUns.rgt"}));
+    EXPECT_EQ(QDir(home.file(QStringLiteral("InfoFile/Rock"))).entryList(QDir::Files), QStringList({"Tom&Jerry.rtf"}));
+    EXPECT_EQ(QDir(home.file(QStringLiteral("PDF"))).entryList(QDir::Files), QStringList({"Tom & Jerry.pdf"}));
+    EXPECT_TRUE(readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))).contains("I:/Bank/Rock/Tom&Jerry.S917.RGT"));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_EQ(shownTexts().last(), text("15230").replace(QStringLiteral("%%%"), QStringLiteral("1")));
+    EXPECT_TRUE(readFileBytes(home.file(QStringLiteral("Db/RenameLog.txt")))
+                    .contains(("Score or text file no longer matches: " + home.file(QStringLiteral("Bank/Rock/Tom&Jerry.S917.RGT"))
+                               + " >> " + home.file(QStringLiteral("PDF/Tom & Jerry.pdf")))
+                                  .toUtf8()));
 }
 
 TEST_F(CleanerWindowTest, RenamedFilesOutsideTheBankFolderKeepTheWindowOpen)

@@ -1,0 +1,104 @@
+// The start completes a file-name cleaner run that a kill stopped: the
+// session's song database open finishes the renames the journal names, so
+// that the playlists name the banks as they are on disk.
+
+#include "app/session.h"
+#include "foundation/settings.h"
+#include "platform/clock/virtual_clock.h"
+#include "songdb/song_database.h"
+#include "sync/name_cleaner.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::app {
+namespace {
+
+class NullRenameView : public sync::RenameJobView {
+public:
+    void lockMainWindow() override {}
+    void unlockMainWindow() override {}
+    void proposalDone(int) override {}
+};
+
+class NullScanView : public sync::CleanerJobView {
+public:
+    void scanStarted() override {}
+    void entriesShown(const QStringList&) override {}
+    void bankSetAside(const QString&) override {}
+};
+
+const QByteArray kList = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                         "Tom & Jerry\tI:/Bank/Pop/Tom & Jerry.rgt\t1\tOFF\n"
+                         "Über uns\tI:/Bank/Pop/Über uns.rgt\t1\tOFF\n";
+
+TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists)
+{
+    test::TempHome home;
+    for (const char* folder : {"Bank/Pop", "Db", "PList", "InfoFile/Pop"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    foundation::Settings settings;
+    settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+    settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+    settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    settings.setup.infoFolder = home.file(QStringLiteral("InfoFile"));
+    settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    for (const char* name : {"Tom & Jerry.rgt", "Über uns.rgt"}) {
+        test::BankBuilder bank;
+        bank.memory(test::bankNameItem("Reg"));
+        test::writeFileBytes(home.file(QStringLiteral("Bank/Pop/") + QString::fromUtf8(name)), bank.build());
+    }
+    test::writeFileBytes(home.file(QStringLiteral("InfoFile/Pop/Tom & Jerry.rtf")), "{\\rtf1 x}");
+    test::writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")), kList);
+    test::FakeEventPump pump;
+    {
+        Session session(settings, home.path() + QLatin1Char('/'), pump);
+        platform::VirtualClock clock;
+        sync::NameCleaner cleaner(clock, &pump);
+        sync::ScanRequest scan;
+        scan.scanText = settings.setup.bankFolder + QStringLiteral("/*.*");
+        scan.bankFolder = settings.setup.bankFolder;
+        scan.dbFolder = settings.setup.dbFolder;
+        NullScanView scanView;
+        ASSERT_EQ(cleaner.scan(scan, scanView).end, sync::ScanEnd::Done);
+        cleaner.endJob();
+        sync::RenameRequest request;
+        request.proposals = {QStringLiteral("0: /Pop/Tom & Jerry.rgt >> TomAndJerry.rgt"),
+                             QStringLiteral("1: /Pop/Über uns.rgt >> UeberUns.rgt")};
+        request.scanText = scan.scanText;
+        request.bankFolder = settings.setup.bankFolder;
+        request.playlists = &session.playlistContext();
+        // The kill comes right after the first bank took its new name.
+        request.stopAt = [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; };
+        NullRenameView view;
+        cleaner.renameList(request, view);
+        ASSERT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/TomAndJerry.rgt"))));
+        ASSERT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))), kList);
+    }
+
+    // The next start: the main window opens the song database.
+    Session next(settings, home.path() + QLatin1Char('/'), pump);
+    QStringList shown;
+    next.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+        shown << m.key;
+        return true;
+    });
+    next.songDatabase().OpenSongDatabase();
+    EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+              "TomAndJerry\tI:/Bank/Pop/TomAndJerry.rgt\t1\tOFF\n"
+              "Über uns\tI:/Bank/Pop/Über uns.rgt\t1\tOFF\n");
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("InfoFile/Pop/TomAndJerry.rtf"))));
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/Über uns.rgt"))));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace
+} // namespace brenkolt::app
