@@ -20,6 +20,7 @@
 #include "songdb/ui/song_grid.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/recorded_output.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QCoreApplication>
@@ -109,22 +110,8 @@ protected:
         }
     }
 
-    QByteArray sentBytes() const
-    {
-        QByteArray all;
-        for (const QByteArray& m : backend.sent(keyboard))
-            all += m;
-        return all;
-    }
-
-    QStringList started() const
-    {
-        QStringList out;
-        for (const QString& call : fixture.desktop.calls())
-            if (call.startsWith(QLatin1String("startProcess ")))
-                out << call.mid(13);
-        return out;
-    }
+    QByteArray sentBytes() const { return test::sentBytes(backend, keyboard); }
+    QStringList started() const { return test::startedCommandLines(fixture.desktop); }
 
     QString pdf(const char* name) const
     {

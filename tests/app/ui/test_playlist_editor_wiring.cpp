@@ -11,6 +11,7 @@
 #include "perform/main_timers.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/recorded_output.h"
 #include "tests/support/real_header_bank.h"
 
 #include <QCheckBox>
@@ -222,21 +223,8 @@ protected:
         settings().WorkstationBankDir = QStringLiteral("E:\\ws\\Bank");
     }
 
-    QByteArray sentBytes() const
-    {
-        QByteArray all;
-        for (const QByteArray& m : backend.sent(0))
-            all += m;
-        return all;
-    }
-    QStringList started() const
-    {
-        QStringList out;
-        for (const QString& call : desktop.calls())
-            if (call.startsWith(QLatin1String("startProcess ")))
-                out << call.mid(13);
-        return out;
-    }
+    QByteArray sentBytes() const { return test::sentBytes(backend, 0); }
+    QStringList started() const { return startedCommandLines(desktop); }
     QString viewerOf(const Bank& b) const
     {
         const foundation::SetupValues& s = context.settings.setup;
