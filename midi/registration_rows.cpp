@@ -19,9 +19,7 @@ RegistrationRow SongDatabaseRows::currentRow()
     row.MEM = songdb::fieldText(regs->value("MEM"));
     row.NR = songdb::fieldText(regs->value("NR"));
     row.SubDir = songdb::fieldText(regs->value("SUBDIR"));
-    // GetBankFilePath leaves regsi.dbf on the bank's row when it finds one.
-    if (!m_database.GetBankFilePath(false).isEmpty())
-        row.BANK = songdb::fieldText(m_database.Dbf2()->value("BANK"));
+    row.BANK = songdb::fieldText(m_database.bankOfCurrentRow().bank);
     return row;
 }
 

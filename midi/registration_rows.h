@@ -32,8 +32,8 @@ public:
     virtual RegistrationRow currentRow() = 0;
 };
 
-// The reader over the program's song tables. The bank is found through
-// GetBankFilePath, so a name filter that hides the bank row cannot change it.
+// The reader over the program's song tables. The bank is found through the
+// row's BSNR, so a name filter that hides the bank row cannot change it.
 class SongDatabaseRows final : public RegistrationRows {
 public:
     explicit SongDatabaseRows(songdb::SongDatabase& database) : m_database(database) {}

@@ -25,11 +25,11 @@ public:
     virtual QString jumpText() const = 0;
     // The song table's jump, with its own message and jump-box reset.
     virtual void goToSongNumber(const QString& SongNumber) = 0;
-    // "Next song": enabled state, the next song itself, and the button's place
-    // (top and height, then brought to the front).
+    // "Next song": enabled state, the next song itself, and its size (grown
+    // or normal, its top kept, then brought to the front).
     virtual void setNextSongEnabled(bool enabled) = 0;
     virtual void nextSong() = 0;
-    virtual void placeNextSongButton(int top, int height) = 0;
+    virtual void setNextSongButtonTall(bool tall) = 0;
     // "Display".
     virtual bool displayButtonShown() const = 0;
     virtual void hideDisplayButton() = 0;

@@ -31,8 +31,6 @@ constexpr int kTimeSignatureAuto = 0;
 constexpr int kMiddleButtonPauseMs = 200;
 constexpr int kInputPauseMs = 500;
 constexpr int kRecordStopNoteMs = 2000;
-constexpr int kNextSongButtonTop = 442;
-constexpr int kNextSongButtonHeight = 45;
 constexpr int kOverlayDivisor = 42;
 
 bool monitorExists(const foundation::MonitorRect& r)
@@ -389,7 +387,8 @@ void DisplayModeExits::RestoreFormsAfterDisplay()
     views.mainExit.setNextSongEnabled(false);
     views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
     if (d.NextSongButtonReset) {
-        views.mainExit.placeNextSongButton(kNextSongButtonTop, kNextSongButtonHeight);
+        // The pointer is back over it.
+        views.mainExit.setNextSongButtonTall(true);
         d.NextSongButtonReset = false;
     }
     views.mainExit.setNextSongEnabled(true);

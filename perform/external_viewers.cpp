@@ -78,10 +78,12 @@ bool ExternalViewers::RunExternalProgram(const QString& CommandLine, const QStri
     return true;
 }
 
-void ExternalViewers::enumerateWindows()
+QList<TopLevelWindow> ExternalViewers::enumerateWindows()
 {
-    for (const TopLevelWindow& window : m_windows.topLevelWindows())
+    QList<TopLevelWindow> windows = m_windows.topLevelWindows();
+    for (const TopLevelWindow& window : windows)
         ViewerEnumProc(window);
+    return windows;
 }
 
 void ExternalViewers::ViewerEnumProc(const TopLevelWindow& window)
@@ -110,9 +112,18 @@ void ExternalViewers::FindViewerWindow()
         return;
     m_state.ViewerTitleSearch = search;
     m_state.ViewerClassName.clear();
-    enumerateWindows();
-    m_state.ViewerWindowHandle =
-        m_state.ViewerClassName.isEmpty() ? 0 : m_windows.findWindowByTitle(m_state.ViewerClassName);
+    const QList<TopLevelWindow> windows = enumerateWindows();
+    // The window of that title, the topmost of several, taken from the same
+    // list: each list of the desktop's windows asks for every window's title.
+    m_state.ViewerWindowHandle = 0;
+    if (m_state.ViewerClassName.isEmpty())
+        return;
+    for (const TopLevelWindow& window : windows) {
+        if (window.title == m_state.ViewerClassName) {
+            m_state.ViewerWindowHandle = window.id;
+            return;
+        }
+    }
 }
 
 QString ExternalViewers::FindWindowTitleStartingWith(const QString& Name)
@@ -182,7 +193,8 @@ void ExternalViewers::postPageKey(int qtKey)
 
 void ExternalViewers::TurnViewerPage()
 {
-    if (m_state.ViewerWindowHandle == 0) {
+    const bool kept = m_state.ViewerWindowHandle != 0;
+    if (!kept) {
         FindViewerWindow();
         if (m_state.ViewerWindowHandle == 0) {
             if (m_host.ShortcutBarVisible()) {
@@ -210,9 +222,10 @@ void ExternalViewers::TurnViewerPage()
         }
     }
 
-    // The kept handle may belong to a window that is gone by now.
-    const QString title = m_windows.windowTitle(m_state.ViewerWindowHandle);
-    const DesktopWindows::WindowId window = title.isEmpty() ? 0 : m_windows.findWindowByTitle(title);
+    // A handle kept from an earlier turn is used only while its window lives
+    // (a window that is gone has no title); one found just now is alive.
+    const DesktopWindows::WindowId window =
+        !kept || !m_windows.windowTitle(m_state.ViewerWindowHandle).isEmpty() ? m_state.ViewerWindowHandle : 0;
     if (window != 0) {
         m_state.ViewerKeyTarget = window;
         m_windows.activateWindow(window);

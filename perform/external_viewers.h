@@ -81,7 +81,9 @@ public:
     QRect GetWindowRectByTitle(const QString& Title);
 
 private:
-    void enumerateWindows();
+    // Walks one list of the desktop's windows through ViewerEnumProc and
+    // returns it.
+    QList<TopLevelWindow> enumerateWindows();
     void endViewerProcesses();
     int terminateViewer(const QString& viewerPath);
     void postPageKey(int qtKey);

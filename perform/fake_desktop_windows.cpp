@@ -8,6 +8,7 @@ namespace brenkolt::perform {
 
 QList<TopLevelWindow> FakeDesktopWindows::topLevelWindows()
 {
+    ++m_windowListReads;
     return m_windows;
 }
 
@@ -23,6 +24,7 @@ QString FakeDesktopWindows::windowTitle(WindowId window)
 DesktopWindows::WindowId FakeDesktopWindows::findWindowByTitle(const QString& title)
 {
     m_calls.append(QStringLiteral("findWindowByTitle ") + title);
+    ++m_windowListReads;
     for (const TopLevelWindow& w : m_windows) {
         if (w.title == title)
             return w.id;

@@ -38,6 +38,9 @@ public:
     bool isVisible(WindowId window) const;
     const QStringList& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
+    // How often the list of all windows was read (topLevelWindows and
+    // findWindowByTitle): on a real desktop each asks every window's title.
+    int windowListReads() const { return m_windowListReads; }
 
 private:
     QList<TopLevelWindow> m_windows;
@@ -48,6 +51,7 @@ private:
     std::function<void(const HookKeyEvent&)> m_keyHandler;
     std::function<void(const HookMouseEvent&)> m_mouseHandler;
     QStringList m_calls;
+    int m_windowListReads = 0;
 };
 
 // The windows of a session without X11: none are seen and the hooks cannot be

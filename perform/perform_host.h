@@ -52,8 +52,9 @@ public:
     // "Next song": its place on the screen, its state and its size.
     virtual QRect NextSongButtonRect() const = 0;
     virtual void setNextSongButtonEnabled(bool enabled) = 0;
-    // Sets its top and height and brings it to the front.
-    virtual void PlaceNextSongButton(int top, int height) = 0;
+    // Grows it (pointer over it) or gives it its normal height, keeping its
+    // top, and brings it to the front.
+    virtual void setNextSongButtonTall(bool tall) = 0;
     // Internal playback runs (its "Stop" is offered).
     virtual bool internalPlaybackRunning() const = 0;
 

@@ -54,16 +54,10 @@ bool SongDatabasePerformRows::eof() const
 
 BankRowLinks SongDatabasePerformRows::bankOfCurrentRow()
 {
-    BankRowLinks links;
-    // GetBankFilePath leaves regsi.dbf on the bank's row when it finds one.
-    if (m_database.GetBankFilePath(false).isEmpty())
-        return links;
-    const platform::dbf::Table& regsi = *m_database.Dbf2();
-    links.found = true;
-    links.Bank = songdb::fieldText(regsi.value("BANK"));
-    links.PDF = songdb::fieldText(regsi.value("PDF"));
-    links.TXT = songdb::fieldText(regsi.value("TXT"));
-    return links;
+    const songdb::SongDatabase::BankRow bank = m_database.bankOfCurrentRow();
+    if (!bank.found)
+        return {};
+    return {true, songdb::fieldText(bank.bank), songdb::fieldText(bank.pdf), songdb::fieldText(bank.txt)};
 }
 
 QString SongDatabasePerformRows::GetBankFilePath(bool UseExt)

@@ -45,9 +45,6 @@ constexpr int kViewerWaitMs = 10;
 constexpr int kHiddenMonitor = 99;     // the playlist window is hidden
 constexpr int kNoViewerMonitor = 98;   // no viewer window in front
 constexpr int kSongNoBarPosition = 99999;  // the shortcut bar is not shown
-constexpr int kNextSongTop = 440;
-constexpr int kNextSongTallHeight = 45;
-constexpr int kNextSongHeight = 25;
 constexpr quint8 kCodeOff = 1;
 
 const QString kNewRegistPdf = QStringLiteral("NewRegist.pdf");
@@ -752,12 +749,12 @@ void SongPerformer::performNextSong()
 
 void SongPerformer::pointerOverNextSong()
 {
-    m_l.views.main.PlaceNextSongButton(kNextSongTop, kNextSongTallHeight);
+    m_l.views.main.setNextSongButtonTall(true);
 }
 
 void SongPerformer::pointerLeftNextSong()
 {
-    m_l.views.main.PlaceNextSongButton(kNextSongTop, kNextSongHeight);
+    m_l.views.main.setNextSongButtonTall(false);
 }
 
 void SongPerformer::stopInternalPlayback()

@@ -230,7 +230,21 @@ bool PlaylistController::documentTest(const QByteArray& result)
     if (result == "-1" || !(s.showPdfFile || s.showWordFile))
         return result != "-1";
     const Table* regs = m_main.Dbf1();
-    return (s.showPdfFile && regs->value("PDF") != kNotSet) || (s.showWordFile && regs->value("TXT") != kNotSet);
+    QByteArray pdf = regs->value("PDF");
+    QByteArray txt = regs->value("TXT");
+    // A memory row is performed with its bank's score and text where it has
+    // none of its own, so it is judged by them: else "Next" would pass over
+    // every memory whose score opens on a double-click.
+    if (!regs->value("BANK").toUpper().contains(".RGT") && (pdf == kNotSet || txt == kNotSet)) {
+        const BankDocuments bank = m_main.bankDocuments();
+        if (bank.found) {
+            if (pdf == kNotSet)
+                pdf = bank.PDF;
+            if (txt == kNotSet)
+                txt = bank.TXT;
+        }
+    }
+    return (s.showPdfFile && pdf != kNotSet) || (s.showWordFile && txt != kNotSet);
 }
 
 bool PlaylistController::playCurrentEntry()

@@ -114,12 +114,6 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
 
 QStringList ConvertListFiles(const PlaylistContext& context)
 {
-    const foundation::PlaylistWorkFolder work =
-        foundation::playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
-    if (work.status == foundation::PlaylistWorkFolder::Status::NotSet) {
-        tell(context.messages, work.problem());
-        return {};
-    }
     const QString playlistFolder = context.playlistFolder();
     if (!platform::isFolderSet(playlistFolder) || !QFileInfo(playlistFolder).isDir())
         return {};
@@ -127,11 +121,13 @@ QStringList ConvertListFiles(const PlaylistContext& context)
     const QStringList found =
         platform::isFolderSet(db) ? platform::listFilesRecursive(db, QStringLiteral("*.lst"), true) : QStringList();
 
-    const QString& workstationFolder = work.folder;
-
     if (found.isEmpty())
         return found;
-    // An unplugged stick matters only when there is something to convert.
+    // An unset or unplugged stick matters only when there is something to
+    // convert; a user without old lists is not told about them.
+    const foundation::PlaylistWorkFolder work =
+        foundation::playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
+    const QString& workstationFolder = work.folder;
     if (!work.ok()) {
         tell(context.messages, work.problem());
         return found;

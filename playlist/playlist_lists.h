@@ -11,8 +11,8 @@
 namespace brenkolt::playlist {
 
 // Converts the old list files (*.lst) below the Db folder into playlists of
-// the PList folder, after question 2413. Alert 2356 when the workstation bank
-// folder is not set; note 2203 for a list whose playlist exists already (the
+// the PList folder, after question 2413. Where there are lists to convert,
+// alert 2356 when the workstation bank folder is not set; note 2203 for a list whose playlist exists already (the
 // list stays); alert 2289 for a list that cannot be read (the others go on).
 // A converted list is renamed to *.Old, never over an existing file. Returns
 // the paths of the list files found (the working list the main window's

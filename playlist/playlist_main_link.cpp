@@ -37,6 +37,19 @@ void PlainMainLink::applyMemoryFilter()
     applyFilter();
 }
 
+BankDocuments PlainMainLink::bankDocuments()
+{
+    if (!m_dbf1 || !m_dbf1->isOpen())
+        return {};
+    const int reg = m_dbf1->fieldIndex("REG");
+    for (int rec = m_dbf1->RecNo(); rec >= 1; --rec) {
+        if (m_dbf1->recordView(rec, reg).trimmed() == "BF")
+            return {true, m_dbf1->recordValue(rec, m_dbf1->fieldIndex("PDF")),
+                    m_dbf1->recordValue(rec, m_dbf1->fieldIndex("TXT"))};
+    }
+    return {};
+}
+
 void PlainMainLink::performCurrentSong()
 {
     performed << (m_dbf1 ? m_dbf1->value("SNR") : QByteArray());

@@ -22,6 +22,13 @@ struct MainFilterConditions {
     QByteArray RegCondition;
 };
 
+// The score and text links of a song row's bank row.
+struct BankDocuments {
+    bool found = false;
+    QByteArray PDF;
+    QByteArray TXT;
+};
+
 class PlaylistMainLink {
 public:
     virtual ~PlaylistMainLink() = default;
@@ -57,6 +64,9 @@ public:
     virtual void EnableSongNavigation(bool enabled) = 0;
     // The file name of the current record's bank on the computer.
     virtual QString GetBankFilePath() = 0;
+    // The links of the current record's bank row, with which a memory row
+    // without links of its own is performed.
+    virtual BankDocuments bankDocuments() = 0;
     // Reopens the song table unfiltered at the remembered song number, when
     // there is one, and empties the number.
     virtual void restoreCurrentSong() = 0;
@@ -110,6 +120,8 @@ public:
     void setMainGridFrozen(bool frozen) override { gridFrozen = frozen; }
     void EnableSongNavigation(bool enabled) override { songNavigation = enabled; }
     QString GetBankFilePath() override { return bankFilePath; }
+    // The nearest bank row above the current record.
+    BankDocuments bankDocuments() override;
     void restoreCurrentSong() override { ++currentSongRestores; }
     void performCurrentSong() override;
     void setSongSource(int source) override { SongSource = source; }

@@ -106,6 +106,7 @@ void SongDatabase::CloseSongTables()
 foundation::UserMessage SongDatabase::OpenSongDatabase()
 {
     emit tablesAboutToChange();
+    forgetBankRows();
     QByteArray keptRegs;
     QByteArray keptRegsi;
     if (m_dbf1) {
@@ -156,26 +157,68 @@ QByteArray SongDatabase::value(const char* field) const
     return m_dbf1 ? m_dbf1->value(field) : QByteArray();
 }
 
-QString SongDatabase::GetBankFilePath(bool UseExt)
+void SongDatabase::forgetBankRows()
+{
+    m_snrIndex.clear();
+    m_snrIndexBuilt = false;
+    m_lastBank.reset();
+}
+
+const QHash<QByteArray, int>& SongDatabase::snrIndex()
+{
+    const Table& regsi = *m_dbf2;
+    if (m_snrIndexBuilt && m_snrIndexVersion == regsi.dataVersion())
+        return m_snrIndex;
+    m_snrIndex.clear();
+    const int snr = regsi.fieldIndex("SNR");
+    m_snrIndex.reserve(regsi.physicalRecordCount());
+    for (int rec = 1; rec <= regsi.physicalRecordCount(); ++rec) {
+        // The first row of a number counts, as a search from the top finds it.
+        if (regsi.isDeleted(rec))
+            continue;
+        const QByteArray key = regsi.recordView(rec, snr).toByteArray();
+        if (!m_snrIndex.contains(key))
+            m_snrIndex.insert(key, rec);
+    }
+    m_snrIndexVersion = regsi.dataVersion();
+    m_snrIndexBuilt = true;
+    return m_snrIndex;
+}
+
+SongDatabase::BankRow SongDatabase::bankOfCurrentRow()
 {
     if (!songTableOpen() || !indexTableOpen())
         return {};
-    const QByteArray bsnr = m_dbf1->value("BSNR");
-    Table& regsi = *m_dbf2;
-    regsi.setFiltered(false);
-    regsi.first();
-    regsi.setFilterText(kAllBankRows);
-    regsi.setFiltered(true);
-    if (bsnr.isEmpty() || !regsi.Locate("SNR", bsnr, LocateOption::CaseInsensitive))
-        return {};
+    const Table& regs = *m_dbf1;
+    const Table& regsi = *m_dbf2;
+    // A row being edited may carry other values than its record.
+    const bool browsing = regs.state() == platform::dbf::TableState::Browse;
+    if (browsing && m_lastBank && m_lastBank->regsRecNo == regs.RecNo()
+        && m_lastBank->regsVersion == regs.dataVersion() && m_lastBank->regsiVersion == regsi.dataVersion())
+        return m_lastBank->row;
+
+    BankRow bank;
+    const QByteArray bsnr = regs.value("BSNR");
+    const int rec = bsnr.isEmpty() ? 0 : snrIndex().value(bsnr);
+    const auto field = [&](const char* name) { return regsi.recordValue(rec, regsi.fieldIndex(name)); };
     // After a bank was deleted a memory row's BSNR may name another bank's row;
     // only a row of the same folder and position is this row's bank.
-    const QByteArray nr = m_dbf1->value("NR").trimmed().left(3);
-    if (regsi.value("SUBDIR").trimmed() != m_dbf1->value("SUBDIR").trimmed() || regsi.value("NR").trimmed() != nr)
+    if (rec > 0 && field("SUBDIR").trimmed() == regs.value("SUBDIR").trimmed()
+        && field("NR").trimmed() == regs.value("NR").trimmed().left(3)) {
+        bank = {true, field("SUBDIR"), field("SUBDIREXT"), field("BANK"), field("BANKEXT"), field("PDF"), field("TXT")};
+    }
+    if (browsing)
+        m_lastBank = FoundBank{regs.RecNo(), regs.dataVersion(), regsi.dataVersion(), bank};
+    return bank;
+}
+
+QString SongDatabase::GetBankFilePath(bool UseExt)
+{
+    const BankRow bank = bankOfCurrentRow();
+    if (!bank.found)
         return {};
-    const QByteArray subDir = regsi.value(UseExt ? "SUBDIREXT" : "SUBDIR");
-    const QByteArray bank = regsi.value(UseExt ? "BANKEXT" : "BANK");
-    return joinPath(bankFolder(), fieldText(subDir), fieldText(bank));
+    return joinPath(bankFolder(), fieldText(UseExt ? bank.subDirExt : bank.subDir),
+                    fieldText(UseExt ? bank.bankExt : bank.bank));
 }
 
 SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bool mainWindowVisible)
@@ -232,6 +275,7 @@ SongDatabase::RestoreOutcome SongDatabase::SaveRestoreCurrentRecord(bool Save)
         if (!regsExists())
             return out;
         emit tablesAboutToChange();
+        forgetBankRows();
         m_dbf1 = openTable(regsPath(), kAllSongRows);
         emit tablesChanged();
         if (!m_dbf1)

@@ -8,6 +8,7 @@
 #include "songdb/song_filter.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brenkolt::foundation {
 struct Settings;
@@ -55,10 +57,22 @@ public:
     // deleted); OpenSongDatabase opens them again, with the bank rows only.
     void CloseSongTables();
 
-    // Path of the bank file of the current regs.dbf row, found through its
-    // BSNR in regsi.dbf; from the replaced names with UseExt. Empty when no
-    // regsi.dbf row matches, or when that row's folder and position differ
-    // from the current row's (a BSNR left stale by a bank delete).
+    // The regsi.dbf row of the current regs.dbf row's bank, found through the
+    // row's BSNR; not found when no regsi.dbf row has that SNR, or when its
+    // folder and position differ from the current row's (a BSNR left stale by
+    // a bank delete). Neither table's cursor, filter or order is touched.
+    struct BankRow {
+        bool found = false;
+        QByteArray subDir;
+        QByteArray subDirExt;
+        QByteArray bank;
+        QByteArray bankExt;
+        QByteArray pdf;
+        QByteArray txt;
+    };
+    BankRow bankOfCurrentRow();
+    // Path of the bank file of the current regs.dbf row (bankOfCurrentRow);
+    // from the replaced names with UseExt. Empty when the bank is not found.
     QString GetBankFilePath(bool UseExt);
 
     struct JumpOutcome {
@@ -114,11 +128,27 @@ private:
                                                     QString* error = nullptr);
     QList<SubDirItem> subDirRuns();
 
+    // regsi.dbf's record of a bank SNR; rebuilt when regsi's records changed.
+    const QHash<QByteArray, int>& snrIndex();
+    void forgetBankRows();
+
     foundation::Settings& m_settings;
     std::unique_ptr<platform::dbf::Table> m_dbf1;
     std::unique_ptr<platform::dbf::Table> m_dbf2;
     SongFilter m_filter;
     std::function<void()> m_openRepair;
+    QHash<QByteArray, int> m_snrIndex;
+    quint64 m_snrIndexVersion = 0;
+    bool m_snrIndexBuilt = false;
+    // The last bank found, for the row and the records it was found for: a
+    // performance asks for it more than once (documents, SysEx path).
+    struct FoundBank {
+        int regsRecNo = 0;
+        quint64 regsVersion = 0;
+        quint64 regsiVersion = 0;
+        BankRow row;
+    };
+    std::optional<FoundBank> m_lastBank;
 };
 
 } // namespace brenkolt::songdb

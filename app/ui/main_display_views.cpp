@@ -146,13 +146,10 @@ void MainDisplayViews::nextSong()
         m_parts.performer->performNextSong();
 }
 
-void MainDisplayViews::placeNextSongButton(int top, int height)
+void MainDisplayViews::setNextSongButtonTall(bool tall)
 {
-    if (!m_windows.Form2)
-        return;
-    QPushButton* button = m_windows.Form2->bitBtn5();
-    button->setGeometry(button->x(), top, button->width(), height);
-    button->raise();
+    if (m_windows.Form2)
+        m_windows.Form2->setNextSongButtonTall(tall);
 }
 
 bool MainDisplayViews::displayButtonShown() const

@@ -45,7 +45,7 @@ public:
     void goToSongNumber(const QString& SongNumber) override;
     void setNextSongEnabled(bool enabled) override;
     void nextSong() override;
-    void placeNextSongButton(int top, int height) override;
+    void setNextSongButtonTall(bool tall) override;
     bool displayButtonShown() const override;
     void hideDisplayButton() override;
     void openMusicFinder() override;

@@ -136,6 +136,13 @@ QString MainPlaylistLink::GetBankFilePath()
     return m_database.GetBankFilePath(false);
 }
 
+playlist::BankDocuments MainPlaylistLink::bankDocuments()
+{
+    // The bank row the performance takes a memory's missing links from.
+    const songdb::SongDatabase::BankRow bank = m_database.bankOfCurrentRow();
+    return {bank.found, bank.pdf, bank.txt};
+}
+
 void MainPlaylistLink::restoreCurrentSong()
 {
     m_main.songList().service().SaveRestoreCurrentRecord(false);

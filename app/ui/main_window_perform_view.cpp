@@ -154,13 +154,10 @@ void MainWindowPerformView::setNextSongButtonEnabled(bool enabled)
         main->bitBtn5()->setEnabled(enabled);
 }
 
-void MainWindowPerformView::PlaceNextSongButton(int top, int height)
+void MainWindowPerformView::setNextSongButtonTall(bool tall)
 {
-    if (TForm2* main = m_windows.Form2) {
-        QPushButton* button = main->bitBtn5();
-        button->setGeometry(button->x(), top, button->width(), height);
-        button->raise();
-    }
+    if (TForm2* main = m_windows.Form2)
+        main->setNextSongButtonTall(tall);
 }
 
 bool MainWindowPerformView::internalPlaybackRunning() const

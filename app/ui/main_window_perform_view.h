@@ -43,7 +43,7 @@ public:
     void showConnectionStatus(const QString& text) override;
     QRect NextSongButtonRect() const override;
     void setNextSongButtonEnabled(bool enabled) override;
-    void PlaceNextSongButton(int top, int height) override;
+    void setNextSongButtonTall(bool tall) override;
     bool internalPlaybackRunning() const override;
     void AnalyzeBankFile(const QString& BankFile, int Memory) override;
     // Reads the bank's sequence into the analyser's state, where the bar's

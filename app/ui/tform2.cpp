@@ -263,7 +263,7 @@ void TForm2::buildControls()
     Button1 = make<QPushButton>(c, "Button1", 5, 492, 80, 27, QStringLiteral("Play Midi"));
     BitBtn6 = make<QPushButton>(c, "BitBtn6", 90, 492, 60, 27, QStringLiteral("Stop"));
     BitBtn6->hide();
-    BitBtn5 = make<QPushButton>(c, "BitBtn5", 155, 492, 90, 27, QStringLiteral("Next song"));
+    BitBtn5 = make<QPushButton>(c, "BitBtn5", 155, kNextSongTop, 90, kNextSongHeight, QStringLiteral("Next song"));
     Button2 = make<QPushButton>(c, "Button2", 250, 492, 60, 27, QStringLiteral("Voice"));
     Button11 = make<QPushButton>(c, "Button11", 315, 492, 60, 27, QStringLiteral("KeyOn"));
     connect(Button11, &QPushButton::clicked, this, &TForm2::Button11Click);

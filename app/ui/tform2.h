@@ -84,6 +84,11 @@ class TForm2 : public QMainWindow {
 public:
     static constexpr int kMainWidth = 1096;
     static constexpr int kMainHeight = 560;
+    // "Next song" on the row of buttons under the grid; grown, it still ends
+    // above the status bar.
+    static constexpr int kNextSongTop = 492;
+    static constexpr int kNextSongHeight = 27;
+    static constexpr int kNextSongTallHeight = 45;
     // The Memory toggles' top inside their group box, under its title.
     static constexpr int kMemoryTogglesTop = 17;
 
@@ -334,6 +339,9 @@ public:
     // The controls that other subsystems' handlers and hosts bind or read.
     QPushButton* bitBtn4() const { return BitBtn4; }
     QPushButton* bitBtn5() const { return BitBtn5; }
+    // "Next song" grows downwards while the pointer is over it and shrinks
+    // back when it leaves; its top stays, so a click never misses it.
+    void setNextSongButtonTall(bool tall);
     QPushButton* bitBtn6() const { return BitBtn6; }
     // "Play Midi", the text view over the grid and the linked-file lists
     // (Song, Style, Audio, Multipad, Text, chord looper, MIDI setting).

@@ -74,6 +74,12 @@ void enableAll(std::initializer_list<QObject*> objects, bool on)
 }
 } // namespace
 
+void TForm2::setNextSongButtonTall(bool tall)
+{
+    BitBtn5->setGeometry(BitBtn5->x(), kNextSongTop, BitBtn5->width(), tall ? kNextSongTallHeight : kNextSongHeight);
+    BitBtn5->raise();
+}
+
 void TForm2::ShowStatusHelp(bool Show)
 {
     StatusBar1->setVisible(Show);

@@ -294,6 +294,7 @@ bool Table::loadFile(OpenMode mode)
     }
     m_header = std::move(header);
     m_data = std::move(data);
+    ++m_dataVersion;
     m_exclusive = mode == OpenMode::Exclusive;
     m_headerCleaned = false;
     return true;
@@ -356,6 +357,7 @@ void Table::close()
     m_state = TableState::Inactive;
     m_data.clear();
     m_data.squeeze();
+    ++m_dataVersion;
     m_view.clear();
     m_view.shrink_to_fit();
     for (Tag& t : m_tags)
@@ -381,6 +383,7 @@ bool Table::refresh()
         f.required = m_requiredFields.contains(f.name.toUpper());
     m_header = std::move(header);
     m_data = std::move(data);
+    ++m_dataVersion;
     for (Tag& t : m_tags)
         sortTag(t);
     rebuildView();
@@ -969,6 +972,7 @@ void Table::appendRecord(const QByteArray& record)
     if (needed > m_data.capacity())
         m_data.reserve(std::max(needed, 2 * m_data.capacity()));
     m_data.append(record);
+    ++m_dataVersion;
 }
 
 bool Table::beginBulkAppend()
@@ -1023,6 +1027,7 @@ bool Table::copyRecord(int fromRecNo, int toRecNo)
     const qsizetype length = m_header.recordLength;
     char* data = m_data.data();
     std::memcpy(data + qsizetype(toRecNo - 1) * length, data + qsizetype(fromRecNo - 1) * length, size_t(length));
+    ++m_dataVersion;
     m_bulkEdited = true;
     notifyRecord(quint32(toRecNo));
     return true;
@@ -1047,6 +1052,7 @@ bool Table::setRecordValue(int recNo, int field, QByteArrayView value)
     if (n > 0)
         std::memmove(at, value.data(), size_t(n));
     std::memset(at + n, ' ', size_t(def.length - n));
+    ++m_dataVersion;
     m_bulkEdited = true;
     notifyRecord(quint32(recNo));
     return true;
@@ -1119,6 +1125,7 @@ bool Table::post()
         }
         std::memcpy(m_data.data() + qsizetype(rec - 1) * m_header.recordLength, m_buffer.constData(),
                     size_t(m_header.recordLength));
+        ++m_dataVersion;
         for (size_t t = 0; t < m_tags.size(); ++t) {
             if (!keyChanged[t])
                 continue;
@@ -1155,6 +1162,7 @@ bool Table::post()
                 const QByteArray more = m_file->read(extra);
                 if (more.size() == extra) {
                     m_data.append(more);
+                    ++m_dataVersion;
                     m_header.recordCount = onDisk;
                     for (Tag& t : m_tags)
                         sortTag(t);
@@ -1227,6 +1235,7 @@ bool Table::deleteRecord()
     else
         pos = lowerPos(recordPtr(rec), rec);
     m_data[qsizetype(rec - 1) * m_header.recordLength] = DbfHeader::kDeleted;
+    ++m_dataVersion;
     m_cachedPos = -1;
     if (m_view.empty())
         setCurrent(0, true, true);
@@ -1254,6 +1263,7 @@ bool Table::deleteRecords(const std::vector<int>& recNos)
             break;
         }
         m_data[qsizetype(rec - 1) * m_header.recordLength] = DbfHeader::kDeleted;
+        ++m_dataVersion;
         marked = true;
     }
     if (!marked)
@@ -1296,6 +1306,7 @@ bool Table::pack()
         return false;
     }
     m_data = std::move(kept);
+    ++m_dataVersion;
     m_header.recordCount = count;
     for (Tag& t : m_tags)
         sortTag(t);

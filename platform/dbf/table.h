@@ -133,6 +133,10 @@ public:
     // table changes.
     QByteArrayView recordView(int recNo, int field) const;
     bool isDeleted(int recNo) const;
+    // Changes with every change of the records held: their bytes, their
+    // number, their deleted marks, a reload. Filters and orders leave it, so
+    // what a caller derived from the records stays valid while it is unchanged.
+    quint64 dataVersion() const { return m_dataVersion; }
 
     // Row positions of the filtered view, for table models.
     int recNoAt(int row) const;
@@ -279,6 +283,7 @@ private:
     TableState m_state = TableState::Inactive;
     DbfHeader m_header;
     QByteArray m_data; // the record area, record n at (n - 1) * record length
+    quint64 m_dataVersion = 0;
     QList<QByteArray> m_requiredFields; // upper-case names kept across reopen
 
     Filter m_filter;

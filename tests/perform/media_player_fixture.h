@@ -14,6 +14,7 @@
 #include "platform/desktop/fake_desktop.h"
 #include "tests/perform/recording_viewer_host.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/recorded_output.h"
 #include "tests/support/temp_home.h"
 
 #include <QDir>
@@ -136,14 +137,7 @@ protected:
         settings.setup.internalPlayer = false;
         settings.setup.externalPlayer = true;
     }
-    QStringList started() const
-    {
-        QStringList result;
-        for (const QString& call : desktop.calls())
-            if (call.startsWith(QLatin1String("startProcess ")))
-                result.append(call.mid(13));
-        return result;
-    }
+    QStringList started() const { return startedCommandLines(desktop); }
 
     TempHome home;
     platform::FakeDesktop desktop;

@@ -24,6 +24,7 @@
 #include "tests/perform/recording_perform_host.h"
 #include "tests/perform/recording_viewer_host.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/recorded_output.h"
 #include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
 
@@ -151,24 +152,11 @@ public:
     }
 
     // The bytes that reached the keyboard, all messages joined.
-    QByteArray sentBytes() const
-    {
-        QByteArray all;
-        for (const QByteArray& m : backend.sent(0))
-            all += m;
-        return all;
-    }
+    QByteArray sentBytes() const { return test::sentBytes(backend, 0); }
 
     midi::MidiInputGates& gates() { return ports->gates(); }
 
-    QStringList started() const
-    {
-        QStringList out;
-        for (const QString& call : desktop.calls())
-            if (call.startsWith(QLatin1String("startProcess ")))
-                out << call.mid(13);
-        return out;
-    }
+    QStringList started() const { return startedCommandLines(desktop); }
 
     TempHome home;
     QTemporaryDir m_root;

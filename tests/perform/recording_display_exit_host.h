@@ -39,10 +39,10 @@ public:
         step(enabled ? Step::NextSongOn : Step::NextSongOff);
     }
     void nextSong() override { ++nextSongs; }
-    void placeNextSongButton(int top, int height) override
+    void setNextSongButtonTall(bool tall) override
     {
         step(Step::NextSongPlaced);
-        nextSongButtonPlace = {top, height};
+        nextSongButtonTall = tall;
     }
     bool displayButtonShown() const override { return displayButtonVisible; }
     void hideDisplayButton() override
@@ -140,7 +140,7 @@ public:
     int playlistPositionRestores = 0;
     int musicFinderShows = 0;
     bool playlistNextEnabled = false;
-    QPair<int, int> nextSongButtonPlace{-1, -1}; // top, height
+    bool nextSongButtonTall = false;
 
     // The main window's, the playlist's and the next-song button's changes, in order.
     enum class Step {

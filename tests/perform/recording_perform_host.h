@@ -110,7 +110,7 @@ public:
     }
     QRect NextSongButtonRect() const override { return nextSongButton; }
     void setNextSongButtonEnabled(bool enabled) override { nextSongEnabled = enabled; }
-    void PlaceNextSongButton(int top, int height) override { nextSongPlace = {top, height}; }
+    void setNextSongButtonTall(bool tall) override { nextSongTall = tall; }
     bool internalPlaybackRunning() const override { return playbackRunning; }
 
     bool PlaylistVisible() const override { return playlistVisible; }
@@ -259,7 +259,7 @@ public:
     std::optional<PauseEnd> inputPauseEnd;
     QRect nextSongButton{700, 440, 90, 25};
     bool nextSongEnabled = true;
-    std::pair<int, int> nextSongPlace{440, 25};
+    bool nextSongTall = false;
     bool playbackRunning = false;
     bool playlistVisible = false;
     bool playlistKeptOnTop = true;

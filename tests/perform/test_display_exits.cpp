@@ -297,7 +297,7 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     exits.RestoreFormsAfterDisplay();
     EXPECT_EQ(exitHost.steps, (Steps{Step::MainShown, Step::MainFocused, Step::NextSongOn, Step::MainToFront,
                                      Step::NextSongOff, Step::NextSongPlaced, Step::NextSongOn}));
-    EXPECT_EQ(exitHost.nextSongButtonPlace, (QPair<int, int>{442, 45}));
+    EXPECT_TRUE(exitHost.nextSongButtonTall);
     EXPECT_TRUE(dm.pointerMoves.contains(QPoint(300, 400)));
     EXPECT_FALSE(state.NextSongButtonReset);
 

@@ -134,6 +134,30 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
 }
 
+// The first turn of a song finds the viewer in one list of the desktop's
+// windows; later turns use the kept handle while its window lives and no
+// longer send keys once it is gone.
+TEST_F(PageTurnTest, OneWindowListFindsTheViewerAndItsHandleIsKeptWhileItLives)
+{
+    windows.addWindow(QStringLiteral("Notes - Editor"));
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(windows.windowListReads(), 1);
+    EXPECT_EQ(viewers.state().ViewerKeyTarget, viewer);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(windows.windowListReads(), 1);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 2);
+
+    windows.removeWindow(viewer);
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 2);
+    EXPECT_EQ(windows.windowListReads(), 1);
+}
+
 TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)
 {
     viewers.state().PageNextRequest = true;

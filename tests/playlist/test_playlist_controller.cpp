@@ -124,6 +124,19 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
     EXPECT_TRUE(main->songNavigation == false);
 }
 
+// A memory without a score of its own is performed with its bank's score, so
+// "Next" takes it; a memory whose bank has none either is passed over.
+TEST_F(NextTest, AMemoryIsJudgedByItsBanksScoreWhereItHasNone)
+{
+    build("First\tI:/Bank/Rock/Gamma.RGT\t0\tOFF\n"
+          "Alpha memory\tI:/Bank/Pop/Alpha.RGT\t1\tOFF\n"
+          "Gamma memory\tI:/Bank/Rock/Gamma.RGT\t0\tOFF\n");
+    EXPECT_TRUE(c->playNextEntry());
+    EXPECT_EQ(main->performed, QList<QByteArray>({"19"}));
+    EXPECT_EQ(t().value("TITLE"), "Gamma memory");
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(NextTest, OnTheLastEntryNotesTheEndAndRestoresTheFilter)
 {
     build("Only\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");

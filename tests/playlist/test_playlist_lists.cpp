@@ -107,12 +107,18 @@ TEST_F(ConvertTest, QuestionsAndNotes)
 
 TEST_F(ConvertTest, UnsetWorkstationFolderOrPlaylistFolder)
 {
-    f.write(QStringLiteral("DB/Gig.lst"), "1;A;Pop;2;Song.RGT;;OFF\n");
+    // Without an old list there is nothing to convert and nothing to say.
     f.settings.WorkstationBankDir = QStringLiteral("unselected");
     QStringList list;
     FillPlaylistNames(list, f.context);
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(list, QStringList{QStringLiteral("+ New list")});
+
+    f.write(QStringLiteral("DB/Gig.lst"), "1;A;Pop;2;Song.RGT;;OFF\n");
+    FillPlaylistNames(list, f.context);
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("2356")});
     EXPECT_EQ(list, QStringList{QStringLiteral("+ New list")});
+    EXPECT_TRUE(f.exists(QStringLiteral("DB/Gig.lst")));
 
     f.sink.messages.clear();
     f.settings.WorkstationBankDir = QStringLiteral("I:/Bank");

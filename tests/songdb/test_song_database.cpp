@@ -183,12 +183,40 @@ TEST_F(SongDbTest, BankOfAMemoryRowUnderANameFilterIsItsOwnBank)
         {"6", path("Bank/Pop/Beatles.S917.RGT"), path("Bank/Pop/Beatles.S917.RGT")},
         {"11", path(QStringLiteral("Bank/\u00DCberall/Zoo.T835.RGT")), path("Bank/Ueberall/Zoo.T835.RGT")},
     };
+    // regsi.dbf keeps the view it had: its filter, its rows and its cursor.
+    platform::dbf::Table& regsi = *db->Dbf2();
+    regsi.setFilterText("SubDirExt=\"Rock\"");
+    regsi.setFiltered(true);
+    ASSERT_EQ(regsi.recordCount(), 1);
+    const int regsiRow = regsi.RecNo();
     for (const Expect& e : expected) {
         ASSERT_TRUE(regs().Locate("SNR", e.snr)) << e.snr;
         EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(e.path)) << e.snr;
         EXPECT_EQ(db->GetBankFilePath(true), QDir::toNativeSeparators(e.extPath)) << e.snr;
     }
-    EXPECT_EQ(db->Dbf2()->filterText(), QByteArray(kAllBankRows));
+    EXPECT_EQ(regsi.filterText(), QByteArray("SubDirExt=\"Rock\""));
+    EXPECT_EQ(regsi.recordCount(), 1);
+    EXPECT_EQ(regsi.RecNo(), regsiRow);
+}
+
+// The bank is looked up by its number in regsi.dbf; a change to regsi.dbf's
+// rows (a renamed bank, a number that moved) is followed at the next look-up.
+TEST_F(SongDbTest, TheBankFollowsChangesOfRegsi)
+{
+    open();
+    ASSERT_TRUE(regs().Locate("SNR", "9")); // Queen's memory
+    EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(path("Bank/Rock/Queen+3.S917.RGT")));
+
+    platform::dbf::Table& regsi = *db->Dbf2();
+    regsi.setFiltered(false);
+    ASSERT_TRUE(regsi.Locate("BANK", "Queen+3.S917.RGT"));
+    ASSERT_TRUE(regsi.edit() && regsi.setValue("BANK", "Queen & Co.S917.RGT") && regsi.post());
+    EXPECT_EQ(db->GetBankFilePath(false), QDir::toNativeSeparators(path("Bank/Rock/Queen & Co.S917.RGT")));
+    EXPECT_TRUE(db->bankOfCurrentRow().found);
+
+    ASSERT_TRUE(regsi.edit() && regsi.setValue("SNR", "999999") && regsi.post());
+    EXPECT_TRUE(db->GetBankFilePath(false).isEmpty());
+    EXPECT_FALSE(db->bankOfCurrentRow().found);
 }
 
 TEST_F(SongDbTest, BankPathOfARowWhoseBsnrNamesAnotherBankIsEmpty)

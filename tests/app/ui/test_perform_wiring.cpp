@@ -20,11 +20,13 @@
 #include "songdb/ui/song_grid.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/recorded_output.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -108,22 +110,8 @@ protected:
         }
     }
 
-    QByteArray sentBytes() const
-    {
-        QByteArray all;
-        for (const QByteArray& m : backend.sent(keyboard))
-            all += m;
-        return all;
-    }
-
-    QStringList started() const
-    {
-        QStringList out;
-        for (const QString& call : fixture.desktop.calls())
-            if (call.startsWith(QLatin1String("startProcess ")))
-                out << call.mid(13);
-        return out;
-    }
+    QByteArray sentBytes() const { return test::sentBytes(backend, keyboard); }
+    QStringList started() const { return test::startedCommandLines(fixture.desktop); }
 
     QString pdf(const char* name) const
     {
@@ -176,6 +164,41 @@ TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)
     EXPECT_EQ(started().size(), 1);
     EXPECT_TRUE(fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->isEnabled());
     EXPECT_TRUE(fixture.messages.anyTextContains(fixture.context.text(QStringLiteral("2410"))));
+}
+
+// The pointer comes onto "Next song" and clicks where it stands, each event
+// going to the control under the pointer at that moment, as the window system
+// delivers them: the button growing under the pointer must not leave it.
+TEST_F(PerformWiring, NextSongPerformsOnTheFirstClickWhereThePointerStands)
+{
+    TForm2& main = fixture.main();
+    main.show();
+    QPushButton& nextSong = *main.findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    const QPoint at = nextSong.mapTo(&main, nextSong.rect().center());
+    const auto deliver = [&](QEvent::Type type) {
+        QWidget* under = main.childAt(at);
+        ASSERT_NE(under, nullptr);
+        const QPoint local = under->mapFrom(&main, at);
+        if (type == QEvent::Enter) {
+            QEnterEvent enter(local, main.mapToGlobal(at), main.mapToGlobal(at));
+            QCoreApplication::sendEvent(under, &enter);
+            return;
+        }
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent event(type, local, main.mapToGlobal(at), move ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(under, &event);
+    };
+    for (QEvent::Type type : {QEvent::Enter, QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        deliver(type);
+
+    songdb::SongDatabase& database = main.songList().database();
+    EXPECT_EQ(database.value("SNR").trimmed(), "3");
+    EXPECT_EQ(started(), QStringList{pdf("Second.pdf")});
+    EXPECT_EQ(sentBytes(), QByteArray::fromHex("B00000B02001C000"));
+    // Grown, it still covers the pointer and keeps clear of the navigator row.
+    EXPECT_TRUE(nextSong.geometry().contains(nextSong.parentWidget()->mapFrom(&main, at)));
+    EXPECT_FALSE(nextSong.geometry().intersects(main.findChild<QWidget*>(QStringLiteral("DBNavigator1"))->geometry()));
 }
 
 TEST_F(PerformWiring, APedalFlagOfTheInputIsTurnedIntoAPageTurnByTimer3)

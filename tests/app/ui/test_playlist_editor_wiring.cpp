@@ -1,21 +1,29 @@
 // "Create/edit playlist" in the program: the menu opens it set up for a new
 // playlist, a typed name and "Execute" write the playlist from the
 // configuration's bank folder, the memory lists follow Setup's keyboard type,
-// the window's button ends it and the busy guard, and a playlist of the
-// configuration is checked, changed and emptied.
+// the window's button ends it and the busy guard, a playlist of the
+// configuration is checked, changed and emptied, and a playlist of memories it
+// built plays from the Playlist window.
 
 #include "foundation/last_config.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
+#include "perform/main_timers.h"
+#include "playlist/ui/tform4.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/recorded_output.h"
+#include "tests/support/real_header_bank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTableView>
 
 namespace brenkolt::test {
 namespace {
@@ -165,6 +173,124 @@ TEST_F(PlaylistEditorWiring, TheScriptPlaylistTakesTheBanksOfTheProgramsScripts)
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
               "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
     EXPECT_TRUE(editor().isVisible());
+}
+
+// A playlist of memories that "Create/edit playlist" builds from the bank
+// folder, played in the Playlist window: "Next" performs the following entry
+// with its bank's score, as a double-click on it would.
+class BuiltPlaylistOnStage : public ProgramWiring {
+protected:
+    struct Bank {
+        QByteArray subDir;
+        QByteArray file;
+        QByteArray pdf;
+        int nr; // its position in its folder
+    };
+    const QList<Bank> banks{{"Rock & Pop", "Über den Wolken.S917.RGT", "Über den Wolken.pdf", 1},
+                            {"Rock & Pop", "Blue Moon & Stars.S917.RGT", "Blue Moon & Stars.pdf", 2},
+                            {"Schöne Lieder", "Ännchen von Tharau.S917.RGT", "Ännchen von Tharau.pdf", 1}};
+
+    void SetUp() override
+    {
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        SongTableBuilder songs;
+        for (const Bank& b : banks) {
+            // Scores are linked to the banks; the memories have none of their own.
+            songs.bank(SongBank{b.subDir, b.file, {"Intro", "Verse"}, {}, b.pdf});
+            home.write(QStringLiteral("Usb1/Bank/") + QString::fromUtf8(b.subDir + '/' + b.file), rgstGenosBank());
+            home.write(QStringLiteral("Pdf/") + QString::fromUtf8(b.pdf), "%PDF-1.4\n");
+        }
+        QString error;
+        ASSERT_TRUE(songs.write(home.path() + QStringLiteral("Usb1/DB"), &error)) << qPrintable(error);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+        foundation::SetupValues& s = settings().setup;
+        s.pdfFolder = home.file(QStringLiteral("Pdf"));
+        s.docFolder = home.file(QStringLiteral("Pdf"));
+        s.pdfViewer = home.file(QStringLiteral("pdfview"));
+        s.docViewer = home.file(QStringLiteral("pdfview"));
+        home.write(QStringLiteral("pdfview"), "#!/bin/sh\n");
+        QFile(s.pdfViewer).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        s.showPdfFile = true; // Show PDF file
+        s.showWordFile = false;
+        settings().ShowPdfFile = QLatin1Char('1');
+        s.noFileDisplay = false;
+        s.midiOutput = true; // Output
+        s.useSysEx = false;
+        selection.checkOutputDevice(0, true); // "Out A"
+        settings().WorkstationBankDir = QStringLiteral("E:\\ws\\Bank");
+    }
+
+    QByteArray sentBytes() const { return test::sentBytes(backend, 0); }
+    QStringList started() const { return startedCommandLines(desktop); }
+    QString viewerOf(const Bank& b) const
+    {
+        const foundation::SetupValues& s = context.settings.setup;
+        return s.pdfViewer + QLatin1Char(' ') + s.pdfFolder + QLatin1Char('/') + QString::fromUtf8(b.pdf);
+    }
+    // Bank select of the bank's place in its folder, program change of memory 1.
+    static QByteArray fnrBytes(const Bank& b)
+    {
+        return QByteArray::fromHex("B00000B020") + char(b.nr - 1) + QByteArray::fromHex("C000");
+    }
+    const Bank& bankOfLine(const QByteArray& line) const
+    {
+        for (const Bank& b : banks)
+            if (line.contains('/' + b.subDir + '/' + b.file + '\t'))
+                return b;
+        ADD_FAILURE() << line.constData();
+        return banks.first();
+    }
+};
+
+TEST_F(BuiltPlaylistOnStage, NextPerformsTheFollowingMemoryWithItsBanksScore)
+{
+    // Batch Processing, "Create/edit playlist": the bank folder, "Memory new" 1.
+    main().MenuItem17Click();
+    playlist::ui::TForm15& editor = *windows->Form15;
+    ASSERT_TRUE(editor.isVisible());
+    editor.ComboBox3->setCurrentText(QStringLiteral("1"));
+    editor.Edit2->setText(QStringLiteral("Gig"));
+    editor.Edit2MouseLeave();
+    editor.Button2Click();
+    editor.BitBtn1Click();
+    const QList<QByteArray> lines = home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")).split('\n');
+    ASSERT_GE(lines.size(), 4) << lines.join('|').constData();
+    for (int entry = 1; entry <= 3; ++entry)
+        EXPECT_TRUE(lines[entry].contains(" (1)\tI:/ws/Bank/") && lines[entry].endsWith("\t0\tOFF"))
+            << lines[entry].constData();
+    const Bank& first = bankOfLine(lines[1]);
+    const Bank& second = bankOfLine(lines[2]);
+
+    // Opened from the main window's chooser.
+    clock.advance(4 * perform::kFollowingTickMs);
+    main().findChild<QPushButton*>(QStringLiteral("Button9"))->click();
+    QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    const QList<QListWidgetItem*> gig = chooser.findItems(QStringLiteral("Gig"), Qt::MatchExactly);
+    ASSERT_EQ(gig.size(), 1);
+    chooser.setCurrentItem(gig.first());
+    emit chooser.itemDoubleClicked(gig.first());
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+
+    QTableView& entries = *playlistWindow.DBGrid1;
+    entries.setCurrentIndex(entries.model()->index(0, 1));
+    emit entries.doubleClicked(entries.currentIndex());
+    EXPECT_EQ(sentBytes(), fnrBytes(first));
+    EXPECT_EQ(started(), QStringList{viewerOf(first)});
+
+    backend.clearSent();
+    desktop.clearCalls();
+    messages.clear();
+    QPushButton& next = *playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+    next.click();
+    EXPECT_EQ(sentBytes(), fnrBytes(second));
+    EXPECT_EQ(started(), QStringList{viewerOf(second)});
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("4223"))))
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(next.isEnabled());
 }
 
 } // namespace

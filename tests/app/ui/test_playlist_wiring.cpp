@@ -203,5 +203,36 @@ TEST_F(PlaylistWiring, TheMainGridFollowsTheSongThePlaylistPerformed)
     EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));
 }
 
+// The note that old lists cannot be converted without the workstation bank
+// folder comes only when there is an old list (*.lst) to convert, not at
+// every opening of the chooser.
+TEST_F(PlaylistWiring, TheOldListNoteComesOnlyWithAnOldList)
+{
+    writeSongsAndPlaylist();
+    context.settings.WorkstationBankDir = QString();
+    start();
+    main().show();
+    ASSERT_TRUE(main().songList().database().OpenSongDatabase().isEmpty());
+    QPushButton& playlistButton = *main().findChild<QPushButton*>(QStringLiteral("Button9"));
+    QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    const QString note = context.text(QStringLiteral("2356"));
+    // The button takes a click only a while after the one before.
+    const auto click = [&] {
+        clock.advance(4 * perform::kFollowingTickMs);
+        playlistButton.click();
+    };
+
+    click();
+    ASSERT_TRUE(chooser.isVisible());
+    EXPECT_FALSE(messages.anyTextContains(note)) << messages.texts().join('\n').toStdString();
+    click();
+    ASSERT_FALSE(chooser.isVisible());
+
+    writeFileBytes(context.settings.setup.dbFolder + QStringLiteral("/Gig.lst"), "1;A;Pop;2;Abba.RGT;;OFF\n");
+    click();
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(messages.anyTextContains(note)) << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace brenkolt::test
