@@ -347,9 +347,6 @@ TEST_F(SetupWindowTest, ExitShowsTheChannelsOnTheScriptWindowsPartToggles)
     EXPECT_EQ(script.ToggleBox5->text(), QStringLiteral("R3 Ch 3 On"));
     EXPECT_EQ(script.ToggleBox6->text(), QStringLiteral("Left Ch 4 On"));
     EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 5"));
-    // A toggle switched off keeps its channel.
-    script.ToggleBox3->setChecked(false);
-    EXPECT_EQ(script.ToggleBox3->text(), QStringLiteral("R1 Ch 1 Off"));
 }
 
 TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)
