@@ -234,11 +234,10 @@ public:
     void clearVocalHarmonyList(); // the language switch
     VocalHarmonyList vocalHarmony;
 
+private:
     // True when the table holds lines that differ from those last saved or
     // loaded: closing the window would lose them.
     bool holdsUnsavedLines() const;
-
-private:
     void stopWindow(const foundation::UserMessage& reason);
     void markLinesStored() { m_storedLines = scriptTable.lines(); }
     void resetSearchField();
