@@ -1,6 +1,8 @@
 // The program's own time from a hex text handed to the one sender to the bytes
-// handed to the backend (the loopback, which only counts them here).
+// handed to the backend (the loopback, which only counts them here), against
+// the floor of converting the text and handing the bytes over unchecked.
 
+#include "midi/hex_text.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -63,6 +65,31 @@ void sendSysExToOutputs(benchmark::State& state, const QString& text)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor: the same text converted and handed to the port without the
+// whole-message check, the sender as it was before it checked.
+void convertAndSend(benchmark::State& state, const QString& text)
+{
+    Rig rig;
+    const QString bytes = QString(text).remove(QLatin1Char(' '));
+    QByteArray buffer;
+    for (auto _ : state) {
+        StrToSysExStream(bytes, buffer);
+        benchmark::DoNotOptimize(rig.ports.output().SendSysExStream(0, buffer));
+    }
+    if (rig.backend->sentCount() != qint64(state.iterations()))
+        state.SkipWithError("not every text reached the backend");
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Floor_ConvertAndSend_ProgramChangeGroup10(benchmark::State& state)
+{
+    convertAndSend(state, kProgramChangeGroup);
+}
+void BM_Floor_ConvertAndSend_SysEx60(benchmark::State& state)
+{
+    convertAndSend(state, sixtyByteSysEx());
+}
+
 void BM_SendHexString_ProgramChangeGroup10(benchmark::State& state)
 {
     sendHexString(state, kProgramChangeGroup);
@@ -80,6 +107,8 @@ void BM_SendSysExToOutputs_SysEx60(benchmark::State& state)
     sendSysExToOutputs(state, sixtyByteSysEx());
 }
 
+BENCHMARK(BM_Floor_ConvertAndSend_ProgramChangeGroup10);
+BENCHMARK(BM_Floor_ConvertAndSend_SysEx60);
 BENCHMARK(BM_SendHexString_ProgramChangeGroup10);
 BENCHMARK(BM_SendHexString_SysEx60);
 BENCHMARK(BM_SendSysExToOutputs_ProgramChangeGroup10);

@@ -218,26 +218,9 @@ bool PartSettings::emptyImportLog()
 
 void PartSettings::partToggleChanged(int Part)
 {
-    script::ScriptControls& c = m_editor.controls;
-    const foundation::SetupValues& setup = m_editor.settings().setup;
-    struct Toggle {
-        script::CheckState& box;
-        QString& caption;
-        const char* prefix;
-        int channel;
-    };
-    const Toggle toggles[] = {
-        {c.keyboardChannel1On, c.keyboardChannelCaption, "Keyb Ch ", setup.fnrChannel},
-        {c.recordR1, c.recordR1Caption, "R1 Ch ", setup.r1Channel},
-        {c.recordR2, c.recordR2Caption, "R2 Ch ", setup.r2Channel},
-        {c.recordR3, c.recordR3Caption, "R3 Ch ", setup.r3Channel},
-        {c.recordLeft, c.recordLeftCaption, "Left Ch ", setup.leftChannel},
-    };
     if (Part < 0 || Part > 4)
         return;
-    const Toggle& t = toggles[Part];
-    t.caption = QLatin1String(t.prefix) + QString::number(t.channel)
-        + (t.box.checked ? QStringLiteral(" On") : QStringLiteral(" Off"));
+    m_editor.showPartToggleCaption(Part);
     if (Part >= 1)
         UpdatePartSwitchLine(Part, QString::number(kToggleLineNumbers[Part - 1]));
     m_editor.view().controlsChanged();

@@ -26,6 +26,60 @@ int messageLength(quint8 status)
     }
 }
 
+// One message at the front of what is left of a stream.
+struct MessageStep {
+    bool whole = false;
+    quint8 status = 0;
+    bool impliedStatus = false; // running status: the status byte is not in the stream
+    qsizetype next = 0;         // where the following message starts
+};
+
+MessageStep nextMessage(const QByteArray& bytes, qsizetype i, quint8 runningStatus)
+{
+    const qsizetype n = bytes.size();
+    const quint8 b = quint8(bytes[i]);
+    MessageStep step;
+    step.status = b;
+    if (b >= 0xF8) {
+        step.whole = true;
+        step.next = i + 1;
+        return step;
+    }
+    if (b == 0xF0) {
+        const qsizetype end = bytes.indexOf(char(0xF7), i + 1);
+        step.whole = end >= 0;
+        step.next = end + 1;
+        return step;
+    }
+    qsizetype dataStart = i + 1;
+    if (b < 0x80) {
+        if (runningStatus == 0)
+            return step;
+        step.status = runningStatus;
+        step.impliedStatus = true;
+        dataStart = i;
+    }
+    const qsizetype dataEnd = dataStart + messageLength(step.status) - 1;
+    if (dataEnd > n)
+        return step;
+    for (qsizetype k = dataStart; k < dataEnd; ++k) {
+        if (quint8(bytes[k]) >= 0x80)
+            return step;
+    }
+    step.whole = true;
+    step.next = dataEnd;
+    return step;
+}
+
+// Real-time bytes may stand inside a run of running status; the other
+// messages end it.
+quint8 statusAfter(const MessageStep& step, quint8 runningStatus)
+{
+    if (step.status >= 0xF8)
+        return runningStatus;
+    return step.status < 0xF0 ? step.status : 0;
+}
+
 } // namespace
 
 QList<QByteArray> splitMidiMessages(const QByteArray& bytes)
@@ -35,66 +89,46 @@ QList<QByteArray> splitMidiMessages(const QByteArray& bytes)
     qsizetype i = 0;
     quint8 runningStatus = 0;
     while (i < n) {
-        const quint8 b = quint8(bytes[i]);
-        if (b >= 0xF8) {
-            messages.append(bytes.mid(i, 1));
-            ++i;
-            continue;
-        }
-        if (b == 0xF0) {
-            const qsizetype end = bytes.indexOf(char(0xF7), i + 1);
-            if (end < 0)
-                break;
-            messages.append(bytes.mid(i, end - i + 1));
-            i = end + 1;
-            runningStatus = 0;
-            continue;
-        }
-        quint8 status = b;
-        qsizetype dataStart = i + 1;
-        if (b < 0x80) {
-            if (runningStatus == 0)
-                break;
-            status = runningStatus;
-            dataStart = i;
-        }
-        const int length = messageLength(status);
-        const qsizetype dataCount = length - 1;
-        if (dataStart + dataCount > n)
+        const MessageStep step = nextMessage(bytes, i, runningStatus);
+        if (!step.whole)
             break;
-        bool dataOnly = true;
-        for (qsizetype k = dataStart; k < dataStart + dataCount; ++k)
-            dataOnly = dataOnly && quint8(bytes[k]) < 0x80;
-        if (!dataOnly)
-            break;
-        QByteArray message(1, char(status));
-        message += bytes.mid(dataStart, dataCount);
+        QByteArray message;
+        if (step.impliedStatus)
+            message.append(char(step.status));
+        message += bytes.mid(i, step.next - i);
         messages.append(message);
-        i = dataStart + dataCount;
-        runningStatus = status < 0xF0 ? status : 0;
+        runningStatus = statusAfter(step, runningStatus);
+        i = step.next;
     }
     if (i < n)
         messages.append(bytes.mid(i));
     return messages;
 }
 
-bool holdsOnlyWholeMessages(const QByteArray& bytes)
+qsizetype sendableMessagesLength(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return false;
-    for (const QByteArray& message : splitMidiMessages(bytes)) {
-        const quint8 status = quint8(message.front());
-        if (status < 0x80)
-            return false;
-        if (status == 0xF0) {
-            if (quint8(message.back()) != 0xF7)
-                return false;
-            continue;
+    const qsizetype n = bytes.size();
+    if (n == 0)
+        return -1;
+    qsizetype i = 0;
+    quint8 runningStatus = 0;
+    bool afterSysEx = false;
+    while (i < n) {
+        const MessageStep step = nextMessage(bytes, i, runningStatus);
+        if (!step.whole) {
+            if (!afterSysEx)
+                return -1;
+            for (qsizetype k = i; k < n; ++k) {
+                if (quint8(bytes[k]) >= 0x80)
+                    return -1;
+            }
+            return i;
         }
-        if (message.size() != messageLength(status))
-            return false;
+        afterSysEx = step.status == 0xF0;
+        runningStatus = statusAfter(step, runningStatus);
+        i = step.next;
     }
-    return true;
+    return n;
 }
 
 } // namespace brenkolt::midi

@@ -17,8 +17,13 @@ namespace brenkolt::midi {
 // are kept together as one last chunk, so nothing is dropped silently.
 QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 
-// True when the bytes are nothing but whole messages in the sense above; a
-// lone data byte, a cut-off message or a SysEx without its F7 make it false.
-bool holdsOnlyWholeMessages(const QByteArray& bytes);
+// How many leading bytes the sender may hand to a port: the whole length when
+// the bytes are nothing but whole messages in the sense above. Data bytes
+// standing after a closing F7 with nothing else behind them (the trailing
+// "00" of stored reset lines) have no status to belong to; they are left off
+// rather than refusing the message before them. -1 when anything else is
+// broken (a lone data byte, a cut-off message, a SysEx without its F7) or the
+// bytes are empty. Walks the bytes in place: it runs on every send.
+qsizetype sendableMessagesLength(const QByteArray& bytes);
 
 } // namespace brenkolt::midi

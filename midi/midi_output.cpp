@@ -53,11 +53,16 @@ MidiStatus MidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
     if (!GetDeviceHandle(DeviceIndex))
         return MidiStatus::success();
     StrToSysExStream(hex, m_buffer);
+    if (m_buffer.isEmpty())
+        return MidiStatus::success();
     // A lone byte or a cut-off message would leave the keyboard waiting for
-    // the rest, and the next message sent would be read wrongly.
-    if (!m_buffer.isEmpty() && !holdsOnlyWholeMessages(m_buffer))
+    // the rest, and the next message sent would be read wrongly. Stray data
+    // bytes after a closing F7 are left off, never sent on their own.
+    const qsizetype length = sendableMessagesLength(m_buffer);
+    if (length < 0)
         return MidiStatus::failure(
             QStringLiteral("Not a whole MIDI message, nothing was sent: %1").arg(QString::fromLatin1(m_buffer.toHex(' ').toUpper())));
+    m_buffer.truncate(length);
     return SendSysExStream(DeviceIndex, m_buffer);
 }
 

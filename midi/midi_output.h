@@ -21,7 +21,8 @@ public:
     MidiStatus Close(int DeviceIndex) override;
     bool isOpen(int DeviceIndex) const override { return GetDeviceHandle(DeviceIndex) != nullptr; }
 
-    // Converts the hex text and sends it as one message. A closed port sends
+    // Converts the hex text and sends its whole messages; a text that holds
+    // none is refused with a failure naming its bytes. A closed port sends
     // nothing and reports nothing.
     MidiStatus SendSysEx(int DeviceIndex, QStringView hex);
     MidiStatus SendSysExStream(int DeviceIndex, const QByteArray& stream);

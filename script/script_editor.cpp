@@ -124,9 +124,40 @@ void ScriptEditor::updateFirstTimeMarkBar()
     m_settings->FirstTimeMarkBar = bar > 0 ? bar : 1;
 }
 
+void ScriptEditor::showPartToggleCaption(int Part)
+{
+    const foundation::SetupValues& setup = m_settings->setup;
+    struct Toggle {
+        const CheckState& box;
+        QString& caption;
+        const char* prefix;
+        int channel;
+    };
+    const Toggle toggles[] = {
+        {controls.keyboardChannel1On, controls.keyboardChannelCaption, "Keyb Ch ", setup.fnrChannel},
+        {controls.recordR1, controls.recordR1Caption, "R1 Ch ", setup.r1Channel},
+        {controls.recordR2, controls.recordR2Caption, "R2 Ch ", setup.r2Channel},
+        {controls.recordR3, controls.recordR3Caption, "R3 Ch ", setup.r3Channel},
+        {controls.recordLeft, controls.recordLeftCaption, "Left Ch ", setup.leftChannel},
+    };
+    if (Part < 0 || Part > 4)
+        return;
+    const Toggle& t = toggles[Part];
+    t.caption = QLatin1String(t.prefix) + QString::number(t.channel)
+        + (t.box.checked ? QStringLiteral(" On") : QStringLiteral(" Off"));
+}
+
+void ScriptEditor::showPartChannels()
+{
+    for (int part = 0; part <= 4; ++part)
+        showPartToggleCaption(part);
+    m_view->controlsChanged();
+}
+
 void ScriptEditor::FormCreate()
 {
     controls.noChordCaption = QStringLiteral("No Chord Ch ") + QString::number(m_settings->setup.chordChannel);
+    showPartChannels();
     controls.helpPictureVisible = true;
     controls.chordListVisible = false;
     chordList.clear();
@@ -240,6 +271,17 @@ void ScriptEditor::exitWindow()
             return;
         }
         state.ScriptModified = false;
+    } else if (!fromDisplayMode && holdsUnsavedLines()) {
+        // Leaving empties the table: a fresh recording would be gone without
+        // a word. Yes saves; a save that did not happen keeps the window open.
+        if (m_view->ask(foundation::UserMessage{QStringLiteral("17294"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
+            saveScript();
+            if (holdsUnsavedLines()) {
+                state.BeatDisplayReady = true;
+                changed();
+                return;
+            }
+        }
     }
 
     m_host->clearActiveFunctionName();

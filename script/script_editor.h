@@ -82,6 +82,10 @@ public:
 
     // The window's lifecycle.
     void FormCreate();
+    // The part toggles' captions from Setup's channels, as Setup left them;
+    // Part 0 is "Keyb", 1 to 4 are R1, R2, R3 and Left.
+    void showPartChannels();
+    void showPartToggleCaption(int Part);
     // False when a channel test refused the window (it is hidden again).
     bool FormActivate();
     void exitWindow();      // "Exit"
@@ -231,7 +235,11 @@ public:
     VocalHarmonyList vocalHarmony;
 
 private:
+    // True when the table holds lines that differ from those last saved or
+    // loaded: closing the window would lose them.
+    bool holdsUnsavedLines() const;
     void stopWindow(const foundation::UserMessage& reason);
+    void markLinesStored() { m_storedLines = scriptTable.lines(); }
     void resetSearchField();
     void updateFirstTimeMarkBar();
     QString scriptBaseDir() const;
@@ -258,6 +266,7 @@ private:
     ScriptHost* m_host = &m_nullHost;
     RecordSettings* m_record = &m_nullRecord;
     midi::MidiPortSelection* m_ports = nullptr;
+    QStringList m_storedLines; // the table as last saved or loaded
     foundation::EventPump* m_pump = nullptr;
     std::unique_ptr<ScriptRunner> m_runner;
     // Made on first use; shared, so that this header needs no complete type.

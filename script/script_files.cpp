@@ -169,6 +169,8 @@ void ScriptEditor::saveScript()
     if (!reason.isEmpty())
         m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The file could not be written: ")
                                                            + info.filePath() + QLatin1Char('\n') + reason));
+    else
+        markLinesStored();
     changed();
 }
 
@@ -214,6 +216,9 @@ void ScriptEditor::loadScript()
         chordList.clear();
     }
 
+    // Unsaved lines kept in front of the file stay unsaved.
+    const bool keepsUnsavedLines = holdsUnsavedLines();
+
     // Only the question's Yes lets the part settings be read back after a recording.
     state.ApplyPartSettingsOnLoad = false;
 
@@ -236,6 +241,13 @@ void ScriptEditor::loadScript()
                 m_view->ask(foundation::UserMessage{QStringLiteral("17281"), {}, {}, {}, foundation::UserMessage::Kind::Question});
     }
     afterLoad();
+    if (!keepsUnsavedLines)
+        markLinesStored();
+}
+
+bool ScriptEditor::holdsUnsavedLines() const
+{
+    return !scriptTable.isEmpty() && scriptTable.lines() != m_storedLines;
 }
 
 void ScriptEditor::reportOversize(const QString& path, qint64 size)
@@ -426,6 +438,7 @@ void ScriptEditor::LoadScriptText(const QString& FileName, QString& FullName)
     m_view->setTableVisible(true);
     state.ScriptResumeLine = 0;
     state.ScriptModified = false;
+    markLinesStored();
     changed();
 }
 

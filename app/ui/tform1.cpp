@@ -1092,7 +1092,10 @@ void TForm1::ComboBox1Change()
     foundation::Settings& s = settings();
     const int i = comboBox(1)->currentIndex();
     if (!configurationChosen()) {
-        s.setup.keyboardType = i;
+        // Refused: the combo shows again the type that holds, so that no
+        // later store takes the refused one.
+        comboBox(1)->setCurrentIndex(s.setup.keyboardType);
+        s.KeyboardIsGenosOrSX = s.setup.keyboardType > 14;
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1133")));
         return;
     }
@@ -1340,8 +1343,12 @@ void TForm1::BitBtn1Click()
     foundation::CreateOldTagDirs(s);
 
     const QString chordCaption = deriveChannelValues(s);
-    if (!chordCaption.isEmpty() && m_windows->Form16)
-        m_windows->Form16->CheckBox10->setText(chordCaption);
+    if (m_windows->Form16) {
+        script::ScriptEditor& scriptEditor = m_windows->Form16->editor();
+        if (!chordCaption.isEmpty())
+            scriptEditor.controls.noChordCaption = chordCaption;
+        scriptEditor.showPartChannels();
+    }
     const int channelAtOpen = m_windows->Form2 ? m_windows->Form2->SpinEdit6AtSetupOpen : s.setup.fnrChannel;
     for (const foundation::UserMessage& note : fnrChannelNotes(s.setup.fnrChannel, channelAtOpen))
         m_context->messages.ShowNote(this, m_context->messages.messageText(note));

@@ -47,19 +47,26 @@ TEST(MidiMessageSplit, BrokenTailsAreKeptNotDropped)
     EXPECT_EQ(split("3C 64"), QStringList({"3C 64"}));
 }
 
-// What the hex sender lets through to a port: whole messages only.
+// What the hex sender lets through to a port: whole messages only, less the
+// stray data bytes after a closing F7 that stored reset lines carry.
 TEST(MidiMessageSplit, TellsWholeMessagesFromBrokenOnes)
 {
     struct Case {
         const char* hex;
-        bool whole;
+        qsizetype sendable; // -1: refused
     };
     const Case cases[] = {
-        {"B00764", true},       {"C005", true},          {"903C643E64", true}, {"F0437E00F7", true},
-        {"F8", true},           {"B00000B02000C000", true},
-        {"02", false},          {"B007", false},         {"F04373", false},    {"903C64 3E", false},
-        {"", false},
+        {"B00764", 3},          {"C005", 2},             {"903C643E64", 5},    {"F0437E00F7", 5},
+        {"F8", 1},              {"B00000B02000C000", 8},
+        {"02", -1},             {"B007", -1},            {"F04373", -1},       {"903C64 3E", -1},
+        {"", -1},
+        // The XG and GM resets as the part settings write them.
+        {"F043104C00007E00F700", 9}, {"F07E7F0901F700", 6}, {"C005F0437E00F70000", 7},
+        // A status byte where data belong is no whole message.
+        {"903CC0", -1},
+        // Stray data count only at the end and only after a SysEx.
+        {"F0437E00F700C005", -1}, {"F0437E00F700F8", -1}, {"C005F600", -1}, {"F0437E00F7F800", -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(brenkolt::midi::holdsOnlyWholeMessages(QByteArray::fromHex(c.hex)), c.whole) << c.hex;
+        EXPECT_EQ(brenkolt::midi::sendableMessagesLength(QByteArray::fromHex(c.hex)), c.sendable) << c.hex;
 }

@@ -75,6 +75,7 @@ TEST_F(Editor, ExitHidesWritesSettingsAndEmptiesTheTable)
     editor.scriptTable.setLines({"00000: F0"});
     editor.state.ScriptModified = false;
     editor.exitWindow();
+    EXPECT_EQ(view.questions, QStringList{"17294"}) << "the lines were never saved";
     EXPECT_FALSE(view.visible);
     EXPECT_EQ(host.settingsWritten, 1);
     EXPECT_EQ(host.busyCleared, 1);

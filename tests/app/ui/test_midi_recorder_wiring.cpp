@@ -12,6 +12,7 @@
 #include "tests/support/qt_print.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -49,6 +50,8 @@ TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEdit
                                                          QStringLiteral("00040: 90 3C 64\t\t\t\t;Note C3 ON")}));
     EXPECT_EQ(script().ScriptLineCounter, 41);
     EXPECT_EQ(&fixture.session->recorder().ScriptLineCounter(), &script().ScriptLineCounter);
+    // The window shows the lines of a turn of the event loop at its end.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(form().Memo1->toPlainText().contains(QStringLiteral("90 3C 64")));
 
     // A SysEx message from the keyboard takes the next number, while the window shows.

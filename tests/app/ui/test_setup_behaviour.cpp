@@ -6,10 +6,13 @@
 
 #include "foundation/last_config.h"
 #include "app/setup_options.h"
+#include "script/ui/tform16.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 
@@ -91,9 +94,14 @@ TEST_F(SetupWindowTest, ModelNeedsAConfiguration)
     start();
     setup().show();
     messages.clear();
+    const int before = settings().setup.keyboardType;
     chooseModel(15);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1133")});
     EXPECT_FALSE(setup().lbxOutputDevices->isEnabled());
+    // The refused type is neither kept nor shown.
+    EXPECT_EQ(settings().setup.keyboardType, before);
+    EXPECT_EQ(setup().comboBox(1)->currentIndex(), before);
+    EXPECT_FALSE(settings().KeyboardIsGenosOrSX);
 }
 
 TEST_F(SetupWindowTest, TickingOpensPortsAndShowSysFnrSendsToEveryTickedOutput)
@@ -309,6 +317,36 @@ TEST_F(SetupWindowTest, ExitSavesAndClosesWithChannelNotes)
     ASSERT_FALSE(prompts.boxes.isEmpty());
     EXPECT_EQ(prompts.boxes.last(),
               QStringLiteral("Message|No database found, edit the setup and create a database."));
+}
+
+// The script window's part toggles and "No Chord" name the channels Setup
+// holds once Setup is left, not the ones the window was built with.
+TEST_F(SetupWindowTest, ExitShowsTheChannelsOnTheScriptWindowsPartToggles)
+{
+    startWithConfiguration();
+    chooseModel(15);
+    makeExitPass();
+    tickOutput(0);
+    foundation::SetupValues& c = settings().setup;
+    c.fnrChannel = 16;
+    c.r1Channel = 1;
+    c.r2Channel = 2;
+    c.r3Channel = 3;
+    c.leftChannel = 4;
+    c.chordChannel = 5;
+    setup().syncControls();
+    main().SpinEdit6AtSetupOpen = 16;
+    messages.clear();
+    setup().BitBtn1Click();
+    ASSERT_FALSE(setup().isVisible()) << qPrintable(shown().join('|'));
+
+    script::ui::TForm16& script = *windows->Form16;
+    EXPECT_EQ(script.ToggleBox8->text(), QStringLiteral("Keyb Ch 16 On"));
+    EXPECT_EQ(script.ToggleBox3->text(), QStringLiteral("R1 Ch 1 On"));
+    EXPECT_EQ(script.ToggleBox4->text(), QStringLiteral("R2 Ch 2 On"));
+    EXPECT_EQ(script.ToggleBox5->text(), QStringLiteral("R3 Ch 3 On"));
+    EXPECT_EQ(script.ToggleBox6->text(), QStringLiteral("Left Ch 4 On"));
+    EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 5"));
 }
 
 TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)

@@ -6,12 +6,17 @@
 #include "tests/script/fake_script_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
+#include "script/ui/script_dialogs.h"
 
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -113,10 +118,112 @@ TEST_F(ScriptWindow, MemoMirrorsTheTableThroughInsertionsBatchesAndTyping)
     };
     for (const Step& step : steps) {
         step.change();
+        // Lines added at the end show at the end of this turn of the event loop.
+        QCoreApplication::processEvents();
         EXPECT_EQ(form.Memo1->toPlainText(), table.text()) << step.what;
         EXPECT_EQ(form.Memo1->document()->blockCount(), qMax(1, table.lineCount())) << step.what;
     }
     EXPECT_FALSE(form.Memo1->document()->isUndoAvailable());
+}
+
+// A recording adds a line per message; the lines of one turn of the event
+// loop go into the memo with one insertion, in order. Typing meanwhile keeps
+// them, and whatever reads the memo's lines finds them there.
+TEST_F(ScriptWindow, RecordedLinesOfOneTurnGoInWithOneInsertion)
+{
+    form.show();
+    ScriptTable& table = form.editor().scriptTable;
+    table.setLines({"00000: F0 7E 7F 09 01 F7 00"});
+    QCoreApplication::processEvents();
+    int insertions = 0;
+    QObject::connect(form.Memo1->document(), &QTextDocument::contentsChange, &form,
+                     [&insertions](int, int, int added) { insertions += added > 0 ? 1 : 0; });
+    for (int i = 1; i <= 40; ++i)
+        table.append(QStringLiteral("%1: 90 3C 64").arg(i, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(insertions, 0) << "each line laid out on its own";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+
+    // Typed while lines wait: the typed change and the waiting lines both stay.
+    table.append("00041: 80 3C 40");
+    table.append("00042: C0 05");
+    QTextCursor cursor(form.Memo1->document());
+    cursor.insertText("X");
+    EXPECT_EQ(table.lineCount(), 43);
+    EXPECT_EQ(table.line(0), "X00000: F0 7E 7F 09 01 F7 00");
+    EXPECT_EQ(table.line(42), "00042: C0 05");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+
+    // A line that is still waiting is selected as the player marks it.
+    table.append("00043: 90 40 64");
+    form.editor().view().selectTableLine(43);
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 43);
+    EXPECT_EQ(form.Memo1->textCursor().selectedText(), "00043: 90 40 64");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+}
+
+// Leaving empties the table. Lines that were never saved are asked for once:
+// No drops them, Yes saves them through "Save *.yms" (a cancelled save keeps
+// the window and the lines); saved or loaded lines go without a question.
+TEST_F(ScriptWindow, ExitAsksOnceBeforeDroppingUnsavedLines)
+{
+    struct SaveDialog : ScriptDialogs {
+        QString chosen;
+        QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return chosen; }
+        QString getOpenFileName(QWidget*, const QString&, const QString&, int*) override { return chosen; }
+    } dialogs;
+    QTemporaryDir dir;
+    ScriptWindowServices services{&settings, &messages, selection.get(), &host, nullptr, &dialogs, nullptr};
+    services.text = [](const QString& key) { return key; };
+    form.setServices(services);
+    ScriptTable& table = form.editor().scriptTable;
+    const QStringList recorded = {"00000: 90 3C 64\t\t\t;Note C3 ON", "00001: 80 3C 40\t\t\t;Note C3 OFF"};
+    const auto askedOnce = [&] {
+        const int asked = messages.count(QStringLiteral("AskYesNo"));
+        messages.clear();
+        return asked == 1;
+    };
+
+    form.show();
+    table.setLines(recorded);
+    messages.answerNext(false);
+    form.BitBtn1->click();
+    EXPECT_TRUE(askedOnce());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(table.isEmpty());
+
+    form.show();
+    table.setLines(recorded);
+    messages.answerNext(true);
+    form.BitBtn1->click(); // the save dialog is cancelled
+    EXPECT_TRUE(askedOnce());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(table.lines(), recorded);
+
+    const QString path = dir.filePath(QStringLiteral("Take Ä & 1.yms"));
+    dialogs.chosen = path;
+    messages.answerNext(true);
+    form.BitBtn1->click();
+    EXPECT_TRUE(askedOnce());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(table.isEmpty());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), (recorded.join("\r\n") + "\r\n").toUtf8());
+    saved.close();
+
+    // Loaded, then saved after a change: nothing is asked.
+    form.show();
+    form.Button1->click(); // "Load *.yms"
+    EXPECT_EQ(table.lines(), recorded);
+    table.append("00002: C0 05");
+    form.Button2->click(); // "Save *.yms"
+    form.BitBtn1->click();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(ScriptWindow, ClockNeedsLoopbackPortsOpen)
@@ -135,6 +242,7 @@ TEST_F(ScriptWindow, ExitWritesTheSettingsAndEmptiesTheTable)
     form.show();
     form.editor().scriptTable.setLines({"00000: F0", "00001: F1"});
     form.editor().state.ScriptModified = false;
+    messages.answerNext(false); // the lines were never saved: dropped
     form.BitBtn1->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(host.settingsWritten, 1);

@@ -1,0 +1,134 @@
+// The reset lines that "Part change" and "Apply" write into the script window's
+// table reach a keyboard over a real JACK server: "Send the table", a run from
+// the first line and "Step" each deliver the GM and XG resets byte for byte,
+// and the lines' trailing data byte never leaves on its own.
+
+#include "capture/part_settings.h"
+#include "midi/rtmidi/rtmidi_backend.h"
+#include "script/ui/tform16.h"
+#include "tests/integration/jack_peer_process.h"
+#include "tests/script/fake_script_view.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scripted_messages.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::script::ui {
+namespace {
+
+const QByteArray kGmReset = QByteArray::fromHex("F07E7F0901F7");
+const QByteArray kXgReset = QByteArray::fromHex("F043104C00007E00F7");
+
+class JackScriptWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { midi::useTestJackServer(); }
+
+    void SetUp() override
+    {
+        peer = std::make_unique<midi::JackPeerProcess>(
+            QStringLiteral("BrkScriptWindowKeyboard%1").arg(QCoreApplication::applicationPid()));
+        const QString failure = peer->start();
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+        ports = std::make_unique<midi::MidiPorts>(backend);
+        selection = std::make_unique<midi::MidiPortSelection>(*ports);
+        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
+        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
+        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
+        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+
+        settings.setup.script = true;
+        settings.setup.r1Channel = 1;
+        settings.setup.r2Channel = 2;
+        settings.setup.r3Channel = 3;
+        settings.setup.leftChannel = 4;
+        settings.setup.fnrChannel = 16;
+        form = std::make_unique<TForm16>();
+        parts = std::make_unique<capture::PartSettings>(form->editor());
+        form->setServices({.settings = &settings,
+                           .messages = &messages,
+                           .ports = selection.get(),
+                           .host = &host,
+                           .record = parts.get(),
+                           .text = [](const QString& key) { return key; }});
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        parts.reset();
+        selection.reset();
+        ports.reset();
+        peer.reset();
+    }
+
+    // Every message the keyboard receives until the line has been quiet a while.
+    QList<QByteArray> receivedUntilQuiet()
+    {
+        QList<QByteArray> messages;
+        for (QByteArray bytes = peer->received(1500); !bytes.isEmpty(); bytes = peer->received(500))
+            messages << bytes;
+        return messages;
+    }
+
+    midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    std::unique_ptr<midi::JackPeerProcess> peer;
+    std::unique_ptr<midi::MidiPorts> ports;
+    std::unique_ptr<midi::MidiPortSelection> selection;
+    QStringList portMessages;
+    foundation::Settings settings;
+    brenkolt::test::ScriptedMessages messages;
+    script::test::FakeScriptHost host;
+    std::unique_ptr<TForm16> form;
+    std::unique_ptr<capture::PartSettings> parts;
+};
+
+TEST_F(JackScriptWindow, TheResetLinesOfApplyReachTheKeyboardWhole)
+{
+    ScriptEditor& editor = form->editor();
+    // What a recording with "All on" left in the table.
+    editor.scriptTable.setLines({QStringLiteral("00002: 90 3C 64\t\t\t;Note C3 ON")});
+    form->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->click(); // "Part change"
+    form->findChild<QPushButton*>(QStringLiteral("Button11"))->click(); // "Apply"
+    const QStringList lines = editor.scriptTable.lines();
+    ASSERT_EQ(lines.filter(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7 00")).size(), 1) << qPrintable(lines.join('|'));
+    ASSERT_EQ(lines.filter(QStringLiteral("F0 7E 7F 09 01 F7 00")).size(), 1) << qPrintable(lines.join('|'));
+
+    const auto expectBothResets = [&](const char* how) {
+        const QList<QByteArray> received = receivedUntilQuiet();
+        EXPECT_EQ(received.count(kGmReset), 1) << how;
+        EXPECT_EQ(received.count(kXgReset), 1) << how;
+        EXPECT_LT(received.indexOf(kGmReset), received.indexOf(kXgReset)) << how;
+        EXPECT_TRUE(received.contains(QByteArray::fromHex("903C64"))) << how;
+        for (const QByteArray& message : received)
+            EXPECT_GE(quint8(message.front()), 0x80) << how << ": a stray data byte went out alone";
+        EXPECT_TRUE(portMessages.isEmpty()) << how << ": " << qPrintable(portMessages.join('|'));
+        portMessages.clear();
+    };
+
+    form->Button3->click(); // " Send the table"
+    expectBothResets("Send the table");
+
+    // The player runs a script as the performed bank's.
+    editor.state.BankScriptActive = true;
+    form->Button6->click(); // "First line"
+    form->CheckBox15->click(); // "Run script"
+    form->Button8->click(); // "Send command": the player runs on from the first line
+    QCoreApplication::processEvents();
+    expectBothResets("Run script");
+
+    form->Button6->click();
+    for (int line = 0; line < editor.scriptTable.lineCount(); ++line)
+        form->Button16->click(); // "Step"
+    expectBothResets("Step");
+}
+
+} // namespace
+} // namespace brenkolt::script::ui
