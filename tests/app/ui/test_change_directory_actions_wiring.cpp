@@ -29,11 +29,7 @@ protected:
     {
         writeConfigurationWithSongs(1);
         foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         for (const char* bank : kBanks)
             writeFileBytes(bankFile(bank), songBank(bank, "I:/SONGS/"));
         main().MenuItem11Click();
@@ -264,11 +260,7 @@ protected:
         QString error;
         ASSERT_TRUE(songs.write(usb + QStringLiteral("DB"), &error)) << qPrintable(error);
         foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         context.settings.WorkstationDriveLetter = QLatin1Char('I');
         main().MenuItem11Click();
         ASSERT_TRUE(window().isVisible());

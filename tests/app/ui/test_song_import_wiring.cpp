@@ -47,11 +47,7 @@ protected:
         writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), wiredImportBank("Default"));
         song("Pop/Abba.mid");
         song("Pop/Fresh.mid");
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         foundation::Settings& s = context.settings;
         s.setup.keyboardType = 14; // Tyros 5
         s.WorkstationMidiDir = QStringLiteral("I:/Midi");
@@ -351,13 +347,10 @@ protected:
         QString error;
         ASSERT_TRUE(songs.write(usb + QStringLiteral("DB"), &error)) << qPrintable(error);
         QDir().mkpath(home.path() + QStringLiteral("WorkSt/DefaultBank"));
-        writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), readFileBytes(bankPath(kBanks[0])));
+        writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"),
+                       readFileBytes(bankPath(kBanks[0])));
         foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         foundation::Settings& s = context.settings;
         s.setup.keyboardType = 19; // Genos 2
         s.WorkstationDriveLetter = QLatin1Char('I');
