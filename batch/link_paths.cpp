@@ -469,8 +469,9 @@ bool LinkPathRewriter::AdvanceToNextBankRow(const LinkRewriteOptions& options)
     return m_rowsLeft > 0;
 }
 
-void LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const bank::AnalyzerSettings& analysis)
+int LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const bank::AnalyzerSettings& analysis)
 {
+    m_linksWritten = 0;
     m_main.setLongJobRunning(true);
     const QByteArray savedFilter = m_table.filterText();
     const bool wasFiltered = m_table.isFiltered();
@@ -518,6 +519,7 @@ void LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const
     m_table.setFiltered(wasFiltered);
     m_main.unlockAfterRun();
     m_main.setLongJobRunning(false);
+    return m_linksWritten;
 }
 
 void LinkPathRewriter::rewriteBank(const QString& path, const LinkRewriteOptions& options,
@@ -540,8 +542,8 @@ void LinkPathRewriter::rewriteBank(const QString& path, const LinkRewriteOptions
             continue;
         m_main.runPending();
         for (const QString& text : texts)
-            if (const auto link = DecideLinkHandOver(pass, text, options))
-                m_setMemoryFileLink(path, *link);
+            if (const auto link = DecideLinkHandOver(pass, text, options); link && m_setMemoryFileLink(path, *link))
+                ++m_linksWritten;
     }
 }
 

@@ -149,8 +149,9 @@ public:
     virtual bool exitRequested() const = 0;
 };
 
-// The links' writer: bank::FileLinks::SetMemoryFileLink in the program.
-using SetMemoryFileLinkCall = std::function<void(const QString& bankPath, const LinkHandOver& link)>;
+// The links' writer: bank::FileLinks::SetMemoryFileLink in the program; true
+// when the bank was written.
+using SetMemoryFileLinkCall = std::function<bool(const QString& bankPath, const LinkHandOver& link)>;
 
 class LinkPathRewriter {
 public:
@@ -159,7 +160,8 @@ public:
 
     // Works through the banks of the main window's sub-folder from the end of
     // the song table towards its start; every way out unlocks the main window.
-    void RewriteLinkPaths(const LinkRewriteOptions& options, const bank::AnalyzerSettings& analysis);
+    // Gives the number of links that were written.
+    int RewriteLinkPaths(const LinkRewriteOptions& options, const bank::AnalyzerSettings& analysis);
 
     // The window's Exit: the run ends after the bank in hand.
     void stop() { m_walkDone = true; }
@@ -174,6 +176,7 @@ private:
     LinkRewriteMainWindow& m_main;
     SetMemoryFileLinkCall m_setMemoryFileLink;
     int m_rowsLeft = 0;
+    int m_linksWritten = 0;
     bool m_walkDone = true;
 };
 

@@ -162,28 +162,44 @@ QString fnrLinkText(const QString& Base, int MemoryNumber, bool AutoMemory)
     return link;
 }
 
-QString FindFileByNamePart(const QString& Folder, const QString& Pattern, const QString& NamePart)
+const SongFolderIndex::Listing& SongFolderIndex::listing(const QString& Folder)
 {
-    const QDir dir(Folder);
-    const QStringList names = dir.entryList({Pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    auto found = m_folders.constFind(Folder);
+    if (found != m_folders.constEnd())
+        return *found;
+    Listing listed;
+    const QString onDisk = platform::resolveCaseInsensitive(Folder);
+    if (!onDisk.isEmpty()) {
+        listed.names = QDir(onDisk).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (qsizetype i = listed.names.size() - 1; i >= 0; --i)
+            listed.byCapitals.insert(listed.names.at(i).toUpper(), i); // the first in name order stays
+    }
+    return *m_folders.insert(Folder, std::move(listed));
+}
+
+QString SongFolderIndex::fileNamed(const QString& Folder, const QString& Name)
+{
+    const Listing& listed = listing(Folder);
+    const auto at = listed.byCapitals.constFind(Name.toUpper());
+    return at == listed.byCapitals.constEnd() ? QString() : listed.names.at(*at);
+}
+
+QString SongFolderIndex::FindFileByNamePart(const QString& Folder, const QString& Pattern, const QString& NamePart)
+{
     const QString wanted = NamePart.toUpper();
-    for (const QString& name : names) {
-        if (name.toUpper().contains(wanted))
+    for (const QString& name : listing(Folder).names) {
+        if (platform::matchesMask(name, Pattern) && name.toUpper().contains(wanted))
             return name;
     }
     return QStringLiteral("*");
 }
 
-QString findSongFile(SongImportMode mode, const QString& SongFolder, const ImportNameParts& parts)
+QString findSongFile(SongImportMode mode, SongFolderIndex& songs, const QString& SongFolder,
+                     const ImportNameParts& parts)
 {
-    const auto existing = [&](const QString& name) -> QString {
-        const QString path = SongFolder + QLatin1Char('/') + name;
-        if (!platform::existsAnyCase(path) || !QFileInfo(platform::existingAnyCase(path)).isFile())
-            return {};
-        return QFileInfo(platform::existingAnyCase(path)).fileName();
-    };
+    const auto existing = [&](const QString& name) { return songs.fileNamed(SongFolder, name); };
     const auto byPart = [&](const char* pattern) -> QString {
-        const QString found = FindFileByNamePart(SongFolder, QString::fromLatin1(pattern), parts.Base);
+        const QString found = songs.FindFileByNamePart(SongFolder, QString::fromLatin1(pattern), parts.Base);
         return found == QLatin1String("*") ? QString() : found;
     };
     QString found;

@@ -4,6 +4,7 @@
 // choice is one pure function so that the three keyboard families' rules can
 // be checked row by row without a bank on disk.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -71,13 +72,33 @@ ImportNameParts importNameParts(const QString& Bank);
 // that "Song+4" and "Song" share one FNR file.
 QString fnrLinkText(const QString& Base, int MemoryNumber, bool AutoMemory);
 
-// The first plain file of Folder matching the wildcard Pattern whose name holds
-// NamePart in any case; "*" when there is none. Files come in name order.
-QString FindFileByNamePart(const QString& Folder, const QString& Pattern, const QString& NamePart);
+// The plain files of the song folders a run looks in, each folder listed
+// once: a run over thousands of banks would otherwise list and sort a folder
+// of thousands of songs several times for every bank. The folder's own name
+// is found in any letter case, as the keyboard's folders are upper case.
+class SongFolderIndex {
+public:
+    // The file of that name in any letter case, as it is on disk; empty when
+    // the folder has none.
+    QString fileNamed(const QString& Folder, const QString& Name);
+    // The first file of Folder, in name order, matching the wildcard Pattern
+    // (any case) whose name holds NamePart in any case; "*" when there is none.
+    QString FindFileByNamePart(const QString& Folder, const QString& Pattern, const QString& NamePart);
+
+private:
+    struct Listing {
+        QStringList names; // in name order
+        QHash<QString, qsizetype> byCapitals; // the first name of those capitals
+    };
+    const Listing& listing(const QString& Folder);
+
+    QHash<QString, Listing> m_folders;
+};
 
 // The song file of a bank in one of the song modes, searched in SongFolder in
 // the mode's order, letter case ignored; the name as it is on disk, or empty.
-QString findSongFile(SongImportMode mode, const QString& SongFolder, const ImportNameParts& parts);
+QString findSongFile(SongImportMode mode, SongFolderIndex& songs, const QString& SongFolder,
+                     const ImportNameParts& parts);
 
 // The link text the keyboard reads: the keyboard form of the workstation folder
 // ("I:/Midi") + "/" + SubDir + "/" + FileName, every "\" turned into "/". An

@@ -10,6 +10,19 @@
 
 namespace brenkolt::batch {
 
+namespace {
+
+// The refusal when the links could not name the keyboard's song folder: an
+// unset folder has nothing to name, a chosen one is named as it was chosen.
+foundation::UserMessage noKeyboardFolderMessage(const QString& unmountedFolder)
+{
+    if (unmountedFolder.isEmpty())
+        return foundation::UserMessage::alert(QStringLiteral("7954"));
+    return foundation::UserMessage::alert(QStringLiteral("7950"), QDir::toNativeSeparators(unmountedFolder));
+}
+
+} // namespace
+
 SongImportRun::SongImportRun(platform::dbf::Table& songTable, platform::dbf::Table* indexTable,
                              bank::BankAnalyzer& analyzer, bank::AnalyzerSettings analysis,
                              SongImportRunMainWindow& main, SongImportWindowView& window, SongLinkServices services)
@@ -48,7 +61,6 @@ SongImportRun::Outcome SongImportRun::collectSongs(const SongImportRequest& requ
 
     const bool midi = s.mode == SongImportMode::SongMidi;
     const QString songFolder = QDir::cleanPath(midi ? s.midiFolder : s.audioFolder);
-    m_main.setImportRebuildDatabase(true);
     if (!platform::isFolderSet(midi ? s.midiFolder : s.audioFolder)) {
         m_window.tell(foundation::UserMessage::alert(QStringLiteral("12202")));
         restoreSongTableView();
@@ -57,7 +69,7 @@ SongImportRun::Outcome SongImportRun::collectSongs(const SongImportRequest& requ
     // The links name the keyboard's folder: without its form no bank is made
     // or touched.
     if (!request.unmountedFolder.isEmpty() || (midi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty()) {
-        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7950"), request.unmountedFolder));
+        m_window.tell(noKeyboardFolderMessage(request.unmountedFolder));
         restoreSongTableView();
         return Outcome::NoKeyboardFolder;
     }
@@ -111,6 +123,9 @@ SongImportRun::Outcome SongImportRun::collectSongs(const SongImportRequest& requ
                 MoveBankMemory(moves, bankPath, 1, target, EntryOp::Move);
             },
             &m_created);
+        // New banks must reach the song tables, even when the walk is stopped.
+        if (!m_created.isEmpty())
+            m_main.setImportRebuildDatabase(true);
         if (made == CreateSongBanksResult::NoDefaultBank) {
             endImportLayout();
             m_main.tell(foundation::UserMessage::alert(QStringLiteral("12203")));
@@ -167,12 +182,14 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     m_main.setGridShown(false);
     m_main.setBusyName(QString::fromLatin1(foundation::busy_names::kImportFnr));
     const SongImporter::WalkResult walked = m_walker.Walk(s);
-    if (m_walker.ImportRebuildDatabase) {
+    // The song tables are built again (which restarts the program) only when
+    // a bank was written: a run that changed nothing leaves them as they are.
+    if (m_walker.ImportRebuildDatabase || (s.mode != SongImportMode::FnrMidi && m_walker.tally.banksWritten)) {
         m_walker.ImportRebuildDatabase = false;
         m_main.setImportRebuildDatabase(true);
     }
     if (walked == SongImporter::WalkResult::NoKeyboardFolder) {
-        m_window.tell(foundation::UserMessage::alert(QStringLiteral("7950"), request.unmountedFolder));
+        m_window.tell(noKeyboardFolderMessage(request.unmountedFolder));
         m_window.setRunControlsEnabled(true);
         m_main.setGridShown(true);
         endImportLayout();
@@ -193,12 +210,25 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     } else {
         m_main.unlockMainWindow();
     }
-    m_window.tell(foundation::UserMessage::note(QStringLiteral("12212")));
+    m_window.tell(endOfRunNote(m_walker.tally, s.memorySpin <= 0 ? 1 : s.memorySpin));
     m_window.setRunControlsEnabled(true);
     endImportLayout();
     if (m_main.importRebuildDatabase())
         Exit();
     return walked == SongImporter::WalkResult::Stopped ? Outcome::Stopped : Outcome::Ended;
+}
+
+foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory)
+{
+    const QString linked = QString::number(tally.banksLinked);
+    if (tally.songsNotFound.isEmpty())
+        return foundation::UserMessage::note(QStringLiteral("7952"), linked, QString::number(memory));
+    constexpr qsizetype kNamed = 20; // a note, not a report: the rest is counted
+    QStringList named = tally.songsNotFound.mid(0, kNamed);
+    if (tally.songsNotFound.size() > kNamed)
+        named << QStringLiteral("… (+%1)").arg(tally.songsNotFound.size() - kNamed);
+    return foundation::UserMessage::note(QStringLiteral("7953"), linked, QString::number(memory),
+                                         named.join(QStringLiteral(", ")));
 }
 
 void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window)

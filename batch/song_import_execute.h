@@ -58,6 +58,11 @@ public:
     virtual void tell(const foundation::UserMessage& message) = 0;
 };
 
+// The note that ends a run: the import has ended, memory `memory` of how many
+// banks was linked, and the banks whose song file was not found (the first
+// twenty named, the rest counted).
+foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory);
+
 // Exit while no walk runs: the problem list, the main window's sub-folder
 // list and the window go, the busy name and the long job with them, and banks
 // that changed are entered into the song tables.
@@ -68,8 +73,9 @@ struct SongImportRequest {
     SongImportSettings settings;
     bool createBank = false; // "Create Bank"
     QString defaultBankPath; // WorkSt/DefaultBank/Default.S917.rgt of the program folder
-    // The folder whose keyboard form is missing in a song mode, named by the
-    // refusal; empty when the form was made.
+    // The chosen folder whose keyboard form is missing in a song mode (its
+    // drive is not mounted), named by the refusal; empty when the form was
+    // made or no folder is chosen.
     QString unmountedFolder;
 };
 
@@ -84,14 +90,14 @@ public:
     enum class Outcome {
         NoScope,          // 12201
         NoSongFolder,     // 12202
-        NoKeyboardFolder, // 7950
+        NoKeyboardFolder, // 7950 (not mounted) or 7954 (not chosen)
         SongsInAudioRoot, // 12215
         ProblemFiles,     // 12208, 12211, 12214: the list shows them
         NoDefaultBank,    // 12203
         FolderUnset,      // 12205, 12206, 12207
         NoModel,          // 12204
-        Ended,            // 12212, walked to the first record
-        Stopped           // 12212, Exit during the walk
+        Ended,            // 7952 or 7953, walked to the first record
+        Stopped           // 7952 or 7953, Exit during the walk
     };
     Outcome Execute(const SongImportRequest& request);
 

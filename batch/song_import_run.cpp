@@ -89,13 +89,21 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         if (isDifferentSongFile(s.differentFile))
             LinkText = keyboardLinkText(keyboard, subDir, QFileInfo(s.differentFile).fileName());
         else
-            LinkText = keyboardLinkText(keyboard, subDir, findSongFile(s.mode, folder, parts));
+            LinkText = keyboardLinkText(keyboard, subDir, findSongFile(s.mode, m_songFolders, folder, parts));
         break;
     }
     }
 
+    if (songLinkFileName(LinkText).trimmed().isEmpty()) {
+        // No song of the bank's name: nothing can be linked, and the end of
+        // the run names the bank.
+        tally.songsNotFound << subDir + QLatin1Char('/') + bankName;
+        progress();
+        return;
+    }
+
     analyze(bankPath);
-    const bank::BankAnalysis state = m_analyzer.state();
+    bank::BankAnalysis state = m_analyzer.state();
     bool Skip = m_memory > 8 && !state.BankModelName.contains(QLatin1String("Genos"));
     bool Linked = false;
     if (!state.BankModelName.contains(s.setupModelName) && !s.allWorkstations) {
@@ -103,14 +111,28 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         return;
     }
     const SongLinkBank linkBank{s.mode, state.BankModelName};
+    const SongSlotFamily family = songSlotFamily(state.BankModelName);
     std::array<bool, 13> memories = state.AnalyzedMemories;
-    const bool present = memories[static_cast<std::size_t>(m_memory)];
-    if (!Skip && s.insertMissing && !present)
+    bool present = memories[static_cast<std::size_t>(m_memory)];
+    bool placeFnrFile = CreateDatabaseAtEnd;
+    if (!Skip && s.insertMissing && !present) {
         Linked = InsertMemoryAndLinkSong(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, memories,
                                          ImportRebuildDatabase);
-    if (!Skip && present) {
+        tally.banksWritten = true;
+        if (family != SongSlotFamily::Other) {
+            // A Genos or PSR-SX memory is inserted with empty song items and no
+            // link: the slot rules below give it the song, as they do for a
+            // memory the bank had.
+            // The insertion placed the FNR file already.
+            placeFnrFile = placeFnrFile && !Linked;
+            analyze(bankPath);
+            state = m_analyzer.state();
+            present = state.AnalyzedMemories[static_cast<std::size_t>(m_memory)];
+            Linked = false;
+        }
+    }
+    if (!Skip && present && !Linked) {
         SlotMarkers markers;
-        const SongSlotFamily family = songSlotFamily(state.BankModelName);
         SongSlotOptions options;
         options.overwrite = s.overwrite;
         options.playerA = s.playerA;
@@ -133,8 +155,12 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
             if (Linked)
                 break;
             Linked = LinkSongIntoMemory(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, kind,
-                                        CreateDatabaseAtEnd);
+                                        placeFnrFile);
         }
+    }
+    if (Linked) {
+        ++tally.banksLinked;
+        tally.banksWritten = true;
     }
     analyze(bankPath);
     progress();
@@ -150,6 +176,8 @@ SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
     ImportIdle = false;
     m_memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
     m_autoMemory = s.memorySpin <= 0;
+    m_songFolders = {};
+    tally = {};
 
     const QByteArray savedFilter = m_table.filterText();
     const bool wasFiltered = m_table.isFiltered();

@@ -55,6 +55,13 @@ public:
     virtual void setLongJobRunning(bool on) = 0;
 };
 
+// What a walk did, for the note at its end.
+struct SongImportTally {
+    int banksLinked = 0;        // banks whose memory got its link
+    bool banksWritten = false;  // a bank file changed: a link, or a memory inserted
+    QStringList songsNotFound;  // "SubDir/Bank" of the banks without a song file of their name
+};
+
 class SongImporter {
 public:
     SongImporter(platform::dbf::Table& songTable, bank::BankAnalyzer& analyzer, bank::AnalyzerSettings analysis,
@@ -78,6 +85,7 @@ public:
     bool ImportRebuildDatabase = false;
     // Bank rows passed over because their SNR is not a number.
     QStringList unnumberedBanks;
+    SongImportTally tally;
 
 private:
     QString field(const char* name) const;
@@ -88,6 +96,7 @@ private:
     bank::AnalyzerSettings m_analysis;
     SongImportMainWindow& m_main;
     SongLinkServices m_services;
+    SongFolderIndex m_songFolders; // listed afresh for every walk
     int m_memory = 1;
     bool m_autoMemory = false;
     bool m_walking = false;

@@ -98,7 +98,8 @@ void BM_RewriteLinkPaths(benchmark::State& state)
     int handed = 0;
     batch::LinkPathRewriter rewriter(regs, analyzer, main, [&](const QString& path, const batch::LinkHandOver& link) {
         ++handed;
-        links.SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName, link.memory, link.kind);
+        return links.SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName, link.memory, link.kind) ==
+               bank::BankEdit::Written;
     });
     const QString oneBank = bankFolder + QStringLiteral("/F0/Bank0.RGT");
 

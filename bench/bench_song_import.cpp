@@ -1,9 +1,11 @@
-// "Import FNR / MIDI / MP3" in its Song.MIDI mode over 2,000 generated banks
-// in one sub-folder, each with a tiny MIDI file of its name, against its
-// floor measured in the same run: reading every bank and writing it back once
-// through the bank writer. A link is several item writes, each a whole-bank
-// rewrite, so the figure reported is the walk over that floor. Beside it,
-// "Create Bank" for 1,000 songs against a regs.dbf of 50,000 rows.
+// "Import FNR / MIDI / MP3" in its Song.MIDI mode over 2,000 and 4,000
+// generated banks in one sub-folder, each with a tiny MIDI file of its name,
+// against its floor measured in the same run: reading every bank and writing
+// it back once through the bank writer. A link is several item writes, each a
+// whole-bank rewrite, so the figure reported is the walk over that floor, in
+// wall time and in processor time; a walk that grows faster than the library
+// shows in the 4,000 point against the 2,000 one. Beside it, "Create Bank" for
+// 1,000 songs against a regs.dbf of 50,000 rows.
 
 #include "bank/bank_analyzer.h"
 #include "bank/bank_image.h"
@@ -23,19 +25,27 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <ctime>
 
 using namespace brenkolt;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kImportBanks = 2000;
 constexpr int kNewSongs = 1000;
 constexpr int kTableBanks = 10000; // five rows each: 50,000 rows
 
 double secondsSince(Clock::time_point from)
 {
     return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The processor time of the whole process, in seconds.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 QByteArray benchMidi()
@@ -49,7 +59,8 @@ QByteArray benchBank(int n)
     test::BankBuilder bank = test::BankBuilder::tyros();
     for (int m = 1; m <= 8; ++m)
         bank.memory({test::bankNameItem("Song " + QByteArray::number(n) + " " + QByteArray::number(m)),
-                     test::bankItem(7, QByteArray::fromHex("ffff011000003031020800010000000000"))});
+                     test::bankItem(7, QByteArray::fromHex("ffff011000003031020800010000000000")),
+                     test::bankItem(28, QByteArray(5, '\0'))}); // a style: the memory is in use
     return bank.build();
 }
 
@@ -66,6 +77,7 @@ public:
 
 void BM_LinkSongMidi(benchmark::State& state)
 {
+    const int banks = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     const QString bankFolder = dir.filePath(QStringLiteral("Bank"));
     const QString midiFolder = dir.filePath(QStringLiteral("Midi"));
@@ -73,7 +85,7 @@ void BM_LinkSongMidi(benchmark::State& state)
     QDir().mkpath(midiFolder + QStringLiteral("/Pop"));
     test::SongTableBuilder songs;
     QStringList bankPaths;
-    for (int n = 0; n < kImportBanks; ++n) {
+    for (int n = 0; n < banks; ++n) {
         const QByteArray name = "Song" + QByteArray::number(n);
         songs.bank("Pop", name + ".RGT", {"One", "Two"});
         bankPaths << bankFolder + QStringLiteral("/Pop/") + QString::fromLatin1(name) + QStringLiteral(".RGT");
@@ -107,15 +119,20 @@ void BM_LinkSongMidi(benchmark::State& state)
     s.keyboardMidiFolder = QStringLiteral("I:/Midi");
     s.keyboardAudioFolder = QStringLiteral("I:/Audio");
 
-    double runSum = 0, floorSum = 0;
-    int runs = 0;
+    double runSum = 0, floorSum = 0, runCpu = 0, floorCpu = 0;
+    int runs = 0, linked = 0, notFound = 0;
     for (auto _ : state) {
         auto start = Clock::now();
+        double cpu = processorSeconds();
         importer.Walk(s);
         runSum += secondsSince(start);
+        runCpu += processorSeconds() - cpu;
         ++runs;
+        linked = importer.tally.banksLinked;
+        notFound = static_cast<int>(importer.tally.songsNotFound.size());
 
         start = Clock::now();
+        cpu = processorSeconds();
         for (const QString& path : bankPaths) {
             bank::BankImage image;
             bank::BankEdit failure = bank::BankEdit::Unchanged;
@@ -123,10 +140,16 @@ void BM_LinkSongMidi(benchmark::State& state)
                 benchmark::DoNotOptimize(bank::WriteBankImage(image));
         }
         floorSum += secondsSince(start);
+        floorCpu += processorSeconds() - cpu;
     }
     state.counters["walk_ms"] = runSum / runs * 1e3;
     state.counters["floor_ms"] = floorSum / runs * 1e3;
     state.counters["x_floor"] = runSum / floorSum;
+    state.counters["walk_cpu_ms"] = runCpu / runs * 1e3;
+    state.counters["floor_cpu_ms"] = floorCpu / runs * 1e3;
+    state.counters["x_floor_cpu"] = runCpu / floorCpu;
+    state.counters["linked"] = linked;
+    state.counters["not_found"] = notFound;
 }
 
 void BM_CreateBanksForSongs(benchmark::State& state)
@@ -168,6 +191,6 @@ void BM_CreateBanksForSongs(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LinkSongMidi)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkSongMidi)->Arg(2000)->Arg(4000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateBanksForSongs)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "foundation/device_config.h"
 
 #include "foundation/settings_files.h"
+#include "platform/paths/mount_table.h"
 #include "platform/paths/paths.h"
 
 #include <QDir>
@@ -157,6 +158,50 @@ QString missingDeviceFolder(const Settings& settings)
 {
     const QString root = deviceRootFolder(settings);
     return root.isEmpty() || QFileInfo(root).isDir() ? QString() : root;
+}
+
+QStringList keyboardDriveFolders(const Settings& settings, const QString& programDir,
+                                 const platform::MountTable& mounts)
+{
+    QStringList folders;
+    const QDir program(programDir);
+    static const QRegularExpression deviceName(QStringLiteral("^(usb|hd)\\d+$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (deviceName.match(name).hasMatch())
+            folders << program.filePath(name);
+    }
+    if (const QString root = deviceRootFolder(settings); !root.isEmpty())
+        folders << root;
+    const QString programVolume = mounts.mountRootOf(QDir(programDir).absolutePath());
+    for (const QString* synced : {&settings.WorkstationBankDir, &settings.WorkstationMidiDir,
+                                  &settings.WorkstationStyleDir, &settings.WorkstationAudioDir,
+                                  &settings.WorkstationMpadDir, &settings.WorkstationTextDir,
+                                  &settings.WorkstationPlaylistDir}) {
+        if (!creatable(*synced))
+            continue;
+        const QString volume = mounts.mountRootOf(QDir::cleanPath(synced->trimmed()));
+        if (!volume.isEmpty() && volume != QLatin1String("/") && volume != programVolume)
+            folders << volume;
+    }
+    for (QString& folder : folders)
+        folder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter)
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(nativeFolder.trimmed()));
+    QString drive;
+    for (const QString& candidate : driveFolders) {
+        if (platform::isInsideFolder(folder, candidate) && candidate.size() > drive.size())
+            drive = candidate;
+    }
+    if (drive.isEmpty())
+        return {};
+    const QString below = drive == QLatin1String("/") ? folder.mid(1) : folder.mid(drive.size() + 1);
+    return QString(driveLetter.toUpper()) + QStringLiteral(":/") + below;
 }
 
 QString OldTagFolderPath(const Settings& settings)

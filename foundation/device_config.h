@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace brenkolt::platform {
+class MountTable;
+}
+
 namespace brenkolt::foundation {
 
 // The text after the last '\', then after the last ':', then after the last
@@ -56,6 +60,21 @@ QString deviceRootFolder(const Settings& settings);
 // connected, or the configuration's folders were never created). Nothing is
 // created under it then: that stays the job of "Create Dir". Empty otherwise.
 QString missingDeviceFolder(const Settings& settings);
+
+// The folders that stand for a keyboard drive on this machine: every device
+// folder (Usb<N>, Hd<N>) in the program folder, the current configuration's
+// device root, and the volume the Sync window's folders lie on (the keyboard's
+// stick as mounted here), unless that volume is the system's root or also
+// holds the program folder.
+QStringList keyboardDriveFolders(const Settings& settings, const QString& programDir,
+                                 const platform::MountTable& mounts);
+
+// The keyboard's form of a folder on this machine: the drive letter, ":" and
+// the folder's part below the innermost keyboard drive folder that holds it,
+// with "/" separators ("I:/MIDI"; the drive folder itself gives "I:/"). Empty
+// when it lies in none of them: a form built from any other root would name a
+// folder the keyboard does not have.
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter);
 
 // The bank folder's parent + "OldTag"; empty when the bank folder is unset or
 // has no drive.

@@ -26,12 +26,12 @@ MainLinkRewriteWindow::MainLinkRewriteWindow(foundation::AppContext& context, TF
 {
 }
 
-void MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& options)
+int MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& options)
 {
     platform::dbf::Table* table = m_session.songDatabase().Dbf1();
     if (!table || !table->isOpen()) {
         m_main.ActiveFunctionName.clear();
-        return;
+        return 0;
     }
     bank::AnalyzerSettings analysis = bank::analyzerSettingsOf(m_context.settings, m_session.programDir());
     analysis.VoiceView = m_main.showsVoices;
@@ -45,11 +45,12 @@ void MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& option
     bank::FileLinks& links = m_links;
     batch::LinkPathRewriter rewriter(*table, m_session.analyzer(), *this,
                                      [&links](const QString& bankPath, const batch::LinkHandOver& link) {
-                                         links.SetMemoryFileLink(bankPath, link.newDir, link.oldDir, link.fileName,
-                                                                 link.memory, link.kind);
+                                         return links.SetMemoryFileLink(bankPath, link.newDir, link.oldDir,
+                                                                        link.fileName, link.memory, link.kind) ==
+                                                bank::BankEdit::Written;
                                      });
     m_window.setRunningRewriter(&rewriter);
-    rewriter.RewriteLinkPaths(options, analysis);
+    const int written = rewriter.RewriteLinkPaths(options, analysis);
     m_window.setRunningRewriter(nullptr);
     m_main.BitBtn1->setEnabled(true);
     m_main.Button17->setVisible(tagButtonShown);
@@ -57,6 +58,7 @@ void MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& option
     lists.PathChangeRunning = false;
     m_main.ResetMainLayout();
     m_main.ActiveFunctionName.clear();
+    return written;
 }
 
 void MainLinkRewriteWindow::lockForRun()

@@ -39,7 +39,8 @@ public:
     // The bank-mode run of "Rename directory", "Delete directory" and
     // "Delete entry": every matching link of the sub-folder's banks handed to
     // the links' writer; the window's Exit stops it after the bank in hand.
-    void rewriteLinks(const batch::LinkRewriteOptions& options);
+    // Gives the number of links written.
+    int rewriteLinks(const batch::LinkRewriteOptions& options);
 
     void lockForRun() override;
     void unlockAfterRun() override;

@@ -752,7 +752,7 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             [host](bool on) { host->setLongJobRunning(on); });
         MainLinkRewriteWindow* rewrite = m_linkRewriteWindow.get();
         windows.Form10->setBankRewrite([rewrite](const batch::LinkRewriteOptions& options) {
-            rewrite->rewriteLinks(options);
+            return rewrite->rewriteLinks(options);
         });
     }
     if (windows.Form9 && m_fileLinks) {

@@ -71,8 +71,9 @@ public:
     void setSubFolderText(const QString& text);
     // A running link rewrite stops after the bank in hand when Exit is clicked.
     void setRunningRewriter(LinkPathRewriter* rewriter) { m_rewriter = rewriter; }
-    // The bank-mode run of the three actions over the sub-folder's banks.
-    void setBankRewrite(std::function<void(const LinkRewriteOptions& options)> run) { m_bankRewrite = std::move(run); }
+    // The bank-mode run of the three actions over the sub-folder's banks; it
+    // gives the number of links written.
+    void setBankRewrite(std::function<int(const LinkRewriteOptions& options)> run) { m_bankRewrite = std::move(run); }
     // "Old directory", "New directory" and "Rename directory" wait while a
     // rewrite runs.
     void enableDirectoryButtons(bool enabled);
@@ -182,8 +183,9 @@ private:
     void CheckBox15Change();
     void MoveUpOneFolder(const QString& path);
     void setColour(QLineEdit* edit, const char* colour);
-    // A folder chosen on this machine in the keyboard's form; empty and
-    // refused with the reason when it lies on no mounted drive.
+    // A folder chosen on this machine in the keyboard's form, relative to the
+    // device folder or stick that holds it; empty and refused, naming it, when
+    // it lies in none.
     QString keyboardFolder(const QString& nativeFolder);
     // A folder picked on this machine, in the keyboard's form; empty when
     // cancelled or refused.
@@ -210,7 +212,7 @@ private:
     foundation::AppContext* m_context = nullptr;
     ChangeDirectoryLinks m_links;
     LinkPathRewriter* m_rewriter = nullptr;
-    std::function<void(const LinkRewriteOptions&)> m_bankRewrite;
+    std::function<int(const LinkRewriteOptions&)> m_bankRewrite;
     int OldDeviceChoice = 0;
     int NewDeviceChoice = 0;
     bool PadAudioModeSet = false;

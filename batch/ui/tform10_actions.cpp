@@ -94,8 +94,11 @@ bool TForm10::askActionQuestion(const LinkActionMessage& message)
 
 void TForm10::runBankRewrite()
 {
-    if (m_bankRewrite)
-        m_bankRewrite(rewriteOptions());
+    if (!m_bankRewrite)
+        return;
+    // A run that finds nothing to change would otherwise end without a word.
+    if (m_bankRewrite(rewriteOptions()) == 0 && m_context)
+        m_context->messages.show(this, foundation::UserMessage::note(QStringLiteral("7916"), OldLinkDir));
 }
 
 bool TForm10::carryOutPlan(const LinkActionPlan& plan, const QString& handOverDir, bool settleBeforeHandOver)

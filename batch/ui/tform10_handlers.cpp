@@ -5,13 +5,15 @@
 
 #include "bank/keyboard_models.h"
 #include "foundation/app_context.h"
+#include "foundation/device_config.h"
 #include "foundation/message_service.h"
 #include "foundation/playlist_work_folder.h"
-#include "platform/paths/paths.h"
+#include "platform/paths/mount_table.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,14 +246,16 @@ void TForm10::setColour(QLineEdit* edit, const char* colour)
 
 QString TForm10::keyboardFolder(const QString& nativeFolder)
 {
-    const QChar drive = m_context ? m_context->settings.WorkstationDriveLetter : QLatin1Char('I');
-    const platform::KeyboardPath path = platform::keyboardSidePath(nativeFolder, QString(drive) + QLatin1Char(':'));
-    if (!path.ok()) {
-        if (m_context)
-            m_context->messages.ShowAlert(this, platform::keyboardPathErrorText(path, nativeFolder));
+    if (!m_context)
         return {};
-    }
-    return path.path;
+    const foundation::Settings& settings = m_context->settings;
+    const QString folder = foundation::keyboardFormOfFolder(
+        nativeFolder, foundation::keyboardDriveFolders(settings, m_context->programDir, platform::MountTable::system()),
+        settings.WorkstationDriveLetter);
+    if (folder.isEmpty())
+        m_context->messages.show(this, foundation::UserMessage::alert(QStringLiteral("7915"),
+                                                                      QDir::toNativeSeparators(nativeFolder)));
+    return folder;
 }
 
 WorkstationFolders TForm10::workstationFolders() const

@@ -57,8 +57,8 @@ SongImportRequest TForm9::request() const
     s.keyboardMidiFolder = midi.ok() ? midi.folder : QString();
     s.keyboardAudioFolder = audio.ok() ? audio.folder : QString();
     const foundation::PlaylistWorkFolder& used = s.mode == SongImportMode::SongMp3 ? audio : midi;
-    if (s.mode != SongImportMode::FnrMidi && !used.ok())
-        r.unmountedFolder = used.stored.isEmpty() ? QStringLiteral("unselected") : used.stored;
+    if (s.mode != SongImportMode::FnrMidi && used.status == foundation::PlaylistWorkFolder::Status::NotMounted)
+        r.unmountedFolder = used.stored;
     return r;
 }
 

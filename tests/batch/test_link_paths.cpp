@@ -340,10 +340,10 @@ protected:
         LinkPathRewriter own(table, analyzer, main,
                              [this](const QString& path, const LinkHandOver& link) {
                                  handed << QFileInfo(path).fileName() + QLatin1Char(':') + QString::number(link.memory);
-                                 links->SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName, link.memory,
-                                                          link.kind);
+                                 return links->SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName,
+                                                                 link.memory, link.kind) == bank::BankEdit::Written;
                              });
-        (rewriter ? *rewriter : own).RewriteLinkPaths(o, bank::AnalyzerSettings{});
+        written = (rewriter ? *rewriter : own).RewriteLinkPaths(o, bank::AnalyzerSettings{});
     }
 
     QTemporaryDir dir;
@@ -354,6 +354,7 @@ protected:
     platform::dbf::Table table;
     RecordingMainWindow main;
     QStringList handed;
+    int written = -1; // the links the last run wrote
 };
 
 TEST_F(LinkRewriteRun, RewritesTheSubFoldersBanksFromTheEndAndLeavesTheRestAlone)
@@ -365,6 +366,7 @@ TEST_F(LinkRewriteRun, RewritesTheSubFoldersBanksFromTheEndAndLeavesTheRestAlone
     run(options());
 
     EXPECT_EQ(handed, (QStringList{"B.RGT:1", "A.RGT:1"}));
+    EXPECT_EQ(written, 2);
     EXPECT_EQ(bankBytes("Pop", "A.RGT"), songBank("J:/MUSIC/A.mid"));
     EXPECT_EQ(bankBytes("Pop", "B.RGT"), songBank("J:/MUSIC/B.mid"));
     EXPECT_EQ(test::bankLengthErrors(bankBytes("Pop", "A.RGT")), QString());
@@ -406,6 +408,13 @@ TEST_F(LinkRewriteRun, DeleteDirectoryCutsToTheDriveAndAnyOldDirectoryTakesEvery
     writeTable({{"Pop", "A.RGT"}, {"Pop", "B.RGT"}});
     run(options("*", ""));
     EXPECT_EQ(handed, (QStringList{"B.RGT:1", "B.RGT:2", "A.RGT:1", "A.RGT:2"}));
+    EXPECT_EQ(written, 4);
+
+    // Links already cut back: handed over again, none written.
+    handed.clear();
+    run(options("*", ""));
+    EXPECT_EQ(handed.size(), 4);
+    EXPECT_EQ(written, 0);
     const QByteArray cut = test::BankBuilder::tyros()
                                .memory({test::bankNameItem("One"), test::bankTextItem(5, "I:/A.mid")})
                                .memory({test::bankNameItem("Two"), test::bankTextItem(5, "K:/Two.mid")})
@@ -422,7 +431,8 @@ TEST_F(LinkRewriteRun, ExitStopsAfterTheBankInHandAndUnlocks)
     LinkPathRewriter* active = nullptr;
     LinkPathRewriter rewriter(table, analyzer, main, [this](const QString& path, const LinkHandOver& link) {
         handed << QFileInfo(path).fileName();
-        links->SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName, link.memory, link.kind);
+        return links->SetMemoryFileLink(path, link.newDir, link.oldDir, link.fileName, link.memory, link.kind) ==
+               bank::BankEdit::Written;
     });
     active = &rewriter;
     main.afterAnalysis = [&] {

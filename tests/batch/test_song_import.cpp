@@ -200,7 +200,8 @@ TEST(SongImportSearch, EachModeTakesTheFirstFileOfItsOrderInAnyCase)
         ASSERT_TRUE(dir.isValid());
         for (const char* name : c.files)
             touchSongFile(dir.filePath(QString::fromUtf8(name)));
-        EXPECT_EQ(findSongFile(c.mode, dir.path(), importNameParts(c.bank)), c.expected) << c.what;
+        SongFolderIndex songs;
+        EXPECT_EQ(findSongFile(c.mode, songs, dir.path(), importNameParts(c.bank)), c.expected) << c.what;
     }
 }
 
@@ -211,9 +212,10 @@ TEST(SongImportSearch, FindFileByNamePartSaysStarWhenNothingMatches)
     touchSongFile(dir.filePath("b Tune.S910.mid"));
     touchSongFile(dir.filePath("a Tune.S910.mid"));
     QDir(dir.path()).mkdir("Tune.S910.mid.d");
-    EXPECT_EQ(FindFileByNamePart(dir.path(), "*.S???.mid", "tune"), "a Tune.S910.mid");
-    EXPECT_EQ(FindFileByNamePart(dir.path(), "*.S???.mid", "other"), "*");
-    EXPECT_EQ(FindFileByNamePart(dir.path() + "/missing", "*.S???.mid", "tune"), "*");
+    SongFolderIndex songs;
+    EXPECT_EQ(songs.FindFileByNamePart(dir.path(), "*.S???.mid", "tune"), "a Tune.S910.mid");
+    EXPECT_EQ(songs.FindFileByNamePart(dir.path(), "*.S???.mid", "other"), "*");
+    EXPECT_EQ(songs.FindFileByNamePart(dir.path() + "/missing", "*.S???.mid", "tune"), "*");
 }
 
 // ------------------------------------------------------------ the link writers

@@ -214,6 +214,9 @@ TEST(SongImportExecute, RefusalsLeaveBanksTableAndGridAsTheyWere)
              r.unmountedFolder = "/media/stick/Midi";
          },
          O::NoKeyboardFolder, "window 7950 /media/stick/Midi", {}},
+        {"keyboard folder not chosen", SongImportMode::SongMidi,
+         [](ExecuteFixture&, SongImportRequest& r) { r.settings.keyboardMidiFolder.clear(); }, O::NoKeyboardFolder,
+         "window 7954", {}},
         {"MP3 in the audio folder itself", SongImportMode::SongMp3,
          [](ExecuteFixture& f, SongImportRequest&) { test::writeFileBytes(f.audioFolder + "/Top.mp3", "ID3"); },
          O::SongsInAudioRoot, "", {}},
@@ -267,7 +270,39 @@ TEST(SongImportExecute, RefusalsLeaveBanksTableAndGridAsTheyWere)
         EXPECT_TRUE(f.views.windowShown) << "a refusal keeps the window to correct the choice";
         EXPECT_FALSE(f.views.longJob);
         EXPECT_FALSE(f.views.calls.contains("create database"));
+        // Nothing was written, so Exit closes without building the song
+        // tables again (which would restart the program).
+        EXPECT_TRUE(f.run.Exit());
+        EXPECT_FALSE(f.views.calls.contains("create database"));
     }
+}
+
+TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
+{
+    ExecuteFixture f;
+    // Every song has its bank, so the collection makes none.
+    ASSERT_TRUE(QFile::remove(f.midiFolder + "/Pop/Fresh.mid"));
+    ASSERT_TRUE(QFile::remove(f.midiFolder + "/Pop/Old/Deep.mid"));
+    EXPECT_EQ(f.execute(f.request(SongImportMode::SongMidi, "Rock")), SongImportRun::Outcome::Ended);
+    EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), test::songImportBank());
+    EXPECT_EQ(f.views.calls.filter("window"), QStringList{"window 7953 0"});
+    EXPECT_FALSE(f.views.calls.contains("create database"));
+    EXPECT_TRUE(f.views.windowShown);
+
+    const foundation::UserMessage note = endOfRunNote({0, false, {"Rock/Loud.RGT"}}, 2);
+    EXPECT_EQ(note.key, "7953");
+    EXPECT_EQ(note.p2, "2");
+    EXPECT_EQ(note.p3, "Rock/Loud.RGT");
+    SongImportTally many{5, true, {}};
+    for (int i = 1; i <= 23; ++i)
+        many.songsNotFound << QStringLiteral("Pop/B%1.RGT").arg(i);
+    const QStringList named = endOfRunNote(many, 1).p3.split(", ");
+    EXPECT_EQ(named.size(), 21);
+    EXPECT_EQ(named.first(), "Pop/B1.RGT");
+    EXPECT_EQ(named.last(), QString::fromUtf8("… (+3)"));
+    EXPECT_EQ(endOfRunNote(many, 1).key, "7953");
+    EXPECT_EQ(endOfRunNote({5, true, {}}, 1).key, "7952");
+    EXPECT_EQ(endOfRunNote({5, true, {}}, 1).p1, "5");
 }
 
 TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds)
@@ -297,9 +332,9 @@ TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds
 
     // The note, then Exit because banks changed: the window goes and the
     // song tables are built again.
-    const qsizetype note = f.views.calls.indexOf("window 12212");
+    const qsizetype note = f.views.calls.indexOf("window 7952 2");
     ASSERT_GE(note, 0) << f.views.calls.join(" | ").toStdString();
-    EXPECT_EQ(f.views.calls.mid(note), (QStringList{"window 12212", "layout off", "hide", "create database"}));
+    EXPECT_EQ(f.views.calls.mid(note), (QStringList{"window 7952 2", "layout off", "hide", "create database"}));
     EXPECT_TRUE(f.views.busy.isEmpty());
     EXPECT_TRUE(f.views.controlsEnabled);
     EXPECT_TRUE(f.run.ImportIdle());
@@ -311,7 +346,7 @@ TEST(SongImportExecute, FnrRunEndsWithCreateDatabaseBeforeItsNote)
     EXPECT_EQ(f.execute(f.request(SongImportMode::FnrMidi, "Rock")), SongImportRun::Outcome::Ended);
     EXPECT_TRUE(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT").contains("Loud@1.S835.mid"));
     EXPECT_TRUE(f.run.createdBanks().isEmpty());
-    EXPECT_EQ(f.views.calls, (QStringList{"create database", "hide", "window 12212", "layout off"}));
+    EXPECT_EQ(f.views.calls, (QStringList{"create database", "hide", "window 7952 1", "layout off"}));
 }
 
 TEST(SongImportExecute, BankRowsWithoutANumberAreNamedBeforeTheEnd)
@@ -328,7 +363,7 @@ TEST(SongImportExecute, BankRowsWithoutANumberAreNamedBeforeTheEnd)
     EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Rock/Loud.RGT"), test::songImportBank());
     EXPECT_TRUE(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT").contains("Known@1.S835.mid"));
     EXPECT_EQ(f.views.calls,
-              (QStringList{"window 7951 Rock/Loud.RGT", "create database", "hide", "window 12212", "layout off"}));
+              (QStringList{"window 7951 Rock/Loud.RGT", "create database", "hide", "window 7952 1", "layout off"}));
 }
 
 TEST(SongImportExecute, ExitDuringTheWalkStopsItAndTheEndClosesTheWindow)
@@ -346,7 +381,7 @@ TEST(SongImportExecute, ExitDuringTheWalkStopsItAndTheEndClosesTheWindow)
     EXPECT_FALSE(closedMidRun) << "during the walk Exit only asks it to stop";
     EXPECT_EQ(test::readFileBytes(f.bankFolder + "/Pop/Known.S917.RGT").contains("I:/Midi"), false)
         << "the walk ended before Known";
-    EXPECT_TRUE(f.views.calls.contains("window 12212"));
+    EXPECT_TRUE(f.views.calls.contains("window 7952 1")) << f.views.calls.join(" | ").toStdString();
     EXPECT_EQ(f.views.calls.mid(f.views.calls.size() - 2), (QStringList{"hide", "create database"}))
         << "the song mode set the rebuild flag, so the end ran Exit";
     EXPECT_FALSE(f.views.longJob);

@@ -217,6 +217,90 @@ TEST(SongImportRun, ExitStopsAfterTheBankInHand)
     EXPECT_TRUE(importer.ImportIdle);
 }
 
+// Genos 2 banks whose names hold umlauts, blanks, "&" and "!", each with its
+// song at <MIDI folder>/<sub-folder>/<bank name>.mid, linked into memory 2:
+// banks that have that memory and banks that get it inserted, in Song.MIDI
+// and in FNR-MIDI mode (one FNR file placed per bank).
+TEST(SongImportRun, GenosBanksOfEveryFolderGetTheirSongInMemoryTwo)
+{
+    struct Bank {
+        const char* sub;
+        const char* name;
+        int memories;
+    };
+    const Bank banks[] = {{"Schlager", "Über den Wolken", 3}, {"Schlager", "Rock & Roll!", 1},
+                          {"Oldies", "Smoke & Mirrors", 2}, {"Oldies", "Grüße aus Köln", 1}};
+    for (const SongImportMode mode : {SongImportMode::SongMidi, SongImportMode::FnrMidi}) {
+        const bool fnr = mode == SongImportMode::FnrMidi;
+        SCOPED_TRACE(fnr ? "FNR-MIDI" : "Song.MIDI");
+        QTemporaryDir dir;
+        const QString bankFolder = dir.filePath("Bank");
+        const QString midiFolder = dir.filePath("MIDI");
+        test::SongTableBuilder builder;
+        for (const Bank& b : banks) {
+            const QString sub = QString::fromUtf8(b.sub);
+            const QString name = QString::fromUtf8(b.name);
+            QList<QByteArray> names;
+            test::BankBuilder genos2(0, 185);
+            genos2.withTagBlock();
+            for (int m = 1; m <= b.memories; ++m) {
+                names << "Part " + QByteArray::number(m);
+                genos2.memory({test::bankNameItem(names.last()), test::bankItem(28, QByteArray(5, '\0'))});
+            }
+            for (int m = b.memories + 1; m <= 10; ++m)
+                genos2.memory(); // a Genos bank keeps an empty block for each unused memory
+            builder.bank(b.sub, QByteArray(b.name) + ".RGT", names);
+            QDir().mkpath(bankFolder + "/" + sub);
+            QDir().mkpath(midiFolder + "/" + sub);
+            test::writeFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT", genos2.build());
+            test::writeFileBytes(midiFolder + "/" + sub + "/" + name + ".mid", test::tinyMidiFile(true));
+        }
+        ASSERT_TRUE(builder.write(dir.path()));
+        platform::dbf::Table table(dir.filePath("regs.dbf"));
+        ASSERT_TRUE(table.open());
+        bank::BankAnalyzer analyzer{songImportCatalogues()};
+        RecordingImportWindow main;
+        QStringList placed;
+        SongLinkServices services;
+        services.importMidiPagePool = [&](const QString&, const QString& target, int) {
+            if (placed.contains(target))
+                return false; // the file is there already
+            placed << target;
+            return true;
+        };
+        SongImporter importer(table, analyzer, bank::AnalyzerSettings{}, main, services);
+        SongImportSettings s;
+        s.mode = mode;
+        s.memorySpin = 2;
+        s.scope = "*";
+        s.bankFolder = bankFolder;
+        s.midiFolder = midiFolder;
+        s.audioFolder = dir.filePath("Audio");
+        s.keyboardMidiFolder = "I:/MIDI";
+        s.keyboardAudioFolder = "I:/AUDIO";
+        s.setupModelName = "Genos 2";
+        EXPECT_EQ(importer.Walk(s), SongImporter::WalkResult::Done);
+        EXPECT_EQ(importer.tally.banksLinked, 4);
+        EXPECT_TRUE(importer.tally.songsNotFound.isEmpty());
+        EXPECT_EQ(placed.size(), fnr ? 4 : 0);
+
+        for (const Bank& b : banks) {
+            const QString sub = QString::fromUtf8(b.sub);
+            const QString name = QString::fromUtf8(b.name);
+            const QByteArray bytes = test::readFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT");
+            EXPECT_EQ(test::bankLengthErrors(bytes), "") << b.name;
+            QByteArray link;
+            for (const QByteArray& item : test::memoryItems(bytes, 2)) {
+                const int id = static_cast<quint8>(item.at(3));
+                if (id == 100 || id == 101)
+                    link = item.mid(8);
+            }
+            EXPECT_EQ(QString::fromUtf8(link), fnr ? name + "@2.S835.mid" : "I:/MIDI/" + sub + "/" + name + ".mid")
+                << b.name;
+        }
+    }
+}
+
 // ------------------------------------------------------------ collection and bank creation
 
 // In 4/4, with or without a tempo.

@@ -2,6 +2,7 @@
 // folder tree, "Create Dir", and what "Delete USB" may delete.
 
 #include "foundation/device_config.h"
+#include "platform/paths/mount_table.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -187,6 +188,45 @@ TEST(DeviceConfig, PlaylistFolderOfADevice)
               QStringLiteral("/p/Hd12/Lists"));
     EXPECT_EQ(NormalizeFolderPath(QStringLiteral("  /a/b/ ")), QStringLiteral("/a/b"));
     EXPECT_EQ(NormalizeFolderPath(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
+{
+    TempHome home;
+    for (const char* folder : {"Usb0/MIDI/Pop", "Usb1/Bank", "hd2/Audio", "Usbx/MIDI", "Elsewhere"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    Settings settings;
+    settings.setup.bankFolder = QStringLiteral("/data/keyboard/Bank"); // a configuration outside the program folder
+    settings.WorkstationMidiDir = QStringLiteral("/media/stick/MIDI");  // the stick, chosen in the Sync window
+    settings.WorkstationStyleDir = QStringLiteral("/opt/styles");       // on the system's own disk
+    const brenkolt::platform::MountTable mounts({{"/", "/", "/dev/sda1", "ext4", false},
+                                                 {"/media/stick", "/", "/dev/sdb1", "vfat", true}});
+    const QString program = QDir::cleanPath(home.path());
+    const QStringList drives = keyboardDriveFolders(settings, home.path(), mounts);
+    QStringList sorted = drives;
+    sorted.sort();
+    QStringList expected{program + "/Usb0", program + "/Usb1", program + "/hd2", "/data/keyboard", "/media/stick"};
+    expected.sort();
+    EXPECT_EQ(sorted, expected);
+
+    const std::pair<QString, const char*> cases[] = {
+        {home.file("Usb0/MIDI"), "I:/MIDI"},
+        {home.file("Usb0/MIDI/Pop/"), "I:/MIDI/Pop"},
+        {home.file("Usb0"), "I:/"},
+        {home.file("hd2/Audio"), "I:/Audio"},
+        {"/data/keyboard/Songs/Über & Co", "I:/Songs/Über & Co"},
+        {"/media/stick/MIDI/Rock", "I:/MIDI/Rock"},
+        {home.file("Usbx/MIDI"), ""}, // not a device folder's name
+        {home.file("Elsewhere"), ""},
+        {"/opt/styles", ""},
+    };
+    for (const auto& [folder, form] : cases)
+        EXPECT_EQ(keyboardFormOfFolder(folder, drives, QLatin1Char('i')), QString::fromUtf8(form)) << qPrintable(folder);
+
+    // The stick's volume is no device when it also holds the program.
+    const brenkolt::platform::MountTable oneDisk({{"/", "/", "/dev/sda1", "ext4", false}});
+    settings.WorkstationMidiDir = home.file("Stick/MIDI");
+    EXPECT_FALSE(keyboardDriveFolders(settings, home.path(), oneDisk).contains(QStringLiteral("/")));
 }
 
 } // namespace

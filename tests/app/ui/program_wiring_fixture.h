@@ -76,6 +76,17 @@ protected:
         ASSERT_TRUE(session->songDatabase().songTableOpen());
     }
 
+    // The program started over the song table, the main window shown and the
+    // messages in English.
+    void startOverSongTable()
+    {
+        startProgram();
+        openSongTable();
+        main().show();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+    }
+
     int gridRows() { return main().songGrid()->model()->rowCount(); }
 
     // The input box the program gets; none answers as if cancelled.

@@ -12,6 +12,7 @@
 #include "tests/support/control_of.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QLabel>
@@ -28,11 +29,7 @@ protected:
     {
         writeConfigurationWithSongs(1);
         foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         for (const char* bank : kBanks)
             writeFileBytes(bankFile(bank), songBank(bank, "I:/SONGS/"));
         main().MenuItem11Click();
@@ -230,6 +227,123 @@ TEST_F(ChangeDirectoryActions, ExitDuringTheRunStopsAfterTheBankInHand)
     EXPECT_EQ(banksHolding("J:/MUSIC/A.MID"), 1);
     EXPECT_FALSE(window().isVisible());
     expectMainWindowGivenBack();
+}
+
+// A musician's configuration Usb1 with its MIDI folder, Genos banks whose
+// names and song links hold umlauts, blanks, "&" and "!", and the folder
+// picker choosing folders of the configuration: they enter in the keyboard's
+// form, "Rename directory" moves the links, and a run that finds nothing to
+// change says so.
+class ChangeDirectoryOnTheDevice : public ProgramWiring {
+protected:
+    struct Bank {
+        const char* sub;
+        const char* name;
+        const char* song;
+    };
+    static constexpr Bank kSongBanks[] = {{"Schlager", "Über den Wolken", "Über den Wolken"},
+                                          {"Oldies", "Rock & Roll!", "Rock & Roll!"},
+                                          {"Oldies", "Grüße aus Köln", "Köln & Bonn"}};
+
+    void SetUp() override
+    {
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        usb = home.path() + QStringLiteral("Usb1/");
+        QDir().mkpath(usb + "MIDI/Neu");
+        SongTableBuilder songs;
+        for (const Bank& b : kSongBanks) {
+            songs.bank(b.sub, QByteArray(b.name) + ".RGT", {"Intro", "Verse"});
+            QDir().mkpath(usb + "Bank/" + QString::fromUtf8(b.sub));
+            writeFileBytes(bankPath(b), songBank(QByteArray("I:/MIDI/") + b.song + ".mid"));
+        }
+        QString error;
+        ASSERT_TRUE(songs.write(usb + QStringLiteral("DB"), &error)) << qPrintable(error);
+        foundation::writeLastConfig(home.path(), 1);
+        startOverSongTable();
+        context.settings.WorkstationDriveLetter = QLatin1Char('I');
+        main().MenuItem11Click();
+        ASSERT_TRUE(window().isVisible());
+        messages.clear();
+    }
+
+    // Song A of memory 1 links the song; memory 2 holds a text link.
+    static QByteArray songBank(const QByteArray& song)
+    {
+        const QByteArray style = bankItem(28, QByteArray(5, '\0'));
+        return BankBuilder(0, 185)
+            .withTagBlock()
+            .memory({bankNameItem("Intro"), style, bankTextItem(100, song)})
+            .memory({bankNameItem("Verse"), style, bankTextItem(57, "I:/TEXT/Words.txt")})
+            .build();
+    }
+    QString bankPath(const Bank& b) const
+    {
+        return usb + "Bank/" + QString::fromUtf8(b.sub) + "/" + QString::fromUtf8(b.name) + ".RGT";
+    }
+    // Song A of memory 1, parsed from the bank.
+    QString songLink(const Bank& b) const
+    {
+        const QByteArray bytes = readFileBytes(bankPath(b));
+        EXPECT_EQ(bankLengthErrors(bytes), QString()) << b.name;
+        for (const QByteArray& item : memoryItems(bytes, 1)) {
+            if (static_cast<quint8>(item.at(3)) == 100)
+                return QString::fromUtf8(item.mid(8));
+        }
+        return {};
+    }
+    batch::ui::TForm10& window() { return *windows->Form10; }
+    QLineEdit& edit(const char* name) { return *controlOf<QLineEdit>(window(), name); }
+    void click(const char* name) { controlOf<QPushButton>(window(), name)->click(); }
+
+    QString usb;
+};
+
+TEST_F(ChangeDirectoryOnTheDevice, ChosenFoldersTakeTheKeyboardsFormAndRenameMovesTheLinks)
+{
+    controlOf<QCheckBox>(window(), "CheckBox1")->setChecked(true); // "MIDI"
+    dialogs.answers = {usb + "MIDI", usb + "MIDI/Neu"};
+    click("Button2"); // "Old directory"
+    EXPECT_EQ(edit("Edit1").text(), QStringLiteral("I:/MIDI"));
+    click("Button3"); // "New directory"
+    EXPECT_EQ(edit("Edit2").text(), QStringLiteral("I:/MIDI/Neu"));
+    EXPECT_TRUE(messages.records().empty()) << qPrintable(messages.texts().join('|'));
+
+    messages.answerNext(true);
+    click("Button1"); // "Rename directory"
+    for (const Bank& b : kSongBanks)
+        EXPECT_EQ(songLink(b), QStringLiteral("I:/MIDI/Neu/") + QString::fromUtf8(b.song) + ".mid") << b.name;
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
+    EXPECT_EQ(messages.records().size(), 1u) << "the links changed: nothing more to say";
+
+    // The same rename again finds no link under the old directory: the banks
+    // stay and the window says so.
+    QList<QByteArray> before;
+    for (const Bank& b : kSongBanks)
+        before << readFileBytes(bankPath(b));
+    main().ActiveFunctionName = QStringLiteral("Change path entries");
+    messages.clear();
+    messages.answerNext(true);
+    click("Button1");
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readFileBytes(bankPath(kSongBanks[i])), before[i]) << kSongBanks[i].name;
+    ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+    EXPECT_EQ(messages.records()[1].text.trimmed(),
+              context.text(QStringLiteral("7916")).replace(QStringLiteral("%%%"), QStringLiteral("I:/MIDI")).trimmed());
+    EXPECT_EQ(messages.records()[1].owner, &window());
+}
+
+TEST_F(ChangeDirectoryOnTheDevice, AFolderOutsideEveryDeviceIsRefusedByName)
+{
+    const QString outside = home.path() + QStringLiteral("Downloads/MIDI");
+    QDir().mkpath(outside);
+    dialogs.answers = {outside};
+    click("Button2");
+    EXPECT_EQ(edit("Edit1").text(), QStringLiteral("*"));
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].routine, QStringLiteral("ShowAlert"));
+    EXPECT_TRUE(messages.records()[0].text.contains(QDir::toNativeSeparators(outside)))
+        << qPrintable(messages.records()[0].text);
 }
 
 } // namespace

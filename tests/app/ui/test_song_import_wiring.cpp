@@ -7,6 +7,7 @@
 #include "app/tool_run_state.h"
 #include "batch/ui/tform9.h"
 #include "foundation/last_config.h"
+#include "foundation/startup_steps.h"
 #include "platform/dbf/table.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
@@ -46,11 +47,7 @@ protected:
         writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), wiredImportBank("Default"));
         song("Pop/Abba.mid");
         song("Pop/Fresh.mid");
-        startProgram();
-        openSongTable();
-        main().show();
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
+        startOverSongTable();
         foundation::Settings& s = context.settings;
         s.setup.keyboardType = 14; // Tyros 5
         s.WorkstationMidiDir = QStringLiteral("I:/Midi");
@@ -216,7 +213,10 @@ TEST_F(SongImportWiring, SongMidiWithCreateBankMakesTheMissingBankThenLinksTheFo
     EXPECT_TRUE(bank("Pop/Abba.S917.RGT").contains("I:/Midi/Pop/Abba.mid"));
     EXPECT_EQ(bank("Pop/Beatles.S917.RGT"), beatles) << "no song of that name";
     EXPECT_EQ(bank("Rock/Queen.S917.RGT"), queen) << "outside the scope";
-    EXPECT_TRUE(shownKeys().contains(text("12212"))) << qPrintable(shownKeys().join('|'));
+    EXPECT_TRUE(shownKeys().contains(QStringLiteral(
+        "The import has ended. Banks linked (memory 1): 2. No song file of the bank's name was found for: "
+        "Pop/Beatles.S917.RGT")))
+        << qPrintable(shownKeys().join('|'));
 
     // Banks changed: the window closed and Create Database entered the new bank.
     EXPECT_FALSE(window().isVisible());
@@ -246,7 +246,8 @@ TEST_F(SongImportWiring, FnrModeLinksNumberedFilesIntoOneFolderAndRebuilds)
     EXPECT_TRUE(bank("Rock/Queen.S917.RGT").contains("Queen@0.S835.mid"));
     EXPECT_EQ(readFileBytes(usb + "Bank/Rock/Queen@0.S835.mid").size(), 47);
     EXPECT_EQ(bank("Pop/Abba.S917.RGT"), abba);
-    EXPECT_TRUE(shownKeys().contains(text("12212")));
+    EXPECT_TRUE(shownKeys().contains(QStringLiteral("The import has ended. Banks linked (memory 1): 1.")))
+        << qPrintable(shownKeys().join('|'));
     EXPECT_FALSE(window().isVisible()) << "an FNR run ends with Create Database";
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
@@ -297,6 +298,150 @@ TEST_F(SongImportWiring, RefusalsChangeNoBankAndKeepTheWindow)
     EXPECT_TRUE(grid->isVisible());
     EXPECT_TRUE(grid->isEnabled()) << "no refusal leaves the main window locked";
     EXPECT_TRUE(control<QPushButton>("Button1").isEnabled());
+}
+
+// The library a musician met the fault with: Genos 2 banks whose names hold
+// umlauts, blanks, "&" and "!", in two sub-folders, each song at
+// <MIDI folder>/<sub-folder>/<bank name>.mid, the Sync window's MIDI folder
+// chosen, Song.MIDI into memory 2 of "All files". Some banks have memory 2,
+// some get it inserted; one bank has no song.
+class GenosSongImport : public ProgramWiring {
+protected:
+    struct Bank {
+        const char* sub;
+        const char* name;
+        int memories;
+        bool song;
+    };
+    static constexpr Bank kBanks[] = {{"Schlager", "Über den Wolken", 3, true},
+                                      {"Schlager", "Rock & Roll!", 1, true},
+                                      {"Oldies", "Smoke & Mirrors", 2, true},
+                                      {"Oldies", "Grüße aus Köln", 1, true},
+                                      {"Oldies", "Ohne Song", 2, false}};
+
+    void SetUp() override
+    {
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        usb = home.path() + QStringLiteral("Usb1/");
+        SongTableBuilder songs;
+        for (const Bank& b : kBanks) {
+            QList<QByteArray> names;
+            BankBuilder genos2(0, 185); // Genos 2
+            genos2.withTagBlock();
+            for (int m = 1; m <= b.memories; ++m) {
+                names << "Part " + QByteArray::number(m);
+                genos2.memory({bankNameItem(names.last()), bankItem(28, QByteArray(5, '\0'))});
+            }
+            for (int m = b.memories + 1; m <= 10; ++m)
+                genos2.memory(); // a Genos bank keeps an empty block for each unused memory
+            songs.bank(b.sub, QByteArray(b.name) + ".RGT", names);
+            QDir().mkpath(usb + "Bank/" + QString::fromUtf8(b.sub));
+            writeFileBytes(bankPath(b), genos2.build());
+            if (b.song) {
+                QDir().mkpath(usb + "Midi/" + QString::fromUtf8(b.sub));
+                writeFileBytes(usb + "Midi/" + QString::fromUtf8(b.sub) + "/" + QString::fromUtf8(b.name) + ".mid",
+                               tinyMidiFile(true));
+            }
+        }
+        QString error;
+        ASSERT_TRUE(songs.write(usb + QStringLiteral("DB"), &error)) << qPrintable(error);
+        QDir().mkpath(home.path() + QStringLiteral("WorkSt/DefaultBank"));
+        writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"),
+                       readFileBytes(bankPath(kBanks[0])));
+        foundation::writeLastConfig(home.path(), 1);
+        startOverSongTable();
+        foundation::Settings& s = context.settings;
+        s.setup.keyboardType = 19; // Genos 2
+        s.WorkstationDriveLetter = QLatin1Char('I');
+        s.setup.docFolder = home.path() + QStringLiteral("Doc");
+        s.setup.pdfFolder = home.path() + QStringLiteral("Pdf");
+        QDir().mkpath(s.setup.docFolder);
+        QDir().mkpath(s.setup.pdfFolder);
+        settingsFile.SetupFile(QLatin1Char('W'));
+    }
+
+    QString bankPath(const Bank& b) const
+    {
+        return usb + "Bank/" + QString::fromUtf8(b.sub) + "/" + QString::fromUtf8(b.name) + ".RGT";
+    }
+    // The song links of memory 2 (song A and B that hold a text), parsed
+    // from the bank.
+    QString memoryTwoLink(const Bank& b) const
+    {
+        const QByteArray bytes = readFileBytes(bankPath(b));
+        EXPECT_EQ(bankLengthErrors(bytes), QString()) << b.name;
+        QStringList links;
+        for (const QByteArray& item : memoryItems(bytes, 2)) {
+            const int id = static_cast<quint8>(item.at(3));
+            if ((id == 100 || id == 101) && item.size() > 8)
+                links << QString::fromUtf8(item.mid(8));
+        }
+        return links.join(QLatin1Char('|'));
+    }
+    batch::ui::TForm9& window() { return *windows->Form9; }
+    template <class T>
+    T& control(const char* name)
+    {
+        return *controlOf<T>(window(), name);
+    }
+    void executeSongMidiIntoMemoryTwo()
+    {
+        main().MenuItem9Click();
+        ASSERT_TRUE(window().isVisible());
+        control<QRadioButton>("RadioButton2").click();
+        control<QSpinBox>("SpinEdit1").setValue(2);
+        control<QPushButton>("Button4").click();
+        ASSERT_EQ(control<QLineEdit>("Edit1").text(), QStringLiteral("*"));
+        messages.clear();
+        control<QPushButton>("Button1").click();
+    }
+    bool restartAsked() const { return QFileInfo::exists(home.path() + QLatin1String(foundation::kRestartMarker)); }
+
+    QString usb;
+};
+
+TEST_F(GenosSongImport, SongMidiLinksMemoryTwoOfEveryBankAndSaysWhatItDid)
+{
+    // First the Sync window's MIDI folder is not chosen (its field still
+    // holds its placeholder): refused, and Exit closes the window without
+    // building the tables again (no restart).
+    context.settings.WorkstationMidiDir = QStringLiteral("Workstation  midi directory. ");
+    QList<QByteArray> before;
+    for (const Bank& b : kBanks)
+        before << readFileBytes(bankPath(b));
+    executeSongMidiIntoMemoryTwo();
+    ASSERT_EQ(messages.records().size(), 1u);
+    const QString refusal = messages.records()[0].text.trimmed();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The keyboard's song folder"))) << qPrintable(refusal);
+    EXPECT_FALSE(refusal.contains(QStringLiteral("  "))) << qPrintable(refusal);
+    EXPECT_FALSE(refusal.contains(QStringLiteral(".."))) << qPrintable(refusal);
+    control<QPushButton>("BitBtn1").click();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(restartAsked()) << "nothing was written";
+    EXPECT_FALSE(terminated);
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readFileBytes(bankPath(kBanks[i])), before[i]) << kBanks[i].name;
+
+    // The Sync window's MIDI folder chosen: every bank with a song gets it in
+    // memory 2, the end says how many and which bank had no song.
+    context.settings.WorkstationMidiDir = QStringLiteral("I:/MIDI");
+    executeSongMidiIntoMemoryTwo();
+    for (const Bank& b : kBanks) {
+        const QString expected = b.song ? QStringLiteral("I:/MIDI/") + QString::fromUtf8(b.sub) + "/" +
+                                              QString::fromUtf8(b.name) + ".mid"
+                                        : QString();
+        EXPECT_EQ(memoryTwoLink(b), expected) << b.name;
+    }
+    const QStringList texts = messages.texts();
+    const auto end = std::find_if(texts.begin(), texts.end(),
+                                  [](const QString& t) { return t.startsWith(QStringLiteral("The import has ended")); });
+    ASSERT_NE(end, texts.end()) << qPrintable(texts.join('|'));
+    EXPECT_TRUE(end->contains(QStringLiteral("Banks linked (memory 2): 4."))) << qPrintable(*end);
+    EXPECT_TRUE(end->contains(QStringLiteral("Oldies/Ohne Song.RGT"))) << qPrintable(*end);
+    // Banks were written: the window closed and the tables were built again.
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(restartAsked());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -195,11 +196,20 @@ TEST_F(ChangeDirectoryWindowTest, PickersTakeTheKeyboardsFormAndWarn)
 {
     context.settings.WorkstationDriveLetter = QLatin1Char('J');
     form.openForPathEntries();
-    chosen = home.path();
+    // A folder outside every device folder has no form on the keyboard's
+    // drive: refused, naming it, and the edit keeps its text.
+    chosen = home.file(QStringLiteral("Elsewhere"));
+    QDir().mkpath(chosen);
     click("Button2");
-    const platform::KeyboardPath expected = platform::keyboardSidePath(home.path(), QStringLiteral("J:"));
-    ASSERT_TRUE(expected.ok());
-    EXPECT_EQ(edit("Edit1").text(), expected.path);
+    EXPECT_EQ(edit("Edit1").text(), QStringLiteral("*"));
+    EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(chosen)));
+
+    // The device folder Usb0 is the keyboard's drive.
+    chosen = home.file(QStringLiteral("Usb0/MIDI"));
+    QDir().mkpath(chosen);
+    click("Button2");
+    const QString expected = QStringLiteral("J:/MIDI");
+    EXPECT_EQ(edit("Edit1").text(), expected);
     EXPECT_TRUE(list("CheckListBox1").isEnabled());
 
     chosen.clear(); // cancelled: nothing changes
@@ -209,9 +219,9 @@ TEST_F(ChangeDirectoryWindowTest, PickersTakeTheKeyboardsFormAndWarn)
     // A voice root on another drive than the old directory.
     box("CheckBox9").setChecked(true);
     edit("Edit1").setText(QStringLiteral("K:/Voices"));
-    chosen = home.path();
+    chosen = home.file(QStringLiteral("Usb0/MIDI"));
     click("Button9");
-    EXPECT_EQ(edit("Edit5").text(), expected.path);
+    EXPECT_EQ(edit("Edit5").text(), expected);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("13223"))));
 
     // The old directory outside a ticked type's workstation folder.
