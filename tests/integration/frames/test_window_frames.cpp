@@ -86,15 +86,16 @@ TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
     f.main().show();
     // The menu's tool windows, each opened on its own ("Monitor/Create scripts"
     // waits for Setup's "Script" box and is not among them).
-    const char* items[] = {"MenuItem3",  "MenuItem4",  "MenuItem26", "MenuItem15", "MenuItem25",
-                           "MenuItem9",  "MenuItem11", "MenuItem13", "MenuItem23", "MenuItem17",
-                           "MenuItem24", "MenuItem14"};
+    const char* items[] = {"MenuItem3",  "MenuItem13", "MenuItem9",  "MenuItem11", "MenuItem23", "MenuItem17",
+                           "MenuItem24", "MenuItem14", "MenuItem4",  "MenuItem15", "MenuItem26", "MenuItem25"};
     for (const char* name : items) {
         auto* item = f.main().findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(item, nullptr) << name;
         item->trigger();
         const QList<QWidget*> shown = shownWindowsWhenFramed();
-        EXPECT_GT(shown.size(), 1) << name << " opened no window";
+        EXPECT_GT(shown.size(), 1) << name << " opened no window; last message: "
+                                   << (f.messages.records().empty() ? std::string()
+                                                                    : f.messages.records().back().text.toStdString());
         for (QWidget* window : shown) {
             const QRect frame = window->frameGeometry();
             EXPECT_TRUE(area.contains(frame))
