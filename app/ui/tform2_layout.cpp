@@ -92,7 +92,7 @@ void TForm2::ResetMainLayout()
     ToggleBox1->move(ToggleBox1->x(), kMemoryTogglesTop);
     ToggleBox2->move(ToggleBox2->x(), kMemoryTogglesTop);
     Button2->hide();
-    Button2->setText(QStringLiteral("Voice"));
+    Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
     voiceDataClosed = false;
     CompactLayout = true;

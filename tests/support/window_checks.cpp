@@ -4,6 +4,8 @@
 
 #include "tests/support/window_checks.h"
 
+#include "foundation/captions.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -22,6 +24,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace brenkolt::test {
 
@@ -244,8 +247,37 @@ ShownTexts shownTexts(const QWidget* window)
     return texts;
 }
 
+// What the README keeps in English: the captions the program compares with
+// its English words, and the words that read the same in German. The
+// shortcut bar's legends come from the caption files and stay as written.
+bool keptInEnglish(const QTranslator& catalogue, const QString& text)
+{
+    static const QStringList compared = {
+        QStringLiteral("KeyOn"),   QStringLiteral("KeyOff"),   QStringLiteral("German"),
+        QStringLiteral("Restore"), QStringLiteral("Jump Rec."), QStringLiteral("Voice On"),
+        // The on-screen keyboards' keys.
+        QStringLiteral("Shift"),   QStringLiteral("Space"),     QStringLiteral("Del"),
+        QStringLiteral("A_Shift"),
+    };
+    if (compared.contains(text.trimmed()))
+        return true;
+    // A caption the catalogue gives as it is reads the same in German
+    // ("Playlist", "Music Finder", "Setup"), and so does one made only of
+    // such words ("Setup        Monitor: 2").
+    const auto sameInGerman = [&catalogue](const QString& words) {
+        return catalogue.translate(foundation::kCaptionContext, words.toUtf8().constData()) == words;
+    };
+    if (sameInGerman(text))
+        return true;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    bool allSame = true;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text))
+        allSame = allSame && sameInGerman(m.captured());
+    return allSame;
+}
+
 QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& german,
-                              const std::function<bool(const QString& text)>& keptInEnglish)
+                              const std::function<bool(const QString& text)>& kept)
 {
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     static const QRegularExpression textKey(QStringLiteral("^[0-9]{4,5}$"));
@@ -257,7 +289,7 @@ QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& germa
             found << QStringLiteral("%1: \"%2\" (a text key)").arg(it.key(), text);
             continue;
         }
-        if (english.value(it.key()) != text || !word.match(text).hasMatch() || (keptInEnglish && keptInEnglish(text)))
+        if (english.value(it.key()) != text || !word.match(text).hasMatch() || (kept && kept(text)))
             continue;
         found << QStringLiteral("%1: \"%2\"").arg(it.key(), text);
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QTranslator;
 class QWidget;
 
 namespace brenkolt::test {
@@ -37,18 +38,26 @@ bool drawnByQt(const QWidget* control);
 QStringList overlappingControls(const QWidget* window, const QList<AllowedOverlay>& allowed = {});
 
 // Every caption and hint the window shows, keyed by where it shows it:
-// "Form6/GroupBox2/Label3 caption" -> "Title", "Form6/Button2 hint" -> "...".
+// "<window>/<box>/<label> caption" -> "Title", "<window>/<button> hint" -> "...",
+// each step an object name.
 // Titles, labels, buttons, group boxes, tabs, menus and their items, and the
 // hints of shown controls and menu items.
 using ShownTexts = QMap<QString, QString>;
 ShownTexts shownTexts(const QWidget* window);
 
 // The places where the German window shows the very text the English one
-// shows there, one line each ("Form6/Button2 caption: \"Set Workstations\""),
+// shows there, one line each ("<window>/<button> caption: \"Set Workstations\""),
 // except texts without a word (numbers, arrows, single letters) and those
-// keptInEnglish accepts; and every hint that shows a text key ("19002")
+// kept accepts (keptInEnglish below); and every hint that shows a text key ("19002")
 // instead of its text.
 QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& german,
-                              const std::function<bool(const QString& text)>& keptInEnglish);
+                              const std::function<bool(const QString& text)>& kept);
+
+// What the README keeps in English in German mode: the captions the program
+// compares with its English words and the keys of the on-screen keyboards; and
+// what reads the same in German: a caption the German catalogue gives as it is
+// ("Playlist", "Setup"), or one made only of such words ("Setup  Monitor: 2").
+// For textsStillEnglish, with the installed German catalogue.
+bool keptInEnglish(const QTranslator& catalogue, const QString& text);
 
 } // namespace brenkolt::test

@@ -35,7 +35,6 @@
 #include "sync/ui/tform3.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -90,35 +89,6 @@ public:
     QTranslator captions;
     std::unique_ptr<app::ui::WindowWiring> wiring;
 };
-
-// What the README keeps in English: the captions the program compares with
-// its English words, and the words that read the same in German. The
-// shortcut bar's legends come from the caption files and stay as written.
-bool keptInEnglish(const QTranslator& catalogue, const QString& text)
-{
-    static const QStringList compared = {
-        QStringLiteral("KeyOn"),   QStringLiteral("KeyOff"),   QStringLiteral("German"),
-        QStringLiteral("Restore"), QStringLiteral("Jump Rec."), QStringLiteral("Voice On"),
-        // The on-screen keyboards' keys.
-        QStringLiteral("Shift"),   QStringLiteral("Space"),     QStringLiteral("Del"),
-        QStringLiteral("A_Shift"),
-    };
-    if (compared.contains(text.trimmed()))
-        return true;
-    // A caption the catalogue gives as it is reads the same in German
-    // ("Playlist", "Music Finder", "Setup"), and so does one made only of
-    // such words ("Setup        Monitor: 2").
-    const auto sameInGerman = [&catalogue](const QString& words) {
-        return catalogue.translate(foundation::kCaptionContext, words.toUtf8().constData()) == words;
-    };
-    if (sameInGerman(text))
-        return true;
-    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    bool allSame = true;
-    for (const QRegularExpressionMatch& m : word.globalMatch(text))
-        allSame = allSame && sameInGerman(m.captured());
-    return allSame;
-}
 
 TEST(WindowLanguagesTest, EveryWindowInGermanShowsNoEnglishCaptionOrHint)
 {
