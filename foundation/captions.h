@@ -16,4 +16,11 @@ inline QString caption(const char* english)
     return QCoreApplication::translate(kCaptionContext, english);
 }
 
+// A caption that logic keeps as its state (and compares) in English, shown in
+// the program's language.
+inline QString caption(const QString& english)
+{
+    return caption(english.toUtf8().constData());
+}
+
 } // namespace brenkolt::foundation

@@ -2,7 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <!-- The German captions of the windows. Captions that the program compares
-     (Cancel, Close, KeyOn/KeyOff, List cancel, German) are not listed.
+     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec., Voice On)
+     are not listed; the others it compares go through the catalogue on both
+     sides.
      "Playlist" and "Music Finder" are the keyboard's own feature names, which
      the German texts use as they are. -->
 <context>
@@ -61,7 +63,7 @@
     </message>
     <message>
         <source>Select folder</source>
-        <translation>Unterordner</translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>External PC tools</source>
@@ -698,7 +700,7 @@
     </message>
     <message>
         <source>39. Script: allow scripts and the MIDI monitor.</source>
-        <translation>39. Script: Skripte und den MIDI-Monitor erlauben.</translation>
+        <translation>39. Skript: Skripte und den MIDI-Monitor erlauben.</translation>
     </message>
     <message>
         <source>40. Beat On: show the beat display while a song plays.</source>
@@ -811,6 +813,1940 @@
     <message>
         <source>Into clipb,</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source> Automatically remove foreign hardware settings </source>
+        <translation> Fremde Hardware-Einstellungen automatisch entfernen </translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Abbrechen </translation>
+    </message>
+    <message>
+        <source> Delete entry if the linked bank is missing on the computer.</source>
+        <translation> Eintrag löschen, wenn die verknüpfte Bank auf dem Computer fehlt.</translation>
+    </message>
+    <message>
+        <source> Directory </source>
+        <translation> Verzeichnis </translation>
+    </message>
+    <message>
+        <source> Execute </source>
+        <translation> Ausführen </translation>
+    </message>
+    <message>
+        <source> If a setting is not possible, set this setting to off.</source>
+        <translation> Ist eine Einstellung nicht möglich, wird sie ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nein </translation>
+    </message>
+    <message>
+        <source> Replace special characters or words</source>
+        <translation> Sonderzeichen oder Wörter ersetzen</translation>
+    </message>
+    <message>
+        <source> Select </source>
+        <translation> Wählen </translation>
+    </message>
+    <message>
+        <source> Select Entry </source>
+        <translation> Eintrag wählen </translation>
+    </message>
+    <message>
+        <source> Select Memory </source>
+        <translation> Memory wählen </translation>
+    </message>
+    <message>
+        <source> Send the table</source>
+        <translation> Tabelle senden</translation>
+    </message>
+    <message>
+        <source> Show all  </source>
+        <translation> Alle zeigen  </translation>
+    </message>
+    <message>
+        <source> Skip FNR linked  files  </source>
+        <translation> FNR-verknüpfte Dateien überspringen  </translation>
+    </message>
+    <message>
+        <source> Voice Data</source>
+        <translation> Stimmendaten</translation>
+    </message>
+    <message>
+        <source> Voice Data </source>
+        <translation> Stimmendaten </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source># % Delete all Break</source>
+        <translation># % Alle Pausen löschen</translation>
+    </message>
+    <message>
+        <source>#X,Y Beat</source>
+        <translation>#X,Y Schlag</translation>
+    </message>
+    <message>
+        <source>% Wait</source>
+        <translation>% Warten</translation>
+    </message>
+    <message>
+        <source>* None</source>
+        <translation>* Keine</translation>
+    </message>
+    <message>
+        <source>*.* to .RGT</source>
+        <translation>*.* zu .RGT</translation>
+    </message>
+    <message>
+        <source>.* to RGT</source>
+        <translation>.* zu RGT</translation>
+    </message>
+    <message>
+        <source>1/8 note</source>
+        <translation>1/8-Note</translation>
+    </message>
+    <message>
+        <source>1st letter capital</source>
+        <translation>1. Buchstabe groß</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;   Start    &gt;&gt; </source>
+        <translation>&lt;&lt;   Start    &gt;&gt; </translation>
+    </message>
+    <message>
+        <source>ACMP ON</source>
+        <translation>ACMP AN</translation>
+    </message>
+    <message>
+        <source>ASCII to HEX</source>
+        <translation>ASCII nach HEX</translation>
+    </message>
+    <message>
+        <source>Activate Voice Replace</source>
+        <translation>Stimmen ersetzen aktivieren</translation>
+    </message>
+    <message>
+        <source>Activate remove content</source>
+        <translation>Inhalt entfernen aktivieren</translation>
+    </message>
+    <message>
+        <source>Add import</source>
+        <translation>Import dazu</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Zur Playlist hinzufügen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All Memory</source>
+        <translation>Alle Memorys</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>All off</source>
+        <translation>Alles aus</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle Typen</translation>
+    </message>
+    <message>
+        <source>All workstations</source>
+        <translation>Alle Workstations</translation>
+    </message>
+    <message>
+        <source>Append a playlist</source>
+        <translation>Playlist anhängen</translation>
+    </message>
+    <message>
+        <source>Append to existing playlist.</source>
+        <translation>An bestehende Playlist anhängen.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Assig Button</source>
+        <translation>Taste zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign columns</source>
+        <translation>Spalten zuordnen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio Link</source>
+        <translation>Audio-Link</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audio-Datei</translation>
+    </message>
+    <message>
+        <source>Audio link directories used</source>
+        <translation>Benutzte Audio-Link-Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Available audio link files</source>
+        <translation>Verfügbare Audio-Link-Dateien</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank directory</source>
+        <translation>Bank-Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Bank file</source>
+        <translation>Bank-Datei</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Brenkolt</source>
+        <translation>Brenkolt</translation>
+    </message>
+    <message>
+        <source>Brenkolt On</source>
+        <translation>Brenkolt an</translation>
+    </message>
+    <message>
+        <source>Brenkolt-Help</source>
+        <translation>Brenkolt-Hilfe</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Change device</source>
+        <translation>Gerät wechseln</translation>
+    </message>
+    <message>
+        <source>Change directory entries</source>
+        <translation>Verzeichniseinträge ändern</translation>
+    </message>
+    <message>
+        <source>Change drive</source>
+        <translation>Laufwerk ändern</translation>
+    </message>
+    <message>
+        <source>Change drive only</source>
+        <translation>Nur Laufwerk ändern</translation>
+    </message>
+    <message>
+        <source>Change existing playlist.</source>
+        <translation>Bestehende Playlist ändern.</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check memory and bank directory of an existing playlist.</source>
+        <translation>Memory und Bank-Verz. einer Playlist prüfen.</translation>
+    </message>
+    <message>
+        <source>Check view/memory and bank directory of an existing playlist.</source>
+        <translation>Anzeige/Memory und Bank-Verz. einer Playlist prüfen.</translation>
+    </message>
+    <message>
+        <source>Check/Sort chords </source>
+        <translation>Akkorde prüfen/sortieren </translation>
+    </message>
+    <message>
+        <source>Choose new directory</source>
+        <translation>Neues Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Chord Key</source>
+        <translation>Akkordtaste</translation>
+    </message>
+    <message>
+        <source>Clear Eff.</source>
+        <translation>Eff. löschen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Common target setting</source>
+        <translation>Gemeinsame Zieleinstellung</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Verdichten</translation>
+    </message>
+    <message>
+        <source>Config NumPad</source>
+        <translation>NumPad einrichten</translation>
+    </message>
+    <message>
+        <source>Config:</source>
+        <translation>Konfig.:</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Create Bank</source>
+        <translation>Bank erstellen</translation>
+    </message>
+    <message>
+        <source>Create OTS</source>
+        <translation>OTS erstellen</translation>
+    </message>
+    <message>
+        <source>Create directories</source>
+        <translation>Verzeichnisse anlegen</translation>
+    </message>
+    <message>
+        <source>Create directory and Copy files</source>
+        <translation>Verz. anlegen, Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Create in any directory</source>
+        <translation>In beliebigem Verz. anlegen</translation>
+    </message>
+    <message>
+        <source>Create new playlist.</source>
+        <translation>Neue Playlist erstellen.</translation>
+    </message>
+    <message>
+        <source>Create or append  YMS script playlist</source>
+        <translation>YMS-Skript-Playlist erstellen oder anhängen</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Deactivated</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Lösch.</translation>
+    </message>
+    <message>
+        <source>Del all mark (+-*)</source>
+        <translation>Alle Marken löschen (+-*)</translation>
+    </message>
+    <message>
+        <source>Del. FNR</source>
+        <translation>FNR lösch.</translation>
+    </message>
+    <message>
+        <source>Delete Select Group</source>
+        <translation>Gewählte Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Delete all MFC10</source>
+        <translation>Alle MFC10 löschen</translation>
+    </message>
+    <message>
+        <source>Delete all beat &lt;&gt;</source>
+        <translation>Alle Schläge &lt;&gt; löschen</translation>
+    </message>
+    <message>
+        <source>Delete all chords</source>
+        <translation>Alle Akkorde löschen</translation>
+    </message>
+    <message>
+        <source>Delete all jump</source>
+        <translation>Alle Sprünge löschen</translation>
+    </message>
+    <message>
+        <source>Delete all loop</source>
+        <translation>Alle Schleifen löschen</translation>
+    </message>
+    <message>
+        <source>Delete all selection</source>
+        <translation>Auswahl ganz löschen</translation>
+    </message>
+    <message>
+        <source>Delete complete subdirectories.</source>
+        <translation>Ganze Unterverzeichnisse löschen.</translation>
+    </message>
+    <message>
+        <source>Delete directory</source>
+        <translation>Verzeichnis löschen</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected loop</source>
+        <translation>Gewählte Schleife löschen</translation>
+    </message>
+    <message>
+        <source>Delete/Import content</source>
+        <translation>Inhalt löschen/importieren</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Zielverzeichnis</translation>
+    </message>
+    <message>
+        <source>Details off  \ Search on</source>
+        <translation>Details aus  \ Suche an</translation>
+    </message>
+    <message>
+        <source>Different MIDI/MP3 file</source>
+        <translation>Andere MIDI/MP3-Datei</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>Directory / File</source>
+        <translation>Verzeichnis / Datei</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit workstation path (USB/Flash/Hd0)</source>
+        <translation>Workstation-Pfad bearbeiten (USB/Flash/Hd0)</translation>
+    </message>
+    <message>
+        <source>Erase List</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Existing Memory</source>
+        <translation>Vorhandenes Memory</translation>
+    </message>
+    <message>
+        <source>Expand Bank Fields</source>
+        <translation>Bank-Felder erweitern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export Bank File Contents</source>
+        <translation>Inhalt der Bank-Dateien exportieren</translation>
+    </message>
+    <message>
+        <source>Export selected records</source>
+        <translation>Gewählte Datensätze exportieren</translation>
+    </message>
+    <message>
+        <source>Extern source group</source>
+        <translation>Externe Quellgruppe</translation>
+    </message>
+    <message>
+        <source>External MIDI/Audio file</source>
+        <translation>Externe MIDI/Audio-Datei</translation>
+    </message>
+    <message>
+        <source>External audio link file directory</source>
+        <translation>Verzeichnis der externen Audio-Link-Dateien</translation>
+    </message>
+    <message>
+        <source>External file extensions</source>
+        <translation>Externe Dateiendungen</translation>
+    </message>
+    <message>
+        <source>External source group</source>
+        <translation>Externe Quellgruppe</translation>
+    </message>
+    <message>
+        <source>FNR-MIDI</source>
+        <translation>FNR-MIDI</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>File Select</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>File or directory</source>
+        <translation>Datei oder Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File select</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>File/Directory</source>
+        <translation>Datei/Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Datei: </translation>
+    </message>
+    <message>
+        <source>Files found </source>
+        <translation>Gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter A*, a*, +*, *a*  </source>
+        <translation>Filter A*, a*, +*, *a*  </translation>
+    </message>
+    <message>
+        <source>Filter for </source>
+        <translation>Filter für </translation>
+    </message>
+    <message>
+        <source>Filter: Basic bank directory of the digital workstation</source>
+        <translation>Filter: Bank-Grundverzeichnis der Workstation</translation>
+    </message>
+    <message>
+        <source>Fingering</source>
+        <translation>Fingersatz</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Genos players</source>
+        <translation>Genos-Player</translation>
+    </message>
+    <message>
+        <source>Get Style</source>
+        <translation>Style holen</translation>
+    </message>
+    <message>
+        <source>Get SubDir</source>
+        <translation>Unterverz. holen</translation>
+    </message>
+    <message>
+        <source>Get subdirectory *.RGT</source>
+        <translation>Unterverzeichnis *.RGT holen</translation>
+    </message>
+    <message>
+        <source>Groups of all digital workstations</source>
+        <translation>Gruppen aller Workstations</translation>
+    </message>
+    <message>
+        <source>HD/USB</source>
+        <translation>HD/USB</translation>
+    </message>
+    <message>
+        <source>HEX to ASCII</source>
+        <translation>HEX nach ASCII</translation>
+    </message>
+    <message>
+        <source>Harmonie</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Harmony on</source>
+        <translation>Harmony an</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Hex/Decimal  Calculator</source>
+        <translation>Hex/Dezimal-Rechner</translation>
+    </message>
+    <message>
+        <source>Hide main</source>
+        <translation>Haupt aus</translation>
+    </message>
+    <message>
+        <source>Import FNR / MIDI / MP3  </source>
+        <translation>FNR / MIDI / MP3 importieren  </translation>
+    </message>
+    <message>
+        <source>Import Log.</source>
+        <translation>Import-Log</translation>
+    </message>
+    <message>
+        <source>Import memory number</source>
+        <translation>Memory-Nummer importieren</translation>
+    </message>
+    <message>
+        <source>Importing your registrations</source>
+        <translation>Ihre Registrierungen importieren</translation>
+    </message>
+    <message>
+        <source>Included tags</source>
+        <translation>Enthaltene Tags</translation>
+    </message>
+    <message>
+        <source>Including Directory Foreign</source>
+        <translation>Mit Verzeichnis Foreign</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Input close </source>
+        <translation>Eingabe schließen </translation>
+    </message>
+    <message>
+        <source>Ins * X</source>
+        <translation>Einf. * X</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert missing memory.</source>
+        <translation>Fehlendes Memory einfügen.</translation>
+    </message>
+    <message>
+        <source>Int/External mpad</source>
+        <translation>Int./Externes MPad</translation>
+    </message>
+    <message>
+        <source>Int/External style</source>
+        <translation>Int./Externer Style</translation>
+    </message>
+    <message>
+        <source>Keyb Ch 1  On</source>
+        <translation>Keyb Ch 1  An</translation>
+    </message>
+    <message>
+        <source>Kill empty time marks</source>
+        <translation>Leere Zeitmarken löschen</translation>
+    </message>
+    <message>
+        <source>Left Ch 5  On</source>
+        <translation>Left Ch 5  An</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Lineout</source>
+        <translation>Lineout</translation>
+    </message>
+    <message>
+        <source>List cancel</source>
+        <translation>Liste zu</translation>
+    </message>
+    <message>
+        <source>Live controll</source>
+        <translation>Live-Steuerung</translation>
+    </message>
+    <message>
+        <source>Load csv file</source>
+        <translation>CSV-Datei laden</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>M-Pad</source>
+        <translation>M-Pad</translation>
+    </message>
+    <message>
+        <source>MFC</source>
+        <translation>MFC</translation>
+    </message>
+    <message>
+        <source>MFC List Close</source>
+        <translation>MFC-Liste schließen</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI  file</source>
+        <translation>MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>MIDI FNR</source>
+        <translation>MIDI FNR</translation>
+    </message>
+    <message>
+        <source>MIDI Sort</source>
+        <translation>MIDI sortieren</translation>
+    </message>
+    <message>
+        <source>Mem</source>
+        <translation>Mem</translation>
+    </message>
+    <message>
+        <source>Memory filter</source>
+        <translation>Memory-Filter</translation>
+    </message>
+    <message>
+        <source>Memory locations</source>
+        <translation>Speicherorte</translation>
+    </message>
+    <message>
+        <source>Memory new</source>
+        <translation>Memory neu</translation>
+    </message>
+    <message>
+        <source>Monitor / Create script</source>
+        <translation>Monitor / Skript erstellen</translation>
+    </message>
+    <message>
+        <source>Mouse off, back to programme control</source>
+        <translation>Maus aus, zurück zur Programmsteuerung</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Music Finder</source>
+        <translation>Music Finder</translation>
+    </message>
+    <message>
+        <source>New SubDir</source>
+        <translation>Neues Unterverz.</translation>
+    </message>
+    <message>
+        <source>New basic bank directory of the digital workstation</source>
+        <translation>Neues Bank-Grundverzeichnis der Workstation</translation>
+    </message>
+    <message>
+        <source>New directory</source>
+        <translation>Neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>New external device</source>
+        <translation>Neues externes Gerät</translation>
+    </message>
+    <message>
+        <source>New tags</source>
+        <translation>Neue Tags</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>No Chord Ch </source>
+        <translation>Kein Akkord Ch </translation>
+    </message>
+    <message>
+        <source>No R1,R2,R3,L</source>
+        <translation>Kein R1,R2,R3,L</translation>
+    </message>
+    <message>
+        <source>No Split/Tempo</source>
+        <translation>Kein Split/Tempo</translation>
+    </message>
+    <message>
+        <source>No bit comparison, only size</source>
+        <translation>Kein Bitvergleich, nur Größe</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Old Voice root dir.</source>
+        <translation>Altes Stimmen-Stammverz.</translation>
+    </message>
+    <message>
+        <source>Old directory</source>
+        <translation>Altes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Old external device</source>
+        <translation>Altes externes Gerät</translation>
+    </message>
+    <message>
+        <source>One "FNR MIDI" per bank. </source>
+        <translation>Ein "FNR MIDI" je Bank. </translation>
+    </message>
+    <message>
+        <source>Only Genos/SXxxx</source>
+        <translation>Nur Genos/SXxxx</translation>
+    </message>
+    <message>
+        <source>Openview filter</source>
+        <translation>Anzeige-Filter</translation>
+    </message>
+    <message>
+        <source>Openview new</source>
+        <translation>Anzeige neu</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Output of the renaming</source>
+        <translation>Ausgabe der Umbenennung</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Overwrite existing links except FNR links.</source>
+        <translation>Vorhandene Links außer FNR-Links überschreiben.</translation>
+    </message>
+    <message>
+        <source>PSR- delete Voice R3</source>
+        <translation>PSR: Stimme R3 löschen</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Part change</source>
+        <translation>Part-Wechsel</translation>
+    </message>
+    <message>
+        <source>Partial deletion</source>
+        <translation>Teilweise löschen</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Perform sorting</source>
+        <translation>Sortierung ausführen</translation>
+    </message>
+    <message>
+        <source>Player A</source>
+        <translation>Player A</translation>
+    </message>
+    <message>
+        <source>Player B</source>
+        <translation>Player B</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Playlist / Directory</source>
+        <translation>Playlist / Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Playlist entries</source>
+        <translation>Playlist-Einträge</translation>
+    </message>
+    <message>
+        <source>Playlist file name</source>
+        <translation>Playlist-Dateiname</translation>
+    </message>
+    <message>
+        <source>Please wait until the function is finished!</source>
+        <translation>Bitte warten, bis die Funktion beendet ist!</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Process groups of one: </source>
+        <translation>Gruppen verarbeiten von: </translation>
+    </message>
+    <message>
+        <source>R1 Ch 2  On</source>
+        <translation>R1 Ch 2  An</translation>
+    </message>
+    <message>
+        <source>R2 Ch 3 On</source>
+        <translation>R2 Ch 3 An</translation>
+    </message>
+    <message>
+        <source>R3 Ch 4 On</source>
+        <translation>R3 Ch 4 An</translation>
+    </message>
+    <message>
+        <source>RSC</source>
+        <translation>RSC</translation>
+    </message>
+    <message>
+        <source>Rec. number</source>
+        <translation>Satznummer</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>Aufnahme ein</translation>
+    </message>
+    <message>
+        <source>Record Off</source>
+        <translation>Aufnahme aus</translation>
+    </message>
+    <message>
+        <source>Record chords</source>
+        <translation>Akkorde aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record setting</source>
+        <translation>Aufnahme-Einstellung</translation>
+    </message>
+    <message>
+        <source>Registrations to be processed</source>
+        <translation>Zu verarbeitende Registrierungen</translation>
+    </message>
+    <message>
+        <source>Remove Gm/XG Reset</source>
+        <translation>GM/XG-Reset entfernen</translation>
+    </message>
+    <message>
+        <source>Remove included links</source>
+        <translation>Enthaltene Links entfernen</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <translation>Liste umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename directory</source>
+        <translation>Verzeichnis umbenennen</translation>
+    </message>
+    <message>
+        <source>Rep * X</source>
+        <translation>Ers. * X</translation>
+    </message>
+    <message>
+        <source>Reset Workst.</source>
+        <translation>Workst. zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Run script</source>
+        <translation>Skript ausführen</translation>
+    </message>
+    <message>
+        <source>Save format</source>
+        <translation>Speicherformat</translation>
+    </message>
+    <message>
+        <source>Saving the selected loop</source>
+        <translation>Gewählte Schleife speichern</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Scan bank directory or a  file</source>
+        <translation>Bank-Verz. oder Datei durchsuchen</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Script control</source>
+        <translation>Skriptsteuerung</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Select Dir</source>
+        <translation>Verz. wählen</translation>
+    </message>
+    <message>
+        <source>Select Directory / File</source>
+        <translation>Verzeichnis / Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select Source Directory</source>
+        <translation>Quellverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Select Source Fie</source>
+        <translation>Quelldatei wählen</translation>
+    </message>
+    <message>
+        <source>Select Target Directory</source>
+        <translation>Zielverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Select a bank directory</source>
+        <translation>Bank-Verz. wählen</translation>
+    </message>
+    <message>
+        <source>Select a bank file</source>
+        <translation>Bank-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select a playlist</source>
+        <translation>Playlist wählen</translation>
+    </message>
+    <message>
+        <source>Select checkbox</source>
+        <translation>Kästchen wählen</translation>
+    </message>
+    <message>
+        <source>Select checkbox for export !</source>
+        <translation>Kästchen für den Export wählen!</translation>
+    </message>
+    <message>
+        <source>Select direktory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Select for export</source>
+        <translation>Für Export wählen</translation>
+    </message>
+    <message>
+        <source>Select loop pass </source>
+        <translation>Schleifendurchgang wählen </translation>
+    </message>
+    <message>
+        <source>Select the special charters</source>
+        <translation>Sonderzeichen wählen</translation>
+    </message>
+    <message>
+        <source>Selected Rec.</source>
+        <translation>Gewählter Satz</translation>
+    </message>
+    <message>
+        <source>Selected directory</source>
+        <translation>Gewähltes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Set NPS</source>
+        <translation>NPS setzen</translation>
+    </message>
+    <message>
+        <source>Set Split Point F#2</source>
+        <translation>Splitpunkt F#2 setzen</translation>
+    </message>
+    <message>
+        <source>Set Style </source>
+        <translation>Style setzen </translation>
+    </message>
+    <message>
+        <source>Set Tag</source>
+        <translation>Tag setzen</translation>
+    </message>
+    <message>
+        <source>Set Workstations</source>
+        <translation>Workst. setzen</translation>
+    </message>
+    <message>
+        <source>Set loop</source>
+        <translation>Schleife setzen</translation>
+    </message>
+    <message>
+        <source>Set parameters</source>
+        <translation>Parameter setzen</translation>
+    </message>
+    <message>
+        <source>Shortcut keys top</source>
+        <translation>Kurzwahltasten oben</translation>
+    </message>
+    <message>
+        <source>Show_all</source>
+        <translation>Alle_zeigen</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <source>Song.MIDI</source>
+        <translation>Song.MIDI</translation>
+    </message>
+    <message>
+        <source>Song.MP3</source>
+        <translation>Song.MP3</translation>
+    </message>
+    <message>
+        <source>Sort by directory.</source>
+        <translation>Nach Verzeichnis sortieren.</translation>
+    </message>
+    <message>
+        <source>Sort by title.</source>
+        <translation>Nach Titel sortieren.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Source Typ</source>
+        <translation>Quelltyp</translation>
+    </message>
+    <message>
+        <source>Source USB drive</source>
+        <translation>Quell-USB-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Source bank type</source>
+        <translation>Quell-Bank-Typ</translation>
+    </message>
+    <message>
+        <source>Source computer</source>
+        <translation>Quelle Computer</translation>
+    </message>
+    <message>
+        <source>Source file directory</source>
+        <translation>Quelldatei-Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Subdirectory</source>
+        <translation>Unterverzeichnis</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Sync Computer &lt;&gt; Workstation</source>
+        <translation>Sync Computer &lt;&gt; Workstation</translation>
+    </message>
+    <message>
+        <source>Sync empty directories.</source>
+        <translation>Leere Verz. abgleichen.</translation>
+    </message>
+    <message>
+        <source>Synchronize without asking</source>
+        <translation>Ohne Rückfrage abgleichen</translation>
+    </message>
+    <message>
+        <source>SysEx Size</source>
+        <translation>SysEx-Größe</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Target Mem.</source>
+        <translation>Ziel-Mem.</translation>
+    </message>
+    <message>
+        <source>Target bank type</source>
+        <translation>Ziel-Bank-Typ</translation>
+    </message>
+    <message>
+        <source>Target type</source>
+        <translation>Zieltyp</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Time Step on</source>
+        <translation>Zeitschritt an</translation>
+    </message>
+    <message>
+        <source>Time marker</source>
+        <translation>Zeitmarke</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>To loop</source>
+        <translation>Zur Schleife</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>USB Bank dir.</source>
+        <translation>USB-Bank-Verz.</translation>
+    </message>
+    <message>
+        <source>Use all workstations</source>
+        <translation>Alle Workstations nutzen</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Voice Left</source>
+        <translation>Stimme Left</translation>
+    </message>
+    <message>
+        <source>Voice Off</source>
+        <translation>Stimme aus</translation>
+    </message>
+    <message>
+        <source>Voice right 1</source>
+        <translation>Stimme Right 1</translation>
+    </message>
+    <message>
+        <source>Voice right 2</source>
+        <translation>Stimme Right 2</translation>
+    </message>
+    <message>
+        <source>Voice right 3</source>
+        <translation>Stimme Right 3</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Word.ext?</source>
+        <translation>Word.ext?</translation>
+    </message>
+    <message>
+        <source>Workstation </source>
+        <translation>Workstation </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>registrations only</source>
+        <translation>nur Registrierungen</translation>
+    </message>
+    <message>
+        <source>Add to playlist </source>
+        <translation>Zur Playlist hinzufügen </translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>Manufacture</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dazu</translation>
+    </message>
+    <message>
+        <source>All on</source>
+        <translation>Alles an</translation>
+    </message>
+    <message>
+        <source> (xx)  [xx]   {xx } -&gt;   You know (Em) [Am] {Bm} &gt;&gt; You know</source>
+        <translation> (xx)  [xx]   {xx } -&gt;   Du weißt (Em) [Am] {Bm} &gt;&gt; Du weißt</translation>
+    </message>
+    <message>
+        <source> ~ {  }  [  ]  %  ( ) -&gt;  "You know [Mix]" &gt;&gt; "You know Mix"
+  </source>
+        <translation> ~ {  }  [  ]  %  ( ) -&gt;  "Du weißt [Mix]" &gt;&gt; "Du weißt Mix"
+  </translation>
+    </message>
+    <message>
+        <source> ß Ä ä Ö ö Ü ü    -&gt;  "Über 7 Brücken"   &gt;&gt;  "Ueber 7 Bruecken"</source>
+        <translation> ß Ä ä Ö ö Ü ü    -&gt;  "Über 7 Brücken"   &gt;&gt;  "Ueber 7 Bruecken"</translation>
+    </message>
+    <message>
+        <source> ' @ &amp;&amp; ! # , +&lt;&gt; -&gt;  "#Don't &amp;&amp;you @know!"  &gt;&gt; "Don t you know" </source>
+        <translation> ' @ &amp;&amp; ! # , +&lt;&gt; -&gt;  "#Geht's &amp;&amp;dir @gut!"  &gt;&gt; "Geht s dir gut" </translation>
+    </message>
+    <message>
+        <source> +[0-9].               -&gt;  "You know +2.S835" &gt;&gt; "You know.S835" </source>
+        <translation> +[0-9].               -&gt;  "Du weißt +2.S835" &gt;&gt; "Du weißt.S835" </translation>
+    </message>
+    <message>
+        <source> .  _  Space  Word start large -&gt;  "Don't you_know" &gt;&gt;"Don'tYouKnow"</source>
+        <translation> .  _  Leerzeichen  Wortanfang groß -&gt;  "Geht's dir_gut" &gt;&gt;"Geht'sDirGut"</translation>
+    </message>
+    <message>
+        <source> .Sxxx .Txxx              -&gt;   "xxx.s823.Sty"   &gt;&gt;  xxx.S823."Sty"</source>
+        <translation> .Sxxx .Txxx              -&gt;   "xxx.s823.Sty"   &gt;&gt;  xxx.S823."Sty"</translation>
+    </message>
+    <message>
+        <source> Allowed characters only (help) -&gt; "Don't,you" &gt;&gt; "Dontyou"</source>
+        <translation> Nur erlaubte Zeichen (Hilfe) -&gt; "Geht's,dir" &gt;&gt; "Gehtsdir"</translation>
+    </message>
+    <message>
+        <source> ' ' "  Remove spaces and quotes -&gt; "Don't you"  &gt;&gt; Don't You </source>
+        <translation> ' ' "  Leerzeichen und Anführungszeichen entfernen -&gt; "Geht's dir"  &gt;&gt; Geht's Dir </translation>
+    </message>
+    <message>
+        <source> 0-9  Leading digits -&gt;  "0234_You Love"  &gt;&gt;  "You Love "</source>
+        <translation> 0-9  Führende Ziffern -&gt;  "0234_Du bist"  &gt;&gt;  "Du bist "</translation>
+    </message>
+    <message>
+        <source>*.*   Directory</source>
+        <translation>*.*   Verzeichnis</translation>
+    </message>
+    <message>
+        <source>*.*  Directory</source>
+        <translation>*.*  Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Mfd </source>
+        <translation>Mfd </translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Key/FNR</source>
+        <translation>Key/FNR</translation>
+    </message>
+    <message>
+        <source>MFC10</source>
+        <translation>MFC10</translation>
+    </message>
+    <message>
+        <source>Usb/Hd</source>
+        <translation>Usb/Hd</translation>
+    </message>
+    <message>
+        <source>SysEx-DRV</source>
+        <translation>SysEx-DRV</translation>
+    </message>
+    <message>
+        <source>Including all subdirectories</source>
+        <translation>Mit allen Unterverzeichnissen</translation>
+    </message>
+    <message>
+        <source>Ext. Voice  R1</source>
+        <translation>Ext. Stimme  R1</translation>
+    </message>
+    <message>
+        <source>Ext. Voice R2</source>
+        <translation>Ext. Stimme R2</translation>
+    </message>
+    <message>
+        <source>Ext. Voice R3</source>
+        <translation>Ext. Stimme R3</translation>
+    </message>
+    <message>
+        <source>Ext. Voice Left</source>
+        <translation>Ext. Stimme Left</translation>
+    </message>
+    <message>
+        <source>MIDI Setting</source>
+        <translation>MIDI-Einstellung</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Multipad</source>
+        <translation>Multipad</translation>
+    </message>
+    <message>
+        <source>Chord Looper</source>
+        <translation>Chord Looper</translation>
+    </message>
+    <message>
+        <source>Only new drive</source>
+        <translation>Nur neues Laufwerk</translation>
+    </message>
+    <message>
+        <source>With expansion pack on </source>
+        <translation>Mit Expansion Pack an </translation>
+    </message>
+    <message>
+        <source>Audio Link Multi Pad</source>
+        <translation>Audio-Link Multi Pad</translation>
+    </message>
+    <message>
+        <source>Midi   PSR/Tyros</source>
+        <translation>Midi   PSR/Tyros</translation>
+    </message>
+    <message>
+        <source>A-B Genos</source>
+        <translation>A-B Genos</translation>
+    </message>
+    <message>
+        <source>Audio PSR/Tyros</source>
+        <translation>Audio PSR/Tyros</translation>
+    </message>
+    <message>
+        <source>A Genos,SX-MIDI</source>
+        <translation>A Genos,SX-MIDI</translation>
+    </message>
+    <message>
+        <source>B Genos,SX-Audio</source>
+        <translation>B Genos,SX-Audio</translation>
+    </message>
+    <message>
+        <source>Genos/SX File Type</source>
+        <translation>Genos/SX-Dateityp</translation>
+    </message>
+    <message>
+        <source>Chord d. Area</source>
+        <translation>Akkordbereich</translation>
+    </message>
+    <message>
+        <source>Manual Bass</source>
+        <translation>Manual Bass</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>KbTyp</source>
+        <translation>KbTyp</translation>
+    </message>
+    <message>
+        <source>Offset: $47 $50 $6D $GPM xx xx + Offset</source>
+        <translation>Offset: $47 $50 $6D $GPM xx xx + Offset</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>$Gpm</source>
+        <translation>$Gpm</translation>
+    </message>
+    <message>
+        <source>$Offset</source>
+        <translation>$Offset</translation>
+    </message>
+    <message>
+        <source>$If !=Data</source>
+        <translation>$Wenn !=Daten</translation>
+    </message>
+    <message>
+        <source>$DataSoll</source>
+        <translation>$DatenSoll</translation>
+    </message>
+    <message>
+        <source>Set Bit1-8</source>
+        <translation>Bit1-8 setzen</translation>
+    </message>
+    <message>
+        <source>Res Bit1-8</source>
+        <translation>Bit1-8 rücks.</translation>
+    </message>
+    <message>
+        <source>MPad</source>
+        <translation>MPad</translation>
+    </message>
+    <message>
+        <source>Check the settings</source>
+        <translation>Einstellungen prüfen</translation>
+    </message>
+    <message>
+        <source>.tsv</source>
+        <translation>.tsv</translation>
+    </message>
+    <message>
+        <source>USB directory</source>
+        <translation>USB-Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Voice/StyleOts/MIDI</source>
+        <translation>Stimme/StyleOts/MIDI</translation>
+    </message>
+    <message>
+        <source>Brenkolt Off</source>
+        <translation>Brenkolt aus</translation>
+    </message>
+    <message>
+        <source>VH</source>
+        <translation>VH</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>No Chord</source>
+        <translation>Kein Akkord</translation>
+    </message>
+    <message>
+        <source>DSP  Blo Var</source>
+        <translation>DSP  Blo Var</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Beenden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Execution of voice / style copying</source>
+        <translation>Stimmen/Styles kopieren</translation>
+    </message>
+    <message>
+        <source>MIDI Song</source>
+        <translation>MIDI-Song</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message>
+        <source>Scale Tune</source>
+        <translation>Skalenstimmung</translation>
+    </message>
+    <message>
+        <source>VH/Mic</source>
+        <translation>VH/Mic</translation>
+    </message>
+    <message>
+        <source>Line Out</source>
+        <translation>Line Out</translation>
+    </message>
+    <message>
+        <source>Live Control</source>
+        <translation>Live Control</translation>
+    </message>
+    <message>
+        <source>Assign Button</source>
+        <translation>Zuweisbare Taste</translation>
+    </message>
+    <message>
+        <source>Audio Song</source>
+        <translation>Audio-Song</translation>
+    </message>
+    <message>
+        <source>Style only</source>
+        <translation>Nur Style</translation>
+    </message>
+    <message>
+        <source>Replace style</source>
+        <translation>Style ersetzen</translation>
+    </message>
+    <message>
+        <source>Keyb Harmony</source>
+        <translation>Keyb Harmony</translation>
+    </message>
+    <message>
+        <source>Multi Pad</source>
+        <translation>Multi Pad</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmony</translation>
+    </message>
+    <message>
+        <source>Foot Pedal</source>
+        <translation>Fußpedal</translation>
+    </message>
+    <message>
+        <source>/Arpeggio</source>
+        <translation>/Arpeggio</translation>
+    </message>
+    <message>
+        <source>Tyros,PSR-S,SX600</source>
+        <translation>Tyros,PSR-S,SX600</translation>
+    </message>
+    <message>
+        <source>Clear Voice Filter</source>
+        <translation>Stimmenfilter löschen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Quelldatei</translation>
+    </message>
+    <message>
+        <source>Voice R1</source>
+        <translation>Stimme R1</translation>
+    </message>
+    <message>
+        <source>Voice R2</source>
+        <translation>Stimme R2</translation>
+    </message>
+    <message>
+        <source>Voice R3</source>
+        <translation>Stimme R3</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Style  --</source>
+        <translation>Style  --</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>Stimme dazu</translation>
+    </message>
+    <message>
+        <source>Glob. voice set.</source>
+        <translation>Glob. Stimmensatz</translation>
+    </message>
+    <message>
+        <source>Kbd</source>
+        <translation>Kbd</translation>
+    </message>
+    <message>
+        <source>Knoob</source>
+        <translation>Knoob</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>0=All</source>
+        <translation>0=Alle</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Prior Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page </source>
+        <translation>Nächste Seite </translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Back Page</source>
+        <translation>Seite zurück</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>VH/MIc</source>
+        <translation>VH/MIc</translation>
+    </message>
+    <message>
+        <source>Genos / SXxx</source>
+        <translation>Genos / SXxx</translation>
+    </message>
+    <message>
+        <source>Tyros/Sxx</source>
+        <translation>Tyros/Sxx</translation>
+    </message>
+    <message>
+        <source>CheckBox1</source>
+        <translation>CheckBox1</translation>
+    </message>
+    <message>
+        <source>CheckBox2</source>
+        <translation>CheckBox2</translation>
+    </message>
+    <message>
+        <source>Start Style number</source>
+        <translation>Start-Style-Nummer</translation>
+    </message>
+    <message>
+        <source>Stop Style number</source>
+        <translation>Stopp-Style-Nummer</translation>
+    </message>
+    <message>
+        <source>Tact time in seconds</source>
+        <translation>Taktzeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Any directory</source>
+        <translation>Beliebiges Verz.</translation>
+    </message>
+    <message>
+        <source>Front part of the directory</source>
+        <translation>Vorderer Teil des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>File type sorting files</source>
+        <translation>Dateityp zum Sortieren</translation>
+    </message>
+    <message>
+        <source>Back part of the directory</source>
+        <translation>Hinterer Teil des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Files found</source>
+        <translation>Gefundene Dateien</translation>
+    </message>
+    <message>
+        <source>Directory found</source>
+        <translation>Gefundenes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Merged directory name</source>
+        <translation>Verzeichnisname gesamt</translation>
+    </message>
+    <message>
+        <source>Create directories to letters</source>
+        <translation>Verz. nach Buchstaben anlegen</translation>
+    </message>
+    <message>
+        <source>Additional directory</source>
+        <translation>Zusätzliches Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Select  workstation directory   "%1"</source>
+        <translation>Workstation-Verzeichnis   "%1" wählen</translation>
+    </message>
+    <message>
+        <source>" sorted by SNR</source>
+        <translation>" nach SNR sortiert</translation>
+    </message>
+    <message>
+        <source>Audio link</source>
+        <translation>Audio-Link</translation>
+    </message>
+    <message>
+        <source>Table column</source>
+        <translation>Tabellenspalte</translation>
+    </message>
+    <message>
+        <source>File table column</source>
+        <translation>Dateispalte</translation>
+    </message>
+    <message>
+        <source>Set field content</source>
+        <translation>Feldinhalt setzen</translation>
+    </message>
+    <message>
+        <source>Everybody</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Removed $-,.!?&amp;</source>
+        <translation>Entfernt $-,.!?&amp;</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Workstation type</source>
+        <translation>Workstation-Typ</translation>
+    </message>
+    <message>
+        <source>Program backup </source>
+        <translation>Programm-Sicherung </translation>
+    </message>
+    <message>
+        <source>MusicFinderCompatible.csv</source>
+        <translation>MusicFinderCompatible.csv</translation>
+    </message>
+    <message>
+        <source>MusicFinderFile.Mfd</source>
+        <translation>MusicFinderFile.Mfd</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Ohne Grenze</translation>
+    </message>
+    <message>
+        <source>Limited to 2500 entries</source>
+        <translation>Auf 2500 Einträge begrenzt</translation>
+    </message>
+    <message>
+        <source>Workstation: "</source>
+        <translation>Workstation: "</translation>
+    </message>
+    <message>
+        <source>Only </source>
+        <translation>Nur </translation>
+    </message>
+    <message>
+        <source>Set in setup!</source>
+        <translation>Im Setup setzen!</translation>
     </message>
 </context>
 </TS>

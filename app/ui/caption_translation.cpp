@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace brenkolt::app::ui {
@@ -66,6 +67,17 @@ void translateCaptions(QWidget* window)
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
             translateLines(memo);
         translateActions(w);
+    }
+}
+
+void showHintTexts(QWidget* window, const std::function<QString(const QString& key)>& text)
+{
+    static const QRegularExpression key(QStringLiteral("^[0-9]{4,5}$"));
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (key.match(w->toolTip()).hasMatch())
+            w->setToolTip(text(w->toolTip()));
     }
 }
 

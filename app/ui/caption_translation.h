@@ -5,6 +5,9 @@
 
 #include "foundation/captions.h"
 
+#include <functional>
+
+class QString;
 class QWidget;
 
 namespace brenkolt::app::ui {
@@ -16,5 +19,9 @@ using foundation::kCaptionContext;
 // texts; a caption the catalogue lacks stays as it is. Without an installed
 // catalogue nothing changes.
 void translateCaptions(QWidget* window);
+
+// Replaces every hint of the window that a control was given as a language key
+// (digits only, such as "19002") by that key's text in the program's language.
+void showHintTexts(QWidget* window, const std::function<QString(const QString& key)>& text);
 
 } // namespace brenkolt::app::ui

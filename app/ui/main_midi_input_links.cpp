@@ -12,6 +12,7 @@
 #include "script/script_editor.h"
 #include "script/script_runner.h"
 #include "script/ui/tform16.h"
+#include "foundation/captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,7 @@ bool MainScriptMonitorLink::RunScript() const
 bool MainScriptMonitorLink::chordCheckWaiting() const
 {
     return m_windows.Form16 && m_windows.Form16->Button4
-        && m_windows.Form16->Button4->text() == QLatin1String("Cancel");
+        && m_windows.Form16->Button4->text() == foundation::caption("Cancel");
 }
 
 int MainScriptMonitorLink::ScriptTableLineCount() const

@@ -95,12 +95,7 @@ bool MainPlaylistChooser::selectedEntry(QString& entry) const
 
 void MainPlaylistChooser::placeChooser()
 {
-    TForm2& w = main();
-    // Above the on-screen keyboard when it is shown.
-    const bool keyboard = w.onScreenKeyboardShown();
-    w.edit17()->setGeometry(913, keyboard ? 353 : 383, 100, w.edit17()->height());
-    w.listBox7()->setGeometry(912, keyboard ? 13 : 43, 156, 340);
-    w.button19()->move(w.edit17()->x() + w.edit17()->width(), keyboard ? 354 : 385);
+    main().placePlaylistChooser();
 }
 
 void MainPlaylistChooser::showChooserSearch(bool shown)

@@ -153,13 +153,13 @@ void TForm2::buildControls()
     Edit3 = make<QLineEdit>(f, "Edit3", 8, 38, 120, 20);
     Edit3->hide();
     BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
-    CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
+    CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 17, QStringLiteral("A_Shift"));
     // A keyboard opened on an empty filter starts with capitals.
     CheckBox9->setChecked(true);
-    CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
+    CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 17, QStringLiteral("I/O"));
     CheckBox11->setChecked(true);
     CheckBox11->hide();
-    CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 18, QStringLiteral("RSC"));
+    CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 17, QStringLiteral("RSC"));
     // The bank's script runs with the song unless the player says otherwise.
     CheckBox12->setChecked(true);
 
@@ -181,11 +181,12 @@ void TForm2::buildControls()
 
     // Lists.
     auto* lists = make<QGroupBox>(c, "GroupBoxLists", 866, 0, 225, 62, QStringLiteral("Lists"));
-    Button9 = make<QPushButton>(lists, "Button9", 6, 28, 66, 27, QStringLiteral("Playlist"));
-    Button10 = make<QPushButton>(lists, "Button10", 76, 28, 96, 27, QStringLiteral("Music Finder"));
+    // Wide enough for "List cancel", which it reads while the chooser is open.
+    Button9 = make<QPushButton>(lists, "Button9", 6, 28, 74, 27, QStringLiteral("Playlist"));
+    Button10 = make<QPushButton>(lists, "Button10", 84, 28, 90, 27, QStringLiteral("Music Finder"));
     Button10->setAttribute(Qt::WA_Hover);
     Button10->installEventFilter(this);
-    BitBtn4 = make<QPushButton>(lists, "BitBtn4", 176, 28, 45, 27, QStringLiteral("Display"));
+    BitBtn4 = make<QPushButton>(lists, "BitBtn4", 176, 28, 47, 27, QStringLiteral("Display"));
     BitBtn4->hide();
 
     // Song grid, the picture under it and the navigator.

@@ -379,6 +379,10 @@ public:
     QPushButton* button19() const { return Button19; }
     // The on-screen keyboard's tab row is shown.
     bool onScreenKeyboardShown() const;
+    // The playlist chooser (also the list of bank scripts) with its search
+    // field and button, below the language toggle and the box beside it, so
+    // that it covers neither them nor the "Lists" buttons.
+    void placePlaylistChooser();
     // The target-screen panel.
     QGroupBox* panel3() const { return Panel3; }
     QGroupBox* radioGroup1() const { return RadioGroup1; }

@@ -97,7 +97,7 @@ void TForm2::ResetMainLayout()
     ToggleBox1->move(ToggleBox1->x(), kMemoryTogglesTop);
     ToggleBox2->move(ToggleBox2->x(), kMemoryTogglesTop);
     Button2->hide();
-    Button2->setText(QStringLiteral("Voice"));
+    Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
     voiceDataClosed = false;
     CompactLayout = true;
@@ -208,10 +208,18 @@ void TForm2::Button11Click()
         else
             m_services.songDatabase.BuildOnScreenKeyboard(QLatin1Char('S'), true);
     }
-    const bool keyboardShown = !TabControl1->isHidden();
-    Edit17->move(Edit17->x(), keyboardShown ? 353 : 383);
-    ListBox7->move(ListBox7->x(), keyboardShown ? 13 : 43);
-    Button19->move(Button19->x(), keyboardShown ? 354 : 385);
+    placePlaylistChooser();
+}
+
+void TForm2::placePlaylistChooser()
+{
+    // Above the on-screen keyboard when it is shown.
+    const int searchTop = onScreenKeyboardShown() ? 353 : 383;
+    const QWidget* side = ToggleBox3->parentWidget();
+    const int listTop = side->y() + qMax(ToggleBox3->geometry().bottom(), GroupBox14->geometry().bottom()) + 4;
+    Edit17->setGeometry(913, searchTop, 100, Edit17->height());
+    ListBox7->setGeometry(912, listTop, 156, searchTop - 3 - listTop);
+    Button19->move(Edit17->x() + Edit17->width(), searchTop);
 }
 
 void TForm2::BitBtn8Click()

@@ -38,6 +38,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+#include "foundation/captions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -365,7 +366,7 @@ void TForm2::MenuItem11Click()
 void TForm2::ChangeDirectoryExited()
 {
     ActiveFunctionName.clear();
-    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+    RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
     RadioButton1->setEnabled(true);
     RadioButton3->setEnabled(true);
     RadioButton3->setText(QStringLiteral("Path"));
@@ -375,7 +376,7 @@ void TForm2::ChangeDirectoryExited()
 void TForm2::ChangeDirectoryHandedOver()
 {
     RadioButton1->setChecked(false);
-    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+    RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
     repaint();
     ActiveFunctionName.clear();
 }
@@ -390,7 +391,7 @@ void TForm2::ChangeDirectoryChoicesToPlay()
 
 void TForm2::ChangeDirectoryDeleteChoiceBack()
 {
-    RadioButton2->setEnabled(Button2->text() != QLatin1String("Style"));
+    RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
 }
 
 void TForm2::ChangeDirectoryActivated()

@@ -12,6 +12,7 @@
 #include "bank/ui/analysis_view.h"
 #include "foundation/app_context.h"
 #include "platform/desktop/desktop.h"
+#include "foundation/captions.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -237,7 +238,7 @@ void TForm2::ExpandMainLayout()
                                                       GroupBox4, GroupBox6, GroupBox5, GroupBox7, GroupBox8, GroupBox11,
                                                       GroupBox1})
         w->show();
-    Button2->setText(QStringLiteral("Voice"));
+    Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
     setClientHeight(kExpandedHeight);
     CompactLayout = false;
@@ -257,7 +258,7 @@ void TForm2::BitBtn1Click()
             Button2Click();
         ExpandMainLayout();
     } else {
-        if (Button2->text() == QLatin1String("Style"))
+        if (Button2->text() == foundation::caption("Style"))
             VoiceViewActive = true;
         ResetMainLayout();
     }
@@ -279,7 +280,7 @@ void TForm2::Button2Click()
         GroupBox8->setTitle(QStringLiteral("Voice right 3"));
         GroupBox7->setTitle(QStringLiteral("External text file"));
         GroupBox7->hide();
-        Button2->setText(QStringLiteral("Style"));
+        Button2->setText(foundation::caption("Style"));
         showsVoices = true;
         const char* voiceCaptions[7] = {"", "Harmony", "Init Touch", "Sustain", "Mono", "DSP", "Variation"};
         for (int i = 0; i < 7; ++i)
@@ -331,7 +332,7 @@ void TForm2::Button2Click()
     TrackBar2->setEnabled(false);
     ResetLinkModeButtons(true);
     GroupBox7->show();
-    Button2->setText(QStringLiteral("Voice"));
+    Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
     for (QListWidget* list : {ListBox10, ListBox11, ListBox12, ListBox13})
         list->hide();
@@ -373,7 +374,7 @@ void TForm2::ResetVoiceDataGroup()
 void TForm2::ShowFingeringType(int Memory)
 {
     const bank::FingeringShown shown =
-        bank::fingeringFor(m_windows.session().analyzer().state(), Memory, Button2->text() == QLatin1String("Voice"));
+        bank::fingeringFor(m_windows.session().analyzer().state(), Memory, Button2->text() == foundation::caption("Voice"));
     CheckBox10->setText(shown.caption);
     CheckBox10->setChecked(shown.shown);
     CheckBox10->setVisible(shown.shown);

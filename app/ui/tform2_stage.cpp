@@ -189,7 +189,7 @@ void TForm2::setScreenConversion(ScriptScreenConversion* conversion)
 
 void TForm2::MenuItem21Click()
 {
-    ListBox7->setGeometry(912, 80, 156, 340);
+    placePlaylistChooser();
     ListBox7->setMaximumHeight(DBGrid1->height());
     if (ListBox7->count() == 0) {
         QStringList scripts;

@@ -438,8 +438,10 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     guide.openSetup = [this] { Form2->MenuItem3Click(); };
     guide.switchLanguage = [this] { Form2->ToggleBox3Change(); };
     Form26->attach(std::move(guide));
-    for (const std::unique_ptr<QWidget>& window : m_windows)
+    for (const std::unique_ptr<QWidget>& window : m_windows) {
         translateCaptions(window.get());
+        showHintTexts(window.get(), [&context](const QString& key) { return context.text(key); });
+    }
 }
 
 WindowSet::~WindowSet()

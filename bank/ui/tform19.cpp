@@ -6,6 +6,7 @@
 #include "bank/content_item_sets.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "foundation/captions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -471,8 +472,8 @@ void TForm19::ActivateImportControls()
 
 void TForm19::Button7Click()
 {
-    const bool tick = Button7->text() == QLatin1String("All on");
-    Button7->setText(tick ? QStringLiteral("All off") : QStringLiteral("All on"));
+    const bool tick = Button7->text() == foundation::caption("All on");
+    Button7->setText(foundation::caption(tick ? "All off" : "All on"));
     SetDeleteGroupChecks(tick);
     SetImportGroupChecks(tick);
     SpinEdit1->setMaximum(kAllMemories);

@@ -6,6 +6,7 @@
 #include "bank/keyboard_models.h"
 #include "foundation/app_context.h"
 #include "foundation/ui/make_widget.h"
+#include "foundation/captions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -221,7 +222,8 @@ void TForm9::FormActivate()
         w->setEnabled(true);
     if (m_links.activated)
         m_links.activated();
-    GroupBox1->setTitle(QStringLiteral("Workstation: \"") + model + QLatin1Char('"'));
+    // A model name stays as it is; "Set in setup!" speaks the program's language.
+    GroupBox1->setTitle(foundation::caption("Workstation: \"") + foundation::caption(model) + QLatin1Char('"'));
     if (m_links.setBusyName)
         m_links.setBusyName(QStringLiteral("Import FNR / MIDI"));
 }
@@ -378,8 +380,8 @@ void TForm9::Edit1Change()
 
 void TForm9::CheckBox4Change()
 {
-    CheckBox4->setText(CheckBox4->isChecked() ? QStringLiteral("All workstations")
-                                              : QStringLiteral("Only ") + setupModelName());
+    CheckBox4->setText(CheckBox4->isChecked() ? foundation::caption("All workstations")
+                                              : foundation::caption("Only ") + setupModelName());
 }
 
 void TForm9::Button4Click()

@@ -1,6 +1,7 @@
 // The grid's record navigator.
 
 #include "foundation/ui/db_navigator.h"
+#include "foundation/captions.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -45,7 +46,7 @@ void DbNavigator::setShowHint(bool show)
 {
     m_showHint = show;
     for (int i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->setToolTip(show && i < m_hints.size() ? m_hints.at(i) : QString());
+        m_buttons[i]->setToolTip(show && i < m_hints.size() ? caption(m_hints.at(i)) : QString());
 }
 
 } // namespace brenkolt::foundation::ui

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace brenkolt::foundation::ui {
@@ -18,15 +19,42 @@ QRect fitFrameInside(const QRect& frame, const QRect& area)
     return fitted;
 }
 
-void fitWindowInside(QWidget& window, const QRect& area)
+namespace {
+
+// The frame around the window, as far as the window system has told it.
+QMargins frameMarginsOf(const QWidget& window)
 {
-    QRect frame = window.frameGeometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+QRect frameOf(const QWidget& window, const QMargins& assumedFrame)
+{
+    const QMargins known = frameMarginsOf(window);
+    return window.geometry().marginsAdded(known.isNull() ? assumedFrame : known);
+}
+
+// Windows the window manager puts a frame around.
+bool isFramed(const QWidget& window)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    const Qt::WindowType kind = window.windowType();
+    return !(flags & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) && kind != Qt::SplashScreen;
+}
+
+} // namespace
+
+void fitWindowInside(QWidget& window, const QRect& area, const QMargins& assumedFrame)
+{
+    QRect frame = frameOf(window, assumedFrame);
     const QRect fitted = fitFrameInside(frame, area);
     if (fitted == frame)
         return;
     if (fitted.size() != frame.size()) {
         window.resize(window.size() - (frame.size() - fitted.size()));
-        frame = window.frameGeometry();
+        frame = frameOf(window, assumedFrame);
     }
     // A window that could not shrink enough shows its title bar and left edge.
     QRect target = fitFrameInside(frame, area);
@@ -34,8 +62,9 @@ void fitWindowInside(QWidget& window, const QRect& area)
         target = QRect(QPoint(qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width())),
                               area.top()),
                        frame.size());
+    // move() places the frame where the frame is known, else the window itself.
     if (target.topLeft() != frame.topLeft())
-        window.move(target.topLeft());
+        window.move(target.topLeft() + (window.pos() - frame.topLeft()));
 }
 
 KeepWindowsOnScreen::KeepWindowsOnScreen(WorkAreaOf workAreaOf, QObject* parent)
@@ -51,26 +80,62 @@ KeepWindowsOnScreen::~KeepWindowsOnScreen()
         app->removeEventFilter(this);
 }
 
+void KeepWindowsOnScreen::fit(QWidget& window)
+{
+    const QMargins known = frameMarginsOf(window);
+    if (!known.isNull()) {
+        m_learnedFrame = known;
+        m_awaitingFrame.removeAll(&window);
+    }
+    const QMargins assumed = isFramed(window) ? m_learnedFrame : QMargins();
+    const QRect area = m_workAreaOf ? m_workAreaOf(frameOf(window, assumed)) : QRect();
+    if (area.isEmpty())
+        return;
+    m_fitting = true;
+    fitWindowInside(window, area, assumed);
+    m_fitting = false;
+}
+
+void KeepWindowsOnScreen::awaitFrame(QWidget& window)
+{
+    m_awaitingFrame.removeAll(nullptr);
+    if (isFramed(window) && frameMarginsOf(window).isNull() && !m_awaitingFrame.contains(&window))
+        m_awaitingFrame.append(&window);
+}
+
 bool KeepWindowsOnScreen::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (m_fitting || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (type == QEvent::Hide) {
+        m_awaitingFrame.removeAll(window);
+        return false;
+    }
+    // The first paint of a window comes after the window manager framed it.
+    if ((type == QEvent::Paint || type == QEvent::WindowActivate) && m_awaitingFrame.contains(window)) {
+        if (!frameMarginsOf(*window).isNull()) {
+            QPointer<QWidget> framed(window);
+            QMetaObject::invokeMethod(
+                this, [this, framed] { if (framed && framed->isVisible()) fit(*framed); }, Qt::QueuedConnection);
+            m_awaitingFrame.removeAll(window);
+        }
+        return false;
+    }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
         return false;
     // A window the musician drags (the window system's own moves) goes where
     // it is dragged, across monitors too: only the program's placements are fitted.
-    if (m_fitting || !watched->isWidgetType() || (type != QEvent::Show && event->spontaneous()))
+    if (type != QEvent::Show && event->spontaneous())
         return false;
-    auto* window = static_cast<QWidget*>(watched);
     const Qt::WindowType kind = window->windowType();
     if (!window->isWindow() || !window->isVisible() || kind == Qt::Popup || kind == Qt::ToolTip
         || kind == Qt::Desktop)
         return false;
-    const QRect area = m_workAreaOf ? m_workAreaOf(window->frameGeometry()) : QRect();
-    if (area.isEmpty())
-        return false;
-    m_fitting = true;
-    fitWindowInside(*window, area);
-    m_fitting = false;
+    if (type == QEvent::Show)
+        awaitFrame(*window);
+    fit(*window);
     return false;
 }
 

@@ -5,12 +5,15 @@
 // window back inside (and cuts a window taller or wider than the work area down
 // to it) when that placement, or a later move, leaves part of it outside.
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QList>
+#include <QPointer>
 
 #include <functional>
 
-class QWidget;
+#include <QWidget>
 
 namespace brenkolt::foundation::ui {
 
@@ -19,13 +22,19 @@ namespace brenkolt::foundation::ui {
 QRect fitFrameInside(const QRect& frame, const QRect& area);
 
 // Moves and, where needed, shrinks the window so that its frame lies inside
-// area. A window that cannot shrink that far keeps its title bar inside.
-void fitWindowInside(QWidget& window, const QRect& area);
+// area. A window that cannot shrink that far keeps its title bar inside. While
+// the window system has not yet told the frame (a window just shown), the
+// frame is taken as assumedFrame around the window.
+void fitWindowInside(QWidget& window, const QRect& area, const QMargins& assumedFrame = {});
 
 // Watches every top-level window of the application (not menus or tooltips)
 // as it shows and as the program moves or resizes it, and keeps it inside the
 // work area that workAreaOf gives for its frame (an empty rectangle: no
 // monitor known). Moves by the window system, a drag, are left alone.
+// A window manager draws its frame (title bar, borders) only after the window
+// is shown, and says nothing when it does: a window shown before its frame is
+// known is taken to get the frame the last framed window got, and is fitted
+// again when it first paints, when the frame is known.
 class KeepWindowsOnScreen : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +46,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fit(QWidget& window);
+    void awaitFrame(QWidget& window);
+
     WorkAreaOf m_workAreaOf;
+    // The frame the window system gave a window last.
+    QMargins m_learnedFrame;
+    // Shown windows whose frame the window system has not told yet.
+    QList<QPointer<QWidget>> m_awaitingFrame;
     bool m_fitting = false;
 };
 

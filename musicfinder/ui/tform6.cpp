@@ -45,6 +45,8 @@ constexpr int kClientWidth = 1037;
 constexpr int kClientHeight = 648;
 constexpr int kActiveWidth = 1034;
 constexpr int kWindowNumber = 6;
+// The edit panel: a row of edits with their labels under them.
+constexpr int kEditPanelHeight = 76;
 
 template <class T>
 T* named(QWidget* parent, const char* name, const QString& text = {})
@@ -105,7 +107,9 @@ void TForm6::buildControls()
     RadioButton1->hide();
 
     GroupBox2 = named<QGroupBox>(this, "GroupBox2");
-    GroupBox2->setGeometry(8, 40, 1020, 300);
+    // The edit panel takes the grid's top while it is open (its pickers and the
+    // Info editor open below it, over the disabled grid).
+    GroupBox2->setGeometry(8, 40, 1020, kEditPanelHeight);
     GroupBox2->hide();
     ListBox2 = named<QListWidget>(this, "ListBox2");
     ListBox2->setGeometry(600, 60, 420, 300);
@@ -294,6 +298,9 @@ void TForm6::DisableMusicFinderControls()
 void TForm6::OpenEditPanel()
 {
     GroupBox2->show();
+    const QRect grid = DBGrid1->geometry();
+    DBGrid1->setGeometry(grid.x(), GroupBox2->geometry().bottom() + 5, grid.width(),
+                         grid.bottom() - GroupBox2->geometry().bottom() - 4);
     for (QWidget* w : std::initializer_list<QWidget*>{DBGrid1, Edit1, Edit2, BitBtn3, Button2, Button3, Button4,
                                                       Button5, Button6, Button7, Button8, Button12})
         w->setEnabled(false);
@@ -306,6 +313,8 @@ void TForm6::CloseEditPanel()
     if (!GroupBox2->isVisible())
         return;
     GroupBox2->hide();
+    const QRect grid = DBGrid1->geometry();
+    DBGrid1->setGeometry(grid.x(), GroupBox2->y(), grid.width(), grid.bottom() + 1 - GroupBox2->y());
     for (QWidget* w : std::initializer_list<QWidget*>{DBGrid1, Edit1, Edit2, BitBtn3, Button2, Button3, Button4,
                                                       Button5, Button6, Button7, Button8, Button12})
         w->setEnabled(true);

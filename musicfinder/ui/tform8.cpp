@@ -12,6 +12,7 @@
 #include "musicfinder/ui/tform6.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
+#include "foundation/captions.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -60,7 +61,7 @@ void TForm8::buildControls()
     auto* layout = new QVBoxLayout(this);
 
     GroupBox3 = exportControl<QGroupBox>(this, "GroupBox3");
-    GroupBox3->setTitle(QStringLiteral("Export selected records"));
+    GroupBox3->setTitle(foundation::caption("Export selected records"));
     auto* filterLayout = new QVBoxLayout(GroupBox3);
     Label2 = exportControl<QLabel>(GroupBox3, "Label2");
     Label1 = exportControl<QLabel>(GroupBox3, "Label1");
@@ -156,7 +157,7 @@ void TForm8::FormActivate()
     // The Music Finder waits, as a whole, until this window is left.
     if (m_links.finder)
         m_links.finder->setEnabled(false);
-    GroupBox3->setTitle(QStringLiteral("Export selected records"));
+    GroupBox3->setTitle(foundation::caption("Export selected records"));
     QString filter;
     if (m_links.table && m_links.table->table().isOpen())
         filter = QString::fromLatin1(m_links.table->table().filterText());

@@ -1,6 +1,7 @@
 // The Playlist window's navigator.
 
 #include "playlist/ui/playlist_navigator.h"
+#include "foundation/captions.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -18,7 +19,7 @@ PlaylistNavigator::PlaylistNavigator(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < kButtonCount; ++i) {
         auto* b = new QToolButton(this);
         b->setText(QString::fromLatin1(glyphs[i]));
-        b->setToolTip(QString::fromLatin1(hints[i]));
+        b->setToolTip(foundation::caption(hints[i]));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         layout->addWidget(b);
         m_buttons[size_t(i)] = b;

@@ -11,6 +11,7 @@
 #include "playlist/playlist_check.h"
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_preview.h"
+#include "foundation/captions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1009,10 +1010,10 @@ void TForm15::Button2Click()
     const bool scripts = j.function == PlaylistFunction::ScriptPlaylist;
     if (scripts)
         showBusyMemo();
-    BitBtn1->setText(QStringLiteral("Cancel"));
+    BitBtn1->setText(foundation::caption("Cancel"));
     setCursor(Qt::WaitCursor);
     const PlaylistRunOutcome outcome = m_services.builder->RunPlaylistFunction(j);
-    if (BitBtn1->text() == QLatin1String("Cancel"))
+    if (BitBtn1->text() == foundation::caption("Cancel"))
         BitBtn1->setText(QStringLiteral("exit"));
     hideBusyMemo();
     letPendingEventsRun();
@@ -1062,7 +1063,7 @@ void TForm15::ShowCheckSettingsHint()
     // The new sub-folder comes back as the function showed it.
     if (shown)
         Edit5->setVisible(m_newSubDirShown);
-    Button10->setText(QStringLiteral("Check the settings"));
+    Button10->setText(foundation::caption("Check the settings"));
 }
 
 void TForm15::Memo1Click()
@@ -1085,7 +1086,7 @@ void TForm15::Button10Click()
         return;
     if (ComboBox3->currentIndex() == 1 && ComboBox1->currentIndex() != 0)
         ComboBox1->setCurrentIndex(1);
-    if (Button10->text() != QLatin1String("Check the settings")) {
+    if (Button10->text() != foundation::caption("Check the settings")) {
         ShowCheckSettingsHint();
         return;
     }
@@ -1136,7 +1137,7 @@ void TForm15::BitBtn1Click()
     ShowCheckSettingsHint();
     raise();
     // While a function runs the button reads "Cancel": it only turns back.
-    if (BitBtn1->text() == QLatin1String("Cancel")) {
+    if (BitBtn1->text() == foundation::caption("Cancel")) {
         BitBtn1->setText(QStringLiteral("Exit"));
         return;
     }

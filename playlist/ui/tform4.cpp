@@ -10,6 +10,7 @@
 #include "playlist/playlist_controller.h"
 #include "playlist/ui/playlist_grid_model.h"
 #include "playlist/ui/playlist_navigator.h"
+#include "foundation/captions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,9 @@ namespace {
 constexpr int kHeight = 751;
 constexpr int kButtonTop = 708;
 constexpr int kBottomGap = 40;
-constexpr int kGridHeight = 600;
+// The grid ends above a row of labels that name the controls under them.
+constexpr int kGridHeight = 582;
+constexpr int kLabelTop = 620;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect geometry)
 {
@@ -87,19 +90,22 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
 
     Label3 = new QLabel(QStringLiteral("Title"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(8, kLabelTop, 120, 18);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 640, 444, 24);
     Label4 = new QLabel(QStringLiteral("Memory"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(8, 672, 64, 24);
     ComboBox3 = new QComboBox(this);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setGeometry(8, 672, 80, 24);
-    Button2 = button(this, "Button2", "Apply", {96, 672, 80, 24});
-    Button5 = button(this, "Button5", "Cancel", {184, 672, 80, 24});
+    ComboBox3->setGeometry(74, 672, 62, 24);
+    Button2 = button(this, "Button2", "Apply", {144, 672, 90, 24});
+    Button5 = button(this, "Button5", "Cancel", {242, 672, 80, 24});
 
     Label1 = new QLabel(QStringLiteral("Drive"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, kLabelTop, 58, 18);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems({QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("J"),
@@ -107,6 +113,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     ComboBox2->setGeometry(8, 640, 50, 24);
     Label2 = new QLabel(QStringLiteral("Viewer"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(68, kLabelTop, 64, 18);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("OFF"), QStringLiteral("TEXT"), QStringLiteral("SCORE"), QStringLiteral("LYRIC")});
@@ -158,7 +165,10 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
     m_text = std::move(text);
     m_model = new PlaylistGridModel(controller.Dbf3(), settings.colours, this);
     DBGrid1->setModel(m_model);
-    connect(&controller, &PlaylistController::captionChanged, this, &QWidget::setWindowTitle);
+    // The controller names the sort in English; the title says it in the program's language.
+    connect(&controller, &PlaylistController::captionChanged, this, [this](QString title) {
+        setWindowTitle(title.replace(QLatin1String("\" sorted by SNR"), foundation::caption("\" sorted by SNR")));
+    });
     connect(&controller, &PlaylistController::showWindowsRequested, this, [this] {
         show();
         raise();
@@ -333,6 +343,7 @@ void TForm4::FormActivate()
         w->setVisible(driveShown);
     if (driveShown) {
         Edit1->setGeometry(136, Edit1->y(), 318, Edit1->height());
+        Label3->move(Edit1->x(), Label3->y());
         DBNavigator1->setGeometry(136, DBNavigator1->y(), 279, DBNavigator1->height());
         const int drive = QStringLiteral("CEIJK").indexOf(m_settings->WorkstationDriveLetter);
         if (drive >= 0)
@@ -340,6 +351,7 @@ void TForm4::FormActivate()
     } else {
         DBNavigator1->setGeometry(8, DBNavigator1->y(), 406, DBNavigator1->height());
         Edit1->setGeometry(8, Edit1->y(), 444, Edit1->height());
+        Label3->move(Edit1->x(), Label3->y());
     }
     resize(width(), kHeight);
 }
@@ -399,18 +411,18 @@ void TForm4::Button1Click()
 
 void TForm4::Button3Click()
 {
-    const bool secondClick = Button3->text() == QLatin1String("Close");
+    const bool secondClick = Button3->text() == foundation::caption("Close");
     Edit2->clear();
     if (secondClick)
         hideSearch();
-    Button3->setText(QStringLiteral("Close"));
+    Button3->setText(foundation::caption("Close"));
 }
 
 void TForm4::Edit2Change()
 {
     if (!m_c)
         return;
-    Button3->setText(QStringLiteral("Clear"));
+    Button3->setText(foundation::caption("Clear"));
     m_c->searchTextChanged(Edit2->text());
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/message_service.h"
 #include "foundation/monitor_table.h"
+#include "foundation/captions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +77,20 @@ void setTextIfChanged(QLineEdit* edit, const QString& text)
 }
 
 } // namespace
+
+// The logic keeps its captions in English (and compares them); they show in
+// the program's language. A caption built with a number in it ("R1 Ch 2  On",
+// "$Jump 3") shows its words in that language.
+QString shownCaption(const QString& english)
+{
+    const QString whole = foundation::caption(english);
+    if (whole != english)
+        return whole;
+    QString shown = english;
+    for (const char* word : {"No Chord", "Jump", "On", "Off"})
+        shown.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))), foundation::caption(word));
+    return shown;
+}
 
 // The window side of the editor: selection, progress, messages and dialogs;
 // it marks the line the player has reached.
@@ -256,7 +272,13 @@ void TForm16::setServices(const ScriptWindowServices& services)
     if (services.text) {
         const std::pair<QWidget*, const char*> hints[] = {
             {Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
-            {Button16, "17071"}, {Button24, "17074"}, {FloatSpinEdit1, "17105"}, {Image1, "17114"}};
+            {Button16, "17071"}, {Button24, "17074"}, {FloatSpinEdit1, "17105"}, {Image1, "17114"},
+            // "Record setting" and "MIDI Sort".
+            {ToggleBox2, "17010"}, {CheckBox2, "17014"},  {ToggleBox3, "17015"},  {ToggleBox4, "17016"},
+            {ToggleBox5, "17017"}, {ToggleBox6, "17018"}, {CheckBox4, "17023"},   {CheckBox5, "17024"},
+            {ToggleBox8, "17025"}, {CheckBox8, "17031"},  {CheckBox9, "17032"},   {CheckBox10, "17040"},
+            {CheckBox25, "17045"}, {CheckBox26, "17046"}, {CheckBox27, "17047"},  {CheckBox28, "17048"},
+            {CheckBox29, "17049"}, {CheckBox1, "17052"},  {Button14, "17068"},    {CheckBox3, "17073"}};
         for (const auto& [widget, key] : hints)
             widget->setToolTip(services.text(QLatin1String(key)));
     }
@@ -723,32 +745,33 @@ void TForm16::showControls()
     showCheck(ToggleBox4, c.recordR2);
     showCheck(ToggleBox5, c.recordR3);
     showCheck(ToggleBox6, c.recordLeft);
-    ToggleBox2->setText(c.recordOn.checked ? QStringLiteral("Record Off") : QStringLiteral("Record On"));
-    ToggleBox3->setText(c.recordR1Caption);
-    ToggleBox4->setText(c.recordR2Caption);
-    ToggleBox5->setText(c.recordR3Caption);
-    ToggleBox6->setText(c.recordLeftCaption);
-    ToggleBox8->setText(c.keyboardChannelCaption);
-    CheckBox10->setText(c.noChordCaption);
-    Button4->setText(c.chordCheckCaption);
+    // The logic keeps its captions in English; they show in the program's language.
+    ToggleBox2->setText(shownCaption(c.recordOn.checked ? QStringLiteral("Record Off") : QStringLiteral("Record On")));
+    ToggleBox3->setText(shownCaption(c.recordR1Caption));
+    ToggleBox4->setText(shownCaption(c.recordR2Caption));
+    ToggleBox5->setText(shownCaption(c.recordR3Caption));
+    ToggleBox6->setText(shownCaption(c.recordLeftCaption));
+    ToggleBox8->setText(shownCaption(c.keyboardChannelCaption));
+    CheckBox10->setText(shownCaption(c.noChordCaption));
+    Button4->setText(shownCaption(c.chordCheckCaption));
     Button4->setVisible(c.chordCheckVisible);
-    Button19->setText(c.mainWindowSwitchCaption);
-    Button20->setText(c.createOtsCaption);
+    Button19->setText(shownCaption(c.mainWindowSwitchCaption));
+    Button20->setText(shownCaption(c.createOtsCaption));
     Button20->setEnabled(c.createOtsEnabled);
-    Button22->setText(c.asciiToHexCaption);
-    Button24->setText(c.timeStepCaption);
-    Button28->setText(c.deleteCaption);
+    Button22->setText(shownCaption(c.asciiToHexCaption));
+    Button24->setText(shownCaption(c.timeStepCaption));
+    Button28->setText(shownCaption(c.deleteCaption));
     Button16->setEnabled(c.stepEnabled);
     Button29->setEnabled(c.scriptSortEnabled);
     Button43->setEnabled(c.replaceTextEnabled);
     Button3->setVisible(c.sendTableVisible);
     Button8->setVisible(c.sendCommandVisible);
-    BitBtn1->setText(c.exitCaption);
+    BitBtn1->setText(shownCaption(c.exitCaption));
     BitBtn1->setEnabled(c.exitEnabled);
     BitBtn2->setVisible(c.chordInputCloseVisible);
     BitBtn3->setEnabled(c.lineUpEnabled);
     BitBtn4->setEnabled(c.lineDownEnabled);
-    Label16->setText(c.dspCaption);
+    Label16->setText(shownCaption(c.dspCaption));
     Label6->setVisible(c.runLabelVisible);
     GroupBox4->setVisible(c.chordPositionsVisible);
     Image1->setVisible(c.helpPictureVisible);

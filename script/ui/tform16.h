@@ -48,6 +48,10 @@ class Desktop;
 
 namespace brenkolt::script::ui {
 
+// A caption the script logic keeps in English, in the program's language;
+// one built with a number in it ("R1 Ch 2  On", "$Jump 3") shows its words so.
+QString shownCaption(const QString& english);
+
 class ScriptDialogs;
 
 // The Music Finder window's effect reset, as the script window calls it.

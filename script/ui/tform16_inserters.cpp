@@ -195,7 +195,7 @@ void TForm16::showInserterControls()
     const ScriptControls& c = m_editor.controls;
     SpinEdit18->setValue(c.pageCount);
     SpinEdit17->setValue(c.moveOffset);
-    Button34->setText(c.moveCaption);
+    Button34->setText(shownCaption(c.moveCaption));
     Button34->setEnabled(c.moveEnabled);
     QFont font = Button34->font();
     font.setBold(c.moveBold);

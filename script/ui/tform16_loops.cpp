@@ -159,7 +159,7 @@ void TForm16::showLoopControls()
         return;
     showMfcControls();
     const ScriptControls& c = m_editor.controls;
-    Button35->setText(c.jumpCaption);
+    Button35->setText(shownCaption(c.jumpCaption));
     SpinEdit5->setValue(c.loopSlot);
     SpinEdit5->setEnabled(c.loopSlotEnabled);
     QStringList shown;

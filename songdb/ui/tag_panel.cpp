@@ -8,6 +8,7 @@
 #include "foundation/service_routines.h"
 #include "songdb/cleanup_passes.h"
 #include "songdb/song_database.h"
+#include "foundation/captions.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -209,7 +210,7 @@ void TagPanel::Button17Click()
         tell(tags.LoadTagList());
     tell(tags.LimitNewTagList());
     showLists();
-    if (BitBtn15->text() == QLatin1String("Cancel"))
+    if (BitBtn15->text() == foundation::caption("Cancel"))
         EndAddTagMode();
     if (m_links.closeInfoEditor)
         m_links.closeInfoEditor();
@@ -261,8 +262,8 @@ void TagPanel::EndAddTagMode()
     Edit15->hide();
     RadioButton4->show();
     RadioButton5->show();
-    BitBtn15->setText(QStringLiteral("Add/Del"));
-    BitBtn14->setText(QStringLiteral("Execute"));
+    BitBtn15->setText(foundation::caption("Add/Del"));
+    BitBtn14->setText(foundation::caption("Execute"));
     BitBtn14->resize(65, BitBtn14->height());
     for (QWidget* w : std::initializer_list<QWidget*>{Button18, ListBox14, ListBox15, Panel4, Panel5})
         w->hide();
@@ -374,7 +375,7 @@ void TagPanel::ListBox15Click()
         m_links.hideStatusHelp();
     TagLists& tags = lists();
     QListWidgetItem* item = selected(ListBox15);
-    if (!item || tags.tags.size() > kMaxTagListEntries || BitBtn15->text() == QLatin1String("Cancel"))
+    if (!item || tags.tags.size() > kMaxTagListEntries || BitBtn15->text() == foundation::caption("Cancel"))
         return;
     const int index = tags.newTags.indexOf(item->text());
     foundation::UserMessage failure;
@@ -396,7 +397,7 @@ void TagPanel::BitBtn15Click()
 {
     if (m_links.hideStatusHelp)
         m_links.hideStatusHelp();
-    if (BitBtn15->text() != QLatin1String("Add/Del")) {
+    if (BitBtn15->text() != foundation::caption("Add/Del")) {
         EndAddTagMode();
         return;
     }
@@ -404,15 +405,15 @@ void TagPanel::BitBtn15Click()
     RadioButton4->hide();
     RadioButton5->hide();
     Edit15->show();
-    BitBtn15->setText(QStringLiteral("Cancel"));
-    BitBtn14->setText(QStringLiteral("Add"));
+    BitBtn15->setText(foundation::caption("Cancel"));
+    BitBtn14->setText(foundation::caption("Add"));
     BitBtn14->resize(34, BitBtn14->height());
     Button18->show();
 }
 
 void TagPanel::BitBtn14Click()
 {
-    if (BitBtn14->text() != QLatin1String("Execute")) {
+    if (BitBtn14->text() != foundation::caption("Execute")) {
         TagLists& tags = lists();
         const TagLists::AddOutcome added = tags.addNewTag(Edit15->text());
         if (!added.added) {

@@ -10,6 +10,7 @@
 #include "foundation/settings.h"
 #include "platform/desktop/desktop.h"
 #include "platform/paths/paths.h"
+#include "foundation/captions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +103,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 7; ++i) {
         const Category& category = kCategories[i];
         const int top = kSyncRowTop + i * kSyncRowStep;
-        auto* button = new QPushButton(QStringLiteral("Select  workstation directory   \"%1\"")
+        auto* button = new QPushButton(foundation::caption("Select  workstation directory   \"%1\"")
                                            .arg(QLatin1String(category.word)),
                                        GroupBox2);
         button->setObjectName(QStringLiteral("Button%1").arg(category.button));

@@ -4,6 +4,8 @@
 
 #include "tests/app/ui/layout_faults.h"
 
+#include "tests/support/window_checks.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -51,18 +53,6 @@ QString pathOf(const QWidget* w, const QWidget* window)
 QString rectText(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Controls whose inside is Qt's business.
-bool isLeaf(const QWidget* w)
-{
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)
-           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
-           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w)
-           || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QStatusBar*>(w)
-           || qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSlider*>(w)
-           || qobject_cast<const QToolBar*>(w)
-           || (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w));
 }
 
 // The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
@@ -188,25 +178,6 @@ void checkHeaderSections(const QHeaderView* header, const QWidget* window, QStri
     }
 }
 
-// A label without text or picture draws nothing: a place held for a picture.
-bool drawsNothing(const QWidget* w)
-{
-    const auto* label = qobject_cast<const QLabel*>(w);
-    return label && label->text().isEmpty() && label->pixmap().isNull() && !label->movie()
-           && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground();
-}
-
-QList<QWidget*> visibleChildren(const QWidget* parent)
-{
-    QList<QWidget*> result;
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && !w->isWindow() && !w->isHidden() && !drawsNothing(w))
-            result << w;
-    }
-    return result;
-}
-
 // Where a group box draws its title; its controls must leave it free.
 QRect groupTitleRect(const QGroupBox* group)
 {
@@ -229,7 +200,7 @@ QRect groupTitleRect(const QGroupBox* group)
 
 void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
 {
-    const QList<QWidget*> children = visibleChildren(parent);
+    const QList<QWidget*> children = shownChildren(parent);
     const auto* group = qobject_cast<const QGroupBox*>(parent);
     const QRect title = group ? groupTitleRect(group) : QRect();
     for (QWidget* child : children) {
@@ -243,14 +214,6 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
         checkHeight(child, window, faults);
         if (const auto* header = qobject_cast<const QHeaderView*>(child))
             checkHeaderSections(header, window, faults);
-    }
-    for (int i = 0; i < children.size(); ++i) {
-        for (int j = i + 1; j < children.size(); ++j) {
-            const QRect overlap = children[i]->geometry() & children[j]->geometry();
-            if (!overlap.isEmpty())
-                faults << QStringLiteral("%1 overlaps %2 at %3")
-                              .arg(pathOf(children[i], window), nameOf(children[j]), rectText(overlap));
-        }
     }
     for (QWidget* child : children) {
         if (auto* scroll = qobject_cast<QScrollArea*>(child)) {
@@ -270,7 +233,7 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
                               .arg(shown.width());
             checkText(content, window, faults);
             walk(content, window, faults);
-        } else if (!isLeaf(child)) {
+        } else if (!drawnByQt(child)) {
             walk(child, window, faults);
         }
     }
@@ -278,7 +241,7 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
 
 } // namespace
 
-QStringList layoutFaults(QWidget* window)
+QStringList layoutFaults(QWidget* window, const QList<AllowedOverlay>& allowed)
 {
     QStringList faults;
     const QSize size = window->frameGeometry().size();
@@ -290,6 +253,7 @@ QStringList layoutFaults(QWidget* window)
                       .arg(kSmallScreenWidth)
                       .arg(kSmallScreenHeight);
     walk(window, window, faults);
+    faults << overlappingControls(window, allowed);
     return faults;
 }
 

@@ -4,6 +4,8 @@
 // control, a control squashed below the height it is drawn in, or content that
 // cannot be reached because nothing scrolls.
 
+#include "tests/support/window_checks.h"
+
 #include <QStringList>
 
 class QWidget;
@@ -14,7 +16,8 @@ namespace brenkolt::test {
 inline constexpr int kSmallScreenWidth = 1366;
 inline constexpr int kSmallScreenHeight = 768;
 
-// One line per fault, naming the controls by their object names.
-QStringList layoutFaults(QWidget* window);
+// One line per fault, naming the controls by their object names; allowed
+// names the controls laid over others on purpose.
+QStringList layoutFaults(QWidget* window, const QList<AllowedOverlay>& allowed = {});
 
 } // namespace brenkolt::test

@@ -257,13 +257,16 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     ASSERT_FALSE(f.database.keyboardBuilds.isEmpty());
     EXPECT_EQ(f.database.keyboardBuilds.first().layout, QLatin1Char('S'));
     EXPECT_TRUE(f.database.keyboardBuilds.first().shifted);
-    EXPECT_EQ(chooser->y(), 13);
+    // The chooser's search field moves above the keyboard; the list ends above it.
+    EXPECT_EQ(w.edit17()->y(), 353);
+    EXPECT_LT(chooser->geometry().bottom(), w.edit17()->y());
 
     w.Button11Click();
     EXPECT_EQ(keyboardButton->text(), QStringLiteral("KeyOn"));
     EXPECT_TRUE(tabs->isHidden());
     EXPECT_EQ(grid->geometry().bottom() + 1, navigatorTop);
-    EXPECT_EQ(chooser->y(), 43);
+    EXPECT_EQ(w.edit17()->y(), 383);
+    EXPECT_LT(chooser->geometry().bottom(), w.edit17()->y());
 }
 
 TEST(MainWindowTest, HintsFollowHelpOff)

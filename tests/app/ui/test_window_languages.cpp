@@ -1,0 +1,147 @@
+// Every window in German speaks German: each caption and hint it shows is the
+// catalogue's German text, except what the README keeps in English. And the
+// record settings of the script window carry their hints in both languages.
+
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/window_checks.h"
+
+#include "app/language_choice.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform20.h"
+#include "app/ui/tform22.h"
+#include "app/ui/tform23.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "foundation/captions.h"
+#include "foundation/language_texts.h"
+#include "midi/ui/tform24.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform18.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "script/ui/tform17.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+// The windows of the program in one language, on a small laptop's screen.
+class WindowsInLanguage {
+public:
+    explicit WindowsInLanguage(const char* language)
+    {
+        f.context.LanguageCode = QLatin1String(language);
+        f.context.texts.load(f.context.LanguageCode);
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, f.context.LanguageCode,
+                                      f.context.programDir);
+        f.desktop.setScreens({{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728)}});
+        f.start();
+        wiring = std::make_unique<app::ui::WindowWiring>(f.context, *f.windows, f.settingsFile, nullptr);
+    }
+    ~WindowsInLanguage()
+    {
+        wiring.reset();
+        f.windows.reset();
+        QCoreApplication::removeTranslator(&captions);
+    }
+
+    QList<QWidget*> all() const
+    {
+        const app::ui::WindowSet& w = *f.windows;
+        return {w.Form1,  w.Form2,  w.Form3,  w.Form4,  w.Form5,  w.Form6,  w.Form7,  w.Form8,  w.Form9,
+                w.Form10, w.Form11, w.Form12, w.Form13, w.Form14, w.Form15, w.Form16, w.Form17, w.Form18,
+                w.Form19, w.Form20, w.Form21, w.Form22, w.Form23, w.Form24, w.Form25, w.Form26};
+    }
+
+    // Each window as it shows itself, one after the other.
+    QMap<QString, ShownTexts> shownTextsOfEveryWindow()
+    {
+        QMap<QString, ShownTexts> texts;
+        for (QWidget* window : all()) {
+            window->show();
+            QApplication::processEvents();
+            texts.insert(window->objectName(), shownTexts(window));
+            window->hide();
+        }
+        return texts;
+    }
+
+    MainWindowFixture f;
+    QTranslator captions;
+    std::unique_ptr<app::ui::WindowWiring> wiring;
+};
+
+TEST(WindowLanguagesTest, EveryWindowInGermanShowsNoEnglishCaptionOrHint)
+{
+    QMap<QString, ShownTexts> english;
+    {
+        WindowsInLanguage windows("EN");
+        english = windows.shownTextsOfEveryWindow();
+    }
+    WindowsInLanguage windows("DE");
+    const QMap<QString, ShownTexts> german = windows.shownTextsOfEveryWindow();
+    QStringList left;
+    for (auto it = german.cbegin(); it != german.cend(); ++it)
+        left << textsStillEnglish(english.value(it.key()), it.value(),
+                                  [&](const QString& text) { return keptInEnglish(windows.captions, text); });
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
+                                << left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The record settings and "MIDI Sort" each show their hint, in German a
+// German one.
+class RecordHintsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RecordHintsTest, EveryRecordSettingShowsItsHint)
+{
+    WindowsInLanguage windows(GetParam());
+    foundation::LanguageTexts englishTexts;
+    englishTexts.load(QStringLiteral("EN"));
+    const bool german = QLatin1String(GetParam()) == QLatin1String("DE");
+    const script::ui::TForm16& form = *windows.f.windows->Form16;
+    const struct {
+        QWidget* control;
+        const char* key;
+    } rows[] = {
+        {form.ToggleBox2, "17010"}, {form.CheckBox2, "17014"},  {form.ToggleBox3, "17015"},
+        {form.ToggleBox4, "17016"}, {form.ToggleBox5, "17017"}, {form.ToggleBox6, "17018"},
+        {form.CheckBox4, "17023"},  {form.CheckBox5, "17024"},  {form.ToggleBox8, "17025"},
+        {form.CheckBox8, "17031"},  {form.CheckBox9, "17032"},  {form.CheckBox10, "17040"},
+        {form.CheckBox25, "17045"}, {form.CheckBox26, "17046"}, {form.CheckBox27, "17047"},
+        {form.CheckBox28, "17048"}, {form.CheckBox29, "17049"}, {form.CheckBox1, "17052"},
+        {form.Button14, "17068"},   {form.CheckBox3, "17073"},
+    };
+    for (const auto& row : rows) {
+        const QString key = QLatin1String(row.key);
+        const QString hint = row.control->toolTip();
+        EXPECT_EQ(hint, windows.f.context.text(key)) << row.control->objectName().toStdString();
+        EXPECT_FALSE(hint.isEmpty() || hint == key) << row.control->objectName().toStdString() << " has no hint";
+        if (german) {
+            EXPECT_NE(hint, englishTexts.text(key)) << row.control->objectName().toStdString() << " hint is English";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordHintsTest, ::testing::Values("EN", "DE"));
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,116 @@
+// Every tool window the menu opens shows its whole frame on the screen, title
+// bar and borders as the window manager draws them (openbox on the private
+// display), in English and in German: the frame is known only after a window
+// is shown, and some windows place themselves after that.
+
+#include "tests/app/ui/test_main_window_fixture.h"
+
+#include "app/language_choice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+class WindowFramesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
+        f.context.LanguageCode = QLatin1String(GetParam());
+        f.context.texts.load(f.context.LanguageCode);
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, f.context.LanguageCode,
+                                      f.context.programDir);
+        foundation::SetupValues& s = f.context.settings.setup;
+        s.dbFolder = f.home.file(QStringLiteral("Db"));
+        s.bankFolder = f.home.file(QStringLiteral("Bank"));
+        QDir().mkpath(s.dbFolder);
+        QDir().mkpath(s.bankFolder);
+        f.database.open = true; // the tools that need the song list open
+        f.start();
+    }
+    void TearDown() override
+    {
+        f.windows.reset();
+        QCoreApplication::removeTranslator(&captions);
+    }
+
+    // The window manager answers in its own time: until every shown window
+    // has its frame and no window moves any more.
+    QList<QWidget*> shownWindowsWhenFramed()
+    {
+        QElapsedTimer time;
+        time.start();
+        QString last;
+        int steady = 0;
+        while (time.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            QString now;
+            bool framed = true;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                    continue;
+                framed = framed && w->frameGeometry() != w->geometry();
+                const QRect r = w->frameGeometry();
+                now += QStringLiteral("%1 %2,%3 %4x%5;").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            }
+            steady = framed && now == last ? steady + 1 : 0;
+            last = now;
+            if (steady >= 5)
+                break;
+        }
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                shown << w;
+        return shown;
+    }
+
+    MainWindowFixture f;
+    QTranslator captions;
+};
+
+TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().show();
+    // The menu's tool windows, each opened on its own ("Monitor/Create scripts"
+    // waits for Setup's "Script" box and is not among them).
+    const char* items[] = {"MenuItem3",  "MenuItem13", "MenuItem9",  "MenuItem11", "MenuItem23", "MenuItem17",
+                           "MenuItem24", "MenuItem14", "MenuItem4",  "MenuItem15", "MenuItem26", "MenuItem25"};
+    for (const char* name : items) {
+        auto* item = f.main().findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+        const QList<QWidget*> shown = shownWindowsWhenFramed();
+        EXPECT_GT(shown.size(), 1) << name << " opened no window; last message: "
+                                   << (f.messages.records().empty() ? std::string()
+                                                                    : f.messages.records().back().text.toStdString());
+        for (QWidget* window : shown) {
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << name << " (" << GetParam() << "): " << window->objectName().toStdString() << " frame "
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " outside "
+                << area.width() << "x" << area.height();
+            // Closed as the musician closes it, which frees the menu for the next tool.
+            if (window != &f.main())
+                window->close();
+        }
+        f.main().ActiveFunctionName.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,63 @@
+#pragma once
+// Checks of a shown window as a musician reads it, for any test that drives the
+// real windows: controls painted over each other, and words of a German window
+// that are still the English ones.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTranslator;
+class QWidget;
+
+namespace brenkolt::test {
+
+// A control laid over another on purpose (a message area over the group it
+// reports on): `over` may cover `under`. Object names.
+struct AllowedOverlay {
+    QString over;
+    QString under;
+};
+
+// The controls a parent shows: visible, not windows of their own, and not a
+// label that draws nothing (a place held for a picture).
+QList<QWidget*> shownChildren(const QWidget* parent);
+
+// Controls whose inside is Qt's business (a button, an edit, a list): checks
+// do not walk into them.
+bool drawnByQt(const QWidget* control);
+
+// One line per pair of shown controls that lie on each other although neither
+// holds the other: siblings in any container of the window, compared where
+// their parent shows them. A bare container (a plain widget that paints no
+// background) counts only where its own controls are, so a list laid over a
+// panel names each button of the panel it covers.
+QStringList overlappingControls(const QWidget* window, const QList<AllowedOverlay>& allowed = {});
+
+// Every caption and hint the window shows, keyed by where it shows it:
+// "<window>/<box>/<label> caption" -> "Title", "<window>/<button> hint" -> "...",
+// each step an object name.
+// Titles, labels, buttons, group boxes, tabs, menus and their items, and the
+// hints of shown controls and menu items.
+using ShownTexts = QMap<QString, QString>;
+ShownTexts shownTexts(const QWidget* window);
+
+// The places where the German window shows the very text the English one
+// shows there, one line each ("<window>/<button> caption: \"Set Workstations\""),
+// except texts without a word (numbers, arrows, single letters) and those
+// kept accepts (keptInEnglish below); and every hint that shows a text key ("19002")
+// instead of its text.
+QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& german,
+                              const std::function<bool(const QString& text)>& kept);
+
+// What the README keeps in English in German mode: the captions the program
+// compares with its English words and the keys of the on-screen keyboards; and
+// what reads the same in German: a caption the German catalogue gives as it is
+// ("Playlist", "Setup"), or one made only of such words ("Setup  Monitor: 2").
+// For textsStillEnglish, with the installed German catalogue.
+bool keptInEnglish(const QTranslator& catalogue, const QString& text);
+
+} // namespace brenkolt::test
