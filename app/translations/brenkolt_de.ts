@@ -2748,5 +2748,25 @@
         <source>Set in setup!</source>
         <translation>Im Setup setzen!</translation>
     </message>
+    <message>
+        <source>Filter A*,a*,+*,*a*</source>
+        <translation>Filter A*, a*, +*, *a*</translation>
+    </message>
+    <message>
+        <source>Search directory</source>
+        <translation>Suchordner</translation>
+    </message>
+    <message>
+        <source>Read file: </source>
+        <translation>Lese Datei: </translation>
+    </message>
+    <message>
+        <source>Filter case sensitive=A* a*  *Word*</source>
+        <translation>Filter Groß/klein=A* a*  *Wort*</translation>
+    </message>
+    <message>
+        <source> Filter case sensitive=A* a* *Word*</source>
+        <translation> Filter Groß/klein=A* a* *Wort*</translation>
+    </message>
 </context>
 </TS>
