@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -187,15 +188,17 @@ void Compression::removeBlanksFromTitles(const Table& t)
 
 // The records left in title order with their new titles: as the table's
 // Title order sorts them, by the blank-padded bytes, then by record number.
+// The table's order holds for the titles that stay; the few changed ones are
+// sorted alone and merged in.
 std::vector<int> Compression::titleOrder(const Table& t) const
 {
-    std::vector<int> recs = rowsLeft(t);
-    const bool changed = std::any_of(m_titles.begin(), m_titles.end(), [](const QByteArray& title) {
-        return !title.isEmpty();
-    });
-    if (!changed)
-        return recs;
-    std::sort(recs.begin(), recs.end(), [&](int a, int b) {
+    std::vector<int> kept;
+    std::vector<int> changed;
+    for (int rec : rowsLeft(t))
+        (m_titles[size_t(rec)].isEmpty() ? kept : changed).push_back(rec);
+    if (changed.empty())
+        return kept;
+    const auto less = [&](int a, int b) {
         const QByteArrayView ta = titleOf(t, a);
         const QByteArrayView tb = titleOf(t, b);
         const qsizetype n = std::min(ta.size(), tb.size());
@@ -211,8 +214,12 @@ std::vector<int> Compression::titleOrder(const Table& t) const
                 return quint8(' ') < quint8(tb[i]);
         }
         return a < b;
-    });
-    return recs;
+    };
+    std::sort(changed.begin(), changed.end(), less);
+    std::vector<int> order;
+    order.reserve(kept.size() + changed.size());
+    std::merge(kept.begin(), kept.end(), changed.begin(), changed.end(), std::back_inserter(order), less);
+    return order;
 }
 
 void Compression::collectDuplicateLines(const Table& t, const std::vector<int>& recs)
