@@ -3,13 +3,13 @@
 // handlers, with the beat display offscreen. The bare hand-over, measured in
 // the same run, is the floor.
 
+#include "bench/ui/bench_application.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_ports.h"
 #include "midi/ui/beat_display_form.h"
 #include "platform/clock/virtual_clock.h"
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -214,12 +214,5 @@ BENCHMARK(OneSecondOfPlaying)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brenkolt::bench::runBenchmarksInApplication(argc, argv);
 }

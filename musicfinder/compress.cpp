@@ -1,5 +1,6 @@
-// The Music Finder's compression, run over the program's table object and,
-// for packing and numbering, a table object of its own.
+// The Music Finder's compression: decided over the program's table object,
+// which it leaves unchanged, and built once, beside it, by a table object of
+// its own.
 
 #include "musicfinder/compress.h"
 
@@ -11,9 +12,12 @@
 #include "platform/dbf/table.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -72,9 +76,11 @@ QByteArray cutBefore(const QByteArray& text, char mark)
 // from the moment it is marked: no later step sees it.
 class Compression {
 public:
-    Compression(MusicFinderTable& finder, foundation::EventPump& pump, CompressView& view)
+    Compression(MusicFinderTable& finder, foundation::EventPump& pump, CompressView& view, BuildStop stop)
         : m_finder(finder), m_pump(pump), m_view(view)
     {
+        if (stop)
+            m_stop = [this, stop](BuildStep step) { return m_stopped = stop(step); };
     }
 
     CompressResult run(bool dropUnplaced);
@@ -119,11 +125,19 @@ private:
         return found;
     }
 
+    // A record's title as the run has made it.
+    QByteArrayView titleOf(const Table& t, int rec) const
+    {
+        const QByteArray& made = m_titles[size_t(rec)];
+        return made.isEmpty() ? t.recordView(rec, fieldTitle) : QByteArrayView(made);
+    }
+
     bool dropUnplacedRecords(Table& t);
-    bool removeBlanksFromTitles(Table& t);
-    void collectDuplicateLines(const Table& t);
+    void removeBlanksFromTitles(const Table& t);
+    std::vector<int> titleOrder(const Table& t) const;
+    void collectDuplicateLines(const Table& t, const std::vector<int>& recs);
     bool deleteDuplicates(Table& t);
-    bool packAndNumber(const std::vector<int>& titleOrder);
+    bool buildAndReplace(const std::vector<int>& titleOrder);
     void reopenShared();
 
     MusicFinderTable& m_finder;
@@ -134,8 +148,13 @@ private:
     std::array<QByteArray, kCompressModelSlots> m_slots;
     std::vector<DuplicateLine> m_lines;
     QByteArray m_lineText;
-    // By physical record number: set to be deleted.
+    // By physical record number: set to be deleted, and a title without its
+    // blanks (empty when the title stays).
     std::vector<bool> m_gone;
+    std::vector<QByteArray> m_titles;
+    // A test stopped the run after a write, as a crash would.
+    BuildStop m_stop;
+    bool m_stopped = false;
 };
 
 bool Compression::dropUnplacedRecords(Table& t)
@@ -153,30 +172,58 @@ bool Compression::dropUnplacedRecords(Table& t)
     return true;
 }
 
-bool Compression::removeBlanksFromTitles(Table& t)
+void Compression::removeBlanksFromTitles(const Table& t)
 {
-    // Taken before editing: a changed title moves its record in title order.
     for (int rec : rowsLeft(t)) {
         const QByteArrayView title = t.recordView(rec, fieldTitle);
         if (title.contains(' ')) {
             const QByteArray joined = RemoveSpacesCapitalize(title.toByteArray());
             // A title of blanks alone would be refused as empty; it stays.
-            if (!joined.isEmpty()) {
-                if (!t.setRecNo(rec) || !t.edit() || !t.setValue(int(fieldTitle), joined) || !t.post()) {
-                    m_result.failure = failure("7991", t);
-                    t.cancel();
-                    return false;
-                }
-            }
+            if (!joined.isEmpty())
+                m_titles[size_t(rec)] = joined;
         }
         visit(10);
     }
-    return true;
 }
 
-void Compression::collectDuplicateLines(const Table& t)
+// The records left in title order with their new titles: as the table's
+// Title order sorts them, by the blank-padded bytes, then by record number.
+// The table's order holds for the titles that stay; the few changed ones are
+// sorted alone and merged in.
+std::vector<int> Compression::titleOrder(const Table& t) const
 {
-    const std::vector<int> recs = rowsLeft(t);
+    std::vector<int> kept;
+    std::vector<int> changed;
+    for (int rec : rowsLeft(t))
+        (m_titles[size_t(rec)].isEmpty() ? kept : changed).push_back(rec);
+    if (changed.empty())
+        return kept;
+    const auto less = [&](int a, int b) {
+        const QByteArrayView ta = titleOf(t, a);
+        const QByteArrayView tb = titleOf(t, b);
+        const qsizetype n = std::min(ta.size(), tb.size());
+        if (const int c = std::memcmp(ta.data(), tb.data(), size_t(n)); c != 0)
+            return c < 0;
+        // The shorter title is padded with blanks.
+        for (qsizetype i = n; i < ta.size(); ++i) {
+            if (ta[i] != ' ')
+                return quint8(ta[i]) < quint8(' ');
+        }
+        for (qsizetype i = n; i < tb.size(); ++i) {
+            if (tb[i] != ' ')
+                return quint8(' ') < quint8(tb[i]);
+        }
+        return a < b;
+    };
+    std::sort(changed.begin(), changed.end(), less);
+    std::vector<int> order;
+    order.reserve(kept.size() + changed.size());
+    std::merge(kept.begin(), kept.end(), changed.begin(), changed.end(), std::back_inserter(order), less);
+    return order;
+}
+
+void Compression::collectDuplicateLines(const Table& t, const std::vector<int>& recs)
+{
     m_lines.clear();
     m_lines.reserve(recs.size());
     m_lineText.clear();
@@ -198,7 +245,7 @@ void Compression::collectDuplicateLines(const Table& t)
         m_lineText.append(';');
         d.styleLength = add(t.recordView(rec, fieldStyle));
         m_lineText.append(';');
-        d.titleLength = add(t.recordView(rec, fieldTitle));
+        d.titleLength = add(titleOf(t, rec));
         m_lineText.append(';');
         d.flagsLength = add(duplicateFlags(t.recordView(rec, fieldIntro), t.recordView(rec, fieldMain),
                                            t.recordView(rec, fieldInfo)));
@@ -265,11 +312,13 @@ bool Compression::deleteDuplicates(Table& t)
     return true;
 }
 
-// Packing needs the table alone. The records keep their physical order in
-// the packed file, so the title order taken before is still the title order;
-// a table object without tags then numbers the records without re-sorting
-// any order at each one.
-bool Compression::packAndNumber(const std::vector<int>& titleOrder)
+// The new table is built once, beside the old one, and takes its place with
+// the workstation list: at any moment the folder holds the old table and list
+// or the new ones. A table object of its own without tags holds the changes
+// in memory: the records keep their physical order in the packed file, so
+// the title order taken before is still the title order, and numbering them
+// re-sorts no order at each one.
+bool Compression::buildAndReplace(const std::vector<int>& titleOrder)
 {
     m_finder.close();
     Table own(m_finder.tablePath());
@@ -282,20 +331,10 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
         if (m_gone[size_t(rec)])
             gone.push_back(rec);
     }
-    // Physical number of each record after the pack.
-    std::vector<int> packedNumber(size_t(own.physicalRecordCount()) + 1, 0);
-    // The marks go to the file with the pack, in one write.
-    if (!own.beginBulkChange() || !own.deleteRecords(gone)) {
-        m_result.failure = failure("7991", own);
-        return false;
-    }
-    for (int rec = 1, kept = 0; rec < int(packedNumber.size()); ++rec) {
-        if (!own.isDeleted(rec))
-            packedNumber[size_t(rec)] = ++kept;
-    }
-    if (!own.pack()) {
-        m_result.failure = failure("7991", own);
-        return false;
+    bool ok = own.beginBulkChange() && own.deleteRecords(gone);
+    for (int rec = 1; ok && rec < int(m_titles.size()); ++rec) {
+        if (!m_titles[size_t(rec)].isEmpty() && !m_gone[size_t(rec)])
+            ok = own.setRecordValue(rec, int(fieldTitle), m_titles[size_t(rec)]);
     }
     m_view.startCompressProgress(int(titleOrder.size()));
     // A table names few models: each one's code is worked out once.
@@ -308,18 +347,15 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
         codes.emplace_back(name.toByteArray(), bank::NormalizeModelName(QString::fromLatin1(name)));
         return codes.back().second;
     };
-    bool ok = own.beginBulkChange();
     int n = 0;
-    for (int oldRec : titleOrder) {
+    for (int rec : titleOrder) {
         if (!ok)
             break;
-        const int rec = packedNumber[size_t(oldRec)];
         const QByteArrayView workstation = own.recordView(rec, fieldWorkstation).trimmed();
         const quint8 code = codeOf(workstation);
         if (m_slots[size_t(code)] != workstation)
             m_slots[size_t(code)] = workstation.toByteArray();
-        ok = own.setRecNo(rec) && own.edit() && own.setValue(int(fieldNumber), QByteArray::number(n))
-             && own.post();
+        ok = own.setRecordValue(rec, int(fieldNumber), QByteArray::number(n));
         ++n;
         if (n % 4 == 0)
             m_view.showCompressProgress(n);
@@ -329,12 +365,22 @@ bool Compression::packAndNumber(const std::vector<int>& titleOrder)
             return false;
         }
     }
-    if (!ok || !own.finishBulkAppend()) {
-        m_result.failure = failure("7254", own);
+    const QString built = m_finder.builtTablePath();
+    if (!ok || !own.writePackedCopy(built)) {
+        m_result.failure = failure("7991", own);
         own.closeDiscardingBulk();
+        QFile::remove(built);
         return false;
     }
-    own.close();
+    own.closeDiscardingBulk();
+    if (m_stop && m_stop(BuildStep::TableBuilt))
+        return false;
+    QList<QByteArray> names;
+    for (int slot = 1; slot <= kCompressListedSlots; ++slot) {
+        if (!m_slots[size_t(slot)].isEmpty())
+            names.append(m_slots[size_t(slot)]);
+    }
+    m_result.failure = m_finder.replaceByBuilt(names, "7991", m_stop).failure;
     return true;
 }
 
@@ -370,6 +416,7 @@ CompressResult Compression::run(bool dropUnplaced)
         }
     }
     m_gone.assign(size_t(t.physicalRecordCount()) + 1, false);
+    m_titles.assign(size_t(t.physicalRecordCount()) + 1, QByteArray());
     // Whatever shows the table waits for the end instead of following every
     // change.
     t.DisableControls();
@@ -381,25 +428,21 @@ CompressResult Compression::run(bool dropUnplaced)
     m_view.startCompressProgress((dropUnplaced ? 4 : 3) * t.recordCount());
 
     bool ok = !dropUnplaced || dropUnplacedRecords(t);
-    ok = ok && removeBlanksFromTitles(t);
-    std::vector<int> titleOrder;
+    std::vector<int> order;
     if (ok) {
+        removeBlanksFromTitles(t);
         // Titles change no more from here: the title order is taken now.
-        titleOrder = rowsLeft(t);
-        collectDuplicateLines(t);
+        order = titleOrder(t);
+        collectDuplicateLines(t, order);
         ok = !m_pump.exitRequested();
     }
     ok = ok && deleteDuplicates(t);
-    std::erase_if(titleOrder, [this](int rec) { return bool(m_gone[size_t(rec)]); });
+    std::erase_if(order, [this](int rec) { return bool(m_gone[size_t(rec)]); });
     t.EnableControls();
-    if (ok && packAndNumber(titleOrder)) {
-        QList<QByteArray> names;
-        for (int slot = 1; slot <= kCompressListedSlots; ++slot) {
-            if (!m_slots[size_t(slot)].isEmpty())
-                names.append(m_slots[size_t(slot)]);
-        }
-        m_result.failure = WriteWorkstationList(m_finder.modelListPath(), names);
-    }
+    if (ok)
+        buildAndReplace(order);
+    if (m_stopped)
+        return m_result;
     if (m_pump.exitRequested())
         m_result.stoppedByExit = true;
     reopenShared();
@@ -430,10 +473,12 @@ QByteArray shortTitle(const QByteArray& title)
 }
 
 CompressResult CompressMusicFinder(MusicFinderTable& finder, bool dropUnplaced, foundation::EventPump& pump,
-                                   CompressView& view)
+                                   CompressView& view, const BuildStop& stop)
 {
+    // What a run stopped by a crash left goes before this one builds anew.
+    finder.settleReplacement();
     const CompressingMark mark(finder);
-    return Compression(finder, pump, view).run(dropUnplaced);
+    return Compression(finder, pump, view, stop).run(dropUnplaced);
 }
 
 } // namespace brenkolt::musicfinder

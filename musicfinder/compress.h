@@ -5,6 +5,7 @@
 // title order and the workstation list is made anew from the models left.
 
 #include "foundation/user_message.h"
+#include "musicfinder/music_finder_table.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,8 +16,6 @@ class EventPump;
 
 namespace brenkolt::musicfinder {
 
-class MusicFinderTable;
-
 // The window's progress bar during a compression.
 class CompressView {
 public:
@@ -26,8 +25,9 @@ public:
 };
 
 struct CompressResult {
-    // The table could not be opened, packed or numbered, or the list not
-    // written; what was done before stays done.
+    // The table could not be opened or the new one not built or put in
+    // place; the table and its list are then as they were. (A list that
+    // could not follow its new table does so at the next open.)
     foundation::UserMessage failure;
     int unplacedDeleted = 0;
     int duplicatesDeleted = 0;
@@ -46,12 +46,13 @@ QByteArray duplicateFlags(QByteArrayView intro, QByteArrayView main, QByteArrayV
 // is not made.
 QByteArray shortTitle(const QByteArray& title);
 
-// Compresses the table; dropUnplaced deletes the records whose Group is
+// Compresses the table into a new one built beside it, which takes the old
+// one's place together with the workstation list; dropUnplaced deletes the records whose Group is
 // "Unsupported" or "Not_found" first. The table's compression flag is set for
 // the whole run; waiting events run through the pump, and Exit stops the run
 // between records. Afterwards the table is open shared, in title order, with
 // the filter 'Title="*"' on and the first record current.
 CompressResult CompressMusicFinder(MusicFinderTable& finder, bool dropUnplaced, foundation::EventPump& pump,
-                                   CompressView& view);
+                                   CompressView& view, const BuildStop& stop = {});
 
 } // namespace brenkolt::musicfinder

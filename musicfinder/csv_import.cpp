@@ -10,6 +10,7 @@
 #include "foundation/startup_steps.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
+#include "platform/clock/clock.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
@@ -86,6 +87,23 @@ QByteArray stored(const QByteArray& value, MusicFinderField field)
         cut.chop(1);
     return cut;
 }
+
+// How often at most a row goes through the search field, and the waiting
+// events run, while the rows are read: often enough to look live.
+constexpr qint64 kRowShowIntervalMs = 25;
+
+// Marks the Music Finder table as being built beside for as long as the run
+// lasts, whichever way it ends.
+class BuildingMark {
+public:
+    explicit BuildingMark(MusicFinderTable& table) : m_table(table) { m_table.setBuilding(true); }
+    ~BuildingMark() { m_table.setBuilding(false); }
+    BuildingMark(const BuildingMark&) = delete;
+    BuildingMark& operator=(const BuildingMark&) = delete;
+
+private:
+    MusicFinderTable& m_table;
+};
 
 // One row's record before it is written: the values as the table keeps them.
 struct ImportRecord {
@@ -325,6 +343,9 @@ CsvImportResult CsvImportRun::run()
     MusicFinderTable& table = m_links.table;
     if (const UserMessage bad = table.checkFolder(); !bad.isEmpty())
         return stop(bad, CsvImportView::Owner::MusicFinder);
+    // What a run stopped by a crash left goes before this one builds anew.
+    table.settleReplacement();
+    const BuildingMark building(table);
     const QString searchText = m_view.searchText();
     const QString jumpText = m_view.jumpText();
     m_info = parseInfoSources(m_options.CsvPresetValues, m_options.CsvFieldContent);
@@ -373,12 +394,18 @@ CsvImportResult CsvImportRun::run()
     // place only once it is complete: any stop on the way leaves the old
     // table as it was.
     const QString target = table.tablePath();
-    const QString builtPath = target + QStringLiteral(".new");
+    const QString builtPath = table.builtTablePath();
     QFile::remove(builtPath);
     QString error;
-    const bool started = (m_options.replace || !QFileInfo::exists(target))
-                             ? Table::createTable(builtPath, musicFinderFields(), &error)
-                             : QFile::copy(target, builtPath);
+    bool started = false;
+    if (m_options.replace || !QFileInfo::exists(target)) {
+        started = Table::createTable(builtPath, musicFinderFields(), &error);
+    } else {
+        QFile old(target);
+        started = old.copy(builtPath);
+        if (!started)
+            error = old.errorString();
+    }
     Table built;
     built.setFilePath(builtPath);
     if (!started || !built.open(platform::dbf::OpenMode::Exclusive)) {
@@ -391,15 +418,34 @@ CsvImportResult CsvImportRun::run()
         return stopBuilding(built, builtPath);
 
     m_view.setProgressMaximum(int(lines.size()));
+    // Each row passes through the search field, whose change handling filters
+    // the song list, and the events waiting meanwhile run; both at most once
+    // an interval and at the last row, which leaves what the field and the
+    // window show at the end as it would be after every row.
+    platform::Clock& clock = m_links.clock ? *m_links.clock : platform::systemClock();
+    qint64 shownAt = clock.nowMs() - kRowShowIntervalMs;
     ImportRecord record;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (m_links.pumpEvents)
-            m_links.pumpEvents();
-        m_view.showRowInSearchField(QString::fromUtf8(asciiUpper(lines.at(i))));
+        const qint64 now = clock.nowMs();
+        if (now - shownAt >= kRowShowIntervalMs || i + 1 == lines.size()) {
+            shownAt = now;
+            if (m_links.pumpEvents)
+                m_links.pumpEvents();
+            m_view.showRowInSearchField(QString::fromUtf8(asciiUpper(lines.at(i))));
+        }
         if ((i + 1) % 4 == 0)
             m_view.setProgress(int(i + 1));
         if (importRow(lines.at(i), record) && !writeRecord(built, record))
             return stopBuilding(built, builtPath);
+    }
+    // Replacing the table by one without a single record would empty the
+    // Music Finder: a list emptied after it was chosen, or none of whose rows
+    // is kept, changes nothing.
+    if (m_options.replace && built.recordCount() == 0) {
+        built.closeDiscardingBulk();
+        QFile::remove(builtPath);
+        m_view.hideProgress();
+        return stop(UserMessage::alert(QStringLiteral("7762"), QDir::toNativeSeparators(m_options.SelectedFile)));
     }
 
     QList<QByteArray> workstations;
@@ -433,20 +479,12 @@ CsvImportResult CsvImportRun::run()
         || !built.addIndexTag(QLatin1String(kNumberTag), "SNR") || !built.regenerateIndexes())
         return stopBuilding(built, builtPath);
     built.close();
-    if (!Table::replaceTable(builtPath, target, &error)) {
-        QFile::remove(builtPath);
-        m_view.hideProgress();
-        return stop(UserMessage::alert(QStringLiteral("7761"), QDir::toNativeSeparators(target), error));
-    }
+    const MusicFinderTable::Replacement replaced = table.replaceByBuilt(models, "7761");
     m_view.hideProgress();
-
-    QByteArray modelLines;
-    for (const QByteArray& name : models)
-        modelLines += name + "\r\n";
-    const QString listPath = table.modelListPath();
-    if (const QString reason = platform::writeWholeFile(listPath, modelLines); !reason.isEmpty())
-        m_view.showMessage(UserMessage::alert(QStringLiteral("7253"), QDir::toNativeSeparators(listPath), reason),
-                           CsvImportView::Owner::MainWindow);
+    if (!replaced.replaced)
+        return stop(replaced.failure);
+    if (!replaced.failure.isEmpty())
+        m_view.showMessage(replaced.failure, CsvImportView::Owner::MainWindow);
 
     if (unmatched != 0)
         m_view.showMessage(UserMessage::alert(QStringLiteral("2266"), QString::number(unmatched)),

@@ -17,6 +17,9 @@
 namespace brenkolt::foundation {
 struct Settings;
 }
+namespace brenkolt::platform {
+class Clock;
+}
 
 namespace brenkolt::musicfinder {
 
@@ -126,9 +129,11 @@ struct CsvImportLinks {
     MusicFinderTable& table;
     const CatalogueStyleFinder& styles;
     CsvImportView& view;
-    // Lets the events waiting meanwhile run; once per row.
+    // Lets the events waiting meanwhile run, as rows are shown.
     std::function<void()> pumpEvents;
     QString programDir; // ends with "/"
+    // Times how often rows are shown; the system clock when none is given.
+    platform::Clock* clock = nullptr;
 };
 
 // How a run ended; the program goes on only when it stopped.

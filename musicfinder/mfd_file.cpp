@@ -285,20 +285,22 @@ bool ConvertMfdToCsv(const QString& FileName, const MfdReadLinks& links)
         return result;
     };
 
+    // A conversion that fails says why alone, and the list of the one before
+    // stays: the file is opened first, and the list is written beside its
+    // old one and takes its place only when whole.
+    QFile mfd(FileName);
+    if (!mfd.open(QIODevice::ReadOnly)) {
+        show(foundation::UserMessage::alert(QStringLiteral("7752"), QDir::toNativeSeparators(FileName),
+                                            mfd.errorString()));
+        return false;
+    }
     // The program's own folder for the list; made when it is missing.
     QDir().mkpath(QFileInfo(tempPath).absolutePath());
     platform::WholeFileWriter csv;
     if (!csv.open(tempPath)) {
         show(foundation::UserMessage::alert(QStringLiteral("7751"), QDir::toNativeSeparators(tempPath),
                                             csv.errorString()));
-        return closingNote();
-    }
-    QFile mfd(FileName);
-    if (!mfd.open(QIODevice::ReadOnly)) {
-        csv.commit();
-        show(foundation::UserMessage::alert(QStringLiteral("7752"), QDir::toNativeSeparators(FileName),
-                                            mfd.errorString()));
-        return closingNote();
+        return false;
     }
 
     // Never more than the header's size is read here, whatever the file holds.
@@ -383,8 +385,7 @@ bool ConvertMfdToCsv(const QString& FileName, const MfdReadLinks& links)
     if (!csv.commit()) {
         show(foundation::UserMessage::alert(QStringLiteral("7751"), QDir::toNativeSeparators(tempPath),
                                             csv.errorString()));
-        lines = 0;
-        result = false;
+        return false;
     }
     return closingNote();
 }

@@ -118,7 +118,9 @@ struct MfdReadLinks {
 // Reads a *.mfd file into the temporary CSV list; true when at least one
 // record line was written. The reader never reads past what the file holds:
 // a short header, a short last block or a foreign file of any length gives
-// a clear note, never a crash.
+// a clear note, never a crash. A file that cannot be opened or a list that
+// cannot be written is named with its reason alone, and the list of the
+// conversion before stays as it was.
 bool ConvertMfdToCsv(const QString& FileName, const MfdReadLinks& links);
 
 } // namespace brenkolt::musicfinder

@@ -8,6 +8,7 @@
 #include "platform/paths/whole_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace brenkolt::musicfinder {
@@ -114,6 +115,58 @@ bool MusicFinderTable::tableExists() const
     return checkFolder().isEmpty() && QFileInfo(tablePath()).isFile();
 }
 
+QString MusicFinderTable::builtTablePath() const
+{
+    return tablePath() + QStringLiteral(".new");
+}
+
+MusicFinderTable::Replacement MusicFinderTable::replaceByBuilt(const QList<QByteArray>& models,
+                                                               const char* failureKey, const BuildStop& stop)
+{
+    const QString built = builtTablePath();
+    const QString target = tablePath();
+    const QString listPath = modelListPath();
+    const QString builtList = listPath + QStringLiteral(".new");
+    QByteArray lines;
+    for (const QByteArray& name : models)
+        lines += name + "\r\n";
+    if (const QString reason = platform::writeWholeFile(builtList, lines); !reason.isEmpty()) {
+        QFile::remove(built);
+        QFile::remove(builtList);
+        return {UserMessage::alert(QStringLiteral("7253"), QDir::toNativeSeparators(listPath), reason), false};
+    }
+    if (stop && stop(BuildStep::ListWritten))
+        return {};
+    QString error;
+    if (!Table::replaceTable(built, target, &error)) {
+        QFile::remove(built);
+        QFile::remove(builtList);
+        return {UserMessage::alert(QLatin1String(failureKey), QDir::toNativeSeparators(target),
+                                   reasonOf(error, target)),
+                false};
+    }
+    // From here the new table stands; a list that cannot follow now does at
+    // the next settleReplacement().
+    if (stop && stop(BuildStep::TablePlaced))
+        return {{}, true};
+    if (const QString reason = platform::renameOver(builtList, listPath); !reason.isEmpty())
+        return {UserMessage::alert(QStringLiteral("7253"), QDir::toNativeSeparators(listPath), reason), true};
+    return {{}, true};
+}
+
+void MusicFinderTable::settleReplacement()
+{
+    if (m_building || m_compressing || !checkFolder().isEmpty())
+        return;
+    const QString builtList = modelListPath() + QStringLiteral(".new");
+    if (QFileInfo::exists(builtTablePath())) {
+        QFile::remove(builtTablePath());
+        QFile::remove(builtList);
+    } else if (QFileInfo::exists(builtList)) {
+        platform::renameOver(builtList, modelListPath());
+    }
+}
+
 UserMessage MusicFinderTable::tableFailure(const char* key) const
 {
     const QString path = m_table->filePath().isEmpty() ? tablePath() : m_table->filePath();
@@ -126,6 +179,7 @@ UserMessage MusicFinderTable::open(Access access)
     m_table->close();
     if (UserMessage bad = checkFolder(); !bad.isEmpty())
         return bad;
+    settleReplacement();
     m_table->setFilePath(tablePath());
     if (!m_table->open(access == Access::Exclusive ? OpenMode::Exclusive : OpenMode::Shared))
         return tableFailure("7251");

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace brenkolt::foundation {
@@ -55,6 +56,11 @@ const QList<platform::dbf::FieldDef>& musicFinderFields();
 // The distinct names, trimmed, in the order they first appear; empty ones left
 // out, at most kModelListLimit.
 QList<QByteArray> distinctModels(const QList<QByteArray>& workstationValues);
+
+// The writes that put a table built beside the old one in place, in their
+// order. Tests stop a run after one, as a crash would: nothing after it runs.
+enum class BuildStep { TableBuilt, ListWritten, TablePlaced };
+using BuildStop = std::function<bool(BuildStep step)>;
 
 class MusicFinderTable {
 public:
@@ -104,6 +110,27 @@ public:
     // is opened shared for it when closed, and closed again.
     foundation::UserMessage writeModelList();
 
+    // The import and Compress build the new table beside the old one, here,
+    // and put it in place together with its model list (replaceByBuilt).
+    QString builtTablePath() const;
+    // Writes the model list beside its file, puts the built table in place of
+    // the old one in one rename, then the list. A failure before the table's
+    // rename leaves table and list as they were and names the table with
+    // failureKey; the built files are removed. The table must be closed.
+    struct Replacement {
+        foundation::UserMessage failure;
+        // The built table stands in the old one's place (its list may not).
+        bool replaced = false;
+    };
+    Replacement replaceByBuilt(const QList<QByteArray>& models, const char* failureKey,
+                               const BuildStop& stop = {});
+    // What a run stopped by a crash left: a built table that never took the
+    // old one's place goes, with its list; a list whose table took its place
+    // follows it. Nothing happens while a run builds or compresses.
+    void settleReplacement();
+    void setBuilding(bool on) { m_building = on; }
+    bool building() const { return m_building; }
+
     // Set while the table is being compressed; the main window's timer
     // blinks the "Compress" caption meanwhile.
     bool compressing() const { return m_compressing; }
@@ -115,6 +142,7 @@ private:
     const foundation::Settings& m_settings;
     std::unique_ptr<platform::dbf::Table> m_table;
     bool m_compressing = false;
+    bool m_building = false;
 };
 
 } // namespace brenkolt::musicfinder

@@ -2,13 +2,13 @@
 // a script table that the script window shows offscreen, against the floor of
 // building the same lines into a plain list in the same run.
 
+#include "bench/ui/bench_application.h"
 #include "capture/channel_descriptions.h"
 #include "capture/midi_recorder.h"
 #include "midi/midi_text.h"
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
 
-#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -108,12 +108,5 @@ BENCHMARK(RecordIntoShownTable)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brenkolt::bench::runBenchmarksInApplication(argc, argv);
 }

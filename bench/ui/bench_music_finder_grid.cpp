@@ -4,6 +4,7 @@
 // Beside it, the table engine's bare filtered scan of the same table with the
 // same patterns. The aim is under 50 ms per letter.
 
+#include "bench/ui/bench_application.h"
 #include "tests/support/quiet_music_finder_host.h"
 #include "foundation/app_context.h"
 #include "midi/loopback_backend.h"
@@ -24,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTableView>
@@ -113,8 +113,7 @@ struct FinderFixture {
 
 FinderFixture& finderFixture()
 {
-    static FinderFixture f;
-    return f;
+    return bench::appFixture<FinderFixture>();
 }
 
 void BM_TypedLetterFiltersAndPaintsFirstScreen(benchmark::State& state)
@@ -149,10 +148,5 @@ BENCHMARK(BM_EngineFilteredScan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brenkolt::bench::runBenchmarksInApplication(argc, argv);
 }

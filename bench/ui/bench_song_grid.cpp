@@ -2,6 +2,7 @@
 // 50,000 rows: the filter box's handler reapplies the filter, and the visible
 // rows of the grid are painted again. The aim is under 50 ms per change.
 
+#include "bench/ui/bench_application.h"
 #include "foundation/settings.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -112,8 +112,7 @@ struct GridFixture {
 
 GridFixture& fixture()
 {
-    static GridFixture f;
-    return f;
+    return bench::appFixture<GridFixture>();
 }
 
 void BM_TypedFilterAndRepaint(benchmark::State& state)
@@ -136,10 +135,5 @@ BENCHMARK(BM_TypedFilterAndRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brenkolt::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -490,7 +490,7 @@ void TForm7::Button2Click()
         return;
     foundation::EventPump& pump = context.pump;
     const CsvImportLinks links{context.settings, *m_links.table, *m_links.styles, *m_links.importView,
-                               [&pump] { pump.runPending(); }, context.programDir};
+                               [&pump] { pump.runPending(); }, context.programDir, &context.clock};
     const CsvImportResult result = ImportMusicFinderCsv(m_options, CsvImportModel.toUpper(), links);
     if (result == CsvImportResult::Stopped) {
         if (m_options.replace)

@@ -926,8 +926,8 @@ bool Table::writeHeaderUpdate()
 }
 
 // The header as it stands in the file with a new date and count, then the
-// records: the whole file in one go through a temporary file and a rename.
-bool Table::rewriteFile(const QByteArray& records, quint32 count)
+// records: a whole file at path in one go through a temporary file and a rename.
+bool Table::writeFile(const QString& path, const QByteArray& records, quint32 count)
 {
     m_file->seek(0);
     QByteArray header = m_file->read(m_header.headerLength);
@@ -940,7 +940,7 @@ bool Table::rewriteFile(const QByteArray& records, quint32 count)
         for (int i = 0; i < fieldCount(); ++i)
             header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
     }
-    QSaveFile out(m_path);
+    QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
     for (const QByteArray& part : {header, records, QByteArray(1, DbfHeader::kEndOfFile)}) {
@@ -949,6 +949,13 @@ bool Table::rewriteFile(const QByteArray& records, quint32 count)
     }
     if (!out.commit())
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
+    return true;
+}
+
+bool Table::rewriteFile(const QByteArray& records, quint32 count)
+{
+    if (!writeFile(m_path, records, count))
+        return false;
 
     // The old descriptor still holds the lock on the replaced file; take it on
     // the new one.
@@ -1279,6 +1286,30 @@ bool Table::deleteRecords(const std::vector<int>& recNos)
     return ok;
 }
 
+QByteArray Table::packedRecords(quint32* count) const
+{
+    QByteArray kept;
+    kept.reserve(m_data.size());
+    *count = 0;
+    for (quint32 rec = 1; rec <= m_header.recordCount; ++rec) {
+        const char* r = recordPtr(rec);
+        if (*r == DbfHeader::kDeleted)
+            continue;
+        kept.append(r, m_header.recordLength);
+        ++*count;
+    }
+    return kept;
+}
+
+bool Table::writePackedCopy(const QString& path)
+{
+    if (!ensureBrowse())
+        return false;
+    quint32 count = 0;
+    const QByteArray kept = packedRecords(&count);
+    return writeFile(path, kept, count);
+}
+
 bool Table::pack()
 {
     if (!ensureBrowse() || !ensureWritable())
@@ -1289,16 +1320,8 @@ bool Table::pack()
     // written whole anyway; should that fail, the bulk is still pending.
     const bool bulk = m_bulk, bulkEdits = m_bulkEdits, bulkEdited = m_bulkEdited;
     m_bulk = m_bulkEdits = m_bulkEdited = false;
-    QByteArray kept;
-    kept.reserve(m_data.size());
     quint32 count = 0;
-    for (quint32 rec = 1; rec <= m_header.recordCount; ++rec) {
-        const char* r = recordPtr(rec);
-        if (*r == DbfHeader::kDeleted)
-            continue;
-        kept.append(r, m_header.recordLength);
-        ++count;
-    }
+    QByteArray kept = packedRecords(&count);
     if (!rewriteFile(kept, count)) {
         m_bulk = bulk;
         m_bulkEdits = bulkEdits;

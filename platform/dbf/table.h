@@ -163,6 +163,11 @@ public:
     // Removes deleted records from the file (exclusive tables only); records are
     // renumbered and the cursor goes to the first row.
     bool pack();
+    // Writes the records as this object holds them, a pending bulk change
+    // included and deleted ones left out, as a new table at path through a
+    // temporary file; this object and its own file stay as they are. A change
+    // built in memory so reaches the disk once, beside the table it replaces.
+    bool writePackedCopy(const QString& path);
 
     // Appending many rows at once (exclusive tables only): posted appends stay
     // in memory, and finishBulkAppend() writes the whole table once through a
@@ -267,7 +272,9 @@ private:
     bool writeAt(qint64 offset, const QByteArray& bytes);
     bool canWriteRecord(int recNo);
     bool writeHeaderUpdate();
+    bool writeFile(const QString& path, const QByteArray& records, quint32 count);
     bool rewriteFile(const QByteArray& records, quint32 count);
+    QByteArray packedRecords(quint32* count) const;
     QDate today() const;
 
     void setState(TableState state);

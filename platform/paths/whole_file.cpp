@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -20,6 +21,18 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
     WholeFileWriter file;
     if (!file.open(path) || !file.write(bytes) || !file.commit())
         return file.errorString();
+    return {};
+}
+
+QString renameOver(const QString& from, const QString& to)
+{
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    if ((QFile::exists(to) && !QFile::remove(to)) || !QFile::rename(from, to))
+        return QStringLiteral("cannot be renamed");
+#endif
     return {};
 }
 

@@ -25,6 +25,10 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes);
 // old file stays until commit() renames the new one over it. The first short
 // write fails every later one and the commit, so that a full disk never ends
 // in a truncated file reported as written.
+// Puts the file from in place of the file to in one step (replacing it);
+// empty on success, else the system's reason.
+QString renameOver(const QString& from, const QString& to);
+
 class WholeFileWriter {
 public:
     WholeFileWriter();

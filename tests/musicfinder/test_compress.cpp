@@ -8,9 +8,11 @@
 #include "platform/dbf/table.h"
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,88 @@ TEST_F(CompressTest, TheFlagIsSetForTheRunAndExitStopsIt)
     EXPECT_FALSE(finder.compressing());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// A stop after any write of a compression, as a crash would make it, and the
+// next open of the table (the next start) leave the old table with the old
+// workstation list or the new table with the new list: never one with the
+// other, never a table half compressed, and nothing built beside them. Until
+// the new table takes the old one's place, every moment the run lets events
+// through finds table and list as they were.
+TEST_F(CompressTest, AStopBetweenWritesLeavesTheOldTableAndListOrTheNewOnes)
+{
+    const QList<FinderRecord> records = {
+        with(song("hello world", 4), "Genos2"), song("HelloWorld(live)", 3, "Intro_1"),
+        with(song("Unplaced", 2), "Casio"),     with(song("my way", 1), "SX900"),
+        song("Zulu", 0),
+    };
+    const QByteArray oldList = "OldModel\r\n";
+    const auto arrange = [&] {
+        finder.close();
+        test::writeFinderTable(folder(), records);
+        home.write(QStringLiteral("MfD/MfdV13.keyb"), oldList);
+        return home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    };
+    const QByteArray oldTable = arrange();
+    ASSERT_TRUE(CompressMusicFinder(finder, true, pump, progress).failure.isEmpty());
+    finder.close();
+    const QByteArray newTable = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    const QByteArray newList = home.read(QStringLiteral("MfD/MfdV13.keyb"));
+    ASSERT_NE(newTable, oldTable);
+    ASSERT_EQ(newList, "Tyros5\r\nSX900\r\nGenos2\r\n");
+    const QStringList files = {QStringLiteral("MfdV13.dbf"), QStringLiteral("MfdV13.keyb")};
+
+    const struct {
+        BuildStep step;
+        bool isNew;
+    } stops[] = {{BuildStep::TableBuilt, false}, {BuildStep::ListWritten, false}, {BuildStep::TablePlaced, true}};
+    for (const auto& s : stops) {
+        SCOPED_TRACE(int(s.step));
+        arrange();
+        int looks = 0;
+        pump.onRun = [&] {
+            ++looks;
+            EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), oldTable);
+            EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), oldList);
+        };
+        CompressMusicFinder(finder, true, pump, progress, [&](BuildStep step) { return step == s.step; });
+        pump.onRun = {};
+        EXPECT_GT(looks, 0);
+        finder.close();
+
+        MusicFinderTable next(settings);
+        ASSERT_TRUE(next.open().isEmpty());
+        next.close();
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), s.isNew ? newTable : oldTable);
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), s.isNew ? newList : oldList);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+}
+
+// A new table that cannot be written (a full disk) leaves table and list as
+// they were and says why.
+TEST_F(CompressTest, ANewTableThatCannotBeWrittenLeavesTheOldOne)
+{
+    QList<FinderRecord> records;
+    for (int i = 0; i < 300; ++i)
+        records << song(QByteArray("Song" + QByteArray::number(i)).constData(), i)
+                << song(QByteArray("Song" + QByteArray::number(i) + "(live)").constData(), 300 + i);
+    finder.close();
+    test::writeFinderTable(folder(), records);
+    home.write(QStringLiteral("MfD/MfdV13.keyb"), "OldModel\r\n");
+    const QByteArray before = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    CompressResult result;
+    {
+        const brenkolt::test::FileSizeLimit limit(16 * 1024);
+        result = CompressMusicFinder(finder, false, pump, progress);
+    }
+    EXPECT_EQ(result.failure.key, QStringLiteral("7991"));
+    EXPECT_FALSE(result.failure.p2.isEmpty());
+    finder.close();
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), before);
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "OldModel\r\n");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("MfdV13.dbf"), QStringLiteral("MfdV13.keyb")}));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "musicfinder/csv_import.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/style_finder.h"
+#include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -48,11 +50,28 @@ const bank::StyleCatalogue& importCatalogue()
     return catalogue;
 }
 
+// Time that moves on by a fixed step each time it is read: each row of an
+// import reads it once.
+class SteppingClock : public platform::Clock {
+public:
+    qint64 nowMs() const override { return m_now += step; }
+    void sleepMs(int ms) override { m_now += ms; }
+    std::unique_ptr<platform::Timer> createTimer() override { return m_timers.createTimer(); }
+    void singleShot(int ms, std::function<void()> callback) override { m_timers.singleShot(ms, std::move(callback)); }
+
+    qint64 step = 25;
+
+private:
+    mutable qint64 m_now = 0;
+    platform::VirtualClock m_timers;
+};
+
 class RecordingImportView : public CsvImportView {
 public:
     void showMessage(const UserMessage& message, Owner owner) override
     {
         messages.append(message.key + (message.p1.isEmpty() ? QString() : QLatin1Char('|') + message.p1));
+        reasons.append(message.p2);
         owners.append(owner);
     }
     bool ask(const UserMessage& question) override
@@ -81,6 +100,7 @@ public:
     }
 
     QStringList messages;
+    QStringList reasons;
     QList<Owner> owners;
     QStringList questions;
     bool answer = true;
@@ -127,7 +147,7 @@ public:
     CsvImportResult runImport(CsvImportOptions& options, const QString& filter = {})
     {
         int pumps = 0;
-        const CsvImportLinks links{settings, table, styles, view, [&pumps] { ++pumps; }, home.path()};
+        const CsvImportLinks links{settings, table, styles, view, [&pumps] { ++pumps; }, home.path(), &clock};
         const CsvImportResult result = ImportMusicFinderCsv(options, filter, links);
         pumpCalls = pumps;
         return result;
@@ -160,6 +180,7 @@ public:
     MusicFinderTable table{settings};
     CatalogueStyleFinder styles;
     RecordingImportView view;
+    SteppingClock clock;
     int pumpCalls = 0;
 };
 
@@ -400,13 +421,20 @@ TEST_F(CsvImportTest, EveryStopLeavesTheTableAsItWas)
     EXPECT_FALSE(QFile::exists(tableFile()));
 }
 
+// Attaching a list of only its header appends nothing; the table is still
+// numbered, the model list rewritten and the program restarts.
 TEST_F(CsvImportTest, AListOfOnlyItsHeaderStillNumbersAndRestarts)
 {
+    CsvImportOptions seed = csvOptions("kept;8BeatBallad;1;;;;Tyros5;;;\r\n");
+    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+    home.write(QStringLiteral("MfD/MfdV13.keyb"), "");
+    view = RecordingImportView();
     CsvImportOptions options = csvOptions("");
+    options.replace = false;
     settings.setup.beep = true;
     EXPECT_EQ(runImport(options), CsvImportResult::Restarting);
-    EXPECT_TRUE(records().isEmpty());
-    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "");
+    EXPECT_EQ(titles(), "kept");
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "Tyros5\r\n");
     EXPECT_EQ(view.beeps, 1);
     EXPECT_EQ(view.exits, 1);
 }
@@ -428,12 +456,166 @@ TEST_F(CsvImportTest, ForeignInputIsReadWithoutHarm)
         options.SelectedFile = home.file(QStringLiteral("foreign.csv"));
         options.CsvColumnMap = {1, 2, 3, 7, 8, 0, 4, 0, 5, 6};
         options.replace = true;
-        runImport(options);
-        EXPECT_EQ(view.exits, 1);
+        // Rows it can keep restart onto them; none leaves the table and says so.
+        if (runImport(options) == CsvImportResult::Restarting)
+            EXPECT_EQ(view.exits, 1);
+        else
+            EXPECT_EQ(view.messages, QStringList{QStringLiteral("7762|") + QDir::toNativeSeparators(options.SelectedFile)});
         for (const QString& row : std::as_const(view.rowsShown))
             EXPECT_LE(row.size(), kCsvLineLength);
     }
     EXPECT_EQ(titles(), "Mueller");
+}
+
+// A list that holds no row to keep never replaces the Music Finder: neither
+// one emptied after "Load csv file" read it, nor one of only its header, nor
+// one whose rows are all dropped. Table, model list and program stay.
+TEST_F(CsvImportTest, ReplaceWithNoRowToImportChangesNothing)
+{
+    QByteArray rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
+    CsvImportOptions seed = csvOptions(rows);
+    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+    ASSERT_EQ(records().size(), 300);
+    const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    const QByteArray list = home.read(QStringLiteral("MfD/MfdV13.keyb"));
+    QFile::remove(home.file(QStringLiteral("Restart.txt")));
+
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString filter;
+    } cases[] = {
+        {"a list emptied after it was chosen", QByteArray(), {}},
+        {"a list of blank lines", "\r\n  \r\n", {}},
+        {"a list of only its header", "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\n", {}},
+        {"no row passes the model filter",
+         "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\nx;8BeatBallad;1;;;;Tyros5;;;\r\n",
+         QStringLiteral("PSR-S975")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = RecordingImportView();
+        CsvImportOptions options = csvOptions("");
+        home.write(QStringLiteral("list.csv"), c.file);
+        EXPECT_EQ(runImport(options, c.filter), CsvImportResult::Stopped);
+        EXPECT_EQ(view.messages, QStringList{QStringLiteral("7762|") + QDir::toNativeSeparators(options.SelectedFile)});
+        EXPECT_EQ(view.unlocks, 1);
+        EXPECT_EQ(view.exits, 0);
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), list);
+        EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
+        EXPECT_FALSE(QFile::exists(tableFile() + QStringLiteral(".new")));
+    }
+}
+
+// "Attach" copies the table beside it to build on; a copy that cannot be
+// made (a full disk) is named with the system's reason, and the table stays.
+TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
+{
+    QByteArray rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
+    CsvImportOptions seed = csvOptions(rows);
+    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+    const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    view = RecordingImportView();
+    CsvImportOptions options = csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
+    options.replace = false;
+    {
+        const brenkolt::test::FileSizeLimit limit(16 * 1024);
+        EXPECT_EQ(runImport(options), CsvImportResult::Stopped);
+    }
+    ASSERT_EQ(view.messages.size(), 1);
+    EXPECT_EQ(view.messages[0], QStringLiteral("7760|") + QDir::toNativeSeparators(tableFile() + QStringLiteral(".new")));
+    EXPECT_FALSE(view.reasons[0].isEmpty());
+    EXPECT_EQ(view.exits, 0);
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
+    EXPECT_FALSE(QFile::exists(tableFile() + QStringLiteral(".new")));
+}
+
+// A run killed while it built leaves MfdV13.dbf.new (and maybe the list
+// beside MfdV13.keyb): the next import, even one that stops at once, and the
+// next open of the table remove them; nothing reads them as data. A list
+// whose table had already taken the old one's place follows it.
+TEST_F(CsvImportTest, WhatAKilledImportLeftIsClearedByTheNextRunOrOpen)
+{
+    CsvImportOptions seed = csvOptions("kept;8BeatBallad;1;;;;Tyros5;;;\r\n");
+    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+    const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    const QByteArray list = home.read(QStringLiteral("MfD/MfdV13.keyb"));
+    const QString builtTable = QStringLiteral("MfD/MfdV13.dbf.new");
+    const QString builtList = QStringLiteral("MfD/MfdV13.keyb.new");
+
+    const struct {
+        const char* what;
+        std::function<void(CsvImportTest&)> next;
+    } nexts[] = {
+        {"an import that stops",
+         [](CsvImportTest& t) {
+             t.settings.setup.bankFolder = QStringLiteral(">>");
+             CsvImportOptions options = t.csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
+             EXPECT_EQ(t.runImport(options), CsvImportResult::Stopped);
+             t.settings.setup.bankFolder = t.home.file(QStringLiteral("Bank"));
+         }},
+        {"the table opened at the next start",
+         [](CsvImportTest& t) {
+             MusicFinderTable fresh(t.settings);
+             EXPECT_TRUE(fresh.open().isEmpty());
+             EXPECT_EQ(fresh.table().recordCount(), 1);
+         }},
+    };
+    for (const auto& n : nexts) {
+        SCOPED_TRACE(n.what);
+        // Killed while building: the old table and list stay.
+        home.write(builtTable, "half a table");
+        home.write(builtList, "Genos2\r\n");
+        n.next(*this);
+        EXPECT_FALSE(QFile::exists(home.file(builtTable)));
+        EXPECT_FALSE(QFile::exists(home.file(builtList)));
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), list);
+
+        // Killed after the new table took the old one's place: its list follows.
+        home.write(builtList, "Genos2\r\n");
+        n.next(*this);
+        EXPECT_FALSE(QFile::exists(home.file(builtList)));
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "Genos2\r\n");
+        home.write(QStringLiteral("MfD/MfdV13.keyb"), list);
+    }
+}
+
+// Each row passes through the search field, and the waiting events run, at
+// most once in 25 ms and at the last row, so that the field shows the last
+// row before its text comes back, as when every row passed.
+TEST_F(CsvImportTest, RowsReachTheSearchFieldByTimeAndTheLastAlways)
+{
+    QByteArray rows;
+    for (int i = 0; i < 20; ++i)
+        rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
+    const struct {
+        qint64 step;
+        QList<int> shown; // row numbers, from 0
+    } cases[] = {
+        {25, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {10, {0, 3, 6, 9, 12, 15, 18, 19}},
+        {0, {0, 19}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        view = RecordingImportView();
+        clock.step = c.step;
+        CsvImportOptions options = csvOptions(rows);
+        EXPECT_EQ(runImport(options), CsvImportResult::Restarting);
+        QStringList expected;
+        for (int row : c.shown)
+            expected << QStringLiteral("SONG %1;8BEATBALLAD;100;;;;TYROS5;;;").arg(row);
+        EXPECT_EQ(view.rowsShown, expected);
+        EXPECT_EQ(pumpCalls, c.shown.size());
+        EXPECT_EQ(records().size(), 20);
+        EXPECT_EQ(view.search, QStringLiteral("abc"));
+    }
 }
 
 TEST(CsvImportText, RemoveSpacesCapitalize)

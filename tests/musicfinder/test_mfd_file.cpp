@@ -362,11 +362,61 @@ TEST_F(MfdReadTest, ShortForeignAndUnknownFilesAreReportedNeverReadPastTheirEnd)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown[0].p1, QStringLiteral("MDB-100-100-1000"));
     EXPECT_EQ(shown[0].p2, QStringLiteral("GENOS"));
+}
 
-    // A file that is not there.
-    shown.clear();
-    EXPECT_FALSE(ConvertMfdToCsv(home.file(QStringLiteral("none.mfd")), links));
-    EXPECT_EQ(keysShown(), (QStringList{"7752", "0"}));
+// A conversion that fails shows its failure alone, with the reason, and the
+// list of the conversion before stays byte for byte: nothing claims that
+// records were converted, and no empty list takes its place.
+TEST_F(MfdReadTest, AFailedConversionSaysWhyAloneAndKeepsTheEarlierList)
+{
+    QByteArray many = headerBytes("MDB-100-100-1000", "TYROS", 2000);
+    for (int i = 0; i < 2000; ++i)
+        many += recordBytes(i, 366, 120, "Song number", 0x14);
+    many += kTrailerBytes;
+    home.write(QStringLiteral("many.mfd"), many);
+    QDir().mkpath(home.file(QStringLiteral("folder.mfd")));
+    const QByteArray earlier = "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur\r\nearlier;x;1;g;Off;Off;Tyros1;M; \r\n";
+
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void(const QString&)> arrange;
+        const char* key;
+        bool asked;
+    } cases[] = {
+        {"a file that is not there", home.file(QStringLiteral("none.mfd")), {}, "7752", false},
+        {"a folder", home.file(QStringLiteral("folder.mfd")), {}, "7752", false},
+        {"a list that cannot be written", home.file(QStringLiteral("many.mfd")),
+         [](const QString& list) {
+             QFile::remove(list);
+             QDir().mkpath(list);
+         },
+         "7751", false},
+        {"a full disk", home.file(QStringLiteral("many.mfd")), {}, "7751", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home.file(QStringLiteral("MfD/MusicfinderTemp.csv"))).removeRecursively();
+        home.write(QStringLiteral("MfD/MusicfinderTemp.csv"), earlier);
+        if (c.arrange)
+            c.arrange(home.file(QStringLiteral("MfD/MusicfinderTemp.csv")));
+        shown.clear();
+        asked.clear();
+        bool converted = true;
+        {
+            const brenkolt::test::FileSizeLimit limit(16 * 1024);
+            converted = ConvertMfdToCsv(c.file, links);
+        }
+        EXPECT_FALSE(converted);
+        ASSERT_EQ(keysShown(), QStringList{QLatin1String(c.key)});
+        EXPECT_FALSE(shown[0].p2.isEmpty());
+        EXPECT_EQ(asked.isEmpty(), !c.asked);
+        if (QFileInfo(home.file(QStringLiteral("MfD/MusicfinderTemp.csv"))).isFile()) {
+            EXPECT_EQ(home.read(QStringLiteral("MfD/MusicfinderTemp.csv")), earlier);
+        }
+    }
+    EXPECT_TRUE(QFile::remove(home.file(QStringLiteral("MfD/MusicfinderTemp.csv"))));
+    EXPECT_EQ(QDir(home.file(QStringLiteral("MfD"))).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST_F(MfdReadTest, TheManufacturerIsMfdWhenCancelledAndCutTo15Characters)

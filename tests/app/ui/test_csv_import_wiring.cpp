@@ -11,6 +11,7 @@
 #include "musicfinder/ui/tform7.h"
 #include "platform/dbf/table.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/musicfinder/finder_records.h"
 #include "tests/support/control_of.h"
 
 #include <QComboBox>
@@ -143,6 +144,40 @@ TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("8202")).trimmed()));
     EXPECT_FALSE(loadCsv().isVisible());
     EXPECT_TRUE(finder().isVisible());
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+}
+
+// "Replace" with a list emptied after "Load csv file" read it: the 300
+// records, their model list and the running program stay, and the message
+// says why; the Music Finder is usable again.
+TEST_F(CsvImportWiring, ReplaceWithAListEmptiedMeanwhileKeepsTheMusicFinder)
+{
+    const QString folder = context.settings.setup.musicFinderFolder;
+    QList<musicfinder::test::FinderRecord> records;
+    for (int i = 0; i < 300; ++i) {
+        musicfinder::test::FinderRecord r;
+        r.title = "Song" + QByteArray::number(i);
+        r.snr = QByteArray::number(i);
+        records << r;
+    }
+    musicfinder::test::writeFinderTable(folder, records);
+    home.write(QStringLiteral("MusicFinder/MfdV13.keyb"), "Tyros5\r\n");
+    const QByteArray table = home.read(QStringLiteral("MusicFinder/MfdV13.dbf"));
+
+    home.write(QStringLiteral("MfD/list.csv"), "Title;Style;Tempo;Workstation;Info\r\nmy song;8BeatBallad;0100;Tyros1;a note\r\n");
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
+    controlOf<QPushButton>(finder(), "Button5")->click();
+    ASSERT_TRUE(loadCsv().isVisible());
+    home.write(QStringLiteral("MfD/list.csv"), QByteArray());
+    inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("7762")).section(QStringLiteral("%%%"), 1).trimmed()))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(launches, 0);
+    EXPECT_FALSE(QFile::exists(home.file(QLatin1String(foundation::kRestartMarker))));
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.dbf")), table);
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.keyb")), "Tyros5\r\n");
     EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
 }
 
