@@ -68,6 +68,10 @@ struct RunSetup {
     bool targetIsSX600 = false;
     bool questionAsked = false;
     QSet<QString> sources; // never written over
+    // Banks whose write failed, and the reasons already told: a full or
+    // read-only target fails every bank alike, and one alert says why.
+    int notWritten = 0;
+    QSet<QString> writeFailuresTold;
 };
 
 // One memory's conversion. The item index is rebuilt only when something
@@ -425,11 +429,19 @@ void BankConversion::recodeTexts(int S, int memoryCount)
 
 bool BankConversion::save(const QString& path, QStringList& written)
 {
-    const bool ok = m_bank.SaveConvertedBank(path);
+    QString writeFailure;
+    const bool ok = m_bank.SaveConvertedBank(path, &writeFailure);
     tellBankMessages();
-    if (ok)
+    if (ok) {
         written << path;
-    return ok;
+        return true;
+    }
+    ++m_run.notWritten;
+    if (!writeFailure.isEmpty() && !m_run.writeFailuresTold.contains(writeFailure)) {
+        m_run.writeFailuresTold.insert(writeFailure);
+        m_view.tell(UserMessage::alert(QStringLiteral("7852"), path, writeFailure));
+    }
+    return false;
 }
 
 BankConversion::Outcome BankConversion::convert(const QString& source, const QString& output, QStringList& written)
@@ -603,7 +615,7 @@ QString subFolderName(const QString& sourceFolder, const QString& bank)
 ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunView& view)
 {
     ConvertRunResult result;
-    RunSetup run{options, {}, 0, false, false, {}};
+    RunSetup run{options, {}, 0, false, false, {}, 0, {}};
     view.showBankList({});
     QStringList banks;
     const UserMessage refusal = startRefusal(options, run, banks);
@@ -664,7 +676,11 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
     if (unknown > 0)
         view.tell(UserMessage::note(QStringLiteral("7850"), QString::number(unknown), firstUnknown));
     view.showProgress(0, count);
-    view.showPlainMessage(QLatin1String(kConversionFinished));
+    // A run that could not write every bank does not end as if it had.
+    if (run.notWritten > 0)
+        view.tell(UserMessage::alert(QStringLiteral("7853"), QString::number(run.notWritten), QString::number(count)));
+    else
+        view.showPlainMessage(QLatin1String(kConversionFinished));
     view.showBankInProcess({});
     return result;
 }
