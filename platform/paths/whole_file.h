@@ -59,8 +59,8 @@ private:
 // A temporary file of writeWholeFile or WholeFileWriter stands beside its
 // target as "<target>.XXXXXX" (six letters) while it is written; a process
 // killed before the rename leaves it there. Removes such leftovers of each of
-// the given files, in their folders, and only where the target itself is
-// still there (a kill never takes the old file). The number removed.
+// the given targets, in their folders (a target need not exist: a new file's
+// write may have been killed). The number removed.
 int removeWholeFileLeftovers(const QStringList& targets);
 
 // Reads a file's first bytes, at most limit, into a buffer of the size read,
