@@ -70,7 +70,7 @@ foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile, 
         return foundation::UserMessage::alert(QStringLiteral("2493"), bankFile);
     case BankEdit::WriteFailed:
         if (!reason.isEmpty())
-            return foundation::UserMessage::alert(QStringLiteral("2496"), bankFile, reason);
+            return foundation::UserMessage::alert(QStringLiteral("2490"), bankFile, reason);
         return foundation::UserMessage::alert(QStringLiteral("2494"), bankFile);
     case BankEdit::Exists:
         return foundation::UserMessage::alert(QStringLiteral("2495"), bankFile);
