@@ -5,13 +5,14 @@
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace brenkolt::bank {
 
 BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 length,
-                        BankWriteMode mode)
+                        BankWriteMode mode, QString* reason)
 {
     if (length > kMaxBankSize)
         return BankEdit::TooLarge;
@@ -22,16 +23,12 @@ BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 leng
     if (mode == BankWriteMode::CreateNew && QFileInfo::exists(path))
         return BankEdit::Exists;
 
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) is seen here: buffered, it
-    // would only surface in a commit that reports success for a truncated bank.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return BankEdit::WriteFailed;
-    if (file.write(data.constData(), length) != length) {
-        file.cancelWriting();
-        return BankEdit::WriteFailed;
-    }
-    return file.commit() ? BankEdit::Written : BankEdit::WriteFailed;
+    const QString error = platform::writeWholeFile(path, QByteArray::fromRawData(data.constData(), qsizetype(length)));
+    if (error.isEmpty())
+        return BankEdit::Written;
+    if (reason)
+        *reason = error;
+    return BankEdit::WriteFailed;
 }
 
 bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure)
@@ -62,7 +59,7 @@ BankEdit WriteBankImage(const BankImage& image)
     return WriteBankBytes(image.path(), image.data(), image.count());
 }
 
-foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile)
+foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile, const QString& reason)
 {
     switch (edit) {
     case BankEdit::TooLarge:
@@ -72,6 +69,8 @@ foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile)
     case BankEdit::NoEndMarker:
         return foundation::UserMessage::alert(QStringLiteral("2493"), bankFile);
     case BankEdit::WriteFailed:
+        if (!reason.isEmpty())
+            return foundation::UserMessage::alert(QStringLiteral("2490"), bankFile, reason);
         return foundation::UserMessage::alert(QStringLiteral("2494"), bankFile);
     case BankEdit::Exists:
         return foundation::UserMessage::alert(QStringLiteral("2495"), bankFile);

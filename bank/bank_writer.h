@@ -28,9 +28,10 @@ enum class BankWriteMode { Replace, CreateNew };
 
 // Writes the first `length` bytes of data to path through a temporary file
 // renamed over the target. Refuses a length beyond the image or above the
-// largest bank, and bytes without an end marker.
+// largest bank, and bytes without an end marker. A failed write puts the
+// system's reason into *reason when it is given.
 BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 length,
-                        BankWriteMode mode = BankWriteMode::Replace);
+                        BankWriteMode mode = BankWriteMode::Replace, QString* reason = nullptr);
 
 // Reads a bank that is to be rewritten; false, with the reason in failure, when
 // it does not open, is larger than a bank may be or holds no end marker.
@@ -40,8 +41,9 @@ bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure);
 // refuses an image that did not take the whole file.
 BankEdit WriteBankImage(const BankImage& image);
 
-// The alert a caller shows for a refused or failed write; empty for the
-// outcomes that are not failures or that the bank routines leave silent.
-foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile);
+// The alert a caller shows for a refused or failed write, with the system's
+// reason of a failed write when it is known; empty for the outcomes that are
+// not failures or that the bank routines leave silent.
+foundation::UserMessage bankEditMessage(BankEdit edit, const QString& bankFile, const QString& reason = {});
 
 } // namespace brenkolt::bank

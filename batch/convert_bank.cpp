@@ -85,7 +85,7 @@ bool ConvertBank::LoadBankFile(const QString& FileName)
     return true;
 }
 
-bool ConvertBank::SaveConvertedBank(const QString& FileName)
+bool ConvertBank::SaveConvertedBank(const QString& FileName, QString* writeFailure)
 {
     QString name = FileName;
     name.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
@@ -94,9 +94,12 @@ bool ConvertBank::SaveConvertedBank(const QString& FileName)
     if (length == 0)
         return false;
     bank::writeFileLengthField(m_buffer, length);
-    const bank::BankEdit edit = bank::WriteBankBytes(name, m_buffer, length);
-    if (edit != bank::BankEdit::Written)
-        m_diagnostics.messages.append(bank::bankEditMessage(edit, name));
+    QString reason;
+    const bank::BankEdit edit = bank::WriteBankBytes(name, m_buffer, length, bank::BankWriteMode::Replace, &reason);
+    if (edit == bank::BankEdit::WriteFailed && writeFailure)
+        *writeFailure = reason;
+    else if (edit != bank::BankEdit::Written)
+        m_diagnostics.messages.append(bank::bankEditMessage(edit, name, reason));
     return edit == bank::BankEdit::Written;
 }
 

@@ -22,8 +22,10 @@ public:
     // a bank may be (2491); the image is then empty.
     bool LoadBankFile(const QString& FileName);
     // Writes the used length into the header and the used bytes to the file.
-    // False when nothing was written: no "FEnd" (22202) or a failed write.
-    bool SaveConvertedBank(const QString& FileName);
+    // False when nothing was written: no "FEnd" (22202) or a failed write. The
+    // system's reason of a failed write goes into *writeFailure when it is
+    // given, else into the bank's messages.
+    bool SaveConvertedBank(const QString& FileName, QString* writeFailure = nullptr);
 
     bool IndexRegistrationGroups(int m, bool detectLinks);
     bool RemoveParamGroup(int m, quint8 id, bool apply);

@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace brenkolt::batch {
 
@@ -68,6 +71,10 @@ struct RunSetup {
     bool targetIsSX600 = false;
     bool questionAsked = false;
     QSet<QString> sources; // never written over
+    // Banks whose write failed, and the reasons already told: a full or
+    // read-only target fails every bank alike, and one alert says why.
+    int notWritten = 0;
+    QSet<QString> writeFailuresTold;
 };
 
 // One memory's conversion. The item index is rebuilt only when something
@@ -317,7 +324,12 @@ class BankConversion {
 public:
     enum class Outcome { Written, PassedOver, Unknown, Declined };
 
-    BankConversion(RunSetup& run, ConvertRunView& view) : m_run(run), m_view(view) {}
+    // The image is the run's: one for every bank, so that its 400 KB are
+    // allocated and mapped once rather than per bank.
+    BankConversion(RunSetup& run, ConvertRunView& view, ConvertBank& image) : m_run(run), m_view(view), m_bank(image)
+    {
+        m_bank.takeMessages();
+    }
 
     Outcome convert(const QString& source, const QString& output, QStringList& written);
     QString modelName() const { return m_modelName; }
@@ -332,7 +344,7 @@ private:
 
     RunSetup& m_run;
     ConvertRunView& m_view;
-    ConvertBank m_bank;
+    ConvertBank& m_bank;
     QString m_modelName;
 };
 
@@ -361,38 +373,42 @@ void BankConversion::adjustItemLengths(int S, int memoryCount, const QString& ou
 {
     const int T = m_run.T;
     const bool expansionAllowed = !(T > S && !m_run.options.expandBankFields);
-    // Memory by memory: an item's resize touches no other memory's items, so
-    // the order gives the same bank while each memory is indexed only anew
-    // after a change.
+    // The rows that ask for a length, read once for the pair of models.
+    struct LengthRule {
+        quint8 id;
+        int target;
+        std::optional<int> sourceLength; // the source model's fixed length, if it has one
+    };
+    std::vector<LengthRule> rules;
+    for (const ItemLengthRow& row : ItemLengthTable()) {
+        const std::optional<int> target = ItemLengthFromCode(lengthCode(row, T));
+        if (!target)
+            continue;
+        const QString sourceCode = S >= 2 ? row.code(S) : QString();
+        std::optional<int> sourceLength;
+        if (sourceCode == QLatin1String("LL") || sourceCode == QLatin1String("SS") || sourceCode == QLatin1String("ZZ"))
+            sourceLength = ItemLengthFromCode(sourceCode);
+        rules.push_back({row.id, *target, sourceLength});
+    }
+    // Memory by memory, indexed once: an item's resize moves the items behind
+    // it but changes no other item's length, and whether an item is there.
     for (int m = 1; m <= memoryCount; ++m) {
-        bool dirty = true;
-        for (const ItemLengthRow& row : ItemLengthTable()) {
-            const std::optional<int> target = ItemLengthFromCode(lengthCode(row, T));
-            if (!target)
+        m_bank.IndexRegistrationGroups(m, false);
+        const std::array<quint32, 256> held = m_bank.ParamGroupPos;
+        const std::array<quint16, 256> lengths = m_bank.ParamGroupLen;
+        for (const LengthRule& rule : rules) {
+            const quint8 g = rule.id;
+            if (held[g] == 0 || lengths[g] == 0)
                 continue;
-            if (dirty) {
-                m_bank.IndexRegistrationGroups(m, false);
-                dirty = false;
-            }
-            const quint8 g = row.id;
-            if (m_bank.ParamGroupPos[g] == 0 || m_bank.ParamGroupLen[g] == 0)
-                continue;
-            const QString sourceCode = S >= 2 ? row.code(S) : QString();
-            int L = m_bank.ParamGroupLen[g];
-            if (sourceCode == QLatin1String("LL") || sourceCode == QLatin1String("SS")
-                || sourceCode == QLatin1String("ZZ"))
-                L = *ItemLengthFromCode(sourceCode);
-            const int N = *target;
+            const int L = rule.sourceLength.value_or(lengths[g]);
+            const int N = rule.target;
             bool ok = true;
-            if (N == 0) {
-                ok = m_bank.RemoveParamGroup(m, g, true); // indexes the memory anew
-            } else if (N > L && expansionAllowed) {
+            if (N == 0)
+                ok = m_bank.RemoveParamGroup(m, g, true);
+            else if (N > L && expansionAllowed)
                 ok = m_bank.GrowParamGroup(m, g, N);
-                dirty = true;
-            } else if (N < L) {
+            else if (N < L)
                 ok = m_bank.ShrinkParamGroup(m, g, N);
-                dirty = true;
-            }
             if (!ok) {
                 tellBankMessages();
                 m_view.tell(UserMessage::alert(QStringLiteral("22209"), output));
@@ -408,28 +424,32 @@ void BankConversion::recodeTexts(int S, int memoryCount)
     const bool toUtf8 = ModelUsesUtf8()[size_t(T)] != 0;
     if ((ModelUsesUtf8()[size_t(S)] != 0) == toUtf8)
         return;
+    // A recoded text changes no other item's presence: one index per memory.
     for (int m = 1; m <= memoryCount; ++m) {
-        bool dirty = true;
+        m_bank.IndexRegistrationGroups(m, false);
+        const std::array<quint32, 256> held = m_bank.ParamGroupPos;
         for (const quint8 id : bank::TextChunkTypes) {
-            if (dirty) {
-                m_bank.IndexRegistrationGroups(m, false);
-                dirty = false;
-            }
-            if (m_bank.ParamGroupPos[id] == 0)
-                continue;
-            m_bank.RecodeRegistrationText(m, id, toUtf8);
-            dirty = true;
+            if (held[id] != 0)
+                m_bank.RecodeRegistrationText(m, id, toUtf8);
         }
     }
 }
 
 bool BankConversion::save(const QString& path, QStringList& written)
 {
-    const bool ok = m_bank.SaveConvertedBank(path);
+    QString writeFailure;
+    const bool ok = m_bank.SaveConvertedBank(path, &writeFailure);
     tellBankMessages();
-    if (ok)
+    if (ok) {
         written << path;
-    return ok;
+        return true;
+    }
+    ++m_run.notWritten;
+    if (!writeFailure.isEmpty() && !m_run.writeFailuresTold.contains(writeFailure)) {
+        m_run.writeFailuresTold.insert(writeFailure);
+        m_view.tell(UserMessage::alert(QStringLiteral("7852"), path, writeFailure));
+    }
+    return false;
 }
 
 BankConversion::Outcome BankConversion::convert(const QString& source, const QString& output, QStringList& written)
@@ -499,7 +519,7 @@ BankConversion::Outcome BankConversion::convert(const QString& source, const QSt
     // go into a second bank beside the first.
     const bool split = genosBank && !m_run.targetName.contains(QLatin1String("GENOS")) && memoryCount == 8;
     bool nineHeld = false, tenHeld = false;
-    ConvertBank fullBank;
+    std::optional<ConvertBank> fullBank;
     if (split) {
         nineHeld = memoryHoldsItems(9);
         tenHeld = memoryHoldsItems(10);
@@ -531,8 +551,8 @@ BankConversion::Outcome BankConversion::convert(const QString& source, const QSt
     if (!save(output, written))
         return Outcome::PassedOver;
     if (secondFile) {
-        fullBank.takeMessages();
-        m_bank = std::move(fullBank);
+        fullBank->takeMessages();
+        m_bank = std::move(*fullBank);
         if (!tenHeld) {
             m_bank.DeleteRegistration(10);
             m_bank.AppendEmptyRegistration();
@@ -603,7 +623,7 @@ QString subFolderName(const QString& sourceFolder, const QString& bank)
 ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunView& view)
 {
     ConvertRunResult result;
-    RunSetup run{options, {}, 0, false, false, {}};
+    RunSetup run{options, {}, 0, false, false, {}, 0, {}};
     view.showBankList({});
     QStringList banks;
     const UserMessage refusal = startRefusal(options, run, banks);
@@ -628,6 +648,7 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
         return result;
     };
     const QString target = QDir::cleanPath(options.targetFolder);
+    ConvertBank image;
     const QString sourceFolder = options.sourceFile.isEmpty() ? options.sourceFolder : QString();
     for (int i = 0; i < count; ++i) {
         view.showProgress(i, count);
@@ -642,7 +663,7 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
         }
         const QString output = QDir::cleanPath(target + QLatin1Char('/') + sub + QLatin1Char('/')
                                                + QFileInfo(source).fileName());
-        BankConversion conversion(run, view);
+        BankConversion conversion(run, view, image);
         switch (conversion.convert(source, output, result.written)) {
         case BankConversion::Outcome::Written:
             break;
@@ -664,7 +685,11 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
     if (unknown > 0)
         view.tell(UserMessage::note(QStringLiteral("7850"), QString::number(unknown), firstUnknown));
     view.showProgress(0, count);
-    view.showPlainMessage(QLatin1String(kConversionFinished));
+    // A run that could not write every bank does not end as if it had.
+    if (run.notWritten > 0)
+        view.tell(UserMessage::alert(QStringLiteral("7853"), QString::number(run.notWritten), QString::number(count)));
+    else
+        view.showPlainMessage(QLatin1String(kConversionFinished));
     view.showBankInProcess({});
     return result;
 }

@@ -187,9 +187,12 @@ private:
             m_pathBytes = value - kPathEventExtra;
             break;
         }
-        case PadPiece::Path:
-            content.paths.at(slot) = upToFirstZero(take(m_pathBytes));
+        case PadPiece::Path: {
+            const QByteArray field = take(m_pathBytes);
+            content.paths.at(slot) = upToFirstZero(field);
+            content.pathTails.at(slot) = field.mid(content.paths.at(slot).size());
             break;
+        }
         }
     }
 
@@ -200,6 +203,18 @@ private:
     int m_pathBytes = 0;
     bool m_ok = true;
 };
+
+QByteArray pathField(const PadFileContent& content, size_t slot)
+{
+    return content.paths.at(slot) + content.pathTails.at(slot);
+}
+
+// A pad whose path field holds nothing but blanks has no path: its track is the
+// empty pad track.
+bool hasPathField(const PadFileContent& content, size_t slot)
+{
+    return !content.paths.at(slot).trimmed().isEmpty() || !content.pathTails.at(slot).isEmpty();
+}
 
 class PadFileWriter {
 public:
@@ -243,15 +258,16 @@ private:
             m_bytes += name.leftJustified(kPadNameMaxBytes, '\0', true);
             break;
         }
-        case PadPiece::Code:
-            m_bytes += content.paths.at(slot).trimmed().isEmpty() ? kEmptyPadCode
-                                                                  : content.codes.at(slot).leftJustified(kPadCodeBytes, ' ', true);
+        case PadPiece::Code: {
+            const QByteArray& code = content.codes.at(slot);
+            m_bytes += code.isEmpty() ? kEmptyPadCode : code.leftJustified(kPadCodeBytes, ' ', true);
             break;
+        }
         case PadPiece::PathLength:
-            m_bytes += char(content.paths.at(slot).size() + kPathEventExtra);
+            m_bytes += char(pathField(content, slot).size() + kPathEventExtra);
             break;
         case PadPiece::Path:
-            m_bytes += content.paths.at(slot);
+            m_bytes += pathField(content, slot);
             break;
         }
     }
@@ -424,7 +440,7 @@ std::optional<QByteArray> BuildPadFile(const PadFileContent& content)
 {
     for (int pad = 0; pad < kPadCount; ++pad) {
         if (content.names.at(size_t(pad)).size() > kPadNameMaxBytes
-            || content.paths.at(size_t(pad)).size() > kPadPathMaxBytes)
+            || pathField(content, size_t(pad)).size() > kPadPathMaxBytes)
             return std::nullopt;
     }
     const PadLayoutBytes& layout = padLayoutBytes();
@@ -437,10 +453,10 @@ std::optional<QByteArray> BuildPadFile(const PadFileContent& content)
     writer.write(kPadTrackEnd, layout.trackEnd, 0, content);
     writer.closeTrack();
     for (int pad = 1; pad <= kPadCount; ++pad) {
-        if (content.paths.at(size_t(pad - 1)).trimmed().isEmpty())
-            writer.write(kPadTrackWithoutPath, layout.withoutPath, pad, content);
-        else
+        if (hasPathField(content, size_t(pad - 1)))
             writer.write(kPadTrackWithPath, layout.withPath, pad, content);
+        else
+            writer.write(kPadTrackWithoutPath, layout.withoutPath, pad, content);
         writer.closeTrack();
     }
     return writer.bytes();
@@ -498,6 +514,8 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
         return result;
     }
     result.files = ListPadFiles(input.folder);
+    if (write)
+        platform::removeWholeFileLeftovers(result.files);
     const QByteArray oldPrefix = directoryPrefix(input.oldDirectory.trimmed(), input.onlyNewDrive);
     const QByteArray newPrefix = directoryPrefix(newDirectory, input.onlyNewDrive);
     const QByteArray newRoot = platform::toCp1252(newDirectory.left(3));
@@ -513,8 +531,7 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
                     result.paths << platform::fromCp1252(path);
             continue;
         }
-        for (QByteArray& name : content.names)
-            name = bank::ConvertNameEncoding(name, false);
+        const std::array<QByteArray, kPadCount> pathsRead = content.paths;
         for (QByteArray& path : content.paths) {
             if (dropDirectory) {
                 if (!prefixMatches(path, oldPrefix).empty())
@@ -523,6 +540,11 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
                 path = replacedPath(path, oldPrefix, newPrefix);
             }
         }
+        // A file none of whose paths moved keeps every byte it holds.
+        if (content.paths == pathsRead)
+            continue;
+        for (QByteArray& name : content.names)
+            name = bank::ConvertNameEncoding(name, false);
         const std::optional<QByteArray> bytes = BuildPadFile(content);
         if (!bytes) {
             bool nameTooLong = false;

@@ -25,12 +25,14 @@ inline constexpr int kPadNameMaxBytes = 50;
 inline constexpr int kPadPathMaxBytes = 122;
 
 // What a multipad file keeps from one rewrite to the next; everything else is
-// the layout's own. Bytes as stored: names and paths without their zero
-// padding, codes of four bytes.
+// the layout's own. Bytes as stored: names without their zero padding, codes
+// of four bytes, paths up to their first zero byte. A path field may hold more
+// after that zero; the keyboard reads the path only, but the bytes are kept.
 struct PadFileContent {
     std::array<QByteArray, kPadCount> names;
     std::array<QByteArray, kPadCount> codes;
     std::array<QByteArray, kPadCount> paths;
+    std::array<QByteArray, kPadCount> pathTails; // from the first zero on; mostly empty
 
     bool operator==(const PadFileContent&) const = default;
 };
@@ -39,9 +41,9 @@ struct PadFileContent {
 // are anything else (another file type, a file cut short, events beyond the
 // layout).
 std::optional<PadFileContent> ParsePadFile(const QByteArray& bytes);
-// The file in the layout: an empty name gives "Pad1" .. "Pad4", a pad without
-// a path the empty pad track and the code "S809". Nothing when a name or a
-// path is longer than the layout holds.
+// The file in the layout: an empty name gives "Pad1" .. "Pad4", an empty code
+// "S809", a pad without a path field the empty pad track. Nothing when a name
+// or a path field is longer than the layout holds.
 std::optional<QByteArray> BuildPadFile(const PadFileContent& content);
 
 // Every *.PD2 file (any letter case) in the folder and its sub-folders, in the
@@ -93,11 +95,13 @@ QString PadLinkDirectory(const QString& path);
 
 // Mode 'R' lists the paths; 'W' puts the new directory in place of the old one
 // in every path; 'D' gives every path under the old directory the root of the
-// new directory's drive, keeping its file name. 'W' and 'D' rewrite every file
-// of the layout, whether a path matched or not, each through a temporary file
-// renamed over the old one. Umlauts are compared in their two-letter forms but
-// written as single Windows-1252 bytes; a letter pair that was never an
-// umlaut ("Israel") stays as it was.
+// new directory's drive, keeping its file name. 'W' and 'D' rewrite a file of
+// the layout only when one of its paths changes, through a temporary file
+// renamed over the old one; a file whose paths all stay is left byte for byte.
+// Umlauts are compared in their two-letter forms but written as single
+// Windows-1252 bytes; a letter pair that was never an umlaut ("Israel") stays
+// as it was. Every run first removes the temporary files an earlier run left
+// beside the multipad files when it was killed.
 PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInput& input);
 
 } // namespace brenkolt::batch

@@ -75,19 +75,34 @@ QString existingOrGiven(const QString& path)
     return platform::existingAnyCase(path);
 }
 
-// Copies the file to its backup and reads it. False, with no backup left
-// behind, when either fails; the file itself is not touched.
-bool backUpAndRead(const QString& filePath, const QString& backup, QByteArray& bytes)
+constexpr const char* kRepairFailedKey = "7244";
+
+foundation::UserMessage repairFailed(const QString& filePath, const QString& reason)
 {
-    if (!QFileInfo(filePath).isFile() || !QFile::copy(filePath, backup))
-        return false;
+    return foundation::UserMessage::alert(QLatin1String(kRepairFailedKey), QDir::toNativeSeparators(filePath), reason);
+}
+
+// Copies the file to its backup and reads it. False, with no backup left
+// behind, when either fails; the file itself is not touched. failure gets the
+// system's reason; it stays empty for a file that is not there.
+bool backUpAndRead(const QString& filePath, const QString& backup, QByteArray& bytes, QString& failure)
+{
     QFile in(filePath);
+    if (!QFileInfo(filePath).isFile())
+        return false;
+    if (!in.copy(backup)) {
+        failure = in.errorString();
+        QFile::remove(backup);
+        return false;
+    }
     if (!in.open(QIODevice::ReadOnly)) {
+        failure = in.errorString();
         QFile::remove(backup);
         return false;
     }
     bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
+        failure = in.errorString();
         QFile::remove(backup);
         return false;
     }
@@ -96,16 +111,16 @@ bool backUpAndRead(const QString& filePath, const QString& backup, QByteArray& b
 
 // The repaired lines replace the file only once written whole; a failed write
 // keeps the file and takes the backup away, so the repair is not marked done.
-bool replaceWithLines(const QString& filePath, const QStringList& lines, const QString& backup)
+// The system's reason of a failure; empty when the file was replaced.
+QString replaceWithLines(const QString& filePath, const QStringList& lines, const QString& backup)
 {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toLatin1() + "\r\n";
-    if (!platform::writeWholeFile(filePath, bytes).isEmpty()) {
+    const QString failure = platform::writeWholeFile(filePath, bytes);
+    if (!failure.isEmpty())
         QFile::remove(backup);
-        return false;
-    }
-    return true;
+    return failure;
 }
 
 void appendRepairLog(const QString& programDir, const QString& sourceText, const QString& filePath)
@@ -145,8 +160,9 @@ foundation::UserMessage RepairInsertionAddressing(const QString& filePath, const
     if (QFileInfo::exists(firstBackup))
         return {};
     QByteArray bytes;
-    if (!backUpAndRead(filePath, firstBackup, bytes))
-        return {};
+    QString failure;
+    if (!backUpAndRead(filePath, firstBackup, bytes, failure))
+        return failure.isEmpty() ? foundation::UserMessage{} : repairFailed(filePath, failure);
 
     const QStringList lines = voiceSetLines(bytes);
     bool newLayout = false;
@@ -168,22 +184,24 @@ foundation::UserMessage RepairInsertionAddressing(const QString& filePath, const
         }
         kept << (newLayout ? line : convertOldAddresses(line));
     }
-    if (!replaceWithLines(filePath, kept, firstBackup))
-        return {};
+    failure = replaceWithLines(filePath, kept, firstBackup);
+    if (!failure.isEmpty())
+        return repairFailed(filePath, failure);
     if (!repaired)
         return {};
     appendRepairLog(programDir, sourceText, filePath);
     return foundation::UserMessage::alert(QStringLiteral("7201"));
 }
 
-void RemoveRepeatedInsertionLines(const QString& filePath)
+foundation::UserMessage RemoveRepeatedInsertionLines(const QString& filePath)
 {
     const QString backup = existingOrGiven(repeatedLinesBackup(filePath));
     if (QFileInfo::exists(backup))
-        return;
+        return {};
     QByteArray bytes;
-    if (!backUpAndRead(filePath, backup, bytes))
-        return;
+    QString failure;
+    if (!backUpAndRead(filePath, backup, bytes, failure))
+        return failure.isEmpty() ? foundation::UserMessage{} : repairFailed(filePath, failure);
 
     QString remembered;
     bool afterVariation = false;
@@ -203,7 +221,18 @@ void RemoveRepeatedInsertionLines(const QString& filePath)
         if (line.contains(QLatin1String(kVariationComment)))
             afterVariation = true;
     }
-    replaceWithLines(filePath, kept, backup);
+    failure = replaceWithLines(filePath, kept, backup);
+    return failure.isEmpty() ? foundation::UserMessage{} : repairFailed(filePath, failure);
+}
+
+foundation::UserMessage RepairVoiceSetFile(const QString& filePath, const QString& programDir)
+{
+    const foundation::UserMessage addressing = RepairInsertionAddressing(filePath, programDir);
+    // A folder that took no repaired file takes no second one: one word of it.
+    if (addressing.key == QLatin1String(kRepairFailedKey))
+        return addressing;
+    const foundation::UserMessage repeated = RemoveRepeatedInsertionLines(filePath);
+    return addressing.isEmpty() || repeated.key == QLatin1String(kRepairFailedKey) ? repeated : addressing;
 }
 
 } // namespace brenkolt::capture

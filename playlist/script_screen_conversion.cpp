@@ -243,6 +243,39 @@ QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConver
     return restored;
 }
 
+namespace {
+
+// The converted text of a script, written beside it before it takes the
+// script's place.
+QString convertingFile(const QString& script)
+{
+    return QFileInfo(script).path() + QLatin1Char('/') + QFileInfo(script).completeBaseName() + QStringLiteral(".tmp");
+}
+
+// A run killed between its writes leaves the converted text beside its script
+// and the temporary files of its writes beside the converted text and the
+// backup; none is a script, and the next run takes them away.
+void removeConversionLeftovers(const QString& programDir)
+{
+    const QString root = platform::resolveCaseInsensitive(programDir + QStringLiteral("YMS/Bank"));
+    if (root.isEmpty())
+        return;
+    QStringList targets;
+    const QDir rootDir(root);
+    for (const QString& letter : rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir dir(rootDir.filePath(letter));
+        const QString backupFolder = programDir + QStringLiteral("YMS/BankBackup/") + letter + QLatin1Char('/');
+        for (const QString& name : dir.entryList({QStringLiteral("*.yms")}, QDir::Files)) {
+            const QString converting = convertingFile(dir.filePath(name));
+            QFile::remove(converting);
+            targets << converting << backupFolder + name;
+        }
+    }
+    platform::removeWholeFileLeftovers(targets);
+}
+
+} // namespace
+
 ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
                                        const ScreenCorrection& correction, const QString& pickedName,
                                        const std::function<void(int)>& progress, const ScreenConversionStop& stop)
@@ -255,6 +288,7 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
         return run;
     }
     run.restored = restoreOrphanedBackups(programDir, &run.failures);
+    removeConversionLeftovers(programDir);
     const auto failed = [&run](const QString& path, const QString& reason) {
         run.failures.append({QDir::toNativeSeparators(path), reason});
     };
@@ -302,8 +336,7 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
         QByteArray text;
         for (const QString& line : *converted)
             text += line.toUtf8() + "\r\n";
-        const QString converting = QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
-                                   + QStringLiteral(".tmp");
+        const QString converting = convertingFile(path);
         if (const QString error = platform::writeWholeFile(converting, text); !error.isEmpty()) {
             failed(converting, error);
             continue;
@@ -335,16 +368,17 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
     return run;
 }
 
-bool restoreBankScript(const QString& programDir, const QString& name)
+bool restoreBankScript(const QString& programDir, const QString& name, const ScreenConversionStop& stop)
 {
     const QString backup = bankScriptFile(programDir, QStringLiteral("BankBackup"), name);
     if (!QFileInfo::exists(backup))
         return false;
     const QString script = bankScriptFile(programDir, QStringLiteral("Bank"), name);
     QDir().mkpath(QFileInfo(script).path());
-    if (QFileInfo::exists(script) && !QFile::remove(script))
+    if (stop && stop(ScreenConversionStep::BackupRestoring, name))
         return false;
-    return platform::renameNoReplace(backup, script) == platform::RenameResult::Ok;
+    // The backup replaces the converted script in one step.
+    return std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(script).constData()) == 0;
 }
 
 } // namespace brenkolt::playlist

@@ -77,6 +77,7 @@ struct ScreenConversionRun {
 enum class ScreenConversionStep {
     ConvertedWritten, // the converted text lies beside the script
     BackupWritten,    // the original's copy lies in YMS/BankBackup
+    BackupRestoring,  // restoreBankScript: the backup is about to take the script's place
 };
 // Tests stop a run after a step, as a crash would: nothing after it happens.
 using ScreenConversionStop = std::function<bool(ScreenConversionStep step, const QString& script)>;
@@ -87,7 +88,8 @@ using ScreenConversionStop = std::function<bool(ScreenConversionStep step, const
 // stop at any moment leaves the script whole. The log YMS/ScreenConverted.Log
 // is rewritten with a line per script whose backup existed already. progress
 // is told the index of each script. Scripts left only in the backup by an
-// interrupted run are put back first.
+// interrupted run are put back first, and the converted texts and temporary
+// files a killed run left beside the scripts and their backups are removed.
 ScreenConversionRun convertBankScripts(const QString& programDir, const QStringList& names, const ScreenBounds& target,
                                        const ScreenCorrection& correction, const QString& pickedName,
                                        const std::function<void(int)>& progress = {},
@@ -97,8 +99,9 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
 // place in YMS/Bank; their names, and the failures of those that could not.
 QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConversionFailure>* failures = nullptr);
 
-// Brings the backup of the script back in place of its converted form; false
-// when there is no backup or it cannot be moved.
-bool restoreBankScript(const QString& programDir, const QString& name);
+// Brings the backup of the script back in place of its converted form, in one
+// rename: at every moment the script is whole in its place. False when there
+// is no backup or it cannot be moved.
+bool restoreBankScript(const QString& programDir, const QString& name, const ScreenConversionStop& stop = {});
 
 } // namespace brenkolt::playlist

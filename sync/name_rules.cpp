@@ -144,15 +144,16 @@ NameParts splitFileName(const QByteArray& f)
     const qsizetype length = e.size();
     parts.suffix = f.right(length);
     parts.base = f.left(f.size() - length + 1);
+    // Only the marker that ends the base belongs to the suffix; one earlier in
+    // the base is text of the name, or every pass would move it again.
     if (endsWithBeatMarker(parts.base)) {
-        int cut = 0;
         for (const QByteArray& marker : beatMarkers()) {
-            if (!parts.base.contains(marker))
+            if (!parts.base.endsWith(marker))
                 continue;
             parts.suffix.prepend(marker.left(marker.size() - 1));
-            cut = int(marker.size());
+            parts.base.chop(marker.size());
+            break;
         }
-        parts.base.chop(cut);
     }
     if (parts.base.endsWith('.'))
         parts.base.chop(1);

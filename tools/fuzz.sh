@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (tests/fuzz), writes their seed
-# inputs and runs each target for SECONDS seconds (default 60). Fails on the
+# inputs and runs each target for SECONDS seconds (default 60): tools/fuzz.sh
+# [SECONDS [TARGET...]]. Fails on the
 # first finding; the crashing input is left in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,11 @@ seconds="${1:-60}"
 ./tools/install-deps.sh build test fuzz
 build=build-fuzz
 CXX=clang++ CC=clang cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBRK_FUZZ=ON -DBRK_BUILD_TESTS=ON
-targets=(bank dbf settings playlist script midi taglist scriptlists rtf)
+# Names given after SECONDS run only those targets.
+targets=(bank dbf settings playlist script midi taglist scriptlists rtf mfd csvprep filescan voiceset pd2 namerules)
+if [ "$#" -gt 1 ]; then
+  targets=("${@:2}")
+fi
 cmake --build "$build" -j "$(nproc)" --target brk_fuzz_seeds "${targets[@]/#/brk_fuzz_}"
 rm -rf "$build/seeds" "$build/findings"
 mkdir -p "$build/findings"

@@ -280,8 +280,7 @@ void TForm6::TreeView1DblClick()
     ReadVoiceSetSelection();
     if (m_selectedVoiceSetPath.isEmpty() || !SelectedVoiceSetFile.toUpper().contains(QLatin1String(".YMS")))
         return;
-    showMessage(capture::RepairInsertionAddressing(m_selectedVoiceSetPath, programDir()));
-    capture::RemoveRepeatedInsertionLines(m_selectedVoiceSetPath);
+    showMessage(capture::RepairVoiceSetFile(m_selectedVoiceSetPath, programDir()));
     sendSelectedVoiceSet();
     if (Edit1->text().size() > kTreeSearchMinLength)
         Edit1MouseLeave();

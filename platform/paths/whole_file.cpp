@@ -1,7 +1,11 @@
 #include "platform/paths/whole_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +38,45 @@ QString renameOver(const QString& from, const QString& to)
         return QStringLiteral("cannot be renamed");
 #endif
     return {};
+}
+
+namespace {
+
+// The name Qt gives a temporary file beside its target: the target's name, a
+// dot and six letters.
+constexpr qsizetype kLeftoverSuffix = 7;
+
+bool isLeftoverSuffix(QStringView suffix)
+{
+    if (suffix.size() != kLeftoverSuffix || suffix.front() != QLatin1Char('.'))
+        return false;
+    return std::all_of(suffix.begin() + 1, suffix.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+} // namespace
+
+int removeWholeFileLeftovers(const QStringList& targets)
+{
+    QHash<QString, QSet<QString>> namesByFolder;
+    for (const QString& target : targets) {
+        const QFileInfo info(target);
+        namesByFolder[info.absolutePath()].insert(info.fileName());
+    }
+    int removed = 0;
+    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
+        const QDir folder(it.key());
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QStringView name(entry);
+            if (name.size() <= kLeftoverSuffix || !isLeftoverSuffix(name.last(kLeftoverSuffix))
+                || !it.value().contains(name.chopped(kLeftoverSuffix).toString()))
+                continue;
+            if (QFile::remove(folder.filePath(entry)))
+                ++removed;
+        }
+    }
+    return removed;
 }
 
 WholeFileWriter::WholeFileWriter() = default;

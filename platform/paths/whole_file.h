@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -58,6 +59,13 @@ private:
     QString m_error;
     QFileDevice::FileError m_fileError = QFileDevice::NoError;
 };
+
+// A temporary file of writeWholeFile or WholeFileWriter stands beside its
+// target as "<target>.XXXXXX" (six letters) while it is written; a process
+// killed before the rename leaves it there. Removes such leftovers of each of
+// the given targets, in their folders (a target need not exist: a new file's
+// write may have been killed). The number removed.
+int removeWholeFileLeftovers(const QStringList& targets);
 
 // Reads a file's first bytes, at most limit, into a buffer of the size read,
 // for readers of many small files: one open, one size query and as few reads

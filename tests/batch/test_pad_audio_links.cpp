@@ -39,10 +39,17 @@ TEST(PadFileLayout, BuildAndParseFollowTheKeyboardsLayout)
     EXPECT_EQ(content->codes[2], QByteArray("A003"));
     EXPECT_EQ(content->paths[3], QByteArray("J:/Outro.wav"));
     EXPECT_TRUE(content->paths[1].isEmpty());
-    // Pad 2 has no path, so its code becomes the empty pad's.
-    Pads expected = pads;
-    expected[1].code = "S809";
-    EXPECT_EQ(BuildPadFile(*content), padFileBytes(expected));
+    EXPECT_EQ(content->codes[1], QByteArray("A002")) << "a pad without a path keeps its code";
+    EXPECT_EQ(BuildPadFile(*content), bytes);
+
+    // What follows a zero inside a path field is no part of the path, but it is kept.
+    Pads tailed = pads;
+    tailed[0].path = QByteArray("I:/Audio/Intro.wav\0\0old", 23);
+    const std::optional<PadFileContent> withTail = ParsePadFile(padFileBytes(tailed));
+    ASSERT_TRUE(withTail);
+    EXPECT_EQ(withTail->paths[0], QByteArray("I:/Audio/Intro.wav"));
+    EXPECT_EQ(withTail->pathTails[0], QByteArray("\0\0old", 5));
+    EXPECT_EQ(BuildPadFile(*withTail), padFileBytes(tailed));
 
     // Four paths of the longest length fill 974 bytes; one byte more does not fit.
     PadFileContent longest;
@@ -187,34 +194,84 @@ TEST_F(PadFolder, PathsMoveByModeAndDrive)
         put(QStringLiteral("Pads/One.PD2"), padFileBytes(pads));
         const PadAudioRewriteResult result =
             run(QLatin1Char(c.mode), QString::fromUtf8(c.oldDir), QString::fromUtf8(c.newDir), c.onlyNewDrive);
-        EXPECT_EQ(result.rewritten, 1);
+        // A file whose paths all stay is not written at all.
+        EXPECT_EQ(result.rewritten, c.before == c.after ? 0 : 1);
         EXPECT_TRUE(result.skipped.isEmpty());
-        Pads expected = namedPads(c.after);
-        for (size_t i = 0; i < expected.size(); ++i)
-            if (expected[i].path.isEmpty())
-                expected[i].code = "S809";
-        EXPECT_EQ(bytesOf(QStringLiteral("Pads/One.PD2")), padFileBytes(expected));
+        EXPECT_EQ(bytesOf(QStringLiteral("Pads/One.PD2")), padFileBytes(namedPads(c.after)));
     }
 }
 
-TEST_F(PadFolder, RewrittenFilesTakeTheLayoutsDefaults)
+TEST_F(PadFolder, ARewriteKeepsWhatItReadAndTakesTheLayoutsValues)
 {
-    // Empty names, a code on a pad without a path, other values in the
-    // layout's own events: the rewrite writes the layout's.
+    // Empty names, codes on pads without a path, bytes after a zero in a path
+    // field, other values in the layout's own events. Only pads 1 and 4 move.
     Pads pads;
     pads[0] = {"", "X001", "I:/Audio/a.wav"};
     pads[1] = {"Kick", "X002", ""};
+    pads[2] = {"", "X003", QByteArray("I:/Other/b.wav\0old tail", 23)};
+    pads[3] = {"Snare", "X004", QByteArray("I:/Audio/c.wav\0\0x", 17)};
     test::PadFileExtras extras;
     extras.firstText = "RP0042";
     extras.padSysExHead = QByteArray::fromHex("43104C11");
     put(QStringLiteral("Old.PD2"), padFileBytes(pads, extras));
-    EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Nowhere/"), QStringLiteral("J:/")).rewritten, 1);
+    EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/")).rewritten, 1);
     Pads expected;
-    expected[0] = {"Pad1", "X001", "I:/Audio/a.wav"};
-    expected[1] = {"Kick", "S809", ""};
-    expected[2] = {"Pad3", "S809", ""};
-    expected[3] = {"Pad4", "S809", ""};
+    expected[0] = {"Pad1", "X001", "J:/a.wav"};
+    expected[1] = {"Kick", "X002", ""};
+    expected[2] = {"Pad3", "X003", QByteArray("I:/Other/b.wav\0old tail", 23)};
+    expected[3] = {"Snare", "X004", QByteArray("J:/c.wav\0\0x", 11)};
     EXPECT_EQ(bytesOf(QStringLiteral("Old.PD2")), padFileBytes(expected));
+}
+
+TEST_F(PadFolder, FilesWhosePathsAllStayAreLeftByteForByte)
+{
+    // Values the layout would put otherwise, a UTF-8 name, a code on an empty
+    // pad: none of it is touched when no path moves.
+    Pads pads = namedPads({"I:/Audio/a.wav", "", "K:/b.wav", ""});
+    pads[0].name = "M\xC3\xA4" "dchen";
+    pads[1].code = "X002";
+    test::PadFileExtras extras;
+    extras.firstText = "RP0042";
+    extras.padSysExHead = QByteArray::fromHex("43104C11");
+    const QByteArray bytes = padFileBytes(pads, extras);
+    put(QStringLiteral("Show.PD2"), bytes);
+    struct Case {
+        char mode;
+        const char* oldDir;
+        const char* newDir;
+    };
+    const Case cases[] = {{'W', "I:/Nowhere/", "J:/"}, {'D', "I:/Nowhere/", "J:/Sounds/"}, {'W', "*", "J:/"},
+                          {'W', "I:/Audio/", "I:/Audio/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oldDir);
+        const PadAudioRewriteResult result =
+            run(QLatin1Char(c.mode), QLatin1String(c.oldDir), QLatin1String(c.newDir));
+        EXPECT_EQ(result.rewritten, 0);
+        EXPECT_TRUE(result.skipped.isEmpty());
+        EXPECT_EQ(bytesOf(QStringLiteral("Show.PD2")), bytes);
+    }
+}
+
+TEST_F(PadFolder, TemporaryFilesOfAKilledRewriteAreRemovedByTheNextAndNeverListed)
+{
+    // A rewrite killed before its rename leaves "<file>.XXXXXX" beside the file.
+    const QByteArray bytes = padFileBytes(namedPads({"I:/Audio/a.wav", "", "", ""}));
+    put(QStringLiteral("Live/Show.PD2"), bytes);
+    put(QStringLiteral("Live/Show.PD2.kQzWmA"), bytes.left(200));
+    put(QStringLiteral("Live/Show.PD2.backup1"), bytes);   // not such a name
+    put(QStringLiteral("Live/Gone.PD2.aBcDeF"), bytes);     // beside no multipad file
+    put(QStringLiteral("Live/Notes.txt.aBcDeF"), "notes");
+
+    const PadAudioRewriteResult listed = run(QLatin1Char('R'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/"));
+    EXPECT_EQ(listed.files, QStringList{file(QStringLiteral("Live/Show.PD2"))});
+    EXPECT_TRUE(listed.skipped.isEmpty());
+
+    EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Nowhere/"), QStringLiteral("J:/")).rewritten, 0);
+    QStringList left = QDir(file(QStringLiteral("Live"))).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({QStringLiteral("Gone.PD2.aBcDeF"), QStringLiteral("Notes.txt.aBcDeF"),
+                                 QStringLiteral("Show.PD2"), QStringLiteral("Show.PD2.backup1")}));
+    EXPECT_EQ(bytesOf(QStringLiteral("Live/Show.PD2")), bytes);
 }
 
 TEST_F(PadFolder, FilesThatCannotBeRewrittenAreReportedAndKeptByteForByte)

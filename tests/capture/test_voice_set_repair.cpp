@@ -195,9 +195,15 @@ TEST_F(VoiceSetRepairTest, FailuresLeaveTheFileAndNoBackup)
     const QByteArray original = "F0F0\n" + kept.join(QLatin1Char('\n')).toLatin1() + "\n";
     home.write(kPiano, original);
     {
+        // Each repair says why it could not be made; both together say it once.
         brenkolt::test::FileSizeLimit full(original.size());
-        EXPECT_TRUE(repairAddresses().isEmpty());
-        RemoveRepeatedInsertionLines(home.file(kPiano));
+        for (const foundation::UserMessage& failed :
+             {repairAddresses(), RemoveRepeatedInsertionLines(home.file(kPiano)),
+              RepairVoiceSetFile(home.file(kPiano), home.path())}) {
+            EXPECT_EQ(failed.key, QStringLiteral("7244"));
+            EXPECT_EQ(failed.p1, QDir::toNativeSeparators(home.file(kPiano)));
+            EXPECT_EQ(failed.p2, QStringLiteral("File too large"));
+        }
     }
     EXPECT_EQ(home.read(kPiano), original);
     EXPECT_FALSE(exists(kPianoBak)) << "the repair is not marked done";

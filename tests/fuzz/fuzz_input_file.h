@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace brenkolt::fuzz {
 
@@ -25,6 +26,22 @@ inline QString inputFile(const uint8_t* data, size_t size, const QString& name)
 inline QByteArray inputBytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Writes a file of the given bytes; false when it cannot be made.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A file's bytes; a finding when the file is gone.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort(); // the file went missing
+    return file.readAll();
 }
 
 } // namespace brenkolt::fuzz

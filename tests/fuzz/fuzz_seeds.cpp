@@ -3,7 +3,9 @@
 
 #include "foundation/settings.h"
 #include "foundation/settings_files.h"
+#include "musicfinder/mfd_file.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/pad_file_builder.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QDir>
@@ -71,5 +73,34 @@ int main(int argc, char** argv)
     put(dir + QStringLiteral("/rtf"), QStringLiteral("info"),
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red200\\green0\\blue0;}\n"
         "{\\*\\generator x;}{\\plain\\f0\\fs28\\b Verse}\\par\n{\\cf1 C Am \\'fc\\u8364?\\tab x\\line y}\\par}\n");
+
+    QByteArray record(brenkolt::musicfinder::kMfdRecordSize, '\0');
+    record[brenkolt::musicfinder::kMfdIndexAt + 1] = 1;
+    record[brenkolt::musicfinder::kMfdStyleAt + 1] = 7;
+    record[brenkolt::musicfinder::kMfdTempoAt] = char(120);
+    record.replace(brenkolt::musicfinder::kMfdTitleAt, 11, "Sch\xF6n & Gut");
+    record.replace(brenkolt::musicfinder::kMfdGenreAt, 3, "Pop");
+    put(dir + QStringLiteral("/mfd"), QStringLiteral("tyros"),
+        brenkolt::musicfinder::mfdHeader(0, 1) + record + brenkolt::musicfinder::mfdTrailer());
+    put(dir + QStringLiteral("/csvprep"), QStringLiteral("list"),
+        "Title;Style;Tempo;Workstation;Genre;Intro;Main;Info\r\nSch\xC3\xB6n;Pop Rock;120;Tyros 5;Pop;Intro 1;Main A;x\r\n"
+        "Blue & Gold;8Beat;96;Genos;Rock;Off;Main B;\r\n");
+    put(dir + QStringLiteral("/csvprep"), QStringLiteral("tabs"), "Title\tStyle\tTempo\nA\tB\t100\n");
+    put(dir + QStringLiteral("/filescan"), QStringLiteral("midi"),
+        QByteArray::fromHex("4d546864000000060000000101e04d54726b0000001900ff030454657374"
+                            "00903c7f8360803c0000f0054372010af700ff2f00"));
+    put(dir + QStringLiteral("/filescan"), QStringLiteral("style"),
+        QByteArray("MThd") + QByteArray::fromHex("000000060000000101e0") + "SFF2OTS" + "MTrk"
+            + QByteArray::fromHex("0000000c00ff03024f3100c0050000ff2f00"));
+    put(dir + QStringLiteral("/voiceset"), QStringLiteral("old"),
+        "-0000: *** OTS 1 ;Pop.sty\r\n00001: F0 43 10 4C 02 02 0C 7F F7\t;Eff Var Parameter\r\n"
+        "00002: F0 43 10 4C 03 02 0C 7F F7\t;Eff Insertion\r\n00003: F0 F0 43 10\r\n00004: C0 05\n"
+        "00005: F0 43 10 4C 03 02 0C 7F F7\t;Eff Insertion\r\n");
+    std::array<brenkolt::test::PadFilePad, 4> pads;
+    pads[0] = {"Intro", "A001", "I:/Audio/Intro.wav"};
+    pads[2] = {"", "X003", QByteArray("I:/Audio/B\xE4r.wav\0tail", 21)};
+    put(dir + QStringLiteral("/pd2"), QStringLiteral("pads"), brenkolt::test::padFileBytes(pads));
+    put(dir + QStringLiteral("/namerules"), QStringLiteral("umlauts"), "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e (Live) [Intro].S917.rgt");
+    put(dir + QStringLiteral("/namerules"), QStringLiteral("marks"), "01 Rock & Roll!!! +2. it's_{x}~%.T123.rgt");
     return 0;
 }

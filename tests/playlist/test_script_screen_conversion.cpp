@@ -151,6 +151,49 @@ TEST_F(BankScripts, AConversionStoppedBetweenItsWritesLeavesTheScriptInItsPlace)
     }
 }
 
+TEST_F(BankScripts, WhatAKilledRunLeftBesideTheScriptsGoesAtTheNextRun)
+{
+    // Stopped after the converted text was written, as a kill would; the next
+    // run converts another script only.
+    const ScreenConversionRun stopped = convertBankScripts(
+        home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*", {},
+        [](ScreenConversionStep at, const QString&) { return at == ScreenConversionStep::ConvertedWritten; });
+    EXPECT_EQ(stopped.converted, 0);
+    ASSERT_TRUE(QFileInfo::exists(home.file("YMS/Bank/S/sunrise.tmp")));
+    // The temporary files of writes killed midway, and files that are not the run's.
+    home.write("YMS/Bank/S/sunrise.tmp.kQzWmA", "00000: ~ 2");
+    home.write("YMS/BankBackup/S/sunrise.yms.AbCdEf", "00000: ~");
+    home.write("YMS/Bank/S/notes.tmp", "mine");
+    home.write("YMS/Bank/M/moon.yms", kScript);
+
+    const ScreenConversionRun next = convertBankScripts(home.path(), {"moon.yms"}, kRightQhd, {}, "*.*");
+    EXPECT_EQ(next.converted, 1);
+    EXPECT_TRUE(next.failures.isEmpty());
+    EXPECT_EQ(QDir(home.file("YMS/Bank/S")).entryList(QDir::Files), (QStringList{"notes.tmp", "sunrise.yms"}));
+    EXPECT_EQ(QDir(home.file("YMS/BankBackup/S")).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(home.file("YMS/Bank/M")).entryList(QDir::Files), QStringList{"moon.yms"});
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
+}
+
+TEST_F(BankScripts, ARestoreStoppedBeforeItsOneStepLeavesTheScriptWholeInItsPlace)
+{
+    ASSERT_EQ(convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*").converted, 1);
+    const QByteArray converted = home.read("YMS/Bank/S/sunrise.yms");
+    // The moment before the backup takes the script's place: both are whole.
+    EXPECT_FALSE(restoreBankScript(home.path(), "sunrise.yms", [&](ScreenConversionStep at, const QString& name) {
+        EXPECT_EQ(at, ScreenConversionStep::BackupRestoring);
+        EXPECT_EQ(name, QStringLiteral("sunrise.yms"));
+        EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), converted);
+        return true;
+    }));
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), converted);
+    EXPECT_EQ(home.read("YMS/BankBackup/S/sunrise.yms"), QByteArray(kScript));
+
+    EXPECT_TRUE(restoreBankScript(home.path(), "sunrise.yms"));
+    EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup/S/sunrise.yms")));
+}
+
 TEST_F(BankScripts, AScriptFoundOnlyInItsBackupIsPutBackAndNamedAtTheNextRun)
 {
     // What a conversion that moved the script away and stopped before

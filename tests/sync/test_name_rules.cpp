@@ -88,6 +88,7 @@ const RuleCase kRuleCases[] = {
     {R::BlanksQuotes, false, "A +b.rgt", "A+b.rgt"},
     {R::BlanksQuotes, false, "\"a\" b +2.rgt", "\"a\"B+2.rgt"},
     {R::BlanksQuotes, false, "\"a\" +b.rgt", "a+b.rgt"},
+    {R::BlanksQuotes, false, "Live +2. Intro+1.rgt", "Live+2.Intro+1.rgt"},
     {R::BlanksQuotes, true, "Don't \"you\"", "Don'tyou"},
     {R::LeadingDigits, false, "0234_You Love.rgt", "_You Love.rgt"},
     {R::LeadingDigits, false, "12.rgt", ".rgt"},
@@ -133,6 +134,8 @@ TEST(NameRules, SplitNamePartsFindsFolderBaseAndSuffix)
         {"Intro.midi", "", "Intro", ".midi", true},
         {"Rock Song +2.RGT", "", "Rock Song ", "+2.RGT", true},
         {"Rock +12.RGT", "", "Rock ", "+12.RGT", true},
+        // A marker earlier in the base stays there: only the last one is the suffix's.
+        {"Live +2. Intro+1.RGT", "", "Live +2. Intro", "+1.RGT", true},
         {"page.html", "", "page", ".html", true},
         {"x.ab", "", "x", ".ab", true},
         {"/b/Rock/Song.rgt", "/b/Rock/", "Song", ".rgt", true},

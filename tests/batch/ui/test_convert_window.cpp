@@ -9,6 +9,7 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
@@ -221,6 +222,30 @@ TEST_F(ConvertWindowTest, ExecuteConvertsAndReportsTheEnd)
     ASSERT_EQ(messages.records().size(), 1u);
     EXPECT_EQ(messages.records()[0].text.trimmed(), context.text(QStringLiteral("22205")));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ConvertWindowTest, BanksThatCannotBeWrittenAreToldWithTheReasonAndCounted)
+{
+    // A full target folder (a file-size limit stops root too) fails every bank
+    // alike: one alert with the system's reason, and an end that counts them.
+    QDir(home.path()).mkpath(QStringLiteral("Out"));
+    for (const char* name : {"Sch\u00f6ne Gr\u00fc\u00dfe.RGT", "Rock & Roll.RGT", "B.RGT"})
+        home.write(QStringLiteral("Src/") + QString::fromUtf8(name), convertWindowBank());
+    edit("Edit2").setText(home.file(QStringLiteral("Src")));
+    edit("Edit3").setText(home.file(QStringLiteral("Out")));
+    combo("ComboBox1").setCurrentIndex(2); // Genos 2
+    {
+        FileSizeLimit full(100);
+        button("Button3").click();
+    }
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("Out"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << "no word of a finished conversion alone";
+    const QStringList texts = messages.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("could not be written (File too large)")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("The conversion is finished, but 3 of 3 banks could not be written")))
+        << texts[1].toStdString();
 }
 
 } // namespace

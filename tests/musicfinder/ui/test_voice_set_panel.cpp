@@ -12,6 +12,7 @@
 #include "tests/musicfinder/finder_records.h"
 #include "tests/musicfinder/ui/music_finder_window_rig.h"
 #include "tests/support/control_of.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 
 #include <QApplication>
@@ -312,6 +313,28 @@ TEST_F(VoiceSetPanelTest, DoubleClickRepairsThenSendsAndBeeps)
     EXPECT_TRUE(backend.sent(0).isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(desktop.beepCount(), 3);
+}
+
+TEST_F(VoiceSetPanelTest, ARepairThatCannotBeWrittenSaysWhyOnceAndSendsTheFileAsItIs)
+{
+    // LF endings: the repaired file (CR LF) is longer than the old one, so a
+    // file-size limit of the old size stands in for a full folder.
+    const QByteArray old = "00001: F0 43 10 4C 02 02 0C 7F F7\t;Eff Insertion\n00002: C0 06\n";
+    home.write(QStringLiteral("YMS/VoiceSet/Piano/Full & Sch\u00f6n.yms"), old);
+    open();
+    clickPanel();
+    messages.clear();
+    takeSentAfterResets();
+    {
+        brenkolt::test::FileSizeLimit full(old.size());
+        doubleClick(QString::fromUtf8("Full & Sch\u00f6n.yms"));
+    }
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.texts().front().contains(QStringLiteral("could not be repaired (File too large)")))
+        << messages.texts().front().toStdString();
+    EXPECT_EQ(home.read(QString::fromUtf8("YMS/VoiceSet/Piano/Full & Sch\u00f6n.yms")), old);
+    EXPECT_FALSE(QFileInfo::exists(home.file(QString::fromUtf8("YMS/VoiceSet/Piano/Full & Sch\u00f6n.bak"))));
+    EXPECT_EQ(takeSentAfterResets(), QStringList({QStringLiteral("F043104C02020C7FF7"), QStringLiteral("C006")}));
 }
 
 TEST_F(VoiceSetPanelTest, ReleasingTheSliderResendsTheLastSelectedFile)
