@@ -150,13 +150,13 @@ void TForm2::buildControls()
     Edit3 = make<QLineEdit>(f, "Edit3", 8, 38, 120, 20);
     Edit3->hide();
     BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
-    CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 18, QStringLiteral("A_Shift"));
+    CheckBox9 = make<QCheckBox>(f, "CheckBox9", 396, 6, 62, 17, QStringLiteral("A_Shift"));
     // A keyboard opened on an empty filter starts with capitals.
     CheckBox9->setChecked(true);
-    CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 18, QStringLiteral("I/O"));
+    CheckBox11 = make<QCheckBox>(f, "CheckBox11", 396, 23, 62, 17, QStringLiteral("I/O"));
     CheckBox11->setChecked(true);
     CheckBox11->hide();
-    CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 18, QStringLiteral("RSC"));
+    CheckBox12 = make<QCheckBox>(f, "CheckBox12", 396, 40, 62, 17, QStringLiteral("RSC"));
     // The bank's script runs with the song unless the player says otherwise.
     CheckBox12->setChecked(true);
 
