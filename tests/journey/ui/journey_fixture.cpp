@@ -198,9 +198,14 @@ void Journey::checkStep(const char* step)
             continue;
         if (window != &main())
             toolShown = true;
-        const QStringList overlaps = siblingOverlaps(window);
-
-        EXPECT_TRUE(overlaps.isEmpty()) << qPrintable(overlaps.join(QLatin1Char('\n')));
+        // Each overlap once, at the first step that shows it.
+        QStringList overlaps;
+        for (const QString& overlap : siblingOverlaps(window)) {
+            if (!reportedOverlaps.contains(overlap))
+                overlaps << overlap;
+            reportedOverlaps.insert(overlap);
+        }
+        EXPECT_TRUE(overlaps.isEmpty()) << "controls on each other:\n" << qPrintable(overlaps.join(QLatin1Char('\n')));
         const QRect screen = window->screen()->availableGeometry();
         const QRect frame = window->frameGeometry();
         if (screen.contains(frame))
@@ -227,11 +232,22 @@ void Journey::expectNotBusyAfterClosing(const char* window)
 
 QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
 {
+    // The program's input and timers run on this thread: its event loop
+    // turns while the keyboard is asked what it received.
+    const auto next = [this](int waitMs) {
+        QDeadlineTimer deadline(waitMs);
+        QByteArray bytes;
+        while (bytes.isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            bytes = peer->received(10);
+        }
+        return bytes;
+    };
     QList<QByteArray> messages;
-    QByteArray message = peer->received(firstWaitMs);
+    QByteArray message = next(firstWaitMs);
     while (!message.isEmpty()) {
         messages << message;
-        message = peer->received(quietMs);
+        message = next(quietMs);
     }
     return messages;
 }
@@ -249,12 +265,12 @@ QList<QByteArray> Journey::fnrSelection(int channel, int nr, int memory)
             message({0xC0 + channel - 1, memory - 1})};
 }
 
-QString Journey::hexLines(const QList<QByteArray>& messages)
+std::string Journey::hexLines(const QList<QByteArray>& messages)
 {
     QStringList lines;
     for (const QByteArray& m : messages)
         lines << QString::fromLatin1(m.toHex(' ').toUpper());
-    return lines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList Journey::viewerStarts()

@@ -30,12 +30,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace brenkolt::test {
 
@@ -269,7 +271,8 @@ protected:
     QList<QByteArray> heard(int firstWaitMs = kWaitMs, int quietMs = 300);
     // The FNR selection of NR and memory on the Key/FNR channel (1..16).
     static QList<QByteArray> fnrSelection(int channel, int nr, int memory);
-    static QString hexLines(const QList<QByteArray>& messages);
+    // One message a line in hex, as a failure shows them.
+    static std::string hexLines(const QList<QByteArray>& messages);
     // The documents the viewer was started with, one per start.
     QStringList viewerStarts();
 
@@ -279,6 +282,7 @@ protected:
     std::unique_ptr<midi::JackPeerProcess> peer;
     std::unique_ptr<MessageWatcher> watcher;
     std::unique_ptr<JourneyProgram> program;
+    QSet<QString> reportedOverlaps;
 };
 
 } // namespace brenkolt::test
