@@ -6,6 +6,7 @@
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
 #include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_grid.h"
 #include "tests/journey/sibling_overlaps.h"
@@ -408,6 +409,31 @@ void Journey::copyBanksAndCreateDatabase()
     startInProcess();
     ASSERT_TRUE(waitUntil([&] { return main().songGrid()->model() && main().songGrid()->model()->rowCount() > 0; }))
         << qPrintable(watcher->take().join('\n'));
+}
+
+QString Journey::configureTheStick()
+{
+    const QString stick = home.file(QStringLiteral("Stick"));
+    menu("MenuItem4"); // "Sync Comp.<>Workst."
+    QWidget* sync = windows().Form3;
+    EXPECT_TRUE(waitUntil([&] { return sync->isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    checkStep("Sync window opened");
+    // Each of the seven "Select  workstation directory" buttons with its
+    // folder on the stick.
+    const std::pair<const char*, const char*> folders[] = {{"Button2", "Bank"},  {"Button3", "MIDI"},
+                                                           {"Button4", "Style"}, {"Button5", "Audio"},
+                                                           {"Button7", "MPad"},  {"Button8", "Text"},
+                                                           {"Button9", "PlayList"}};
+    for (const auto& [button, folder] : folders) {
+        QDir().mkpath(stick + QLatin1Char('/') + QLatin1String(folder));
+        program->dialogs.answers.push_back(stick + QLatin1Char('/') + QLatin1String(folder));
+        click(sync, button);
+    }
+    checkStep("stick's folders chosen");
+    click(sync, "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !sync->isVisible(); }));
+    expectNotBusyAfterClosing("the Sync window");
+    return stick;
 }
 
 void Journey::startInProcess()

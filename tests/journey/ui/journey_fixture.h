@@ -232,6 +232,9 @@ protected:
     void startInProcess();
     void firstConfiguration();
     void copyBanksAndCreateDatabase();
+    // The device configuration's stick: a plain folder whose Bank and MIDI
+    // folders are chosen in the Sync window, left by its Exit.
+    QString configureTheStick();
 
     // --- driving the windows -----------------------------------------------
 

@@ -72,9 +72,10 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
         EXPECT_EQ(hexLines(sent), hexLines(fnrSelection(5, nr, song.memory)))
             << qPrintable(watcher->take().join('\n'));
         EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; })) << "no viewer started";
-        EXPECT_EQ(viewerStarts().value(viewersBefore),
-                  settings().setup.pdfFolder + QLatin1Char('/') + bank.section(QLatin1Char('.'), 0, 0)
-                      + QStringLiteral(".pdf"));
+        EXPECT_EQ(viewerStarts().value(viewersBefore).toStdString(),
+                  (settings().setup.pdfFolder + QLatin1Char('/') + bank.section(QLatin1Char('.'), 0, 0)
+                   + QStringLiteral(".pdf"))
+                      .toStdString());
         checkStep("memory performed");
     }
 }
