@@ -11,9 +11,12 @@
 #include "midi/ui/beat_display_form.h"
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
+#include "songdb/ui/song_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 
 namespace brenkolt::test {
 namespace {
@@ -33,14 +36,6 @@ class Scripts : public Journey {
 protected:
     script::ui::TForm16& window() { return *windows().Form16; }
     QStringList table() { return window().editor().scriptTable.lines(); }
-
-    // The keyboard's style starts and plays two bars of clock.
-    void playTheKeyboardsClock()
-    {
-        peer->send(QStringLiteral("FA"));
-        for (int tick = 0; tick < 2 * 4 * 24; ++tick)
-            peer->send(QStringLiteral("F8"));
-    }
 
     void openScriptWindow()
     {
@@ -80,8 +75,11 @@ TEST_F(Scripts, ARecordingIsSavedReopenedAndSentAndRunBackByteForByte)
     ASSERT_FALSE(HasFatalFailure());
     const QStringList recorded = table();
 
-    // Saved, the window left, opened again and the script loaded.
-    const QString file = home.file(QStringLiteral("YMS/Abendprobe.yms"));
+    // Saved as the script of a bank, the window left, opened again and the
+    // script loaded.
+    const JourneySong& song = journeySongs().at(3); // "Dancing Queen"
+    const QString file = home.file(QStringLiteral("YMS/Bank/D/") + song.title() + QStringLiteral(".yms"));
+    QDir().mkpath(QFileInfo(file).path());
     program->dialogs.answers.push_back(file);
     click(&window(), "Button2"); // "Save *.yms"
     ASSERT_TRUE(QFile::exists(file)) << qPrintable(watcher->take().join('\n'));
@@ -100,10 +98,17 @@ TEST_F(Scripts, ARecordingIsSavedReopenedAndSentAndRunBackByteForByte)
     EXPECT_EQ(hexLines(heard()), hexLines(playedBytes())) << qPrintable(watcher->take().join('\n'));
     checkStep("table sent");
 
-    // "Run script" plays it again when the keyboard's style starts.
+    // "Run script", then the bank's song performed: its selection, and its
+    // script played after it.
     window().CheckBox15->click(); // "Run script"
-    playTheKeyboardsClock();
-    EXPECT_EQ(hexLines(heard(kWaitMs, 1500)), hexLines(playedBytes())) << qPrintable(watcher->take().join('\n'));
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0);
+    const QAbstractItemModel& rows = *main().songGrid()->model();
+    const int nr = rows.index(row, columnOf(rows, "NR")).data().toString().trimmed().toInt();
+    doubleClickIn(*main().songGrid(), rows.index(row, 2));
+    const QList<QByteArray> performed = heard(kWaitMs, 1500);
+    EXPECT_EQ(hexLines(performed.mid(0, 3)), hexLines(fnrSelection(5, nr, 1)));
+    EXPECT_EQ(hexLines(performed.mid(3)), hexLines(playedBytes())) << qPrintable(watcher->take().join('\n'));
     if (window().CheckBox15->isChecked())
         window().CheckBox15->click();
     checkStep("script run");
@@ -155,8 +160,16 @@ TEST_F(Scripts, PartChangeAndApplyWriteTheResetsAndTheyReachTheKeyboard)
     EXPECT_TRUE(sent.contains(gm)) << hexLines(sent) << '\n' << qPrintable(watcher->take().join('\n'));
     EXPECT_TRUE(sent.contains(xg));
 
+    // As the script of a bank, run when its song is performed.
+    const JourneySong& song = journeySongs().at(4); // "Moon River"
+    const QString file = home.file(QStringLiteral("YMS/Bank/M/") + song.title() + QStringLiteral(".yms"));
+    QDir().mkpath(QFileInfo(file).path());
+    program->dialogs.answers.push_back(file);
+    click(&window(), "Button2"); // "Save *.yms"
     window().CheckBox15->click(); // "Run script"
-    playTheKeyboardsClock();
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0);
+    doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
     sent = heard(kWaitMs, 1500);
     EXPECT_TRUE(sent.contains(gm)) << hexLines(sent) << '\n' << qPrintable(watcher->take().join('\n'));
     EXPECT_TRUE(sent.contains(xg));
