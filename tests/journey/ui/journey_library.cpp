@@ -24,10 +24,9 @@ const QList<JourneySong>& journeySongs()
 QByteArray journeyMusicFinderCsv()
 {
     // As a spreadsheet saves it on the computer: ';' between fields, CRLF.
-    return QStringLiteral("Title;Style;Tempo;Workstation;Manufacture;Info\r\n"
-                          "Sch\u00F6ne Stunden;2345;120;Genos 2;Yamaha;Polka f\u00FCr K\u00F6ln\r\n"
-                          "Blue Moon;1201;96;Genos 2;Yamaha;Ballade\r\n"
-                          "Dancing Queen;1402;100;Genos 2;Yamaha;Disco\r\n")
+    return QStringLiteral("Title;Style;Tempo;Workstation;Info\r\n"
+                          "Sch\u00F6ne Stunden;8BeatBallad;96;Tyros1;Walzer f\u00FCr K\u00F6ln\r\n"
+                          "Blue Moon;8BeatBallad;120;Tyros1;Ballade\r\n")
         .toUtf8();
 }
 
