@@ -297,7 +297,7 @@ void Journey::firstConfiguration()
     click(&setup(), "Button3");
     app::ui::TForm13& locations = *windows().Form13;
     ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
-    const QStringList names = {"Bank", "Style", "Midi", "Audio", "MPad", "Text", "PlayList"};
+    const QStringList names = {"Bank", "Style", "MIDI", "Audio", "MPad", "Text", "PlayList"};
     for (int row = 1; row <= 7; ++row)
         type(locations.rowEdit(row), names[row - 1]);
     checkStep("memory locations typed");

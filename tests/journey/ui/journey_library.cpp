@@ -34,8 +34,15 @@ void writeJourneyBanks(const QString& bankFolder)
 {
     for (const JourneySong& song : journeySongs()) {
         BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
-        for (const QByteArray& memory : song.memories)
-            bank.memory(bankNameItem(memory));
+        // Memory 1 plays the song's MIDI file from the keyboard's MIDI folder.
+        bool first = true;
+        for (const QByteArray& memory : song.memories) {
+            if (first)
+                bank.memory({bankNameItem(memory), bankTextItem(100, song.midiLink().toUtf8())});
+            else
+                bank.memory(bankNameItem(memory));
+            first = false;
+        }
         QDir().mkpath(bankFolder + QLatin1Char('/') + song.subDir);
         writeFileBytes(bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank, bank.build());
     }

@@ -16,6 +16,8 @@ struct JourneySong {
     QString bank;  // the file name, "<title>.S917.RGT"
     QList<QByteArray> memories;
     QString title() const { return bank.section(QLatin1Char('.'), 0, 0); }
+    // Memory 1's song link, as the keyboard names it.
+    QString midiLink() const { return QStringLiteral("I:/MIDI/") + title() + QStringLiteral(".mid"); }
 };
 
 // Six songs in four sub-folders.

@@ -6,6 +6,7 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "batch/ui/tform10.h"
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -113,6 +115,47 @@ TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
         click(&songImport, "BitBtn1");
     expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
     checkStep("song import done");
+}
+
+// Waits on the batch mend of Change directory entries.
+TEST_F(BatchTools, ChangeDirectoryEntriesTakesFoldersInTheKeyboardsFormAndSaysWhatItChanged)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString newFolder = settings().setup.midiFolder + QStringLiteral("/Abend");
+    QDir().mkpath(newFolder);
+    menu("MenuItem11"); // "Change path entries"
+    batch::ui::TForm10& paths = *windows().Form10;
+    ASSERT_TRUE(waitUntil([&] { return paths.isVisible(); }));
+    checkStep("Change path entries opened");
+    QCheckBox* midi = control<QCheckBox>(&paths, "CheckBox1");
+    if (!midi->isChecked())
+        midi->click(); // "MIDI"
+    // Folders chosen inside the device's MIDI folder, entered as the keyboard names them.
+    program->dialogs.answers.push_back(settings().setup.midiFolder);
+    click(&paths, "Button2"); // "Old directory"
+    EXPECT_EQ(control<QLineEdit>(&paths, "Edit1")->text().toStdString(), "I:/MIDI");
+    program->dialogs.answers.push_back(newFolder);
+    click(&paths, "Button3"); // "New directory"
+    EXPECT_EQ(control<QLineEdit>(&paths, "Edit2")->text().toStdString(), "I:/MIDI/Abend");
+    checkStep("directories chosen");
+    watcher->answer(text("13214").left(20), true);
+    watcher->take();
+    click(&paths, "Button1"); // "Rename directory"
+    QStringList said = watcher->take();
+    for (const JourneySong& s : journeySongs()) {
+        SCOPED_TRACE(qPrintable(s.bank));
+        const QByteArray memory1 = memoryItems(readFileBytes(bankPath(s)), 1).join();
+        EXPECT_TRUE(memory1.contains(("I:/MIDI/Abend/" + s.title() + ".mid").toUtf8()))
+            << "the link did not change; the program said: " << qPrintable(said.join('\n'));
+    }
+    // The same run again matches nothing now, and says so.
+    click(&paths, "Button1");
+    said = watcher->take();
+    EXPECT_FALSE(said.isEmpty()) << "a run that changed nothing said nothing";
+    click(&paths, "BitBtn1"); // "Exit"
+    expectNotBusyAfterClosing("Change path entries");
+    checkStep("Change path entries left");
 }
 
 TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
