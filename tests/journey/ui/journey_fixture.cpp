@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
+#include "playlist/ui/tform15.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
 #include "songdb/song_database.h"
@@ -14,6 +15,7 @@
 #include "tests/support/bank_builder.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -409,6 +411,39 @@ void Journey::copyBanksAndCreateDatabase()
     startInProcess();
     ASSERT_TRUE(waitUntil([&] { return main().songGrid()->model() && main().songGrid()->model()->rowCount() > 0; }))
         << qPrintable(watcher->take().join('\n'));
+}
+
+void Journey::buildPlaylist(const QString& name, const QString& memory)
+{
+    menu("MenuItem17"); // "Create/edit playlist"
+    playlist::ui::TForm15& editor = *windows().Form15;
+    ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
+    checkStep("playlist editor opened");
+    editor.RadioButton1->click(); // "Create new playlist."
+    EXPECT_EQ(editor.Edit1->text(), settings().setup.bankFolder);
+    type(editor.Edit2, name);
+    emit editor.Edit2->editingFinished();
+    type(editor.Edit4, QStringLiteral("I:/Bank"));
+    if (!editor.CheckBox4->isChecked())
+        editor.CheckBox4->click(); // "Sort by title."
+    const int item = editor.ComboBox3->findText(memory);
+    ASSERT_GE(item, 0) << qPrintable(memory);
+    editor.ComboBox3->setCurrentIndex(item);
+    emit editor.ComboBox3->activated(item);
+    QCoreApplication::processEvents();
+    checkStep("playlist set up");
+    click(&editor, "Button2"); // "Execute"
+    ASSERT_TRUE(QFile::exists(playlistFile(name))) << qPrintable(watcher->take().join('\n'));
+    checkStep("playlist written");
+    click(&editor, "BitBtn1"); // its "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !editor.isVisible(); }));
+    expectNotBusyAfterClosing("Create/edit playlist");
+    checkStep("playlist editor left");
+}
+
+QString Journey::playlistFile(const QString& name)
+{
+    return settings().setup.playlistFolder + QLatin1Char('/') + name + QStringLiteral(".tsv");
 }
 
 QString Journey::configureTheStick()

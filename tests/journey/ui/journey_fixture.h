@@ -232,6 +232,11 @@ protected:
     void startInProcess();
     void firstConfiguration();
     void copyBanksAndCreateDatabase();
+    // "Create/edit playlist" from the Bank folder: "Memory new" `memory`
+    // ("OFF" for whole banks), sorted by title, the entries in the keyboard's
+    // form of the bank folder as the README says to type it.
+    void buildPlaylist(const QString& name, const QString& memory);
+    QString playlistFile(const QString& name);
     // The device configuration's stick: a plain folder whose Bank and MIDI
     // folders are chosen in the Sync window, left by its Exit.
     QString configureTheStick();

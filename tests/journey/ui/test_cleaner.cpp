@@ -6,7 +6,6 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
-#include "playlist/ui/tform15.h"
 #include "songdb/ui/song_grid.h"
 #include "sync/ui/tform14.h"
 #include "tests/support/bank_builder.h"
@@ -25,20 +24,6 @@ struct Rename {
 class Cleaner : public Journey {
 protected:
     sync::ui::TForm14& cleaner() { return *windows().Form14; }
-
-    // A playlist of every bank, built by the program.
-    void buildPlaylist()
-    {
-        menu("MenuItem17"); // "Create/edit playlist"
-        playlist::ui::TForm15& editor = *windows().Form15;
-        ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
-        type(editor.Edit2, QStringLiteral("Alle"));
-        emit editor.Edit2->editingFinished();
-        type(editor.Edit4, QStringLiteral("I:/Bank"));
-        click(&editor, "Button2"); // "Execute"
-        click(&editor, "BitBtn1");
-        expectNotBusyAfterClosing("Create/edit playlist");
-    }
 
     // Scan, check and rename; the proposals as they were listed.
     QList<Rename> cleanTheBanks()
@@ -75,9 +60,9 @@ TEST_F(Cleaner, RenamedBanksKeepTheirBytesAndThePlaylistsFollow)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist();
+    buildPlaylist(QStringLiteral("Alle"), QStringLiteral("OFF"));
     ASSERT_FALSE(HasFatalFailure());
-    const QString playlist = settings().setup.playlistFolder + QStringLiteral("/Alle.tsv");
+    const QString playlist = playlistFile(QStringLiteral("Alle"));
     QMap<QString, QByteArray> before;
     for (const JourneySong& s : journeySongs())
         before.insert(QLatin1Char('/') + s.subDir + QLatin1Char('/') + s.bank,

@@ -5,7 +5,6 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
-#include "playlist/ui/tform15.h"
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
 #include "songdb/ui/song_grid.h"
@@ -53,17 +52,8 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     ASSERT_FALSE(HasFatalFailure());
 
     // A playlist and a script of the evening.
-    menu("MenuItem17"); // "Create/edit playlist"
-    playlist::ui::TForm15& editor = *windows().Form15;
-    ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
-    type(editor.Edit2, QStringLiteral("Probe"));
-    emit editor.Edit2->editingFinished();
-    type(editor.Edit4, QStringLiteral("I:/Bank"));
-    click(&editor, "Button2"); // "Execute"
-    click(&editor, "BitBtn1");
-    expectNotBusyAfterClosing("Create/edit playlist");
-    const QString playlist = settings().setup.playlistFolder + QStringLiteral("/Probe.tsv");
-    ASSERT_TRUE(QFile::exists(playlist));
+    buildPlaylist(QStringLiteral("Probe"), QStringLiteral("OFF"));
+    ASSERT_FALSE(HasFatalFailure());
     menu("MenuItem22"); // "Monitor/Create scripts"
     script::ui::TForm16& scripts = *windows().Form16;
     ASSERT_TRUE(waitUntil([&] { return scripts.isVisible(); }));

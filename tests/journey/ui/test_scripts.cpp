@@ -37,6 +37,18 @@ protected:
     script::ui::TForm16& window() { return *windows().Form16; }
     QStringList table() { return window().editor().scriptTable.lines(); }
 
+    // The evening prepared, a recording with "Part change", and "Apply".
+    void recordAndApply()
+    {
+        prepareEvening();
+        ASSERT_FALSE(HasFatalFailure());
+        openScriptWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        record(true);
+        ASSERT_FALSE(HasFatalFailure());
+        click(&window(), "Button11"); // "Apply"
+    }
+
     void openScriptWindow()
     {
         menu("MenuItem22"); // "Monitor/Create scripts"
@@ -141,13 +153,8 @@ TEST_F(Scripts, ARecordingIsSavedReopenedAndSentAndRunBackByteForByte)
 // Waits on the MIDI mend of the reset lines.
 TEST_F(Scripts, PartChangeAndApplyWriteTheResetsAndTheyReachTheKeyboard)
 {
-    prepareEvening();
+    recordAndApply();
     ASSERT_FALSE(HasFatalFailure());
-    openScriptWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    record(true);
-    ASSERT_FALSE(HasFatalFailure());
-    click(&window(), "Button11"); // "Apply"
     const QStringList lines = table();
     EXPECT_EQ(lines.filter(QStringLiteral("F0 7E 7F 09 01 F7 00")).size(), 1) << qPrintable(lines.join('\n'));
     EXPECT_EQ(lines.filter(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7 00")).size(), 1);
@@ -181,13 +188,8 @@ TEST_F(Scripts, PartChangeAndApplyWriteTheResetsAndTheyReachTheKeyboard)
 // Waits on the MIDI mend of the script window's Exit.
 TEST_F(Scripts, ExitAsksBeforeDroppingAnUnsavedRecording)
 {
-    prepareEvening();
+    recordAndApply();
     ASSERT_FALSE(HasFatalFailure());
-    openScriptWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    record(true);
-    ASSERT_FALSE(HasFatalFailure());
-    click(&window(), "Button11"); // "Apply"
     watcher->take();
     // No keeps nothing, but only after the question.
     click(&window(), "BitBtn1"); // "Exit"

@@ -26,42 +26,6 @@ namespace {
 
 class SetList : public Journey {
 protected:
-    // "Create/edit playlist" from the Bank folder: "Memory new" `memory`
-    // ("OFF" for whole banks), sorted by title, the entries in the keyboard's
-    // form of the bank folder as the README says to type it.
-    void buildPlaylist(const QString& name, const QString& memory)
-    {
-        menu("MenuItem17"); // "Create/edit playlist"
-        playlist::ui::TForm15& editor = *windows().Form15;
-        ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
-        checkStep("playlist editor opened");
-        editor.RadioButton1->click(); // "Create new playlist."
-        EXPECT_EQ(editor.Edit1->text(), settings().setup.bankFolder);
-        type(editor.Edit2, name);
-        emit editor.Edit2->editingFinished();
-        type(editor.Edit4, QStringLiteral("I:/Bank"));
-        if (!editor.CheckBox4->isChecked())
-            editor.CheckBox4->click(); // "Sort by title."
-        const int item = editor.ComboBox3->findText(memory);
-        ASSERT_GE(item, 0) << qPrintable(memory);
-        editor.ComboBox3->setCurrentIndex(item);
-        emit editor.ComboBox3->activated(item);
-        QCoreApplication::processEvents();
-        checkStep("playlist set up");
-        click(&editor, "Button2"); // "Execute"
-        ASSERT_TRUE(QFile::exists(playlistFile(name))) << qPrintable(watcher->take().join('\n'));
-        checkStep("playlist written");
-        click(&editor, "BitBtn1"); // its "Exit"
-        EXPECT_TRUE(waitUntil([&] { return !editor.isVisible(); }));
-        expectNotBusyAfterClosing("Create/edit playlist");
-        checkStep("playlist editor left");
-    }
-
-    QString playlistFile(const QString& name)
-    {
-        return settings().setup.playlistFolder + QLatin1Char('/') + name + QStringLiteral(".tsv");
-    }
-
     // The songs of the library sorted by title, as the playlist lists them.
     static QList<JourneySong> byTitle()
     {
