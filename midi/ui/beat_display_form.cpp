@@ -200,6 +200,20 @@ int BeatDisplayForm::TimeSignatureIndex() const
     return 0;
 }
 
+namespace {
+
+// The navigator ends where the "Info" button beside it begins: it stands
+// further right than the designed layout counted with, and its last button
+// would lie under "Info".
+int navigatorWidthBefore(const QWidget* navigator, const QWidget* info, int designed)
+{
+    if (!info)
+        return designed;
+    return qMin(designed, info->x() - navigator->x());
+}
+
+} // namespace
+
 void BeatDisplayForm::ApplyBeatDisplayLayout()
 {
     const bool on = m_links.settings.setup.beatOn;
@@ -212,7 +226,7 @@ void BeatDisplayForm::ApplyBeatDisplayLayout()
             c.ComboBox3->setVisible(true);
         }
         if (c.DBNavigator1)
-            c.DBNavigator1->resize(740, c.DBNavigator1->height());
+            c.DBNavigator1->resize(navigatorWidthBefore(c.DBNavigator1, c.BitBtn9, 740), c.DBNavigator1->height());
         if (c.SpeedButton1)
             c.SpeedButton1->setVisible(true);
         m_links.BeatSignatureCode = 4;
@@ -224,7 +238,7 @@ void BeatDisplayForm::ApplyBeatDisplayLayout()
         if (c.BitBtn9)
             c.BitBtn9->move(834, c.BitBtn9->y());
         if (c.DBNavigator1)
-            c.DBNavigator1->resize(830, c.DBNavigator1->height());
+            c.DBNavigator1->resize(navigatorWidthBefore(c.DBNavigator1, c.BitBtn9, 830), c.DBNavigator1->height());
     }
 }
 

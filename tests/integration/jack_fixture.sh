@@ -2,10 +2,13 @@
 # Starts and stops the private JACK server (dummy driver) that the MIDI
 # integration tests run against; a server that does not come up fails the
 # start with the reason, and stop always ends the server this script started.
-#   jack_fixture.sh start SERVER STATE-DIR PROBE
+#   jack_fixture.sh start SERVER STATE-DIR PROBE [synchronous [PERIOD]]
+# "synchronous" runs the server with -S: each cycle waits for every client.
+# PERIOD (frames, default 1024) sizes the MIDI port buffers too: a cycle
+# carries at most one buffer of messages, and a longer burst loses the rest.
 #   jack_fixture.sh stop  SERVER STATE-DIR
 set -u
-action=$1 server=$2 state=$3 probe=${4:-}
+action=$1 server=$2 state=$3 probe=${4:-} mode=${5:-} period=${6:-1024}
 pidfile=$state/jackd.pid
 log=$state/jackd.log
 export JACK_NO_AUDIO_RESERVATION=1 JACK_NO_START_SERVER=1 JACK_DEFAULT_SERVER=$server
@@ -39,7 +42,9 @@ start)
         exit 1
     fi
     # Detached and with its own output file, so CTest does not wait for it.
-    setsid jackd --no-realtime -n "$server" -d dummy -r 48000 -p 1024 \
+    sync=()
+    [ "$mode" = synchronous ] && sync=(-S)
+    setsid jackd --no-realtime "${sync[@]}" -n "$server" -d dummy -r 48000 -p "$period" \
         >"$log" 2>&1 </dev/null &
     pid=$!
     echo "$pid" >"$pidfile"

@@ -60,9 +60,20 @@ QString titleOf(Display* display, Window window)
     return title;
 }
 
+// Other journeys share the display: a window listed a moment ago may be gone
+// when its properties are read. Xlib's default handler would end the
+// process; such a window is simply left out.
+int ignoreGoneWindows(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
-X11Clients::X11Clients(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData())) {}
+X11Clients::X11Clients(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData()))
+{
+    XSetErrorHandler(ignoreGoneWindows);
+}
 
 X11Clients::~X11Clients()
 {

@@ -7,6 +7,7 @@
 // the process is recorded instead of taken.
 
 #include "app/extra_settings.h"
+#include "app/language_choice.h"
 #include "app/session.h"
 #include "app/ui/main_song_list.h"
 #include "songdb/ui/song_database_service.h"
@@ -26,26 +27,50 @@
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "perform/fake_desktop_windows.h"
 #include "platform/desktop/qt/qt_desktop.h"
+#include "script/ui/script_dialogs.h"
+#include "script/ui/tform16.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
 namespace brenkolt::test {
 
+// The script window's file dialogs, answering from the same queue.
+class QueuedScriptDialogs final : public script::ui::ScriptDialogs {
+public:
+    explicit QueuedScriptDialogs(ScriptedDialogs& queue) : m_queue(queue) {}
+    QString getSaveFileName(QWidget* owner, const QString& folder, const QString&, const QString&) override
+    {
+        return m_queue.chooseSaveFile(owner, folder, {});
+    }
+    QString getOpenFileName(QWidget* owner, const QString&, const QString& filter, int*) override
+    {
+        return m_queue.chooseOpenFile(owner, {}, filter);
+    }
+
+private:
+    ScriptedDialogs& m_queue;
+};
+
 class JourneyProgram {
 public:
-    // `runtimeFolder` holds the single-instance names, apart from a real start's.
-    JourneyProgram(const QString& programDir, const QString& runtimeFolder)
+    // `runtimeFolder` holds the single-instance names, apart from a real
+    // start's; `languageCode` is the start's choice ("EN" or "DE").
+    JourneyProgram(const QString& programDir, const QString& runtimeFolder,
+                   const QString& languageCode = QStringLiteral("EN"))
     {
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, languageCode, programDir);
+        app::installQtTranslator(*QCoreApplication::instance(), qtTexts, languageCode);
         context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), desktop, pump);
         context->programDir = programDir;
         context->executablePath = programDir + QStringLiteral("brenkolt");
         context->arguments = {context->executablePath};
-        context->LanguageCode = QStringLiteral("EN");
+        context->LanguageCode = languageCode;
         context->instanceNames = foundation::InstanceNames::inFolder(runtimeFolder);
-        context->texts.load(QStringLiteral("EN"));
+        context->texts.load(languageCode);
         context->settings = foundation::Settings::initial([this](const QString& key) { return context->texts.text(key); });
         messages.setTexts(&context->texts);
         messages.setSettingsProvider([this] {
@@ -95,6 +120,8 @@ public:
         wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, windows->settingsFile(), &portSelection,
                                                          session->midiPorts(), &desktopWindows);
         sessionServices->attach(windows.get(), wiring.get());
+        if (windows->Form16)
+            windows->Form16->setDialogs(&scriptDialogs);
         prompts.setParent(windows->Form2);
         messages.setMainWindow(windows->Form2);
     }
@@ -103,10 +130,14 @@ public:
     {
         wiring.reset();
         windows.reset();
+        QCoreApplication::removeTranslator(&captions);
+        QCoreApplication::removeTranslator(&qtTexts);
     }
 
     app::ui::TForm2& main() { return *windows->Form2; }
 
+    QTranslator captions;
+    QTranslator qtTexts;
     foundation::QtEventPump pump;
     app::ui::MessageWindows messages{pump};
     platform::QtDesktop desktop;
@@ -120,6 +151,7 @@ public:
     std::unique_ptr<app::SettingsWithExtra> settingsFile;
     app::ui::StandardBoxes prompts;
     ScriptedDialogs dialogs;
+    QueuedScriptDialogs scriptDialogs{dialogs};
     std::unique_ptr<app::ui::MainWindowServices> services;
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;

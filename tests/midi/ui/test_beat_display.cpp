@@ -43,7 +43,7 @@ protected:
         controls.BitBtn9 = new QPushButton(&main);
         controls.BitBtn9->move(834, 440);
         controls.DBNavigator1 = new QWidget(&main);
-        controls.DBNavigator1->resize(830, 25);
+        controls.DBNavigator1->setGeometry(5, 440, 828, 25); // as the main window places it
         controls.Edit3 = new QWidget(&main);
         controls.Edit3->hide();
         form = std::make_unique<BeatDisplayForm>(
@@ -264,7 +264,8 @@ TEST_F(BeatDisplay, LayoutOfTheMainWindowFollowsBeatOn)
 {
     form->ApplyBeatDisplayLayout();
     EXPECT_EQ(controls.BitBtn9->x(), 737);
-    EXPECT_EQ(controls.DBNavigator1->width(), 740);
+    // The navigator ends where "Info" begins, never under it.
+    EXPECT_EQ(controls.DBNavigator1->width(), 732);
     EXPECT_EQ(controls.ComboBox3->currentText(), QStringLiteral("Auto"));
     EXPECT_FALSE(controls.SpeedButton1->isHidden());
     EXPECT_EQ(code, 4);
@@ -272,7 +273,7 @@ TEST_F(BeatDisplay, LayoutOfTheMainWindowFollowsBeatOn)
     settings.setup.beatOn = false;
     form->ApplyBeatDisplayLayout();
     EXPECT_EQ(controls.BitBtn9->x(), 834);
-    EXPECT_EQ(controls.DBNavigator1->width(), 830);
+    EXPECT_EQ(controls.DBNavigator1->width(), 829);
     EXPECT_TRUE(controls.SpeedButton1->isHidden());
     EXPECT_TRUE(controls.ComboBox3->isHidden());
 }

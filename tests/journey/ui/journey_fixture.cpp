@@ -1,0 +1,489 @@
+// The set-up every journey shares and the steps every journey takes.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "app/startup.h"
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform13.h"
+#include "playlist/ui/tform15.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform3.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/journey/sibling_overlaps.h"
+#include "tests/journey/x11_clients.h"
+#include "tests/support/bank_builder.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+namespace brenkolt::test {
+
+void Journey::SetUpTestSuite()
+{
+    midi::useTestJackServer();
+}
+
+void Journey::SetUp()
+{
+    QFile displayFile(QStringLiteral(BRK_JOURNEY_DISPLAY_STATE "/display"));
+    ASSERT_TRUE(displayFile.open(QIODevice::ReadOnly)) << "the journey's display fixture did not run";
+    display = QString::fromLatin1(displayFile.readAll()).trimmed();
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The viewers the program starts show on the private display and note
+    // the document they were started with.
+    qputenv("DISPLAY", display.toLocal8Bit());
+    qputenv("BRK_FAKE_VIEWER_LOG", home.file(QStringLiteral("viewer.log")).toLocal8Bit());
+    peer = std::make_unique<midi::JackPeerProcess>(
+        QStringLiteral("BrkJourneyKeyboard%1").arg(QCoreApplication::applicationPid()));
+    const QString failure = peer->start();
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    watcher = std::make_unique<MessageWatcher>();
+}
+
+void Journey::TearDown()
+{
+    if (program) {
+        for (const platform::ProcessInfo& started : program->desktop.startedProcesses())
+            program->desktop.terminateProcess(started.pid);
+    }
+    program.reset();
+    watcher.reset();
+}
+
+void Journey::startAndExitTheRealProgram(const char* which)
+{
+    SCOPED_TRACE(which);
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen()) << qPrintable(display);
+    RealStart program(home.path(), display, runtime.path());
+    ClientWindow mainWindow;
+    const bool shown = waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.pid == program.pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
+                mainWindow = w;
+        }
+        return mainWindow.id != 0 || !program.running();
+    }, kStartWaitMs);
+    ASSERT_TRUE(shown && mainWindow.id != 0) << "no main window; the program said: " << qPrintable(program.output());
+    const QRect screen(QPoint(0, 0), x.screenSize());
+    const QList<ClientWindow> stack = x.stacking();
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        const ClientWindow& w = stack[i];
+        if (w.pid != program.pid() || !w.viewable)
+            continue;
+        EXPECT_TRUE(screen.contains(w.frame)) << qPrintable(w.title) << " off the screen: " << w.frame.x() << ','
+                                              << w.frame.y() << ' ' << w.frame.width() << 'x' << w.frame.height();
+        // A start that has something to say shows it, and shows it on top.
+        const QStringList messageTitles = {QStringLiteral("Note"), QStringLiteral("Question"),
+                                           QStringLiteral("Message"), QStringLiteral("Brenkolt")};
+        if (messageTitles.contains(w.title.trimmed())) {
+            ADD_FAILURE() << "the start shows a message: " << qPrintable(w.title);
+            EXPECT_EQ(i, stack.size() - 1) << "a message is covered";
+        }
+    }
+
+    x.close(mainWindow.id); // the title bar's close button runs Exit
+    EXPECT_TRUE(program.waitForEnd(kWaitMs)) << "the process did not end on Exit";
+    EXPECT_EQ(program.exitCode(), 0) << qPrintable(program.output());
+}
+
+
+void Journey::prepareEvening()
+{
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    firstConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    copyBanksAndCreateDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection())) << "the keyboard never heard the program";
+}
+
+void Journey::click(QWidget* window, const char* name)
+{
+    if (QPushButton* button = control(window, name))
+        button->click();
+    QCoreApplication::processEvents();
+}
+
+void Journey::menu(const char* name)
+{
+    QAction* action = main().findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+    QCoreApplication::processEvents();
+}
+
+void Journey::type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text); // as typed: textEdited and textChanged
+    QCoreApplication::processEvents();
+}
+
+void Journey::doubleClickIn(QAbstractItemView& view, const QModelIndex& index)
+{
+    const QPoint at = view.visualRect(index).center();
+    QWidget* viewport = view.viewport();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QMouseEvent event(t, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    QCoreApplication::processEvents();
+}
+
+int Journey::columnOf(const QAbstractItemModel& model, const char* name)
+{
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal).toString() == QLatin1String(name))
+            return c;
+    }
+    return -1;
+}
+
+int Journey::gridRow(const QString& bank, int memory)
+{
+    // A bank row ("BF") names its bank; its memory rows follow with the
+    // memory's name and the bank row's song number in BSNR.
+    const QAbstractItemModel& rows = *main().songGrid()->model();
+    const auto cell = [&](int row, const char* column) {
+        return rows.index(row, columnOf(rows, column)).data().toString().trimmed();
+    };
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (cell(row, "REG") != QLatin1String("BF") || cell(row, "BANK") != bank)
+            continue;
+        if (memory == 0)
+            return row;
+        const QString bankSnr = cell(row, "BSNR");
+        for (int m = row + 1; m < rows.rowCount() && cell(m, "BSNR") == bankSnr; ++m) {
+            if (cell(m, "REG") != QLatin1String("BF") && cell(m, "MEM").toInt() == memory)
+                return m;
+        }
+    }
+    return -1;
+}
+
+QString Journey::gridText()
+{
+    const QAbstractItemModel& rows = *main().songGrid()->model();
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        header << rows.headerData(c, Qt::Horizontal).toString();
+    lines << header.join(QLatin1Char('|'));
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rows.columnCount(); ++c)
+            cells << rows.index(r, c).data().toString().trimmed();
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Journey::checkStep(const char* step)
+{
+    SCOPED_TRACE(step);
+    QCoreApplication::processEvents();
+    bool toolShown = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || isMessageWindow(window))
+            continue;
+        if (window != &main())
+            toolShown = true;
+        // Each overlap once, at the first step that shows it.
+        QStringList overlaps;
+        for (const QString& overlap : siblingOverlaps(window)) {
+            if (!reportedOverlaps.contains(overlap))
+                overlaps << overlap;
+            reportedOverlaps.insert(overlap);
+        }
+        EXPECT_TRUE(overlaps.isEmpty()) << "controls on each other:\n" << qPrintable(overlaps.join(QLatin1Char('\n')));
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (screen.contains(frame))
+            continue;
+        ADD_FAILURE() << qPrintable(QStringLiteral("%1 (%2) off the screen at %3,%4 %5x%6")
+                                        .arg(window->objectName(), window->windowTitle())
+                                        .arg(frame.x())
+                                        .arg(frame.y())
+                                        .arg(frame.width())
+                                        .arg(frame.height()));
+    }
+    const QString busy = main().ActiveFunctionName;
+    EXPECT_TRUE(busy.isEmpty() || toolShown) << "the busy name \"" << qPrintable(busy) << "\" outlived its window";
+    EXPECT_TRUE(watcher->faults.isEmpty()) << qPrintable(watcher->faults.join(QLatin1Char('\n')));
+    watcher->faults.clear();
+}
+
+void Journey::expectNotBusyAfterClosing(const char* window)
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty())
+        << "after " << window << "'s close the busy name \"" << qPrintable(main().ActiveFunctionName) << "\" stays";
+}
+
+QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
+{
+    // The program's input and timers run on this thread: its event loop
+    // turns while the keyboard is asked what it received.
+    const auto next = [this](int waitMs) {
+        QDeadlineTimer deadline(waitMs);
+        QByteArray bytes;
+        while (bytes.isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            bytes = peer->received(10);
+        }
+        return bytes;
+    };
+    QList<QByteArray> messages;
+    QByteArray message = next(firstWaitMs);
+    while (!message.isEmpty()) {
+        messages << message;
+        message = next(quietMs);
+    }
+    return messages;
+}
+
+QList<QByteArray> Journey::fnrSelection(int channel, int nr, int memory)
+{
+    const auto message = [](std::initializer_list<int> bytes) {
+        QByteArray m;
+        for (int b : bytes)
+            m += char(b);
+        return m;
+    };
+    const int control = 0xB0 + channel - 1;
+    return {message({control, 0x00, (nr - 1) / 128}), message({control, 0x20, (nr - 1) % 128}),
+            message({0xC0 + channel - 1, memory - 1})};
+}
+
+std::string Journey::hexLines(const QList<QByteArray>& messages)
+{
+    QStringList lines;
+    for (const QByteArray& m : messages)
+        lines << QString::fromLatin1(m.toHex(' ').toUpper());
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+QStringList Journey::viewerStarts()
+{
+    QStringList documents;
+    QFile log(home.file(QStringLiteral("viewer.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return documents;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (line.startsWith("args: ["))
+            documents << QString::fromUtf8(line.mid(7, line.lastIndexOf(']') - 7));
+    }
+    return documents;
+}
+
+void Journey::firstConfiguration()
+{
+    // The main menu's "Setup"; the bank folder's button leads to the memory
+    // locations, where the device's folder names are typed.
+    menu("MenuItem3");
+    ASSERT_TRUE(setup().isVisible());
+    checkStep("Setup opened");
+    click(&setup(), "Button3");
+    app::ui::TForm13& locations = *windows().Form13;
+    ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
+    const QStringList names = {"Bank", "Style", "MIDI", "Audio", "MPad", "Text", "PlayList"};
+    for (int row = 1; row <= 7; ++row)
+        type(locations.rowEdit(row), names[row - 1]);
+    checkStep("memory locations typed");
+    click(&locations, "Button1"); // "Execute"
+    ASSERT_TRUE(waitUntil([&] { return setup().isVisible(); }));
+    ASSERT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb0/Bank"));
+
+    // The keyboard type.
+    QComboBox* keyboard = setup().comboBox(1);
+    const int genos = keyboard->findText(QStringLiteral("Genos 2"));
+    ASSERT_GE(genos, 0);
+    keyboard->setCurrentIndex(genos);
+    emit keyboard->activated(genos);
+    QCoreApplication::processEvents();
+    checkStep("keyboard type chosen");
+
+    // This type keeps its playlists in a folder of its own, named in the
+    // memory locations too.
+    click(&setup(), "Button23");
+    ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
+    type(locations.rowEdit(7), QStringLiteral("PlayList"));
+    click(&locations, "Button1");
+    ASSERT_TRUE(waitUntil([&] { return setup().isVisible(); }));
+    EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList"));
+    checkStep("playlist folder named");
+
+    // Scores are shown with each song; documents are not.
+    if (!setup().checkBox(3)->isChecked())
+        setup().checkBox(3)->click(); // "Show PDF file"
+    if (setup().checkBox(4)->isChecked())
+        setup().checkBox(4)->click();
+    if (!setup().checkBox(1)->isChecked())
+        setup().checkBox(1)->click(); // "Internal player"
+    // The part channels: R1 1, R2 2, R3 3, Left 4, Key/FNR 5, Chord 6.
+    for (int spin = 2; spin <= 7; ++spin)
+        setup().spinEdit(spin)->setValue(spin - 1);
+    // The keyboard: the JACK peer's input among the MIDI outputs.
+    QListWidget* outputs = control<QListWidget>(&setup(), "lbxOutputDevices");
+    ASSERT_TRUE(waitUntil([&] {
+        setup().refreshPortLists();
+        return !outputs->findItems(peer->inputPort(), Qt::MatchContains).isEmpty();
+    })) << "the keyboard's port is not listed";
+    outputs->findItems(peer->inputPort(), Qt::MatchContains).first()->setCheckState(Qt::Checked);
+    // And what the keyboard plays, for the script window's recording.
+    if (!setup().checkBox(11)->isChecked())
+        setup().checkBox(11)->click(); // "Input"
+    QListWidget* inputs = control<QListWidget>(&setup(), "lbxInputDevices1");
+    ASSERT_TRUE(waitUntil([&] { return !inputs->findItems(peer->outputPort(), Qt::MatchContains).isEmpty(); }))
+        << "the keyboard's output is not listed";
+    inputs->findItems(peer->outputPort(), Qt::MatchContains).first()->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+
+    // The Music Finder, score and document folders and the viewers, chosen
+    // with their buttons.
+    const struct {
+        const char* edit;
+        const char* button;
+        QString answer;
+    } pickers[] = {
+        {"Edit3", "Button19", home.path() + QStringLiteral("Usb0/MusicFinder")},
+        {"Edit4", "Button4", QStringLiteral(BRK_FAKE_VIEWER_PATH)},
+        {"Edit5", "Button5", home.path() + QStringLiteral("Scores")},
+        {"Edit11", "Button11", QStringLiteral(BRK_FAKE_VIEWER_PATH)},
+        {"Edit12", "Button12", home.path() + QStringLiteral("Documents")},
+    };
+    for (const auto& picker : pickers) {
+        if (!foundation::isUnsetText(control<QLineEdit>(&setup(), picker.edit)->text()))
+            continue;
+        if (picker.answer != QLatin1String(BRK_FAKE_VIEWER_PATH))
+            QDir().mkpath(picker.answer);
+        program->dialogs.answers.push_back(picker.answer);
+        click(&setup(), picker.button);
+        EXPECT_EQ(control<QLineEdit>(&setup(), picker.edit)->text(), picker.answer) << picker.edit;
+    }
+    checkStep("Setup filled in");
+
+    // Exit offers to create the folders that are missing.
+    watcher->answer(program->context->text(QStringLiteral("1137")).trimmed(), true);
+    click(&setup(), "BitBtn1");
+    EXPECT_TRUE(waitUntil([&] { return !setup().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    checkStep("Setup left");
+}
+
+void Journey::copyBanksAndCreateDatabase()
+{
+    // The banks from the keyboard's stick into the Bank folder, the scores
+    // into the PDF folder.
+    writeJourneyBanks(settings().setup.bankFolder);
+    writeJourneyScores(settings().setup.pdfFolder);
+    checkStep("banks copied in");
+    // The import guide says how; its steps are the ones taken here.
+    menu("MenuItem26"); // "Help for importing registrations"
+    checkStep("import guide shown");
+    ASSERT_TRUE(windows().Form26->isVisible());
+    windows().Form26->close(); // by its title bar
+    expectNotBusyAfterClosing("the import guide");
+    const auto question = [this](const char* key) { return program->context->text(QLatin1String(key)).trimmed(); };
+    watcher->answer(question("2425"), true);  // build the database?
+    watcher->answer(question("2434"), false); // no default bank yet: choose a bank for it?
+    watcher->answer(question("2426"), false); // check the playlists against the banks?
+    menu("MenuItem5"); // "Create Database"
+    // A new database is read by a new start: the build ends with Exit and
+    // starts the program again.
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; }))
+        << qPrintable(watcher->take().join('\n')) << "\nbusy: " << qPrintable(main().ActiveFunctionName);
+    EXPECT_EQ(program->launched.size(), 1);
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    checkStep("database created");
+    startInProcess();
+    ASSERT_TRUE(waitUntil([&] { return main().songGrid()->model() && main().songGrid()->model()->rowCount() > 0; }))
+        << qPrintable(watcher->take().join('\n'));
+}
+
+void Journey::buildPlaylist(const QString& name, const QString& memory)
+{
+    menu("MenuItem17"); // "Create/edit playlist"
+    playlist::ui::TForm15& editor = *windows().Form15;
+    ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
+    checkStep("playlist editor opened");
+    editor.RadioButton1->click(); // "Create new playlist."
+    EXPECT_EQ(editor.Edit1->text(), settings().setup.bankFolder);
+    type(editor.Edit2, name);
+    emit editor.Edit2->editingFinished();
+    type(editor.Edit4, QStringLiteral("I:/Bank"));
+    if (!editor.CheckBox4->isChecked())
+        editor.CheckBox4->click(); // "Sort by title."
+    const int item = editor.ComboBox3->findText(memory);
+    ASSERT_GE(item, 0) << qPrintable(memory);
+    editor.ComboBox3->setCurrentIndex(item);
+    emit editor.ComboBox3->activated(item);
+    QCoreApplication::processEvents();
+    checkStep("playlist set up");
+    click(&editor, "Button2"); // "Execute"
+    ASSERT_TRUE(QFile::exists(playlistFile(name))) << qPrintable(watcher->take().join('\n'));
+    checkStep("playlist written");
+    click(&editor, "BitBtn1"); // its "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !editor.isVisible(); }));
+    expectNotBusyAfterClosing("Create/edit playlist");
+    checkStep("playlist editor left");
+}
+
+QString Journey::playlistFile(const QString& name)
+{
+    return settings().setup.playlistFolder + QLatin1Char('/') + name + QStringLiteral(".tsv");
+}
+
+QString Journey::configureTheStick()
+{
+    const QString stick = home.file(QStringLiteral("Stick"));
+    menu("MenuItem4"); // "Sync Comp.<>Workst."
+    QWidget* sync = windows().Form3;
+    EXPECT_TRUE(waitUntil([&] { return sync->isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    checkStep("Sync window opened");
+    // Each of the seven "Select  workstation directory" buttons with its
+    // folder on the stick.
+    const std::pair<const char*, const char*> folders[] = {{"Button2", "Bank"},  {"Button3", "MIDI"},
+                                                           {"Button4", "Style"}, {"Button5", "Audio"},
+                                                           {"Button7", "MPad"},  {"Button8", "Text"},
+                                                           {"Button9", "PlayList"}};
+    for (const auto& [button, folder] : folders) {
+        QDir().mkpath(stick + QLatin1Char('/') + QLatin1String(folder));
+        program->dialogs.answers.push_back(stick + QLatin1Char('/') + QLatin1String(folder));
+        click(sync, button);
+    }
+    checkStep("stick's folders chosen");
+    click(sync, "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !sync->isVisible(); }));
+    expectNotBusyAfterClosing("the Sync window");
+    return stick;
+}
+
+void Journey::startInProcess()
+{
+    program.reset();
+    // The real start's first step: the single-instance probe and the restart marker.
+    const app::StartupDecision decision =
+        app::decideStartup(home.path(), foundation::InstanceNames::inFolder(runtime.path()).serverName);
+    ASSERT_TRUE(decision.proceed);
+    program = std::make_unique<JourneyProgram>(home.path(), runtime.path(), decision.languageCode);
+    main().show();
+    main().FirstActivation = true;
+    main().FormActivate();
+    checkStep("main window shown");
+}
+
+
+} // namespace brenkolt::test

@@ -1,0 +1,296 @@
+#pragma once
+// The set-up every journey shares: a private X display with openbox (the
+// small laptop's 1366x768) and a private JACK server started by CTest, a JACK
+// peer playing the keyboard, the musician's generated library, and the
+// program made as main() makes it in this process, driven through its
+// windows by object name. A journey starts from an empty program folder and
+// walks the first configuration and Create Database before its own road, so
+// that each can run alone.
+//
+// At every step: no window off the screen, no two sibling controls on each
+// other, no busy name without its window, every message shown on the screen
+// and not covered by a window that stays on top.
+
+#include "tests/journey/ui/journey_program.h"
+
+#include "app/ui/tform1.h"
+#include "app/ui/tform2.h"
+#include "tests/integration/jack_peer_process.h"
+#include "tests/journey/ui/journey_library.h"
+#include "tests/support/temp_home.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace brenkolt::test {
+
+inline constexpr int kWaitMs = 10000;
+// The real binary starts slower under the sanitizers on a loaded machine.
+inline constexpr int kStartWaitMs = 30000;
+
+inline bool isMessageWindow(const QWidget* window)
+{
+    return window->objectName() == QLatin1String("MessageDialogForm")
+        || window->objectName() == QLatin1String("StandardBox");
+}
+
+inline QString messageTextOf(QWidget* window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        return box->text();
+    if (auto* label = window->findChild<QLabel*>(QStringLiteral("MessageLabel")))
+        return label->text().trimmed();
+    return {};
+}
+
+// Answers the message windows as they come up, the way the user does, and
+// checks each of them where the user looks: on the screen and not covered.
+class MessageWatcher {
+public:
+    MessageWatcher()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start();
+    }
+
+    // The answer to a question whose text contains `part`; every other
+    // question is answered No, and noted.
+    void answer(const QString& part, bool yes) { m_answers.append({part, yes}); }
+
+    QStringList take()
+    {
+        const QStringList texts = m_shown;
+        m_shown.clear();
+        return texts;
+    }
+    QStringList faults;
+    QStringList unexpectedQuestions;
+
+private:
+    void look()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !isMessageWindow(window) || m_seen.contains(window))
+                continue;
+            m_seen << window;
+            const QString text = messageTextOf(window);
+            m_shown << text;
+            check(window, text);
+            respond(window, text);
+        }
+        // A modal window the journey does not know would wait for ever.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !isMessageWindow(modal) && !m_seen.contains(modal)) {
+            m_seen << modal;
+            faults << QStringLiteral("an unexpected modal window: %1 \"%2\"").arg(modal->objectName(),
+                                                                                 modal->windowTitle());
+            modal->close();
+        }
+        m_seen.removeAll(nullptr);
+    }
+
+    void check(QWidget* message, const QString& text)
+    {
+        const QRect screen = message->screen()->availableGeometry();
+        if (!screen.contains(message->frameGeometry()))
+            faults << QStringLiteral("message off the screen at %1,%2 %3x%4: %5")
+                          .arg(message->frameGeometry().x())
+                          .arg(message->frameGeometry().y())
+                          .arg(message->frameGeometry().width())
+                          .arg(message->frameGeometry().height())
+                          .arg(text);
+        const bool onTop = message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other == message || !other->isVisible() || isMessageWindow(other))
+                continue;
+            if (other->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !onTop
+                && other->frameGeometry().intersects(message->frameGeometry()))
+                faults << QStringLiteral("message behind %1, which stays on top: %2").arg(other->objectName(), text);
+        }
+    }
+
+    void respond(QWidget* message, const QString& text)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(message)) {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok) {
+                ok->click();
+                return;
+            }
+            box->button(yesFor(text) ? QMessageBox::Yes : QMessageBox::No)->click();
+            return;
+        }
+        if (auto* ok = message->findChild<QPushButton*>(QStringLiteral("OkButton"))) {
+            ok->click();
+            return;
+        }
+        if (message->findChild<QPushButton*>(QStringLiteral("YesButton"))) {
+            const char* button = yesFor(text) ? "YesButton" : "NoButton";
+            message->findChild<QPushButton*>(QLatin1String(button))->click();
+        }
+        // A timed note closes itself.
+    }
+
+    bool yesFor(const QString& text)
+    {
+        for (const auto& [part, yes] : m_answers) {
+            if (text.contains(part))
+                return yes;
+        }
+        unexpectedQuestions << text;
+        return false;
+    }
+
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_seen;
+    QStringList m_shown;
+    QList<QPair<QString, bool>> m_answers;
+};
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool waitUntil(const std::function<bool()>& condition, int ms = kWaitMs)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The real binary, started as ./run.sh starts it, on the private display.
+class RealStart {
+public:
+    RealStart(const QString& programDir, const QString& display, const QString& runtime)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BRENKOLT_HOME"), programDir);
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Its single-instance names apart from any other start on the machine.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(BRK_PROGRAM_PATH), {});
+    }
+    ~RealStart()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    bool waitForEnd(int ms) { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(ms); }
+    int exitCode() const { return m_process.exitCode(); }
+    QString output() { return QString::fromLocal8Bit(m_process.readAll()); }
+
+private:
+    QProcess m_process;
+};
+
+
+class Journey : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- the real binary ---------------------------------------------------
+
+    // Starts the binary, waits for its main window, checks its windows on the
+    // real screen, and closes the main window by its title bar: the process
+    // must end, with status 0.
+    void startAndExitTheRealProgram(const char* which);
+
+    // --- the shared set-up -------------------------------------------------
+
+    // The program started on the folder, the first configuration made in
+    // Setup, the banks copied in and Create Database run: the song grid full.
+    void prepareEvening();
+    void startInProcess();
+    void firstConfiguration();
+    void copyBanksAndCreateDatabase();
+    // "Create/edit playlist" from the Bank folder: "Memory new" `memory`
+    // ("OFF" for whole banks), sorted by title, the entries in the keyboard's
+    // form of the bank folder as the README says to type it.
+    void buildPlaylist(const QString& name, const QString& memory);
+    QString playlistFile(const QString& name);
+    // The device configuration's stick: a plain folder whose Bank and MIDI
+    // folders are chosen in the Sync window, left by its Exit.
+    QString configureTheStick();
+
+    // --- driving the windows -----------------------------------------------
+
+    app::ui::TForm2& main() { return program->main(); }
+    app::ui::WindowSet& windows() { return *program->windows; }
+    app::ui::TForm1& setup() { return *windows().Form1; }
+    foundation::Settings& settings() { return program->context->settings; }
+    QString text(const char* key) { return program->context->text(QLatin1String(key)).trimmed(); }
+
+    template <class T = QPushButton>
+    T* control(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << window->objectName().toStdString() << " has no " << name;
+        return found;
+    }
+    void click(QWidget* window, const char* name);
+    void menu(const char* name);
+    void type(QLineEdit* edit, const QString& text);
+    void doubleClickIn(QAbstractItemView& view, const QModelIndex& index);
+    // The song grid's row of a bank (and memory, 0 for the bank row).
+    int gridRow(const QString& bank, int memory = 0);
+    static int columnOf(const QAbstractItemModel& model, const char* name);
+    // The song grid as shown, a line per row, for the messages of a failure.
+    QString gridText();
+
+    // Every shown window on the screen with no two of its sibling controls on
+    // each other; no busy name without a window of its tool; every message so
+    // far shown well.
+    void checkStep(const char* step);
+    // Right after a window's own close: its busy name is gone.
+    void expectNotBusyAfterClosing(const char* window);
+
+    // --- the keyboard ------------------------------------------------------
+
+    // The messages the keyboard heard until the line was quiet for `quietMs`.
+    QList<QByteArray> heard(int firstWaitMs = kWaitMs, int quietMs = 300);
+    // The FNR selection of NR and memory on the Key/FNR channel (1..16).
+    static QList<QByteArray> fnrSelection(int channel, int nr, int memory);
+    // One message a line in hex, as a failure shows them.
+    static std::string hexLines(const QList<QByteArray>& messages);
+    // The documents the viewer was started with, one per start.
+    QStringList viewerStarts();
+
+    TempHome home;
+    QTemporaryDir runtime;
+    QString display;
+    std::unique_ptr<midi::JackPeerProcess> peer;
+    std::unique_ptr<MessageWatcher> watcher;
+    std::unique_ptr<JourneyProgram> program;
+    QSet<QString> reportedOverlaps;
+};
+
+} // namespace brenkolt::test

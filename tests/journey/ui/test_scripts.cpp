@@ -1,0 +1,203 @@
+// Scripts: what the keyboard plays (notes, a controller, a program change, a
+// SysEx message) recorded into the script window, saved, opened again, and
+// sent back with "Send the table" and with "Run script": the keyboard hears
+// the same bytes. "Crash" silences every part: its whole burst arrives. The
+// window's Exit leaves the beat display of the chosen bar shown. Then "Part
+// change" with "Apply" writes the GM and XG resets, which reach the keyboard,
+// and Exit does not drop an unsaved recording without asking.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "midi/ui/beat_display_form.h"
+#include "script/script_editor.h"
+#include "script/ui/tform16.h"
+#include "songdb/ui/song_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+namespace brenkolt::test {
+namespace {
+
+// What the keyboard plays while the script window records.
+const char* const kPlayed[] = {"90 3C 64", "B0 07 50", "C0 05", "F0 43 10 4C 02 01 00 01 11 F7", "80 3C 40"};
+
+QList<QByteArray> playedBytes()
+{
+    QList<QByteArray> bytes;
+    for (const char* hex : kPlayed)
+        bytes << QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+    return bytes;
+}
+
+class Scripts : public Journey {
+protected:
+    script::ui::TForm16& window() { return *windows().Form16; }
+    QStringList table() { return window().editor().scriptTable.lines(); }
+
+    // The evening prepared, a recording with "Part change", and "Apply".
+    void recordAndApply()
+    {
+        prepareEvening();
+        ASSERT_FALSE(HasFatalFailure());
+        openScriptWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        record(true);
+        ASSERT_FALSE(HasFatalFailure());
+        click(&window(), "Button11"); // "Apply"
+    }
+
+    void openScriptWindow()
+    {
+        menu("MenuItem22"); // "Monitor/Create scripts"
+        ASSERT_TRUE(waitUntil([&] { return window().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+        checkStep("script window opened");
+    }
+
+    // "All on" keeps every kind of message; Record On, the keyboard plays,
+    // Record Off.
+    void record(bool partChange)
+    {
+        if (!window().CheckBox9->isChecked())
+            window().CheckBox9->click(); // "All on"
+        if (window().CheckBox2->isChecked() != partChange)
+            window().CheckBox2->click(); // "Part change"
+        const int before = int(table().size());
+        window().ToggleBox2->click(); // "Record On"
+        ASSERT_TRUE(window().ToggleBox2->isChecked());
+        for (const char* hex : kPlayed)
+            peer->send(QLatin1String(hex));
+        EXPECT_TRUE(waitUntil([&] { return table().size() >= before + qsizetype(std::size(kPlayed)); }))
+            << qPrintable(table().join('\n'));
+        window().ToggleBox2->click(); // "Record Off"
+        QCoreApplication::processEvents();
+        checkStep("recorded");
+    }
+};
+
+TEST_F(Scripts, ARecordingIsSavedReopenedAndSentAndRunBackByteForByte)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openScriptWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    record(false);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList recorded = table();
+
+    // Saved as the script of a bank, the window left, opened again and the
+    // script loaded.
+    const JourneySong& song = journeySongs().at(3); // "Dancing Queen"
+    const QString file = home.file(QStringLiteral("YMS/Bank/D/") + song.title() + QStringLiteral(".yms"));
+    QDir().mkpath(QFileInfo(file).path());
+    program->dialogs.answers.push_back(file);
+    click(&window(), "Button2"); // "Save *.yms"
+    ASSERT_TRUE(QFile::exists(file)) << qPrintable(watcher->take().join('\n'));
+    click(&window(), "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+    expectNotBusyAfterClosing("the script window");
+    openScriptWindow();
+    program->dialogs.answers.push_back(file);
+    click(&window(), "Button1"); // "Load *.yms"
+    EXPECT_EQ(table(), recorded);
+    checkStep("script loaded");
+
+    // "Send the table": the keyboard hears what it played.
+    heard(300);
+    click(&window(), "Button3"); // "Send the table"
+    EXPECT_EQ(hexLines(heard()), hexLines(playedBytes())) << qPrintable(watcher->take().join('\n'));
+    checkStep("table sent");
+
+    // "Run script", then the bank's song performed: its selection, and its
+    // script played after it.
+    window().CheckBox15->click(); // "Run script"
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0);
+    const QAbstractItemModel& rows = *main().songGrid()->model();
+    const int nr = rows.index(row, columnOf(rows, "NR")).data().toString().trimmed().toInt();
+    doubleClickIn(*main().songGrid(), rows.index(row, 2));
+    const QList<QByteArray> performed = heard(kWaitMs, 1500);
+    EXPECT_EQ(hexLines(performed.mid(0, 3)), hexLines(fnrSelection(5, nr, 1)));
+    EXPECT_EQ(hexLines(performed.mid(3)), hexLines(playedBytes())) << qPrintable(watcher->take().join('\n'));
+    if (window().CheckBox15->isChecked())
+        window().CheckBox15->click();
+    checkStep("script run");
+
+    // "Crash": a note off for every note on each of the six part channels,
+    // the chord channel's notes once more as note-ons of velocity 0, and
+    // all-sound-off and reset-controllers on all sixteen channels.
+    heard(300);
+    click(&window(), "Button25"); // "Crash"
+    const QList<QByteArray> crash = heard();
+    EXPECT_EQ(crash.size(), 128 * 7 + 2 * 16);
+    EXPECT_EQ(crash.value(0).toHex().toUpper(), QByteArray("800000"));
+    EXPECT_EQ(crash.value(crash.size() - 1).toHex().toUpper(), QByteArray("BF7900"));
+    checkStep("crash");
+
+    // The window's Exit with a 4/4 bar chosen leaves the beat display shown.
+    const int fourFour = window().ComboBox1->findText(QStringLiteral("4/4"));
+    ASSERT_GE(fourFour, 0);
+    window().ComboBox1->setCurrentIndex(fourFour);
+    emit window().ComboBox1->activated(fourFour);
+    QCoreApplication::processEvents();
+    click(&window(), "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+    expectNotBusyAfterClosing("the script window");
+    ASSERT_TRUE(program->wiring->beatDisplay()->BeatDisplayExists());
+    EXPECT_TRUE(program->wiring->beatDisplay()->window()->isVisible());
+    checkStep("script window closed, beat display shown");
+}
+
+// Waits on the MIDI mend of the reset lines.
+TEST_F(Scripts, PartChangeAndApplyWriteTheResetsAndTheyReachTheKeyboard)
+{
+    recordAndApply();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList lines = table();
+    EXPECT_EQ(lines.filter(QStringLiteral("F0 7E 7F 09 01 F7 00")).size(), 1) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7 00")).size(), 1);
+    const QByteArray gm = QByteArray::fromHex("F07E7F0901F7");
+    const QByteArray xg = QByteArray::fromHex("F043104C00007E00F7");
+
+    heard(300);
+    click(&window(), "Button3"); // "Send the table"
+    QList<QByteArray> sent = heard();
+    EXPECT_TRUE(sent.contains(gm)) << hexLines(sent) << '\n' << qPrintable(watcher->take().join('\n'));
+    EXPECT_TRUE(sent.contains(xg));
+
+    // As the script of a bank, run when its song is performed.
+    const JourneySong& song = journeySongs().at(4); // "Moon River"
+    const QString file = home.file(QStringLiteral("YMS/Bank/M/") + song.title() + QStringLiteral(".yms"));
+    QDir().mkpath(QFileInfo(file).path());
+    program->dialogs.answers.push_back(file);
+    click(&window(), "Button2"); // "Save *.yms"
+    window().CheckBox15->click(); // "Run script"
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0);
+    doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
+    sent = heard(kWaitMs, 1500);
+    EXPECT_TRUE(sent.contains(gm)) << hexLines(sent) << '\n' << qPrintable(watcher->take().join('\n'));
+    EXPECT_TRUE(sent.contains(xg));
+    if (window().CheckBox15->isChecked())
+        window().CheckBox15->click();
+    checkStep("resets sent");
+}
+
+// Waits on the MIDI mend of the script window's Exit.
+TEST_F(Scripts, ExitAsksBeforeDroppingAnUnsavedRecording)
+{
+    recordAndApply();
+    ASSERT_FALSE(HasFatalFailure());
+    watcher->take();
+    // No keeps nothing, but only after the question.
+    click(&window(), "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+    EXPECT_EQ(watcher->unexpectedQuestions.size(), 1) << "Exit dropped the recording without a question";
+    watcher->unexpectedQuestions.clear();
+    expectNotBusyAfterClosing("the script window");
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -1,0 +1,173 @@
+// The set list: "Create/edit playlist" builds the evening's playlists from
+// the bank folders, one of every bank's memory 1 and one of whole banks, with
+// "Show PDF file" on; the main window's chooser opens one; entry 1 is
+// double-clicked and "Next" walks every further entry: each sends its exact
+// FNR selection and shows its song's score, in the playlist's order. Exit
+// writes the list back and frees the tools, and the main window's
+// "Next song" goes on with the grid.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "perform/performance_state.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
+#include "songdb/ui/song_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace brenkolt::test {
+namespace {
+
+class SetList : public Journey {
+protected:
+    // The songs of the library sorted by title, as the playlist lists them.
+    static QList<JourneySong> byTitle()
+    {
+        QList<JourneySong> songs = journeySongs();
+        std::sort(songs.begin(), songs.end(),
+                  [](const JourneySong& a, const JourneySong& b) { return a.title() < b.title(); });
+        return songs;
+    }
+
+    // The chooser behind the main window's "Playlist" button opens it.
+    playlist::ui::TForm4* openFromChooser(const QString& name)
+    {
+        // "Playlist" takes a click only a moment after the last one, as a
+        // musician's next click comes.
+        QListWidget* chooser = main().listBox7();
+        EXPECT_TRUE(waitUntil([&] {
+            if (!chooser->isVisible())
+                control(&main(), "Button9")->click(); // "Playlist"
+            return chooser->isVisible();
+        })) << "the chooser did not open";
+        checkStep("chooser open");
+        const QList<QListWidgetItem*> found = chooser->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << "the chooser does not list " << qPrintable(name);
+        if (found.size() != 1)
+            return nullptr;
+        chooser->setCurrentItem(found.first());
+        doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+        playlist::ui::TForm4* window = windows().Form4;
+        EXPECT_TRUE(waitUntil([&] { return window->isVisible(); })) << qPrintable(watcher->take().join('\n'));
+        checkStep("playlist window open");
+        return window;
+    }
+
+    // What the keyboard must hear and the viewer must show for a memory of
+    // a song (0: the bank row's).
+    void expectPerformed(const JourneySong& song, int memory, int viewersBefore, const char* how)
+    {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 (%2)").arg(song.bank, QLatin1String(how))));
+        const QAbstractItemModel& rows = *main().songGrid()->model();
+        // The bank row's number, which its memories share.
+        const int row = gridRow(song.bank, 0);
+        ASSERT_GE(row, 0);
+        const int nr = rows.index(row, columnOf(rows, "NR")).data().toString().trimmed().toInt();
+        EXPECT_EQ(hexLines(heard()), hexLines(fnrSelection(5, nr, memory == 0 ? 1 : memory)))
+            << qPrintable(watcher->take().join('\n'));
+        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; }, 3000)) << "no score shown";
+        EXPECT_EQ(viewerStarts().value(viewersBefore).toStdString(),
+                  (settings().setup.pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf")).toStdString());
+    }
+
+    // Entry 1 by a double-click, the others by "Next", then Exit.
+    void playEveryEntry(playlist::ui::TForm4& window, int memory)
+    {
+        const QList<JourneySong> songs = byTitle();
+        QTableView& entries = *window.DBGrid1;
+        ASSERT_EQ(entries.model()->rowCount(), songs.size());
+        entries.setCurrentIndex(entries.model()->index(0, 1));
+        int viewers = int(viewerStarts().size());
+        doubleClickIn(entries, entries.model()->index(0, 1));
+        expectPerformed(songs[0], memory, viewers, "double-click on entry 1");
+        checkStep("entry 1 performed");
+        for (qsizetype next = 1; next < songs.size(); ++next) {
+            viewers = int(viewerStarts().size());
+            ASSERT_TRUE(window.BitBtn3->isEnabled()) << "\"Next\" disabled before entry " << next + 1;
+            click(&window, "BitBtn3"); // "Next"
+            expectPerformed(songs[next], memory, viewers, "Next");
+            checkStep("Next");
+        }
+        click(&window, "BitBtn4"); // the playlist's "Exit"
+        EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
+        expectNotBusyAfterClosing("the Playlist window");
+        checkStep("playlist closed");
+    }
+};
+
+TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
+    ASSERT_FALSE(HasFatalFailure());
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
+    ASSERT_NE(window, nullptr);
+    playEveryEntry(*window, 0);
+}
+
+// Waits on the stage mend of the memory playlist's "Next".
+TEST_F(SetList, AMemoryPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    // Each bank's memory 1, titled by bank and memory.
+    const QByteArray written = readFileBytes(playlistFile(QStringLiteral("Abend")));
+    for (const JourneySong& song : journeySongs())
+        EXPECT_TRUE(written.contains((song.title() + QStringLiteral(" (1)\tI:/Bank/") + song.subDir + QLatin1Char('/')
+                                      + song.bank + QStringLiteral("\t0\t"))
+                                         .toUtf8()))
+            << written.constData();
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
+    ASSERT_NE(window, nullptr);
+    playEveryEntry(*window, 1);
+}
+
+// Waits on the stage mends of "Next song" and of the chooser's .lst note.
+TEST_F(SetList, AfterThePlaylistTheMainWindowsNextSongPerformsOnItsFirstClick)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Kurz"), QStringLiteral("OFF"));
+    ASSERT_FALSE(HasFatalFailure());
+    watcher->take();
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Kurz"));
+    ASSERT_NE(window, nullptr);
+    // A musician without old *.lst lists is not told they cannot be converted.
+    EXPECT_FALSE(watcher->take().contains(text("2356")));
+    QTableView& entries = *window->DBGrid1;
+    doubleClickIn(entries, entries.model()->index(0, 1));
+    heard();
+    click(window, "BitBtn4");
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+    expectNotBusyAfterClosing("the Playlist window");
+
+    // "Next song" performs the grid's next song on each click and stays
+    // where it is.
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    QPushButton* nextSong = control(&main(), "BitBtn5");
+    ASSERT_NE(nextSong, nullptr);
+    const QRect where = nextSong->geometry();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        const int before = grid.currentIndex().row();
+        ASSERT_TRUE(nextSong->isEnabled());
+        click(&main(), "BitBtn5");
+        const QList<QByteArray> sent = heard(3000);
+        EXPECT_FALSE(sent.isEmpty()) << "the click performed nothing";
+        EXPECT_NE(grid.currentIndex().row(), before);
+        EXPECT_EQ(nextSong->geometry(), where) << "the button moved";
+        checkStep("Next song");
+    }
+}
+
+} // namespace
+} // namespace brenkolt::test
