@@ -82,7 +82,10 @@ QByteArray fiveDigits(int number)
 // What reading the value back from a record of that field gives.
 QByteArray stored(const QByteArray& value, MusicFinderField field)
 {
-    QByteArray cut = value.left(musicFinderFields()[field].length);
+    // The rows are read as UTF-8; the table, its grid and the keyboard's
+    // *.mfd file hold Windows-1252.
+    const QByteArray bytes = platform::hasHighBytes(value) ? platform::toCp1252(QString::fromUtf8(value)) : value;
+    QByteArray cut = bytes.left(musicFinderFields()[field].length);
     while (!cut.isEmpty() && cut.back() == ' ')
         cut.chop(1);
     return cut;
@@ -518,7 +521,7 @@ CsvReadStatus readCsvLines(const QString& path, CsvBlankLines blank, QList<QByte
         while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
             line.chop(1);
         if (blank == CsvBlankLines::Keep || !line.trimmed().isEmpty())
-            lines.append(platform::hasHighBytes(line) ? platform::fromCp1252(line).toUtf8() : line);
+            lines.append(platform::hasHighBytes(line) ? platform::fromUtf8OrCp1252(line).toUtf8() : line);
         line.clear();
         lineFull = false;
     };
