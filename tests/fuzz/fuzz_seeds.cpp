@@ -102,5 +102,8 @@ int main(int argc, char** argv)
     put(dir + QStringLiteral("/pd2"), QStringLiteral("pads"), brenkolt::test::padFileBytes(pads));
     put(dir + QStringLiteral("/namerules"), QStringLiteral("umlauts"), "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e (Live) [Intro].S917.rgt");
     put(dir + QStringLiteral("/namerules"), QStringLiteral("marks"), "01 Rock & Roll!!! +2. it's_{x}~%.T123.rgt");
+    put(dir + QStringLiteral("/synclists"), QStringLiteral("tree"),
+        "Pop/Song.rgt\nPop/Song.RGT.a1b2c3\nPop/B\xC3\xA4r & Co.S835.mid\nRock/*x.mid\nRock/a?b.KAR\n"
+        "Styles/Jazz.sty\n.brk-sync-probe-1\nPop/Name. \nL\xC3\xB6" "ffel.tsv\n*.*");
     return 0;
 }
