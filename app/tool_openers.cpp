@@ -2,6 +2,8 @@
 
 #include "app/tool_openers.h"
 
+#include "foundation/captions.h"
+
 #include "platform/desktop/desktop.h"
 #include "platform/paths/paths.h"
 
@@ -103,7 +105,7 @@ int workstationMemoryCount(const QString& workstationModelName)
 
 QString changeEntriesModelLabel(const QString& workstationModelName)
 {
-    return QStringLiteral("Type selected in the setup: ") + workstationModelName;
+    return foundation::caption("Type selected in the setup: ") + workstationModelName;
 }
 
 bool syncFoldersSet(const QString& databaseFolder, const QString& bankFolder)

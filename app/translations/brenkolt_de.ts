@@ -2738,7 +2738,7 @@
     </message>
     <message>
         <source>Workstation: "</source>
-        <translation>Workstation: "</translation>
+        <translation>Instrument: "</translation>
     </message>
     <message>
         <source>Only </source>
@@ -2767,6 +2767,14 @@
     <message>
         <source> Filter case sensitive=A* a* *Word*</source>
         <translation> Filter Groß/klein=A* a* *Wort*</translation>
+    </message>
+    <message>
+        <source>Type selected in the setup: </source>
+        <translation>Im Setup gewählter Typ: </translation>
+    </message>
+    <message>
+        <source>Status / Help</source>
+        <translation>Status / Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // them.
 
 #include "app/ui/tform2.h"
+#include "foundation/captions.h"
 #include "foundation/ui/make_widget.h"
 #include "songdb/ui/link_list_handlers.h"
 
@@ -333,7 +334,7 @@ void TForm2::buildControls()
     StatusBar1 = new QStatusBar(c);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, kMainHeight - 20, kMainWidth, 20);
-    StatusBar1->setToolTip(QStringLiteral("Status / Help"));
+    StatusBar1->setToolTip(foundation::caption("Status / Help"));
     StatusBar1->hide();
 
     buildStageControls();

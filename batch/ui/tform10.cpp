@@ -3,6 +3,7 @@
 
 #include "batch/ui/tform10.h"
 
+#include "foundation/captions.h"
 #include "foundation/app_context.h"
 #include "songdb/link_lists.h"
 
@@ -271,7 +272,7 @@ void TForm10::DisableChangeDirControls()
 void TForm10::openForPathEntries()
 {
     Button7Click();
-    setWindowTitle(QStringLiteral("Change path entries"));
+    setWindowTitle(foundation::caption("Change path entries"));
     EnableChangeDirControls();
     show();
     for (QLineEdit* edit : {Edit1, Edit2}) {

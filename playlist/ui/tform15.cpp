@@ -565,7 +565,7 @@ void TForm15::UpdateMemoryCheckHint()
     } else if (RadioButton2->isEnabled()) {
         ComboBox1->setEnabled(true);
         ComboBox6->setEnabled(true);
-        RadioButton3->setText(QStringLiteral("Check view/memory and bank directory of an existing playlist."));
+        RadioButton3->setText(foundation::caption("Check view/memory and bank directory of an existing playlist."));
     }
 }
 

@@ -98,15 +98,6 @@ class TForm16::View : public ScriptView, public ScriptRunObserver {
 public:
     explicit View(TForm16& form) : m_form(form) {}
 
-    // The memo with every table line in it: lines still waiting for the end
-    // of this turn of the event loop go in first, so that its line numbers
-    // are the table's.
-    QPlainTextEdit* memo() const
-    {
-        m_form.showAddedLines();
-        return m_form.Memo1;
-    }
-
     bool isWindowVisible() const override { return m_form.isVisible(); }
     void setWindowVisible(bool visible) override { m_form.setVisible(visible); }
     bool isTableVisible() const override { return !m_form.Memo1->isHidden(); }
@@ -121,7 +112,7 @@ public:
     void hideProgress() override { m_form.ProgressBar1->hide(); }
     void selectTableLine(int index) override
     {
-        QPlainTextEdit* memo = this->memo();
+        QPlainTextEdit* memo = m_form.Memo1;
         if (m_form.isVisible())
             memo->setFocus();
         const QTextBlock block = memo->document()->findBlockByNumber(index);
@@ -133,18 +124,18 @@ public:
         memo->ensureCursorVisible();
     }
     void lineReached(int line) override { selectTableLine(line); }
-    void moveCaretToTop() override { memo()->moveCursor(QTextCursor::Start); }
-    void focusTable() override { memo()->setFocus(); }
-    int caretLine() const override { return memo()->textCursor().blockNumber(); }
-    int caretColumn() const override { return memo()->textCursor().positionInBlock(); }
+    void moveCaretToTop() override { m_form.Memo1->moveCursor(QTextCursor::Start); }
+    void focusTable() override { m_form.Memo1->setFocus(); }
+    int caretLine() const override { return m_form.Memo1->textCursor().blockNumber(); }
+    int caretColumn() const override { return m_form.Memo1->textCursor().positionInBlock(); }
     void setCaret(int line, int column) override
     {
-        const QTextBlock block = memo()->document()->findBlockByNumber(line);
+        const QTextBlock block = m_form.Memo1->document()->findBlockByNumber(line);
         if (!block.isValid())
             return;
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + qMin(column, block.length() - 1));
-        memo()->setTextCursor(cursor);
+        m_form.Memo1->setTextCursor(cursor);
     }
     void controlsChanged() override { m_form.showControls(); }
 
@@ -155,18 +146,18 @@ public:
     }
     void repaint() override { m_form.update(); }
     QRect windowRect() const override { return m_form.frameGeometry(); }
-    bool hasTableSelection() const override { return memo()->textCursor().hasSelection(); }
+    bool hasTableSelection() const override { return m_form.Memo1->textCursor().hasSelection(); }
     void setTableSelectionLength(int length) override
     {
-        QTextCursor cursor = memo()->textCursor();
+        QTextCursor cursor = m_form.Memo1->textCursor();
         cursor.setPosition(cursor.selectionStart());
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, length);
-        memo()->setTextCursor(cursor);
+        m_form.Memo1->setTextCursor(cursor);
     }
     void scrollTableLineDown() override
     {
-        memo()->ensureCursorVisible();
-        QScrollBar* bar = memo()->verticalScrollBar();
+        m_form.Memo1->ensureCursorVisible();
+        QScrollBar* bar = m_form.Memo1->verticalScrollBar();
         bar->setValue(bar->value() + 1);
     }
 
@@ -491,20 +482,10 @@ void TForm16::connectHandlers()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
-        // Lines recorded in this turn of the event loop are not in the memo
-        // yet: they stay behind the typed text instead of being lost.
-        const QString waiting = m_appendPending ? waitingLinesText() : QString();
         m_typing = true;
-        m_editor.scriptTable.setText(waiting.isNull() ? Memo1->toPlainText()
-                                                      : Memo1->toPlainText() + QLatin1Char('\n') + waiting);
+        m_editor.scriptTable.setText(Memo1->toPlainText());
         m_typing = false;
-        m_appendPending = false;
-        if (!waiting.isNull()) {
-            m_showing = true;
-            appendToMemo(waiting);
-            m_showing = false;
-        }
-        m_shownLines = m_tableLines = m_editor.scriptTable.lineCount();
+        m_shownLines = m_editor.scriptTable.lineCount();
     });
     Memo1->viewport()->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
@@ -632,74 +613,33 @@ void TForm16::showTable()
 {
     if (m_typing)
         return;
+    const int line = Memo1->textCursor().blockNumber();
     const ScriptTable& table = m_editor.scriptTable;
     const ScriptTableChange& change = table.lastChange();
-    const bool followsShown = change.kind == ScriptTableChange::Kind::Inserted && m_shownLines > 0
-        && m_tableLines + change.count == table.lineCount();
-    m_tableLines = table.lineCount();
-    // A recording adds a line per message. Laying out, shaping and placing
-    // the caret for each costs far more than the line itself, so the lines
-    // added after the shown ones wait for the end of this turn of the event
-    // loop and go in together.
-    if (followsShown && change.index >= m_shownLines) {
-        if (!m_appendPending) {
-            m_appendPending = true;
-            QMetaObject::invokeMethod(this, &TForm16::showAddedLines, Qt::QueuedConnection);
-        }
-        return;
-    }
-    const int line = Memo1->textCursor().blockNumber();
     m_showing = true;
-    // Lines inserted among the shown ones go in alone, since laying out the
-    // whole script again each time grows with it.
-    if (followsShown) {
+    // A recording adds a line per message: only the new lines go into the
+    // memo, since laying out the whole script again each time grows with it.
+    if (change.kind == ScriptTableChange::Kind::Inserted && m_shownLines > 0
+        && m_shownLines + change.count == table.lineCount()) {
         QTextDocument* document = Memo1->document();
+        const QString text = table.lines().mid(change.index, change.count).join(QLatin1Char('\n'));
         QTextCursor cursor(document);
-        cursor.setPosition(document->findBlockByNumber(change.index).position());
         // Like a full rewrite, a shown change is not something to undo.
         document->setUndoRedoEnabled(false);
-        cursor.insertText(table.lines().mid(change.index, change.count).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        if (change.index < m_shownLines) {
+            cursor.setPosition(document->findBlockByNumber(change.index).position());
+            cursor.insertText(text + QLatin1Char('\n'));
+        } else {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QLatin1Char('\n') + text);
+        }
         document->setUndoRedoEnabled(true);
-        m_shownLines += change.count;
     } else {
         Memo1->setPlainText(table.lines().join(QLatin1Char('\n')));
-        m_shownLines = table.lineCount();
-        m_appendPending = false;
     }
+    m_shownLines = table.lineCount();
     m_showing = false;
-    m_view->setCaret(qMin(line, qMax(0, table.lineCount() - 1)), 0);
-}
-
-QString TForm16::waitingLinesText() const
-{
-    const QStringList& lines = m_editor.scriptTable.lines();
-    return m_shownLines < lines.size() ? lines.mid(m_shownLines).join(QLatin1Char('\n')) : QString();
-}
-
-void TForm16::showAddedLines()
-{
-    if (!m_appendPending || m_typing)
-        return;
-    m_appendPending = false;
-    const QString text = waitingLinesText();
-    if (text.isNull())
-        return;
-    const int line = Memo1->textCursor().blockNumber();
-    m_showing = true;
-    appendToMemo(text);
-    m_showing = false;
-    m_view->setCaret(qMin(line, qMax(0, m_shownLines - 1)), 0);
-}
-
-void TForm16::appendToMemo(const QString& text)
-{
-    QTextDocument* document = Memo1->document();
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    document->setUndoRedoEnabled(false);
-    cursor.insertText(QLatin1Char('\n') + text);
-    document->setUndoRedoEnabled(true);
-    m_shownLines = m_editor.scriptTable.lineCount();
+    m_view->setCaret(qMin(line, qMax(0, m_editor.scriptTable.lineCount() - 1)), 0);
 }
 
 void TForm16::showControls()

@@ -473,11 +473,6 @@ private:
     // The controls; they scroll inside the window on a screen too low for them.
     QScrollArea* m_scroll = nullptr;
     void showTable();
-    // The lines added after the shown ones, shown together once per turn of
-    // the event loop.
-    void showAddedLines();
-    QString waitingLinesText() const;
-    void appendToMemo(const QString& text);
     void readControls();
 
     std::unique_ptr<ScriptEditor> m_ownEditor;
@@ -487,10 +482,7 @@ private:
     ScriptWindowServices m_services;
     bool m_showing = false;
     bool m_typing = false;
-    int m_shownLines = 0;      // the table's first lines, which the memo shows
-    int m_tableLines = 0;      // the table's lines at its last change
-    bool m_appendPending = false; // lines after the shown ones wait for showAddedLines
-
+    int m_shownLines = 0; // table lines the memo shows, for showing insertions alone
 };
 
 } // namespace brenkolt::script::ui

@@ -10,9 +10,9 @@
 #include "sync/ui/tform3.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_grid.h"
-#include "tests/journey/sibling_overlaps.h"
 #include "tests/journey/x11_clients.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/window_checks.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -203,7 +203,7 @@ void Journey::checkStep(const char* step)
             toolShown = true;
         // Each overlap once, at the first step that shows it.
         QStringList overlaps;
-        for (const QString& overlap : siblingOverlaps(window)) {
+        for (const QString& overlap : overlappingControls(window)) {
             if (!reportedOverlaps.contains(overlap))
                 overlaps << overlap;
             reportedOverlaps.insert(overlap);

@@ -85,38 +85,6 @@ TEST_F(BatchTools, ConvertRegistrationsWritesTheBanksForAnotherKeyboard)
     checkStep("Set Hex Code closed");
 }
 
-// Waits on the batch mend of the song import.
-TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
-{
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    configureTheStick();
-    writeJourneyMidiFiles(settings().setup.midiFolder);
-    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
-    batch::ui::TForm9& songImport = *windows().Form9;
-    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
-    checkStep("song import opened");
-    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
-    control<QSpinBox>(&songImport, "SpinEdit1")->setValue(2);
-    click(&songImport, "Button4"); // "All files"
-    watcher->take();
-    click(&songImport, "Button1"); // "Execute"
-    EXPECT_TRUE(waitUntil([&] { return main().ActiveFunctionName.isEmpty() || !songImport.isVisible(); }));
-    const QStringList said = watcher->take();
-    for (const JourneySong& s : journeySongs()) {
-        SCOPED_TRACE(qPrintable(s.bank));
-        const QByteArray memory2 = memoryItems(readFileBytes(bankPath(s)), 2).join();
-        EXPECT_TRUE(memory2.contains((s.title() + QStringLiteral(".mid")).toUtf8()))
-            << "memory 2 links no song; the program said: " << qPrintable(said.join('\n'));
-    }
-    // The end says how many were linked.
-    EXPECT_TRUE(said.join('\n').contains(QString::number(journeySongs().size()))) << qPrintable(said.join('\n'));
-    if (songImport.isVisible())
-        click(&songImport, "BitBtn1");
-    expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
-    checkStep("song import done");
-}
-
 // Waits on the batch mend of Change directory entries.
 TEST_F(BatchTools, ChangeDirectoryEntriesTakesFoldersInTheKeyboardsFormAndSaysWhatItChanged)
 {

@@ -16,7 +16,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
-#include "tests/journey/visible_texts.h"
+#include "tests/support/window_checks.h"
 
 #include <QMap>
 
@@ -38,9 +38,9 @@ protected:
     }
 
     // Each window opened, checked, read and closed again by its title bar.
-    QMap<QString, QString> readEveryWindow(const char* language)
+    ShownTexts readEveryWindow(const char* language)
     {
-        QMap<QString, QString> texts = visibleTexts(&main());
+        ShownTexts texts = shownTexts(&main());
         for (const auto& [opener, window] : toolWindows()) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(language), opener)));
             if (opener.startsWith(QLatin1String("Menu")))
@@ -54,7 +54,7 @@ protected:
             checkStep("window opened");
             for (QWidget* shown : QApplication::topLevelWidgets()) {
                 if (shown->isVisible() && !isMessageWindow(shown))
-                    texts.insert(visibleTexts(shown));
+                    texts.insert(shownTexts(shown));
             }
             for (QWidget* shown : QApplication::topLevelWidgets()) {
                 if (shown->isVisible() && shown != &main() && !isMessageWindow(shown))
@@ -72,7 +72,7 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    const QMap<QString, QString> english = readEveryWindow("English");
+    const ShownTexts english = readEveryWindow("English");
 
     // "German" writes the choice and starts the program again.
     click(&main(), "ToggleBox3");
@@ -82,14 +82,11 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
 
-    const QMap<QString, QString> german = readEveryWindow("German");
-    // Names and words that German writes the same: file kinds, the
-    // keyboard's own terms, the program's features by name.
-    const QStringList kept = {"MIDI",   "Audio",    "Style",        "Text",     "Script", "Sync",     "USB",
-                              "Usb/Hd", "VH",       "VH/MIc",       "Multipad", "Mfd",    "Ok",       "Info",
-                              "Tempo",  "Tag",      "Sustain",      "Slider",   "Split",  "Display",  "A_Shift",
-                              "Chord Looper", "Music Finder", "SysEx-DRV", "Song.MIDI", "Song.MP3", "Tyros/Sxx"};
-    const QStringList faults = stillEnglish(english, german, kept);
+    const ShownTexts german = readEveryWindow("German");
+    // What reads the same in German, or is compared by the program in
+    // English, is kept; the README names it.
+    const QStringList faults = textsStillEnglish(
+        english, german, [&](const QString& text) { return keptInEnglish(program->captions, text); });
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " still English:\n" << qPrintable(faults.join('\n'));
 }
 

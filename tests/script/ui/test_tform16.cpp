@@ -126,45 +126,6 @@ TEST_F(ScriptWindow, MemoMirrorsTheTableThroughInsertionsBatchesAndTyping)
     EXPECT_FALSE(form.Memo1->document()->isUndoAvailable());
 }
 
-// A recording adds a line per message; the lines of one turn of the event
-// loop go into the memo with one insertion, in order. Typing meanwhile keeps
-// them, and whatever reads the memo's lines finds them there.
-TEST_F(ScriptWindow, RecordedLinesOfOneTurnGoInWithOneInsertion)
-{
-    form.show();
-    ScriptTable& table = form.editor().scriptTable;
-    table.setLines({"00000: F0 7E 7F 09 01 F7 00"});
-    QCoreApplication::processEvents();
-    int insertions = 0;
-    QObject::connect(form.Memo1->document(), &QTextDocument::contentsChange, &form,
-                     [&insertions](int, int, int added) { insertions += added > 0 ? 1 : 0; });
-    for (int i = 1; i <= 40; ++i)
-        table.append(QStringLiteral("%1: 90 3C 64").arg(i, 5, 10, QLatin1Char('0')));
-    EXPECT_EQ(insertions, 0) << "each line laid out on its own";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(insertions, 1);
-    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
-
-    // Typed while lines wait: the typed change and the waiting lines both stay.
-    table.append("00041: 80 3C 40");
-    table.append("00042: C0 05");
-    QTextCursor cursor(form.Memo1->document());
-    cursor.insertText("X");
-    EXPECT_EQ(table.lineCount(), 43);
-    EXPECT_EQ(table.line(0), "X00000: F0 7E 7F 09 01 F7 00");
-    EXPECT_EQ(table.line(42), "00042: C0 05");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
-
-    // A line that is still waiting is selected as the player marks it.
-    table.append("00043: 90 40 64");
-    form.editor().view().selectTableLine(43);
-    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 43);
-    EXPECT_EQ(form.Memo1->textCursor().selectedText(), "00043: 90 40 64");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
-}
-
 // Leaving empties the table. Lines that were never saved are asked for once:
 // No drops them, Yes saves them through "Save *.yms" (a cancelled save keeps
 // the window and the lines); saved or loaded lines go without a question.
