@@ -14,10 +14,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace brenkolt::test {
 namespace {
@@ -156,6 +159,49 @@ TEST_F(BatchTools, ChangeDirectoryEntriesTakesFoldersInTheKeyboardsFormAndSaysWh
     click(&paths, "BitBtn1"); // "Exit"
     expectNotBusyAfterClosing("Change path entries");
     checkStep("Change path entries left");
+}
+
+TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // Links with "/" as the keyboard writes them, each link once.
+    watcher->answer(text("2436").left(20), false);
+    watcher->answer(text("2427").section(QLatin1Char('%'), 0, 0).left(20), true);
+    bool chosen = false;
+    // The choice window is modal: the kind is chosen while it waits.
+    QTimer::singleShot(0, &main(), [&] {
+        QWidget* choice = QApplication::activeModalWidget();
+        ASSERT_NE(choice, nullptr);
+        ASSERT_EQ(choice->objectName(), QStringLiteral("CheckBoxDialogForm"));
+        QComboBox* kinds = control<QComboBox>(choice, "ComboBoxF");
+        ASSERT_NE(kinds, nullptr);
+        kinds->setCurrentIndex(kinds->findText(QStringLiteral("MIDI-Song_A")));
+        emit kinds->activated(kinds->currentIndex());
+        click(choice, "MessageButton1");
+        chosen = true;
+    });
+    menu("MenuItem7"); // "Export Bank to CSV"
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
+    QByteArray expected = "Export of the bank contents \"MIDI-Song_A\";\r\n";
+    QStringList links;
+    for (const JourneySong& s : journeySongs())
+        links << s.midiLink();
+    links.sort();
+    for (const QString& link : links)
+        expected += link.toUtf8() + ";\r\n";
+    const QString file = settings().setup.dbFolder + QStringLiteral("/MIDI-Song_A-Export.csv");
+    EXPECT_EQ(readFileBytes(file), expected) << qPrintable(watcher->take().join('\n'));
+    // The list shown over the song grid, until its Exit.
+    QPlainTextEdit* shown = control<QPlainTextEdit>(&main(), "Memo2");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->toPlainText(), links.join(QLatin1Char('\n')));
+    click(&main(), "Button16"); // its "Exit"
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    checkStep("the export's list left");
 }
 
 TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
