@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,14 +155,7 @@ TEST_F(MusicFinder, ARecordEditedAndPostedIsExportedAsTheKeyboardsFile)
     ASSERT_GE(row, 0) << qPrintable(rowText(0));
 
     // The record clicked, Edit on the navigator, a new tempo, Post.
-    const QModelIndex cell = grid.model()->index(row, 0);
-    const QPoint at = grid.visualRect(cell).center();
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(t, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid.viewport(), &event);
-    }
-    QCoreApplication::processEvents();
+    clickIn(grid, grid.model()->index(row, 0));
     auto* navigator = control<foundation::ui::DbNavigator>(&finder(), "DBNavigator1");
     ASSERT_NE(navigator, nullptr);
     QToolButton* edit = navigator->button(foundation::ui::DbNavigator::nbEdit);
