@@ -130,17 +130,32 @@ void Journey::type(QLineEdit* edit, const QString& text)
     QCoreApplication::processEvents();
 }
 
-void Journey::doubleClickIn(QAbstractItemView& view, const QModelIndex& index)
+namespace {
+
+void mouseIn(QAbstractItemView& view, const QModelIndex& index, std::initializer_list<QEvent::Type> events)
 {
     const QPoint at = view.visualRect(index).center();
     QWidget* viewport = view.viewport();
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                           QEvent::MouseButtonRelease}) {
+    for (QEvent::Type t : events) {
         QMouseEvent event(t, at, viewport->mapToGlobal(at), Qt::LeftButton,
                           t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &event);
     }
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void Journey::doubleClickIn(QAbstractItemView& view, const QModelIndex& index)
+{
+    mouseIn(view, index,
+            {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease});
+}
+
+void Journey::clickIn(QAbstractItemView& view, const QModelIndex& index)
+{
+    mouseIn(view, index, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
 }
 
 int Journey::columnOf(const QAbstractItemModel& model, const char* name)

@@ -260,6 +260,7 @@ protected:
     void menu(const char* name);
     void type(QLineEdit* edit, const QString& text);
     void doubleClickIn(QAbstractItemView& view, const QModelIndex& index);
+    void clickIn(QAbstractItemView& view, const QModelIndex& index);
     // The song grid's row of a bank (and memory, 0 for the bank row).
     int gridRow(const QString& bank, int memory = 0);
     static int columnOf(const QAbstractItemModel& model, const char* name);

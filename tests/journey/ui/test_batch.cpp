@@ -1,12 +1,15 @@
 // Batch tools, one run each on the evening's library, with the banks' bytes
-// checked after: Convert registrations to another keyboard (its window and
+// checked after: Change entries (a song link moved between memories and a
+// setting changed), Convert registrations to another keyboard (its window and
 // the hex-code window it opens each free the busy name at their own close),
 // Import FNR / MIDI / MP3 linking memory 2 of every bank whose song exists,
 // and the bank export to CSV.
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "bank/bank_image.h"
 #include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
@@ -14,10 +17,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace brenkolt::test {
 namespace {
@@ -29,6 +35,123 @@ protected:
         return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
     }
 };
+
+// The payload byte `offset` bytes into memory `memory`'s first item `id`, as
+// the program's bank image finds it; -1 when the memory has no such item.
+int itemByte(const QString& bankFile, int memory, quint8 id, int offset)
+{
+    bank::BankImage image;
+    EXPECT_TRUE(image.read(bankFile)) << qPrintable(bankFile);
+    const bank::MemorySpan span = image.locateMemory(memory);
+    if (!span.found())
+        return -1;
+    const qint64 at = image.findItem(span.start, span.next, id);
+    return at < 0 ? -1 : image.at(at + 6 + offset);
+}
+
+// The text of memory `memory`'s first item `id` (after its two leading bytes).
+QByteArray itemText(const QString& bankFile, int memory, quint8 id)
+{
+    bank::BankImage image;
+    EXPECT_TRUE(image.read(bankFile)) << qPrintable(bankFile);
+    const bank::MemorySpan span = image.locateMemory(memory);
+    const qint64 at = span.found() ? image.findItem(span.start, span.next, id) : -1;
+    if (at < 0)
+        return {};
+    const int length = image.at(at + 4) << 8 | image.at(at + 5);
+    return image.data().mid(at + 8, length - 2);
+}
+
+TEST_F(BatchTools, ChangeEntriesMovesASongLinkAndChangesASetting)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // Blue Moon as the keyboard saves it: song A of memory 1 is a MIDI file,
+    // so the memory holds the MIDI song's own items beside the link, and
+    // every memory carries its settings (ACMP off).
+    const JourneySong& song = journeySongs().first();
+    const QString file = bankPath(song);
+    const QByteArray link = song.midiLink().toUtf8();
+    const QByteArray settingsItem = bankItem(7, QByteArray::fromHex("ffff001000003031020800010000000000"));
+    BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
+    for (int m = 0; m < song.memories.size(); ++m) {
+        if (m == 0)
+            bank.memory({bankNameItem(song.memories[m]), bankItem(3, QByteArray(4, '\0')),
+                         bankItem(4, QByteArray(8, '\0')), bankTextItem(5, link), settingsItem,
+                         bankTextItem(100, link)});
+        else
+            bank.memory({bankNameItem(song.memories[m]), settingsItem});
+    }
+    writeFileBytes(file, bank.build());
+    ASSERT_EQ(itemText(file, 1, 100), link);
+
+    menu("MenuItem13"); // "Change entries"
+    batch::ui::TForm11& entries = *windows().Form11;
+    ASSERT_TRUE(waitUntil([&] { return entries.isVisible(); }));
+    checkStep("Change entries opened");
+    // The bank chosen by a click on its row in the song grid.
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    clickIn(*main().songGrid(), main().songGrid()->model()->index(row, 1));
+    const QString chosen = QStringLiteral("\\") + song.subDir + QLatin1Char('\\') + song.bank;
+    ASSERT_EQ(control<QLineEdit>(&entries, "Edit1")->text(), chosen);
+
+    // Song A of memory 1 moved to memory 2.
+    // The window keeps its choices itself: a click on a ticked one unticks it.
+    for (const char* name : {"RadioButton5", "RadioButton7"}) { // "A Genos,SX-MIDI", "Move"
+        QRadioButton* choice = control<QRadioButton>(&entries, name);
+        if (!choice->isChecked())
+            choice->click();
+        EXPECT_TRUE(choice->isChecked()) << name;
+    }
+    control<QSpinBox>(&entries, "SpinEdit1")->setValue(1);
+    control<QSpinBox>(&entries, "SpinEdit2")->setValue(2);
+    checkStep("move chosen");
+    watcher->take();
+    click(&entries, "Button2"); // "Execute"
+    ASSERT_TRUE(waitUntil([&] { return !main().ActiveFunctionName.isEmpty() || !entries.isVisible(); }));
+    const QString said = watcher->take().join('\n');
+    for (const quint8 id : {quint8(5), quint8(100)}) {
+        SCOPED_TRACE(int(id));
+        EXPECT_EQ(itemText(file, 1, id), QByteArray()) << qPrintable(said);
+        EXPECT_EQ(itemText(file, 2, id), link) << qPrintable(said);
+        EXPECT_EQ(itemText(file, 3, id), QByteArray());
+    }
+    EXPECT_EQ(bankLengthErrors(readFileBytes(file)), QString());
+    checkStep("song link moved");
+
+    // ACMP switched on in memory 3 alone.
+    QComboBox* function = control<QComboBox>(&entries, "ComboBox2");
+    function->setCurrentIndex(function->findText(QStringLiteral("ACMP")));
+    emit function->activated(function->currentIndex());
+    QCheckBox* all = control<QCheckBox>(&entries, "CheckBox11");
+    if (all->isChecked())
+        all->click();
+    control<QSpinBox>(&entries, "SpinEdit2")->setValue(3);
+    QComboBox* setting = control<QComboBox>(&entries, "ComboBox1");
+    setting->setCurrentIndex(setting->findText(QStringLiteral("On"), Qt::MatchFixedString));
+    ASSERT_GE(setting->currentIndex(), 0);
+    emit setting->activated(setting->currentIndex());
+    control<QLineEdit>(&entries, "Edit1")->setText(chosen);
+    checkStep("setting chosen");
+    watcher->answer(QStringLiteral("Do you want to change the parameter :ACMP of memory 3?"), true);
+    click(&entries, "Button2"); // "Execute"
+    EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
+    EXPECT_EQ(itemByte(file, 1, 7, 2), 0x00);
+    EXPECT_EQ(itemByte(file, 2, 7, 2), 0x00);
+    EXPECT_EQ(itemByte(file, 3, 7, 2), 0x7F) << qPrintable(watcher->take().join('\n'));
+    EXPECT_EQ(bankLengthErrors(readFileBytes(file)), QString());
+    EXPECT_EQ(itemText(file, 2, 100), link) << "the moved link stays";
+    checkStep("setting changed");
+
+    // Exit: the banks changed, so the song tables are built again from them.
+    watcher->take();
+    click(&entries, "BitBtn1");
+    EXPECT_TRUE(waitUntil([&] { return !entries.isVisible() || program->terminations > 0; }))
+        << qPrintable(watcher->take().join('\n'));
+    expectNotBusyAfterClosing("Change entries");
+    EXPECT_EQ(itemText(file, 2, 100), link) << "the build left the bank as it was";
+}
 
 TEST_F(BatchTools, ConvertRegistrationsWritesTheBanksForAnotherKeyboard)
 {
@@ -124,6 +247,49 @@ TEST_F(BatchTools, ChangeDirectoryEntriesTakesFoldersInTheKeyboardsFormAndSaysWh
     click(&paths, "BitBtn1"); // "Exit"
     expectNotBusyAfterClosing("Change path entries");
     checkStep("Change path entries left");
+}
+
+TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // Links with "/" as the keyboard writes them, each link once.
+    watcher->answer(text("2436").left(20), false);
+    watcher->answer(text("2427").section(QLatin1Char('%'), 0, 0).left(20), true);
+    bool chosen = false;
+    // The choice window is modal: the kind is chosen while it waits.
+    QTimer::singleShot(0, &main(), [&] {
+        QWidget* choice = QApplication::activeModalWidget();
+        ASSERT_NE(choice, nullptr);
+        ASSERT_EQ(choice->objectName(), QStringLiteral("CheckBoxDialogForm"));
+        QComboBox* kinds = control<QComboBox>(choice, "ComboBoxF");
+        ASSERT_NE(kinds, nullptr);
+        kinds->setCurrentIndex(kinds->findText(QStringLiteral("MIDI-Song_A")));
+        emit kinds->activated(kinds->currentIndex());
+        click(choice, "MessageButton1");
+        chosen = true;
+    });
+    menu("MenuItem7"); // "Export Bank to CSV"
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
+    QByteArray expected = "Export of the bank contents \"MIDI-Song_A\";\r\n";
+    QStringList links;
+    for (const JourneySong& s : journeySongs())
+        links << s.midiLink();
+    links.sort();
+    for (const QString& link : links)
+        expected += link.toUtf8() + ";\r\n";
+    const QString file = settings().setup.dbFolder + QStringLiteral("/MIDI-Song_A-Export.csv");
+    EXPECT_EQ(readFileBytes(file), expected) << qPrintable(watcher->take().join('\n'));
+    // The list shown over the song grid, until its Exit.
+    QPlainTextEdit* shown = control<QPlainTextEdit>(&main(), "Memo2");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->toPlainText(), links.join(QLatin1Char('\n')));
+    click(&main(), "Button16"); // its "Exit"
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    checkStep("the export's list left");
 }
 
 TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)

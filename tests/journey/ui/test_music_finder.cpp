@@ -1,19 +1,29 @@
 // The Music Finder: a list saved by a spreadsheet (';'-separated, CRLF,
 // umlauts) loaded with "Load csv" and attached as the program's table, the
 // restart that reads it, the filter, and a record recalled by a double-click:
-// the keyboard hears its style, Main A, its tempo, in the recall's order.
+// the keyboard hears its style, Main A, its tempo, in the recall's order;
+// a record edited and posted, and the list exported as the keyboard's *.mfd.
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "bank/catalogues.h"
+#include "foundation/ui/db_navigator.h"
+#include "musicfinder/mfd_file.h"
+#include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "platform/dbf/table.h"
 #include "tests/support/bank_builder.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 namespace brenkolt::test {
 namespace {
@@ -78,6 +88,23 @@ protected:
     }
 };
 
+// What MfdV13.dbf holds, read by the program's table engine apart from the
+// open window: per record title, style, tempo and workstation.
+QStringList tableRecords(const QString& path)
+{
+    using namespace musicfinder;
+    platform::dbf::Table table(path);
+    EXPECT_TRUE(table.open()) << qPrintable(path);
+    QStringList records;
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        QStringList fields;
+        for (int field : {int(fieldTitle), int(fieldStyle), int(fieldTempo), int(fieldWorkstation)})
+            fields << QString::fromLatin1(table.value(field)).trimmed();
+        records << fields.join(QLatin1Char(';'));
+    }
+    return records;
+}
+
 // The style (its number in 7-bit halves), Main A pressed and released, and
 // the tempo in microseconds a quarter (three 7-bit parts).
 QList<QByteArray> recall(int style, int bpm)
@@ -117,6 +144,85 @@ TEST_F(MusicFinder, TheSpreadsheetsUmlautsReachTheRecordsInfo)
     const int row = rowWith(QStringLiteral("Stunden"));
     ASSERT_GE(row, 0);
     EXPECT_TRUE(rowText(row).contains(QStringLiteral("Walzer f\u00FCr K\u00F6ln"))) << qPrintable(rowText(row));
+}
+
+TEST_F(MusicFinder, ARecordEditedAndPostedIsExportedAsTheKeyboardsFile)
+{
+    attachTheSpreadsheet();
+    ASSERT_FALSE(HasFatalFailure());
+    QTableView& grid = *control<QTableView>(&finder(), "DBGrid1");
+    const int row = rowWith(QStringLiteral("BlueMoon"));
+    ASSERT_GE(row, 0) << qPrintable(rowText(0));
+
+    // The record clicked, Edit on the navigator, a new tempo, Post.
+    clickIn(grid, grid.model()->index(row, 0));
+    auto* navigator = control<foundation::ui::DbNavigator>(&finder(), "DBNavigator1");
+    ASSERT_NE(navigator, nullptr);
+    QToolButton* edit = navigator->button(foundation::ui::DbNavigator::nbEdit);
+    ASSERT_TRUE(edit->isVisible()) << "no Edit after the record was clicked";
+    edit->click();
+    QCoreApplication::processEvents();
+    QLineEdit* tempo = control<QLineEdit>(&finder(), "Edit7");
+    ASSERT_TRUE(tempo->isVisible()) << "the edit panel did not open";
+    EXPECT_EQ(tempo->text().toStdString(), "120");
+    checkStep("edit panel opened");
+    type(tempo, QStringLiteral("132"));
+    click(&finder(), "BitBtn1"); // "Post"
+    checkStep("record posted");
+    const int posted = rowWith(QStringLiteral("BlueMoon"));
+    ASSERT_GE(posted, 0);
+    EXPECT_TRUE(rowText(posted).contains(QStringLiteral("|132|"))) << qPrintable(rowText(posted));
+    const QString tablePath = settings().setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf");
+    const QStringList records = tableRecords(tablePath);
+    EXPECT_TRUE(records.contains(QStringLiteral("BlueMoon;8BeatBallad;132;Tyros1"))) << qPrintable(records.join('\n'));
+    EXPECT_TRUE(records.contains(QStringLiteral("SchoeneStunden;8BeatBallad;96;Tyros1"))) << qPrintable(records.join('\n'));
+
+    // "Export" as "MusicFinderFile.Mfd" for the first Tyros.
+    click(&finder(), "Button4");
+    musicfinder::ui::TForm8& exporting = *windows().Form8;
+    ASSERT_TRUE(waitUntil([&] { return exporting.isVisible(); }));
+    checkStep("Export opened");
+    control<QRadioButton>(&exporting, "RadioButton5")->click();
+    QComboBox* model = control<QComboBox>(&exporting, "ComboBox1");
+    ASSERT_TRUE(model->isEnabled());
+    model->setCurrentIndex(model->findText(QStringLiteral("Tyros 1")));
+    ASSERT_EQ(model->currentIndex(), 0);
+    const QString mfd = home.file(QStringLiteral("Stick/Lieder & T\u00E4nze!.mfd"));
+    program->dialogs.answers.push_back(mfd);
+    watcher->take();
+    click(&exporting, "Button2"); // "Execute"
+    ASSERT_TRUE(waitUntil([&] { return !exporting.isVisible() && finder().isEnabled(); }));
+    checkStep("exported");
+    ASSERT_TRUE(QFileInfo::exists(mfd)) << qPrintable(watcher->take().join('\n'));
+
+    // The program's own reader turns the file into its list again: the
+    // records as the table holds them for that model.
+    QTemporaryDir readerDir;
+    musicfinder::MfdReadLinks reader;
+    reader.programDir = readerDir.path() + QLatin1Char('/');
+    reader.styles = &program->session->catalogues().styles;
+    reader.askManufacturer = [](const QString&, const QString&, const QString&) { return QStringLiteral("Me"); };
+    QStringList said;
+    reader.show = [&said](const foundation::UserMessage& m) { said << m.key; };
+    ASSERT_TRUE(musicfinder::ConvertMfdToCsv(mfd, reader)) << qPrintable(said.join(' '));
+    QList<QByteArray> lines = readFileBytes(musicfinder::mfdTempCsvPath(reader.programDir)).split('\n');
+    ASSERT_GE(lines.size(), 2);
+    lines.removeFirst(); // the list's header
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QStringList converted;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> f = line.trimmed().split(';');
+        ASSERT_GE(f.size(), 7) << line.constData();
+        converted << QStringList{QString::fromLatin1(f[0]), QString::fromLatin1(f[1]).trimmed(),
+                                 QString::fromLatin1(f[2]), QString::fromLatin1(f[6])}
+                         .join(QLatin1Char(';'));
+    }
+    // The file keeps the table's order; the comparison does not depend on it.
+    QStringList expected = records;
+    expected.sort();
+    converted.sort();
+    EXPECT_EQ(converted, expected);
 }
 
 } // namespace
