@@ -210,7 +210,10 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     } else {
         m_main.unlockMainWindow();
     }
-    m_window.tell(endOfRunNote(m_walker.tally, s.memorySpin <= 0 ? 1 : s.memorySpin));
+    const int memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
+    m_window.tell(endOfRunNote(m_walker.tally, memory));
+    if (const foundation::UserMessage notLinked = notLinkedNote(m_walker.tally, memory); !notLinked.isEmpty())
+        m_window.tell(notLinked);
     m_window.setRunControlsEnabled(true);
     endImportLayout();
     if (m_main.importRebuildDatabase())
@@ -218,17 +221,33 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     return walked == SongImporter::WalkResult::Stopped ? Outcome::Stopped : Outcome::Ended;
 }
 
+namespace {
+
+QString namedBanks(const QStringList& banks)
+{
+    constexpr qsizetype kNamed = 20; // a note, not a report: the rest is counted
+    QStringList named = banks.mid(0, kNamed);
+    if (banks.size() > kNamed)
+        named << QStringLiteral("… (+%1)").arg(banks.size() - kNamed);
+    return named.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory)
 {
     const QString linked = QString::number(tally.banksLinked);
     if (tally.songsNotFound.isEmpty())
         return foundation::UserMessage::note(QStringLiteral("7952"), linked, QString::number(memory));
-    constexpr qsizetype kNamed = 20; // a note, not a report: the rest is counted
-    QStringList named = tally.songsNotFound.mid(0, kNamed);
-    if (tally.songsNotFound.size() > kNamed)
-        named << QStringLiteral("… (+%1)").arg(tally.songsNotFound.size() - kNamed);
     return foundation::UserMessage::note(QStringLiteral("7953"), linked, QString::number(memory),
-                                         named.join(QStringLiteral(", ")));
+                                         namedBanks(tally.songsNotFound));
+}
+
+foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory)
+{
+    if (tally.notLinked.isEmpty())
+        return {};
+    return foundation::UserMessage::note(QStringLiteral("7955"), namedBanks(tally.notLinked), QString::number(memory));
 }
 
 void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window)

@@ -62,6 +62,9 @@ public:
 // banks was linked, and the banks whose song file was not found (the first
 // twenty named, the rest counted).
 foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory);
+// The banks whose song was found but whose memory took no link; empty when
+// every found song was linked.
+foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory);
 
 // Exit while no walk runs: the problem list, the main window's sub-folder
 // list and the window go, the busy name and the long job with them, and banks

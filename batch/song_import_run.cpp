@@ -161,6 +161,10 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     if (Linked) {
         ++tally.banksLinked;
         tally.banksWritten = true;
+    } else {
+        // The song is there, yet the memory took no link: the user learns
+        // which banks, as a count of nought says nothing about why.
+        tally.notLinked << subDir + QLatin1Char('/') + bankName;
     }
     analyze(bankPath);
     progress();

@@ -60,6 +60,7 @@ struct SongImportTally {
     int banksLinked = 0;        // banks whose memory got its link
     bool banksWritten = false;  // a bank file changed: a link, or a memory inserted
     QStringList songsNotFound;  // "SubDir/Bank" of the banks without a song file of their name
+    QStringList notLinked;      // "SubDir/Bank" of the banks whose song was found but not linked
 };
 
 class SongImporter {

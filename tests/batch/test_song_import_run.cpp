@@ -198,9 +198,12 @@ TEST(SongImportRun, MissingMemoryIsInsertedOnlyWhenAsked)
         auto s = f.settings(SongImportMode::SongMidi, "\\Pop\\Tune.RGT");
         s.memorySpin = 3;
         s.insertMissing = insert;
-        f.run(s);
+        SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+        f.run(s, &importer);
         EXPECT_EQ(f.linkOf("Pop", "Tune.RGT", 3, 5), insert ? QByteArray("I:/Midi/Pop/Tune.mid") : QByteArray())
             << insert;
+        // Its song was found: a bank left without the link is named at the end.
+        EXPECT_EQ(importer.tally.notLinked, insert ? QStringList{} : QStringList{"Pop/Tune.RGT"}) << insert;
         EXPECT_EQ(test::bankLengthErrors(test::readFileBytes(f.path("Pop", "Tune.RGT"))), "");
     }
 }

@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 
+#include <sys/mount.h>
+
 namespace brenkolt::test {
 
 void Journey::SetUpTestSuite()
@@ -56,6 +58,8 @@ void Journey::TearDown()
     }
     program.reset();
     watcher.reset();
+    if (!mountedStick.isEmpty())
+        ::umount2(mountedStick.toLocal8Bit().constData(), MNT_DETACH);
 }
 
 void Journey::startAndExitTheRealProgram(const char* which)
@@ -464,6 +468,10 @@ QString Journey::playlistFile(const QString& name)
 QString Journey::configureTheStick()
 {
     const QString stick = home.file(QStringLiteral("Stick"));
+    QDir().mkpath(stick);
+    if (mountedStick.isEmpty()
+        && ::mount("tmpfs", stick.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0755") == 0)
+        mountedStick = stick;
     menu("MenuItem4"); // "Sync Comp.<>Workst."
     QWidget* sync = windows().Form3;
     EXPECT_TRUE(waitUntil([&] { return sync->isVisible(); })) << qPrintable(watcher->take().join('\n'));

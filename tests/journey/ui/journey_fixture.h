@@ -237,9 +237,14 @@ protected:
     // form of the bank folder as the README says to type it.
     void buildPlaylist(const QString& name, const QString& memory);
     QString playlistFile(const QString& name);
-    // The device configuration's stick: a plain folder whose Bank and MIDI
-    // folders are chosen in the Sync window, left by its Exit.
+    // The device configuration's stick, whose folders are chosen in the Sync
+    // window and left by its Exit: a volume of its own (a tmpfs) where the
+    // machine lets the test mount one, as a real stick is, else a plain folder.
     QString configureTheStick();
+    // Where the stick is a volume, the keyboard names its folders from the
+    // volume's root ("I:/MIDI"); a plain folder is named from the root of the
+    // disk it lies on.
+    bool stickIsAVolume() const { return !mountedStick.isEmpty(); }
 
     // --- driving the windows -----------------------------------------------
 
@@ -292,6 +297,7 @@ protected:
     std::unique_ptr<MessageWatcher> watcher;
     std::unique_ptr<JourneyProgram> program;
     QSet<QString> reportedOverlaps;
+    QString mountedStick;
 };
 
 } // namespace brenkolt::test

@@ -35,12 +35,14 @@ void writeJourneyBanks(const QString& bankFolder)
     for (const JourneySong& song : journeySongs()) {
         BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
         // Memory 1 plays the song's MIDI file from the keyboard's MIDI folder.
+        // Every memory the keyboard saves carries its memory marker (item 28).
+        const QByteArray marker = bankItem(28, QByteArray(5, '\0'));
         bool first = true;
         for (const QByteArray& memory : song.memories) {
             if (first)
-                bank.memory({bankNameItem(memory), bankTextItem(100, song.midiLink().toUtf8())});
+                bank.memory({bankNameItem(memory), marker, bankTextItem(100, song.midiLink().toUtf8())});
             else
-                bank.memory(bankNameItem(memory));
+                bank.memory({bankNameItem(memory), marker});
             first = false;
         }
         QDir().mkpath(bankFolder + QLatin1Char('/') + song.subDir);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -206,6 +207,56 @@ TEST_F(BatchTools, ConvertRegistrationsWritesTheBanksForAnotherKeyboard)
         expectNotBusyAfterClosing("Set Hex Code");
     }
     checkStep("Set Hex Code closed");
+}
+
+// Song.MIDI into memory 2 of every bank: the MIDI file of the bank's name in
+// its sub-folder of the MIDI folder, linked as the keyboard finds it on the
+// stick, with memory 1's own link left alone.
+TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString stick = configureTheStick();
+    writeJourneyMidiFiles(settings().setup.midiFolder);
+    QHash<QString, QByteArray> before;
+    for (const JourneySong& s : journeySongs())
+        before.insert(s.bank, readFileBytes(bankPath(s)));
+    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
+    batch::ui::TForm9& songImport = *windows().Form9;
+    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+    checkStep("song import opened");
+    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
+    control<QSpinBox>(&songImport, "SpinEdit1")->setValue(2);
+    click(&songImport, "Button4"); // "All files"
+    watcher->take();
+    click(&songImport, "Button1"); // "Execute"
+    EXPECT_TRUE(waitUntil([&] { return main().ActiveFunctionName.isEmpty() || !songImport.isVisible(); }));
+    const QString said = watcher->take().join('\n');
+    // A stick of its own is the keyboard's drive; a plain folder is a folder
+    // of the disk it lies on.
+    const QString midiOnKeyboard =
+        stickIsAVolume() ? QStringLiteral("I:/MIDI") : QStringLiteral("I:") + stick + QStringLiteral("/MIDI");
+    for (const JourneySong& s : journeySongs()) {
+        SCOPED_TRACE(qPrintable(s.bank));
+        const QByteArray bank = readFileBytes(bankPath(s));
+        EXPECT_EQ(bankLengthErrors(bank), QString());
+        EXPECT_EQ(memoryItems(bank, 1), memoryItems(before.value(s.bank), 1)) << "memory 1 was changed";
+        QStringList songLinks;
+        for (const QByteArray& item : memoryItems(bank, 2)) {
+            const quint8 id = quint8(item.at(3));
+            if (id == 100 || id == 101)
+                songLinks << QString::fromUtf8(item.mid(8));
+        }
+        EXPECT_EQ(songLinks, QStringList{midiOnKeyboard + QLatin1Char('/') + s.subDir + QLatin1Char('/') + s.title()
+                                         + QStringLiteral(".mid")})
+            << "the program said: " << qPrintable(said);
+    }
+    EXPECT_TRUE(said.contains(QStringLiteral("Banks linked (memory 2): %1.").arg(journeySongs().size())))
+        << qPrintable(said);
+    if (songImport.isVisible())
+        click(&songImport, "BitBtn1");
+    expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
+    checkStep("song import done");
 }
 
 // Waits on the batch mend of Change directory entries.
