@@ -456,6 +456,7 @@ void Journey::leaveSetup()
     watcher->answer(program->context->text(QStringLiteral("1137")).trimmed(), true);
     click(&setup(), "BitBtn1"); // "Exit"
     EXPECT_TRUE(waitUntil([&] { return !setup().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    expectNotBusyAfterClosing("Setup");
     checkStep("Setup left");
 }
 
