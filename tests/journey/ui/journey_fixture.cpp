@@ -308,25 +308,78 @@ QStringList Journey::viewerStarts()
     return documents;
 }
 
+const QStringList& Journey::deviceFolderNames()
+{
+    static const QStringList names = {QStringLiteral("Bank"), QStringLiteral("Style"), QStringLiteral("MIDI"),
+                                      QStringLiteral("Audio"), QStringLiteral("MPad"), QStringLiteral("Text"),
+                                      QStringLiteral("PlayList")};
+    return names;
+}
+
+void Journey::nameLocationRow(int row, const QString& stick)
+{
+    app::ui::TForm13& locations = *windows().Form13;
+    const QString name = deviceFolderNames().value(row - 1);
+    if (stick.isEmpty()) {
+        type(locations.rowEdit(row), name);
+        return;
+    }
+    QPushButton* button = control(&locations, qPrintable(QStringLiteral("Button%1").arg(row + 2)));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << "row " << row << "'s folder button is hidden";
+    program->dialogs.answers.push_back(stick + QLatin1Char('/') + name);
+    button->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(locations.rowEdit(row)->text(), name) << "row " << row;
+}
+
 void Journey::firstConfiguration()
 {
-    // The main menu's "Setup"; the bank folder's button leads to the memory
-    // locations, where the device's folder names are typed.
-    menu("MenuItem3");
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    addDeviceConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseKeyboardType();
+    ASSERT_FALSE(HasFatalFailure());
+    fillInSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    leaveSetup();
+}
+
+void Journey::openSetup()
+{
+    menu("MenuItem3"); // "Setup"
     ASSERT_TRUE(setup().isVisible());
     checkStep("Setup opened");
-    click(&setup(), "Button3");
-    app::ui::TForm13& locations = *windows().Form13;
-    ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
-    const QStringList names = {"Bank", "Style", "MIDI", "Audio", "MPad", "Text", "PlayList"};
-    for (int row = 1; row <= 7; ++row)
-        type(locations.rowEdit(row), names[row - 1]);
-    checkStep("memory locations typed");
-    click(&locations, "Button1"); // "Execute"
-    ASSERT_TRUE(waitUntil([&] { return setup().isVisible(); }));
-    ASSERT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb0/Bank"));
+}
 
-    // The keyboard type.
+void Journey::addDeviceConfiguration(const QString& stick)
+{
+    app::ui::TForm13& locations = *windows().Form13;
+    if (stick.isEmpty())
+        click(&setup(), "Button3"); // the bank folder's button, before any configuration
+    else
+        click(&setup(), "Button18"); // "Add USB"
+    ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
+    EXPECT_FALSE(setup().isVisible());
+    checkStep("memory locations shown");
+    for (int row = 1; row <= 7; ++row) {
+        // The playlist row only for the keyboard types with a playlist folder.
+        if (!stick.isEmpty() && !locations.rowEdit(row)->isVisible())
+            continue;
+        nameLocationRow(row, stick);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    checkStep("memory locations named");
+    click(&locations, "Button1"); // "Execute"
+    ASSERT_TRUE(waitUntil([&] { return setup().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    EXPECT_FALSE(locations.isVisible());
+    ASSERT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb0/Bank"));
+    checkStep("device configuration added");
+}
+
+void Journey::chooseKeyboardType(const QString& stick)
+{
     QComboBox* keyboard = setup().comboBox(1);
     const int genos = keyboard->findText(QStringLiteral("Genos 2"));
     ASSERT_GE(genos, 0);
@@ -337,14 +390,20 @@ void Journey::firstConfiguration()
 
     // This type keeps its playlists in a folder of its own, named in the
     // memory locations too.
+    app::ui::TForm13& locations = *windows().Form13;
     click(&setup(), "Button23");
     ASSERT_TRUE(waitUntil([&] { return locations.isVisible(); }));
-    type(locations.rowEdit(7), QStringLiteral("PlayList"));
+    checkStep("memory locations asked for the playlist folder");
+    nameLocationRow(7, stick);
+    ASSERT_FALSE(HasFatalFailure());
     click(&locations, "Button1");
     ASSERT_TRUE(waitUntil([&] { return setup().isVisible(); }));
     EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList"));
     checkStep("playlist folder named");
+}
 
+void Journey::fillInSetup()
+{
     // Scores are shown with each song; documents are not.
     if (!setup().checkBox(3)->isChecked())
         setup().checkBox(3)->click(); // "Show PDF file"
@@ -394,11 +453,14 @@ void Journey::firstConfiguration()
         EXPECT_EQ(control<QLineEdit>(&setup(), picker.edit)->text(), picker.answer) << picker.edit;
     }
     checkStep("Setup filled in");
+}
 
-    // Exit offers to create the folders that are missing.
+void Journey::leaveSetup()
+{
     watcher->answer(program->context->text(QStringLiteral("1137")).trimmed(), true);
-    click(&setup(), "BitBtn1");
+    click(&setup(), "BitBtn1"); // "Exit"
     EXPECT_TRUE(waitUntil([&] { return !setup().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    expectNotBusyAfterClosing("Setup");
     checkStep("Setup left");
 }
 
@@ -415,11 +477,16 @@ void Journey::copyBanksAndCreateDatabase()
     ASSERT_TRUE(windows().Form26->isVisible());
     windows().Form26->close(); // by its title bar
     expectNotBusyAfterClosing("the import guide");
+    createDatabase([this] { menu("MenuItem5"); }); // "Create Database"
+}
+
+void Journey::createDatabase(const std::function<void()>& start)
+{
     const auto question = [this](const char* key) { return program->context->text(QLatin1String(key)).trimmed(); };
     watcher->answer(question("2425"), true);  // build the database?
     watcher->answer(question("2434"), false); // no default bank yet: choose a bank for it?
     watcher->answer(question("2426"), false); // check the playlists against the banks?
-    menu("MenuItem5"); // "Create Database"
+    start();
     // A new database is read by a new start: the build ends with Exit and
     // starts the program again.
     ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; }))

@@ -230,8 +230,27 @@ protected:
     // Setup, the banks copied in and Create Database run: the song grid full.
     void prepareEvening();
     void startInProcess();
+    // Setup's first configuration: the folder guard leads to the memory
+    // locations, the device's folder names typed there.
     void firstConfiguration();
     void copyBanksAndCreateDatabase();
+
+    // The steps of a first Setup one by one. A device configuration is added
+    // in the memory locations, reached by "Add USB" when `stick` is given
+    // (each folder name picked on the stick with its row's button), else by
+    // the bank folder's button (the names typed).
+    void openSetup();
+    void addDeviceConfiguration(const QString& stick = {});
+    // Genos 2, whose playlist folder is named in the memory locations too.
+    void chooseKeyboardType(const QString& stick = {});
+    // The options, the part channels, the keyboard's ports and the viewers'
+    // and program-wide folders.
+    void fillInSetup();
+    // Setup's "Exit", which offers to create the folders that are missing.
+    void leaveSetup();
+    // Create Database, started by `start`, its questions answered, and the
+    // program's new start with the song grid full.
+    void createDatabase(const std::function<void()>& start);
     // "Create/edit playlist" from the Bank folder: "Memory new" `memory`
     // ("OFF" for whole banks), sorted by title, the entries in the keyboard's
     // form of the bank folder as the README says to type it.
@@ -245,6 +264,11 @@ protected:
     // volume's root ("I:/MIDI"); a plain folder is named from the root of the
     // disk it lies on.
     bool stickIsAVolume() const { return !mountedStick.isEmpty(); }
+    // The device folder names the memory locations hold, row by row.
+    static const QStringList& deviceFolderNames();
+    // A row of the memory locations (1 to 7): its folder picked on the stick
+    // with the row's button, or, without a stick, its name typed.
+    void nameLocationRow(int row, const QString& stick);
 
     // --- driving the windows -----------------------------------------------
 

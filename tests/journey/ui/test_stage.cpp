@@ -1,20 +1,51 @@
-// The stage: the real program's first start on an empty folder, the first
-// configuration in Setup, the banks copied in and Create Database, then the
-// evening's song list: filter, jump, and a memory double-clicked, which sends
-// its FNR selection (bank MSB, bank LSB, program change on the Key/FNR
-// channel) to the keyboard byte for byte and starts the viewer with the
-// song's score.
+// The stage: the real program's first start on an empty folder, Setup filled
+// in, the keyboard's stick added as a new device configuration ("Add USB",
+// each folder picked on the stick) and its folders made by "Create Dir", the
+// banks copied from the stick into them and Create Database run through the
+// import guide, then the evening's song list: filter, jump, and a memory
+// double-clicked, which sends its FNR selection (bank MSB, bank LSB, program
+// change on the Key/FNR channel) to the keyboard byte for byte and starts the
+// viewer with the song's score.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "perform/performance_state.h"
 #include "songdb/ui/song_grid.h"
+#include "songdb/ui/tform26.h"
+#include "tests/support/bank_builder.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 
 namespace brenkolt::test {
 namespace {
+
+// Every file below `from` copied to the same place below `to`, as the file
+// manager copies a folder's contents.
+void copyFolderContents(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        ASSERT_TRUE(QFile::copy(source, target)) << qPrintable(target);
+    }
+}
+
+// The settings file's text as written: Windows-1252, CR LF after each line.
+QByteArray settingsText(const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\r\n";
+    return text;
+}
 
 TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
 {
@@ -23,8 +54,83 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
     ASSERT_TRUE(QFile::exists(home.file(QStringLiteral("BrenkoltV13.ini"))));
 
     // The same program in this process, over the same folder.
-    prepareEvening();
+    startInProcess();
     ASSERT_FALSE(HasFatalFailure());
+
+    // The keyboard's stick, as the computer shows it: a plain folder with the
+    // keyboard's main folders, the banks in its Bank folder.
+    QTemporaryDir stickDir;
+    ASSERT_TRUE(stickDir.isValid());
+    const QString stick = stickDir.path() + QStringLiteral("/USB-Stick J\u00FCrgen");
+    for (const QString& folder : deviceFolderNames())
+        ASSERT_TRUE(QDir().mkpath(stick + QLatin1Char('/') + folder));
+    writeJourneyBanks(stick + QStringLiteral("/Bank"));
+
+    // Setup: "Add USB" makes the stick a device configuration.
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    addDeviceConfiguration(stick);
+    ASSERT_FALSE(HasFatalFailure());
+    // Configuration 0, listed in Setup and in the main window.
+    EXPECT_EQ(setup().comboBox(2)->currentText(), QStringLiteral("00_DirectoryV13.ini"));
+    EXPECT_EQ(main().comboBox1()->currentText(), QStringLiteral("00"));
+    const QString device = home.path() + QStringLiteral("Usb0");
+    EXPECT_FALSE(QFileInfo::exists(device)) << "the folders come with Create Dir";
+    chooseKeyboardType(stick);
+    ASSERT_FALSE(HasFatalFailure());
+    fillInSetup();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "Create Dir": the configuration's folders, as the memory locations
+    // named them, with the bank and info folders' own sub-folders.
+    const QString createQuestion = text("1137");
+    const QStringList before = treeOf(device); // the Music Finder folder picked in Setup
+    watcher->take();
+    watcher->answer(createQuestion, true);
+    click(&setup(), "Button21"); // "Create Dir"
+    EXPECT_EQ(watcher->take(), QStringList{createQuestion});
+    QStringList made = treeOf(device);
+    for (const QString& old : before)
+        made.removeAll(old);
+    EXPECT_EQ(made.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"/Audio", "/Bank", "/Bank/DELETED", "/Bank/_FOREIGN_", "/DB", "/InfoFile",
+                           "/InfoFile/_FOREIGN_", "/MIDI", "/MPad", "/PlayList", "/Style", "/Text"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    checkStep("device folders created");
+
+    // Exit has nothing left to create, and the configuration is stored: its
+    // folders on the computer and, for the Sync window, on the stick.
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(watcher->take().contains(createQuestion)) << "Exit offered to create folders Create Dir made";
+    EXPECT_EQ(home.read(QStringLiteral("LastConfig.ini")), QByteArray("0\r\n"));
+    QStringList stored;
+    for (const char* folder : {"DB", "Bank", "MIDI", "Audio", "Style", "MPad", "Text", "PlayList"})
+        stored << device + QLatin1Char('/') + QLatin1String(folder);
+    for (const char* folder : {"Bank", "MIDI", "Style", "Audio", "MPad", "Text", "PlayList"})
+        stored << stick + QLatin1Char('/') + QLatin1String(folder);
+    EXPECT_EQ(home.read(QStringLiteral("0_DirectoryV13.ini")).toStdString(), settingsText(stored).toStdString());
+
+    // Exit found no database and shows the import guide, which names the
+    // Bank folder: the banks are copied from the stick into it as its first
+    // way says, the scores into the PDF folder, and its "Create Database"
+    // builds the database.
+    songdb::ui::TForm26& guide = *windows().Form26;
+    ASSERT_TRUE(guide.isVisible());
+    EXPECT_TRUE(guide.Memo1->toPlainText().contains(settings().setup.bankFolder))
+        << qPrintable(guide.Memo1->toPlainText());
+    checkStep("import guide shown");
+    copyFolderContents(stick + QStringLiteral("/Bank"), settings().setup.bankFolder);
+    ASSERT_FALSE(HasFatalFailure());
+    writeJourneyScores(settings().setup.pdfFolder);
+    checkStep("banks copied in");
+    createDatabase([&] { click(&guide, "Button5"); }); // "Create Database"
+    ASSERT_FALSE(HasFatalFailure());
+    // The new start reads the stored configuration back.
+    EXPECT_EQ(settings().setup.bankFolder, device + QStringLiteral("/Bank"));
+    EXPECT_EQ(settings().WorkstationBankDir, stick + QStringLiteral("/Bank"));
+    ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection())) << "the keyboard never heard the program";
     songdb::ui::SongGrid& grid = *main().songGrid();
     QAbstractItemModel& rows = *grid.model();
 
