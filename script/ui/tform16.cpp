@@ -645,23 +645,31 @@ void TForm16::showTable()
         return;
     }
     const int line = Memo1->textCursor().blockNumber();
-    m_showing = true;
     if (inserted) {
-        QTextDocument* document = Memo1->document();
-        QTextCursor cursor(document);
-        cursor.setPosition(document->findBlockByNumber(change.index).position());
-        // Like a full rewrite, a shown change is not something to undo.
-        document->setUndoRedoEnabled(false);
-        cursor.insertText(table.lines().mid(change.index, change.count).join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        document->setUndoRedoEnabled(true);
+        insertIntoMemo(Memo1->document()->findBlockByNumber(change.index).position(),
+                       table.lines().mid(change.index, change.count).join(QLatin1Char('\n')) + QLatin1Char('\n'));
         m_shownLines += change.count;
     } else {
+        m_showing = true;
         Memo1->setPlainText(table.lines().join(QLatin1Char('\n')));
+        m_showing = false;
         m_shownLines = table.lineCount();
         m_linesWaiting = false;
     }
-    m_showing = false;
     m_view->setCaret(qMin(line, qMax(0, table.lineCount() - 1)), 0);
+}
+
+void TForm16::insertIntoMemo(int position, const QString& text)
+{
+    QTextDocument* document = Memo1->document();
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    m_showing = true;
+    // Like a full rewrite, a shown change is not something to undo.
+    document->setUndoRedoEnabled(false);
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(true);
+    m_showing = false;
 }
 
 void TForm16::waitForEndOfTurn()
@@ -681,15 +689,10 @@ void TForm16::showWaitingLines()
     if (m_shownLines >= lines.size())
         return;
     const int line = Memo1->textCursor().blockNumber();
-    QTextDocument* document = Memo1->document();
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
     const QString text = lines.mid(m_shownLines).join(QLatin1Char('\n'));
-    m_showing = true;
-    document->setUndoRedoEnabled(false);
-    cursor.insertText(m_shownLines > 0 ? QLatin1Char('\n') + text : text);
-    document->setUndoRedoEnabled(true);
-    m_showing = false;
+    // The end of the document is one before its character count (the last
+    // block's terminator).
+    insertIntoMemo(Memo1->document()->characterCount() - 1, m_shownLines > 0 ? QLatin1Char('\n') + text : text);
     m_shownLines = int(lines.size());
     m_view->setCaret(qMin(line, m_shownLines - 1), 0);
 }

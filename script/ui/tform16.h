@@ -477,6 +477,8 @@ private:
     // of the event loop and then go in together.
     void waitForEndOfTurn();
     void showWaitingLines();
+    // Puts text into the memo as a shown change: not typed, not to undo.
+    void insertIntoMemo(int position, const QString& text);
     void readControls();
 
     std::unique_ptr<ScriptEditor> m_ownEditor;
