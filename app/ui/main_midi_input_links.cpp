@@ -16,11 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextDocument>
 
 namespace brenkolt::app::ui {
 
@@ -124,12 +122,11 @@ bool MainScriptMonitorLink::chordCheckWaiting() const
         && m_windows.Form16->Button4->text() == foundation::caption("Cancel");
 }
 
+// The table's own count: the window shows the lines of one turn of the event
+// loop together at its end, so its memo can be behind what was recorded.
 int MainScriptMonitorLink::ScriptTableLineCount() const
 {
-    if (!m_windows.Form16 || !m_windows.Form16->Memo1)
-        return 0;
-    const QPlainTextEdit* memo = m_windows.Form16->Memo1;
-    return memo->toPlainText().isEmpty() ? 0 : memo->document()->blockCount();
+    return m_windows.Form16 ? m_windows.Form16->editor().scriptTable.lineCount() : 0;
 }
 
 bool MainScriptMonitorLink::runTrigger() const

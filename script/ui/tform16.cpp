@@ -98,6 +98,15 @@ class TForm16::View : public ScriptView, public ScriptRunObserver {
 public:
     explicit View(TForm16& form) : m_form(form) {}
 
+    // The memo with every table line in it: lines still waiting for the end
+    // of this turn of the event loop go in first, so that its line numbers,
+    // caret and selection are the table's.
+    QPlainTextEdit* memo() const
+    {
+        m_form.showWaitingLines();
+        return m_form.Memo1;
+    }
+
     bool isWindowVisible() const override { return m_form.isVisible(); }
     void setWindowVisible(bool visible) override { m_form.setVisible(visible); }
     bool isTableVisible() const override { return !m_form.Memo1->isHidden(); }
@@ -112,7 +121,7 @@ public:
     void hideProgress() override { m_form.ProgressBar1->hide(); }
     void selectTableLine(int index) override
     {
-        QPlainTextEdit* memo = m_form.Memo1;
+        QPlainTextEdit* memo = this->memo();
         if (m_form.isVisible())
             memo->setFocus();
         const QTextBlock block = memo->document()->findBlockByNumber(index);
@@ -124,18 +133,18 @@ public:
         memo->ensureCursorVisible();
     }
     void lineReached(int line) override { selectTableLine(line); }
-    void moveCaretToTop() override { m_form.Memo1->moveCursor(QTextCursor::Start); }
-    void focusTable() override { m_form.Memo1->setFocus(); }
-    int caretLine() const override { return m_form.Memo1->textCursor().blockNumber(); }
-    int caretColumn() const override { return m_form.Memo1->textCursor().positionInBlock(); }
+    void moveCaretToTop() override { memo()->moveCursor(QTextCursor::Start); }
+    void focusTable() override { memo()->setFocus(); }
+    int caretLine() const override { return memo()->textCursor().blockNumber(); }
+    int caretColumn() const override { return memo()->textCursor().positionInBlock(); }
     void setCaret(int line, int column) override
     {
-        const QTextBlock block = m_form.Memo1->document()->findBlockByNumber(line);
+        const QTextBlock block = memo()->document()->findBlockByNumber(line);
         if (!block.isValid())
             return;
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + qMin(column, block.length() - 1));
-        m_form.Memo1->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
     }
     void controlsChanged() override { m_form.showControls(); }
 
@@ -146,18 +155,18 @@ public:
     }
     void repaint() override { m_form.update(); }
     QRect windowRect() const override { return m_form.frameGeometry(); }
-    bool hasTableSelection() const override { return m_form.Memo1->textCursor().hasSelection(); }
+    bool hasTableSelection() const override { return memo()->textCursor().hasSelection(); }
     void setTableSelectionLength(int length) override
     {
-        QTextCursor cursor = m_form.Memo1->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(cursor.selectionStart());
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, length);
-        m_form.Memo1->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
     }
     void scrollTableLineDown() override
     {
-        m_form.Memo1->ensureCursorVisible();
-        QScrollBar* bar = m_form.Memo1->verticalScrollBar();
+        memo()->ensureCursorVisible();
+        QScrollBar* bar = memo()->verticalScrollBar();
         bar->setValue(bar->value() + 1);
     }
 
@@ -482,10 +491,17 @@ void TForm16::connectHandlers()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
+        // Lines that wait for the end of this turn of the event loop were
+        // never in the memo: they stay after the edited text, still waiting.
+        const QStringList waiting = m_linesWaiting ? m_editor.scriptTable.lines().mid(m_shownLines) : QStringList();
+        QString text = Memo1->toPlainText();
+        if (!waiting.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + waiting.join(QLatin1Char('\n'));
         m_typing = true;
-        m_editor.scriptTable.setText(Memo1->toPlainText());
+        m_editor.scriptTable.setText(text);
         m_typing = false;
-        m_shownLines = m_editor.scriptTable.lineCount();
+        m_tableLines = m_editor.scriptTable.lineCount();
+        m_shownLines = m_tableLines - int(waiting.size());
     });
     Memo1->viewport()->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
@@ -613,33 +629,72 @@ void TForm16::showTable()
 {
     if (m_typing)
         return;
-    const int line = Memo1->textCursor().blockNumber();
     const ScriptTable& table = m_editor.scriptTable;
     const ScriptTableChange& change = table.lastChange();
-    m_showing = true;
-    // A recording adds a line per message: only the new lines go into the
-    // memo, since laying out the whole script again each time grows with it.
-    if (change.kind == ScriptTableChange::Kind::Inserted && m_shownLines > 0
-        && m_shownLines + change.count == table.lineCount()) {
-        QTextDocument* document = Memo1->document();
-        const QString text = table.lines().mid(change.index, change.count).join(QLatin1Char('\n'));
-        QTextCursor cursor(document);
-        // Like a full rewrite, a shown change is not something to undo.
-        document->setUndoRedoEnabled(false);
-        if (change.index < m_shownLines) {
-            cursor.setPosition(document->findBlockByNumber(change.index).position());
-            cursor.insertText(text + QLatin1Char('\n'));
-        } else {
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(QLatin1Char('\n') + text);
-        }
-        document->setUndoRedoEnabled(true);
-    } else {
-        Memo1->setPlainText(table.lines().join(QLatin1Char('\n')));
+    // Only an insertion into the table the memo mirrors can go in alone:
+    // laying out the whole script again each time grows with it.
+    const bool inserted = change.kind == ScriptTableChange::Kind::Inserted
+        && m_tableLines + change.count == table.lineCount();
+    m_tableLines = table.lineCount();
+    // A recording adds a line per message. Laying out, shaping and placing
+    // the caret for each costs far more than the line itself, so the lines
+    // after the shown ones wait for the end of this turn of the event loop;
+    // whatever reads or edits the memo before that puts them in first.
+    if (inserted && change.index >= m_shownLines) {
+        waitForEndOfTurn();
+        return;
     }
-    m_shownLines = table.lineCount();
+    const int line = Memo1->textCursor().blockNumber();
+    if (inserted) {
+        insertIntoMemo(Memo1->document()->findBlockByNumber(change.index).position(),
+                       table.lines().mid(change.index, change.count).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        m_shownLines += change.count;
+    } else {
+        m_showing = true;
+        Memo1->setPlainText(table.lines().join(QLatin1Char('\n')));
+        m_showing = false;
+        m_shownLines = table.lineCount();
+        m_linesWaiting = false;
+    }
+    m_view->setCaret(qMin(line, qMax(0, table.lineCount() - 1)), 0);
+}
+
+void TForm16::insertIntoMemo(int position, const QString& text)
+{
+    QTextDocument* document = Memo1->document();
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    m_showing = true;
+    // Like a full rewrite, a shown change is not something to undo.
+    document->setUndoRedoEnabled(false);
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(true);
     m_showing = false;
-    m_view->setCaret(qMin(line, qMax(0, m_editor.scriptTable.lineCount() - 1)), 0);
+}
+
+void TForm16::waitForEndOfTurn()
+{
+    if (m_linesWaiting)
+        return;
+    m_linesWaiting = true;
+    QMetaObject::invokeMethod(this, &TForm16::showWaitingLines, Qt::QueuedConnection);
+}
+
+void TForm16::showWaitingLines()
+{
+    if (!m_linesWaiting || m_typing)
+        return;
+    m_linesWaiting = false;
+    const QStringList& lines = m_editor.scriptTable.lines();
+    if (m_shownLines >= lines.size())
+        return;
+    const int line = Memo1->textCursor().blockNumber();
+    const QString text = lines.mid(m_shownLines).join(QLatin1Char('\n'));
+    // The end of the document is one before its character count (the last
+    // block's terminator).
+    insertIntoMemo(Memo1->document()->characterCount() - 1, m_shownLines > 0 ? QLatin1Char('\n') + text : text);
+    m_shownLines = int(lines.size());
+    m_view->setCaret(qMin(line, m_shownLines - 1), 0);
 }
 
 void TForm16::showControls()

@@ -473,6 +473,12 @@ private:
     // The controls; they scroll inside the window on a screen too low for them.
     QScrollArea* m_scroll = nullptr;
     void showTable();
+    // Lines added after the ones the memo shows wait for the end of this turn
+    // of the event loop and then go in together.
+    void waitForEndOfTurn();
+    void showWaitingLines();
+    // Puts text into the memo as a shown change: not typed, not to undo.
+    void insertIntoMemo(int position, const QString& text);
     void readControls();
 
     std::unique_ptr<ScriptEditor> m_ownEditor;
@@ -482,7 +488,9 @@ private:
     ScriptWindowServices m_services;
     bool m_showing = false;
     bool m_typing = false;
-    int m_shownLines = 0; // table lines the memo shows, for showing insertions alone
+    int m_shownLines = 0;         // the table's first lines, which the memo shows
+    int m_tableLines = 0;         // the table's lines after its last change
+    bool m_linesWaiting = false;  // lines after the shown ones wait for showWaitingLines
 };
 
 } // namespace brenkolt::script::ui

@@ -82,5 +82,47 @@ TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNot
     EXPECT_EQ(form().Memo2->toPlainText(), chords.join(QLatin1Char('\n')));
 }
 
+// What the keyboard plays reaches the table in the order played, whether the
+// messages come within one turn of the event loop, while the window still
+// waits to show the lines before them, or each in a turn of its own. Each
+// line goes after the current line, which the input moves on after each
+// message: the table's count, not what the window has shown so far, says
+// whether there is a line to move on to.
+TEST_F(MidiRecorderWiring, MessagesPlayedInOneTurnOrSeveralKeepTheirOrder)
+{
+    const char* const played[] = {"903c64", "b00750", "c005", "f043104c0201000111f7", "803c40"};
+    const QStringList hex = {"90 3C 64", "B0 07 50", "C0 05", "F0 43 10 4C 02 01 00 01 11 F7", "80 3C 40"};
+    struct Case {
+        const char* what;
+        QList<int> turns; // messages handed over before each turn of the event loop
+    };
+    const Case cases[] = {
+        {"all in one turn", {5}},
+        {"one turn each", {1, 1, 1, 1, 1}},
+        {"note and controller, then the rest", {2, 3}},
+        {"note alone, then program change and SysEx, then the note off", {1, 3, 1}},
+    };
+    form().show();
+    form().CheckBox9->setChecked(true); // All on
+    for (const Case& c : cases) {
+        script().scriptTable.setLines({QStringLiteral("00006: F0 7E 7F 09 01 F7\t\t;SysEx Gm Reset")});
+        QCoreApplication::processEvents();
+        form().ToggleBox2->setChecked(true); // Record On
+        int next = 0;
+        for (int count : c.turns) {
+            for (const int last = next + count; next < last; ++next)
+                backend.inject(keyboard, QByteArray::fromHex(played[next]));
+            QCoreApplication::processEvents();
+        }
+        form().ToggleBox2->setChecked(false); // Record Off
+        // The hex fields of each line, between its number and its comment.
+        QStringList recorded;
+        for (const QString& line : script().scriptTable.lines().mid(1))
+            recorded << line.section(QLatin1Char('\t'), 0, 0).mid(7).trimmed();
+        EXPECT_EQ(recorded, hex) << c.what;
+        EXPECT_EQ(form().Memo1->toPlainText(), script().scriptTable.text()) << c.what;
+    }
+}
+
 } // namespace
 } // namespace brenkolt::app::ui

@@ -126,6 +126,62 @@ TEST_F(ScriptWindow, MemoMirrorsTheTableThroughInsertionsBatchesAndTyping)
     EXPECT_FALSE(form.Memo1->document()->isUndoAvailable());
 }
 
+// A recording adds a line per message; the lines of one turn of the event
+// loop go into the memo with one insertion, in order. Whatever reads the
+// memo's lines, caret or selection meanwhile finds them there, a line put
+// among the shown ones goes to its place, and typing keeps them.
+TEST_F(ScriptWindow, RecordedLinesOfOneTurnGoInWithOneInsertion)
+{
+    form.show();
+    ScriptTable& table = form.editor().scriptTable;
+    table.setLines({"00000: F0 7E 7F 09 01 F7 00"});
+    QCoreApplication::processEvents();
+    int insertions = 0;
+    QObject::connect(form.Memo1->document(), &QTextDocument::contentsChange, &form,
+                     [&insertions](int, int, int added) { insertions += added > 0 ? 1 : 0; });
+    for (int i = 1; i <= 40; ++i)
+        table.append(QStringLiteral("%1: 90 3C 64").arg(i, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(insertions, 0) << "each line laid out on its own";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+
+    // Waiting lines, then one among the shown ones, then more waiting lines.
+    ScriptView& view = form.editor().view();
+    view.setCaret(3, 0);
+    table.append("00041: 80 3C 40");
+    table.insertLine(2, "00042: C0 05");
+    table.append("00043: F0 43 10 4C 02 01 00 01 11 F7");
+    EXPECT_EQ(view.caretLine(), 3);
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+    table.append("00044: 90 40 64");
+    view.selectTableLine(44);
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 44);
+    EXPECT_EQ(form.Memo1->textCursor().selectedText(), "00044: 90 40 64");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+    EXPECT_FALSE(form.Memo1->document()->isUndoAvailable());
+
+    // Typed while lines wait: the typed change and the waiting lines both stay.
+    table.append("00045: 80 40 40");
+    table.append("00046: C0 06");
+    QTextCursor cursor(form.Memo1->document());
+    cursor.insertText("X");
+    ASSERT_EQ(table.lineCount(), 47);
+    EXPECT_EQ(table.line(0), "X00000: F0 7E 7F 09 01 F7 00");
+    EXPECT_EQ(table.line(45), "00045: 80 40 40");
+    EXPECT_EQ(table.line(46), "00046: C0 06");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+
+    // Every line typed away, with lines waiting: those lines are the table.
+    table.append("00047: 90 3C 64");
+    form.Memo1->clear();
+    EXPECT_EQ(table.lines(), QStringList{"00047: 90 3C 64"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+}
+
 // Leaving empties the table. Lines that were never saved are asked for once:
 // No drops them, Yes saves them through "Save *.yms" (a cancelled save keeps
 // the window and the lines); saved or loaded lines go without a question.
