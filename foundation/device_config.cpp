@@ -204,6 +204,25 @@ QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& dri
     return QString(driveLetter.toUpper()) + QStringLiteral(":/") + below;
 }
 
+KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,
+                                          const platform::MountTable& mounts)
+{
+    const QString text = chosen.trimmed();
+    if (text.isEmpty())
+        return {};
+    const QString form = keyboardFormOfFolder(text, keyboardDriveFolders(settings, programDir, mounts),
+                                              settings.WorkstationDriveLetter);
+    if (!form.isEmpty())
+        return {form, {}};
+    // A drive-form text ("I:/Songs", "USB1:\Songs"): its colon comes before any separator.
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype backslash = text.indexOf(QLatin1Char('\\'));
+    if (colon > 0 && (slash < 0 || colon < slash) && (backslash < 0 || colon < backslash))
+        return {QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')), {}};
+    return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text))};
+}
+
 QString OldTagFolderPath(const Settings& settings)
 {
     const QString bank = settings.setup.bankFolder;

@@ -76,6 +76,20 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
 // folder the keyboard does not have.
 QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter);
 
+// A folder a musician chose or typed, made ready to enter into a link: a
+// folder on this machine takes the keyboard's form under the configuration's
+// drive folders (above) with its drive letter, one already in the keyboard's
+// form ("J:\Songs") keeps it with "/" separators, and an empty text stays
+// empty. Any other folder has no form: the folder is empty and the refusal
+// (alert "7915") names it.
+struct KeyboardFolderChoice {
+    QString folder;
+    UserMessage refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,
+                                          const platform::MountTable& mounts);
+
 // The bank folder's parent + "OldTag"; empty when the bank folder is unset or
 // has no drive.
 QString OldTagFolderPath(const Settings& settings);

@@ -428,6 +428,7 @@ CsvImportResult CsvImportRun::run()
     platform::Clock& clock = m_links.clock ? *m_links.clock : platform::systemClock();
     qint64 shownAt = clock.nowMs() - kRowShowIntervalMs;
     ImportRecord record;
+    int kept = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qint64 now = clock.nowMs();
         if (now - shownAt >= kRowShowIntervalMs || i + 1 == lines.size()) {
@@ -438,17 +439,23 @@ CsvImportResult CsvImportRun::run()
         }
         if ((i + 1) % 4 == 0)
             m_view.setProgress(int(i + 1));
-        if (importRow(lines.at(i), record) && !writeRecord(built, record))
-            return stopBuilding(built, builtPath);
+        if (importRow(lines.at(i), record)) {
+            if (!writeRecord(built, record))
+                return stopBuilding(built, builtPath);
+            ++kept;
+        }
     }
-    // Replacing the table by one without a single record would empty the
-    // Music Finder: a list emptied after it was chosen, or none of whose rows
-    // is kept, changes nothing.
-    if (m_options.replace && built.recordCount() == 0) {
+    // A run that keeps no row changes nothing and says why, in either mode:
+    // replacing would empty the Music Finder, and attaching nothing would
+    // restart the program as if the list had been taken.
+    if (kept == 0) {
         built.closeDiscardingBulk();
         QFile::remove(builtPath);
         m_view.hideProgress();
-        return stop(UserMessage::alert(QStringLiteral("7762"), QDir::toNativeSeparators(m_options.SelectedFile)));
+        const QString list = QDir::toNativeSeparators(m_options.SelectedFile);
+        return stop(lines.size() <= 1 ? UserMessage::alert(QStringLiteral("7762"), list)
+                                      : UserMessage::alert(QStringLiteral("7763"), list,
+                                                           QString::number(lines.size() - 1)));
     }
 
     QList<QByteArray> workstations;

@@ -141,7 +141,8 @@ enum class CsvImportResult { Stopped, Restarting };
 
 // Reads the file into the table (or a new one for "Replace"), then numbers
 // the records, rewrites MfdV13.keyb, tells how many styles were not found and
-// restarts through Exit. Every stop leaves the table as it was.
+// restarts through Exit. Every stop leaves the table as it was; a list that
+// gives no record to keep is such a stop, with the reason shown.
 CsvImportResult ImportMusicFinderCsv(CsvImportOptions& options, const QString& ModelFilter,
                                      const CsvImportLinks& links);
 

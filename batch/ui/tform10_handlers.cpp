@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,14 +247,11 @@ QString TForm10::keyboardFolder(const QString& nativeFolder)
 {
     if (!m_context)
         return {};
-    const foundation::Settings& settings = m_context->settings;
-    const QString folder = foundation::keyboardFormOfFolder(
-        nativeFolder, foundation::keyboardDriveFolders(settings, m_context->programDir, platform::MountTable::system()),
-        settings.WorkstationDriveLetter);
-    if (folder.isEmpty())
-        m_context->messages.show(this, foundation::UserMessage::alert(QStringLiteral("7915"),
-                                                                      QDir::toNativeSeparators(nativeFolder)));
-    return folder;
+    const foundation::KeyboardFolderChoice choice = foundation::keyboardFolderChoice(
+        nativeFolder, m_context->settings, m_context->programDir, platform::MountTable::system());
+    if (!choice.ok())
+        m_context->messages.show(this, choice.refusal);
+    return choice.folder;
 }
 
 WorkstationFolders TForm10::workstationFolders() const

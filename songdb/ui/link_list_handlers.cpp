@@ -7,9 +7,10 @@
 #include "batch/ui/tform10.h"
 #include "foundation/app_context.h"
 #include "foundation/colour_scheme.h"
+#include "foundation/device_config.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
-#include "platform/paths/paths.h"
+#include "platform/paths/mount_table.h"
 #include "songdb/linked_file_requests.h"
 #include "songdb/song_database.h"
 
@@ -93,17 +94,6 @@ std::optional<LinkedFileList> playList(LinkList list)
     case LinkList::MidiSetting: return LinkedFileList::MidiSetting;
     default: return std::nullopt;
     }
-}
-
-// A drive-form folder ("I:/Songs", "USB1:\Songs") as opposed to a native one.
-bool isKeyboardForm(const QString& folder)
-{
-    const qsizetype colon = folder.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return false;
-    const qsizetype slash = folder.indexOf(QLatin1Char('/'));
-    const qsizetype backslash = folder.indexOf(QLatin1Char('\\'));
-    return (slash < 0 || colon < slash) && (backslash < 0 || colon < backslash);
 }
 
 } // namespace
@@ -528,26 +518,15 @@ bool LinkListHandlers::ask(const foundation::UserMessage& message)
 
 QString LinkListHandlers::keyboardFolder(const QString& folder, bool* ok)
 {
-    *ok = true;
-    QString text = folder.trimmed();
-    if (text.isEmpty())
-        return text;
-    if (isKeyboardForm(text)) {
-        text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return text;
-    }
-    // A folder chosen on this machine: the keyboard sees it on its own drive.
-    const QString prefix = QString(m_context.settings.WorkstationDriveLetter) + QLatin1Char(':');
-    const platform::KeyboardPath path = platform::keyboardSidePath(text, prefix);
-    if (!path.ok()) {
+    // A folder chosen on this machine enters relative to the device folder or
+    // stick holding it, as in Change directory entries.
+    const foundation::KeyboardFolderChoice choice = foundation::keyboardFolderChoice(
+        folder, m_context.settings, m_context.programDir, platform::MountTable::system());
+    if (!choice.ok()) {
         *ok = false;
-        m_context.messages.ShowAlert(m_c.Form2, platform::keyboardPathErrorText(path, text));
-        return {};
+        m_context.messages.show(m_c.Form2, choice.refusal);
     }
-    QString keyboard = path.path;
-    if (keyboard.endsWith(QLatin1Char('/')) && keyboard.size() > prefix.size() + 1)
-        keyboard.chop(1);
-    return keyboard;
+    return choice.folder;
 }
 
 void LinkListHandlers::listDoubleClicked(LinkList list)

@@ -162,6 +162,8 @@ private:
     void playAction(LinkList list, const QString& entry, int row);
     void applyPathFill(const PathWindowFill& fill);
     PathWindowState pathWindowState() const;
+    // A folder for a link in the keyboard's form; ok is cleared, and the reason
+    // shown, when it has none.
     QString keyboardFolder(const QString& folder, bool* ok);
     PathAction pathAction() const;
     bool ask(const foundation::UserMessage& message);

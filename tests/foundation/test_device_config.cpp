@@ -223,6 +223,28 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
     for (const auto& [folder, form] : cases)
         EXPECT_EQ(keyboardFormOfFolder(folder, drives, QLatin1Char('i')), QString::fromUtf8(form)) << qPrintable(folder);
 
+    // A folder typed or chosen for a link: the same form, a drive form kept
+    // with "/" separators, and a refusal naming any other folder.
+    settings.WorkstationDriveLetter = QLatin1Char('I');
+    const std::pair<QString, const char*> chosen[] = {
+        {home.file("Usb0/MIDI/Pop"), "I:/MIDI/Pop"},
+        {"  /media/stick/MIDI  ", "I:/MIDI"},
+        {"J:\\Songs\\Neu", "J:/Songs/Neu"},
+        {"USB1:/Pop", "USB1:/Pop"},
+        {"", ""},
+    };
+    for (const auto& [folder, form] : chosen) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(folder, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.ok()) << qPrintable(folder);
+        EXPECT_EQ(choice.folder, QString::fromUtf8(form)) << qPrintable(folder);
+    }
+    for (const QString& outside : {home.file("Elsewhere"), QStringLiteral("Songs/Neu"), QStringLiteral("/opt/styles")}) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(outside, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(outside);
+        EXPECT_EQ(choice.refusal.key, QStringLiteral("7915"));
+        EXPECT_EQ(choice.refusal.p1, QDir::toNativeSeparators(outside));
+    }
+
     // The stick's volume is no device when it also holds the program.
     const brenkolt::platform::MountTable oneDisk({{"/", "/", "/dev/sda1", "ext4", false}});
     settings.WorkstationMidiDir = home.file("Stick/MIDI");

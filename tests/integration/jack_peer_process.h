@@ -1,12 +1,22 @@
 #pragma once
 // The keyboard in the JACK tests: the peer client in a process of its own,
-// driven through its standard input and reporting what its input receives.
+// driven through its standard input and reporting what its input receives,
+// and the program's MIDI on the tests' server with the peer as its keyboard.
 
 #include "midi/midi_port_selection.h"
+#include "midi/midi_ports.h"
+#include "midi/rtmidi/rtmidi_backend.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace brenkolt::midi {
 
@@ -83,6 +93,24 @@ public:
         return live;
     }
 
+    // The other way round: the peer plays active sensing until heard() says
+    // it arrived. This thread's events run meanwhile, since the program's
+    // input hands what it receives over on them.
+    bool playUntilHeard(const std::function<bool()>& heard)
+    {
+        QDeadlineTimer deadline(kWaitMs);
+        while (!deadline.hasExpired()) {
+            send(QStringLiteral("FE"));
+            QDeadlineTimer probe(100);
+            while (!probe.hasExpired()) {
+                if (heard())
+                    return true;
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            }
+        }
+        return heard();
+    }
+
 private:
     QString readLine(int waitMs)
     {
@@ -96,6 +124,100 @@ private:
 
     QString m_name;
     QProcess m_process;
+};
+
+// A peer name of this test process's own, with the running test's name too
+// where each test of a suite starts a peer of its own.
+inline QString jackPeerName(const QString& base, bool withTestName = false)
+{
+    QString name = base + QString::number(QCoreApplication::applicationPid());
+    if (withTestName)
+        name += QLatin1Char('_')
+            + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    return name;
+}
+
+// The program's MIDI on the tests' server with the peer as its keyboard: the
+// RtMidi backend, the ports and their selection, made once the peer is up,
+// and the keys of the messages the selection showed.
+class JackKeyboard {
+public:
+    // Which ways the peer is opened: its input as the program's output, its
+    // output as the program's keyboard input; or not yet.
+    enum Ways { NotOpened = 0, PeerHearsProgram = 1, ProgramHearsPeer = 2, BothWays = 3 };
+
+    explicit JackKeyboard(const QString& peerName) : peer(peerName) {}
+    JackKeyboard(const JackKeyboard&) = delete;
+    JackKeyboard& operator=(const JackKeyboard&) = delete;
+
+    // Starts the peer and makes the ports; empty on success, else why not.
+    QString start()
+    {
+        if (const QString failure = peer.start(); !failure.isEmpty())
+            return failure + QStringLiteral(" (is the JACK server '" BRK_JACK_SERVER_NAME "' up?)");
+        m_ports = std::make_unique<MidiPorts>(backend);
+        m_selection = std::make_unique<MidiPortSelection>(*m_ports);
+        m_selection->setMessageHandler([this](const foundation::UserMessage& m) { messages << m.key; });
+        return {};
+    }
+
+    // Opens the peer by the names a settings file would hold. Empty when every
+    // port asked for opened without a message and, where the program sends,
+    // the peer hears it; else what went wrong.
+    QString open(Ways ways)
+    {
+        const bool out = ways & PeerHearsProgram;
+        const bool in = ways & ProgramHearsPeer;
+        m_selection->OpenSavedMidiPorts({out ? peer.inputPort() : QString(), in ? peer.outputPort() : QString(), {}}, 3);
+        if (!messages.isEmpty())
+            return QStringLiteral("opening the ports said: ") + messages.join(QLatin1Char('|'));
+        if (out && (m_selection->MidiOutPort() == kClosedPort || !m_ports->output().isOpen(m_selection->MidiOutPort())))
+            return QStringLiteral("the output to the peer did not open");
+        if (in
+            && (m_selection->MidiIn1Port() == kClosedPort
+                || !m_ports->keyboardInput().isOpen(m_selection->MidiIn1Port())))
+            return QStringLiteral("the keyboard input from the peer did not open");
+        if (out && !peer.waitUntilListening(*m_selection))
+            return QStringLiteral("the keyboard never heard the program");
+        return {};
+    }
+
+    MidiPorts& ports() { return *m_ports; }
+    MidiPortSelection& selection() { return *m_selection; }
+
+    JackPeerProcess peer;
+    RtMidiBackend backend{MidiApi::Jack};
+    QStringList messages;
+
+private:
+    std::unique_ptr<MidiPorts> m_ports;
+    std::unique_ptr<MidiPortSelection> m_selection;
+};
+
+// The fixture of a suite whose tests each play to a keyboard peer of their
+// own: the suite's clients on the tests' server, the peer started and opened
+// the ways asked before each test. A fixture's own SetUp calls this one
+// first, under ASSERT_NO_FATAL_FAILURE.
+class JackKeyboardTest : public ::testing::Test {
+protected:
+    JackKeyboardTest(const char* peerBase, JackKeyboard::Ways ways, bool perTest = false)
+        : jack(jackPeerName(QLatin1String(peerBase), perTest)), m_ways(ways)
+    {
+    }
+
+    static void SetUpTestSuite() { useTestJackServer(); }
+    void SetUp() override
+    {
+        ASSERT_EQ(jack.start(), QString());
+        if (m_ways != JackKeyboard::NotOpened) {
+            ASSERT_EQ(jack.open(m_ways), QString());
+        }
+    }
+
+    JackKeyboard jack;
+
+private:
+    JackKeyboard::Ways m_ways;
 };
 
 } // namespace brenkolt::midi

@@ -6,9 +6,6 @@
 #include "midi/hex_text.h"
 #include "midi/midi_text.h"
 #include "midi/midi_file_playback.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/clock/virtual_clock.h"
 #include "script/script_editor.h"
 #include "tests/integration/jack_peer_process.h"
@@ -18,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -33,67 +29,39 @@ constexpr int kMidiWaitMs = 10000;
 
 // One peer process per test, under a name of its own, since the test cases
 // may run in parallel against the one server.
-using Peer = JackPeerProcess;
-
-class JackMidi : public ::testing::Test {
+class JackMidi : public JackKeyboardTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        midi::useTestJackServer();
-    }
-
-    void SetUp() override
-    {
-        const QString name = QStringLiteral("BrkKeyboard%1_%2")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QString::fromLatin1(
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        peer = std::make_unique<Peer>(name);
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure)
-                                       << " (is the JACK server '" BRK_JACK_SERVER_NAME "' up?)";
-        ports = std::make_unique<MidiPorts>(backend);
-        selection = std::make_unique<MidiPortSelection>(*ports);
-        selection->setMessageHandler(
-            [this](const foundation::UserMessage& message) { messages << message.key; });
-    }
-
-    void TearDown() override
-    {
-        selection.reset();
-        ports.reset();
-        peer.reset();
-    }
+    JackMidi() : JackKeyboardTest("BrkKeyboard", JackKeyboard::NotOpened, true) {}
 
     // Opens the peer as output and as keyboard input, by the names a
     // settings file would hold.
-    void openPeer()
-    {
-        selection->OpenSavedMidiPorts({peer->inputPort(), peer->outputPort(), {}}, 3);
-        ASSERT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QLatin1Char('\n')));
-        ASSERT_NE(selection->MidiOutPort(), kClosedPort);
-        ASSERT_NE(selection->MidiIn1Port(), kClosedPort);
-        ASSERT_TRUE(ports->output().isOpen(selection->MidiOutPort()));
-        ASSERT_TRUE(ports->keyboardInput().isOpen(selection->MidiIn1Port()));
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
-    }
+    void openPeer() { ASSERT_EQ(jack.open(JackKeyboard::BothWays), QString()); }
 
-    RtMidiBackend backend{MidiApi::Jack};
-    std::unique_ptr<Peer> peer;
-    std::unique_ptr<MidiPorts> ports;
-    std::unique_ptr<MidiPortSelection> selection;
-    QStringList messages;
+    // The peer's active sensing reaches the keyboard input before a test
+    // plays, and stragglers are let through; the input's handler is the
+    // test's to set after.
+    void hearThePeer()
+    {
+        int probes = 0;
+        jack.ports().keyboardInput().OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
+        ASSERT_TRUE(jack.peer.playUntilHeard([&] { return probes > 0; }))
+            << "the peer's output never reached the keyboard input";
+        QDeadlineTimer settle(200);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        jack.ports().keyboardInput().OnMidiData = nullptr;
+    }
 };
 
 TEST_F(JackMidi, ListsThePeerPortsByStableNames)
 {
-    EXPECT_EQ(backend.apiName(), QStringLiteral("JACK"));
-    EXPECT_TRUE(ports->output().listingStatus().ok)
-        << qPrintable(ports->output().listingStatus().text);
-    EXPECT_TRUE(ports->output().Devices().contains(peer->inputPort()))
-        << qPrintable(ports->output().Devices().join(QLatin1Char(',')));
-    EXPECT_TRUE(ports->keyboardInput().Devices().contains(peer->outputPort()))
-        << qPrintable(ports->keyboardInput().Devices().join(QLatin1Char(',')));
+    EXPECT_EQ(jack.backend.apiName(), QStringLiteral("JACK"));
+    EXPECT_TRUE(jack.ports().output().listingStatus().ok)
+        << qPrintable(jack.ports().output().listingStatus().text);
+    EXPECT_TRUE(jack.ports().output().Devices().contains(jack.peer.inputPort()))
+        << qPrintable(jack.ports().output().Devices().join(QLatin1Char(',')));
+    EXPECT_TRUE(jack.ports().keyboardInput().Devices().contains(jack.peer.outputPort()))
+        << qPrintable(jack.ports().keyboardInput().Devices().join(QLatin1Char(',')));
 }
 
 TEST_F(JackMidi, HexTextsArriveByteExactInSendingOrder)
@@ -112,19 +80,19 @@ TEST_F(JackMidi, HexTextsArriveByteExactInSendingOrder)
         QStringLiteral("F0 43 73 01 52 25 11 00 02 00 04 F7"),
     };
     for (const QString& text : texts)
-        ASSERT_FALSE(selection->SendHexString(text, false)) << qPrintable(text);
-    EXPECT_TRUE(messages.isEmpty());
+        ASSERT_FALSE(jack.selection().SendHexString(text, false)) << qPrintable(text);
+    EXPECT_TRUE(jack.messages.isEmpty());
 
     for (const QString& text : texts) {
         const QByteArray expected = QByteArray::fromHex(text.toLatin1());
-        EXPECT_EQ(peer->received(), expected) << qPrintable(text);
+        EXPECT_EQ(jack.peer.received(), expected) << qPrintable(text);
     }
     EXPECT_EQ(QByteArray::fromHex(sixtyBytes.toLatin1()).size(), 60);
 
     // A text holding the whole FNR selection reaches the keyboard as three messages.
-    ASSERT_FALSE(selection->SendHexString(QStringLiteral("B0 00 00 B0 20 05 C0 07"), false));
+    ASSERT_FALSE(jack.selection().SendHexString(QStringLiteral("B0 00 00 B0 20 05 C0 07"), false));
     for (const char* message : {"B00000", "B02005", "C007"})
-        EXPECT_EQ(peer->received(), QByteArray::fromHex(message));
+        EXPECT_EQ(jack.peer.received(), QByteArray::fromHex(message));
 }
 
 TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
@@ -132,23 +100,11 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
     openPeer();
     QStringList received;
     bool onUiThread = true;
-    KeyboardInput& keyboard = ports->keyboardInput();
+    KeyboardInput& keyboard = jack.ports().keyboardInput();
 
     // JACK makes a new connection live a little later: active sensing is played
     // until one arrives, and stragglers are let through before the run starts.
-    int probes = 0;
-    keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
-    QDeadlineTimer connected(kMidiWaitMs);
-    while (probes == 0 && !connected.hasExpired()) {
-        peer->send(QStringLiteral("FE"));
-        QDeadlineTimer probe(100);
-        while (probes == 0 && !probe.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
-    QDeadlineTimer settle(200);
-    while (!settle.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_NO_FATAL_FAILURE(hearThePeer());
 
     keyboard.OnMidiData = [&](const MidiShortEvent& e) {
         onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
@@ -183,7 +139,7 @@ TEST_F(JackMidi, PeerInputArrivesOnTheUiThreadInOrder)
             wire = wire.left(2);
         else if (wire.startsWith(QLatin1String("C0")))
             wire = wire.left(5);
-        peer->send(wire);
+        jack.peer.send(wire);
     }
 
     QDeadlineTimer deadline(kMidiWaitMs);
@@ -202,22 +158,10 @@ TEST_F(JackMidi, PeerNoteAndSysExBecomeRecordedScriptLines)
     QTemporaryDir programDir;
     capture::MidiRecorder recorder(editor, programDir.path() + QLatin1Char('/'));
     editor.ScriptLineCounter = 20;
-    KeyboardInput& keyboard = ports->keyboardInput();
+    KeyboardInput& keyboard = jack.ports().keyboardInput();
 
     // Active sensing is played until the connection is live; it is not recorded.
-    int probes = 0;
-    keyboard.OnMidiData = [&](const MidiShortEvent& e) { probes += e.Status == 0xFE ? 1 : 0; };
-    QDeadlineTimer connected(kWaitMs);
-    while (probes == 0 && !connected.hasExpired()) {
-        peer->send(QStringLiteral("FE"));
-        QDeadlineTimer probe(100);
-        while (probes == 0 && !probe.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
-    QDeadlineTimer settle(200);
-    while (!settle.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_NO_FATAL_FAILURE(hearThePeer());
 
     // As the keyboard input hands over, the current line moving on after each call.
     const auto advance = [&editor] {
@@ -235,8 +179,8 @@ TEST_F(JackMidi, PeerNoteAndSysExBecomeRecordedScriptLines)
                                     SysExStreamToStr(e.Stream).trimmed().toUpper());
         advance();
     };
-    peer->send(QStringLiteral("90 3C 64"));
-    peer->send(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7"));
+    jack.peer.send(QStringLiteral("90 3C 64"));
+    jack.peer.send(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7"));
 
     QDeadlineTimer deadline(kWaitMs);
     while (editor.scriptTable.lineCount() < 2 && !deadline.hasExpired())
@@ -248,21 +192,21 @@ TEST_F(JackMidi, PeerNoteAndSysExBecomeRecordedScriptLines)
 
 TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
 {
-    const QString gone = peer->inputPort();
-    ASSERT_TRUE(ports->output().Devices().contains(gone));
-    peer->quit();
+    const QString gone = jack.peer.inputPort();
+    ASSERT_TRUE(jack.ports().output().Devices().contains(gone));
+    jack.peer.quit();
 
-    selection->OpenSavedMidiPorts({gone, {}, {}}, 3);
-    EXPECT_EQ(messages,
+    jack.selection().OpenSavedMidiPorts({gone, {}, {}}, 3);
+    EXPECT_EQ(jack.messages,
               QStringList({QStringLiteral("Error Output devcive: \"%1\" not open.").arg(gone)}));
-    const int index = int(ports->output().Devices().indexOf(gone));
-    EXPECT_FALSE(ports->output().isOpen(index));
-    EXPECT_FALSE(ports->output().MidiResult().ok);
+    const int index = int(jack.ports().output().Devices().indexOf(gone));
+    EXPECT_FALSE(jack.ports().output().isOpen(index));
+    EXPECT_FALSE(jack.ports().output().MidiResult().ok);
 
     // Sending to it does nothing and throws nothing.
-    messages.clear();
-    EXPECT_FALSE(selection->SendHexString(QStringLiteral("C0 01"), false));
-    EXPECT_TRUE(messages.isEmpty());
+    jack.messages.clear();
+    EXPECT_FALSE(jack.selection().SendHexString(QStringLiteral("C0 01"), false));
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
@@ -316,20 +260,20 @@ TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
     file.write(song);
     file.close();
 
-    // Virtual time steps the song; the messages travel over the real server.
+    // Virtual time steps the song; the jack.messages travel over the real server.
     platform::VirtualClock clock;
-    MidiFilePlayback playback(clock, sendToMidiOutPort(*ports, *selection));
+    MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()));
     ASSERT_EQ(playback.open(path, MediaType::Sequencer), kMediaOk);
     ASSERT_EQ(playback.play(5), kMediaOk);
     clock.advance(1000);
     EXPECT_FALSE(playback.playing());
 
-    QByteArray first = peer->received();
+    QByteArray first = jack.peer.received();
     while (first == QByteArray::fromHex("FE"))
-        first = peer->received();
+        first = jack.peer.received();
     EXPECT_EQ(first, QByteArray::fromHex("903C64"));
     for (const char* message : {"803C00", "90406E", "804000"})
-        EXPECT_EQ(peer->received(), QByteArray::fromHex(message));
+        EXPECT_EQ(jack.peer.received(), QByteArray::fromHex(message));
 }
 
 } // namespace

@@ -2,16 +2,12 @@
 // keyboard and must receive the style, tempo and section messages byte-exact
 // and in the order they were sent.
 
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "musicfinder/recall.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/integration/jack_peer_process.h"
 
 #include "tests/support/qt_print.h"
 
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -20,41 +16,18 @@
 namespace brenkolt::midi {
 namespace {
 
-class JackMusicFinderRecall : public ::testing::Test {
+class JackMusicFinderRecall : public JackKeyboardTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        midi::useTestJackServer();
-    }
+    JackMusicFinderRecall() : JackKeyboardTest("BrkFinderKeyboard", JackKeyboard::NotOpened) {}
 
     void SetUp() override
     {
-        const QString name = QStringLiteral("BrkFinderKeyboard%1").arg(QCoreApplication::applicationPid());
-        peer = std::make_unique<JackPeerProcess>(name);
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
-        ports = std::make_unique<MidiPorts>(backend);
-        selection = std::make_unique<MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const foundation::UserMessage& m) { messages << m.key; });
-        selection->setReadinessProvider([] { return MidiReadinessInputs{true, false, false}; });
-        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
-        ASSERT_NE(selection->MidiOutPort(), kClosedPort);
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
-    }
-
-    void TearDown() override
-    {
-        selection.reset();
-        ports.reset();
-        peer.reset();
+        ASSERT_NO_FATAL_FAILURE(JackKeyboardTest::SetUp());
+        jack.selection().setReadinessProvider([] { return MidiReadinessInputs{true, false, false}; });
+        ASSERT_EQ(jack.open(JackKeyboard::PeerHearsProgram), QString());
     }
 
     platform::VirtualClock clock;
-    RtMidiBackend backend{MidiApi::Jack};
-    std::unique_ptr<JackPeerProcess> peer;
-    std::unique_ptr<MidiPorts> ports;
-    std::unique_ptr<MidiPortSelection> selection;
-    QStringList messages;
 };
 
 TEST_F(JackMusicFinderRecall, TheKeyboardGetsStyleMainATempoAndBothSectionsInOrder)
@@ -62,7 +35,7 @@ TEST_F(JackMusicFinderRecall, TheKeyboardGetsStyleMainATempoAndBothSectionsInOrd
     const qint64 start = clock.nowMs();
     const foundation::UserMessage refused = musicfinder::recallRecord(
         {QStringLiteral("2345"), QStringLiteral("120"), QStringLiteral("Intro_2"), QStringLiteral("Break")}, true,
-        *selection, clock);
+        jack.selection(), clock);
     EXPECT_TRUE(refused.isEmpty());
     const char* const expected[] = {
         "F0437301510500030400001229F7", // style 2345
@@ -75,10 +48,10 @@ TEST_F(JackMusicFinderRecall, TheKeyboardGetsStyleMainATempoAndBothSectionsInOrd
         "F0437E001800F7",
     };
     for (const char* hex : expected)
-        EXPECT_EQ(peer->received().toHex().toUpper(), QByteArray(hex)) << hex;
-    EXPECT_TRUE(peer->received(200).isEmpty()) << "nothing more";
+        EXPECT_EQ(jack.peer.received().toHex().toUpper(), QByteArray(hex)) << hex;
+    EXPECT_TRUE(jack.peer.received(200).isEmpty()) << "nothing more";
     EXPECT_EQ(clock.nowMs() - start, 400);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 // keyboard and must receive the FNR selection and the SysEx pair byte-exact.
 
 #include "foundation/settings.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
 #include "midi/registration_rows.h"
 #include "midi/received_registration.h"
 #include "midi/registration_select.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "tests/integration/jack_peer_process.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/dbf/table.h"
@@ -17,10 +14,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,8 +23,6 @@
 
 namespace brenkolt::midi {
 namespace {
-
-using KeyboardPeer = JackPeerProcess;
 
 QByteArray loadBank(const QByteArray& path)
 {
@@ -42,22 +34,13 @@ QByteArray selectMemory(int digit)
     return QByteArray::fromHex("F0437301522511000200") + char(digit) + QByteArray::fromHex("F7");
 }
 
-class JackRegistration : public ::testing::Test {
+class JackRegistration : public JackKeyboardTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        midi::useTestJackServer();
-    }
+    JackRegistration() : JackKeyboardTest("BrkRegKeyboard", JackKeyboard::PeerHearsProgram, true) {}
 
     void SetUp() override
     {
-        const QString name = QStringLiteral("BrkRegKeyboard%1_%2")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QString::fromLatin1(
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        peer = std::make_unique<KeyboardPeer>(name);
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+        ASSERT_NO_FATAL_FAILURE(JackKeyboardTest::SetUp());
 
         ASSERT_TRUE(dir.isValid());
         const QString root = QDir(dir.path()).canonicalPath();
@@ -73,13 +56,7 @@ protected:
         ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
         database.setFilter(songdb::kAllSongRows);
 
-        ports = std::make_unique<MidiPorts>(backend);
-        selection = std::make_unique<MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const foundation::UserMessage& m) { messages << m.key; });
-        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
-        ASSERT_NE(selection->MidiOutPort(), kClosedPort);
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
-        select = std::make_unique<RegistrationSelect>(settings, received, state, *selection, rows, clock);
+        select = std::make_unique<RegistrationSelect>(settings, received, state, jack.selection(), rows, clock);
         select->setMountTableProvider([this] {
             return platform::MountTable(
                 {{stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true}});
@@ -89,9 +66,6 @@ protected:
     void TearDown() override
     {
         select.reset();
-        selection.reset();
-        ports.reset();
-        peer.reset();
     }
 
     QTemporaryDir dir;
@@ -100,14 +74,9 @@ protected:
     songdb::SongDatabase database{settings};
     SongDatabaseRows rows{database};
     platform::VirtualClock clock;
-    RtMidiBackend backend{MidiApi::Jack};
     ReceivedRegistration received;
     RegistrationState state;
-    std::unique_ptr<KeyboardPeer> peer;
-    std::unique_ptr<MidiPorts> ports;
-    std::unique_ptr<MidiPortSelection> selection;
     std::unique_ptr<RegistrationSelect> select;
-    QStringList messages;
 };
 
 TEST_F(JackRegistration, KeyboardReceivesTheFnrSelectionsByteExact)
@@ -130,10 +99,10 @@ TEST_F(JackRegistration, KeyboardReceivesTheFnrSelectionsByteExact)
     for (const auto& c : cases) {
         QByteArray selection;
         for (int i = 0; i < 3; ++i)
-            selection += peer->received();
+            selection += jack.peer.received();
         EXPECT_EQ(selection, QByteArray::fromHex(c.bytes)) << c.bytes;
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 TEST_F(JackRegistration, KeyboardReceivesTheSysExPairsByteExact)
@@ -161,13 +130,13 @@ TEST_F(JackRegistration, KeyboardReceivesTheSysExPairsByteExact)
         const qint64 start = clock.nowMs();
         select->SendBankSelectSysEx(songdb::fieldText(database.value("BANK")), rows.currentRow().SubDir,
                                     rows.currentRow().MEM);
-        EXPECT_EQ(peer->received(), loadBank(c.path)) << c.path.constData();
+        EXPECT_EQ(jack.peer.received(), loadBank(c.path)) << c.path.constData();
         if (c.digit >= 0) {
-            EXPECT_EQ(peer->received(), selectMemory(c.digit)) << c.path.constData();
+            EXPECT_EQ(jack.peer.received(), selectMemory(c.digit)) << c.path.constData();
             EXPECT_GE(clock.nowMs() - start, kMemorySelectDelayMs);
         }
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 } // namespace

@@ -5,9 +5,6 @@
 #include "capture/midi_recorder.h"
 #include "capture/part_settings.h"
 #include "midi/midi_in_handlers.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "script/script_editor.h"
 #include "script/script_player_link.h"
 #include "script/script_runner.h"
@@ -68,16 +65,10 @@ TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
 {
     midi::useTestJackServer();
 
-    midi::JackPeerProcess peer(QStringLiteral("BrkRecordKeyboard%1").arg(QCoreApplication::applicationPid()));
-    const QString failure = peer.start();
-    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
-
-    midi::RtMidiBackend backend{midi::MidiApi::Jack};
-    midi::MidiPorts ports(backend);
-    midi::MidiPortSelection selection(ports);
-    selection.OpenSavedMidiPorts({peer.inputPort(), peer.outputPort(), {}}, 3);
-    ASSERT_NE(selection.MidiIn1Port(), midi::kClosedPort);
-    ASSERT_TRUE(peer.waitUntilListening(selection)) << "the keyboard never heard the program";
+    midi::JackKeyboard jack(midi::jackPeerName(QStringLiteral("BrkRecordKeyboard")));
+    ASSERT_EQ(jack.start(), QString());
+    ASSERT_EQ(jack.open(midi::JackKeyboard::BothWays), QString());
+    midi::JackPeerProcess& peer = jack.peer;
 
     test::TempHome home;
     foundation::Settings settings;
@@ -102,19 +93,15 @@ TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
     midi::MidiInputLinks links{settings, host, monitor, player, recorder, display};
     midi::MidiInputHandlers handlers(links);
     int probes = 0;
-    ports.keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
+    jack.ports().keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
         if (e.Status == midi::kActiveSensing)
             ++probes;
         handlers.MidiIn1Data(e);
     };
-    QDeadlineTimer connected(kRecordJackWaitMs);
-    while (probes == 0 && !connected.hasExpired()) {
-        peer.send(QStringLiteral("FE"));
-        QDeadlineTimer probe(100);
-        while (probes == 0 && !probe.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
+    // JACK makes a new connection live a little later: active sensing, which
+    // the handlers only count, is played until one arrives.
+    ASSERT_TRUE(peer.playUntilHeard([&] { return probes > 0; }))
+        << "the peer's output never reached the keyboard input";
 
     editor.scriptTable.setLines({QStringLiteral("00009: 90 3E 64")});
     editor.controls.allOn.checked = true;
@@ -152,7 +139,7 @@ TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
     EXPECT_EQ(after.filter(QStringLiteral(";SysEx Voice R1 On")).size(), 1);
     EXPECT_EQ(after.filter(QStringLiteral(";SysEx Octave=0 Part: left")).size(), 1);
 
-    ports.keyboardInput().OnMidiData = {};
+    jack.ports().keyboardInput().OnMidiData = {};
 }
 
 } // namespace

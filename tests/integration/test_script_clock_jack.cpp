@@ -4,9 +4,6 @@
 // the script's lines at their beats, in order.
 
 #include "midi/midi_in_handlers.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "script/script_editor.h"
 #include "script/script_player_link.h"
 #include "script/script_runner.h"
@@ -68,19 +65,10 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
 {
     midi::useTestJackServer();
 
-    midi::JackPeerProcess peer(QStringLiteral("BrkScriptKeyboard%1").arg(QCoreApplication::applicationPid()));
-    const QString failure = peer.start();
-    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
-
-    midi::RtMidiBackend backend{midi::MidiApi::Jack};
-    midi::MidiPorts ports(backend);
-    midi::MidiPortSelection selection(ports);
-    QStringList portMessages;
-    selection.setMessageHandler([&](const foundation::UserMessage& m) { portMessages << m.key; });
-    selection.OpenSavedMidiPorts({peer.inputPort(), peer.outputPort(), {}}, 3);
-    ASSERT_NE(selection.MidiOutPort(), midi::kClosedPort);
-    ASSERT_NE(selection.MidiIn1Port(), midi::kClosedPort);
-    ASSERT_TRUE(peer.waitUntilListening(selection)) << "the keyboard never heard the program";
+    midi::JackKeyboard jack(midi::jackPeerName(QStringLiteral("BrkScriptKeyboard")));
+    ASSERT_EQ(jack.start(), QString());
+    ASSERT_EQ(jack.open(midi::JackKeyboard::BothWays), QString());
+    midi::JackPeerProcess& peer = jack.peer;
 
     foundation::Settings settings;
     settings.setup.midiInput = true; // "Input"
@@ -88,7 +76,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     settings.setup.beatOn = true;
     ScriptEditor editor;
     editor.setSettings(&settings);
-    editor.setPorts(&selection);
+    editor.setPorts(&jack.selection());
     editor.scriptTable.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
                            "00001: * 1\t\t\t;1,1 4/4", "00002: 90 3C 64\t\t;beat 1", "00003: * 2\t\t\t;1,2 4/4",
                            "00004: 90 3E 64\t\t;beat 2", "00005: * 3\t\t\t;1,3 4/4", "00006: 90 40 64\t\t;beat 3"});
@@ -107,7 +95,7 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     editor.runner().setBeatCounters(&counters);
 
     int probes = 0;
-    ports.keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
+    jack.ports().keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
         if (e.Status == midi::kActiveSensing)
             ++probes;
         handlers.MidiIn1Data(e);
@@ -115,14 +103,8 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
 
     // JACK makes a new connection live a little later: active sensing, which
     // the handlers only count, is played until one arrives.
-    QDeadlineTimer connected(kScriptClockWaitMs);
-    while (probes == 0 && !connected.hasExpired()) {
-        peer.send(QStringLiteral("FE"));
-        QDeadlineTimer probe(100);
-        while (probes == 0 && !probe.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    ASSERT_GT(probes, 0) << "the peer's output never reached the keyboard input";
+    ASSERT_TRUE(peer.playUntilHeard([&] { return probes > 0; }))
+        << "the peer's output never reached the keyboard input";
 
     // Our input reaches the player on this thread's event loop, so it turns
     // while the peer is asked what it received.
@@ -156,9 +138,9 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
         EXPECT_EQ(nextReceived(kScriptClockWaitMs).toHex(' '), lines[beat - 2]) << "beat " << beat;
         EXPECT_EQ(handlers.clock.BeatCounter, beat);
     }
-    EXPECT_TRUE(portMessages.isEmpty());
+    EXPECT_TRUE(jack.messages.isEmpty());
 
-    ports.keyboardInput().OnMidiData = {};
+    jack.ports().keyboardInput().OnMidiData = {};
 }
 
 } // namespace

@@ -421,22 +421,25 @@ TEST_F(CsvImportTest, EveryStopLeavesTheTableAsItWas)
     EXPECT_FALSE(QFile::exists(tableFile()));
 }
 
-// Attaching a list of only its header appends nothing; the table is still
-// numbered, the model list rewritten and the program restarts.
-TEST_F(CsvImportTest, AListOfOnlyItsHeaderStillNumbersAndRestarts)
+// Attaching a list of only its header appends nothing: the run stops and says
+// so, and the table, its model list and the program stay as they were.
+TEST_F(CsvImportTest, AnAttachOfOnlyItsHeaderSaysSoAndChangesNothing)
 {
     CsvImportOptions seed = csvOptions("kept;8BeatBallad;1;;;;Tyros5;;;\r\n");
     ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
-    home.write(QStringLiteral("MfD/MfdV13.keyb"), "");
+    const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
     view = RecordingImportView();
     CsvImportOptions options = csvOptions("");
     options.replace = false;
     settings.setup.beep = true;
-    EXPECT_EQ(runImport(options), CsvImportResult::Restarting);
+    EXPECT_EQ(runImport(options), CsvImportResult::Stopped);
+    EXPECT_EQ(view.messages, QStringList{QStringLiteral("7762|") + QDir::toNativeSeparators(options.SelectedFile)});
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
     EXPECT_EQ(titles(), "kept");
     EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "Tyros5\r\n");
-    EXPECT_EQ(view.beeps, 1);
-    EXPECT_EQ(view.exits, 1);
+    EXPECT_EQ(view.beeps, 0);
+    EXPECT_EQ(view.exits, 0);
+    EXPECT_EQ(view.unlocks, 1);
 }
 
 // Foreign input never crashes the reader: binary bytes, lines far longer
@@ -460,17 +463,19 @@ TEST_F(CsvImportTest, ForeignInputIsReadWithoutHarm)
         if (runImport(options) == CsvImportResult::Restarting)
             EXPECT_EQ(view.exits, 1);
         else
-            EXPECT_EQ(view.messages, QStringList{QStringLiteral("7762|") + QDir::toNativeSeparators(options.SelectedFile)});
+            EXPECT_EQ(view.messages, QStringList{QStringLiteral("7763|") + QDir::toNativeSeparators(options.SelectedFile)});
         for (const QString& row : std::as_const(view.rowsShown))
             EXPECT_LE(row.size(), kCsvLineLength);
     }
     EXPECT_EQ(titles(), "Mueller");
 }
 
-// A list that holds no row to keep never replaces the Music Finder: neither
-// one emptied after "Load csv file" read it, nor one of only its header, nor
-// one whose rows are all dropped. Table, model list and program stay.
-TEST_F(CsvImportTest, ReplaceWithNoRowToImportChangesNothing)
+// A list that holds no row to keep never changes the Music Finder, replaced
+// or attached to: neither one emptied after "Load csv file" read it, nor one
+// of only its header, nor one whose rows are all dropped. Table, model list
+// and program stay, and the message tells an empty list from one whose rows
+// were all dropped, with the number of rows read.
+TEST_F(CsvImportTest, ARunWithNoRowToImportChangesNothing)
 {
     QByteArray rows;
     for (int i = 0; i < 300; ++i)
@@ -482,31 +487,40 @@ TEST_F(CsvImportTest, ReplaceWithNoRowToImportChangesNothing)
     const QByteArray list = home.read(QStringLiteral("MfD/MfdV13.keyb"));
     QFile::remove(home.file(QStringLiteral("Restart.txt")));
 
+    const QByteArray header = "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\n";
     const struct {
         const char* what;
         QByteArray file;
         QString filter;
+        const char* key;
+        const char* rowsRead;
     } cases[] = {
-        {"a list emptied after it was chosen", QByteArray(), {}},
-        {"a list of blank lines", "\r\n  \r\n", {}},
-        {"a list of only its header", "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\n", {}},
-        {"no row passes the model filter",
-         "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\nx;8BeatBallad;1;;;;Tyros5;;;\r\n",
-         QStringLiteral("PSR-S975")},
+        {"a list emptied after it was chosen", QByteArray(), {}, "7762", ""},
+        {"a list of blank lines", "\r\n  \r\n", {}, "7762", ""},
+        {"a list of only its header", header, {}, "7762", ""},
+        {"no row passes the model filter", header + "x;8BeatBallad;1;;;;Tyros5;;;\r\n", QStringLiteral("PSR-S975"), "7763",
+         "1"},
+        {"no style is known for the rows' model",
+         header + "x;NoSuchBeat;1;;;;Tyros5;;;\r\ny;Polka Ünknown;1;;;;Tyros5;;;\r\n", {}, "7763", "2"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        view = RecordingImportView();
-        CsvImportOptions options = csvOptions("");
-        home.write(QStringLiteral("list.csv"), c.file);
-        EXPECT_EQ(runImport(options, c.filter), CsvImportResult::Stopped);
-        EXPECT_EQ(view.messages, QStringList{QStringLiteral("7762|") + QDir::toNativeSeparators(options.SelectedFile)});
-        EXPECT_EQ(view.unlocks, 1);
-        EXPECT_EQ(view.exits, 0);
-        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
-        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), list);
-        EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
-        EXPECT_FALSE(QFile::exists(tableFile() + QStringLiteral(".new")));
+    for (const bool replace : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (replace ? ", Replace" : ", Attach"));
+            view = RecordingImportView();
+            CsvImportOptions options = csvOptions("");
+            options.replace = replace;
+            home.write(QStringLiteral("list.csv"), c.file);
+            EXPECT_EQ(runImport(options, c.filter), CsvImportResult::Stopped);
+            EXPECT_EQ(view.messages,
+                      QStringList{QLatin1String(c.key) + QLatin1Char('|') + QDir::toNativeSeparators(options.SelectedFile)});
+            EXPECT_EQ(view.reasons, QStringList{QLatin1String(c.rowsRead)});
+            EXPECT_EQ(view.unlocks, 1);
+            EXPECT_EQ(view.exits, 0);
+            EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
+            EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), list);
+            EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
+            EXPECT_FALSE(QFile::exists(tableFile() + QStringLiteral(".new")));
+        }
     }
 }
 

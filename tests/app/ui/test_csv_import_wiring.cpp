@@ -54,6 +54,31 @@ protected:
     {
         return controlOf<T>(loadCsv(), name);
     }
+    // Writes the list below the program folder and picks it through "Add
+    // import"; gives its path.
+    QString pickList(const QString& name, const QByteArray& content)
+    {
+        home.write(QStringLiteral("MfD/") + name, content);
+        const QString path = home.file(QStringLiteral("MfD/") + name);
+        dialogs.answers.push_back(path);
+        controlOf<QPushButton>(finder(), "Button5")->click();
+        return path;
+    }
+    // A Music Finder table of these titles, numbered from 0, with its model
+    // list; gives the table's bytes.
+    QByteArray writeTable(const QByteArrayList& titles)
+    {
+        QList<musicfinder::test::FinderRecord> records;
+        for (const QByteArray& title : titles) {
+            musicfinder::test::FinderRecord r;
+            r.title = title;
+            r.snr = QByteArray::number(records.size());
+            records << r;
+        }
+        musicfinder::test::writeFinderTable(context.settings.setup.musicFinderFolder, records);
+        home.write(QStringLiteral("MusicFinder/MfdV13.keyb"), "Tyros5\r\n");
+        return home.read(QStringLiteral("MusicFinder/MfdV13.dbf"));
+    }
     QByteArrayList storedTitles()
     {
         platform::dbf::Table t(context.settings.setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
@@ -76,11 +101,9 @@ TEST_F(CsvImportWiring, AddImportLeadsThroughLoadCsvToTheNewTableAndARestart)
     EXPECT_FALSE(loadCsv().isVisible());
     EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
 
-    home.write(QStringLiteral("MfD/list.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
-                                               "my song;8BeatBallad;0100;Tyros1;a note\r\n"
-                                               "other song;8BeatBallad;90;PSR-S975;\r\n");
-    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
-    controlOf<QPushButton>(finder(), "Button5")->click();
+    pickList(QStringLiteral("list.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
+                                         "my song;8BeatBallad;0100;Tyros1;a note\r\n"
+                                         "other song;8BeatBallad;90;PSR-S975;\r\n");
     ASSERT_TRUE(loadCsv().isVisible());
     EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Title"));
     EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox4")->currentText(), QStringLiteral("Workstation"));
@@ -109,9 +132,7 @@ TEST_F(CsvImportWiring, AddImportLeadsThroughLoadCsvToTheNewTableAndARestart)
 
 TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
 {
-    home.write(QStringLiteral("MfD/plain.txt"), "Number\tSong\tStyle\r\n1\tplain song\t8BeatBallad\r\n");
-    dialogs.answers.push_back(home.file(QStringLiteral("MfD/plain.txt")));
-    controlOf<QPushButton>(finder(), "Button5")->click();
+    pickList(QStringLiteral("plain.txt"), "Number\tSong\tStyle\r\n1\tplain song\t8BeatBallad\r\n");
     ASSERT_TRUE(loadCsv().isVisible());
     QComboBox* models = inLoadCsv<QComboBox>("ComboBox4");
     EXPECT_EQ(models->currentText(), QStringLiteral("< Set type to:"));
@@ -138,9 +159,7 @@ TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
 
 TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
 {
-    home.write(QStringLiteral("MfD/bad.csv"), "----\r\nx\r\n");
-    dialogs.answers.push_back(home.file(QStringLiteral("MfD/bad.csv")));
-    controlOf<QPushButton>(finder(), "Button5")->click();
+    pickList(QStringLiteral("bad.csv"), "----\r\nx\r\n");
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("8202")).trimmed()));
     EXPECT_FALSE(loadCsv().isVisible());
     EXPECT_TRUE(finder().isVisible());
@@ -152,21 +171,12 @@ TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
 // says why; the Music Finder is usable again.
 TEST_F(CsvImportWiring, ReplaceWithAListEmptiedMeanwhileKeepsTheMusicFinder)
 {
-    const QString folder = context.settings.setup.musicFinderFolder;
-    QList<musicfinder::test::FinderRecord> records;
-    for (int i = 0; i < 300; ++i) {
-        musicfinder::test::FinderRecord r;
-        r.title = "Song" + QByteArray::number(i);
-        r.snr = QByteArray::number(i);
-        records << r;
-    }
-    musicfinder::test::writeFinderTable(folder, records);
-    home.write(QStringLiteral("MusicFinder/MfdV13.keyb"), "Tyros5\r\n");
-    const QByteArray table = home.read(QStringLiteral("MusicFinder/MfdV13.dbf"));
+    QByteArrayList titles;
+    for (int i = 0; i < 300; ++i)
+        titles << "Song" + QByteArray::number(i);
+    const QByteArray table = writeTable(titles);
 
-    home.write(QStringLiteral("MfD/list.csv"), "Title;Style;Tempo;Workstation;Info\r\nmy song;8BeatBallad;0100;Tyros1;a note\r\n");
-    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
-    controlOf<QPushButton>(finder(), "Button5")->click();
+    pickList(QStringLiteral("list.csv"), "Title;Style;Tempo;Workstation;Info\r\nmy song;8BeatBallad;0100;Tyros1;a note\r\n");
     ASSERT_TRUE(loadCsv().isVisible());
     home.write(QStringLiteral("MfD/list.csv"), QByteArray());
     inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
@@ -181,11 +191,38 @@ TEST_F(CsvImportWiring, ReplaceWithAListEmptiedMeanwhileKeepsTheMusicFinder)
     EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
 }
 
+// "Attach" of a list none of whose styles the catalogue knows for the chosen
+// model: the records, their model list and the running program stay, and the
+// message says that nothing was imported and why.
+TEST_F(CsvImportWiring, AnAttachThatKeepsNoRowSaysSoAndKeepsTheTable)
+{
+    const QByteArray table = writeTable({"Über den Wolken", "Rock & Roll", "Grüße"});
+
+    const QString list = pickList(QStringLiteral("Lieder & Tänze.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
+                                                                        "my song;No Such Beat;0100;Tyros1;a note\r\n"
+                                                                        "other song;Polka Ünknown;90;Tyros1;\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    inLoadCsv<QComboBox>("ComboBox8")->setCurrentIndex(inLoadCsv<QComboBox>("ComboBox8")->findText("TYROS1"));
+    ASSERT_TRUE(inLoadCsv<QRadioButton>("RadioButton1")->isChecked()) << "Attach";
+    messages.clear();
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    const QString said = context.text(QStringLiteral("7763"))
+                             .replace(QStringLiteral("%%%"), QDir::toNativeSeparators(list))
+                             .replace(QStringLiteral("$$$"), QStringLiteral("2"))
+                             .trimmed();
+    EXPECT_TRUE(messages.anyTextContains(said)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(launches, 0);
+    EXPECT_FALSE(QFile::exists(home.file(QLatin1String(foundation::kRestartMarker))));
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.dbf")), table);
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.keyb")), "Tyros5\r\n");
+    EXPECT_EQ(storedTitles().size(), 3);
+    EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+}
+
 TEST_F(CsvImportWiring, ClosingTheWindowCancelsInstead)
 {
-    home.write(QStringLiteral("MfD/list.csv"), "Title;Style\r\nx;y\r\n");
-    dialogs.answers.push_back(home.file(QStringLiteral("MfD/list.csv")));
-    controlOf<QPushButton>(finder(), "Button5")->click();
+    pickList(QStringLiteral("list.csv"), "Title;Style\r\nx;y\r\n");
     ASSERT_TRUE(loadCsv().isVisible());
     EXPECT_FALSE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
     loadCsv().close();

@@ -307,6 +307,73 @@ TEST_F(LinkListsWiring, TheChordLooperListDeletesOnlyWithExtension)
     EXPECT_EQ(readFileBytes(bankFile()), looper(false));
 }
 
+// "Path ren" on the chord-looper list takes the new directory as it stands in
+// Change directory entries, where a musician may paste a folder of this
+// machine: it enters relative to the device folder holding it, as the
+// window's own pickers enter it, and a folder outside every device is refused
+// by name with the bank left as it was.
+TEST_F(LinkListsWiring, PathEntersAFolderOfThisMachineRelativeToItsDevice)
+{
+    const auto looper = [](const QByteArray& link) {
+        return BankBuilder::genos().memory({bankNameItem("Dancing Queen"), bankTextItem(120, link)}).build();
+    };
+    context.settings.WorkstationDriveLetter = QLatin1Char('I');
+    const QString usb = home.path() + QStringLiteral("Usb1/");
+    const QString outside = home.path() + QStringLiteral("Downloads/LOOP");
+    const QString german = usb + QString::fromUtf8("LOOP/Grüße & Co");
+    for (const QString& folder : {outside, german})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    writeFileBytes(bankFile(), looper("I:/LOOP/Riff.lpd"));
+    showBankAt("1");
+    QCheckBox& extension = *main().findChild<QCheckBox*>(QStringLiteral("CheckBox13"));
+    extension.setEnabled(true);
+    extension.setChecked(true);
+    mode("RadioButton3").click();
+    batch::ui::TForm10& window = *windows->Form10;
+    QLineEdit& newDirectory = *controlOf<QLineEdit>(window, "Edit2");
+    newDirectory.setText(QStringLiteral("I:/LOOP/Neu"));
+    window.Button1Click();
+    ASSERT_EQ(mode("RadioButton3").text(), QStringLiteral("Path ren"));
+
+    struct Case {
+        QString typed;
+        QByteArray link; // empty: refused
+    };
+    const Case cases[] = {
+        {german, QByteArray("I:/LOOP/Grüße & Co/Riff.lpd")},
+        {usb + QStringLiteral("LOOP/"), "I:/LOOP/Riff.lpd"},
+        {usb, "I:/Riff.lpd"},
+        {QStringLiteral("J:\\LOOP\\Alt"), "J:/LOOP/Alt/Riff.lpd"},
+        {outside, {}},
+    };
+    QListWidget& loops = list("ListBox16");
+    for (const Case& c : cases) {
+        const QByteArray before = looper("I:/LOOP/Riff.lpd");
+        writeFileBytes(bankFile(), before);
+        main().songList().AnalyzeBankFile(bankFile(), 0);
+        ASSERT_EQ(loops.count(), 1);
+        newDirectory.setText(c.typed);
+        messages.clear();
+        messages.answerNext(true);
+        doubleClick(loops, 0);
+        if (c.link.isEmpty()) {
+            EXPECT_EQ(readFileBytes(bankFile()), before);
+            ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+            EXPECT_EQ(messages.records()[1].routine, QStringLiteral("ShowAlert"));
+            EXPECT_EQ(messages.records()[1].text.trimmed(),
+                      context.text(QStringLiteral("7915"))
+                          .replace(QStringLiteral("%%%"), QDir::toNativeSeparators(outside))
+                          .trimmed());
+            EXPECT_EQ(messages.records()[1].owner, &main());
+            continue;
+        }
+        EXPECT_EQ(readFileBytes(bankFile()), looper(c.link)) << qPrintable(c.typed);
+        ASSERT_EQ(loops.count(), 1);
+        EXPECT_EQ(loops.item(0)->text(), QStringLiteral("1 ") + QString::fromUtf8(c.link)) << "shown again";
+        EXPECT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
+    }
+}
+
 TEST_F(LinkListsWiring, AClickHandsTheEntryToChangeDirectoryEntries)
 {
     writeFileBytes(bankFile(), bank());

@@ -16,12 +16,9 @@
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
 #include "midi/midi_in_handlers.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "platform/clock/clock.h"
 #include "songdb/song_database.h"
 #include "songdb/song_filter.h"
@@ -58,10 +55,8 @@ protected:
         qputenv("DISPLAY", display.toLocal8Bit());
         qputenv("BRK_FAKE_VIEWER_LOG", home.file(QStringLiteral("viewer.log")).toLocal8Bit());
 
-        peer = std::make_unique<midi::JackPeerProcess>(
-            QStringLiteral("BrkPerformKeyboard%1").arg(QCoreApplication::applicationPid()));
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+        jack = std::make_unique<midi::JackKeyboard>(midi::jackPeerName(QStringLiteral("BrkPerformKeyboard")));
+        ASSERT_EQ(jack->start(), QString());
 
         context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), *desktop, pump);
         context->programDir = home.path();
@@ -106,22 +101,17 @@ protected:
         ASSERT_TRUE(songs.createBankFiles(s.bankFolder));
         home.write(QStringLiteral("Pdf/Ballad.pdf"), "%PDF");
 
-        ports = std::make_unique<midi::MidiPorts>(backend);
-        selection = std::make_unique<midi::MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
-        selection->OpenSavedMidiPorts({peer->inputPort(), peer->outputPort(), {}}, 3);
-        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+        ASSERT_EQ(jack->open(midi::JackKeyboard::BothWays), QString());
 
         session = std::make_unique<app::Session>(context->settings, context->programDir, context->pump);
         windows = std::make_unique<app::ui::WindowSet>(*context, *session, services);
-        wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, settingsFile, selection.get(),
-                                                         ports.get(), desktop.get());
+        wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, settingsFile, &jack->selection(),
+                                                         &jack->ports(), desktop.get());
         ASSERT_NE(wiring->performance(), nullptr) << "the performance is not wired";
         // The other way round too: the peer's sensing must reach the input's
         // handlers before a pedal can.
         ASSERT_TRUE(waitFor([this] {
-            peer->send(QStringLiteral("FE"));
+            jack->peer.send(QStringLiteral("FE"));
             return wiring->inputHandlers().ActiveSensingCount > 0;
         })) << "the program never heard the keyboard";
         songdb::SongDatabase& database = windows->Form2->songList().database();
@@ -140,9 +130,7 @@ protected:
             for (const platform::ProcessInfo& process : desktop->startedProcesses())
                 desktop->terminateProcess(process.pid);
         }
-        selection.reset();
-        ports.reset();
-        peer.reset();
+        jack.reset();
     }
 
     bool waitFor(const std::function<bool()>& condition, int ms = 5000)
@@ -173,7 +161,7 @@ protected:
     ScriptedMessages messages{platform::systemClock()};
     std::unique_ptr<platform::x11::X11Desktop> desktop;
     std::unique_ptr<XTestUser> user;
-    std::unique_ptr<midi::JackPeerProcess> peer;
+    std::unique_ptr<midi::JackKeyboard> jack;
     foundation::QtEventPump pump;
     std::unique_ptr<foundation::AppContext> context;
     RecordingSettingsFile settingsFile;
@@ -182,14 +170,10 @@ protected:
     foundation::RecordingMidiPortControl midi;
     RecordingPrompts prompts;
     app::ui::MainWindowServices services{settingsFile, database, performance, midi, prompts};
-    midi::RtMidiBackend backend{midi::MidiApi::Jack};
-    std::unique_ptr<midi::MidiPorts> ports;
-    std::unique_ptr<midi::MidiPortSelection> selection;
     // Made before the windows, as main() makes it, and ended after them.
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::ui::WindowSet> windows;
     std::unique_ptr<app::ui::WindowWiring> wiring;
-    QStringList portMessages;
 };
 
 TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
@@ -201,7 +185,7 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
 
     QByteArray selected;
     for (int i = 0; i < 3; ++i)
-        selected += peer->received();
+        selected += jack->peer.received();
     EXPECT_EQ(selected, QByteArray::fromHex("B00000B02000C000"));
 
     platform::DesktopWindows::WindowId viewer = 0;
@@ -213,7 +197,7 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
     // The pedal: the input raises the request, the following tick turns the page.
-    peer->send(QStringLiteral("B0 41 7F"));
+    jack->peer.send(QStringLiteral("B0 41 7F"));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }))
         << qPrintable(logLines().join(QLatin1Char('|')));
 
@@ -229,7 +213,7 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(QLatin1String(kViewerTitle)) == 0; }));
     EXPECT_TRUE(waitFor([&] { return desktop->startedProcesses().isEmpty(); }));
     EXPECT_TRUE(windows->Form2->isVisible());
-    EXPECT_TRUE(portMessages.isEmpty()) << qPrintable(portMessages.join(QLatin1Char(' ')));
+    EXPECT_TRUE(jack->messages.isEmpty()) << qPrintable(jack->messages.join(QLatin1Char(' ')));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // and the lines' trailing data byte never leaves on its own.
 
 #include "capture/part_settings.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "script/ui/tform16.h"
 #include "tests/integration/jack_peer_process.h"
 #include "tests/script/fake_script_view.h"
@@ -26,22 +25,13 @@ namespace {
 const QByteArray kGmReset = QByteArray::fromHex("F07E7F0901F7");
 const QByteArray kXgReset = QByteArray::fromHex("F043104C00007E00F7");
 
-class JackScriptWindow : public ::testing::Test {
+class JackScriptWindow : public midi::JackKeyboardTest {
 protected:
-    static void SetUpTestSuite() { midi::useTestJackServer(); }
+    JackScriptWindow() : JackKeyboardTest("BrkScriptWindowKeyboard", midi::JackKeyboard::PeerHearsProgram) {}
 
     void SetUp() override
     {
-        peer = std::make_unique<midi::JackPeerProcess>(
-            QStringLiteral("BrkScriptWindowKeyboard%1").arg(QCoreApplication::applicationPid()));
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
-        ports = std::make_unique<midi::MidiPorts>(backend);
-        selection = std::make_unique<midi::MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
-        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
-        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+        ASSERT_NO_FATAL_FAILURE(JackKeyboardTest::SetUp());
 
         settings.setup.script = true;
         settings.setup.r1Channel = 1;
@@ -53,7 +43,7 @@ protected:
         parts = std::make_unique<capture::PartSettings>(form->editor());
         form->setServices({.settings = &settings,
                            .messages = &messages,
-                           .ports = selection.get(),
+                           .ports = &jack.selection(),
                            .host = &host,
                            .record = parts.get(),
                            .text = [](const QString& key) { return key; }});
@@ -64,25 +54,17 @@ protected:
     {
         form.reset();
         parts.reset();
-        selection.reset();
-        ports.reset();
-        peer.reset();
     }
 
     // Every message the keyboard receives until the line has been quiet a while.
     QList<QByteArray> receivedUntilQuiet()
     {
         QList<QByteArray> messages;
-        for (QByteArray bytes = peer->received(1500); !bytes.isEmpty(); bytes = peer->received(500))
+        for (QByteArray bytes = jack.peer.received(1500); !bytes.isEmpty(); bytes = jack.peer.received(500))
             messages << bytes;
         return messages;
     }
 
-    midi::RtMidiBackend backend{midi::MidiApi::Jack};
-    std::unique_ptr<midi::JackPeerProcess> peer;
-    std::unique_ptr<midi::MidiPorts> ports;
-    std::unique_ptr<midi::MidiPortSelection> selection;
-    QStringList portMessages;
     foundation::Settings settings;
     brenkolt::test::ScriptedMessages messages;
     script::test::FakeScriptHost host;
@@ -109,8 +91,8 @@ TEST_F(JackScriptWindow, TheResetLinesOfApplyReachTheKeyboardWhole)
         EXPECT_TRUE(received.contains(QByteArray::fromHex("903C64"))) << how;
         for (const QByteArray& message : received)
             EXPECT_GE(quint8(message.front()), 0x80) << how << ": a stray data byte went out alone";
-        EXPECT_TRUE(portMessages.isEmpty()) << how << ": " << qPrintable(portMessages.join('|'));
-        portMessages.clear();
+        EXPECT_TRUE(jack.messages.isEmpty()) << how << ": " << qPrintable(jack.messages.join('|'));
+        jack.messages.clear();
     };
 
     form->Button3->click(); // " Send the table"

@@ -4,7 +4,6 @@
 
 #include "bank/style_catalogue.h"
 #include "capture/xg_reset_table.h"
-#include "midi/rtmidi/rtmidi_backend.h"
 #include "musicfinder/ui/tform6.h"
 #include "tests/integration/jack_peer_process.h"
 #include "tests/musicfinder/finder_records.h"
@@ -26,25 +25,13 @@
 namespace brenkolt::musicfinder::ui {
 namespace {
 
-class JackVoiceSet : public ::testing::Test, protected brenkolt::test::MusicFinderContextRig {
+class JackVoiceSet : public midi::JackKeyboardTest, protected brenkolt::test::MusicFinderContextRig {
 protected:
-    static void SetUpTestSuite()
-    {
-        midi::useTestJackServer();
-    }
+    JackVoiceSet() : JackKeyboardTest("BrkVoiceSetKeyboard", midi::JackKeyboard::PeerHearsProgram) {}
 
     void SetUp() override
     {
-        peer = std::make_unique<midi::JackPeerProcess>(
-            QStringLiteral("BrkVoiceSetKeyboard%1").arg(QCoreApplication::applicationPid()));
-        const QString failure = peer->start();
-        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
-        ports = std::make_unique<midi::MidiPorts>(backend);
-        selection = std::make_unique<midi::MidiPortSelection>(*ports);
-        selection->setMessageHandler([this](const foundation::UserMessage& m) { portMessages << m.key; });
-        selection->OpenSavedMidiPorts({peer->inputPort(), {}, {}}, 3);
-        ASSERT_NE(selection->MidiOutPort(), midi::kClosedPort);
-        ASSERT_TRUE(peer->waitUntilListening(*selection)) << "the keyboard never heard the program";
+        ASSERT_NO_FATAL_FAILURE(JackKeyboardTest::SetUp());
 
         foundation::Settings& s = context.settings;
         s.setup.r1Channel = 1;
@@ -54,9 +41,9 @@ protected:
         s.NoGmXgReset = true;
         s.VoiceVolumeAdjust = 20;
         test::writeFinderTable(home.file(QStringLiteral("mfd")), {{"Beat It", "Tyros5", "0"}});
-        player = std::make_unique<capture::ScriptFilePlayer>(context.settings, home.path(), selection.get());
+        player = std::make_unique<capture::ScriptFilePlayer>(context.settings, home.path(), &jack.selection());
 
-        TForm6Links links = coreLinks(selection.get(), &host);
+        TForm6Links links = coreLinks(&jack.selection(), &host);
         links.styles = &styles;
         links.player = player.get();
         form = std::make_unique<TForm6>();
@@ -67,20 +54,12 @@ protected:
     {
         form.reset();
         player.reset();
-        selection.reset();
-        ports.reset();
-        peer.reset();
     }
 
     brenkolt::test::QuietMusicFinderHost host;
     bank::StyleCatalogue styles;
-    midi::RtMidiBackend backend{midi::MidiApi::Jack};
-    std::unique_ptr<midi::JackPeerProcess> peer;
-    std::unique_ptr<midi::MidiPorts> ports;
-    std::unique_ptr<midi::MidiPortSelection> selection;
     std::unique_ptr<capture::ScriptFilePlayer> player;
     std::unique_ptr<TForm6> form;
-    QStringList portMessages;
 };
 
 TEST_F(JackVoiceSet, DoubleClickSendsResetsThenTheRepairedLinesWithTheVolumeAdjusted)
@@ -104,14 +83,14 @@ TEST_F(JackVoiceSet, DoubleClickSendsResetsThenTheRepairedLinesWithTheVolumeAdju
     emit tree->itemDoubleClicked(grand.front(), 0);
 
     for (QString reset : capture::xgResetGroupTexts(capture::kResetAllInsertions))
-        ASSERT_EQ(peer->received(), QByteArray::fromHex(reset.remove(QLatin1Char(' ')).toLatin1()));
-    EXPECT_EQ(peer->received(), QByteArray::fromHex("F043104C03020C7FF7"));
-    EXPECT_EQ(peer->received(), QByteArray::fromHex("F04373015008000464F7"));
+        ASSERT_EQ(jack.peer.received(), QByteArray::fromHex(reset.remove(QLatin1Char(' ')).toLatin1()));
+    EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("F043104C03020C7FF7"));
+    EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("F04373015008000464F7"));
     // 100 % of 100 % of 127 is 78.7; raised by 20/127 of that gives 91.
-    EXPECT_EQ(peer->received(), QByteArray::fromHex("B1075B"));
-    EXPECT_EQ(peer->received(), QByteArray::fromHex("C105"));
-    EXPECT_TRUE(peer->received(200).isEmpty());
-    EXPECT_TRUE(portMessages.isEmpty());
+    EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("B1075B"));
+    EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("C105"));
+    EXPECT_TRUE(jack.peer.received(200).isEmpty());
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 } // namespace
