@@ -4,7 +4,8 @@
 //
 //   brk_jack_peer --probe   exits 0 when the JACK server answers
 //   brk_jack_peer NAME      JACK client NAME with ports midi_in and midi_out;
-//                           prints "ready", then "recv <hex>" per message;
+//                           prints "ready", then "recv <hex> @ <µs>" per
+//                           message, <µs> the JACK time it arrived at;
 //                           reads "send <hex>" and "quit" from stdin
 
 #include <jack/jack.h>
@@ -23,12 +24,14 @@
 
 namespace {
 
+jack_client_t* g_client = nullptr;
 jack_port_t* g_in = nullptr;
 jack_port_t* g_out = nullptr;
 jack_ringbuffer_t* g_received = nullptr; // process thread -> main thread
 jack_ringbuffer_t* g_toSend = nullptr;   // main thread -> process thread
 
-// Messages travel through the ring buffers as a 32-bit length and the bytes.
+// Messages travel through the ring buffers as a 32-bit length and the bytes;
+// received ones carry their 64-bit arrival time between the two.
 int process(jack_nframes_t frames, void*)
 {
     void* in = jack_port_get_buffer(g_in, frames);
@@ -38,9 +41,11 @@ int process(jack_nframes_t frames, void*)
         if (jack_midi_event_get(&event, in, i) != 0)
             continue;
         const uint32_t size = uint32_t(event.size);
-        if (jack_ringbuffer_write_space(g_received) < sizeof size + size)
+        const uint64_t at = jack_frames_to_time(g_client, jack_last_frame_time(g_client) + event.time);
+        if (jack_ringbuffer_write_space(g_received) < sizeof size + sizeof at + size)
             continue;
         jack_ringbuffer_write(g_received, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(g_received, reinterpret_cast<const char*>(&at), sizeof at);
         jack_ringbuffer_write(g_received, reinterpret_cast<const char*>(event.buffer), size);
     }
 
@@ -87,15 +92,17 @@ void printReceived()
         jack_ringbuffer_peek(g_received, reinterpret_cast<char*>(&size), sizeof size);
         // The JACK thread writes the length before the bytes: a message is
         // read only once all of it is there.
-        if (jack_ringbuffer_read_space(g_received) < sizeof size + size)
+        uint64_t at = 0;
+        if (jack_ringbuffer_read_space(g_received) < sizeof size + sizeof at + size)
             break;
         jack_ringbuffer_read_advance(g_received, sizeof size);
+        jack_ringbuffer_read(g_received, reinterpret_cast<char*>(&at), sizeof at);
         std::vector<unsigned char> bytes(size);
         jack_ringbuffer_read(g_received, reinterpret_cast<char*>(bytes.data()), size);
         std::printf("recv");
         for (unsigned char b : bytes)
             std::printf(" %02X", b);
-        std::printf("\n");
+        std::printf(" @ %llu\n", static_cast<unsigned long long>(at));
     }
     std::fflush(stdout);
 }
@@ -123,6 +130,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    g_client = client;
     g_received = jack_ringbuffer_create(1 << 20);
     g_toSend = jack_ringbuffer_create(1 << 20);
     g_in = jack_port_register(client, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);

@@ -68,10 +68,22 @@ public:
     }
 
     // The next "recv" line's bytes, or an empty array after the wait.
-    QByteArray received(int waitMs = kWaitMs)
+    QByteArray received(int waitMs = kWaitMs) { return receivedTimed(waitMs).bytes; }
+
+    // A message with the JACK time (µs) it reached the peer at. The server
+    // hands messages over once a cycle, so times step by its period.
+    struct Timed {
+        QByteArray bytes;
+        quint64 atMicros = 0;
+    };
+    Timed receivedTimed(int waitMs = kWaitMs)
     {
         const QString line = readLine(waitMs);
-        return line.startsWith(QLatin1String("recv")) ? QByteArray::fromHex(line.mid(4).toLatin1()) : QByteArray();
+        if (!line.startsWith(QLatin1String("recv")))
+            return {};
+        const qsizetype at = line.indexOf(QLatin1Char('@'));
+        return {QByteArray::fromHex(line.mid(4, at < 0 ? -1 : at - 4).toLatin1()),
+                at < 0 ? 0 : line.mid(at + 1).trimmed().toULongLong()};
     }
 
     QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }

@@ -252,25 +252,33 @@ void Journey::expectNotBusyAfterClosing(const char* window)
         << "after " << window << "'s close the busy name \"" << qPrintable(main().ActiveFunctionName) << "\" stays";
 }
 
-QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
+QList<midi::JackPeerProcess::Timed> Journey::heardTimed(int firstWaitMs, int quietMs)
 {
     // The program's input and timers run on this thread: its event loop
     // turns while the keyboard is asked what it received.
     const auto next = [this](int waitMs) {
         QDeadlineTimer deadline(waitMs);
-        QByteArray bytes;
-        while (bytes.isEmpty() && !deadline.hasExpired()) {
+        midi::JackPeerProcess::Timed message;
+        while (message.bytes.isEmpty() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            bytes = peer->received(10);
+            message = peer->receivedTimed(10);
         }
-        return bytes;
+        return message;
     };
-    QList<QByteArray> messages;
-    QByteArray message = next(firstWaitMs);
-    while (!message.isEmpty()) {
+    QList<midi::JackPeerProcess::Timed> messages;
+    midi::JackPeerProcess::Timed message = next(firstWaitMs);
+    while (!message.bytes.isEmpty()) {
         messages << message;
         message = next(quietMs);
     }
+    return messages;
+}
+
+QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
+{
+    QList<QByteArray> messages;
+    for (const midi::JackPeerProcess::Timed& message : heardTimed(firstWaitMs, quietMs))
+        messages << message.bytes;
     return messages;
 }
 

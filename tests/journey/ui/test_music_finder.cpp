@@ -129,11 +129,22 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
     // The title as the keyboard's list keeps it: one word, the umlaut written out.
     EXPECT_EQ(grid.model()->index(row, 0).data().toString(), QStringLiteral("SchoeneStunden"));
 
-    // The record double-clicked: the keyboard hears exactly its recall.
+    // The record double-clicked: the keyboard hears exactly its recall, the
+    // style given its 300 ms before the section buttons are pressed.
     grid.setCurrentIndex(grid.model()->index(row, 1));
     heard(300);
     doubleClickIn(grid, grid.model()->index(row, 1));
-    EXPECT_EQ(hexLines(heard()), hexLines(recall(60, 96))) << qPrintable(watcher->take().join('\n'));
+    const QList<midi::JackPeerProcess::Timed> recalled = heardTimed(kWaitMs, 800);
+    QList<QByteArray> bytes;
+    for (const midi::JackPeerProcess::Timed& message : recalled)
+        bytes << message.bytes;
+    EXPECT_EQ(hexLines(bytes), hexLines(recall(60, 96))) << qPrintable(watcher->take().join('\n'));
+    if (recalled.size() >= 2) {
+        // The server hands messages over once a cycle (85 ms here), so the
+        // wait shows between 215 and 385 ms.
+        const quint64 styleToSection = recalled[1].atMicros - recalled[0].atMicros;
+        EXPECT_GE(styleToSection, 215'000u) << "the section followed the style after " << styleToSection << " us";
+    }
     checkStep("record recalled");
 }
 
