@@ -81,8 +81,21 @@ struct Scene {
             XMapWindow(display, w);
         }
         XSync(display, False);
-        for (int i = 0; i < 200 && desktop->topLevelWindows().size() < kWindows; ++i)
+        // Until the window manager has taken all of them and shows the
+        // viewer: a turn that missed it would end display mode instead.
+        for (int i = 0; i < 200 && !ready(); ++i)
             usleep(10000);
+    }
+    bool ready() const
+    {
+        const QList<platform::TopLevelWindow> windows = desktop->topLevelWindows();
+        int managed = 0;
+        bool viewerShown = false;
+        for (const platform::TopLevelWindow& window : windows) {
+            managed += window.title.startsWith(QLatin1String("Window ")) ? 1 : 0;
+            viewerShown = viewerShown || (window.title == QLatin1String("Song.pdf - Viewer") && window.visible);
+        }
+        return managed == kWindows - 1 && viewerShown;
     }
     ~Scene()
     {
