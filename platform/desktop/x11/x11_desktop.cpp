@@ -111,24 +111,17 @@ struct X11Desktop::Impl {
     std::unordered_map<xcb_window_t, Known> known;
 
     static constexpr uint32_t kWatchedEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    static constexpr int kMaxDepth = 16;
+    static constexpr int kMaxDepth = 16; // deeper than any window manager nests its frames
 
-    // Forgets what an event of a window, or of a window others lie in, may
-    // have made untrue; true for every event that watching windows brings.
-    bool noteWindowEvent(const XEvent& event)
+    // The events that watching windows brings.
+    static bool watchedEvent(int type)
     {
-        switch (event.type) {
+        switch (type) {
         case PropertyNotify:
-            if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
-                forget(xcb_window_t(event.xproperty.window));
-            return true;
         case MapNotify:
         case UnmapNotify:
         case ReparentNotify:
         case DestroyNotify:
-            // For a window's own structure events the event window is the window.
-            forget(xcb_window_t(event.xany.window));
-            return true;
         case ConfigureNotify:
         case GravityNotify:
         case CirculateNotify:
@@ -136,6 +129,30 @@ struct X11Desktop::Impl {
         default:
             return false;
         }
+    }
+
+    // Forgets what an event of a window, or of a window others lie in, may
+    // have made untrue; false for events that watching windows does not bring.
+    bool noteWindowEvent(const XEvent& event)
+    {
+        if (!watchedEvent(event.type))
+            return false;
+        switch (event.type) {
+        case PropertyNotify:
+            if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
+                forget(xcb_window_t(event.xproperty.window));
+            break;
+        case MapNotify:
+        case UnmapNotify:
+        case ReparentNotify:
+        case DestroyNotify:
+            // For a window's own structure events the event window is the window.
+            forget(xcb_window_t(event.xany.window));
+            break;
+        default:
+            break; // moves and restacking change neither title nor state
+        }
+        return true;
     }
 
     void forget(xcb_window_t window)
@@ -160,19 +177,7 @@ struct X11Desktop::Impl {
 
     static Bool isWindowEvent(Display*, XEvent* event, XPointer)
     {
-        switch (event->type) {
-        case PropertyNotify:
-        case MapNotify:
-        case UnmapNotify:
-        case ReparentNotify:
-        case DestroyNotify:
-        case ConfigureNotify:
-        case GravityNotify:
-        case CirculateNotify:
-            return True;
-        default:
-            return False;
-        }
+        return watchedEvent(event->type) ? True : False;
     }
 
     // Watches each window and every window it lies in, up to the root, and
