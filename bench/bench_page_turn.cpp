@@ -1,8 +1,11 @@
 // A page turn's own work on a real X server (finding the viewer among 50
 // windows, activating it, posting the key), measured against one bare
 // window-list round trip of the same connection. The pauses of the page turn
-// run on a virtual clock and are not part of the figure. Needs $DISPLAY
-// (Xvfb with a window manager).
+// run on a virtual clock and are not part of the figure. The desktop layer
+// knows the windows from earlier lists (as after a song's start waited for
+// its viewer); with the argument "newViewer" 1 the viewer is renamed before
+// every turn, so the layer asks about it anew, as about a viewer opened for
+// the song. Needs $DISPLAY (Xvfb with a window manager).
 
 #include "foundation/performance_link.h"
 #include "foundation/settings.h"
@@ -61,6 +64,7 @@ public:
 struct Scene {
     Display* display = nullptr;
     std::unique_ptr<platform::x11::X11Desktop> desktop;
+    Window viewer = 0;
 
     Scene()
     {
@@ -79,10 +83,25 @@ struct Scene {
                             reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
             XSelectInput(display, w, KeyPressMask);
             XMapWindow(display, w);
+            if (i == 0)
+                viewer = w;
         }
         XSync(display, False);
-        for (int i = 0; i < 200 && desktop->topLevelWindows().size() < kWindows; ++i)
+        // Until the window manager has taken all of them and shows the
+        // viewer: a turn that missed it would end display mode instead.
+        for (int i = 0; i < 200 && !ready(); ++i)
             usleep(10000);
+    }
+    bool ready() const
+    {
+        const QList<platform::TopLevelWindow> windows = desktop->topLevelWindows();
+        int managed = 0;
+        bool viewerShown = false;
+        for (const platform::TopLevelWindow& window : windows) {
+            managed += window.title.startsWith(QLatin1String("Window ")) ? 1 : 0;
+            viewerShown = viewerShown || (window.title == QLatin1String("Song.pdf - Viewer") && window.visible);
+        }
+        return managed == kWindows - 1 && viewerShown;
     }
     ~Scene()
     {
@@ -134,7 +153,21 @@ void BM_PageTurn(benchmark::State& state)
     QuietHost host;
     perform::ExternalViewers viewers(desktop, desktop, clock, performance, settings, host);
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+    const bool newViewer = state.range(0) != 0;
+    Display* display = scene().display;
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const std::string titles[] = {"Song.pdf - Viewer", "Song.pdf - Viewer, page 2"};
+    int turns = 0;
     for (auto _ : state) {
+        if (newViewer) {
+            state.PauseTiming();
+            const std::string& title = titles[++turns % 2];
+            XChangeProperty(display, scene().viewer, netWmName, utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
+            XFlush(display);
+            state.ResumeTiming();
+        }
         viewers.state().ViewerWindowHandle = 0; // search every time: the first turn of a song
         viewers.state().PageNextRequest = true;
         viewers.TurnViewerPage();
@@ -142,7 +175,7 @@ void BM_PageTurn(benchmark::State& state)
     if (viewers.state().ViewerKeyTarget == 0)
         state.SkipWithError("viewer window not found");
 }
-BENCHMARK(BM_PageTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageTurn)->ArgName("newViewer")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

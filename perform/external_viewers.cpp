@@ -100,7 +100,7 @@ void ExternalViewers::ViewerEnumProc(const TopLevelWindow& window)
         m_state.ViewerClassName = window.title;
 }
 
-void ExternalViewers::FindViewerWindow()
+QString ExternalViewers::viewerSearchText() const
 {
     const foundation::PerformanceFlags& flags = m_performance.flags();
     QString search;
@@ -108,6 +108,12 @@ void ExternalViewers::FindViewerWindow()
         search = m_state.DocumentTitle;
     if (flags.PdfViewerStarted)
         search = m_state.PdfTitle;
+    return search;
+}
+
+void ExternalViewers::FindViewerWindow()
+{
+    const QString search = viewerSearchText();
     if (search == QLatin1String("*"))
         return;
     m_state.ViewerTitleSearch = search;
@@ -191,10 +197,24 @@ void ExternalViewers::postPageKey(int qtKey)
     m_windows.postKey(m_state.ViewerKeyTarget, qtKey);
 }
 
+bool ExternalViewers::keptViewerLives()
+{
+    const QString title = m_windows.windowTitle(m_state.ViewerWindowHandle).toUpper();
+    const QString search = viewerSearchText().toUpper().trimmed();
+    if (search.isEmpty() || search == QLatin1String("*"))
+        return !title.isEmpty();
+    return title.contains(search);
+}
+
 void ExternalViewers::TurnViewerPage()
 {
-    const bool kept = m_state.ViewerWindowHandle != 0;
-    if (!kept) {
+    // A handle kept from an earlier turn serves while its window still bears
+    // the document's name. A closed viewer's window has no title any more,
+    // and its number may since have gone to another program's window; the
+    // viewer is then looked for again, as on a song's first turn.
+    if (m_state.ViewerWindowHandle != 0 && !keptViewerLives())
+        m_state.ViewerWindowHandle = 0;
+    if (m_state.ViewerWindowHandle == 0) {
         FindViewerWindow();
         if (m_state.ViewerWindowHandle == 0) {
             if (m_host.ShortcutBarVisible()) {
@@ -222,38 +242,33 @@ void ExternalViewers::TurnViewerPage()
         }
     }
 
-    // A handle kept from an earlier turn is used only while its window lives
-    // (a window that is gone has no title); one found just now is alive.
-    const DesktopWindows::WindowId window =
-        !kept || !m_windows.windowTitle(m_state.ViewerWindowHandle).isEmpty() ? m_state.ViewerWindowHandle : 0;
-    if (window != 0) {
-        m_state.ViewerKeyTarget = window;
-        m_windows.activateWindow(window);
-        m_clock.sleepMs(kActivationPauseMs);
-        if (m_state.PrevPageButtonDown && m_state.NextPageButtonDown) {
-            for (int i = 0; i < m_state.ViewerPageNumber; ++i) {
-                postPageKey(Qt::Key_PageUp);
-                m_clock.sleepMs(kRewindPauseMs);
-            }
-            m_state.ViewerPageNumber = 0;
-            m_state.PrevPageButtonDown = false;
-            m_state.NextPageButtonDown = false;
-            ClearDisplayRequests();
-        } else {
-            // A turn uses up the page requests only: an exit or next song
-            // asked for while the page timer ran must still be carried out.
-            if (m_state.PagePrevRequest) {
-                if (m_state.ViewerPageNumber > 0)
-                    --m_state.ViewerPageNumber;
-                postPageKey(Qt::Key_PageUp);
-                m_state.PagePrevRequest = false;
-                m_state.PageNextRequest = false;
-            }
-            if (m_state.PageNextRequest) {
-                postPageKey(Qt::Key_PageDown);
-                ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
-                m_state.PageNextRequest = false;
-            }
+    const DesktopWindows::WindowId window = m_state.ViewerWindowHandle;
+    m_state.ViewerKeyTarget = window;
+    m_windows.activateWindow(window);
+    m_clock.sleepMs(kActivationPauseMs);
+    if (m_state.PrevPageButtonDown && m_state.NextPageButtonDown) {
+        for (int i = 0; i < m_state.ViewerPageNumber; ++i) {
+            postPageKey(Qt::Key_PageUp);
+            m_clock.sleepMs(kRewindPauseMs);
+        }
+        m_state.ViewerPageNumber = 0;
+        m_state.PrevPageButtonDown = false;
+        m_state.NextPageButtonDown = false;
+        ClearDisplayRequests();
+    } else {
+        // A turn uses up the page requests only: an exit or next song
+        // asked for while the page timer ran must still be carried out.
+        if (m_state.PagePrevRequest) {
+            if (m_state.ViewerPageNumber > 0)
+                --m_state.ViewerPageNumber;
+            postPageKey(Qt::Key_PageUp);
+            m_state.PagePrevRequest = false;
+            m_state.PageNextRequest = false;
+        }
+        if (m_state.PageNextRequest) {
+            postPageKey(Qt::Key_PageDown);
+            ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
+            m_state.PageNextRequest = false;
         }
     }
 

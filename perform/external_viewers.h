@@ -84,6 +84,12 @@ private:
     // Walks one list of the desktop's windows through ViewerEnumProc and
     // returns it.
     QList<TopLevelWindow> enumerateWindows();
+    // The title text of the running viewer's document: the PDF's when both
+    // viewers run; "*" when none is looked for.
+    QString viewerSearchText() const;
+    // Whether the kept viewer handle still names a window whose title holds
+    // that text (any titled window while no text is looked for).
+    bool keptViewerLives();
     void endViewerProcesses();
     int terminateViewer(const QString& viewerPath);
     void postPageKey(int qtKey);

@@ -122,6 +122,14 @@ void FakeDesktopWindows::removeWindow(WindowId window)
     }
 }
 
+void FakeDesktopWindows::setTitle(WindowId window, const QString& title)
+{
+    for (TopLevelWindow& w : m_windows) {
+        if (w.id == window)
+            w.title = title;
+    }
+}
+
 void FakeDesktopWindows::pressKey(const HookKeyEvent& event)
 {
     if (m_keyHandler)

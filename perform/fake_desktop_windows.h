@@ -30,6 +30,8 @@ public:
     // Set-up: a window added later lies below the earlier ones.
     WindowId addWindow(const QString& title, bool visible = true, QRect rect = QRect(0, 0, 800, 600));
     void removeWindow(WindowId window);
+    // Another program's window now bears the number, or the window was renamed.
+    void setTitle(WindowId window, const QString& title);
     void setHooksUnavailable(const QString& reason) { m_hooksUnavailable = reason; }
     // Delivers an event to the installed hook, as the desktop would.
     void pressKey(const HookKeyEvent& event);

@@ -135,27 +135,49 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
 }
 
 // The first turn of a song finds the viewer in one list of the desktop's
-// windows; later turns use the kept handle while its window lives and no
-// longer send keys once it is gone.
-TEST_F(PageTurnTest, OneWindowListFindsTheViewerAndItsHandleIsKeptWhileItLives)
+// windows; later turns use the kept handle while its window still bears the
+// document's name. Once the viewer is closed the next turn looks for it
+// again: a reopened viewer gets the key, a window that was given the old
+// window's number never gets one, and with no viewer left display mode ends.
+TEST_F(PageTurnTest, KeptViewerHandleServesWhileItsWindowBearsTheDocument)
 {
+    const auto keysTo = [&](WindowId window) {
+        return int(windows.calls().filter(QStringLiteral("postKey %1 ").arg(window)).size());
+    };
+    const auto turn = [&] {
+        viewers.state().PageNextRequest = true;
+        viewers.TurnViewerPage();
+    };
     windows.addWindow(QStringLiteral("Notes - Editor"));
-    viewers.state().PageNextRequest = true;
-    viewers.TurnViewerPage();
+    turn();
     EXPECT_EQ(windows.windowListReads(), 1);
     EXPECT_EQ(viewers.state().ViewerKeyTarget, viewer);
-    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
-
-    viewers.state().PageNextRequest = true;
-    viewers.TurnViewerPage();
+    EXPECT_EQ(keysTo(viewer), 1);
+    turn();
     EXPECT_EQ(windows.windowListReads(), 1);
-    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 2);
+    EXPECT_EQ(keysTo(viewer), 2);
 
     windows.removeWindow(viewer);
-    viewers.state().PageNextRequest = true;
-    viewers.TurnViewerPage();
-    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 2);
-    EXPECT_EQ(windows.windowListReads(), 1);
+    const WindowId reopened = windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    turn();
+    EXPECT_EQ(windows.windowListReads(), 2);
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, reopened);
+    EXPECT_EQ(keysTo(reopened), 1);
+    EXPECT_EQ(keysTo(viewer), 2);
+
+    windows.setTitle(reopened, QStringLiteral("Song2.pdf - Viewer"));
+    const WindowId third = windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    turn();
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, third);
+    EXPECT_EQ(keysTo(third), 1);
+    EXPECT_EQ(keysTo(reopened), 1);
+
+    windows.removeWindow(third);
+    turn();
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 4);
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_EQ(host.mainShows, 1);
 }
 
 TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)

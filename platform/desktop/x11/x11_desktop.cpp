@@ -24,8 +24,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace brenkolt::platform::x11 {
@@ -90,42 +93,153 @@ struct X11Desktop::Impl {
     std::function<void(const platform::HookMouseEvent&)> mouseHandler;
     Window holdWindow = 0;
 
-    // Titles and map states of many windows from pipelined requests: the
-    // replies arrive together instead of one round trip per window. The old
-    // WM_NAME is asked only of windows without _NET_WM_NAME.
-    QList<platform::TopLevelWindow> describe(const QList<Window>& windows, bool withAttributes) const
+    // What the lists have learnt of each top-level window: its title and
+    // whether it is viewable. This connection asks for the events of every
+    // window it learns of and of the windows it lies in (the window
+    // manager's frame); a title change, a map or unmap, reparenting or
+    // destruction makes it forget the window, which the next list then asks
+    // about again. The server sends every event ahead of the replies to
+    // later requests, so after one list round trip and the events before
+    // its reply the rest is as fresh as asking each window would be, and
+    // a window number given to a new window after the old one's end is
+    // never taken for the old window.
+    struct Known {
+        QString title;
+        bool visible = false;
+        std::vector<xcb_window_t> ancestors; // below the root
+    };
+    std::unordered_map<xcb_window_t, Known> known;
+
+    static constexpr uint32_t kWatchedEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    static constexpr int kMaxDepth = 16; // deeper than any window manager nests its frames
+
+    // The events that watching windows brings.
+    static bool watchedEvent(int type)
     {
-        const auto count = size_t(windows.size());
-        std::vector<xcb_get_property_cookie_t> netNames(count);
-        std::vector<xcb_get_window_attributes_cookie_t> attributes(withAttributes ? count : 0);
-        for (size_t i = 0; i < count; ++i) {
-            const auto window = xcb_window_t(windows.at(qsizetype(i)));
-            netNames[i] = xcb_get_property(xcb, 0, window, xcb_atom_t(netWmName), xcb_atom_t(utf8String), 0, 1024);
-            if (withAttributes)
-                attributes[i] = xcb_get_window_attributes(xcb, window);
+        switch (type) {
+        case PropertyNotify:
+        case MapNotify:
+        case UnmapNotify:
+        case ReparentNotify:
+        case DestroyNotify:
+        case ConfigureNotify:
+        case GravityNotify:
+        case CirculateNotify:
+            return true;
+        default:
+            return false;
         }
-        QList<platform::TopLevelWindow> result(windows.size());
-        std::vector<size_t> unnamed;
-        for (size_t i = 0; i < count; ++i) {
-            platform::TopLevelWindow& entry = result[qsizetype(i)];
-            entry.id = windows.at(qsizetype(i));
-            entry.title = propertyText(xcb_get_property_reply(xcb, netNames[i], nullptr), true);
-            if (withAttributes) {
-                if (auto* reply = xcb_get_window_attributes_reply(xcb, attributes[i], nullptr)) {
-                    entry.visible = reply->map_state == XCB_MAP_STATE_VIEWABLE;
-                    std::free(reply);
+    }
+
+    // Forgets what an event of a window, or of a window others lie in, may
+    // have made untrue; false for events that watching windows does not bring.
+    bool noteWindowEvent(const XEvent& event)
+    {
+        if (!watchedEvent(event.type))
+            return false;
+        switch (event.type) {
+        case PropertyNotify:
+            if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
+                forget(xcb_window_t(event.xproperty.window));
+            break;
+        case MapNotify:
+        case UnmapNotify:
+        case ReparentNotify:
+        case DestroyNotify:
+            // For a window's own structure events the event window is the window.
+            forget(xcb_window_t(event.xany.window));
+            break;
+        default:
+            break; // moves and restacking change neither title nor state
+        }
+        return true;
+    }
+
+    void forget(xcb_window_t window)
+    {
+        for (auto it = known.begin(); it != known.end();) {
+            const std::vector<xcb_window_t>& above = it->second.ancestors;
+            if (it->first == window || std::find(above.begin(), above.end(), window) != above.end())
+                it = known.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    // Handles the watched windows' events that have arrived, leaving the
+    // others in the queue for processPendingEvents.
+    void takeWindowEvents()
+    {
+        XEvent event;
+        while (XCheckIfEvent(display, &event, &Impl::isWindowEvent, nullptr))
+            noteWindowEvent(event);
+    }
+
+    static Bool isWindowEvent(Display*, XEvent* event, XPointer)
+    {
+        return watchedEvent(event->type) ? True : False;
+    }
+
+    // Watches each window and every window it lies in, up to the root, and
+    // reads its title and map state, the requests of a level sent together.
+    // The state is read after the events of all windows above are asked
+    // for, the title after the window's own: nothing can change unseen.
+    // A window that is gone is not kept and counts as untitled and hidden.
+    void learn(const std::vector<xcb_window_t>& windows)
+    {
+        struct Climb {
+            xcb_window_t window;
+            xcb_window_t top;
+            Known info;
+            xcb_query_tree_cookie_t tree{};
+            xcb_get_window_attributes_cookie_t state{};
+            xcb_get_property_cookie_t netName{}, oldName{};
+        };
+        std::vector<Climb> climbing;
+        climbing.reserve(windows.size());
+        for (const xcb_window_t window : windows)
+            climbing.push_back({window, window, {}});
+        for (int depth = 0; !climbing.empty() && depth < kMaxDepth; ++depth) {
+            for (Climb& climb : climbing) {
+                xcb_change_window_attributes(xcb, climb.top, XCB_CW_EVENT_MASK, &kWatchedEvents);
+                climb.tree = xcb_query_tree(xcb, climb.top);
+                climb.state = xcb_get_window_attributes(xcb, climb.window);
+                if (depth == 0) {
+                    climb.netName = xcb_get_property(xcb, 0, climb.window, xcb_atom_t(netWmName),
+                                                     xcb_atom_t(utf8String), 0, 1024);
+                    climb.oldName = xcb_get_property(xcb, 0, climb.window, XCB_ATOM_WM_NAME,
+                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
                 }
             }
-            if (entry.title.isEmpty())
-                unnamed.push_back(i);
+            std::vector<Climb> higher;
+            for (Climb& climb : climbing) {
+                if (depth == 0)
+                    climb.info.title = titleFrom(climb.netName, climb.oldName);
+                auto* tree = xcb_query_tree_reply(xcb, climb.tree, nullptr);
+                auto* state = xcb_get_window_attributes_reply(xcb, climb.state, nullptr);
+                if (tree && state) {
+                    climb.info.visible = state->map_state == XCB_MAP_STATE_VIEWABLE;
+                    if (tree->parent == 0 || tree->parent == xcb_window_t(root)) {
+                        known[climb.window] = std::move(climb.info);
+                    } else {
+                        climb.info.ancestors.push_back(tree->parent);
+                        climb.top = tree->parent;
+                        higher.push_back(std::move(climb));
+                    }
+                }
+                std::free(tree);
+                std::free(state);
+            }
+            climbing = std::move(higher);
         }
-        std::vector<xcb_get_property_cookie_t> names(unnamed.size());
-        for (size_t k = 0; k < unnamed.size(); ++k)
-            names[k] = xcb_get_property(xcb, 0, xcb_window_t(result[qsizetype(unnamed[k])].id), XCB_ATOM_WM_NAME,
-                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-        for (size_t k = 0; k < unnamed.size(); ++k)
-            result[qsizetype(unnamed[k])].title = propertyText(xcb_get_property_reply(xcb, names[k], nullptr), false);
-        return result;
+    }
+
+    // _NET_WM_NAME, or the old WM_NAME for windows without it.
+    QString titleFrom(xcb_get_property_cookie_t netName, xcb_get_property_cookie_t oldName) const
+    {
+        const QString title = propertyText(xcb_get_property_reply(xcb, netName, nullptr), true);
+        const QString old = propertyText(xcb_get_property_reply(xcb, oldName, nullptr), false);
+        return title.isEmpty() ? old : title;
     }
 
     static QString propertyText(xcb_get_property_reply_t* reply, bool utf8)
@@ -140,14 +254,44 @@ struct X11Desktop::Impl {
         return text;
     }
 
-    QList<platform::TopLevelWindow> snapshot(bool withAttributes) const
+    // The listed windows from the top: one round trip for the list, more
+    // only for windows not known yet.
+    QList<platform::TopLevelWindow> snapshot()
     {
-        return describe(stackFromTop(), withAttributes);
+        const QList<Window> stack = stackFromTop();
+        takeWindowEvents();
+        std::vector<xcb_window_t> unknown;
+        std::unordered_set<xcb_window_t> listed;
+        for (const Window window : stack) {
+            listed.insert(xcb_window_t(window));
+            if (!known.count(xcb_window_t(window)))
+                unknown.push_back(xcb_window_t(window));
+        }
+        // Windows that left the list are learnt again should they return.
+        for (auto it = known.begin(); it != known.end();)
+            it = listed.count(it->first) ? std::next(it) : known.erase(it);
+        if (!unknown.empty())
+            learn(unknown);
+        QList<platform::TopLevelWindow> result;
+        result.reserve(stack.size());
+        for (const Window window : stack) {
+            const auto found = known.find(xcb_window_t(window));
+            if (found == known.end())
+                result.append({quint64(window), QString(), false});
+            else
+                result.append({quint64(window), found->second.title, found->second.visible});
+        }
+        return result;
     }
 
+    // One window's title, both names asked for together.
     QString windowName(Window window) const
     {
-        return describe({window}, false).value(0).title;
+        const auto netName = xcb_get_property(xcb, 0, xcb_window_t(window), xcb_atom_t(netWmName),
+                                              xcb_atom_t(utf8String), 0, 1024);
+        const auto oldName = xcb_get_property(xcb, 0, xcb_window_t(window), XCB_ATOM_WM_NAME,
+                                              XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+        return titleFrom(netName, oldName);
     }
 
     QList<Window> windowListProperty(Atom property) const
@@ -280,6 +424,8 @@ void X11Desktop::processPendingEvents()
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
+        if (m_impl->noteWindowEvent(event))
+            continue;
         if (event.type == GenericEvent && event.xcookie.extension == m_impl->xiOpcode) {
             if (XGetEventData(display, &event.xcookie)) {
                 const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
@@ -460,7 +606,7 @@ void X11Desktop::beep()
 
 QList<platform::TopLevelWindow> X11Desktop::topLevelWindows()
 {
-    return m_impl->snapshot(true);
+    return m_impl->snapshot();
 }
 
 QString X11Desktop::windowTitle(WindowId window)
@@ -470,7 +616,7 @@ QString X11Desktop::windowTitle(WindowId window)
 
 Desktop::WindowId X11Desktop::findWindowByTitle(const QString& title)
 {
-    for (const platform::TopLevelWindow& window : m_impl->snapshot(false)) {
+    for (const platform::TopLevelWindow& window : m_impl->snapshot()) {
         if (window.title == title)
             return window.id;
     }
