@@ -68,8 +68,10 @@ void fitWindowInside(QWidget& window, const QRect& area, const QMargins& assumed
 }
 
 KeepWindowsOnScreen::KeepWindowsOnScreen(WorkAreaOf workAreaOf, QObject* parent)
-    : QObject(parent), m_workAreaOf(std::move(workAreaOf))
+    : QObject(parent), m_workAreaOf(std::move(workAreaOf)), m_lookAgain(new QTimer(this))
 {
+    m_lookAgain->setInterval(50);
+    connect(m_lookAgain, &QTimer::timeout, this, &KeepWindowsOnScreen::lookForFrames);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
@@ -99,8 +101,30 @@ void KeepWindowsOnScreen::fit(QWidget& window)
 void KeepWindowsOnScreen::awaitFrame(QWidget& window)
 {
     m_awaitingFrame.removeAll(nullptr);
-    if (isFramed(window) && frameMarginsOf(window).isNull() && !m_awaitingFrame.contains(&window))
+    if (isFramed(window) && frameMarginsOf(window).isNull() && !m_awaitingFrame.contains(&window)) {
         m_awaitingFrame.append(&window);
+        m_looks = 0;
+        m_lookAgain->start();
+    }
+}
+
+void KeepWindowsOnScreen::lookForFrames()
+{
+    constexpr int kLooks = 60; // 3 s
+    const QList<QPointer<QWidget>> waiting = m_awaitingFrame;
+    for (const QPointer<QWidget>& window : waiting) {
+        if (!window || !window->isVisible()) {
+            m_awaitingFrame.removeAll(window);
+            continue;
+        }
+        if (!frameMarginsOf(*window).isNull())
+            fit(*window); // learns the frame and stops waiting for this window
+    }
+    m_awaitingFrame.removeAll(nullptr);
+    if (m_awaitingFrame.isEmpty() || ++m_looks >= kLooks) {
+        m_awaitingFrame.clear();
+        m_lookAgain->stop();
+    }
 }
 
 bool KeepWindowsOnScreen::eventFilter(QObject* watched, QEvent* event)

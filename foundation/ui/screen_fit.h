@@ -7,6 +7,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QTimer>
 #include <QRect>
 #include <QList>
 #include <QPointer>
@@ -34,7 +35,9 @@ void fitWindowInside(QWidget& window, const QRect& area, const QMargins& assumed
 // A window manager draws its frame (title bar, borders) only after the window
 // is shown, and says nothing when it does: a window shown before its frame is
 // known is taken to get the frame the last framed window got, and is fitted
-// again when it first paints, when the frame is known.
+// again once the frame is known: at a paint or activation, or, as a loaded
+// window manager may frame a window after its first paint, when a short
+// look-again finds it framed.
 class KeepWindowsOnScreen : public QObject {
     Q_OBJECT
 public:
@@ -48,12 +51,17 @@ protected:
 private:
     void fit(QWidget& window);
     void awaitFrame(QWidget& window);
+    // Fits the waiting windows that have their frame now; gives up on a
+    // window after a few seconds (one never framed keeps its first fit).
+    void lookForFrames();
 
     WorkAreaOf m_workAreaOf;
     // The frame the window system gave a window last.
     QMargins m_learnedFrame;
     // Shown windows whose frame the window system has not told yet.
     QList<QPointer<QWidget>> m_awaitingFrame;
+    QTimer* m_lookAgain = nullptr;
+    int m_looks = 0;
     bool m_fitting = false;
 };
 

@@ -32,16 +32,10 @@ stop_all() {
     rm -f "$state/display"
 }
 
-case $action in
-start)
-    mkdir -p "$state"
-    stop_all
-    for tool in Xvfb openbox; do
-        if ! command -v $tool >/dev/null; then
-            echo "FAILED: $tool is not installed (Debian packages xvfb and openbox)"
-            exit 1
-        fi
-    done
+# One try at Xvfb with openbox on it; 0 when the window manager answers.
+# A server that goes away while openbox starts (seen on a loaded machine) is
+# a failed try, not a failed fixture.
+try_start() {
     rm -f "$state/displayfd"
     setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$state/displayfd" \
         >"$state/xvfb.log" 2>&1 </dev/null &
@@ -54,10 +48,9 @@ start)
         sleep 0.1
     done
     if [ -z "$number" ]; then
-        echo "FAILED: Xvfb did not start. Its output:"
+        echo "Xvfb did not start. Its output:"
         cat "$state/xvfb.log"
-        stop_all
-        exit 1
+        return 1
     fi
     echo ":$number" >"$state/display"
     DISPLAY=":$number" setsid openbox --sm-disable --config-file "$here/openbox-rc.xml" \
@@ -66,13 +59,34 @@ start)
     for _ in $(seq 1 100); do
         if DISPLAY=":$number" "$probe" --probe-wm >/dev/null 2>&1; then
             echo "Display :$number is up with openbox"
-            exit 0
+            return 0
         fi
+        kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null || break
         sleep 0.1
     done
-    echo "FAILED: openbox did not take the display within 10 s. Its output:"
+    echo "openbox did not take display :$number. Its output:"
     cat "$state/openbox.log"
+    echo "Xvfb's output:"
+    cat "$state/xvfb.log"
+    return 1
+}
+
+case $action in
+start)
+    mkdir -p "$state"
     stop_all
+    for tool in Xvfb openbox; do
+        if ! command -v $tool >/dev/null; then
+            echo "FAILED: $tool is not installed (Debian packages xvfb and openbox)"
+            exit 1
+        fi
+    done
+    for attempt in 1 2 3; do
+        try_start && exit 0
+        stop_all
+        echo "(try $attempt of 3 failed)"
+    done
+    echo "FAILED: no private display with openbox after three tries"
     exit 1
     ;;
 stop)
