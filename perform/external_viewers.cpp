@@ -212,8 +212,12 @@ void ExternalViewers::TurnViewerPage()
     // the document's name. A closed viewer's window has no title any more,
     // and its number may since have gone to another program's window; the
     // viewer is then looked for again, as on a song's first turn.
-    if (m_state.ViewerWindowHandle != 0 && !keptViewerLives())
+    if (m_state.ViewerWindowHandle != 0 && !keptViewerLives()) {
+        // Nor is that number hidden when no viewer is found below.
+        if (m_state.ViewerKeyTarget == m_state.ViewerWindowHandle)
+            m_state.ViewerKeyTarget = 0;
         m_state.ViewerWindowHandle = 0;
+    }
     if (m_state.ViewerWindowHandle == 0) {
         FindViewerWindow();
         if (m_state.ViewerWindowHandle == 0) {

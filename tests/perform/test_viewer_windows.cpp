@@ -180,6 +180,22 @@ TEST_F(PageTurnTest, KeptViewerHandleServesWhileItsWindowBearsTheDocument)
     EXPECT_EQ(host.mainShows, 1);
 }
 
+// The viewer's window number now belongs to another program's window and no
+// viewer is left: display mode ends without hiding that window.
+TEST_F(PageTurnTest, DisplayModeEndsWithoutHidingTheWindowThatTookTheViewersNumber)
+{
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    ASSERT_EQ(viewers.state().ViewerKeyTarget, viewer);
+    windows.setTitle(viewer, QStringLiteral("Mail - Client"));
+    viewers.state().PageNextRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_TRUE(windows.isVisible(viewer));
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+}
+
 TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)
 {
     viewers.state().PageNextRequest = true;
