@@ -153,6 +153,19 @@ public:
         return result;
     }
 
+    // A table of 300 records imported and the restart marker cleared, for the
+    // runs that must leave it as it is.
+    void seedTable()
+    {
+        QByteArray rows;
+        for (int i = 0; i < 300; ++i)
+            rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
+        CsvImportOptions seed = csvOptions(rows);
+        ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+        ASSERT_EQ(records().size(), 300);
+        QFile::remove(home.file(QStringLiteral("Restart.txt")));
+    }
+
     QList<StoredRecord> records() const
     {
         platform::dbf::Table t(tableFile());
@@ -477,15 +490,10 @@ TEST_F(CsvImportTest, ForeignInputIsReadWithoutHarm)
 // were all dropped, with the number of rows read.
 TEST_F(CsvImportTest, ARunWithNoRowToImportChangesNothing)
 {
-    QByteArray rows;
-    for (int i = 0; i < 300; ++i)
-        rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
-    CsvImportOptions seed = csvOptions(rows);
-    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
-    ASSERT_EQ(records().size(), 300);
+    seedTable();
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
     const QByteArray list = home.read(QStringLiteral("MfD/MfdV13.keyb"));
-    QFile::remove(home.file(QStringLiteral("Restart.txt")));
 
     const QByteArray header = "Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;Info;VL\r\n";
     const struct {
@@ -528,11 +536,8 @@ TEST_F(CsvImportTest, ARunWithNoRowToImportChangesNothing)
 // made (a full disk) is named with the system's reason, and the table stays.
 TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
 {
-    QByteArray rows;
-    for (int i = 0; i < 300; ++i)
-        rows += "Song " + QByteArray::number(i) + ";8BeatBallad;100;;;;Tyros5;;;\r\n";
-    CsvImportOptions seed = csvOptions(rows);
-    ASSERT_EQ(runImport(seed), CsvImportResult::Restarting);
+    seedTable();
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
     view = RecordingImportView();
     CsvImportOptions options = csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");

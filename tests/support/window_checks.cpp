@@ -30,26 +30,28 @@ namespace brenkolt::test {
 
 namespace {
 
-QString nameOf(const QObject* o)
+// Unnamed controls are told apart by their place among their parent's children.
+QString stepOf(const QObject* o)
+{
+    if (!o->objectName().isEmpty() || !o->parent())
+        return controlName(o);
+    return controlName(o) + QLatin1Char('#') + QString::number(o->parent()->children().indexOf(const_cast<QObject*>(o)));
+}
+
+} // namespace
+
+QString controlName(const QObject* o)
 {
     const QString name = o->objectName();
     return name.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : name;
 }
 
-// Unnamed controls are told apart by their place among their parent's children.
-QString stepOf(const QObject* o)
-{
-    if (!o->objectName().isEmpty() || !o->parent())
-        return nameOf(o);
-    return nameOf(o) + QLatin1Char('#') + QString::number(o->parent()->children().indexOf(const_cast<QObject*>(o)));
-}
-
-QString pathOf(const QWidget* w, const QWidget* window)
+QString controlPath(const QWidget* w, const QWidget* window)
 {
     QStringList parts;
     for (const QWidget* p = w; p && p != window; p = p->parentWidget())
         parts.prepend(stepOf(p));
-    parts.prepend(nameOf(window));
+    parts.prepend(controlName(window));
     return parts.join(QLatin1Char('/'));
 }
 
@@ -57,6 +59,16 @@ QString rectText(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+QString drawnCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+namespace {
 
 bool drawsNothing(const QWidget* w)
 {
@@ -90,15 +102,6 @@ void walkShown(const QWidget* parent, const std::function<void(const QWidget*, c
     }
 }
 
-// The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
-QString drawnText(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 QString plainLabelText(const QLabel* label)
 {
     const QString text = label->text();
@@ -122,9 +125,9 @@ void addActions(ShownTexts& texts, const QString& owner, const QList<QAction*>& 
         if (action->isSeparator() || !action->isVisible())
             continue;
         const QString where = owner + QLatin1Char('/') + stepOf(action);
-        addText(texts, where + QStringLiteral(" caption"), drawnText(action->text()));
+        addText(texts, where + QStringLiteral(" caption"), drawnCaption(action->text()));
         // Without a hint of its own an item's hint is its caption.
-        if (action->toolTip() != drawnText(action->text()))
+        if (action->toolTip() != drawnCaption(action->text()))
             addText(texts, where + QStringLiteral(" hint"), action->toolTip());
         if (const QMenu* menu = action->menu())
             addActions(texts, where, menu->actions());
@@ -136,13 +139,13 @@ void addControlTexts(ShownTexts& texts, const QWidget* w, const QString& where)
     if (const auto* label = qobject_cast<const QLabel*>(w))
         addText(texts, where + QStringLiteral(" caption"), plainLabelText(label));
     else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        addText(texts, where + QStringLiteral(" caption"), drawnText(button->text()));
+        addText(texts, where + QStringLiteral(" caption"), drawnCaption(button->text()));
     else if (const auto* group = qobject_cast<const QGroupBox*>(w))
-        addText(texts, where + QStringLiteral(" caption"), drawnText(group->title()));
+        addText(texts, where + QStringLiteral(" caption"), drawnCaption(group->title()));
     else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
             const QString tab = where + QStringLiteral(" tab ") + QString::number(i);
-            addText(texts, tab + QStringLiteral(" caption"), drawnText(tabs->tabText(i)));
+            addText(texts, tab + QStringLiteral(" caption"), drawnCaption(tabs->tabText(i)));
             addText(texts, tab + QStringLiteral(" hint"), tabs->tabToolTip(i));
         }
     }
@@ -224,7 +227,7 @@ QStringList overlappingControls(const QWidget* window, const QList<AllowedOverla
                         const QRect overlap = a.rect & b.rect;
                         if (!overlap.isEmpty())
                             faults << QStringLiteral("%1 overlaps %2 at %3")
-                                          .arg(pathOf(a.control, window), pathOf(b.control, window), rectText(overlap));
+                                          .arg(controlPath(a.control, window), controlPath(b.control, window), rectText(overlap));
                     }
                 }
             }
@@ -236,13 +239,13 @@ QStringList overlappingControls(const QWidget* window, const QList<AllowedOverla
 ShownTexts shownTexts(const QWidget* window)
 {
     ShownTexts texts;
-    const QString name = nameOf(window);
+    const QString name = controlName(window);
     addText(texts, name + QStringLiteral(" title"), window->windowTitle());
     walkShown(window, [&](const QWidget* parent, const QList<QWidget*>& children) {
         if (parent == window)
             addControlTexts(texts, window, name);
         for (const QWidget* child : children)
-            addControlTexts(texts, child, pathOf(child, window));
+            addControlTexts(texts, child, controlPath(child, window));
     });
     return texts;
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QObject;
+class QRect;
 class QTranslator;
 class QWidget;
 
@@ -21,6 +23,16 @@ struct AllowedOverlay {
     QString over;
     QString under;
 };
+
+// A control's object name, or its class where it has none.
+QString controlName(const QObject* control);
+// The control's place in the window, "<window>/<box>/<button>", unnamed
+// steps told apart by their place among their parent's children.
+QString controlPath(const QWidget* control, const QWidget* window);
+// "(x,y wxh)", as the checks' lines show a rectangle.
+QString rectText(const QRect& rect);
+// The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
+QString drawnCaption(QString text);
 
 // The controls a parent shows: visible, not windows of their own, and not a
 // label that draws nothing (a place held for a picture).

@@ -35,35 +35,6 @@ namespace brenkolt::test {
 
 namespace {
 
-QString nameOf(const QWidget* w)
-{
-    const QString name = w->objectName();
-    return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name;
-}
-
-QString pathOf(const QWidget* w, const QWidget* window)
-{
-    QStringList parts;
-    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
-        parts.prepend(nameOf(p));
-    parts.prepend(nameOf(window));
-    return parts.join(QLatin1Char('/'));
-}
-
-QString rectText(const QRect& r)
-{
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
-QString drawnText(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 int widestLine(const QFontMetrics& fm, const QString& text)
 {
     int widest = 0;
@@ -100,7 +71,7 @@ void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
         option.initFrom(box);
         needed = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box)
                  + box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box)
-                 + widestLine(fm, drawnText(box->text()));
+                 + widestLine(fm, drawnCaption(box->text()));
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
         if (radio->text().isEmpty())
             return;
@@ -108,23 +79,23 @@ void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
         option.initFrom(radio);
         needed = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio)
                  + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio)
-                 + widestLine(fm, drawnText(radio->text()));
+                 + widestLine(fm, drawnCaption(radio->text()));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
             return;
-        needed = widestLine(fm, drawnText(button->text())) + kButtonPadding;
+        needed = widestLine(fm, drawnCaption(button->text())) + kButtonPadding;
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
     } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
         if (group->title().isEmpty())
             return;
-        needed = fm.horizontalAdvance(drawnText(group->title())) + 2 * kButtonPadding;
+        needed = fm.horizontalAdvance(drawnCaption(group->title())) + 2 * kButtonPadding;
     } else {
         return;
     }
     if (needed > available)
         faults << QStringLiteral("%1: text \"%2\" needs %3 px, has %4")
-                      .arg(pathOf(w, window),
+                      .arg(controlPath(w, window),
                            qobject_cast<const QGroupBox*>(w) ? static_cast<const QGroupBox*>(w)->title()
                            : qobject_cast<const QLabel*>(w) ? static_cast<const QLabel*>(w)->text()
                                                              : static_cast<const QAbstractButton*>(w)->text())
@@ -145,7 +116,7 @@ void checkHeight(const QWidget* w, const QWidget* window, QStringList& faults)
     const int needed = w->minimumSizeHint().height();
     if (w->height() + kSquashTolerance < needed)
         faults << QStringLiteral("%1: squashed to %2 px high, drawn in %3")
-                      .arg(pathOf(w, window))
+                      .arg(controlPath(w, window))
                       .arg(w->height())
                       .arg(needed);
 }
@@ -170,7 +141,7 @@ void checkHeaderSections(const QHeaderView* header, const QWidget* window, QStri
         const int needed = fm.horizontalAdvance(text) + 2 * margin;
         if (needed > shown)
             faults << QStringLiteral("%1: section %2 \"%3\" needs %4 px, shows %5")
-                          .arg(pathOf(header, window))
+                          .arg(controlPath(header, window))
                           .arg(section)
                           .arg(text)
                           .arg(needed)
@@ -206,10 +177,10 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
     for (QWidget* child : children) {
         if (!title.isEmpty() && child->geometry().intersects(title))
             faults << QStringLiteral("%1: %2 covers the title of %3")
-                          .arg(pathOf(child, window), rectText(child->geometry()), nameOf(parent));
+                          .arg(controlPath(child, window), rectText(child->geometry()), controlName(parent));
         if (!parent->rect().contains(child->geometry()))
             faults << QStringLiteral("%1: %2 lies outside its parent %3")
-                          .arg(pathOf(child, window), rectText(child->geometry()), rectText(parent->rect()));
+                          .arg(controlPath(child, window), rectText(child->geometry()), rectText(parent->rect()));
         checkText(child, window, faults);
         checkHeight(child, window, faults);
         if (const auto* header = qobject_cast<const QHeaderView*>(child))
@@ -223,12 +194,12 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
             const QSize shown = scroll->viewport()->size();
             if (content->height() > shown.height() && scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
                 faults << QStringLiteral("%1: content %2 px high, shown %3, and it cannot scroll")
-                              .arg(pathOf(scroll, window))
+                              .arg(controlPath(scroll, window))
                               .arg(content->height())
                               .arg(shown.height());
             if (content->width() > shown.width() && scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
                 faults << QStringLiteral("%1: content %2 px wide, shown %3, and it cannot scroll")
-                              .arg(pathOf(scroll, window))
+                              .arg(controlPath(scroll, window))
                               .arg(content->width())
                               .arg(shown.width());
             checkText(content, window, faults);
@@ -247,7 +218,7 @@ QStringList layoutFaults(QWidget* window, const QList<AllowedOverlay>& allowed)
     const QSize size = window->frameGeometry().size();
     if (size.width() > kSmallScreenWidth || size.height() > kSmallScreenHeight)
         faults << QStringLiteral("%1: %2x%3 does not fit a %4x%5 screen")
-                      .arg(nameOf(window))
+                      .arg(controlName(window))
                       .arg(size.width())
                       .arg(size.height())
                       .arg(kSmallScreenWidth)

@@ -9,6 +9,7 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
+#include "foundation/last_config.h"
 #include "perform/fake_desktop_windows.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_database_service.h"
@@ -85,6 +86,18 @@ protected:
         main().show();
         context.texts.load(QStringLiteral("EN"));
         messages.setTexts(&context.texts);
+    }
+
+    // Configuration 1 with its songs and the playlist "Live" of one entry,
+    // the program started over its song table.
+    void startWithSongs()
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                            "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+        startProgram();
+        openSongTable();
     }
 
     int gridRows() { return main().songGrid()->model()->rowCount(); }

@@ -42,15 +42,6 @@ namespace {
 
 class StageControls : public ProgramWiring {
 protected:
-    void startWithSongs()
-    {
-        writeConfigurationWithSongs(1);
-        foundation::writeLastConfig(home.path(), 1);
-        home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                                                            "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
-        startProgram();
-        openSongTable();
-    }
     template <class T>
     T* control(QWidget& window, const char* name)
     {

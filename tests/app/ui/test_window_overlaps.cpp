@@ -36,12 +36,7 @@ protected:
         messages.setTexts(&context.texts);
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode,
                                       context.programDir);
-        writeConfigurationWithSongs(1);
-        foundation::writeLastConfig(home.path(), 1);
-        home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                                                            "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
-        startProgram();
-        openSongTable();
+        startWithSongs();
     }
     void TearDown() override { QCoreApplication::removeTranslator(&captions); }
 
