@@ -137,6 +137,10 @@ struct RenameOutcome {
     // Banks renamed inside the bank folder: the window closes as by Exit,
     // which then has the database rebuilt.
     bool closeForRebuild = false;
+    // Shown after the note on the renamed files: the journal could not be
+    // written on the way (15232), settled or removed (15237), or banks are
+    // under neither name (15231).
+    foundation::UserMessage completionMessage;
 };
 
 class NameCleaner {

@@ -11,8 +11,9 @@
 #include "sync/cleaner_rename_journal.h"
 
 #include <QDir>
-
 #include <QFile>
+
+#include <utility>
 
 namespace brenkolt::sync {
 
@@ -243,28 +244,51 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     const playlist::PlaylistContext* playlists = bankMode ? request.playlists : nullptr;
     const bool journalled = playlists && platform::isFolderSet(playlists->dbFolder().trimmed());
     QList<CleanerBankRename> journal;
-    for (const Planned& planned : std::as_const(plan))
-        if (!planned.badName)
-            journal.append(planned.rename);
-    if (journalled && !journal.isEmpty()) {
-        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), journal);
-        if (!problem.isEmpty()) {
-            outcome.end = RenameEnd::ContentsFailed;
-            outcome.message = foundation::UserMessage::alert(
-                QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())),
-                problem);
-            return false;
+    QList<qsizetype> journalEntry(plan.size(), -1);
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        if (!plan.at(i).badName) {
+            journalEntry[i] = journal.size();
+            journal.append(plan.at(i).rename);
         }
-        if (stopped(CleanerRenameStep::JournalWritten))
-            return true;
     }
+    // Before each rename the journal says which one is in hand and how those
+    // before it ended.
+    const auto writeJournal = [&]() {
+        if (!journalled || journal.isEmpty())
+            return true;
+        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal);
+        if (problem.isEmpty())
+            return true;
+        outcome.message = foundation::UserMessage::alert(
+            QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())), problem);
+        return false;
+    };
+    if (!writeJournal()) {
+        outcome.end = RenameEnd::ContentsFailed;
+        return false;
+    }
+    if (journalled && !journal.isEmpty() && stopped(CleanerRenameStep::JournalWritten))
+        return true;
 
     view.lockMainWindow();
-    for (const Planned& planned : std::as_const(plan)) {
+    bool journalFailed = false;
+    for (qsizetype i = 0; i < plan.size(); ++i) {
         if (pumpAndStop())
             break;
+        const Planned& planned = plan.at(i);
         const QString& oldPath = planned.rename.oldPath;
         const QString& newPath = planned.rename.newPath;
+        const qsizetype entry = journalEntry.at(i);
+        if (entry >= 0) {
+            journal[entry].state = CleanerRenameState::Started;
+            if (!writeJournal()) {
+                // A rename the journal does not know of could not be carried
+                // after a stop: the run ends here.
+                journal[entry].state = CleanerRenameState::Planned;
+                journalFailed = true;
+                break;
+            }
+        }
         bool done = false;
         if (planned.badName) {
             logFailure(oldPath, newPath);
@@ -289,6 +313,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         } else {
             done = true;
         }
+        if (entry >= 0)
+            journal[entry].state = done ? CleanerRenameState::Done : CleanerRenameState::Failed;
         if (!done) {
             ++outcome.failed;
             continue;
@@ -299,7 +325,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             return true;
     }
     // What was renamed, "Break" or not, reaches the playlists and the note
-    // files in one pass; the journal then goes.
+    // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
         const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal);
         outcome.bankRenamesCarried = int(completion.carried.size());
@@ -307,7 +333,16 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (m_log.isOpen()) {
             for (const QString& line : completion.unmatched)
                 m_log.write("Score or text file no longer matches: " + line.toUtf8() + '\n');
+            for (const QString& path : completion.unfinished)
+                m_log.write("File: " + path.toUtf8() + " is under neither its old nor its new name\n");
         }
+        if (journalFailed)
+            outcome.completionMessage = std::exchange(outcome.message, {});
+        else if (!completion.journalKept.isEmpty())
+            outcome.completionMessage = completion.journalKept;
+        else if (!completion.unfinished.isEmpty())
+            outcome.completionMessage = foundation::UserMessage::alert(
+                QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n')));
     }
     view.unlockMainWindow();
     return true;
