@@ -548,6 +548,38 @@ TEST_F(SyncCategoryTest, FoldersSpelledInAnotherCaseReceiveTheCopies)
     EXPECT_FALSE(view.log.contains(QStringLiteral("unequal: New Song.mid")));
 }
 
+// Two computer folders that differ only in case (Pop/ and POP/): the stick's
+// bank is compared with, and copied onto, the file spelled as it is; the twin
+// is named and kept. A bank whose spelling matches neither twin is not copied,
+// and neither twin is deleted. The second run finds the copy equal and
+// deletes nothing.
+TEST_F(SyncCategoryTest, CaseTwinsOnTheTargetAreComparedAndCopiedAsOneAndNeverDeleted)
+{
+    write(stick + "Pop/Song.rgt", "new");
+    write(computer + "Pop/Song.rgt", "old");
+    write(computer + "POP/Song.rgt", "older");
+    write(stick + "pop/Tune.rgt", "tune");
+    write(computer + "Pop/Tune.rgt", "tune a");
+    write(computer + "POP/Tune.rgt", "tune b");
+    options.withoutAsking = true;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        view = RecordingSyncView();
+        state = SyncState();
+        runBanks();
+        EXPECT_FALSE(state.aborted);
+        EXPECT_EQ(read(computer + "Pop/Song.rgt"), "new");
+        EXPECT_EQ(read(computer + "POP/Song.rgt"), "older");
+        EXPECT_EQ(read(computer + "Pop/Tune.rgt"), "tune a");
+        EXPECT_EQ(read(computer + "POP/Tune.rgt"), "tune b");
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "POP/Song.rgt"));
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "Pop/Tune.rgt"));
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "POP/Tune.rgt"));
+        EXPECT_EQ(state.notCopied, QStringList{"/pop/Tune.rgt (names that differ only in case)"});
+        EXPECT_TRUE(view.log.contains(QStringLiteral("# Bank count Source: 2 >> Target: 4")));
+    }
+}
+
 // A kill mid-copy leaves the run's own temporary file beside the target; the
 // next run removes it (on either side) and never lists or copies it.
 TEST_F(SyncCategoryTest, TheRunsLeftoversGoAtTheNextRunAndAreNeverCopied)
