@@ -256,7 +256,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     const auto writeJournal = [&]() {
         if (!journalled || journal.isEmpty())
             return true;
-        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal);
+        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal, request.writeJournal);
         if (problem.isEmpty())
             return true;
         outcome.message = foundation::UserMessage::alert(
@@ -327,7 +327,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // What was renamed, "Break" or not, reaches the playlists and the note
     // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
-        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal);
+        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal, request.writeJournal);
         outcome.bankRenamesCarried = int(completion.carried.size());
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {
@@ -337,12 +337,12 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
                 m_log.write("File: " + path.toUtf8() + " is under neither its old nor its new name\n");
         }
         if (journalFailed)
-            outcome.completionMessage = std::exchange(outcome.message, {});
-        else if (!completion.journalKept.isEmpty())
-            outcome.completionMessage = completion.journalKept;
-        else if (!completion.unfinished.isEmpty())
-            outcome.completionMessage = foundation::UserMessage::alert(
-                QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n')));
+            outcome.completionMessages.append(std::exchange(outcome.message, {}));
+        if (!completion.journalKept.isEmpty())
+            outcome.completionMessages.append(completion.journalKept);
+        if (!completion.unfinished.isEmpty())
+            outcome.completionMessages.append(foundation::UserMessage::alert(
+                QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n'))));
     }
     view.unlockMainWindow();
     return true;

@@ -571,7 +571,7 @@ TEST_P(CleanerChain, EveryBankNoteAndPlaylistLineFollowsTheRenamesInTheirOrder)
     if (!stop.step) {
         EXPECT_EQ(outcome.renamed, c.renames.size());
         EXPECT_EQ(outcome.bankRenamesCarried, c.renames.size());
-        EXPECT_TRUE(outcome.completionMessage.isEmpty()) << outcome.completionMessage.key.toStdString();
+        EXPECT_TRUE(outcome.completionMessages.isEmpty());
     } else {
         ASSERT_TRUE(exists(QStringLiteral("DB/CleanerRename.journal")));
         const foundation::UserMessage message = RepairCleanerRename(f.context);
@@ -592,6 +592,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<ChainCase, ChainStop>>& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// The journal cannot be written once (the Db folder's disk was full): before
+// the second rename, the run ends there and says so after the note on the
+// renamed files, and the bank renamed follows into the playlist with its note;
+// when the run is settled, nothing is carried, the start says so, and the
+// next start completes the run.
+TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
+{
+    const struct {
+        const char* name;
+        int failingWrite;
+        const char* key;
+        int renamed;
+        int carried;
+    } cases[] = {
+        {"before the second rename", 3, "15232", 1, 1},
+        {"when the run is settled", 4, "15237", 2, 0},
+    };
+    const QStringList renames = {QStringLiteral("Song02>Song99"), QStringLiteral("Song01>Song02")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(f.path(QStringLiteral("Bank"))).removeRecursively();
+        QDir(f.path(QStringLiteral("InfoFile"))).removeRecursively();
+        writeBanks({QStringLiteral("Song01"), QStringLiteral("Song02")});
+        scan(bank() + QStringLiteral("/*.*"));
+        const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
+        RenameRequest request = bankRequest(proposals(renames));
+        int writes = 0;
+        request.writeJournal = [&](const QString& path, const QByteArray& bytes) {
+            return ++writes == c.failingWrite ? QStringLiteral("disk full") : platform::writeWholeFile(path, bytes);
+        };
+        const RenameOutcome outcome = cleaner.renameList(request, view);
+        EXPECT_EQ(outcome.renamed, c.renamed);
+        EXPECT_EQ(outcome.bankRenamesCarried, c.carried);
+        EXPECT_EQ(outcome.message.key, QStringLiteral("15223"));
+        ASSERT_EQ(outcome.completionMessages.size(), 1);
+        EXPECT_EQ(outcome.completionMessages.front().key, QLatin1String(c.key));
+        if (c.carried == 0) {
+            EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
+            EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+        }
+        expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
+    }
+}
 
 // A journal a kill left, as the next start finds it: killed after the first
 // rename of the renumbering.

@@ -555,12 +555,13 @@ TEST_F(SyncCategoryTest, FoldersSpelledInAnotherCaseReceiveTheCopies)
 // deletes nothing.
 TEST_F(SyncCategoryTest, CaseTwinsOnTheTargetAreComparedAndCopiedAsOneAndNeverDeleted)
 {
-    write(stick + "Pop/Song.rgt", "new");
-    write(computer + "Pop/Song.rgt", "old");
-    write(computer + "POP/Song.rgt", "older");
-    write(stick + "pop/Tune.rgt", "tune");
-    write(computer + "Pop/Tune.rgt", "tune a");
-    write(computer + "POP/Tune.rgt", "tune b");
+    const std::pair<QString, QByteArray> files[] = {
+        {stick + "Pop/Song.rgt", "new"},     {computer + "Pop/Song.rgt", "old"},
+        {computer + "POP/Song.rgt", "older"}, {stick + "pop/Tune.rgt", "tune"},
+        {computer + "Pop/Tune.rgt", "tune a"}, {computer + "POP/Tune.rgt", "tune b"},
+    };
+    for (const auto& [path, bytes] : files)
+        write(path, bytes);
     options.withoutAsking = true;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
