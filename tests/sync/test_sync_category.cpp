@@ -581,6 +581,25 @@ TEST_F(SyncCategoryTest, CaseTwinsOnTheTargetAreComparedAndCopiedAsOneAndNeverDe
     }
 }
 
+// From the computer, two source files that differ only in case would land on
+// one file of the stick: neither is copied, both are named, and the stick's
+// file stays.
+TEST_F(SyncCategoryTest, CaseTwinsOnTheSourceAreNamedAndNotCopied)
+{
+    for (const char* folder : {"Pop", "POP"})
+        write(computer + folder + "/Tom & Jerry.rgt", QByteArray("pc ") + folder);
+    write(stick + "Pop/Tom & Jerry.rgt", "stick");
+    options.direction = SyncDirection::SourceComputer;
+    options.withoutAsking = true;
+    runBanks();
+    EXPECT_FALSE(state.aborted);
+    EXPECT_EQ(read(stick + "Pop/Tom & Jerry.rgt"), "stick");
+    EXPECT_FALSE(exists(stick + "POP"));
+    EXPECT_EQ(state.notCopied, QStringList({"/POP/Tom & Jerry.rgt (names that differ only in case)",
+                                            "/Pop/Tom & Jerry.rgt (names that differ only in case)"}));
+    EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + stick + "Pop/Tom & Jerry.rgt"));
+}
+
 // A kill mid-copy leaves the run's own temporary file beside the target; the
 // next run removes it (on either side) and never lists or copies it.
 TEST_F(SyncCategoryTest, TheRunsLeftoversGoAtTheNextRunAndAreNeverCopied)
