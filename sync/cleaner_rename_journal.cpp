@@ -150,16 +150,13 @@ QString fullPath(const QString& bankFolder, const QByteArray& stored)
     return bankFolderOf(bankFolder) + QLatin1Char('/') + path;
 }
 
-bool readLines(const QByteArray& bytes, QList<QByteArray>& lines)
+QList<QByteArray> linesOf(const QByteArray& bytes)
 {
-    lines = bytes.split('\n');
-    if (lines.size() < 2 || !lines.back().isEmpty())
-        return false; // the last line has no end
-    lines.removeLast();
+    QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);
-    return true;
+    return lines;
 }
 
 } // namespace
@@ -187,28 +184,49 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
         journal.problemKey = QStringLiteral("15234");
         return journal;
     }
-    QList<QByteArray> lines;
-    if (!readLines(bytes, lines) || (current && lines.back() != kJournalEnd)) {
+    // The renames end with "end"; the steps of the run follow, one a line,
+    // the last perhaps cut by the kill while it was appended.
+    QList<QByteArray> lines = linesOf(bytes);
+    QList<QByteArray> steps;
+    if (current) {
+        const qsizetype end = lines.indexOf(kJournalEnd.toByteArray());
+        if (end < 0) {
+            journal.problemKey = QStringLiteral("15235");
+            return journal;
+        }
+        steps = lines.mid(end + 1);
+        steps.removeLast();
+        lines = lines.mid(1, end - 1);
+    } else if (!lines.back().isEmpty()) {
         journal.problemKey = QStringLiteral("15235");
         return journal;
-    }
-    if (current) {
-        lines.removeFirst();
+    } else {
         lines.removeLast();
     }
+    const auto garbled = [&journal] {
+        journal.problemKey = QStringLiteral("15234");
+        journal.renames.clear();
+        return journal;
+    };
     for (const QByteArray& line : std::as_const(lines)) {
         const QList<QByteArray> parts = line.split('\t');
         CleanerBankRename rename;
         rename.state = CleanerRenameState::Started;
         const bool shape = current ? parts.size() == 4 && stateOf(parts[3], rename.state) : parts.size() == 3;
-        if (!shape || parts[0] != "bank" || parts[1].isEmpty() || parts[2].isEmpty()) {
-            journal.problemKey = QStringLiteral("15234");
-            journal.renames.clear();
-            return journal;
-        }
+        if (!shape || parts[0] != "bank" || parts[1].isEmpty() || parts[2].isEmpty())
+            return garbled();
         rename.oldPath = fullPath(bankFolder, parts[1]);
         rename.newPath = fullPath(bankFolder, parts[2]);
         journal.renames.append(rename);
+    }
+    for (const QByteArray& line : std::as_const(steps)) {
+        const QList<QByteArray> parts = line.split('\t');
+        CleanerRenameState state = CleanerRenameState::Planned;
+        bool number = false;
+        const qsizetype index = parts.size() == 2 ? parts[1].toLongLong(&number) : -1;
+        if (!number || index < 0 || index >= journal.renames.size() || !stateOf(parts[0], state))
+            return garbled();
+        journal.renames[index].state = state;
     }
     return journal;
 }
@@ -228,6 +246,15 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
     bytes += kJournalEnd.toByteArray() + '\n';
     const QString path = cleanerRenameJournalPath(dbFolder);
     return write ? write(path, bytes) : platform::writeWholeFile(path, bytes);
+}
+
+QString appendCleanerRenameStep(const QString& dbFolder, qsizetype index, CleanerRenameState state)
+{
+    QFile file(cleanerRenameJournalPath(dbFolder));
+    const QByteArray line = stateWord(state) + '\t' + QByteArray::number(index) + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) || file.write(line) != line.size())
+        return file.errorString();
+    return {};
 }
 
 QString caseRenameStep(const QString& newPath)

@@ -1,8 +1,8 @@
 #pragma once
 // The file-name cleaner renames many banks in one run and carries the new
 // names into the playlists and the banks' note files once the banks are
-// renamed. Before each rename the run writes into a journal beside the song
-// tables every rename of the run and how far it got; a run stopped at any
+// renamed. Before the first rename the run writes every rename of the run into
+// a journal beside the song tables and then notes each step in it; a run stopped at any
 // moment is completed from it at the next start. Renames follow one another
 // (a renumbering from the top renames Song02 to Song99 and then Song01 to
 // Song02), so the journal, not the names found on disk afterwards, says which
@@ -44,6 +44,11 @@ QString cleanerRenameJournalPath(const QString& dbFolder);
 using JournalWriter = std::function<QString(const QString& path, const QByteArray& bytes)>;
 QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFolder,
                                   const QList<CleanerBankRename>& renames, const JournalWriter& write = {});
+
+// Appends one step of the run (a rename begun, done or failed, by its
+// position) to the journal, so that a rename costs a line, not a rewrite.
+// Empty on success, else the reason.
+QString appendCleanerRenameStep(const QString& dbFolder, qsizetype index, CleanerRenameState state);
 
 // What a journal on disk holds, or why it cannot be read whole.
 struct CleanerRenameJournal {

@@ -251,21 +251,22 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             journal.append(plan.at(i).rename);
         }
     }
-    // Before each rename the journal says which one is in hand and how those
-    // before it ended.
-    const auto writeJournal = [&]() {
-        if (!journalled || journal.isEmpty())
-            return true;
-        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal, request.writeJournal);
-        if (problem.isEmpty())
-            return true;
+    const auto journalProblem = [&](const QString& problem) {
         outcome.message = foundation::UserMessage::alert(
             QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())), problem);
-        return false;
     };
-    if (!writeJournal()) {
-        outcome.end = RenameEnd::ContentsFailed;
-        return false;
+    // Each step of a rename is noted: begun before it, its end after.
+    const auto noteStep = [&](qsizetype entry, CleanerRenameState state) {
+        journal[entry].state = state;
+        return journalled ? appendCleanerRenameStep(playlists->dbFolder(), entry, state) : QString();
+    };
+    if (journalled && !journal.isEmpty()) {
+        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal, request.writeJournal);
+        if (!problem.isEmpty()) {
+            journalProblem(problem);
+            outcome.end = RenameEnd::ContentsFailed;
+            return false;
+        }
     }
     if (journalled && !journal.isEmpty() && stopped(CleanerRenameStep::JournalWritten))
         return true;
@@ -280,10 +281,10 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         const QString& newPath = planned.rename.newPath;
         const qsizetype entry = journalEntry.at(i);
         if (entry >= 0) {
-            journal[entry].state = CleanerRenameState::Started;
-            if (!writeJournal()) {
+            if (const QString problem = noteStep(entry, CleanerRenameState::Started); !problem.isEmpty()) {
                 // A rename the journal does not know of could not be carried
                 // after a stop: the run ends here.
+                journalProblem(problem);
                 journal[entry].state = CleanerRenameState::Planned;
                 journalFailed = true;
                 break;
@@ -313,8 +314,10 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         } else {
             done = true;
         }
+        // Not noted, the rename is judged on disk after a stop, as it was
+        // the one in hand.
         if (entry >= 0)
-            journal[entry].state = done ? CleanerRenameState::Done : CleanerRenameState::Failed;
+            noteStep(entry, done ? CleanerRenameState::Done : CleanerRenameState::Failed);
         if (!done) {
             ++outcome.failed;
             continue;

@@ -286,10 +286,13 @@ QStringList finishInterruptedRenames()
         }
         const QString folder = lines.at(0) + QLatin1Char('/');
         const QString hidden = folder + lines.at(2);
+        // A stick not plugged in now: its entry waits.
+        if (!QFileInfo(lines.at(0)).isDir())
+            continue;
         if (existsOrLink(hidden)) {
-            const bool back = renameNoReplace(hidden, folder + lines.at(3)) == RenameResult::Ok
-                              || renameNoReplace(hidden, folder + lines.at(1)) == RenameResult::Ok;
-            if (!back) {
+            // The old name differs from the new in case only: when another
+            // file took the one, it took the other too.
+            if (renameNoReplace(hidden, folder + lines.at(3)) != RenameResult::Ok) {
                 left.append(QDir::toNativeSeparators(hidden));
                 continue;
             }

@@ -54,9 +54,9 @@ RenameResult renameNoReplace(const QString& from, const QString& to, const std::
 // start. Empty: no entries are kept.
 void setRenameJournalFolder(const QString& folder);
 // Finishes every case change the journal names that a kill left under its
-// hidden name: the file takes its new name, or its old one when another file
-// took the new. Returns the hidden paths that could take neither (their
-// entries stay for the next start).
+// hidden name: the file takes its new name. Returns the hidden paths whose
+// name another file took meanwhile (their entries stay for the next start,
+// as do those of a folder not there now).
 QStringList finishInterruptedRenames();
 
 // Moves a file, also onto another volume, never replacing an existing target.

@@ -188,6 +188,11 @@ TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
         EXPECT_TRUE(hidden.front().startsWith(QLatin1String(".brk-rename-")));
     };
     stopHalfWay();
+    // The stick is not there at one start: the entry waits for the next.
+    ASSERT_TRUE(QDir().rename(path("Notes"), path("Unplugged")));
+    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 1);
+    ASSERT_TRUE(QDir().rename(path("Unplugged"), path("Notes")));
     EXPECT_TRUE(finishInterruptedRenames().isEmpty());
     EXPECT_EQ(QDir(path("Notes")).entryList(QDir::Files | QDir::Hidden), QStringList({"Über & Uns.rtf"}));
     EXPECT_EQ(read("Notes/Über & Uns.rtf"), "note");

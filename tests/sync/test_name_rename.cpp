@@ -593,23 +593,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
 
-// The journal cannot be written once (the Db folder's disk was full): before
-// the second rename, the run ends there and says so after the note on the
-// renamed files, and the bank renamed follows into the playlist with its note;
-// when the run is settled, nothing is carried, the start says so, and the
-// next start completes the run.
+// The journal cannot be written on the way: after the first rename (its
+// place taken, as by a full disk), the run ends before the second and says so,
+// and as the run cannot be settled either nothing is carried; the journal as
+// it was, back in place, completes the run at the next start. A journal that
+// cannot be settled at the end of a whole run is said the same way.
 TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
 {
     const struct {
         const char* name;
-        int failingWrite;
-        const char* key;
+        bool blockedAfterTheFirstRename;
+        int failingWrite; // 0: none
+        QStringList keys;
         int renamed;
-        int carried;
     } cases[] = {
-        {"before the second rename", 3, "15232", 1, 1},
-        {"when the run is settled", 4, "15237", 2, 0},
+        {"after the first rename", true, 0, {"15232", "15237"}, 1},
+        {"when the run is settled", false, 2, {"15237"}, 2},
     };
+    const QString path = f.path(QStringLiteral("DB/CleanerRename.journal"));
     const QStringList renames = {QStringLiteral("Song02>Song99"), QStringLiteral("Song01>Song02")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -620,19 +621,32 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
         const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
         RenameRequest request = bankRequest(proposals(renames));
         int writes = 0;
-        request.writeJournal = [&](const QString& path, const QByteArray& bytes) {
-            return ++writes == c.failingWrite ? QStringLiteral("disk full") : platform::writeWholeFile(path, bytes);
+        request.writeJournal = [&](const QString& to, const QByteArray& bytes) {
+            return ++writes == c.failingWrite ? QStringLiteral("disk full") : platform::writeWholeFile(to, bytes);
+        };
+        QByteArray kept;
+        request.stopAt = [&](CleanerRenameStep step) {
+            if (c.blockedAfterTheFirstRename && step == CleanerRenameStep::BankRenamed && kept.isEmpty()) {
+                kept = f.read(QStringLiteral("DB/CleanerRename.journal"));
+                QFile::remove(path);
+                QDir().mkpath(path);
+            }
+            return false;
         };
         const RenameOutcome outcome = cleaner.renameList(request, view);
         EXPECT_EQ(outcome.renamed, c.renamed);
-        EXPECT_EQ(outcome.bankRenamesCarried, c.carried);
+        EXPECT_EQ(outcome.bankRenamesCarried, 0);
         EXPECT_EQ(outcome.message.key, QStringLiteral("15223"));
-        ASSERT_EQ(outcome.completionMessages.size(), 1);
-        EXPECT_EQ(outcome.completionMessages.front().key, QLatin1String(c.key));
-        if (c.carried == 0) {
-            EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
-            EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+        QStringList keys;
+        for (const foundation::UserMessage& message : outcome.completionMessages)
+            keys << message.key;
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
+        if (!kept.isEmpty()) {
+            QDir(path).removeRecursively();
+            f.write(QStringLiteral("DB/CleanerRename.journal"), kept);
         }
+        EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
         expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
     }
 }
