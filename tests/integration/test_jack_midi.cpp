@@ -52,14 +52,23 @@ protected:
         jack.ports().keyboardInput().OnMidiData = nullptr;
     }
 
-    // The song written as a MIDI file of that name; empty when it could not be.
-    QString songFile(const QString& name, const QByteArray& song)
+    // Writes the song as a MIDI file of that name and plays it from fromMs to
+    // its end through the internal player, in virtual time; the messages
+    // travel over the real server. Empty when it played, else what failed.
+    QString playSong(const QString& name, const QByteArray& song, int fromMs)
     {
         const QString path = songDir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size())
-            return {};
-        return path;
+            return QStringLiteral("the song could not be written");
+        file.close();
+        platform::VirtualClock clock;
+        MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()),
+                                  reportThrough(jack.selection()));
+        if (playback.open(path, MediaType::Sequencer) != kMediaOk || playback.play(fromMs) != kMediaOk)
+            return QStringLiteral("the song did not start");
+        clock.advance(1000);
+        return playback.playing() ? QStringLiteral("the song did not end") : QString();
     }
 
     QTemporaryDir songDir;
@@ -265,16 +274,7 @@ TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
                                                 "3090406E"
                                                 "30804000"
                                                 "00FF2F00");
-    const QString path = songFile(QStringLiteral("two.mid"), song);
-    ASSERT_FALSE(path.isEmpty());
-
-    // Virtual time steps the song; the jack.messages travel over the real server.
-    platform::VirtualClock clock;
-    MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()));
-    ASSERT_EQ(playback.open(path, MediaType::Sequencer), kMediaOk);
-    ASSERT_EQ(playback.play(5), kMediaOk);
-    clock.advance(1000);
-    EXPECT_FALSE(playback.playing());
+    ASSERT_EQ(playSong(QStringLiteral("two.mid"), song, 5), QString());
 
     QByteArray first = jack.peer.received();
     while (first == QByteArray::fromHex("FE"))
@@ -366,16 +366,8 @@ TEST_F(JackMidi, PlayerSendsWholeMessagesOnly)
                                                 "00903C64"
                                                 "30803C00"
                                                 "00FF2F00");
-    const QString path = songFile(QStringLiteral("Lied & Tänze.mid"), song);
-    ASSERT_FALSE(path.isEmpty());
-
-    platform::VirtualClock clock;
-    MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()), reportThrough(jack.selection()));
-    ASSERT_EQ(playback.open(path, MediaType::Sequencer), kMediaOk);
     jack.messages.clear();
-    ASSERT_EQ(playback.play(0), kMediaOk);
-    clock.advance(1000);
-    EXPECT_FALSE(playback.playing());
+    ASSERT_EQ(playSong(QStringLiteral("Lied & Tänze.mid"), song, 0), QString());
 
     QStringList arrived;
     for (QByteArray got = jack.peer.received(); !got.isEmpty(); got = jack.peer.received(500)) {
