@@ -76,6 +76,16 @@ void MidiRecorder::insertAfterCurrentLine(const QString& line)
         table.append(line);
 }
 
+bool MidiRecorder::switchRecordingOff()
+{
+    script::ScriptControls& c = m_editor.controls;
+    if (!c.recordOn.checked)
+        return false;
+    c.recordOn.checked = false;
+    m_editor.record().recordOnChanged();
+    return true;
+}
+
 void MidiRecorder::RecordChannelMessage(quint8 /*position*/, quint8 status, quint8 data1, quint8 data2,
                                         const QString& text)
 {
@@ -83,8 +93,15 @@ void MidiRecorder::RecordChannelMessage(quint8 /*position*/, quint8 status, quin
     if (c.importLog.checked)
         AppendImportLog(hh(status) + QLatin1Char(' ') + hh(data1) + QLatin1Char(' ') + hh(data2) + QLatin1Char(' ') + text);
     qint32& counter = m_editor.ScriptLineCounter;
-    if (counter > kChannelLineLimit)
+    if (counter > kChannelLineLimit) {
+        // Said once, when the limit ends a recording: "Record On" staying
+        // down would let the musician play on into nothing. The file
+        // analysis feeds past the limit with recording off, silently.
+        if (switchRecordingOff())
+            m_editor.view().showMessage(
+                foundation::UserMessage::alert(QStringLiteral("7701"), QString::number(kChannelLineLimit)));
         return;
+    }
 
     const RecordParts parts = currentParts();
     for (int p = PartKeyb; p <= PartLeft; ++p) {
@@ -152,10 +169,7 @@ void MidiRecorder::RecordSysExMessage(const QString& lineNo, const QString& text
         AppendImportLog(text);
     qint32& counter = m_editor.ScriptLineCounter;
     if (counter > kSysExLineLimit) {
-        if (c.recordOn.checked) {
-            c.recordOn.checked = false;
-            m_editor.record().recordOnChanged();
-        }
+        switchRecordingOff();
         m_editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("Import Maximum")));
         return;
     }

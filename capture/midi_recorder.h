@@ -15,7 +15,8 @@ class ScriptEditor;
 
 namespace brenkolt::capture {
 
-// Channel messages stop being recorded once the counter passes this.
+// Channel messages stop being recorded once the counter passes this; a
+// recording that reaches it is switched off and says so.
 inline constexpr qint32 kChannelLineLimit = 1550;
 // SysEx messages stop with "Import Maximum" once the counter passes this.
 inline constexpr qint32 kSysExLineLimit = 1500;
@@ -51,6 +52,8 @@ public:
     qint32 LastRecordedStatus = 0;
 
 private:
+    // Releases "Record On" when it is down; true when it was.
+    bool switchRecordingOff();
     // Inserted after the current line while that is inside the table, else appended.
     void insertAfterCurrentLine(const QString& line);
 

@@ -3,6 +3,8 @@
 
 #include "midi/hex_text.h"
 
+#include <algorithm>
+
 namespace brenkolt::midi {
 
 namespace {
@@ -24,9 +26,12 @@ constexpr int kMaxGroupPasses = 501;
 
 void StrToSysExStream(QStringView text, QByteArray& stream)
 {
+    // Tabs and line ends are layout like blanks; read as digits they would
+    // shift every byte after them.
+    const auto isLayout = [](QChar c) { return c.unicode() <= u' '; };
     qsizetype digits = 0;
     for (QChar c : text) {
-        if (c != u' ')
+        if (!isLayout(c))
             ++digits;
     }
     stream.resize(digits / 2);
@@ -34,7 +39,7 @@ void StrToSysExStream(QStringView text, QByteArray& stream)
     int high = -1;
     qsizetype written = 0;
     for (QChar c : text) {
-        if (c == u' ')
+        if (isLayout(c))
             continue;
         if (written == stream.size())
             break;
@@ -99,7 +104,9 @@ HexTextCheck CheckHexText(const QString& text)
         return check;
     }
 
-    // Only the lengths of the groups count, not their characters.
+    if (!HoldsOnlyHexDigits(check.bytes))
+        check.invalid = true;
+
     for (int pass = 0; pass < kMaxGroupPasses; ++pass) {
         const qsizetype blank = w.indexOf(u' ');
         if (blank >= 0) {
@@ -122,7 +129,9 @@ HexTextCheck CheckHexText(const QString& text)
     return check;
 }
 
-int HexDigitOrZero(QChar c)
+namespace {
+
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -131,7 +140,20 @@ int HexDigitOrZero(QChar c)
         return u - u'A' + 10;
     if (u >= u'a' && u <= u'f')
         return u - u'a' + 10;
-    return 0;
+    return -1;
+}
+
+} // namespace
+
+int HexDigitOrZero(QChar c)
+{
+    return std::max(hexDigitValue(c), 0);
+}
+
+bool HoldsOnlyHexDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() <= u' ' || hexDigitValue(c) >= 0; });
 }
 
 } // namespace brenkolt::midi

@@ -33,8 +33,8 @@ int noteKey(const QByteArray& m)
 
 } // namespace
 
-MidiFilePlayback::MidiFilePlayback(platform::Clock& clock, Send send)
-    : m_clock(clock), m_send(std::move(send)), m_timer(clock.createTimer())
+MidiFilePlayback::MidiFilePlayback(platform::Clock& clock, Send send, Report report)
+    : m_clock(clock), m_send(std::move(send)), m_report(std::move(report)), m_timer(clock.createTimer())
 {
     m_timer->setSingleShot(true);
     m_timer->setCallback([this] { tick(); });
@@ -56,6 +56,7 @@ int MidiFilePlayback::play(int fromMs)
     if (!m_song)
         return kMediaNotOpen;
     stopAll();
+    m_failureReported = false;
     m_originMs = m_clock.nowMs() - fromMs;
     m_next = 0;
     // Starting past the beginning still sends the earlier programme, control
@@ -110,8 +111,13 @@ void MidiFilePlayback::send(const QByteArray& message)
         m_soundingNotes.insert(noteKey(message));
     else if (isNoteOff(message))
         m_soundingNotes.remove(noteKey(message));
-    if (m_send)
-        m_send(message);
+    if (!m_send)
+        return;
+    const MidiStatus status = m_send(message);
+    if (!status.ok && !m_failureReported && m_report) {
+        m_failureReported = true;
+        m_report(status);
+    }
 }
 
 // A note whose note-off was never sent would hang on the keyboard.
@@ -147,9 +153,13 @@ MidiFilePlayback::Send sendToMidiOutPort(MidiPorts& ports, const MidiPortSelecti
 {
     return [&ports, &selection](const QByteArray& message) {
         const int port = selection.MidiOutPort();
-        if (port != kClosedPort)
-            ports.output().SendSysExStream(port, message);
+        return port != kClosedPort ? ports.output().SendSysExStream(port, message) : MidiStatus::success();
     };
+}
+
+MidiFilePlayback::Report reportThrough(MidiPortSelection& selection)
+{
+    return [&selection](const MidiStatus& failure) { selection.reportSendFailure(failure); };
 }
 
 } // namespace brenkolt::midi

@@ -4,6 +4,7 @@
 // playing needs no system sequencer and tests run in virtual time.
 
 #include "midi/media_playback.h"
+#include "midi/midi_status.h"
 #include "midi/smf_file.h"
 
 #include <QByteArray>
@@ -25,9 +26,12 @@ class MidiPortSelection;
 
 class MidiFilePlayback final : public MediaPlayback {
 public:
-    using Send = std::function<void(const QByteArray& message)>;
+    using Send = std::function<MidiStatus(const QByteArray& message)>;
+    using Report = std::function<void(const MidiStatus& failure)>;
 
-    MidiFilePlayback(platform::Clock& clock, Send send);
+    // Report hears the first send of a play that did not happen (a message
+    // the port refused); the rest of that play's failures are not repeated.
+    MidiFilePlayback(platform::Clock& clock, Send send, Report report = {});
     ~MidiFilePlayback() override;
 
     // Only MediaType::Sequencer; audio is another back-end's.
@@ -46,6 +50,8 @@ private:
 
     platform::Clock& m_clock;
     Send m_send;
+    Report m_report;
+    bool m_failureReported = false;
     std::unique_ptr<platform::Timer> m_timer;
     std::optional<SmfSong> m_song;
     qsizetype m_next = 0;
@@ -56,5 +62,7 @@ private:
 
 // Sends to the output port ticked last (MidiOutPort), nothing while none is.
 MidiFilePlayback::Send sendToMidiOutPort(MidiPorts& ports, const MidiPortSelection& selection);
+// Shows a failed send as the one sender does.
+MidiFilePlayback::Report reportThrough(MidiPortSelection& selection);
 
 } // namespace brenkolt::midi

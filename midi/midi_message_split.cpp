@@ -46,11 +46,22 @@ MessageStep nextMessage(const QByteArray& bytes, qsizetype i, quint8 runningStat
         return step;
     }
     if (b == 0xF0) {
-        const qsizetype end = bytes.indexOf(char(0xF7), i + 1);
-        step.whole = end >= 0;
-        step.next = end + 1;
+        // Any status byte before the closing F7 cuts the SysEx off, a
+        // real-time byte too: a port hands one buffer on as one event, and the
+        // keyboard would take such a byte as part of the data.
+        for (qsizetype k = i + 1; k < n; ++k) {
+            const quint8 d = quint8(bytes[k]);
+            if (d < 0x80)
+                continue;
+            step.whole = d == 0xF7;
+            step.next = k + 1;
+            return step;
+        }
         return step;
     }
+    // The end of a SysEx whose start is missing.
+    if (b == 0xF7)
+        return step;
     qsizetype dataStart = i + 1;
     if (b < 0x80) {
         if (runningStatus == 0)
@@ -100,8 +111,6 @@ QList<QByteArray> splitMidiMessages(const QByteArray& bytes)
         runningStatus = statusAfter(step, runningStatus);
         i = step.next;
     }
-    if (i < n)
-        messages.append(bytes.mid(i));
     return messages;
 }
 
@@ -129,6 +138,12 @@ qsizetype sendableMessagesLength(const QByteArray& bytes)
         i = step.next;
     }
     return n;
+}
+
+MidiStatus NotWholeMidiMessage(const QString& shown)
+{
+    return MidiStatus::refused(QStringLiteral("22901"),
+                               QStringLiteral("Not a whole MIDI message, nothing was sent: %%%"), shown);
 }
 
 } // namespace brenkolt::midi

@@ -4,17 +4,22 @@
 // stacks take a buffer as exactly one message, so the bytes are cut into whole
 // messages before they are handed to a port.
 
+#include "midi/midi_status.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 namespace brenkolt::midi {
 
 // Cuts a byte stream into complete messages: SysEx from F0 to F7 whole,
 // channel and system common messages by their length, real-time bytes alone.
 // Data bytes that follow a complete channel message repeat its status
-// (running status), which carries the same meaning on the wire. Bytes that
-// cannot start a message (data with no status before them, a SysEx without F7)
-// are kept together as one last chunk, so nothing is dropped silently.
+// (running status), which carries the same meaning on the wire. A SysEx
+// holds nothing but data bytes between its F0 and F7. The split stops at the
+// first byte that starts no whole message (a lone F7, data with no status
+// before them, a cut-off message): what follows is never handed on, so a
+// caller that must not lose bytes asks sendableMessagesLength first.
 QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 
 // How many leading bytes the sender may hand to a port: the whole length when
@@ -25,5 +30,8 @@ QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 // broken (a lone data byte, a cut-off message, a SysEx without its F7) or the
 // bytes are empty. Walks the bytes in place: it runs on every send.
 qsizetype sendableMessagesLength(const QByteArray& bytes);
+
+// The refusal of bytes that are not whole MIDI messages, naming them as shown.
+MidiStatus NotWholeMidiMessage(const QString& shown);
 
 } // namespace brenkolt::midi

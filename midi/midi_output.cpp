@@ -52,28 +52,38 @@ MidiStatus MidiOutput::SendSysEx(int DeviceIndex, QStringView hex)
 {
     if (!GetDeviceHandle(DeviceIndex))
         return MidiStatus::success();
+    // A stray letter read as 0 would send another message than the one typed.
+    if (!HoldsOnlyHexDigits(hex))
+        return MidiStatus::refused(
+            QStringLiteral("22902"),
+            QStringLiteral("Not a hex MIDI text (a letter other than 0-9 and A-F), nothing was sent: %%%"),
+            hex.trimmed().toString());
     StrToSysExStream(hex, m_buffer);
     if (m_buffer.isEmpty())
         return MidiStatus::success();
-    // A lone byte or a cut-off message would leave the keyboard waiting for
-    // the rest, and the next message sent would be read wrongly. Stray data
-    // bytes after a closing F7 are left off, never sent on their own.
-    const qsizetype length = sendableMessagesLength(m_buffer);
-    if (length < 0)
-        return MidiStatus::failure(
-            QStringLiteral("Not a whole MIDI message, nothing was sent: %1").arg(QString::fromLatin1(m_buffer.toHex(' ').toUpper())));
-    m_buffer.truncate(length);
-    return SendSysExStream(DeviceIndex, m_buffer);
+    return sendWholeMessages(DeviceIndex, m_buffer, hex.trimmed().toString());
 }
 
 MidiStatus MidiOutput::SendSysExStream(int DeviceIndex, const QByteArray& stream)
+{
+    if (!GetDeviceHandle(DeviceIndex))
+        return MidiStatus::success();
+    return sendWholeMessages(DeviceIndex, stream, QString::fromLatin1(stream.toHex(' ').toUpper()));
+}
+
+MidiStatus MidiOutput::sendWholeMessages(int DeviceIndex, const QByteArray& stream, const QString& shown)
 {
     MidiOutputConnection* handle = GetDeviceHandle(DeviceIndex);
     // An empty message is nothing a device could take; it is not sent.
     if (!handle || stream.isEmpty())
         return MidiStatus::success();
-    return CheckMidiResult(
-        handle->send(reinterpret_cast<const quint8*>(stream.constData()), stream.size()));
+    // A lone byte or a cut-off message would leave the keyboard waiting for
+    // the rest, and the next message sent would be read wrongly. Stray data
+    // bytes after a closing F7 are left off, never sent on their own.
+    const qsizetype length = sendableMessagesLength(stream);
+    if (length < 0)
+        return NotWholeMidiMessage(shown);
+    return CheckMidiResult(handle->send(reinterpret_cast<const quint8*>(stream.constData()), length));
 }
 
 } // namespace brenkolt::midi

@@ -98,11 +98,17 @@ MidiStatus MidiPortSelection::sendToTickedOutputs()
             continue;
         const MidiStatus status = m_output.SendSysEx(int(i), m_edtSysExData);
         if (!status.ok) {
-            report(foundation::UserMessage::alert(status.text));
+            reportSendFailure(status);
             return status;
         }
     }
     return MidiStatus::success();
+}
+
+void MidiPortSelection::reportSendFailure(const MidiStatus& status)
+{
+    report(status.key.isEmpty() ? foundation::UserMessage::alert(status.text)
+                                : foundation::UserMessage::alert(status.key, status.p1, status.p2));
 }
 
 bool MidiPortSelection::SendHexString(const QString& text, bool CheckOnly)

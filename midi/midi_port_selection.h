@@ -97,6 +97,9 @@ public:
     // text (2290) and sends nothing; otherwise a valid text is sent, and an
     // invalid one dropped silently.
     bool SendHexString(const QString& text, bool CheckOnly);
+    // The alert of a send that did not happen: the system's text, or the
+    // sender's own refusal.
+    void reportSendFailure(const MidiStatus& status);
     // Setup's hidden "Send" button: sends edtSysExData again.
     MidiStatus sendSysExDataAgain();
 

@@ -143,7 +143,7 @@ private:
 struct MainMediaPlayback::Private {
     explicit Private(Links l)
         : links(l)
-        , sequencer(l.context.clock, midi::sendToMidiOutPort(l.ports, l.selection))
+        , sequencer(l.context.clock, midi::sendToMidiOutPort(l.ports, l.selection), midi::reportThrough(l.selection))
         , router(sequencer)
         , view(l.context, *l.windows.Form2)
         , player({l.context.settings, router, l.viewers, l.context.desktop, l.performance, view, l.context.pump,

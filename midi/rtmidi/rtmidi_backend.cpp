@@ -193,10 +193,17 @@ MidiStatus openStatus(OpenOutcome outcome, ErrorTrap& trap, const MidiDeviceRef&
                                    : warning);
 }
 
+// RtMidi hands JACK messages to the process thread through a ring buffer of
+// 16384 bytes, one kept free and four for the length, and silently drops a
+// message that cannot fit into it whole; the JACK server's MIDI port buffer
+// (32 KB) takes more, so the ring buffer is the limit.
+constexpr qsizetype kJackLongestMessage = 16384 - 1 - 4;
+
 class RtOutput final : public MidiOutputConnection {
 public:
     std::unique_ptr<RtMidiOut> rt;
     ErrorTrap trap;
+    qsizetype longestMessage = 0; // 0: no limit of the stack's own
 
     ~RtOutput() override
     {
@@ -204,10 +211,21 @@ public:
     }
     MidiStatus send(const quint8* data, qsizetype size) override
     {
+        const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
+        if (sendableMessagesLength(bytes) != size)
+            return NotWholeMidiMessage(QString::fromLatin1(bytes.toHex(' ').toUpper()));
         // JACK takes one buffer as one event, so a text holding several
         // messages would reach the keyboard as one broken message.
-        const QList<QByteArray> messages =
-            splitMidiMessages(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+        const QList<QByteArray> messages = splitMidiMessages(bytes);
+        // Checked before the first is sent, so that nothing goes out in part.
+        for (const QByteArray& message : messages) {
+            if (longestMessage > 0 && message.size() > longestMessage)
+                return MidiStatus::refused(
+                    QStringLiteral("22903"),
+                    QStringLiteral("This SysEx of %%% bytes is longer than the MIDI port takes in one message "
+                                   "($$$ bytes), nothing was sent."),
+                    QString::number(message.size()), QString::number(longestMessage));
+        }
         for (const QByteArray& message : messages) {
             MidiStatus status = guarded(trap, [&] {
                 rt->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
@@ -335,6 +353,8 @@ std::unique_ptr<MidiOutputConnection> RtMidiBackend::openOutput(const MidiDevice
 {
     for (int attempt = 1;; ++attempt) {
         auto connection = std::make_unique<RtOutput>();
+        if (m_api == MidiApi::Jack)
+            connection->longestMessage = kJackLongestMessage;
         OpenOutcome outcome = OpenOutcome::Failed;
         status = guarded(connection->trap, [&] {
             connection->rt = std::make_unique<RtMidiOut>(rtApi(m_api), m_clientName.toStdString());

@@ -145,6 +145,8 @@ TEST_F(ChannelRecorder, RecordChordsSendsEveryMessageToTheChordListWithThreeFiel
     EXPECT_EQ(editor.ScriptLineCounter, 15);
 }
 
+// The file analysis feeds the recorder with recording off: past the limit
+// it stops without a word.
 TEST_F(ChannelRecorder, StopsSilentlyOnceTheCounterPassesTheLimit)
 {
     editor.ScriptLineCounter = kChannelLineLimit;
@@ -154,6 +156,22 @@ TEST_F(ChannelRecorder, StopsSilentlyOnceTheCounterPassesTheLimit)
     recorder.RecordChannelMessage(0, 0xB0, 0x07, 0x65, {});
     EXPECT_EQ(lines().size(), 1);
     EXPECT_TRUE(view.messages.isEmpty());
+}
+
+// A recording that reaches the limit is switched off and says so once: the
+// clock and active sensing that follow must not bring the alert again.
+TEST_F(ChannelRecorder, ARecordingThatReachesTheLimitIsSwitchedOffOnceWithTheAlert)
+{
+    editor.controls.recordOn.checked = true;
+    editor.ScriptLineCounter = kChannelLineLimit;
+    recorder.RecordChannelMessage(0, 0xB0, 0x07, 0x64, {});
+    EXPECT_TRUE(view.messages.isEmpty());
+    for (quint8 status : {0xB0, 0xFE, 0xFE})
+        recorder.RecordChannelMessage(0, status, 0x07, 0x65, {});
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_FALSE(editor.controls.recordOn.checked);
+    EXPECT_EQ(record.recordOnChanges, 1);
+    EXPECT_EQ(view.messages, QStringList{QStringLiteral("7701")});
 }
 
 TEST_F(ChannelRecorder, BlockedPartsKeepTheirControlMessagesOutAndNotesOnlyWithNoPartNotes)

@@ -65,8 +65,8 @@ TEST_F(ScriptFilePlayerTest, LinesAreCutToTheirMessage)
         {"00012: F0 43 10 4C 02 01 00 00 00 F7\t\t;Reverb", {QStringLiteral("F043104C0201000000F7")}},
         {"00003: B0 07 64", {QStringLiteral("B00764")}},
         {"-0000: header line", {}},
-        {"00001: F7", {QStringLiteral("F7")}}, // a lone byte after the number has two digits
-        {"F7", {}},                             // two characters in all: skipped
+        {"00001: FA", {QStringLiteral("FA")}}, // a lone byte after the number has two digits
+        {"FA", {}},                             // two characters in all: skipped
         {"00004: C0 05 ;Program", {QStringLiteral("C005")}},
     };
     for (const Case& c : cases) {

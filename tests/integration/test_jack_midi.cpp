@@ -51,6 +51,27 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         jack.ports().keyboardInput().OnMidiData = nullptr;
     }
+
+    // Writes the song as a MIDI file of that name and plays it from fromMs to
+    // its end through the internal player, in virtual time; the messages
+    // travel over the real server. Empty when it played, else what failed.
+    QString playSong(const QString& name, const QByteArray& song, int fromMs)
+    {
+        const QString path = songDir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size())
+            return QStringLiteral("the song could not be written");
+        file.close();
+        platform::VirtualClock clock;
+        MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()),
+                                  reportThrough(jack.selection()));
+        if (playback.open(path, MediaType::Sequencer) != kMediaOk || playback.play(fromMs) != kMediaOk)
+            return QStringLiteral("the song did not start");
+        clock.advance(1000);
+        return playback.playing() ? QStringLiteral("the song did not end") : QString();
+    }
+
+    QTemporaryDir songDir;
 };
 
 TEST_F(JackMidi, ListsThePeerPortsByStableNames)
@@ -253,20 +274,7 @@ TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
                                                 "3090406E"
                                                 "30804000"
                                                 "00FF2F00");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("two.mid"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(song);
-    file.close();
-
-    // Virtual time steps the song; the jack.messages travel over the real server.
-    platform::VirtualClock clock;
-    MidiFilePlayback playback(clock, sendToMidiOutPort(jack.ports(), jack.selection()));
-    ASSERT_EQ(playback.open(path, MediaType::Sequencer), kMediaOk);
-    ASSERT_EQ(playback.play(5), kMediaOk);
-    clock.advance(1000);
-    EXPECT_FALSE(playback.playing());
+    ASSERT_EQ(playSong(QStringLiteral("two.mid"), song, 5), QString());
 
     QByteArray first = jack.peer.received();
     while (first == QByteArray::fromHex("FE"))
@@ -276,5 +284,102 @@ TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
         EXPECT_EQ(jack.peer.received(), QByteArray::fromHex(message));
 }
 
+// What reaches the keyboard is whole messages only, byte for byte; what is
+// refused is said and nothing of it arrives: the marker sent after each case
+// is the next thing the peer hears.
+TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
+{
+    openPeer();
+    struct Case {
+        const char* text;
+        QStringList arrives;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"F7", {}, {"22901"}},
+        {"F7 90 3C 40", {}, {"22901"}},
+        {"F0 43 10 4C F7 F7", {}, {"22901"}},
+        {"F0 43 90 3C F7", {}, {"22901"}},
+        {"F0 43 10 F0 43 11 F7", {}, {"22901"}},
+        {"F0 43 F8 10 F7", {}, {"22901"}},
+        {"C0 05 F0 43 10", {}, {"22901"}},
+        // The XG reset as stored, with its trailing 00: sent without it.
+        {"F0 43 10 4C 00 00 7E 00 F7 00", {"F043104C00007E00F7"}, {}},
+        {"B0 00 00 B0 20 05 C0 07", {"B00000", "B02005", "C007"}, {}},
+    };
+    for (const Case& c : cases) {
+        jack.messages.clear();
+        jack.selection().SendSysExToOutputs(QString::fromLatin1(c.text));
+        jack.selection().SendSysExToOutputs(QStringLiteral("C1 7F"));
+        QStringList arrived;
+        for (QByteArray got = jack.peer.received(); !got.isEmpty() && got != QByteArray::fromHex("C17F");
+             got = jack.peer.received())
+            arrived << QString::fromLatin1(got.toHex().toUpper());
+        EXPECT_EQ(arrived, c.arrives) << c.text;
+        EXPECT_EQ(jack.messages, c.said) << c.text;
+    }
+}
+
+// RtMidi's JACK output takes at most 16379 bytes in one message and drops a
+// longer one without a word; the sender refuses it and says so instead of
+// reporting a send that never happened.
+TEST_F(JackMidi, OverlongSysExIsRefusedAndSaid)
+{
+    openPeer();
+    const auto sysEx = [](int size) {
+        QByteArray bytes(size, char(0));
+        bytes[0] = char(0xF0);
+        for (int i = 1; i < size - 1; ++i)
+            bytes[i] = char(i % 0x80);
+        bytes[size - 1] = char(0xF7);
+        return bytes;
+    };
+    for (int size : {16379, 16380, 20000}) {
+        const QByteArray bytes = sysEx(size);
+        jack.messages.clear();
+        const MidiStatus status = jack.selection().SendSysExToOutputs(SysExStreamToStr(bytes));
+        jack.selection().SendSysExToOutputs(QStringLiteral("C1 7F"));
+        if (size <= 16379) {
+            EXPECT_TRUE(status.ok) << size;
+            EXPECT_EQ(jack.peer.received(), bytes) << size;
+            EXPECT_TRUE(jack.messages.isEmpty()) << size;
+        } else {
+            EXPECT_FALSE(status.ok) << size;
+            EXPECT_EQ(status.p1, QString::number(size));
+            EXPECT_EQ(status.p2, QStringLiteral("16379"));
+            EXPECT_EQ(jack.messages, QStringList({QStringLiteral("22903")})) << size;
+        }
+        EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("C17F")) << size;
+    }
+}
+
+// A MIDI file's SysEx sent in packets (the first without its F7, the rest
+// without F0) is nothing a keyboard can take message by message: each such
+// packet is refused, the rest of the song plays, and the play says so once.
+TEST_F(JackMidi, PlayerSendsWholeMessagesOnly)
+{
+    openPeer();
+    const QByteArray song = QByteArray::fromHex("4D546864000000060000000100604D54726B00000021"
+                                                "00F0044310 4C 00"   // F0 43 10 4C 00: no F7
+                                                "00F7037E00F7"       // its tail, an F7 packet
+                                                "00F005437E0001F7"   // a whole SysEx
+                                                "00903C64"
+                                                "30803C00"
+                                                "00FF2F00");
+    jack.messages.clear();
+    ASSERT_EQ(playSong(QStringLiteral("Lied & Tänze.mid"), song, 0), QString());
+
+    QStringList arrived;
+    for (QByteArray got = jack.peer.received(); !got.isEmpty(); got = jack.peer.received(500)) {
+        if (got != QByteArray::fromHex("FE"))
+            arrived << QString::fromLatin1(got.toHex().toUpper());
+        if (got == QByteArray::fromHex("803C00"))
+            break;
+    }
+    EXPECT_EQ(arrived, QStringList({"F0437E0001F7", "903C64", "803C00"}));
+    EXPECT_EQ(jack.messages, QStringList({QStringLiteral("22901")}));
+}
+
 } // namespace
 } // namespace brenkolt::midi
+

@@ -21,6 +21,7 @@ TEST(StrToSysExStream, ConvertsWhatTheSenderHandsIt)
         {"F0431 04C00007E00F7", "f043104c00007e00f7"}, // blanks anywhere
         {"F0 4G", "f040"},                              // not a hex digit: 0
         {"F0 43 7", "f043"},                            // odd last digit dropped
+        {"F0 4\t3\r\n10", "f04310"},                   // layout, not digits
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -36,7 +37,7 @@ TEST(SysExStreamToStr, WritesUpperCasePairsEachFollowedByABlank)
     EXPECT_EQ(SysExStreamToStr({}), QString());
 }
 
-TEST(CheckHexText, JudgesGroupLengthsNotCharacters)
+TEST(CheckHexText, JudgesGroupLengthsAndRefusesLettersThatAreNoHexDigits)
 {
     struct Case {
         QString text;
@@ -51,7 +52,11 @@ TEST(CheckHexText, JudgesGroupLengthsNotCharacters)
         {"F04", false, true, "F04"},
         {"F0 4", true, false, "F04"},    // last group of one character
         {"F0 43 7", true, false, "F0437"},
-        {"ZZ", false, false, "ZZ"},
+        // A letter read as 0 would send another message than the one typed.
+        {"ZZ", false, true, "ZZ"},
+        {"F0 43 1G F7", false, true, "F0431GF7"},
+        {"f0 43 1a f7", false, false, "f0431af7"},
+        {"F0 43 10 F7\r", false, false, "F04310F7\r"}, // a line's CR is no letter
         {"F0  43   10", false, false, "F04310"}, // two or three blanks count as one
         {"F0 4\t3", false, false, "F043"},        // a tab counts for nothing
         {"", true, false, ""},

@@ -40,11 +40,17 @@ TEST(MidiMessageSplit, CutsStreamsIntoWholeMessages)
         EXPECT_EQ(split(c.hex), c.expected) << c.hex;
 }
 
-TEST(MidiMessageSplit, BrokenTailsAreKeptNotDropped)
+// What starts no whole message is never handed to a port, nor anything after it.
+TEST(MidiMessageSplit, StopsAtTheFirstBrokenMessage)
 {
-    EXPECT_EQ(split("90 3C"), QStringList({"90 3C"}));
-    EXPECT_EQ(split("C0 05 F0 43 10"), QStringList({"C0 05", "F0 43 10"}));
-    EXPECT_EQ(split("3C 64"), QStringList({"3C 64"}));
+    EXPECT_EQ(split("90 3C"), QStringList());
+    EXPECT_EQ(split("C0 05 F0 43 10"), QStringList({"C0 05"}));
+    EXPECT_EQ(split("3C 64"), QStringList());
+    EXPECT_EQ(split("F7"), QStringList());
+    EXPECT_EQ(split("F7 90 3C 40"), QStringList());
+    EXPECT_EQ(split("F0 43 10 4C F7 F7 C0 05"), QStringList({"F0 43 10 4C F7"}));
+    EXPECT_EQ(split("F0 43 90 3C F7"), QStringList());
+    EXPECT_EQ(split("C0 05 F0 43 10 F0 43 11 F7"), QStringList({"C0 05"}));
 }
 
 // What the hex sender lets through to a port: whole messages only, less the
@@ -66,6 +72,13 @@ TEST(MidiMessageSplit, TellsWholeMessagesFromBrokenOnes)
         {"903CC0", -1},
         // Stray data count only at the end and only after a SysEx.
         {"F0437E00F700C005", -1}, {"F0437E00F700F8", -1}, {"C005F600", -1}, {"F0437E00F7F800", -1},
+        // An F7 is no message without its F0, also after a whole SysEx.
+        {"F7", -1}, {"F7903C40", -1}, {"F043104CF7F7", -1}, {"C005F7", -1},
+        // Between F0 and F7 stand data bytes only: another status cuts the
+        // SysEx off, and so does a real-time byte, which a port would hand on
+        // inside the SysEx's one event.
+        {"F043903CF7", -1}, {"F04310F04311F7", -1}, {"F043F810F7", -1}, {"F043FE10F7", -1},
+        {"F043C0", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(brenkolt::midi::sendableMessagesLength(QByteArray::fromHex(c.hex)), c.sendable) << c.hex;

@@ -124,13 +124,36 @@ TEST_F(PortSelection, CheckOnlyReportsInvalidTextsAndNeverSends)
     EXPECT_EQ(messages[0].p1, QStringLiteral("F0 431 F7")); // shown after the key's text
 
     // A text of the right length that makes no whole MIDI message (here the
-    // lone byte 00) passes the check but never reaches the port; the refusal
-    // is said.
+    // lone byte 00, or an F7 without its F0) passes the check but never
+    // reaches the port; the refusal is said, showing the text as given.
+    for (const char* text : {"00", "F7", "F0 43 90 3C F7"}) {
+        backend.clearSent();
+        messages.clear();
+        EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(text), false)) << text;
+        EXPECT_TRUE(backend.sentLog().isEmpty()) << text;
+        EXPECT_EQ(messageKeys(), QStringList({"22901"})) << text;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].p1, QString::fromLatin1(text).remove(QLatin1Char(' '))) << text;
+    }
+
+    // A letter that is no hex digit is not sent as 0: the check reports it
+    // with the text as typed, and a send without the check drops it.
     backend.clearSent();
     messages.clear();
-    EXPECT_FALSE(selection().SendHexString(QStringLiteral("ZZ"), false));
+    EXPECT_TRUE(selection().SendHexString(QStringLiteral("F0 43 1G F7"), true));
+    EXPECT_EQ(messageKeys(), QStringList({"2290"}));
+    EXPECT_EQ(messages[0].p1, QStringLiteral("F0 43 1G F7"));
+    messages.clear();
+    EXPECT_TRUE(selection().SendHexString(QStringLiteral("F0 43 1G F7"), false));
     EXPECT_TRUE(backend.sentLog().isEmpty());
-    EXPECT_EQ(messageKeys(), QStringList({"Not a whole MIDI message, nothing was sent: 00"}));
+
+    // The one sender, reached without the check (registration senders),
+    // refuses it too and names the text as it was handed in.
+    messages.clear();
+    EXPECT_FALSE(selection().SendSysExToOutputs(QStringLiteral("F0 43 1G F7")).ok);
+    EXPECT_TRUE(backend.sentLog().isEmpty());
+    EXPECT_EQ(messageKeys(), QStringList({"22902"}));
+    EXPECT_EQ(messages[0].p1, QStringLiteral("F0 43 1G F7"));
 }
 
 TEST_F(PortSelection, OnceNoOutputWasReadyTheSenderStaysSilentUntilReset)

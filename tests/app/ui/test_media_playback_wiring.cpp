@@ -98,6 +98,29 @@ TEST_F(MediaPlaybackWiring, SongListPlaysThroughTheSequencerAndStopEndsIt)
     EXPECT_EQ(sentHex().size(), sent) << "nothing plays after the stop";
 }
 
+// A SysEx the file holds in packets (the first without its F7, the tail in an
+// F7 packet) is no whole message: neither packet goes out, the notes play,
+// and the play says so once.
+TEST_F(MediaPlaybackWiring, SongListPlaysOnlyWholeMessagesAndSaysARefusalOnce)
+{
+    home.write(QStringLiteral("Usb1/Midi/Lied & Tänze.mid"),
+               QByteArray::fromHex("4D546864000000060000000100604D54726B00000015"
+                                   "00F0044310 4C 00"
+                                   "00F7037E00F7"
+                                   "00903C64"
+                                   "00FF2F00"));
+    // As the program's start hands the sender's messages to the message service.
+    selection.setMessageHandler([this](const foundation::UserMessage& m) { messages.show(&main(), m); });
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    lists().playLinkedFile({LinkedFileList::Song, QStringLiteral("1 I:/Lied & Tänze.mid"), true, true});
+
+    EXPECT_EQ(sentHex(), QStringList{QStringLiteral("903C64")});
+    ASSERT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.texts().constFirst().trimmed(),
+              QStringLiteral("Not a whole MIDI message, nothing was sent: F0 43 10 4C 00"));
+}
+
 TEST_F(MediaPlaybackWiring, LeavingAListStopsLikeStop)
 {
     home.write(QStringLiteral("Usb1/Midi/Title.mid"), oneNoteSong());

@@ -124,5 +124,34 @@ TEST_F(MidiRecorderWiring, MessagesPlayedInOneTurnOrSeveralKeepTheirOrder)
     }
 }
 
+// A recording that reaches the most lines a script takes is switched off
+// with the window's "Record On" released and says so once, rather than going
+// on with the button down while what is played is lost.
+TEST_F(MidiRecorderWiring, TheChannelLineLimitSwitchesRecordingOffAndSaysSo)
+{
+    form().CheckBox9->setChecked(true); // All on
+    form().ToggleBox2->setChecked(true); // Record On
+    script().ScriptLineCounter = capture::kChannelLineLimit;
+    fixture.context.texts.load(QStringLiteral("EN"));
+    fixture.messages.setTexts(&fixture.context.texts);
+    fixture.messages.clear();
+
+    play("903c64"); // the last line that fits
+    ASSERT_EQ(script().scriptTable.lineCount(), 1);
+    EXPECT_EQ(script().scriptTable.line(0), QStringLiteral("01550: 90 3C 64\t\t\t\t;Note C3 ON"));
+    EXPECT_TRUE(form().ToggleBox2->isChecked());
+    EXPECT_TRUE(fixture.messages.texts().isEmpty());
+
+    play("803c40");
+    play("903e64", 3);
+    EXPECT_EQ(script().scriptTable.lineCount(), 1);
+    EXPECT_FALSE(form().ToggleBox2->isChecked());
+    EXPECT_FALSE(script().controls.recordOn.checked);
+    EXPECT_EQ(fixture.messages.routines(), QStringList({QStringLiteral("ShowAlert")}));
+    EXPECT_EQ(fixture.messages.texts().value(0).trimmed(),
+              QStringLiteral("Import Maximum: the recording reached 1550 lines, the most it takes. "
+                             "Recording was switched off; what is played from now on is not recorded."));
+}
+
 } // namespace
 } // namespace brenkolt::app::ui

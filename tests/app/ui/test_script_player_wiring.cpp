@@ -85,7 +85,7 @@ TEST_F(ScriptPlayerWiring, StepSendsOnlyWholeMessagesOneLinePerClick)
     QPushButton* step = scriptWindow->findChild<QPushButton*>(QStringLiteral("Button16"));
     ASSERT_NE(step, nullptr);
     QStringList reported;
-    selection.setMessageHandler([&reported](const foundation::UserMessage& m) { reported << m.key; });
+    selection.setMessageHandler([&reported](const foundation::UserMessage& m) { reported << m.key + QLatin1Char(' ') + m.p1; });
     scriptWindow->findChild<QPushButton*>(QStringLiteral("Button6"))->click(); // "First line"
     QList<QList<QByteArray>> sentPerClick;
     for (int click = 0; click < 9; ++click) {
@@ -98,8 +98,7 @@ TEST_F(ScriptPlayerWiring, StepSendsOnlyWholeMessagesOneLinePerClick)
                                                {QByteArray::fromHex("C005")}};
     EXPECT_EQ(sentPerClick, expected);
     EXPECT_TRUE(scriptWindow->isVisible());
-    EXPECT_EQ(reported, QStringList({QStringLiteral("Not a whole MIDI message, nothing was sent: 02"),
-                                     QStringLiteral("Not a whole MIDI message, nothing was sent: B0 07")}));
+    EXPECT_EQ(reported, QStringList({QStringLiteral("22901 02"), QStringLiteral("22901 B007")}));
 }
 
 } // namespace
