@@ -19,6 +19,7 @@
 #include "musicfinder/style_finder.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "platform/paths/file_names.h"
 #include "playlist/bank_memory_song_types.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_context.h"
@@ -69,7 +70,14 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     m_songTypes->showNote = sink;
     m_listenTable = std::make_unique<playlist::ListenTable>(*m_playlistContext, *m_songTypes);
     // A cleaner run stopped by a crash is completed before the tables open.
+    // A change of a name's case interrupted by a crash is put back first, so
+    // that the cleaner's completion finds the note files it moves.
+    platform::setRenameJournalFolder(programDir + QStringLiteral("RenameJournal"));
     m_songDatabase->setOpenRepair([this] {
+        const QStringList hidden = platform::finishInterruptedRenames();
+        if (!hidden.isEmpty())
+            playlist::tell(m_playlistContext->messages,
+                           foundation::UserMessage::alert(QStringLiteral("2460"), hidden.join(QLatin1Char('\n'))));
         const foundation::UserMessage unfinished = sync::RepairCleanerRename(*m_playlistContext);
         if (!unfinished.isEmpty())
             playlist::tell(m_playlistContext->messages, unfinished);

@@ -190,13 +190,72 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
     return folders;
 }
 
+namespace {
+
+// A folder as the file system reaches it: links followed and "." and ".."
+// taken out, so that a folder and the drive folders compare alike whichever
+// way they were named. Of a folder not made yet, the part that exists is
+// resolved and the rest kept. A relative text stays as it is.
+QString resolvedFolder(const QString& nativeFolder)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(nativeFolder.trimmed()));
+    if (!QDir::isAbsolutePath(clean))
+        return clean;
+    QString existing = clean;
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return clean;
+        rest.prepend(existing.mid(slash + 1));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+        if (existing == QLatin1String("/") && !QFileInfo::exists(existing))
+            return clean;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return clean;
+    return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
+// A drive-form text ("I:/Songs", "USB1:\Songs") with "/" separators and
+// its "." and ".." taken out; empty when it is no drive form or a ".." would
+// climb above the drive's root ("I:/../etc").
+QString driveForm(const QString& text)
+{
+    // Its colon comes before any separator.
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype backslash = text.indexOf(QLatin1Char('\\'));
+    if (colon <= 0 || (slash >= 0 && slash < colon) || (backslash >= 0 && backslash < colon))
+        return {};
+    const QString below = text.mid(colon + 1);
+    QStringList levels;
+    for (const QString& level : QString(below).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'))) {
+        if (level == QLatin1String("..")) {
+            if (levels.isEmpty())
+                return {};
+            levels.removeLast();
+        } else if (!level.isEmpty() && level != QLatin1String(".")) {
+            levels << level;
+        }
+    }
+    const bool rooted = below.startsWith(QLatin1Char('/')) || below.startsWith(QLatin1Char('\\'));
+    const bool trailing = !levels.isEmpty() && (below.endsWith(QLatin1Char('/')) || below.endsWith(QLatin1Char('\\')));
+    return text.left(colon + 1) + (rooted ? QStringLiteral("/") : QString()) + levels.join(QLatin1Char('/'))
+           + (trailing ? QStringLiteral("/") : QString());
+}
+
+} // namespace
+
 QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter)
 {
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(nativeFolder.trimmed()));
+    const QString folder = resolvedFolder(nativeFolder);
     QString drive;
     for (const QString& candidate : driveFolders) {
-        if (platform::isInsideFolder(folder, candidate) && candidate.size() > drive.size())
-            drive = candidate;
+        const QString resolved = resolvedFolder(candidate);
+        if (platform::isInsideFolder(folder, resolved) && resolved.size() > drive.size())
+            drive = resolved;
     }
     if (drive.isEmpty())
         return {};
@@ -214,12 +273,8 @@ KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings&
                                               settings.WorkstationDriveLetter);
     if (!form.isEmpty())
         return {form, {}};
-    // A drive-form text ("I:/Songs", "USB1:\Songs"): its colon comes before any separator.
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const qsizetype backslash = text.indexOf(QLatin1Char('\\'));
-    if (colon > 0 && (slash < 0 || colon < slash) && (backslash < 0 || colon < backslash))
-        return {QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')), {}};
+    if (const QString drive = driveForm(text); !drive.isEmpty())
+        return {drive, {}};
     return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text))};
 }
 

@@ -109,7 +109,7 @@ struct ScriptControls {
     CheckState partChange;   // Script window: "Part change"
     CheckState harmonyOn;    // Script window: "Harmony on"
     CheckState recordChords; // Script window: "Record chords"
-    CheckState allOn;        // Script window: "All on"
+    CheckState allOn{true, true}; // Script window: "All on"
     CheckState noChord;      // Script window: "No Chord Ch "
     CheckState clock;        // Script window: "Clock"
     CheckState beatHead;     // Script window: "Head"

@@ -6,6 +6,7 @@
 #include "foundation/user_message.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/whole_file.h"
+#include "sync/cleaner_rename_journal.h"
 #include "sync/name_rules.h"
 
 #include <QByteArray>
@@ -96,6 +97,9 @@ struct RenameRequest {
     // How the rewritten list file is put in place; platform::writeWholeFile
     // when empty. Empty on success, else the reason.
     std::function<QString(const QString& path, const QByteArray& bytes)> writeList;
+    // How the bank renames' journal is put in place; platform::writeWholeFile
+    // when empty.
+    JournalWriter writeJournal;
     // True stops the run at that step and leaves everything as a kill would.
     std::function<bool(CleanerRenameStep step)> stopAt;
 
@@ -137,6 +141,10 @@ struct RenameOutcome {
     // Banks renamed inside the bank folder: the window closes as by Exit,
     // which then has the database rebuilt.
     bool closeForRebuild = false;
+    // Shown after the note on the renamed files: the journal could not be
+    // written on the way (15232), settled or removed (15237), or banks are
+    // under neither name (15231).
+    QList<foundation::UserMessage> completionMessages;
 };
 
 class NameCleaner {

@@ -11,8 +11,9 @@
 #include "sync/cleaner_rename_journal.h"
 
 #include <QDir>
-
 #include <QFile>
+
+#include <utility>
 
 namespace brenkolt::sync {
 
@@ -243,28 +244,52 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     const playlist::PlaylistContext* playlists = bankMode ? request.playlists : nullptr;
     const bool journalled = playlists && platform::isFolderSet(playlists->dbFolder().trimmed());
     QList<CleanerBankRename> journal;
-    for (const Planned& planned : std::as_const(plan))
-        if (!planned.badName)
-            journal.append(planned.rename);
+    QList<qsizetype> journalEntry(plan.size(), -1);
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        if (!plan.at(i).badName) {
+            journalEntry[i] = journal.size();
+            journal.append(plan.at(i).rename);
+        }
+    }
+    const auto journalProblem = [&](const QString& problem) {
+        outcome.message = foundation::UserMessage::alert(
+            QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())), problem);
+    };
+    // Each step of a rename is noted: begun before it, its end after.
+    const auto noteStep = [&](qsizetype entry, CleanerRenameState state) {
+        journal[entry].state = state;
+        return journalled ? appendCleanerRenameStep(playlists->dbFolder(), entry, state) : QString();
+    };
     if (journalled && !journal.isEmpty()) {
-        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), journal);
+        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal, request.writeJournal);
         if (!problem.isEmpty()) {
+            journalProblem(problem);
             outcome.end = RenameEnd::ContentsFailed;
-            outcome.message = foundation::UserMessage::alert(
-                QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())),
-                problem);
             return false;
         }
-        if (stopped(CleanerRenameStep::JournalWritten))
-            return true;
     }
+    if (journalled && !journal.isEmpty() && stopped(CleanerRenameStep::JournalWritten))
+        return true;
 
     view.lockMainWindow();
-    for (const Planned& planned : std::as_const(plan)) {
+    bool journalFailed = false;
+    for (qsizetype i = 0; i < plan.size(); ++i) {
         if (pumpAndStop())
             break;
+        const Planned& planned = plan.at(i);
         const QString& oldPath = planned.rename.oldPath;
         const QString& newPath = planned.rename.newPath;
+        const qsizetype entry = journalEntry.at(i);
+        if (entry >= 0) {
+            if (const QString problem = noteStep(entry, CleanerRenameState::Started); !problem.isEmpty()) {
+                // A rename the journal does not know of could not be carried
+                // after a stop: the run ends here.
+                journalProblem(problem);
+                journal[entry].state = CleanerRenameState::Planned;
+                journalFailed = true;
+                break;
+            }
+        }
         bool done = false;
         if (planned.badName) {
             logFailure(oldPath, newPath);
@@ -289,6 +314,10 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         } else {
             done = true;
         }
+        // Not noted, the rename is judged on disk after a stop, as it was
+        // the one in hand.
+        if (entry >= 0)
+            noteStep(entry, done ? CleanerRenameState::Done : CleanerRenameState::Failed);
         if (!done) {
             ++outcome.failed;
             continue;
@@ -299,15 +328,24 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             return true;
     }
     // What was renamed, "Break" or not, reaches the playlists and the note
-    // files in one pass; the journal then goes.
+    // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
-        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal);
+        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal, request.writeJournal);
         outcome.bankRenamesCarried = int(completion.carried.size());
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {
             for (const QString& line : completion.unmatched)
                 m_log.write("Score or text file no longer matches: " + line.toUtf8() + '\n');
+            for (const QString& path : completion.unfinished)
+                m_log.write("File: " + path.toUtf8() + " is under neither its old nor its new name\n");
         }
+        if (journalFailed)
+            outcome.completionMessages.append(std::exchange(outcome.message, {}));
+        if (!completion.journalKept.isEmpty())
+            outcome.completionMessages.append(completion.journalKept);
+        if (!completion.unfinished.isEmpty())
+            outcome.completionMessages.append(foundation::UserMessage::alert(
+                QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n'))));
     }
     view.unlockMainWindow();
     return true;

@@ -208,8 +208,13 @@ bool nameHasTitle(const QByteArray& fileName)
     const QByteArray name = trimmedBelow33(fileName);
     if (name.isEmpty() || name == "." || name == "..")
         return false;
-    const NameParts parts = splitFileName(name);
-    return !parts.splittable || !trimmedBelow33(parts.base).isEmpty();
+    // What stands before the first dot is the title, also in front of the
+    // keyboard's two-part extension (".S917.RGT"); a beat marker is none.
+    const qsizetype dot = name.indexOf('.');
+    if (dot < 0)
+        return true;
+    const QByteArray title = trimmedBelow33(name.left(dot));
+    return !title.isEmpty() && !beatMarkers().contains(title + '.');
 }
 
 QByteArray CapitalizeAfterBlanks(QByteArray s)

@@ -457,21 +457,51 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     // 11.-12. Compare and mark.
     m_view.processPendingEvents();
     m_view.appendLog(QStringLiteral("Compare files"));
-    QHash<QString, qsizetype> targetIndex;
+    // Paths that differ only in case (Pop/ and POP/ on the computer) fold to
+    // one key. A source file goes to the target twin spelled as it is, and
+    // is compared with that same file; twins the sync cannot tell apart are
+    // named and left alone, never deleted as found only on the target.
+    QHash<QString, QList<qsizetype>> targetIndex;
     for (qsizetype i = 0; i < target.size(); ++i)
-        targetIndex.insert(target.at(i).toLower(), i);
+        targetIndex[target.at(i).toLower()].append(i);
+    QHash<QString, int> sourceKeys;
+    for (const QString& item : std::as_const(source))
+        ++sourceKeys[item.toLower()];
+    QHash<QString, QString> copyOnto; // source path >> the target twin compared with it
+    const QString leftAlone = QStringLiteral("# ");
     for (qsizetype i = 0; i < source.size(); ++i) {
         m_view.showProgress(int(i), int(source.size()) - 1);
         pumpOnce();
-        const auto found = targetIndex.constFind(source.at(i).toLower());
-        if (found == targetIndex.constEnd()) {
+        const QString key = source.at(i).toLower();
+        const QList<qsizetype> twins = targetIndex.value(key);
+        qsizetype match = -1;
+        if (sourceKeys.value(key) == 1) {
+            for (const qsizetype t : twins)
+                if (twins.size() == 1 || target.at(t) == source.at(i))
+                    match = t;
+        }
+        if (match < 0 && (!twins.isEmpty() || sourceKeys.value(key) > 1)) {
+            notCopied(source.at(i), QStringLiteral("names that differ only in case"));
+            source[i] = leftAlone + source.at(i);
+        }
+        for (const qsizetype t : twins) {
+            if (t == match || target.at(t).startsWith(leftAlone))
+                continue;
+            m_view.appendLog(QStringLiteral("Left alone, the name differs only in case: ")
+                             + joinRelative(targetFolder, target.at(t)));
+            target[t] = leftAlone + target.at(t);
+        }
+        if (source.at(i).startsWith(leftAlone))
+            continue;
+        if (match < 0) {
             source[i] = QStringLiteral("+ ") + source.at(i);
             continue;
         }
-        QString& other = target[found.value()];
-        const QString mark = SyncFilesEqual(joinRelative(sourceFolder, source.at(i)), joinRelative(targetFolder, other))
-                                 ? QStringLiteral("# ")
-                                 : QStringLiteral("* ");
+        QString& other = target[match];
+        const bool equal = SyncFilesEqual(joinRelative(sourceFolder, source.at(i)), joinRelative(targetFolder, other));
+        if (!equal)
+            copyOnto.insert(source.at(i), other);
+        const QString mark = equal ? QStringLiteral("# ") : QStringLiteral("* ");
         source[i] = mark + source.at(i);
         other = mark + other;
     }
@@ -522,7 +552,10 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
                     continue;
                 }
             }
-            const QString targetPath = platform::existingAnyCase(joinRelative(targetFolder, dirPart + targetName));
+            const QString onto = copyOnto.value(relative);
+            const QString targetPath = !onto.isEmpty() && !zz
+                                           ? joinRelative(targetFolder, onto)
+                                           : platform::existingAnyCase(joinRelative(targetFolder, dirPart + targetName));
             const QString failure = copyFile(joinRelative(sourceFolder, relative), targetPath);
             if (!failure.isEmpty()) {
                 notCopied(relative, failure);

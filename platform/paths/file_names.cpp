@@ -3,6 +3,8 @@
 
 #include "platform/paths/file_names.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,7 +177,49 @@ QString resolveCaseInsensitive(const QString& path)
     return spelled.resolved == spelled.levels ? spelled.path : QString();
 }
 
-RenameResult renameNoReplace(const QString& from, const QString& to)
+namespace {
+
+QString& renameJournalFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+constexpr QLatin1String kHiddenRenamePrefix(".brk-rename-");
+constexpr QLatin1String kRenameEntrySuffix(".rename");
+
+// One entry per case change in flight: folder, old, hidden and new name, one
+// a line. Written whole before the first step; empty when no journal folder
+// is set or it cannot be written (the rename then goes on as before).
+QString writeRenameEntry(const QString& id, const QString& folder, const QString& from, const QString& hidden,
+                         const QString& to)
+{
+    const QString journal = renameJournalFolder();
+    if (journal.isEmpty() || !QDir().mkpath(journal))
+        return {};
+    const QString entry = journal + QLatin1Char('/') + id + kRenameEntrySuffix;
+    const QByteArray bytes = (folder + QLatin1Char('\n') + from + QLatin1Char('\n') + hidden + QLatin1Char('\n') + to
+                              + QLatin1Char('\n'))
+                                 .toUtf8();
+    if (!writeWholeFile(entry, bytes).isEmpty())
+        return {};
+    return entry;
+}
+
+void removeRenameEntry(const QString& entry)
+{
+    if (!entry.isEmpty())
+        QFile::remove(entry);
+}
+
+} // namespace
+
+void setRenameJournalFolder(const QString& folder)
+{
+    renameJournalFolder() = folder;
+}
+
+RenameResult renameNoReplace(const QString& from, const QString& to, const std::function<bool()>& stopBetween)
 {
     if (from.isEmpty() || to.isEmpty() || !existsOrLink(from))
         return RenameResult::SourceMissing;
@@ -204,14 +248,58 @@ RenameResult renameNoReplace(const QString& from, const QString& to)
     }
     // A change of case only: through a unique name, so that file systems that
     // ignore case (the FAT stick) see two distinct renames.
-    const QString temporary = targetFolder + QStringLiteral("/.brk-rename-")
-        + QUuid::createUuid().toString(QUuid::Id128);
-    if (moveNoReplace(from, temporary) != MoveOutcome::Ok)
+    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    const QString hiddenName = kHiddenRenamePrefix + id;
+    const QString temporary = targetFolder + QLatin1Char('/') + hiddenName;
+    const QString entry = writeRenameEntry(id, targetFolder, source.fileName(), hiddenName, target.fileName());
+    if (moveNoReplace(from, temporary) != MoveOutcome::Ok) {
+        removeRenameEntry(entry);
         return RenameResult::Failed;
-    if (moveNoReplace(temporary, to) == MoveOutcome::Ok)
-        return RenameResult::Ok;
-    moveNoReplace(temporary, from);
-    return RenameResult::Failed;
+    }
+    if (stopBetween && stopBetween())
+        return RenameResult::Failed;
+    const bool placed = moveNoReplace(temporary, to) == MoveOutcome::Ok;
+    if (!placed && moveNoReplace(temporary, from) != MoveOutcome::Ok)
+        return RenameResult::Failed; // the entry stays: the next start puts it back
+    removeRenameEntry(entry);
+    return placed ? RenameResult::Ok : RenameResult::Failed;
+}
+
+QStringList finishInterruptedRenames()
+{
+    QStringList left;
+    const QString journal = renameJournalFolder();
+    if (journal.isEmpty())
+        return left;
+    const QDir dir(journal);
+    for (const QString& name : dir.entryList({QLatin1Char('*') + kRenameEntrySuffix}, QDir::Files, QDir::Name)) {
+        const QString entry = dir.filePath(name);
+        QFile file(entry);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        // A cut entry was written before the file moved: nothing to do.
+        if (lines.size() != 5 || !lines.at(4).isEmpty() || !lines.at(2).startsWith(kHiddenRenamePrefix)) {
+            QFile::remove(entry);
+            continue;
+        }
+        const QString folder = lines.at(0) + QLatin1Char('/');
+        const QString hidden = folder + lines.at(2);
+        // A stick not plugged in now: its entry waits.
+        if (!QFileInfo(lines.at(0)).isDir())
+            continue;
+        if (existsOrLink(hidden)) {
+            // The old name differs from the new in case only: when another
+            // file took the one, it took the other too.
+            if (renameNoReplace(hidden, folder + lines.at(3)) != RenameResult::Ok) {
+                left.append(QDir::toNativeSeparators(hidden));
+                continue;
+            }
+        }
+        QFile::remove(entry);
+    }
+    return left;
 }
 
 namespace {

@@ -43,7 +43,21 @@ enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
 // Renames a file or folder. An existing target, also one that differs only in
 // case (as it would on the keyboard's FAT stick), is never replaced; the check
 // and the rename are one step where the file system supports it.
-RenameResult renameNoReplace(const QString& from, const QString& to);
+// A change of case only passes through a hidden name; while it does, an
+// entry in the journal folder (when one is set) names the folder, the old,
+// hidden and new names, so that a start after a kill can put the file back
+// (finishInterruptedRenames). stopBetween, when it returns true, leaves the
+// file under the hidden name as a kill between the two steps would.
+RenameResult renameNoReplace(const QString& from, const QString& to, const std::function<bool()>& stopBetween = {});
+
+// Where renameNoReplace keeps its entries; the program sets its own folder at
+// start. Empty: no entries are kept.
+void setRenameJournalFolder(const QString& folder);
+// Finishes every case change the journal names that a kill left under its
+// hidden name: the file takes its new name. Returns the hidden paths whose
+// name another file took meanwhile (their entries stay for the next start,
+// as do those of a folder not there now).
+QStringList finishInterruptedRenames();
 
 // Moves a file, also onto another volume, never replacing an existing target.
 // A rename that fails (as it does across volumes) is followed by a copy beside

@@ -242,6 +242,8 @@ void TForm14::Button7Click()
     Button2->show();
 
     showMessage(outcome.message);
+    for (const foundation::UserMessage& message : outcome.completionMessages)
+        showMessage(message);
     bool closed = false;
     if (outcome.renamedFiles != RenamedFiles::Unchanged && m_links.setRenamedFilesPending)
         m_links.setRenamedFilesPending(outcome.renamedFiles == RenamedFiles::Pending);

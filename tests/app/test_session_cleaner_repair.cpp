@@ -1,10 +1,12 @@
 // The start completes a file-name cleaner run that a kill stopped: the
 // session's song database open finishes the renames the journal names, so
-// that the playlists name the banks as they are on disk.
+// that the playlists name the banks as they are on disk; a change of a file
+// name's case stopped half-way is finished first.
 
 #include "app/session.h"
 #include "foundation/settings.h"
 #include "platform/clock/virtual_clock.h"
+#include "platform/paths/file_names.h"
 #include "songdb/song_database.h"
 #include "sync/name_cleaner.h"
 #include "tests/support/bank_builder.h"
@@ -80,6 +82,11 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
         cleaner.renameList(request, view);
         ASSERT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/TomAndJerry.rgt"))));
         ASSERT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))), kList);
+        // A change of a note's case killed between its two steps.
+        test::writeFileBytes(home.file(QStringLiteral("InfoFile/Pop/über uns.rtf")), "{\\rtf1 u}");
+        platform::renameNoReplace(home.file(QStringLiteral("InfoFile/Pop/über uns.rtf")),
+                                  home.file(QStringLiteral("InfoFile/Pop/Über uns.rtf")), [] { return true; });
+        ASSERT_FALSE(QFile::exists(home.file(QStringLiteral("InfoFile/Pop/über uns.rtf"))));
     }
 
     // The next start: the main window opens the song database.
@@ -95,6 +102,7 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
               "TomAndJerry\tI:/Bank/Pop/TomAndJerry.rgt\t1\tOFF\n"
               "Über uns\tI:/Bank/Pop/Über uns.rgt\t1\tOFF\n");
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("InfoFile/Pop/TomAndJerry.rtf"))));
+    EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("InfoFile/Pop/Über uns.rtf"))), "{\\rtf1 u}");
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/Über uns.rgt"))));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
     EXPECT_TRUE(shown.isEmpty());

@@ -162,6 +162,7 @@ TEST_F(RecordSwitches, EachBoxPullsTheOthersAlong)
          [](RecordSwitches& f) {
              f.c().noPartNotes.checked = f.c().noSplitTempo.checked = f.c().noChord.checked = true;
              f.c().recordChords.checked = true;
+             f.c().allOn.checked = false;
              f.setLines({"a", "b", "c"});
              f.editor.state.CurrentTableLine = 0;
          },

@@ -245,10 +245,59 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
         EXPECT_EQ(choice.refusal.p1, QDir::toNativeSeparators(outside));
     }
 
+    // A drive form never climbs above its drive's root.
+    const std::pair<QString, const char*> driveForms[] = {
+        {"I:/Songs/../MIDI/./Pop", "I:/MIDI/Pop"},
+        {"I:\\Songs\\..\\MIDI\\", "I:/MIDI/"},
+    };
+    for (const auto& [folder, form] : driveForms)
+        EXPECT_EQ(keyboardFolderChoice(folder, settings, home.path(), mounts).folder, QString::fromUtf8(form))
+            << qPrintable(folder);
+    for (const QString& climbing : {QStringLiteral("I:/../../etc"), QStringLiteral("I:\\..\\Songs"),
+                                    QStringLiteral("I:/Songs/../../etc")}) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(climbing, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(climbing);
+        EXPECT_EQ(choice.refusal.key, QStringLiteral("7915"));
+        EXPECT_EQ(choice.refusal.p1, QDir::toNativeSeparators(climbing));
+    }
+
     // The stick's volume is no device when it also holds the program.
     const brenkolt::platform::MountTable oneDisk({{"/", "/", "/dev/sda1", "ext4", false}});
     settings.WorkstationMidiDir = home.file("Stick/MIDI");
     EXPECT_FALSE(keyboardDriveFolders(settings, home.path(), oneDisk).contains(QStringLiteral("/")));
+}
+
+// The chosen folder and the device folders are compared as the file system
+// reaches them: a device folder that is a link to the stick takes the stick's
+// real path too, and a link inside the device that leads out of it is no
+// folder of the keyboard.
+TEST(DeviceConfig, AFolderAndTheDeviceFoldersAreResolvedAlikeBeforeTheyAreCompared)
+{
+    TempHome home;
+    const QString stick = home.file("mnt/Stick & Co");
+    for (const char* folder : {"mnt/Stick & Co/MIDI/Über", "Outside/Secret"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    ASSERT_TRUE(QFile::link(stick, home.file("Usb1")));
+    ASSERT_TRUE(QFile::link(home.file("Outside"), stick + "/MIDI/Away"));
+    Settings settings;
+    settings.WorkstationDriveLetter = QLatin1Char('I');
+    const brenkolt::platform::MountTable mounts({{"/", "/", "/dev/sda1", "ext4", false}});
+    const std::pair<QString, const char*> accepted[] = {
+        {home.file("Usb1/MIDI/Über"), "I:/MIDI/Über"},
+        {stick + "/MIDI/Über", "I:/MIDI/Über"},           // its real path
+        {stick + "/MIDI/Neu", "I:/MIDI/Neu"},             // to be made
+        {home.file("Usb1/MIDI/Über/../Pop"), "I:/MIDI/Pop"},
+    };
+    for (const auto& [folder, form] : accepted) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(folder, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.ok()) << qPrintable(folder);
+        EXPECT_EQ(choice.folder, QString::fromUtf8(form)) << qPrintable(folder);
+    }
+    for (const QString& outside : {home.file("Usb1/MIDI/Away/Secret"), stick + "/MIDI/Away", home.file("Usb1/../Outside")}) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(outside, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(outside);
+        EXPECT_EQ(choice.refusal.key, QStringLiteral("7915")) << qPrintable(outside);
+    }
 }
 
 } // namespace

@@ -171,6 +171,52 @@ TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
     EXPECT_TRUE(QFileInfo(path("Moved")).isDir());
 }
 
+// A kill between the two steps of a case change leaves the file under its
+// hidden name; the next start gives it its new name. When another file took
+// the name meanwhile (in any case, so the old name too), the file waits under
+// its hidden name, is named, and takes its name at a later start.
+TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
+{
+    const QString journal = path("Journal");
+    setRenameJournalFolder(journal);
+    const auto stopHalfWay = [&] {
+        write("Notes/über & uns.rtf", "note");
+        EXPECT_EQ(renameNoReplace(path("Notes/über & uns.rtf"), path("Notes/Über & Uns.rtf"), [] { return true; }),
+                  RenameResult::Failed);
+        const QStringList hidden = QDir(path("Notes")).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(hidden.size(), 1);
+        EXPECT_TRUE(hidden.front().startsWith(QLatin1String(".brk-rename-")));
+    };
+    stopHalfWay();
+    // The stick is not there at one start: the entry waits for the next.
+    ASSERT_TRUE(QDir().rename(path("Notes"), path("Unplugged")));
+    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 1);
+    ASSERT_TRUE(QDir().rename(path("Unplugged"), path("Notes")));
+    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_EQ(QDir(path("Notes")).entryList(QDir::Files | QDir::Hidden), QStringList({"Über & Uns.rtf"}));
+    EXPECT_EQ(read("Notes/Über & Uns.rtf"), "note");
+    EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+
+    QDir(path("Notes")).removeRecursively();
+    stopHalfWay();
+    write("Notes/ÜBER & UNS.RTF", "other");
+    const QStringList left = finishInterruptedRenames();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.front().contains(QLatin1String(".brk-rename-")));
+    EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 1);
+    QFile::remove(path("Notes/ÜBER & UNS.RTF"));
+    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_EQ(read("Notes/Über & Uns.rtf"), "note");
+    EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+
+    // A case change that ends leaves no entry behind.
+    write("Notes/b.rtf", "b");
+    EXPECT_EQ(renameNoReplace(path("Notes/b.rtf"), path("Notes/B.rtf")), RenameResult::Ok);
+    EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+    setRenameJournalFolder({});
+}
+
 // A rename that fails as it does between volumes: the move copies, checks and
 // deletes instead, and never replaces a target.
 TEST_F(Folder, MoveWhereRenamesFailCopiesChecksAndDeletes)

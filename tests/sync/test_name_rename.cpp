@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace brenkolt::sync {
 namespace {
 
@@ -468,6 +471,287 @@ TEST_F(CleanerBankRun, ABankGoneUnderBothNamesIsNamedAtTheStart)
                             "my song\tI:/Bank/Pop/my song.rgt\t1\tOFF\n"
                             "A & b\tI:/Bank/Pop/A & b.rgt\t1\tOFF\n"
                             "C d\tI:/Bank/Pop/C d.rgt\t1\tOFF\n");
+}
+
+// Renaming chains: a renumbering from the top (Song02 to Song99, then Song01
+// to Song02) and a rename through a new name. Each bank, its note file and
+// its playlist line end under the name the renames in their order give it,
+// whether the run ends or a kill stops it at any step and the next start
+// completes it.
+struct ChainCase {
+    const char* name;
+    QStringList banks; // titles in Bank/Pop, each "<title>.rgt"
+    QStringList renames; // "<old title>><new title>", in list order
+};
+
+struct ChainStop {
+    const char* name;
+    std::optional<CleanerRenameStep> step;
+    int renamesBeforeStop;
+};
+
+class CleanerChain : public CleanerRename, public testing::WithParamInterface<std::tuple<ChainCase, ChainStop>> {
+protected:
+    CleanerChain() { f.settings.setup.infoFolder = f.path(QStringLiteral("InfoFile")); }
+
+    // Real banks told apart by the bytes after their end.
+    void writeBanks(const QStringList& titles)
+    {
+        f.writeBank(QStringLiteral("real.rgt"), {true});
+        const QByteArray real = f.read(QStringLiteral("real.rgt"));
+        QByteArray list = kListHeader;
+        for (const QString& title : titles) {
+            f.write(QStringLiteral("Bank/Pop/") + title + QStringLiteral(".rgt"), real + title.toUtf8());
+            f.write(QStringLiteral("InfoFile/Pop/") + title + QStringLiteral(".rtf"), "{\\rtf1 " + title.toUtf8() + "}");
+            list += title.toUtf8() + "\tI:/Bank/Pop/" + title.toUtf8() + ".rgt\t1\tOFF\n";
+        }
+        f.write(QStringLiteral("Playlist/Gig.tsv"), list);
+        m_real = real;
+    }
+    static QStringList proposals(const QStringList& renames)
+    {
+        QStringList lines;
+        for (const QString& r : renames) {
+            const QStringList names = r.split(QLatin1Char('>'));
+            lines << QString::number(lines.size()) + QStringLiteral(": /Pop/") + names.at(0)
+                         + QStringLiteral(".rgt >> ") + names.at(1) + QStringLiteral(".rgt");
+        }
+        return lines;
+    }
+    // Where each first bank's title is after the first n renames.
+    static QString nameAfter(QString title, const QStringList& renames, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const QStringList names = renames.at(i).split(QLatin1Char('>'));
+            if (title == names.at(0))
+                title = names.at(1);
+        }
+        return title;
+    }
+    void expectRenamed(const ChainCase& c, int done)
+    {
+        QByteArray list = kListHeader;
+        QStringList banks;
+        QStringList notes;
+        for (const QString& title : c.banks) {
+            const QString now = nameAfter(title, c.renames, done);
+            EXPECT_EQ(f.read(QStringLiteral("Bank/Pop/") + now + QStringLiteral(".rgt")), m_real + title.toUtf8())
+                << now.toStdString();
+            EXPECT_EQ(f.read(QStringLiteral("InfoFile/Pop/") + now + QStringLiteral(".rtf")),
+                      "{\\rtf1 " + title.toUtf8() + "}")
+                << now.toStdString();
+            list += now.toUtf8() + "\tI:/Bank/Pop/" + now.toUtf8() + ".rgt\t1\tOFF\n";
+            banks << now + QStringLiteral(".rgt");
+            notes << now + QStringLiteral(".rtf");
+        }
+        banks.sort();
+        notes.sort();
+        EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), banks);
+        EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), notes);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
+        EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+    }
+
+    QByteArray m_real;
+};
+
+TEST_P(CleanerChain, EveryBankNoteAndPlaylistLineFollowsTheRenamesInTheirOrder)
+{
+    const auto& [c, stop] = GetParam();
+    writeBanks(c.banks);
+    scan(bank() + QStringLiteral("/*.*"));
+    RenameRequest request = bankRequest(proposals(c.renames));
+    int renames = 0;
+    request.stopAt = [&](CleanerRenameStep step) {
+        if (step == CleanerRenameStep::BankRenamed)
+            ++renames;
+        return step == stop.step && (step != CleanerRenameStep::BankRenamed || renames == stop.renamesBeforeStop);
+    };
+    const RenameOutcome outcome = cleaner.renameList(request, view);
+    if (!stop.step) {
+        EXPECT_EQ(outcome.renamed, c.renames.size());
+        EXPECT_EQ(outcome.bankRenamesCarried, c.renames.size());
+        EXPECT_TRUE(outcome.completionMessages.isEmpty());
+    } else {
+        ASSERT_TRUE(exists(QStringLiteral("DB/CleanerRename.journal")));
+        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        EXPECT_TRUE(message.isEmpty()) << message.key.toStdString() << " " << message.p1.toStdString();
+    }
+    expectRenamed(c, stop.step ? stop.renamesBeforeStop : int(c.renames.size()));
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, CleanerChain,
+    testing::Combine(testing::Values(ChainCase{"Renumbering", {"Song01", "Song02"}, {"Song02>Song99", "Song01>Song02"}},
+                                     ChainCase{"ThroughANewName", {"Song01"}, {"Song01>Fresh", "Fresh>Final"}}),
+                     testing::Values(ChainStop{"RunEnds", std::nullopt, 0},
+                                     ChainStop{"KilledAfterTheJournal", CleanerRenameStep::JournalWritten, 0},
+                                     ChainStop{"KilledAfterTheFirstRename", CleanerRenameStep::BankRenamed, 1},
+                                     ChainStop{"KilledAfterTheSecondRename", CleanerRenameStep::BankRenamed, 2})),
+    [](const testing::TestParamInfo<std::tuple<ChainCase, ChainStop>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// The journal cannot be written on the way: after the first rename (its
+// place taken, as by a full disk), the run ends before the second and says so,
+// and as the run cannot be settled either nothing is carried; the journal as
+// it was, back in place, completes the run at the next start. A journal that
+// cannot be settled at the end of a whole run is said the same way.
+TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
+{
+    const struct {
+        const char* name;
+        bool blockedAfterTheFirstRename;
+        int failingWrite; // 0: none
+        QStringList keys;
+        int renamed;
+    } cases[] = {
+        {"after the first rename", true, 0, {"15232", "15237"}, 1},
+        {"when the run is settled", false, 2, {"15237"}, 2},
+    };
+    const QString path = f.path(QStringLiteral("DB/CleanerRename.journal"));
+    const QStringList renames = {QStringLiteral("Song02>Song99"), QStringLiteral("Song01>Song02")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(f.path(QStringLiteral("Bank"))).removeRecursively();
+        QDir(f.path(QStringLiteral("InfoFile"))).removeRecursively();
+        writeBanks({QStringLiteral("Song01"), QStringLiteral("Song02")});
+        scan(bank() + QStringLiteral("/*.*"));
+        const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
+        RenameRequest request = bankRequest(proposals(renames));
+        int writes = 0;
+        request.writeJournal = [&](const QString& to, const QByteArray& bytes) {
+            return ++writes == c.failingWrite ? QStringLiteral("disk full") : platform::writeWholeFile(to, bytes);
+        };
+        QByteArray kept;
+        request.stopAt = [&](CleanerRenameStep step) {
+            if (c.blockedAfterTheFirstRename && step == CleanerRenameStep::BankRenamed && kept.isEmpty()) {
+                kept = f.read(QStringLiteral("DB/CleanerRename.journal"));
+                QFile::remove(path);
+                QDir().mkpath(path);
+            }
+            return false;
+        };
+        const RenameOutcome outcome = cleaner.renameList(request, view);
+        EXPECT_EQ(outcome.renamed, c.renamed);
+        EXPECT_EQ(outcome.bankRenamesCarried, 0);
+        EXPECT_EQ(outcome.message.key, QStringLiteral("15223"));
+        QStringList keys;
+        for (const foundation::UserMessage& message : outcome.completionMessages)
+            keys << message.key;
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
+        if (!kept.isEmpty()) {
+            QDir(path).removeRecursively();
+            f.write(QStringLiteral("DB/CleanerRename.journal"), kept);
+        }
+        EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+        expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
+    }
+}
+
+// A journal a kill left, as the next start finds it: killed after the first
+// rename of the renumbering.
+class CleanerJournalAtStart : public CleanerChain {
+protected:
+    CleanerJournalAtStart()
+    {
+        writeBanks({QStringLiteral("Song01"), QStringLiteral("Song02")});
+        scan(bank() + QStringLiteral("/*.*"));
+        RenameRequest request = bankRequest(proposals(kRenames));
+        request.stopAt = [](CleanerRenameStep step) { return step == CleanerRenameStep::BankRenamed; };
+        cleaner.renameList(request, view);
+        journal = f.read(QStringLiteral("DB/CleanerRename.journal"));
+        list = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    }
+    const QStringList kRenames = {QStringLiteral("Song02>Song99"), QStringLiteral("Song01>Song02")};
+    QByteArray journal;
+    QByteArray list;
+};
+
+TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
+{
+    const QString path = f.path(QStringLiteral("DB/CleanerRename.journal"));
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty with directory: a journal that cannot be read
+        bool directory;
+        const char* key;
+    } cases[] = {
+        {"empty", "", false, "15233"},
+        {"garbage", "\x89PNG\r\n\x1a\n\x00\x01 not a journal", false, "15234"},
+        {"a line that is no rename", QByteArray(journal).replace("\nbank\t", "\nbank\x01"), false, "15234"},
+        {"cut in half", journal.left(journal.size() / 2), false, "15235"},
+        {"its end line lost", journal.left(journal.lastIndexOf("end\n")), false, "15235"},
+        {"unreadable", "", true, "15236"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (c.directory)
+            QDir().mkpath(path);
+        else
+            f.write(QStringLiteral("DB/CleanerRename.journal"), c.bytes);
+        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        EXPECT_EQ(message.key, QLatin1String(c.key));
+        EXPECT_EQ(message.p1, QDir::toNativeSeparators(path));
+        if (!c.directory) {
+            EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), c.bytes);
+        }
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
+        EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), QStringList({"Song01.rgt", "Song99.rgt"}));
+    }
+}
+
+TEST_F(CleanerJournalAtStart, AJournalWrittenWithCrLfIsReadAsWritten)
+{
+    QByteArray crlf = journal;
+    f.write(QStringLiteral("DB/CleanerRename.journal"), crlf.replace("\n", "\r\n"));
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
+}
+
+// The journal names the banks below the bank folder: at the next start the
+// stick may be mounted at another path.
+TEST_F(CleanerJournalAtStart, TheStickMountedElsewhereAtTheNextStartIsCompleted)
+{
+    EXPECT_FALSE(journal.contains(bank().toUtf8()));
+    ASSERT_TRUE(QDir().rename(bank(), f.path(QStringLiteral("Stick2"))));
+    f.settings.setup.bankFolder = f.path(QStringLiteral("Stick2"));
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    EXPECT_EQ(QDir(f.path(QStringLiteral("Stick2/Pop"))).entryList(QDir::Files, QDir::Name),
+              QStringList({"Song01.rgt", "Song99.rgt"}));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+              kListHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\nSong99\tI:/Bank/Pop/Song99.rgt\t1\tOFF\n");
+    EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+}
+
+// An older program's journal: full paths, no states; the banks on disk tell.
+TEST_F(CleanerJournalAtStart, AnOlderJournalWithFullPathsIsStillCompleted)
+{
+    const QString pop = bank() + QStringLiteral("/Pop/");
+    f.write(QStringLiteral("DB/CleanerRename.journal"),
+            ("bank\t" + pop + "Song02.rgt\t" + pop + "Song99.rgt\nbank\t" + pop + "Song01.rgt\t" + pop + "Song02.rgt\n")
+                .toUtf8());
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
+}
+
+// A Db folder that cannot be written at the next start: the renames are not
+// carried (a later start would carry them twice), the start says so, and
+// once the folder can be written the next start completes the run.
+TEST_F(CleanerJournalAtStart, AReadOnlyDbFolderIsSaidAndNothingIsCarriedTwice)
+{
+    const JournalWriter refused = [](const QString&, const QByteArray&) { return QStringLiteral("read-only"); };
+    const foundation::UserMessage message = RepairCleanerRename(f.context, refused);
+    EXPECT_EQ(message.key, QStringLiteral("15237"));
+    EXPECT_EQ(message.p1, QDir::toNativeSeparators(f.path(QStringLiteral("DB"))));
+    EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), journal);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
+    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
 }
 
 TEST(CleanerSubFolder, TheMainWindowsFilterNamesTheFolderToScan)

@@ -280,7 +280,10 @@ TEST_P(RuleTakingTheTitle, LeavesNoProposal)
     EXPECT_FALSE(nameHasTitle(".rgt"));
     EXPECT_FALSE(nameHasTitle(" .RGT"));
     EXPECT_FALSE(nameHasTitle("+2.rgt"));
+    EXPECT_FALSE(nameHasTitle(".S917.RGT"));
+    EXPECT_FALSE(nameHasTitle(" +12.T123.rgt"));
     EXPECT_TRUE(nameHasTitle("A.rgt"));
+    EXPECT_TRUE(nameHasTitle("Go+2.S917.RGT"));
     EXPECT_TRUE(nameHasTitle("Readme"));
 }
 
@@ -290,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Names, RuleTakingTheTitle,
                                          TitleLostCase{NameRule::BracketGroups, "[Intro].rgt", "A[Intro].rgt"},
                                          TitleLostCase{NameRule::AllowedChars, "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1.rgt",
                                                        "Ola \xce\x95.rgt"},
-                                         TitleLostCase{NameRule::LeadingDigits, "12.rgt", "12ab.rgt"}),
+                                         TitleLostCase{NameRule::LeadingDigits, "12.rgt", "12ab.rgt"},
+                                         TitleLostCase{NameRule::LeadingDigits, "12.S917.RGT", "12ab.S917.RGT"},
+                                         TitleLostCase{NameRule::LeadingDigits, "01.T123.rgt", "01ab.T123.rgt"}),
                          [](const testing::TestParamInfo<TitleLostCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });

@@ -548,6 +548,58 @@ TEST_F(SyncCategoryTest, FoldersSpelledInAnotherCaseReceiveTheCopies)
     EXPECT_FALSE(view.log.contains(QStringLiteral("unequal: New Song.mid")));
 }
 
+// Two computer folders that differ only in case (Pop/ and POP/): the stick's
+// bank is compared with, and copied onto, the file spelled as it is; the twin
+// is named and kept. A bank whose spelling matches neither twin is not copied,
+// and neither twin is deleted. The second run finds the copy equal and
+// deletes nothing.
+TEST_F(SyncCategoryTest, CaseTwinsOnTheTargetAreComparedAndCopiedAsOneAndNeverDeleted)
+{
+    const std::pair<QString, QByteArray> files[] = {
+        {stick + "Pop/Song.rgt", "new"},     {computer + "Pop/Song.rgt", "old"},
+        {computer + "POP/Song.rgt", "older"}, {stick + "pop/Tune.rgt", "tune"},
+        {computer + "Pop/Tune.rgt", "tune a"}, {computer + "POP/Tune.rgt", "tune b"},
+    };
+    for (const auto& [path, bytes] : files)
+        write(path, bytes);
+    options.withoutAsking = true;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        view = RecordingSyncView();
+        state = SyncState();
+        runBanks();
+        EXPECT_FALSE(state.aborted);
+        EXPECT_EQ(read(computer + "Pop/Song.rgt"), "new");
+        EXPECT_EQ(read(computer + "POP/Song.rgt"), "older");
+        EXPECT_EQ(read(computer + "Pop/Tune.rgt"), "tune a");
+        EXPECT_EQ(read(computer + "POP/Tune.rgt"), "tune b");
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "POP/Song.rgt"));
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "Pop/Tune.rgt"));
+        EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + computer + "POP/Tune.rgt"));
+        EXPECT_EQ(state.notCopied, QStringList{"/pop/Tune.rgt (names that differ only in case)"});
+        EXPECT_TRUE(view.log.contains(QStringLiteral("# Bank count Source: 2 >> Target: 4")));
+    }
+}
+
+// From the computer, two source files that differ only in case would land on
+// one file of the stick: neither is copied, both are named, and the stick's
+// file stays.
+TEST_F(SyncCategoryTest, CaseTwinsOnTheSourceAreNamedAndNotCopied)
+{
+    for (const char* folder : {"Pop", "POP"})
+        write(computer + folder + "/Tom & Jerry.rgt", QByteArray("pc ") + folder);
+    write(stick + "Pop/Tom & Jerry.rgt", "stick");
+    options.direction = SyncDirection::SourceComputer;
+    options.withoutAsking = true;
+    runBanks();
+    EXPECT_FALSE(state.aborted);
+    EXPECT_EQ(read(stick + "Pop/Tom & Jerry.rgt"), "stick");
+    EXPECT_FALSE(exists(stick + "POP"));
+    EXPECT_EQ(state.notCopied, QStringList({"/POP/Tom & Jerry.rgt (names that differ only in case)",
+                                            "/Pop/Tom & Jerry.rgt (names that differ only in case)"}));
+    EXPECT_TRUE(view.log.contains("Left alone, the name differs only in case: " + stick + "Pop/Tom & Jerry.rgt"));
+}
+
 // A kill mid-copy leaves the run's own temporary file beside the target; the
 // next run removes it (on either side) and never lists or copies it.
 TEST_F(SyncCategoryTest, TheRunsLeftoversGoAtTheNextRunAndAreNeverCopied)

@@ -54,6 +54,18 @@ protected:
     }
 };
 
+// A musician who opens the window and presses Record On gets what they play
+// without looking for a box first.
+TEST_F(RecordSettingsWiring, AllOnIsTickedAsTheWindowOpensSoRecordingKeepsWhatIsPlayed)
+{
+    EXPECT_TRUE(form().CheckBox9->isChecked());
+    EXPECT_TRUE(c().allOn.checked);
+    form().ToggleBox2->setChecked(true);
+    play("b10740");
+    form().ToggleBox2->setChecked(false);
+    EXPECT_EQ(count(script().scriptTable.lines(), QStringLiteral("B1 07 40")), 1) << qPrintable(script().scriptTable.lines().join('\n'));
+}
+
 TEST_F(RecordSettingsWiring, RecordingContinuesTheNumberingAndKeepsOneResetPair)
 {
     script().scriptTable.setLines({QStringLiteral("00041: 90 3E 64")});

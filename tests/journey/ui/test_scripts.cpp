@@ -83,6 +83,7 @@ TEST_F(Scripts, ARecordingIsSavedReopenedAndSentAndRunBackByteForByte)
     ASSERT_FALSE(HasFatalFailure());
     openScriptWindow();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(window().CheckBox9->isChecked()) << "\"All on\" is ticked as the window first opens";
     record(false);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList recorded = table();
