@@ -19,6 +19,7 @@ void merge(SetupOptionEffects& into, const SetupOptionEffects& more)
     into.pdfWordSetupOff |= more.pdfWordSetupOff;
     into.handCursorChanged |= more.handCursorChanged;
     into.infoSettingChanged |= more.infoSettingChanged;
+    into.hintDelayChanged |= more.hintDelayChanged;
 }
 
 // A program or folder edit that names nothing.
@@ -86,6 +87,7 @@ SetupOptionEffects setSetupNumber(foundation::Settings& s, int Values::*number, 
     s.setup.*number = value;
     if (number == &Values::hintDelay) {
         s.HintSeconds = value;
+        effects.hintDelayChanged = true;
     } else if (number == &Values::r1Channel || number == &Values::r2Channel || number == &Values::r3Channel
                || number == &Values::leftChannel || number == &Values::chordChannel) {
         if (value == 0)

@@ -20,6 +20,7 @@ struct SetupOptionEffects {
     bool closeBeatDisplay = false;   // "Beat On" unticked
     bool pdfWordSetupOff = false;    // "Pdf/Word setup" unticked: keep the beat display's place
     bool handCursorChanged = false;
+    bool hintDelayChanged = false;   // " Delay sec": the hints follow at once
     bool infoSettingChanged = false; // "Show info"
 };
 

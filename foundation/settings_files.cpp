@@ -705,7 +705,7 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
             const QString backup = mainPath + QStringLiteral(".bak");
             QFile::remove(backup);
             QFile::copy(mainPath, backup);
-            result.shortFileAlert = UserMessage::alert(QStringLiteral("1145"), mainPath,
+            result.shortFileAlert = UserMessage::alert(QStringLiteral("1165"), mainPath,
                                                        QString::number(lines.size()), backup);
         }
         if (!readMainSettingsLines(lines, settings, env.monitorCount))

@@ -836,6 +836,12 @@ void ScriptEditor::requestScreenshot()
     SendHexString(QStringLiteral("F0437301510900020104F7"), false);
 }
 
+void ScriptEditor::mainWindowRestored()
+{
+    controls.mainWindowSwitchCaption = QStringLiteral("Brenkolt Off");
+    changed();
+}
+
 void ScriptEditor::switchMainWindow()
 {
     if (controls.mainWindowSwitchCaption == QLatin1String("Brenkolt Off")) {

@@ -121,6 +121,7 @@ public:
     void clearConverter();          // "Clear" of the converter
     void requestScreenshot();       // "Screenshot"
     void switchMainWindow();        // "Brenkolt On" / "Brenkolt Off"
+    void mainWindowRestored();      // shown again from elsewhere: the switch offers "Brenkolt Off"
 
     // Script files.
     void saveScript(); // "Save *.yms"

@@ -3,6 +3,8 @@
 
 #include "app/ui/caption_translation.h"
 
+#include "foundation/ui/hint_display.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -77,7 +79,7 @@ void showHintTexts(QWidget* window, const std::function<QString(const QString& k
     widgets.prepend(window);
     for (QWidget* w : widgets) {
         if (key.match(w->toolTip()).hasMatch())
-            w->setToolTip(text(w->toolTip()));
+            foundation::ui::showHint(w, w->toolTip(), text(w->toolTip()));
     }
 }
 

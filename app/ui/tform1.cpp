@@ -20,6 +20,7 @@
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "foundation/ui/hint_display.h"
 #include "batch/ui/tform10.h"
 #include "midi/midi_port_selection.h"
 #include "platform/desktop/desktop.h"
@@ -439,6 +440,33 @@ void TForm1::buildControls(const foundation::Settings& initial)
     edtSysExData->setVisible(false);
     btnSendSysEx = makeButton(this, QStringLiteral("btnSendSysEx"), QStringLiteral("Send"));
     btnSendSysEx->setVisible(false);
+
+    // Each hint is its language key until the window set shows the texts.
+    const std::pair<const char*, const char*> hints[] = {
+        {"Memo1", "1002"},       {"GroupBox1", "1003"},   {"Edit5", "1004"},       {"Edit1", "1007"},
+        {"Edit2", "1010"},       {"Edit12", "1013"},      {"Edit6", "1017"},       {"Edit8", "1019"},
+        {"Edit7", "1022"},       {"Edit14", "1025"},      {"Edit15", "1027"},      {"Edit3", "1032"},
+        {"Edit18", "1034"},      {"Edit23", "1036"},      {"GroupBox2", "1038"},   {"Edit4", "1039"},
+        {"Edit9", "1041"},       {"Edit10", "1043"},      {"Edit11", "1045"},      {"Edit16", "1051"},
+        {"Edit17", "1053"},      {"GroupBox3", "1057"},   {"CheckBox1", "1058"},   {"CheckBox2", "1059"},
+        {"CheckBox3", "1060"},   {"CheckBox4", "1061"},   {"Edit13", "1062"},      {"CheckBox6", "1064"},
+        {"CheckBox7", "1065"},   {"CheckBox8", "1066"},   {"CheckBox9", "1067"},   {"CheckBox11", "1068"},
+        {"CheckBox12", "1069"},  {"SpinEdit1", "1070"},   {"CheckBox13", "1071"},  {"CheckBox16", "1072"},
+        {"SpinEdit2", "1073"},   {"SpinEdit3", "1074"},   {"SpinEdit4", "1075"},   {"SpinEdit5", "1076"},
+        {"SpinEdit6", "1077"},   {"CheckBox5", "1078"},   {"Edit19", "1079"},      {"SpinEdit7", "1081"},
+        {"SpinEdit8", "1083"},   {"Button17", "1085"},    {"BitBtn1", "1086"},     {"CheckBox18", "1087"},
+        {"CheckBox19", "1088"},  {"ComboBox2", "1089"},   {"Button18", "1090"},    {"Button20", "1091"},
+        {"Button21", "1092"},    {"lbxOutputDevices", "1093"}, {"lbxInputDevices1", "1094"},
+        {"CheckBox10", "1095"},  {"ComboBox1", "1096"},   {"CheckBox14", "1097"},  {"ComboBox4", "1098"},
+        {"CheckBox15", "1099"},  {"ComboBox5", "1100"},   {"CheckBox17", "1101"},  {"lbxInputDevices2", "1102"},
+        {"ComboBox3", "1103"},   {"Button22", "1104"},    {"Edit20", "1105"},      {"Edit21", "1106"},
+        {"Edit22", "1107"},      {"CheckBox20", "1108"},  {"SpinEdit9", "1144"},   {"CheckBox21", "1145"},
+        {"CheckBox22", "1146"},  {"CheckBox23", "1148"},  {"CheckBox24", "1149"},  {"CheckBox25", "1150"},
+    };
+    for (const auto& [name, key] : hints) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(name)))
+            control->setToolTip(QLatin1String(key));
+    }
 
     loadFromSettings(initial);
     Label16->setText(docFolderCaption(documentExtensionText(c.documentExtension)));
@@ -935,6 +963,8 @@ void TForm1::applyOptionEffects(const SetupOptionEffects& effects)
     }
     if (effects.handCursorChanged)
         applyHandCursor(s.setup.handCursor);
+    if (effects.hintDelayChanged)
+        m_windows->hintDisplay().apply(s.HintSeconds);
     if (effects.infoSettingChanged)
         m_setupServices->InfoWindowState(QString(), true, false);
 }
@@ -1201,6 +1231,7 @@ void TForm1::FormActivate()
     applyPortListEnable(enable.output, enable.input1, enable.footSwitch, true);
     defaultProgramFolders(s, m_context->programDir);
     syncControls();
+    m_windows->hintDisplay().apply(s.HintSeconds);
     m_keepSizeOnFit = m_sizedWhileShown;
     FitSetupToMonitor(true);
     m_keepSizeOnFit = false;

@@ -3,6 +3,7 @@
 
 #include "app/ui/tform2.h"
 #include "foundation/captions.h"
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 #include "songdb/ui/link_list_handlers.h"
 
@@ -227,7 +228,7 @@ void TForm2::buildControls()
     TreeView1->setHeaderHidden(true);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeView1->setToolTip(m_context.text(QStringLiteral("2071")));
+    foundation::ui::showHint(TreeView1, QStringLiteral("2071"), m_context.text(QStringLiteral("2071")));
     TreeView1->hide();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &TForm2::TreeView1Click);
     // Every key must stay in sight: the letters' row holds 41 keys.

@@ -9,9 +9,11 @@
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/window_places.h"
 #include "app/session.h"
 #include "app/ui/main_song_list.h"
 #include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform22.h"
@@ -264,6 +266,8 @@ void TForm2::Button10Click()
     finder->showCloseButton();
     finder->raise();
     finder->show();
+    // Over a running document viewer the finder would vanish behind it.
+    foundation::ui::setStayOnTop(finder, m_windows.session().performance().WordViewerRunning);
 }
 
 void TForm2::Button10MouseDown()
@@ -298,6 +302,17 @@ void TForm2::TrayIcon1Click()
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     showNormal();
     const WindowSet& w = m_windows;
+    const perform::DisplayModeState& display = m_windows.session().display();
+    if (display.MonitorWasVisible && w.Form16) {
+        if (w.Form6)
+            w.Form6->untickHideMain();
+        w.Form16->editor().mainWindowRestored();
+        w.Form16->raise();
+    }
+    if (display.MusicFinderWasVisible && w.Form6)
+        w.Form6->raise();
+    if (display.PlaylistWasVisible && w.Form4)
+        w.Form4->raise();
     for (QWidget* window : std::initializer_list<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10,
                                                           w.Form11, w.Form13, w.Form14, w.Form15, w.Form16, w.Form19,
                                                           w.Form21, w.Form25, w.Form26}) {

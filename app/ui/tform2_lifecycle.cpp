@@ -25,6 +25,7 @@
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
 #include "app/ui/window_set.h"
+#include "foundation/ui/hint_display.h"
 #include "midi/ui/tform5.h"
 #include "platform/desktop/desktop.h"
 #include "platform/paths/paths.h"
@@ -340,6 +341,7 @@ void TForm2::FormActivate()
         BitBtn5->setEnabled(true);
         DBGrid1->setEnabled(true);
     }
+    m_windows.hintDisplay().apply(m_context.settings.HintSeconds);
     runHousekeeping();
     setEnabled(true);
     if (m_windows.Form26 && m_windows.Form26->isVisible())

@@ -11,6 +11,7 @@
 #include "bank/registration_panels.h"
 #include "bank/ui/analysis_view.h"
 #include "foundation/app_context.h"
+#include "foundation/ui/hint_display.h"
 #include "platform/desktop/desktop.h"
 #include "foundation/captions.h"
 
@@ -126,7 +127,7 @@ void TForm2::buildDataGroup()
     QFont small = GroupBox11->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     GroupBox11->setFont(small);
-    GroupBox11->setToolTip(m_context.text(QStringLiteral("2042")));
+    foundation::ui::showHint(GroupBox11, QStringLiteral("2042"), m_context.text(QStringLiteral("2042")));
     QWidget* g = GroupBox11;
 
     const char* names[7] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"};

@@ -9,6 +9,7 @@
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
 #include "foundation/message_service.h"
+#include "foundation/ui/hint_display.h"
 #include "midi/midi_port_selection.h"
 #include "playlist/playlist_lists.h"
 #include "playlist/ui/tform4.h"
@@ -72,7 +73,9 @@ private:
 
 void TForm2::buildStageControls()
 {
-    const auto hint = [this](QWidget* w, const char* key) { w->setToolTip(m_context.text(QLatin1String(key))); };
+    const auto hint = [this](QWidget* w, const char* key) {
+        foundation::ui::showHint(w, QLatin1String(key), m_context.text(QLatin1String(key)));
+    };
     hint(Button9, "2040");
     hint(ListBox7, "2051");
     hint(Edit17, "2068");

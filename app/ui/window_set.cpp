@@ -1,6 +1,7 @@
 // Creating the 26 windows in their fixed order.
 
 #include "app/ui/window_set.h"
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/screen_fit.h"
 #include "platform/desktop/desktop.h"
 
@@ -165,6 +166,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         const QList<platform::ScreenInfo> screens = desktop.screens();
         return screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
     });
+    m_hints = std::make_unique<foundation::ui::HintDisplay>();
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();

@@ -72,6 +72,7 @@ class TForm26;
 } // namespace brenkolt::songdb::ui
 
 namespace brenkolt::foundation::ui {
+class HintDisplay;
 class KeepWindowsOnScreen;
 }
 
@@ -124,6 +125,8 @@ public:
     // The program's pickers; null when it has none.
     DialogService* dialogs() const;
     TextPrompt* textPrompt() const;
+    // The delay, colour and time of the controls' hints, as Setup sets them.
+    foundation::ui::HintDisplay& hintDisplay() { return *m_hints; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -155,6 +158,7 @@ public:
 private:
     // Made first and ended last: every window opens inside its monitor's work area.
     std::unique_ptr<foundation::ui::KeepWindowsOnScreen> m_onScreen;
+    std::unique_ptr<foundation::ui::HintDisplay> m_hints;
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
     // The cleaner's links into the main window, the dialogs and the session.

@@ -474,9 +474,14 @@ void TForm6::BitBtn3Click()
 
 void TForm6::Button8Click()
 {
-    CheckBox3->setChecked(false);
+    untickHideMain();
     if (m_links.host)
         m_links.host->bringMainWindowToFront();
+}
+
+void TForm6::untickHideMain()
+{
+    CheckBox3->setChecked(false);
 }
 
 void TForm6::CheckBox3Change()

@@ -116,6 +116,7 @@ public:
     void BitBtn3Click();
     void Button8Click();
     void CheckBox3Change();
+    void untickHideMain(); // "Hide main" off, with its change effect
     void Button4Click();
     void Button5Click();
     void RadioButton1Click();

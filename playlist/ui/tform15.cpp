@@ -126,7 +126,6 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
 
     auto* function = make<QGroupBox>(this, "GroupBox1", 6, 4, 479, 196);
     function->setTitle(QStringLiteral("Function"));
-    function->setToolTip(QStringLiteral("16002"));
     RadioButton1 = make<QRadioButton>(function, "RadioButton1", 8, 18, 460, 20, QStringLiteral("Create new playlist."));
     RadioButton4 = make<QRadioButton>(function, "RadioButton4", 8, 38, 460, 20, QStringLiteral("Append to existing playlist."));
     RadioButton2 = make<QRadioButton>(function, "RadioButton2", 8, 58, 460, 20, QStringLiteral("Change existing playlist."));
@@ -138,7 +137,6 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     RadioButton1->setChecked(true);
     make<QLabel>(function, "Label9", 8, 142, 120, 18, QStringLiteral("Playlist file name"));
     Edit2 = make<QLineEdit>(function, "Edit2", 8, 160, 300, 24, QStringLiteral("? "));
-    Edit2->setToolTip(QStringLiteral("16005"));
     make<QLabel>(function, "Label1", 312, 164, 36, 18, QStringLiteral(".tsv"));
     Button4 = make<QPushButton>(function, "Button4", 352, 140, 120, 24, QStringLiteral("Select a playlist"));
     Button11 = make<QPushButton>(function, "Button11", 352, 166, 120, 24, QStringLiteral("Append a playlist"));
@@ -210,6 +208,18 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Button2 = make<QPushButton>(this, "Button2", 385, 588, 100, 28, QStringLiteral("Execute"));
 
     Button11->setEnabled(false);
+
+    // Language keys until the window set shows their texts.
+    const std::pair<QWidget*, const char*> hints[] = {
+        {function, "16002"},     {Edit2, "16005"},
+        {RadioButton1, "16003"}, {RadioButton2, "16004"}, {RadioButton3, "16007"}, {RadioButton4, "16008"},
+        {Button4, "16009"},      {Button11, "16010"},     {RadioButton6, "16011"}, {Edit1, "16012"},
+        {Edit3, "16013"},        {Edit4, "16015"},        {ComboBox4, "16017"},    {ComboBox2, "16018"},
+        {Button7, "16019"},      {CheckBox3, "16020"},    {ListBox1, "16021"},     {ComboBox3, "16022"},
+        {ComboBox5, "16024"},    {ComboBox6, "16026"},    {ComboBox1, "16028"},    {BitBtn1, "16030"},
+    };
+    for (const auto& [control, key] : hints)
+        control->setToolTip(QLatin1String(key));
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm15::RadioButton1Click);
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {

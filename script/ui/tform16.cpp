@@ -1,6 +1,7 @@
 // The "Monitor / Create script" window.
 
 #include "script/ui/tform16.h"
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 
 #include "script/ui/script_dialogs.h"
@@ -269,20 +270,23 @@ void TForm16::setServices(const ScriptWindowServices& services)
     setBeatServices();
     setInserterHints();
     setSortHints();
-    if (services.text) {
-        const std::pair<QWidget*, const char*> hints[] = {
-            {Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
-            {Button16, "17071"}, {Button24, "17074"}, {FloatSpinEdit1, "17105"}, {Image1, "17114"},
-            // "Record setting" and "MIDI Sort".
-            {ToggleBox2, "17010"}, {CheckBox2, "17014"},  {ToggleBox3, "17015"},  {ToggleBox4, "17016"},
-            {ToggleBox5, "17017"}, {ToggleBox6, "17018"}, {CheckBox4, "17023"},   {CheckBox5, "17024"},
-            {ToggleBox8, "17025"}, {CheckBox8, "17031"},  {CheckBox9, "17032"},   {CheckBox10, "17040"},
-            {CheckBox25, "17045"}, {CheckBox26, "17046"}, {CheckBox27, "17047"},  {CheckBox28, "17048"},
-            {CheckBox29, "17049"}, {CheckBox1, "17052"},  {Button14, "17068"},    {CheckBox3, "17073"}};
-        for (const auto& [widget, key] : hints)
-            widget->setToolTip(services.text(QLatin1String(key)));
-    }
+    showHints({{Button3, "17009"},  {Button6, "17012"},  {Button8, "17055"},        {Button9, "17056"},
+               {Button16, "17071"}, {Button24, "17074"}, {FloatSpinEdit1, "17105"}, {Image1, "17114"},
+               // "Record setting" and "MIDI Sort".
+               {ToggleBox2, "17010"}, {CheckBox2, "17014"},  {ToggleBox3, "17015"},  {ToggleBox4, "17016"},
+               {ToggleBox5, "17017"}, {ToggleBox6, "17018"}, {CheckBox4, "17023"},   {CheckBox5, "17024"},
+               {ToggleBox8, "17025"}, {CheckBox8, "17031"},  {CheckBox9, "17032"},   {CheckBox10, "17040"},
+               {CheckBox25, "17045"}, {CheckBox26, "17046"}, {CheckBox27, "17047"},  {CheckBox28, "17048"},
+               {CheckBox29, "17049"}, {CheckBox1, "17052"},  {Button14, "17068"},    {CheckBox3, "17073"}});
     FormCreate();
+}
+
+void TForm16::showHints(std::initializer_list<std::pair<QWidget*, const char*>> hints)
+{
+    if (!m_services.text)
+        return;
+    for (const auto& [widget, key] : hints)
+        foundation::ui::showHint(widget, QLatin1String(key), m_services.text(QLatin1String(key)));
 }
 
 void TForm16::build()

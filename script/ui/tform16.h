@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QDialog;
@@ -454,6 +456,8 @@ private:
     class InserterEvents;
     void connectInserters();
     void setInserterHints();
+    // Each control's hint: the text of its language key.
+    void showHints(std::initializer_list<std::pair<QWidget*, const char*>> hints);
     class LoopEvents;
     void connectLoops();
     class MfcEvents;

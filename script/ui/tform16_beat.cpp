@@ -150,12 +150,8 @@ void TForm16::setBeatServices()
     beat.setClock(m_services.clock);
     beat.setDesktop(m_services.desktop);
     beat.setViewerPages(m_services.viewerPages);
-    if (!m_services.text)
-        return;
-    const std::pair<QWidget*, const char*> hints[] = {
-        {CheckBox13, "17069"}, {CheckBox14, "17070"}, {CheckBox30, "17050"}, {ComboBox1, "17034"}, {ListBox1, "17106"}};
-    for (const auto& [widget, key] : hints)
-        widget->setToolTip(m_services.text(QLatin1String(key)));
+    showHints({{CheckBox13, "17069"}, {CheckBox14, "17070"}, {CheckBox30, "17050"}, {ComboBox1, "17034"},
+               {ListBox1, "17106"}});
 }
 
 void TForm16::CheckBox13Change()

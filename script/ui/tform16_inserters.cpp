@@ -176,16 +176,13 @@ void TForm16::connectInserters()
 
 void TForm16::setInserterHints()
 {
-    if (!m_services.text)
-        return;
-    const std::pair<QWidget*, const char*> hints[] = {
+    showHints({
+        {SpinEdit14, "17036"}, {SpinEdit15, "17037"},
         {Button26, "17038"}, {Button27, "17039"}, {Button28, "17075"}, {Button31, "17077"}, {Button32, "17078"},
         {Button33, "17079"}, {Button34, "17080"}, {SpinEdit17, "17086"}, {SpinEdit18, "17087"}, {Button30, "17088"},
         {Button43, "17104"}, {Button5, "17011"}, {Button35, "17085"}, {Edit6, "17081"}, {Edit7, "17083"},
         {CheckBox18, "17091"}, {CheckBox19, "17092"}, {SpinEdit5, "17090"}, {Edit9, "17094"}, {SpinEdit19, "17093"},
-        {SpinEdit20, "17115"}, {Edit10, "17116"}};
-    for (const auto& [widget, key] : hints)
-        widget->setToolTip(m_services.text(QLatin1String(key)));
+        {SpinEdit20, "17115"}, {Edit10, "17116"}});
 }
 
 void TForm16::showInserterControls()

@@ -33,11 +33,7 @@ void TForm16::connectSort()
 
 void TForm16::setSortHints()
 {
-    if (!m_services.text)
-        return;
-    Button29->setToolTip(m_services.text(QStringLiteral("17076")));
-    Button4->setToolTip(m_services.text(QStringLiteral("17102")));
-    GroupBox4->setToolTip(m_services.text(QStringLiteral("17110")));
+    showHints({{Button29, "17076"}, {Button4, "17102"}, {GroupBox4, "17110"}});
 }
 
 // The note keypad is not part of this window, so it is never open here.

@@ -1,6 +1,7 @@
 // The "Create directories/assign files" window.
 
 #include "songdb/ui/tform25.h"
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 
 #include "foundation/app_context.h"
@@ -140,7 +141,7 @@ void TForm25::attach(foundation::AppContext& context, Links links)
         {Button3, "26022"}, {Button1, "26023"}, {GroupBox1, "26024"}, {Button6, "26025"}, {Button4, "26029"},
         {Edit4, "26026"},   {Edit8, "26027"},   {Button2, "26028"}, {ListBox1, "26029"}, {ListBox2, "26030"}};
     for (const auto& [widget, key] : hints)
-        widget->setToolTip(context.text(QLatin1String(key)));
+        foundation::ui::showHint(widget, QLatin1String(key), context.text(QLatin1String(key)));
     FormCreate();
 }
 

@@ -263,7 +263,7 @@ TEST_F(SettingsReader, ShortFileRepeatsTheLastTrimmedLine)
     const SetupFileResult result = read();
     // The next write fills in 107 lines: the user hears of it, and the
     // original stays beside the file.
-    EXPECT_EQ(result.shortFileAlert.key, QStringLiteral("1145"));
+    EXPECT_EQ(result.shortFileAlert.key, QStringLiteral("1165"));
     EXPECT_EQ(result.shortFileAlert.p1, home.file(QStringLiteral("BrenkoltV13.ini")));
     EXPECT_EQ(result.shortFileAlert.p2, QStringLiteral("20"));
     EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini.bak")), encodeSettingsLines(lines));

@@ -1,0 +1,90 @@
+// The hint delay lives in the application's style, which Qt asks before every
+// hint; a proxy keeps the look of the style it wraps.
+
+#include "foundation/ui/hint_display.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QWidget>
+
+namespace brenkolt::foundation::ui {
+
+namespace {
+
+class HintDelayStyle : public QProxyStyle {
+public:
+    explicit HintDelayStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
+    int delayMs = 0;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return delayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Installed once per application; a second program object in the same process
+// (the tests start several) finds the one already there.
+HintDelayStyle* delayStyle()
+{
+    if (auto* style = dynamic_cast<HintDelayStyle*>(QApplication::style()))
+        return style;
+    auto* style = new HintDelayStyle(QApplication::style()->name());
+    style->delayMs = style->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+    QApplication::setStyle(style);
+    return style;
+}
+
+} // namespace
+
+HintDisplay::HintDisplay()
+{
+    delayStyle();
+    qApp->installEventFilter(this);
+}
+
+HintDisplay::~HintDisplay() = default;
+
+void HintDisplay::apply(int hintSeconds)
+{
+    m_on = hintSeconds != 0;
+    delayStyle()->delayMs = hintSeconds * 1000;
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipBase, QColor::fromRgb(kHintColourRgb));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+    if (!m_on)
+        QToolTip::hideText();
+}
+
+int HintDisplay::delayMs() const
+{
+    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
+
+bool HintDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+        return false;
+    if (!m_on)
+        return true;
+    // Qt's own time grows with the text; a hint here stays five seconds.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->toolTipDuration() < 0)
+        widget->setToolTipDuration(kShownMs);
+    return false;
+}
+
+void showHint(QWidget* control, const QString& key, const QString& text)
+{
+    control->setProperty(kHintKeyProperty, key);
+    control->setToolTip(text);
+}
+
+} // namespace brenkolt::foundation::ui

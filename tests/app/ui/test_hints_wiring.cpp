@@ -1,0 +1,263 @@
+// The hints of the program's controls, over the real windows: every hint a
+// control carries has its text in both languages and shows it, every hint of
+// the hints catalogue sits on a control, Setup's " Delay sec" sets how hints
+// show, and the tray icon and "Music Finder" bring back the right windows.
+
+#include "app/session.h"
+#include "app/ui/window_set.h"
+#include "foundation/language_texts.h"
+#include "foundation/last_config.h"
+#include "foundation/ui/hint_display.h"
+#include "musicfinder/ui/tform6.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/control_of.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace brenkolt::test {
+namespace {
+
+using foundation::LanguageTexts;
+using foundation::TextCatalogue;
+using foundation::ui::HintDisplay;
+using foundation::ui::kHintKeyProperty;
+
+// Every control of the program's windows that carries a hint key, with its
+// window's and its own object name.
+struct HintedControl {
+    QString window;
+    QString control;
+    QString key;
+    QString shown;
+};
+
+std::vector<HintedControl> hintedControls()
+{
+    std::vector<HintedControl> out;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->objectName().startsWith(QLatin1String("Form")))
+            continue;
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : std::as_const(widgets)) {
+            const QString key = w->property(kHintKeyProperty).toString();
+            if (!key.isEmpty())
+                out.push_back({window->objectName(), w->objectName(), key, w->toolTip()});
+        }
+    }
+    return out;
+}
+
+// The keys of the hints catalogue, the one that holds only hints.
+QStringList hintCatalogueKeys()
+{
+    for (const QString& path : LanguageTexts::embeddedFiles(QStringLiteral("EN"))) {
+        if (!path.endsWith(QLatin1String("/hints.en.txt")))
+            continue;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        TextCatalogue catalogue;
+        LanguageTexts::parseCatalogue(file.readAll(), QStringLiteral("hints.en.txt"), catalogue);
+        return catalogue.texts.keys();
+    }
+    ADD_FAILURE() << "no hints catalogue";
+    return {};
+}
+
+class HintCatalogue : public ProgramWiring, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        context.texts.load(QLatin1String(GetParam()));
+        startWithSongs();
+    }
+};
+
+TEST_P(HintCatalogue, EveryHintKeyHasBothTextsAndShowsItsTextOnItsControl)
+{
+    const std::vector<HintedControl> hinted = hintedControls();
+    std::set<QString> carried;
+    for (const HintedControl& h : hinted) {
+        SCOPED_TRACE((h.window + '.' + h.control + " " + h.key).toStdString());
+        carried.insert(h.key);
+        EXPECT_TRUE(context.texts.hasText(h.key, QStringLiteral("EN")));
+        EXPECT_TRUE(context.texts.hasText(h.key, QStringLiteral("DE")));
+        EXPECT_EQ(h.shown, context.texts.text(h.key));
+        EXPECT_NE(h.shown, h.key);
+    }
+    const QStringList catalogued = hintCatalogueKeys();
+    ASSERT_FALSE(catalogued.isEmpty());
+    for (const QString& key : catalogued)
+        EXPECT_TRUE(carried.count(key)) << "hint " << key.toStdString() << " is set on no control";
+}
+
+// The controls the hints belong to, as the windows' descriptions give them.
+TEST_P(HintCatalogue, TheDescribedControlsCarryTheirHints)
+{
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Form1", "Memo1", "1002"},          {"Form1", "GroupBox1", "1003"},      {"Form1", "Edit1", "1007"},
+        {"Form1", "Edit23", "1036"},         {"Form1", "Edit17", "1053"},         {"Form1", "CheckBox22", "1146"},
+        {"Form1", "SpinEdit1", "1070"},      {"Form1", "SpinEdit6", "1077"},      {"Form1", "CheckBox5", "1078"},
+        {"Form1", "SpinEdit9", "1144"},      {"Form1", "CheckBox21", "1145"},     {"Form1", "lbxInputDevices2", "1102"},
+        {"Form1", "Edit20", "1105"},         {"Form1", "Button21", "1092"},       {"Form1", "BitBtn1", "1086"},
+        {"Form15", "RadioButton1", "16003"}, {"Form15", "RadioButton4", "16008"}, {"Form15", "Edit4", "16015"},
+        {"Form15", "ComboBox2", "16018"},    {"Form15", "ComboBox1", "16028"},    {"Form15", "ComboBox6", "16026"},
+        {"Form15", "BitBtn1", "16030"},      {"Form16", "SpinEdit14", "17036"},   {"Form16", "SpinEdit15", "17037"},
+    };
+    std::map<std::pair<QString, QString>, QString> keyOf;
+    for (const HintedControl& h : hintedControls())
+        keyOf[{h.window, h.control}] = h.key;
+    for (const Case& c : cases) {
+        const auto found = keyOf.find({QLatin1String(c.window), QLatin1String(c.control)});
+        ASSERT_NE(found, keyOf.end()) << c.window << "." << c.control;
+        EXPECT_EQ(found->second, QLatin1String(c.key)) << c.window << "." << c.control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintCatalogue, ::testing::Values("EN", "DE"));
+
+class HintsWiring : public ProgramWiring {
+protected:
+    void SetUp() override
+    {
+        context.texts.load(QStringLiteral("EN"));
+        startWithSongs();
+    }
+
+    // The hint Qt would show after the mouse rested on the control.
+    bool hintShows(QWidget* control)
+    {
+        QToolTip::hideText();
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &event);
+        return QToolTip::isVisible() && QToolTip::text() == control->toolTip();
+    }
+    static int hintDelay() { return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay); }
+};
+
+TEST_F(HintsWiring, DelaySecondsSetTheHintDelayColourAndTimeAndZeroTurnsThemOff)
+{
+    settings().HintSeconds = 3;
+    setup().show();
+    setup().FormActivate();
+    EXPECT_EQ(hintDelay(), 3000);
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0, 255, 255));
+
+    QSpinBox* delay = controlOf<QSpinBox>(setup(), "SpinEdit1");
+    QWidget* beep = controlOf<QWidget>(setup(), "CheckBox13");
+    delay->setValue(0);
+    EXPECT_EQ(settings().HintSeconds, 0);
+    EXPECT_FALSE(hintShows(beep));
+
+    delay->setValue(2);
+    EXPECT_EQ(hintDelay(), 2000);
+    EXPECT_TRUE(hintShows(beep));
+    EXPECT_EQ(beep->toolTipDuration(), HintDisplay::kShownMs);
+    QToolTip::hideText();
+}
+
+TEST_F(HintsWiring, MainWindowActivationAppliesTheSavedDelay)
+{
+    settings().HintSeconds = 7;
+    main().FirstActivation = true;
+    main().FormActivate();
+    EXPECT_EQ(hintDelay(), 7000);
+    EXPECT_TRUE(windows->hintDisplay().hintsOn());
+}
+
+// Counts the times a window is brought to the front.
+class FrontCount : public QObject {
+public:
+    explicit FrontCount(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(HintsWiring, TrayIconBringsBackTheWindowsDisplayModeHid)
+{
+    perform::DisplayModeState& display = session->display();
+    script::ui::TForm16& monitor = *windows->Form16;
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    QPushButton* mainSwitch = controlOf<QPushButton>(monitor, "Button19");
+    monitor.editor().switchMainWindow();
+    if (mainSwitch->text() != QLatin1String("Brenkolt On"))
+        monitor.editor().switchMainWindow();
+    ASSERT_EQ(mainSwitch->text(), QStringLiteral("Brenkolt On"));
+    QCheckBox* hideMain = controlOf<QCheckBox>(finder, "CheckBox3");
+    hideMain->setChecked(true);
+    QSystemTrayIcon* tray = main().findChild<QSystemTrayIcon*>(QStringLiteral("TrayIcon1"));
+    ASSERT_NE(tray, nullptr);
+
+    // Which windows display mode had hidden, and what comes to the front.
+    struct Step {
+        bool monitor, finder, playlist;
+    };
+    for (const Step& step : {Step{false, false, false}, Step{false, false, true}, Step{false, true, false},
+                             Step{true, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << step.monitor << step.finder << step.playlist);
+        display.MonitorWasVisible = step.monitor;
+        display.MusicFinderWasVisible = step.finder;
+        display.PlaylistWasVisible = step.playlist;
+        FrontCount monitorFront(&monitor);
+        FrontCount finderFront(&finder);
+        FrontCount playlistFront(windows->Form4);
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_EQ(monitorFront.count > 0, step.monitor);
+        EXPECT_EQ(playlistFront.count > 0, step.playlist);
+        // Unticking "Hide main" brings the finder forward as well.
+        EXPECT_EQ(finderFront.count > 0, step.finder || step.monitor);
+        EXPECT_EQ(hideMain->isChecked(), !step.monitor);
+        EXPECT_EQ(mainSwitch->text(), step.monitor ? QStringLiteral("Brenkolt Off") : QStringLiteral("Brenkolt On"));
+    }
+}
+
+TEST_F(HintsWiring, MusicFinderStaysOnTopOnlyWhileTheDocumentViewerRuns)
+{
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    QPushButton* button = controlOf<QPushButton>(main(), "Button10");
+    session->performance().WordViewerRunning = true;
+    button->click();
+    EXPECT_TRUE(finder.isVisible());
+    EXPECT_TRUE(finder.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    finder.hide();
+    session->performance().WordViewerRunning = false;
+    button->click();
+    EXPECT_TRUE(finder.isVisible());
+    EXPECT_FALSE(finder.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+} // namespace
+} // namespace brenkolt::test
