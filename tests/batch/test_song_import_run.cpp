@@ -221,6 +221,23 @@ TEST(SongImportRun, ExitStopsAfterTheBankInHand)
     EXPECT_TRUE(importer.ImportIdle);
 }
 
+// A Genos 2 run into memory 2 of every bank below <home>/Bank, its songs
+// below <home>/MIDI, linked as "I:/MIDI/…".
+SongImportSettings genosMemoryTwo(SongImportMode mode, const QString& home)
+{
+    SongImportSettings s;
+    s.mode = mode;
+    s.memorySpin = 2;
+    s.scope = "*";
+    s.bankFolder = home + "/Bank";
+    s.midiFolder = home + "/MIDI";
+    s.audioFolder = home + "/Audio";
+    s.keyboardMidiFolder = "I:/MIDI";
+    s.keyboardAudioFolder = "I:/AUDIO";
+    s.setupModelName = "Genos 2";
+    return s;
+}
+
 // Genos 2 banks whose names hold umlauts, blanks, "&" and "!", each with its
 // song at <MIDI folder>/<sub-folder>/<bank name>.mid, linked into memory 2:
 // banks that have that memory and banks that get it inserted, in Song.MIDI
@@ -273,16 +290,7 @@ TEST(SongImportRun, GenosBanksOfEveryFolderGetTheirSongInMemoryTwo)
             return true;
         };
         SongImporter importer(table, analyzer, bank::AnalyzerSettings{}, main, services);
-        SongImportSettings s;
-        s.mode = mode;
-        s.memorySpin = 2;
-        s.scope = "*";
-        s.bankFolder = bankFolder;
-        s.midiFolder = midiFolder;
-        s.audioFolder = dir.filePath("Audio");
-        s.keyboardMidiFolder = "I:/MIDI";
-        s.keyboardAudioFolder = "I:/AUDIO";
-        s.setupModelName = "Genos 2";
+        const SongImportSettings s = genosMemoryTwo(mode, dir.path());
         EXPECT_EQ(importer.Walk(s), SongImporter::WalkResult::Done);
         EXPECT_EQ(importer.tally.banksLinked, 4);
         EXPECT_TRUE(importer.tally.songsNotFound.isEmpty());
@@ -358,16 +366,7 @@ TEST(SongImportRun, AMemoryWithoutASongItemTakesTheSongAndASecondRunChangesNothi
                                    quint8 item) {
         bank::SetBankItemValue(bankPath, file, folder, memory, item, bank::ImportVolume{});
     };
-    SongImportSettings s;
-    s.mode = SongImportMode::SongMidi;
-    s.memorySpin = 2;
-    s.scope = "*";
-    s.bankFolder = bankFolder;
-    s.midiFolder = midiFolder;
-    s.audioFolder = dir.filePath("Audio");
-    s.keyboardMidiFolder = "I:/MIDI";
-    s.keyboardAudioFolder = "I:/AUDIO";
-    s.setupModelName = "Genos 2";
+    const SongImportSettings s = genosMemoryTwo(SongImportMode::SongMidi, dir.path());
 
     SongImporter first(table, analyzer, bank::AnalyzerSettings{}, main, services);
     EXPECT_EQ(first.Walk(s), SongImporter::WalkResult::Done);
