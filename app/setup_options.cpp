@@ -165,6 +165,12 @@ SysExControls sysExControlsForModel(int i)
 
 void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurationChosen)
 {
+    // The playlist folder belongs to the keyboard it was chosen for: a change
+    // to another keyboard asks for it again, while the first type chosen for
+    // a configuration "Add USB" just made, or the same type again, keeps the
+    // folder the configuration names.
+    const bool otherKeyboard = !s.NewConfigurationAwaitsKeyboardType && s.setup.keyboardType != index;
+    s.NewConfigurationAwaitsKeyboardType = false;
     s.setup.keyboardType = index;
     s.setup.keyboardTypeColour = 0xFFFFFF;
     s.KeyboardIsNotPsrS = index > 9;
@@ -175,7 +181,8 @@ void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurat
     s.PartAddressingMode = info.PartAddressingMode;
     s.InsertionBlockCount = info.InsertionBlockCount;
     s.ModelSupportsPartChange = info.ModelSupportsPartChange;
-    SetPlaylistFolder(s, configurationChosen);
+    if (otherKeyboard)
+        SetPlaylistFolder(s, configurationChosen);
 }
 
 void SetPlaylistFolder(foundation::Settings& s, bool configurationChosen)

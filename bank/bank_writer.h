@@ -24,6 +24,12 @@ enum class BankEdit {
     Exists,      // a new bank would replace an existing file
 };
 
+// Any outcome but a write or nothing to do: the bank stayed as it was.
+inline bool isFailure(BankEdit edit)
+{
+    return edit != BankEdit::Written && edit != BankEdit::Unchanged;
+}
+
 enum class BankWriteMode { Replace, CreateNew };
 
 // Writes the first `length` bytes of data to path through a temporary file

@@ -489,7 +489,47 @@ BankEdit ContentEngine::SaveBankBuffer(const QString& FileName)
     return WriteBankBytes(FileName, m_image.data(), m_image.count());
 }
 
+namespace {
+
+// A "Deleted:" or "Imported:" line of a bank whose write was refused.
+QString undoneLine(const QString& line)
+{
+    static const std::pair<QLatin1String, QLatin1String> undone[] = {
+        {QLatin1String("Deleted: "), QLatin1String("Not deleted: ")},
+        {QLatin1String("Imported: "), QLatin1String("Not imported: ")}};
+    for (const auto& [done, notDone] : undone) {
+        if (line.startsWith(done))
+            return notDone + line.mid(done.size());
+    }
+    return line;
+}
+
+} // namespace
+
 ContentFileOutcome ContentEngine::ProcessBankFile(int Mode, bool Write, const QString& FileName)
+{
+    if (!Write || !m_log)
+        return processBank(Mode, Write, FileName);
+    // A bank's lines wait for its save: the log must not say "Deleted:" or
+    // "Imported:" for a bank that was left as it was.
+    ContentLogSink* const runLog = m_log;
+    ContentLogLines held;
+    m_log = &held;
+    struct Restore {
+        ContentLogSink*& log;
+        ContentLogSink* saved;
+        ~Restore() { log = saved; }
+    } restore{m_log, runLog};
+    const ContentFileOutcome outcome = processBank(Mode, Write, FileName);
+    const bool refused = outcome.saveDue && isFailure(outcome.saved);
+    for (const QString& line : std::as_const(held.lines))
+        runLog->line(refused ? undoneLine(line) : line);
+    if (refused && !held.lines.isEmpty())
+        runLog->line(QStringLiteral("Left unchanged: ") + m_fileLabel);
+    return outcome;
+}
+
+ContentFileOutcome ContentEngine::processBank(int Mode, bool Write, const QString& FileName)
 {
     ContentFileOutcome outcome;
     m_changed = false;

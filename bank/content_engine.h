@@ -120,6 +120,7 @@ private:
     void buildIndex() const;
     void setBankState();
     bool deletionRemoves(char Kind, quint8 Id) const;
+    ContentFileOutcome processBank(int Mode, bool Write, const QString& FileName);
     void processMemory(int Mode, bool Write, const QString& FileName, int Memory);
     void applyNoFilterRule();
     bool partDone(quint8 part) const;

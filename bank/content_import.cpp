@@ -262,7 +262,9 @@ void ContentEngine::importControllers(const QString& FileName, int Memory)
             InsertSourceItem(FileName, Memory, id, int(k), length, knobs ? 'K' : 'S');
         }
     };
-    if (!m_options.slider)
+    // The source load extracts the slider items only while "Slider" is
+    // ticked, so that is when they are copied.
+    if (m_options.slider)
         copyItems(SliderIds, false);
     if (m_options.knob)
         copyItems(KnobIds, true);

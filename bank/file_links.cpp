@@ -64,11 +64,6 @@ qint64 nextMarker(const BankImage& image, qint64 item, qint64 limit)
     return -1;
 }
 
-bool isFailure(BankEdit edit)
-{
-    return edit != BankEdit::Written && edit != BankEdit::Unchanged;
-}
-
 // The bank's bytes before a change of several steps.
 class BankSnapshot {
 public:
@@ -156,7 +151,8 @@ LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const Song
     case 'B':
         out.action = Action::Relink;
         if (newFormat) {
-            ids << song.LinkId;
+            if (song.matched())
+                ids << song.LinkId;
             if (model == 66)
                 ids << 5;
         } else {
@@ -165,12 +161,14 @@ LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const Song
         break;
     case 'C':
         out.action = Action::Relink;
-        if (newFormat)
-            ids << song.LinkId;
-        else if (audio58Model(model))
+        if (newFormat) {
+            if (song.matched())
+                ids << song.LinkId;
+        } else if (audio58Model(model)) {
             ids << 58;
-        else if (audio64Model(model))
+        } else if (audio64Model(model)) {
             ids << 64;
+        }
         break;
     case 'D': out.action = Action::Relink; ids << 9; break;
     case 'E': out.action = Action::Relink; ids << 37; break;
@@ -191,6 +189,8 @@ LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const Song
     case 'M':
         out.action = Action::Delete;
         if (newFormat) {
+            if (!song.matched())
+                break;
             ids << song.LinkId << 3 << 4 << 5;
             if (song.DropSongValues)
                 ids << 102;
@@ -201,6 +201,8 @@ LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const Song
     case 'A':
         out.action = Action::Delete;
         if (newFormat) {
+            if (!song.matched())
+                break;
             ids << song.LinkId;
             if (song.DropSongValues)
                 ids << 102;
@@ -370,6 +372,12 @@ BankEdit FileLinks::SetMemoryFileLink(const QString& BankFile, const QString& Ne
     }
     const ExternalVoiceChoice voices = m_services.externalVoices ? m_services.externalVoices() : ExternalVoiceChoice{};
     const LinkKindItems items = linkKindItems(Kind, newFormat, model, song, voices);
+    if (newFormat && (Kind == QLatin1Char('M') || Kind == QLatin1Char('A')) && !song.matched()) {
+        tell(foundation::UserMessage::alert(QStringLiteral("2325"), fileNamePart(OldLink), QString::number(memory),
+                                            BankFile));
+        analyze(BankFile, Memory);
+        return BankEdit::Unchanged;
+    }
 
     const BankSnapshot before(image);
     BankEdit result = BankEdit::Unchanged;

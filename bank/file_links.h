@@ -37,6 +37,9 @@ struct ExternalVoiceChoice {
 struct SongLinkChoice {
     quint8 LinkId = 99;
     bool DropSongValues = false;
+    // Item 99 is an effect block on these banks, never a song: without a
+    // matching slot the song kinds leave the memory alone.
+    bool matched() const { return LinkId == 100 || LinkId == 101; }
 };
 
 // From the analyser's song A and song B lists: the slot whose first line holds
@@ -53,7 +56,9 @@ struct LinkKindItems {
     QList<quint8> ids; // in the order they are handled
 };
 
-// The items of a kind for a bank format and model code (header byte 7).
+// The items of a kind for a bank format and model code (header byte 7). On a
+// new-format bank the song kinds ("M", "A", "B", "C") take no item at all
+// when no song slot holds the old link.
 LinkKindItems linkKindItems(QChar Kind, bool newFormat, quint8 model, const SongLinkChoice& song,
                             const ExternalVoiceChoice& voices);
 
@@ -101,7 +106,8 @@ public:
     // (Memory 0 counts as 1) and shows the bank again. NewDir and OldDir are
     // folders on the keyboard's drive; OldLink's file name picks the song
     // item. A change that cannot be written is reported, and the bank stays
-    // as it was before the call.
+    // as it was before the call; so is a song deletion that finds no song
+    // slot holding the old link (Unchanged).
     BankEdit SetMemoryFileLink(const QString& BankFile, const QString& NewDir, const QString& OldDir,
                                const QString& OldLink, int Memory, QChar Kind);
 

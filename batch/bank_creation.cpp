@@ -114,7 +114,6 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
 bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
                        const ImportWindowMode* importMode, bool& ImportRebuildDatabase, foundation::UserMessage* why)
 {
-    ImportRebuildDatabase = true;
     const bool callPages = !ForceNewRegist && importMode && importMode->FnrMidiSelected();
 
     BankImage image;
@@ -150,6 +149,9 @@ bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemo
     image.setFileLengthField(quint32(length));
     edit = bank::WriteBankImage(image);
     report(why, edit, BankPath);
+    // Only a bank that changed sends the song tables to be built again.
+    if (edit == BankEdit::Written)
+        ImportRebuildDatabase = true;
     return edit == BankEdit::Written;
 }
 

@@ -26,8 +26,9 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
 // Puts a new memory named "NewRegist" (or "CallPages" when ForceNewRegist is
 // false and the import window is in its FNR-MIDI mode) in place of the empty
 // memory TargetMemory, with the basic setting items of SourceMemory. Sets
-// ImportRebuildDatabase. False when the bank was not written: unreadable, too
-// large, no such target, a target that is not empty, or no room.
+// ImportRebuildDatabase when it wrote the bank. False when the bank was not
+// written: unreadable, too large, no such target, a target that is not empty,
+// or no room.
 bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
                        const ImportWindowMode* importMode, bool& ImportRebuildDatabase,
                        foundation::UserMessage* why = nullptr);

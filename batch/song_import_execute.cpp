@@ -14,11 +14,13 @@ namespace {
 
 // The refusal when the links could not name the keyboard's song folder: an
 // unset folder has nothing to name, a chosen one is named as it was chosen.
-foundation::UserMessage noKeyboardFolderMessage(const QString& unmountedFolder)
+foundation::UserMessage noKeyboardFolderMessage(const SongImportRequest& request)
 {
-    if (unmountedFolder.isEmpty())
+    if (!request.folderRefusal.isEmpty())
+        return request.folderRefusal;
+    if (request.unmountedFolder.isEmpty())
         return foundation::UserMessage::alert(QStringLiteral("7954"));
-    return foundation::UserMessage::alert(QStringLiteral("7950"), QDir::toNativeSeparators(unmountedFolder));
+    return foundation::UserMessage::alert(QStringLiteral("7950"), QDir::toNativeSeparators(request.unmountedFolder));
 }
 
 } // namespace
@@ -68,8 +70,9 @@ SongImportRun::Outcome SongImportRun::collectSongs(const SongImportRequest& requ
     }
     // The links name the keyboard's folder: without its form no bank is made
     // or touched.
-    if (!request.unmountedFolder.isEmpty() || (midi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty()) {
-        m_window.tell(noKeyboardFolderMessage(request.unmountedFolder));
+    if (!request.folderRefusal.isEmpty() || !request.unmountedFolder.isEmpty()
+        || (midi ? s.keyboardMidiFolder : s.keyboardAudioFolder).isEmpty()) {
+        m_window.tell(noKeyboardFolderMessage(request));
         restoreSongTableView();
         return Outcome::NoKeyboardFolder;
     }
@@ -189,7 +192,7 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
         m_main.setImportRebuildDatabase(true);
     }
     if (walked == SongImporter::WalkResult::NoKeyboardFolder) {
-        m_window.tell(noKeyboardFolderMessage(request.unmountedFolder));
+        m_window.tell(noKeyboardFolderMessage(request));
         m_window.setRunControlsEnabled(true);
         m_main.setGridShown(true);
         endImportLayout();
@@ -212,7 +215,7 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     }
     const int memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
     m_window.tell(endOfRunNote(m_walker.tally, memory));
-    if (const foundation::UserMessage notLinked = notLinkedNote(m_walker.tally, memory); !notLinked.isEmpty())
+    if (const foundation::UserMessage notLinked = notLinkedNote(m_walker.tally, memory, s); !notLinked.isEmpty())
         m_window.tell(notLinked);
     m_window.setRunControlsEnabled(true);
     endImportLayout();
@@ -243,11 +246,14 @@ foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory)
                                          namedBanks(tally.songsNotFound));
 }
 
-foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory)
+foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory, const SongImportSettings& settings)
 {
     if (tally.notLinked.isEmpty())
         return {};
-    return foundation::UserMessage::note(QStringLiteral("7955"), namedBanks(tally.notLinked), QString::number(memory));
+    const bool playersTicked = !settings.playersEnabled || (settings.playerA && settings.playerB);
+    const bool nothingToTick = settings.insertMissing && settings.overwrite && playersTicked;
+    return foundation::UserMessage::note(QLatin1String(nothingToTick ? "7956" : "7955"), namedBanks(tally.notLinked),
+                                         QString::number(memory));
 }
 
 void closeSongImportWindow(SongImportRunMainWindow& main, SongImportWindowView& window)

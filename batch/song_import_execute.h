@@ -63,8 +63,12 @@ public:
 // twenty named, the rest counted).
 foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory);
 // The banks whose song was found but whose memory took no link; empty when
-// every found song was linked.
-foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory);
+// every found song was linked. The options the run had decide what it
+// suggests: with "Insert missing memory.", "Overwrite …" and both players
+// ticked no option would help, and the note says the slots hold links the
+// import keeps.
+foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory,
+                                      const SongImportSettings& settings = {});
 
 // Exit while no walk runs: the problem list, the main window's sub-folder
 // list and the window go, the busy name and the long job with them, and banks
@@ -80,6 +84,9 @@ struct SongImportRequest {
     // drive is not mounted), named by the refusal; empty when the form was
     // made or no folder is chosen.
     QString unmountedFolder;
+    // The chosen folder lies on no folder that stands for the keyboard's
+    // drive: its refusal (7915), which names it.
+    foundation::UserMessage folderRefusal;
 };
 
 // One import window's run state, from "Execute" to its end.

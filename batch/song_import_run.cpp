@@ -39,6 +39,18 @@ void SongImporter::analyze(const QString& bankPath)
     }
 }
 
+namespace {
+
+QByteArray bankBytes(const QString& bankPath)
+{
+    QFile file(bankPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(bank::kMaxBankSize + 1);
+}
+
+} // namespace
+
 void SongImporter::ImportSongsForBank(const SongImportSettings& s)
 {
     const bool bankRow = field("REG") == QLatin1String("BF");
@@ -64,6 +76,12 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     const QString bankName = field("BANK");
     const QString bankPath = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/') + bankName;
     m_main.showCurrentBank(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
+    // A run killed while it wrote a bank left its temporary beside it.
+    const QString bankDir = QFileInfo(bankPath).path();
+    if (!m_sweptFolders.contains(bankDir)) {
+        m_sweptFolders.insert(bankDir);
+        platform::removeBankSaveLeftovers(bankDir);
+    }
     if (!QFileInfo(bankPath).isFile())
         return;
     analyze(bankPath);
@@ -115,10 +133,12 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     std::array<bool, 13> memories = state.AnalyzedMemories;
     bool present = memories[static_cast<std::size_t>(m_memory)];
     bool placeFnrFile = CreateDatabaseAtEnd;
+    // Whether the bank changed is read from the file: the writers may refuse
+    // or find nothing to do, and a run that wrote nothing rebuilds nothing.
+    const QByteArray before = bankBytes(bankPath);
     if (!Skip && s.insertMissing && !present) {
         Linked = InsertMemoryAndLinkSong(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, memories,
                                          ImportRebuildDatabase);
-        tally.banksWritten = true;
         if (family != SongSlotFamily::Other) {
             // A Genos or PSR-SX memory is inserted with empty song items and no
             // link: the slot rules below give it the song, as they do for a
@@ -127,9 +147,12 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
             placeFnrFile = placeFnrFile && !Linked;
             analyze(bankPath);
             state = m_analyzer.state();
-            present = state.AnalyzedMemories[static_cast<std::size_t>(m_memory)];
             Linked = false;
         }
+        // The insertion counts the memory as there, also when the bank held a
+        // block of that number the analysis does not list (one without its
+        // settings item): the slot rules then give it the song items it lacks.
+        present = memories[static_cast<std::size_t>(m_memory)];
     }
     if (!Skip && present && !Linked) {
         SlotMarkers markers;
@@ -158,9 +181,10 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
                                         placeFnrFile);
         }
     }
+    if (bankBytes(bankPath) != before)
+        tally.banksWritten = true;
     if (Linked) {
         ++tally.banksLinked;
-        tally.banksWritten = true;
     } else {
         // The song is there, yet the memory took no link: the user learns
         // which banks, as a count of nought says nothing about why.
@@ -181,6 +205,7 @@ SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
     m_memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
     m_autoMemory = s.memorySpin <= 0;
     m_songFolders = {};
+    m_sweptFolders.clear();
     tally = {};
 
     const QByteArray savedFilter = m_table.filterText();

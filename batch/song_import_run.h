@@ -98,6 +98,8 @@ private:
     SongImportMainWindow& m_main;
     SongLinkServices m_services;
     SongFolderIndex m_songFolders; // listed afresh for every walk
+    // The bank folders whose leftovers of killed bank writes this walk removed.
+    QSet<QString> m_sweptFolders;
     int m_memory = 1;
     bool m_autoMemory = false;
     bool m_walking = false;

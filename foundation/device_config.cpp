@@ -124,6 +124,7 @@ void assignNewConfigFolders(Settings& s, const QString& programDir, int number)
     c.mpadFolder = D + s.TemplateMpadDir;
     c.textFolder = D + s.TemplateTextDir;
     c.playlistFolder = D + s.TemplatePlaylistDir;
+    s.NewConfigurationAwaitsKeyboardType = true;
     c.infoFolder = D + QStringLiteral("InfoFile");
 }
 

@@ -206,6 +206,9 @@ struct Settings {
     bool SettingsFileLocked = false;
     // The failure that locked the settings files, repeated by every later write.
     QString SettingsFileLockText;
+    // "Add USB" gave the configuration its folders and no keyboard type was
+    // chosen since: the first choice keeps its playlist folder.
+    bool NewConfigurationAwaitsKeyboardType = false;
 
     // Derived from Setup's values whenever the settings are read or written.
     bool KeyboardIsGenosOrSX = false;

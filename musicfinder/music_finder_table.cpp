@@ -159,6 +159,9 @@ void MusicFinderTable::settleReplacement()
     if (m_building || m_compressing || !checkFolder().isEmpty())
         return;
     const QString builtList = modelListPath() + QStringLiteral(".new");
+    // A build, import or Compress killed while it wrote leaves its temporary
+    // files beside the table and the list.
+    platform::removeWholeFileLeftovers({builtTablePath(), builtList, tablePath(), modelListPath()});
     if (QFileInfo::exists(builtTablePath())) {
         QFile::remove(builtTablePath());
         QFile::remove(builtList);

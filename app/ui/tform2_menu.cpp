@@ -4,6 +4,7 @@
 #include "app/ui/tform2.h"
 #include "foundation/ui/window_places.h"
 #include "songdb/ui/link_list_handlers.h"
+#include "songdb/ui/song_filter_handlers.h"
 
 #include "foundation/app_context.h"
 #include "app/exit_routine.h"
@@ -410,6 +411,14 @@ void TForm2::MenuItem13Click()
     const int memories = workstationMemoryCount(model);
     entries->prepareForModel(memories, changeEntriesModelLabel(model));
     entries->show();
+    // Its "Get SubDir" reads the sub-folder list "Select SubDir" shows: the
+    // window opens clear of it, its right edge 10 pixels left of the list.
+    // Its frame is known once it is shown.
+    const QRect list(mapToGlobal(songdb::ui::SongFilterHandlers::subFolderListPlace().topLeft()),
+                     songdb::ui::SongFilterHandlers::subFolderListPlace().size());
+    const QRect frame = entries->frameGeometry();
+    if (frame.intersects(list))
+        entries->move(list.left() - 10 - frame.width(), frame.top());
 }
 
 void TForm2::MenuItem23Click()

@@ -6,7 +6,9 @@
 
 #include "bank/default_bank.h"
 #include "foundation/app_context.h"
+#include "foundation/device_config.h"
 #include "foundation/playlist_work_folder.h"
+#include "platform/paths/mount_table.h"
 #include "platform/paths/paths.h"
 
 #include <QCheckBox>
@@ -50,15 +52,38 @@ SongImportRequest TForm9::request() const
     r.defaultBankPath = bank::defaultBankPath(m_context->programDir);
     // The links name the song on the keyboard's drive; the Sync window's
     // folders say where the songs lie there.
-    const foundation::PlaylistWorkFolder midi =
-        foundation::playlistWorkFolder(settings.WorkstationMidiDir, settings.WorkstationDriveLetter);
-    const foundation::PlaylistWorkFolder audio =
-        foundation::playlistWorkFolder(settings.WorkstationAudioDir, settings.WorkstationDriveLetter);
-    s.keyboardMidiFolder = midi.ok() ? midi.folder : QString();
-    s.keyboardAudioFolder = audio.ok() ? audio.folder : QString();
-    const foundation::PlaylistWorkFolder& used = s.mode == SongImportMode::SongMp3 ? audio : midi;
-    if (s.mode != SongImportMode::FnrMidi && used.status == foundation::PlaylistWorkFolder::Status::NotMounted)
-        r.unmountedFolder = used.stored;
+    const platform::MountTable mounts = platform::MountTable::system();
+    foundation::PlaylistWorkFolder midi =
+        foundation::playlistWorkFolder(settings.WorkstationMidiDir, settings.WorkstationDriveLetter, mounts);
+    foundation::PlaylistWorkFolder audio =
+        foundation::playlistWorkFolder(settings.WorkstationAudioDir, settings.WorkstationDriveLetter, mounts);
+    // A folder on this machine is named below the device folder that stands
+    // for the keyboard's drive, as Change directory entries names it; one in
+    // no such folder is refused by name, as its form would hold the
+    // computer's own folders.
+    const auto deviceForm = [&](foundation::PlaylistWorkFolder& folder) {
+        if (!folder.ok())
+            return foundation::UserMessage{};
+        const foundation::KeyboardFolderChoice choice =
+            foundation::keyboardFolderChoice(folder.stored, settings, m_context->programDir, mounts);
+        const bool typedInDriveForm = choice.folder == QString(folder.stored.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!choice.ok())
+            folder.folder.clear();
+        else if (!typedInDriveForm)
+            folder.folder = choice.folder.endsWith(QLatin1Char('/')) ? choice.folder.chopped(1) : choice.folder;
+        return choice.refusal;
+    };
+    const foundation::UserMessage midiRefusal = deviceForm(midi);
+    const foundation::UserMessage audioRefusal = deviceForm(audio);
+    s.keyboardMidiFolder = midi.folder;
+    s.keyboardAudioFolder = audio.folder;
+    const bool mp3 = s.mode == SongImportMode::SongMp3;
+    const foundation::PlaylistWorkFolder& used = mp3 ? audio : midi;
+    if (s.mode != SongImportMode::FnrMidi) {
+        if (used.status == foundation::PlaylistWorkFolder::Status::NotMounted)
+            r.unmountedFolder = used.stored;
+        r.folderRefusal = mp3 ? audioRefusal : midiRefusal;
+    }
     return r;
 }
 

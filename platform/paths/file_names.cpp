@@ -393,6 +393,18 @@ bool isBankSaveLeftover(const QString& fileName)
     return true;
 }
 
+int removeBankSaveLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString& name : dir.entryList({QLatin1String(kBankSaveLeftoverMask)},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isBankSaveLeftover(name) && QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
+
 bool existsAnyCase(const QString& path)
 {
     return !resolveCaseInsensitive(path).isEmpty();

@@ -30,6 +30,8 @@ bool fatCanHoldName(const QString& name);
 bool isBankSaveLeftover(const QString& fileName);
 // The mask a listing adds to find such leftovers among the banks.
 inline constexpr const char* kBankSaveLeftoverMask = "*.rgt.??????";
+// Removes such leftovers directly in the folder; the number removed.
+int removeBankSaveLeftovers(const QString& folder);
 
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);

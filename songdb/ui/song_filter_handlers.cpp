@@ -212,13 +212,14 @@ void SongFilterHandlers::Button4Click()
             m_c.Button4->setText(foundation::caption("Select SubDir"));
         return;
     }
+    const QRect place = subFolderListPlace();
     if (m_c.GroupBox14) {
-        m_c.GroupBox14->setGeometry(878, 48, 188, 375);
+        m_c.GroupBox14->setGeometry(place);
         m_c.GroupBox14->setTitle(QStringLiteral("Bank directory"));
         m_c.GroupBox14->show();
         m_c.GroupBox14->raise();
     }
-    m_c.ListBox2->setGeometry(888, 73, 168, 340);
+    m_c.ListBox2->setGeometry(place.adjusted(10, 25, -10, -10));
     if (m_c.DBGrid1)
         m_c.ListBox2->setMaximumHeight(m_c.DBGrid1->height());
     m_c.ListBox2->show();

@@ -7,6 +7,7 @@
 #include "songdb/song_filter.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -64,6 +65,9 @@ public:
     void ToggleBox2Change();
     void BitBtn7Click();
     void Button4Click();
+    // Where "Select SubDir" shows the sub-folder list with its frame, in the
+    // main window's coordinates: tool windows that read the list keep clear.
+    static QRect subFolderListPlace() { return {878, 48, 188, 375}; }
     void ListBox2Click();
     void Button5Click();
     void BuildBankFilterText();

@@ -245,17 +245,33 @@ TEST(SetupOptions, ModelsDecideListsAndSysEx)
     EXPECT_FALSE(portListsForModel(-1).input1);
     EXPECT_FALSE(sysExControlsForModel(-1).known);
 
-    Settings s;
-    s.TemplatePlaylistDir = QStringLiteral("PlayList");
-    s.setup.playlistFolder = QStringLiteral("/p/Usb1/PlayList");
-    s.setup.sysExDrive = 3;
-    applyKeyboardTypeChange(s, 12, true);
-    EXPECT_TRUE(s.KeyboardIsNotPsrS);
-    EXPECT_FALSE(s.KeyboardIsGenosOrSX);
-    EXPECT_EQ(s.setup.sysExDrive, -1);
-    EXPECT_EQ(s.InsertionBlockCount, keyboardTypeInfo(12).InsertionBlockCount);
-    EXPECT_EQ(s.TemplatePlaylistDir, QLatin1String(kUnselected));
-    EXPECT_EQ(s.setup.playlistFolder, QLatin1String(kPlaylistFolderPrompt));
+    // The first type chosen for a configuration "Add USB" just made keeps its
+    // playlist folder; so does the same type again; another type asks for the
+    // folder again.
+    const struct {
+        bool newConfiguration;
+        int before;
+        int chosen;
+        bool kept;
+    } changes[] = {{true, 0, 12, true}, {false, 12, 12, true}, {false, 14, 12, false}, {false, -1, 12, false}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.before);
+        Settings s;
+        s.NewConfigurationAwaitsKeyboardType = c.newConfiguration;
+        s.setup.keyboardType = c.before;
+        s.TemplatePlaylistDir = QStringLiteral("PlayList");
+        s.setup.playlistFolder = QStringLiteral("/p/Usb1/PlayList");
+        s.setup.sysExDrive = 3;
+        applyKeyboardTypeChange(s, c.chosen, true);
+        EXPECT_TRUE(s.KeyboardIsNotPsrS);
+        EXPECT_FALSE(s.KeyboardIsGenosOrSX);
+        EXPECT_EQ(s.setup.sysExDrive, -1);
+        EXPECT_EQ(s.InsertionBlockCount, keyboardTypeInfo(12).InsertionBlockCount);
+        EXPECT_EQ(s.TemplatePlaylistDir, c.kept ? QStringLiteral("PlayList") : QLatin1String(kUnselected));
+        EXPECT_EQ(s.setup.playlistFolder,
+                  c.kept ? QStringLiteral("/p/Usb1/PlayList") : QLatin1String(kPlaylistFolderPrompt));
+        EXPECT_FALSE(s.NewConfigurationAwaitsKeyboardType);
+    }
 }
 
 TEST(SetupOptions, FitRule)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace brenkolt::bank {
 namespace {
@@ -340,6 +341,7 @@ TEST_F(ContentEngineTest, ABufferWithoutEndMarkerIsNeverWritten)
     ASSERT_EQ(outcome.messages.size(), 1);
     EXPECT_EQ(outcome.messages[0].key, QStringLiteral("2493"));
     EXPECT_EQ(readFileBytes(file), cut);
+    EXPECT_EQ(log.lines.filter(QRegularExpression(QStringLiteral("^Deleted: "))), QStringList());
 
     const QString missing = path(QStringLiteral("MISSING.RGT"));
     const ContentFileOutcome unread = deleteGroups({ContentBox::Tempo}, missing);
@@ -369,6 +371,9 @@ TEST_F(ContentEngineTest, AChangeThatWouldPassTheLargestBankLeavesTheFileUnchang
     ASSERT_EQ(outcome.messages.size(), 1);
     EXPECT_EQ(outcome.messages[0].key, QStringLiteral("2492"));
     EXPECT_EQ(readFileBytes(file), large);
+    EXPECT_EQ(log.lines.filter(QRegularExpression(QStringLiteral("^Deleted: "))), QStringList())
+        << log.lines.join('\n').toStdString();
+    EXPECT_EQ(log.lines.value(log.lines.size() - 1), QStringLiteral("Left unchanged: BANK.RGT"));
 }
 
 TEST_F(ContentEngineTest, AFolderRunSkipsForeignAndDeletedBanksButNeverAChosenOne)

@@ -8,6 +8,8 @@
 #include "bank/content_source.h"
 #include "tests/bank/bank_test_files.h"
 
+#include <QRegularExpression>
+
 namespace brenkolt::bank {
 namespace {
 
@@ -287,19 +289,21 @@ TEST_F(ContentImportTest, SlidersKnobsAndControllerBytes)
     import(options, file);
     QByteArray with10 = QByteArray(12, '\0');
     with10[11] = 0x44;
+    // "Slider" not ticked: the target's slider item stays.
     EXPECT_EQ(readFileBytes(file), BankBuilder::tyros()
-                                       .memory({kTgtName, bankItem(10, with10), bankItem(109, QByteArray::fromHex("aa")),
+                                       .memory({kTgtName, bankItem(10, with10), target109,
                                                 bankItem(121, QByteArray::fromHex("bb")),
                                                 bankItem(164, QByteArray::fromHex("002233"))})
                                        .build());
 
-    // "Slider" ticked: the slider items stay, only item 164's slider byte comes.
+    // "Slider" ticked: the slider items come, with item 164's slider byte.
     const QString second = put(target, QStringLiteral("SECOND.RGT"));
-    ContentToolOptions sliderByte;
-    sliderByte.slider = true;
-    import(sliderByte, second);
+    ContentToolOptions sliders;
+    sliders.slider = true;
+    import(sliders, second);
     EXPECT_EQ(readFileBytes(second), BankBuilder::tyros()
-                                         .memory({kTgtName, target10, target109, bankItem(164, QByteArray::fromHex("110000"))})
+                                         .memory({kTgtName, target10, bankItem(109, QByteArray::fromHex("aa")),
+                                                  bankItem(164, QByteArray::fromHex("110000"))})
                                          .build());
 }
 
@@ -325,6 +329,9 @@ TEST_F(ContentImportTest, AnInsertionPastTheLargestBankLeavesTheFileUnchanged)
     ASSERT_EQ(outcome.messages.size(), 1);
     EXPECT_EQ(outcome.messages[0].key, QStringLiteral("2492"));
     EXPECT_EQ(readFileBytes(file), large);
+    EXPECT_EQ(log.lines.filter(QRegularExpression(QStringLiteral("^(Deleted|Imported): "))), QStringList())
+        << log.lines.join('\n').toStdString();
+    EXPECT_EQ(log.lines.value(log.lines.size() - 1), QStringLiteral("Left unchanged: BANK.RGT"));
 }
 
 TEST_F(ContentImportTest, BanksOfAnotherModelAreIgnored)

@@ -258,6 +258,48 @@ TEST_F(ContentToolTest, TheSourceMemoryTellsWhichImportBoxesHaveSomethingToCopy)
     EXPECT_TRUE(tool.LoadSourceMemory(1, 8, {}, false).message.isEmpty());
 }
 
+// "Slider" as the musician meets it: the box ticked when the source memory is
+// loaded and when the import runs copies the source's slider items and the
+// slider byte of item 164; unticked, the target's sliders stay as they were.
+TEST_F(ContentToolTest, SlidersAreCopiedExactlyWhenSliderIsTicked)
+{
+    const QByteArray voice = bankItem(11, QByteArray::fromHex("05007001"));
+    const QByteArray sourceSlider1 = bankItem(109, QByteArray::fromHex("aa01"));
+    const QByteArray sourceSlider2 = bankItem(110, QByteArray::fromHex("bb02"));
+    const QByteArray sourceSlider20 = bankItem(139, QByteArray::fromHex("cc03"));
+    const QString source = put(BankBuilder::tyros()
+                                   .memory({bankNameItem("S"), voice, effectFor(92, 0), sourceSlider1, sourceSlider2,
+                                            sourceSlider20, bankItem(164, QByteArray::fromHex("7f2233"))})
+                                   .build(),
+                               QStringLiteral("SOURCE.RGT"));
+    const QByteArray targetSlider1 = bankItem(109, QByteArray::fromHex("0101"));
+    const QByteArray target164 = bankItem(164, QByteArray::fromHex("000000"));
+    const QByteArray targetBank =
+        BankBuilder::tyros().memory({bankNameItem("T"), voice, targetSlider1, target164}).build();
+
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "Slider ticked" : "Slider not ticked");
+        ASSERT_TRUE(tool.LoadSourceBank(source).opened);
+        SourceMemoryChoice choice;
+        choice.parts = {true, false, false, false};
+        choice.slider = ticked;
+        EXPECT_EQ(tool.LoadSourceMemory(1, 8, choice, false).sliderHeld, ticked);
+
+        const QString target = put(targetBank, QStringLiteral("Ballade für Anna & Co.RGT"));
+        ContentToolOptions options;
+        options.groups = {ContentBox::ImportVoiceR1};
+        options.slider = ticked;
+        run(ContentRun::Import, options, target);
+        const QByteArray expected =
+            ticked ? BankBuilder::tyros()
+                         .memory({bankNameItem("T"), voice, sourceSlider1, sourceSlider2, sourceSlider20,
+                                  bankItem(164, QByteArray::fromHex("7f0000"))})
+                         .build()
+                   : targetBank;
+        EXPECT_EQ(readFileBytes(target), expected);
+    }
+}
+
 TEST_F(ContentToolTest, AFreshSourceMovesOnFromAMemoryWithoutEffectsAndAMissingOneIsReported)
 {
     const QString source = put(BankBuilder::tyros()

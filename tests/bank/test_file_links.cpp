@@ -314,7 +314,6 @@ TEST_F(FileLinksTest, NewFormatDeletesTakeTheSongItemTheOldLinkBelongsTo)
         {"song B holds it", "E:/Old/Other.mp3", "E:/Old/Song.mid", 'M', false, {101, 5}},
         {"both hold it: B wins", "E:/Old/Song.mid", "E:/Old/Song.mid", 'M', false, {101, 5}},
         {"song B, A empty", {}, "E:/Old/Song.mid", 'M', true, {101, 5, 102}},
-        {"not the named file", "E:/Old/Else.mid", {}, 'M', false, {5}},
         {"audio in song B", "E:/Old/Else.mid", "E:/Old/Song.mid", 'A', false, {101}},
     };
     for (const Case& c : cases) {
@@ -334,6 +333,39 @@ TEST_F(FileLinksTest, NewFormatDeletesTakeTheSongItemTheOldLinkBelongsTo)
         pathChosen = c.path;
         links.SetMemoryFileLink(file, QString(), QString(), QStringLiteral("E:/Old/Song.mid"), 1, c.kind);
         EXPECT_EQ(readFileBytes(file), bankWithout(c.gone)) << c.name;
+    }
+}
+
+// A Genos 2 memory whose song slots hold other songs than the one named: item
+// 99 there is an insertion-effect block, and neither it nor the song group
+// may go. The user is told, and the bank keeps every byte.
+TEST_F(FileLinksTest, ASongDeletionThatFindsNoSlotDeletesNothingAndSaysSo)
+{
+    const Item effect{99, QByteArray::fromHex("00010203040506070809") + QByteArray(23, '\x40'), false};
+    struct Case {
+        const char* name;
+        QChar kind;
+        QByteArray songB;
+    };
+    const QList<Case> cases = {
+        {"MIDI song, song B empty", 'M', {}},
+        {"MIDI song, song B another file", 'M', "I:/AUDIO/Live.mp3"},
+        {"audio song", 'A', "I:/AUDIO/Live.mp3"},
+    };
+    for (const Case& c : cases) {
+        QList<Item> list = {{3, "\x01\x02", false}, {4, "\x64\x01", false}, effect,
+                            {100, "I:/SONG/Ballade für Anna & Co.mid"}};
+        if (!c.songB.isEmpty())
+            list << Item{101, c.songB};
+        list << Item{102, QByteArray(21, '\x64'), false};
+        const QByteArray bank = oneMemoryBank(BankBuilder(0, 185).withTagBlock(), list);
+        const QString file = put(bank);
+        told.clear();
+        EXPECT_EQ(links.SetMemoryFileLink(file, QString(), QString(), QStringLiteral("I:/SONG/Other.mid"), 1, c.kind),
+                  BankEdit::Unchanged)
+            << c.name;
+        EXPECT_EQ(readFileBytes(file), bank) << c.name;
+        EXPECT_EQ(told, QStringList{QStringLiteral("2325:Other.mid")}) << c.name;
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(BlankMemory, RefusesWhatItCannotPlace)
         const QString file = put(c.bank);
         bool rebuild = false;
         EXPECT_FALSE(InsertBlankMemory(file, 1, c.target, true, nullptr, rebuild)) << c.target;
-        EXPECT_TRUE(rebuild);
+        EXPECT_FALSE(rebuild) << "nothing was written, so the song tables need no rebuild";
         EXPECT_EQ(readFileBytes(file), c.bank) << c.target;
     }
     bool rebuild = false;

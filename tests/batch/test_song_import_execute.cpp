@@ -308,6 +308,13 @@ TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
     EXPECT_EQ(notLinked.key, "7955");
     EXPECT_EQ(notLinked.p1, "Pop/A.RGT, Rock/B.RGT");
     EXPECT_EQ(notLinked.p2, "2");
+    // With every option set, none is suggested.
+    SongImportSettings allSet;
+    allSet.insertMissing = true;
+    allSet.overwrite = true;
+    EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, allSet).key, "7956");
+    allSet.playerB = false;
+    EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, allSet).key, "7955");
 }
 
 TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds)

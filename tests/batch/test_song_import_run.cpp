@@ -5,6 +5,7 @@
 #include "batch/song_import_run.h"
 
 #include "bank/catalogues.h"
+#include "bank/song_link_queries.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 
@@ -220,6 +221,23 @@ TEST(SongImportRun, ExitStopsAfterTheBankInHand)
     EXPECT_TRUE(importer.ImportIdle);
 }
 
+// A Genos 2 run into memory 2 of every bank below <home>/Bank, its songs
+// below <home>/MIDI, linked as "I:/MIDI/…".
+SongImportSettings genosMemoryTwo(SongImportMode mode, const QString& home)
+{
+    SongImportSettings s;
+    s.mode = mode;
+    s.memorySpin = 2;
+    s.scope = "*";
+    s.bankFolder = home + "/Bank";
+    s.midiFolder = home + "/MIDI";
+    s.audioFolder = home + "/Audio";
+    s.keyboardMidiFolder = "I:/MIDI";
+    s.keyboardAudioFolder = "I:/AUDIO";
+    s.setupModelName = "Genos 2";
+    return s;
+}
+
 // Genos 2 banks whose names hold umlauts, blanks, "&" and "!", each with its
 // song at <MIDI folder>/<sub-folder>/<bank name>.mid, linked into memory 2:
 // banks that have that memory and banks that get it inserted, in Song.MIDI
@@ -272,16 +290,7 @@ TEST(SongImportRun, GenosBanksOfEveryFolderGetTheirSongInMemoryTwo)
             return true;
         };
         SongImporter importer(table, analyzer, bank::AnalyzerSettings{}, main, services);
-        SongImportSettings s;
-        s.mode = mode;
-        s.memorySpin = 2;
-        s.scope = "*";
-        s.bankFolder = bankFolder;
-        s.midiFolder = midiFolder;
-        s.audioFolder = dir.filePath("Audio");
-        s.keyboardMidiFolder = "I:/MIDI";
-        s.keyboardAudioFolder = "I:/AUDIO";
-        s.setupModelName = "Genos 2";
+        const SongImportSettings s = genosMemoryTwo(mode, dir.path());
         EXPECT_EQ(importer.Walk(s), SongImporter::WalkResult::Done);
         EXPECT_EQ(importer.tally.banksLinked, 4);
         EXPECT_TRUE(importer.tally.songsNotFound.isEmpty());
@@ -302,6 +311,94 @@ TEST(SongImportRun, GenosBanksOfEveryFolderGetTheirSongInMemoryTwo)
                 << b.name;
         }
     }
+}
+
+// Genos 2 banks linked into memory 2 with the real item writers: memory 2
+// holding no song item (a style, the memory settings and a text), the same
+// without the memory settings (the analysis does not list that memory), and
+// no memory 2 at all. A run killed while it wrote a bank left its temporary
+// beside it. The run links both, removes only the bank writer's temporaries,
+// and a second run over the linked banks changes no byte and writes nothing.
+TEST(SongImportRun, AMemoryWithoutASongItemTakesTheSongAndASecondRunChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString bankFolder = dir.filePath("Bank");
+    const QString midiFolder = dir.filePath("MIDI");
+    const QString sub = QStringLiteral("Schlager & Pop");
+    QDir().mkpath(bankFolder + "/" + sub);
+    QDir().mkpath(midiFolder + "/" + sub);
+    const QByteArray memoryTwo[] = {test::bankNameItem("Strophe"), test::bankItem(7, QByteArray::fromHex("0034aabb")),
+                                    test::bankItem(28, QByteArray(5, '\0')),
+                                    test::bankTextItem(57, "I:/TEXT/Grüße.txt")};
+    const auto genos2 = [&](int shape) {
+        test::BankBuilder b(0, 185);
+        b.withTagBlock();
+        b.memory({test::bankNameItem("Intro"), test::bankItem(28, QByteArray(5, '\0'))});
+        QList<QByteArray> two(std::begin(memoryTwo), std::end(memoryTwo));
+        if (shape == 1)
+            two.removeAt(2); // no item 28
+        if (shape != 2)
+            b.memory(two);
+        for (int m = shape != 2 ? 3 : 2; m <= 10; ++m)
+            b.memory();
+        return b.build();
+    };
+    const QStringList names = {QStringLiteral("Über den Wolken"), QStringLiteral("Grüße aus Köln"),
+                               QStringLiteral("Rock & Roll")};
+    test::SongTableBuilder builder;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        builder.bank(sub.toUtf8(), name.toUtf8() + ".RGT", {"Intro", "Strophe"});
+        test::writeFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT", genos2(int(i)));
+        test::writeFileBytes(midiFolder + "/" + sub + "/" + name + ".mid", test::tinyMidiFile(true));
+    }
+    const QString leftover = bankFolder + "/" + sub + "/" + names.first() + ".RGT.kQzWmA";
+    const QString notOurs = bankFolder + "/" + sub + "/Notizen.txt.aBcDeF";
+    test::writeFileBytes(leftover, "cut");
+    test::writeFileBytes(notOurs, "mine");
+    ASSERT_TRUE(builder.write(dir.path()));
+    platform::dbf::Table table(dir.filePath("regs.dbf"));
+    ASSERT_TRUE(table.open());
+    bank::BankAnalyzer analyzer{songImportCatalogues()};
+    RecordingImportWindow main;
+    SongLinkServices services;
+    services.setBankItemValue = [](const QString& bankPath, const QString& file, const QString& folder, int memory,
+                                   quint8 item) {
+        bank::SetBankItemValue(bankPath, file, folder, memory, item, bank::ImportVolume{});
+    };
+    const SongImportSettings s = genosMemoryTwo(SongImportMode::SongMidi, dir.path());
+
+    SongImporter first(table, analyzer, bank::AnalyzerSettings{}, main, services);
+    EXPECT_EQ(first.Walk(s), SongImporter::WalkResult::Done);
+    EXPECT_EQ(first.tally.banksLinked, 3);
+    EXPECT_TRUE(first.tally.banksWritten);
+    EXPECT_TRUE(first.tally.notLinked.isEmpty()) << first.tally.notLinked.join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(test::readFileBytes(notOurs), "mine");
+    QList<QByteArray> linked;
+    for (const QString& name : names) {
+        const QByteArray bytes = test::readFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT");
+        EXPECT_EQ(test::bankLengthErrors(bytes), "") << name.toStdString();
+        QList<int> ids;
+        QByteArray link;
+        for (const QByteArray& item : test::memoryItems(bytes, 2)) {
+            const int id = static_cast<quint8>(item.at(3));
+            ids << id;
+            if (id == 100 || id == 101)
+                link = item.mid(8);
+        }
+        EXPECT_EQ(QString::fromUtf8(link), "I:/MIDI/" + sub + "/" + name + ".mid") << name.toStdString();
+        EXPECT_EQ(ids.count(41), 1) << name.toStdString();
+        linked << bytes;
+    }
+
+    SongImporter second(table, analyzer, bank::AnalyzerSettings{}, main, services);
+    EXPECT_EQ(second.Walk(s), SongImporter::WalkResult::Done);
+    EXPECT_FALSE(second.tally.banksWritten);
+    EXPECT_FALSE(second.ImportRebuildDatabase);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_EQ(test::readFileBytes(bankFolder + "/" + sub + "/" + names[i] + ".RGT"), linked[i])
+            << names[i].toStdString();
 }
 
 // ------------------------------------------------------------ collection and bank creation

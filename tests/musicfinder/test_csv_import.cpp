@@ -555,7 +555,7 @@ TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
 }
 
 // A run killed while it built leaves MfdV13.dbf.new (and maybe the list
-// beside MfdV13.keyb): the next import, even one that stops at once, and the
+// beside MfdV13.keyb), or the temporary of the file it was writing: the next import, even one that stops at once, and the
 // next open of the table remove them; nothing reads them as data. A list
 // whose table had already taken the old one's place follows it.
 TEST_F(CsvImportTest, WhatAKilledImportLeftIsClearedByTheNextRunOrOpen)
@@ -590,7 +590,18 @@ TEST_F(CsvImportTest, WhatAKilledImportLeftIsClearedByTheNextRunOrOpen)
         // Killed while building: the old table and list stay.
         home.write(builtTable, "half a table");
         home.write(builtList, "Genos2\r\n");
+        // Killed while a file was written: its temporary under the writer's
+        // own name (the target, a dot, six letters). A name of another shape
+        // is none of the table's and stays.
+        const QStringList temporaries = {builtTable + QStringLiteral(".kQzWmA"), QStringLiteral("MfD/MfdV13.dbf.aBcDeF"),
+                                         builtList + QStringLiteral(".XyZabc")};
+        for (const QString& temporary : temporaries)
+            home.write(temporary, "cut");
+        home.write(QStringLiteral("MfD/MfdV13.dbf.backup1"), "mine");
         n.next(*this);
+        for (const QString& temporary : temporaries)
+            EXPECT_FALSE(QFile::exists(home.file(temporary))) << temporary.toStdString();
+        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf.backup1")), "mine");
         EXPECT_FALSE(QFile::exists(home.file(builtTable)));
         EXPECT_FALSE(QFile::exists(home.file(builtList)));
         EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);

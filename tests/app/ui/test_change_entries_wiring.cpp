@@ -8,6 +8,7 @@
 #include "midi/midi_ports.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
+#include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
@@ -96,6 +97,65 @@ TEST_F(ChangeEntriesWiring, AGridClickWhileTheWindowShowsChoosesTheBankAndTicksI
     controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("*"));
     main().songGrid()->DBGrid1CellClick(model->index(0, 1));
     EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("*"));
+}
+
+// The musician's road: the window opens beside the main window, clear of the
+// sub-folder list its "Get SubDir" reads; a bank row clicked in the grid (the
+// memory rows not shown) ticks the memories that bank holds, and so does the
+// next bank clicked after "File select".
+TEST_F(ChangeEntriesWiring, ABankRowClickedTicksItsMemoriesAndTheWindowKeepsClearOfTheSubFolderList)
+{
+    writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"),
+                   BankBuilder::tyros()
+                       .memory()
+                       .memory({bankNameItem("Yesterday"), kMemoryItem})
+                       .memory({bankNameItem("Help!"), kMemoryItem})
+                       .memory({bankNameItem("Let it be"), kMemoryItem})
+                       .build());
+    main().MenuItem13Click();
+    ASSERT_TRUE(entries().isVisible());
+    const QRect list(main().mapToGlobal(songdb::ui::SongFilterHandlers::subFolderListPlace().topLeft()),
+                     songdb::ui::SongFilterHandlers::subFolderListPlace().size());
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    EXPECT_FALSE(entries().frameGeometry().intersects(list))
+        << qPrintable(text(entries().frameGeometry())) << " over " << qPrintable(text(list)) << " main "
+        << qPrintable(text(main().frameGeometry()));
+    main().findChild<QPushButton*>(QStringLiteral("Button4"))->click(); // "Select SubDir"
+    const QWidget* subFolders = main().findChild<QWidget*>(QStringLiteral("ListBox2"));
+    ASSERT_TRUE(subFolders->isVisible());
+    EXPECT_FALSE(entries().frameGeometry().intersects(QRect(subFolders->mapToGlobal(QPoint(0, 0)), subFolders->size())));
+
+    const QAbstractItemModel* model = main().songGrid()->model();
+    const auto clickBank = [&](const QByteArray& bank) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            songs().setRecNo(songs().recNoAt(row));
+            if (songs().value("BANK").trimmed() == bank) {
+                main().songGrid()->DBGrid1CellClick(model->index(row, 1));
+                return;
+            }
+        }
+        ADD_FAILURE() << bank.constData() << " is not in the grid";
+    };
+    const auto ticked = [&] {
+        QList<int> memories;
+        for (size_t i = 0; i < entries().existingMemoryBoxes().size(); ++i) {
+            if (entries().existingMemoryBoxes()[i]->isChecked())
+                memories << int(i + 1);
+        }
+        return memories;
+    };
+    clickBank("Abba.S917.RGT");
+    EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+    EXPECT_TRUE(entries().existingMemoryGroup()->isEnabled());
+    EXPECT_EQ(ticked(), (QList<int>{1, 3}));
+
+    controlOf<QPushButton>(entries(), "Button3")->click(); // "File select"
+    EXPECT_EQ(ticked(), (QList<int>{1, 3}));
+    clickBank("Beatles.S917.RGT");
+    EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Beatles.S917.RGT"));
+    EXPECT_EQ(ticked(), (QList<int>{2, 3, 4}));
 }
 
 TEST_F(ChangeEntriesWiring, ExitOnlyHidesTheWindowWhenNoBankChanged)

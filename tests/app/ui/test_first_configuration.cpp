@@ -109,10 +109,20 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     setup().ComboBox1Click();
     setup().ComboBox1Change();
     EXPECT_EQ(take(), QStringList{text("1153")});
-    EXPECT_TRUE(foundation::isUnsetText(settings().setup.playlistFolder)) << "the PList folder is asked for again";
+    // The first type chosen keeps the PList folder the configuration names:
+    // nothing sends the user back to "Memory locations".
+    EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList"));
+    EXPECT_EQ(setup().edit(18)->text(), settings().setup.playlistFolder);
+    EXPECT_TRUE(templateSet(settings().TemplatePlaylistDir));
+    EXPECT_TRUE(locations().isHidden());
 
-    // The PList folder: the main names are complete, only the playlist's is
-    // due, and the note says exactly that.
+    // Another keyboard asks for the PList folder again: the main names are
+    // complete, only the playlist's is due, and the note says exactly that.
+    setup().comboBox(1)->setCurrentIndex(19); // Genos 2
+    setup().ComboBox1Click();
+    setup().ComboBox1Change();
+    EXPECT_EQ(take(), QStringList{text("1153")});
+    EXPECT_TRUE(foundation::isUnsetText(settings().setup.playlistFolder)) << "the PList folder is asked for again";
     setup().pickerClick(QStringLiteral("Button23"));
     EXPECT_EQ(take(), QStringList{text("1152")});
     EXPECT_TRUE(mainTemplatesComplete());

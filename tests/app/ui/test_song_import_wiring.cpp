@@ -444,5 +444,36 @@ TEST_F(GenosSongImport, SongMidiLinksMemoryTwoOfEveryBankAndSaysWhatItDid)
     EXPECT_TRUE(restartAsked());
 }
 
+// The Sync window's MIDI folder chosen as a folder of this machine: one
+// outside every folder that stands for the keyboard's drive is refused by its
+// name before a bank is touched, and the run leaves the tables alone; one in
+// the device folder is named on the keyboard's drive relative to it.
+TEST_F(GenosSongImport, TheLinksNameTheSongRelativeToTheDeviceOrTheFolderIsRefused)
+{
+    const QString outside = home.path() + QStringLiteral("Elsewhere/MIDI");
+    QDir().mkpath(outside);
+    context.settings.WorkstationMidiDir = outside;
+    QList<QByteArray> before;
+    for (const Bank& b : kBanks)
+        before << readFileBytes(bankPath(b));
+    executeSongMidiIntoMemoryTwo();
+    ASSERT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
+    EXPECT_TRUE(messages.records()[0].text.contains(QDir::toNativeSeparators(outside)))
+        << qPrintable(messages.records()[0].text);
+    control<QPushButton>("BitBtn1").click();
+    EXPECT_FALSE(restartAsked()) << "nothing was written";
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readFileBytes(bankPath(kBanks[i])), before[i]) << kBanks[i].name;
+
+    context.settings.WorkstationMidiDir = usb + QStringLiteral("Midi");
+    executeSongMidiIntoMemoryTwo();
+    for (const Bank& b : kBanks) {
+        const QString expected = b.song ? QStringLiteral("I:/Midi/") + QString::fromUtf8(b.sub) + "/" +
+                                              QString::fromUtf8(b.name) + ".mid"
+                                        : QString();
+        EXPECT_EQ(memoryTwoLink(b), expected) << b.name;
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
+#include "foundation/settings.h"
 #include "playlist/ui/tform15.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
@@ -396,6 +397,13 @@ void Journey::chooseKeyboardType(const QString& stick)
     QCoreApplication::processEvents();
     checkStep("keyboard type chosen");
 
+    // The first type chosen keeps the playlist folder "Add USB" named.
+    if (!foundation::isUnsetText(settings().setup.playlistFolder)) {
+        EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList"));
+        EXPECT_EQ(setup().edit(18)->text(), settings().setup.playlistFolder);
+        checkStep("playlist folder kept");
+        return;
+    }
     // This type keeps its playlists in a folder of its own, named in the
     // memory locations too.
     app::ui::TForm13& locations = *windows().Form13;

@@ -228,14 +228,42 @@ TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
     control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
     control<QSpinBox>(&songImport, "SpinEdit1")->setValue(2);
     click(&songImport, "Button4"); // "All files"
+
+    // The keyboard's MIDI folder in a plain folder of the computer's disk:
+    // the links could not name it on the keyboard's drive, so the run is
+    // refused by the folder's name, writes nothing and does not restart.
+    const QString onTheStick = settings().WorkstationMidiDir;
+    const QString plainFolder = home.file(QStringLiteral("M"));
+    QDir().mkpath(plainFolder);
+    settings().WorkstationMidiDir = plainFolder;
+    watcher->take();
+    click(&songImport, "Button1"); // "Execute"
+    const QString refused = watcher->take().join('\n');
+    EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(plainFolder))) << qPrintable(refused);
+    for (const JourneySong& s : journeySongs())
+        EXPECT_EQ(readFileBytes(bankPath(s)), before.value(s.bank)) << qPrintable(s.bank);
+    EXPECT_TRUE(songImport.isVisible());
+    EXPECT_TRUE(program->launched.isEmpty()) << "nothing was written, yet the program restarts";
+    settings().WorkstationMidiDir = onTheStick;
+    checkStep("a song folder off the keyboard's drive refused");
+
     watcher->take();
     click(&songImport, "Button1"); // "Execute"
     EXPECT_TRUE(waitUntil([&] { return main().ActiveFunctionName.isEmpty() || !songImport.isVisible(); }));
     const QString said = watcher->take().join('\n');
-    // A stick of its own is the keyboard's drive; a plain folder is a folder
-    // of the disk it lies on.
-    const QString midiOnKeyboard =
-        stickIsAVolume() ? QStringLiteral("I:/MIDI") : QStringLiteral("I:") + stick + QStringLiteral("/MIDI");
+    if (!stickIsAVolume()) {
+        // A plain folder is no drive of the keyboard either: refused by name.
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(stick + QStringLiteral("/MIDI")))) << qPrintable(said);
+        for (const JourneySong& s : journeySongs())
+            EXPECT_EQ(readFileBytes(bankPath(s)), before.value(s.bank)) << qPrintable(s.bank);
+        EXPECT_TRUE(program->launched.isEmpty());
+        click(&songImport, "BitBtn1");
+        expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
+        checkStep("song import refused");
+        return;
+    }
+    // A stick of its own is the keyboard's drive.
+    const QString midiOnKeyboard = QStringLiteral("I:/MIDI");
     for (const JourneySong& s : journeySongs()) {
         SCOPED_TRACE(qPrintable(s.bank));
         const QByteArray bank = readFileBytes(bankPath(s));
