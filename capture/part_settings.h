@@ -25,6 +25,9 @@ namespace brenkolt::capture {
 inline constexpr int kHarmonyPart = 5;
 // The byte readers' answer when the table holds no such line.
 inline constexpr quint8 kNoSetting = 255;
+// The bank the hidden "Reset Workst." puts into the command line as a
+// pattern of the load-bank message.
+inline constexpr char kSampleBankPath[] = "USB1:/Regist/Sample.RGT";
 
 // What GetPartDspInfo gives for one part.
 struct PartDspInfo {
@@ -109,6 +112,7 @@ public:
     void getStyleChanged() override;
     void applyPartLines() override;
     void crash() override;
+    void putResetWorkstationSample() override;
     void partFieldClicked(int Field) override;
     // Sets a record-setting box; on an actual change its handler runs.
     void setBox(script::CheckState& Box, bool Checked);

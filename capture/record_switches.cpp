@@ -5,6 +5,7 @@
 #include "capture/part_settings.h"
 
 #include "capture/record_parts.h"
+#include "midi/registration_select.h"
 #include "script/script_editor.h"
 #include "script/script_find.h"
 #include "script/script_lines.h"
@@ -510,6 +511,14 @@ void PartSettings::crash()
         m_editor.SendHexString(QLatin1Char('B') + digit + QStringLiteral("7B00"), false);
         m_editor.SendHexString(QLatin1Char('B') + digit + QStringLiteral("79") + QStringLiteral("00"), false);
     }
+}
+
+void PartSettings::putResetWorkstationSample()
+{
+    // Only a pattern for the user to edit and send himself: nothing goes out.
+    m_editor.state.MarkedLineIndex = script::kNoLine;
+    m_editor.controls.commandLine = midi::LoadBankText(QString::fromLatin1(kSampleBankPath));
+    m_editor.view().controlsChanged();
 }
 
 void PartSettings::partFieldClicked(int Field)

@@ -53,6 +53,14 @@ public:
     std::function<void(const MidiShortEvent&)> OnMidiData;
     std::function<void(const MidiSysExEvent&)> OnSysExData;
     std::function<void(int DeviceIndex, const QString& text)> OnInputError;
+    // Each hook by name and whether it is set, for the check of the wiring.
+    template <class Visit>
+    void forEachHook(Visit&& visit) const
+    {
+        visit("OnMidiData", bool(OnMidiData));
+        visit("OnSysExData", bool(OnSysExData));
+        visit("OnInputError", bool(OnInputError));
+    }
 
 protected:
     MidiInputDevices(MidiBackend& backend, MidiInputGates& gates, QString className);

@@ -50,6 +50,19 @@ MidiPortSelection::MidiPortSelection(MidiPorts& ports)
             break;
         }
     }
+    // The ports open and close here, so their failures are told from here too.
+    const auto inputError = [this](int, const QString&) {
+        report(foundation::UserMessage::alert(QLatin1String(kMidiInErrorKey)));
+    };
+    m_input1.OnInputError = inputError;
+    m_input2.OnInputError = inputError;
+}
+
+MidiPortSelection::~MidiPortSelection()
+{
+    // The port objects outlive us; a late error must not reach a dead object.
+    m_input1.OnInputError = {};
+    m_input2.OnInputError = {};
 }
 
 void MidiPortSelection::report(const foundation::UserMessage& message)

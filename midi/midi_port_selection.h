@@ -51,6 +51,9 @@ inline constexpr quint32 kPortErrorNoteFontColour = 0x00FFFF;
 // and how to start JACK or the ALSA sequencer.
 QString NoMidiSystemText(const foundation::LanguageTexts& texts, const MidiStatus& status);
 
+// "Midi In Error!": the driver refused a message that reached an input.
+inline constexpr char kMidiInErrorKey[] = "23142";
+
 // Port selection and sending for the Setup window and every sender. Messages
 // for the user go to the message handler; nothing here shows a window.
 class MidiPortSelection {
@@ -59,8 +62,12 @@ public:
     using ReadinessProvider = std::function<MidiReadinessInputs()>;
 
     // Lists the devices (creating the port objects) and fills the three lists
-    // with nothing ticked, as Setup's creation does.
+    // with nothing ticked, as Setup's creation does. From then on a driver
+    // error on either input is reported as the alert kMidiInErrorKey.
     explicit MidiPortSelection(MidiPorts& ports);
+    ~MidiPortSelection();
+    MidiPortSelection(const MidiPortSelection&) = delete;
+    MidiPortSelection& operator=(const MidiPortSelection&) = delete;
 
     void setMessageHandler(MessageHandler handler) { m_report = std::move(handler); }
     // Where the readiness check reads "Output", Setup's visibility and the

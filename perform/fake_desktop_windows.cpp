@@ -25,11 +25,7 @@ DesktopWindows::WindowId FakeDesktopWindows::findWindowByTitle(const QString& ti
 {
     m_calls.append(QStringLiteral("findWindowByTitle ") + title);
     ++m_windowListReads;
-    for (const TopLevelWindow& w : m_windows) {
-        if (w.title == title)
-            return w.id;
-    }
-    return 0;
+    return platform::windowWithTitle(m_windows, title);
 }
 
 QRect FakeDesktopWindows::windowRect(WindowId window)

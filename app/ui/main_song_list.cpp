@@ -110,6 +110,9 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
     grid->rebuildDatabaseOnExit = [&main] { return main.rebuildDatabaseOnExit(); };
     grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.comboBox3()->currentText()); };
+    // The wheel moves through the rows, so the sub-folder list no longer names where they stand.
+    QObject::connect(grid, &songdb::ui::SongGrid::wheelTurned, &main,
+                     [&main] { main.comboBox2()->setEditText(QStringLiteral("JumpToDir")); });
 
     songdb::ui::SongDatabaseControls serviceControls;
     serviceControls.mainWindow = &main;

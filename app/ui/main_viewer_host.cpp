@@ -84,7 +84,8 @@ void MainViewerHost::ClearViewerRunning()
 
 bool MainViewerHost::ViewerActivationBlocked() const
 {
-    return foundation::ui::shown(m_windows.Form6) || foundation::ui::shown(m_windows.Form18)
+    const bool shortcutEditing = m_parts && m_parts->shortcutBarViews && m_parts->shortcutBarViews->editModeOpen();
+    return shortcutEditing || foundation::ui::shown(m_windows.Form6) || foundation::ui::shown(m_windows.Form18)
         || foundation::ui::shown(m_windows.Form16);
 }
 

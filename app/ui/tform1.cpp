@@ -683,8 +683,15 @@ void TForm1::connectHandlers()
         if (m_services->portSelection)
             m_services->portSelection->sendSysExDataAgain();
     });
+    // A click on the box changes the tick before the view reports the click.
+    connect(lbxOutputDevices, &QListWidget::pressed, this, [this] { m_outputTickClicked = false; });
     connect(lbxOutputDevices, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        m_outputTickClicked = true;
         lbxOutputDevicesClickCheck(lbxOutputDevices->row(item), item->checkState() == Qt::Checked);
+    });
+    connect(lbxOutputDevices, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_outputTickClicked)
+            lbxOutputDevicesClick(lbxOutputDevices->row(item));
     });
     connect(lbxInputDevices1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lbxInputDevices1Click(lbxInputDevices1->row(item)); });
@@ -1175,6 +1182,14 @@ void TForm1::ComboBox5Change()
     if (!attached())
         return;
     applySysExDrive(settings(), comboBox(5)->currentIndex());
+}
+
+void TForm1::lbxOutputDevicesClick(int index)
+{
+    if (!attached() || !m_services->portSelection)
+        return;
+    m_services->portSelection->clickOutputDevice(index);
+    refreshPortLists();
 }
 
 void TForm1::lbxOutputDevicesClickCheck(int index, bool ticked)

@@ -94,6 +94,8 @@ public:
     void pickerClick(const QString& buttonName);
     // A click into a path or program edit takes away its error mark.
     void editClick(int number);
+    // A click on an output's name makes it the only ticked one.
+    void lbxOutputDevicesClick(int index);
     void lbxOutputDevicesClickCheck(int index, bool ticked);
     void lbxInputDevices1Click(int index);
     void lbxInputDevices2Click(int index);
@@ -156,6 +158,8 @@ private:
     SetupServices* m_setupServices = nullptr;
     bool m_syncing = false;
     bool m_activating = false;
+    // The click that ends now ticked or unticked its box: it was no click on the name.
+    bool m_outputTickClicked = false;
     bool m_askedSmall = false;
     // Set once the window was sized for this showing; a size the user gives it
     // afterwards outlives later activations.

@@ -317,6 +317,13 @@ public:
     // is started and paused, on its own.
     std::function<void()> startHousekeeping;
     std::function<void()> pauseHousekeeping;
+    // Each hook by name and whether it is set, for the check of the wiring.
+    template <class Visit>
+    void forEachHook(Visit&& visit) const
+    {
+        visit("startHousekeeping", bool(startHousekeeping));
+        visit("pauseHousekeeping", bool(pauseHousekeeping));
+    }
 
     // --- controls that the wiring reaches ------------------------------------
     // The filter, jump and sub-folder controls, for the song filter's handlers.

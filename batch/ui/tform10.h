@@ -66,6 +66,7 @@ public:
     // workstation's folders.
     void attach(foundation::AppContext& context);
     void setLinks(ChangeDirectoryLinks links);
+    const ChangeDirectoryLinks& links() const { return m_links; }
     void setLongJobRunningLink(std::function<void(bool running)> link);
     // The main window's sub-folder choice, for the multipad folder.
     void setSubFolderText(const QString& text);

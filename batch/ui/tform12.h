@@ -45,6 +45,7 @@ public:
     // and the pump, and the program's patcher.
     void attach(foundation::AppContext& context, HexCodePatcher& patcher);
     void setLinks(HexCodeLinks links);
+    const HexCodeLinks& links() const { return m_links; }
     // The input gate is the program's, reached where the performance is wired.
     void setLongJobRunningLink(std::function<void(bool running)> link);
 

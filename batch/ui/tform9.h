@@ -58,6 +58,7 @@ public:
     // The texts for hints and messages and the settings for the folders.
     void attach(foundation::AppContext& context);
     void setLinks(SongImportLinks links);
+    const SongImportLinks& links() const { return m_links; }
     // The program's run of "Execute" and Exit, and the main window's sub-folder list.
     void setRun(decltype(SongImportLinks::execute) execute, decltype(SongImportLinks::exit) exit,
                 decltype(SongImportLinks::placeSubFolderList) placeSubFolderList);

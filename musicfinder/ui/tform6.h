@@ -100,6 +100,7 @@ public:
 
     // Hands the window its program objects and runs its creation.
     void attach(const TForm6Links& links);
+    const TForm6Links& links() const { return m_links; }
     // Lets go of the program objects before they go.
     void detach();
 

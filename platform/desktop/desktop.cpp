@@ -1,6 +1,8 @@
-// Geometry helpers shared by every Desktop implementation.
+// Helpers shared by every desktop implementation: the nearest screen and the
+// window of a title.
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_windows.h"
 
 #include <limits>
 
@@ -28,6 +30,18 @@ int nearestScreen(const QList<ScreenInfo>& screens, const QRect& window)
         }
     }
     return best;
+}
+
+quint64 windowWithTitle(const QList<TopLevelWindow>& windows, const QString& title)
+{
+    quint64 caseless = 0;
+    for (const TopLevelWindow& window : windows) {
+        if (window.title == title)
+            return window.id;
+        if (!caseless && window.title.compare(title, Qt::CaseInsensitive) == 0)
+            caseless = window.id;
+    }
+    return caseless;
 }
 
 } // namespace brenkolt::platform

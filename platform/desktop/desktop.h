@@ -41,7 +41,7 @@ public:
     virtual bool pointerButtonPressed(PointerButton button) = 0;
     virtual void beep() = 0;
 
-    // Top-level windows of any program, by their exact title.
+    // Top-level windows of any program, by their title (windowWithTitle).
     virtual WindowId findWindowByTitle(const QString& title) = 0;
     virtual bool bringToFront(WindowId window) = 0;
     // A key press and release (a Qt::Key value) posted to the window.

@@ -50,6 +50,12 @@ struct TopLevelWindow {
     bool visible = false;
 };
 
+// The window of this title, compared as the window system the program was
+// first written for compares window names: regardless of case (the viewer
+// routines keep titles upper-cased). An exact match wins over one that
+// differs in case; of several, the first (topmost). 0 when none.
+quint64 windowWithTitle(const QList<TopLevelWindow>& windows, const QString& title);
+
 // The windows of all programs and the global hooks.
 class DesktopWindows {
 public:
@@ -60,7 +66,7 @@ public:
     // Top-level windows in stacking order from the top.
     virtual QList<TopLevelWindow> topLevelWindows() = 0;
     virtual QString windowTitle(WindowId window) = 0;
-    // The top-level window with exactly this title (the topmost of several).
+    // The top-level window with this title (windowWithTitle).
     virtual WindowId findWindowByTitle(const QString& title) = 0;
     // Screen rectangle; a null rectangle for an unknown window.
     virtual QRect windowRect(WindowId window) = 0;

@@ -1,6 +1,7 @@
 // The recording fake desktop.
 
 #include "platform/desktop/fake_desktop.h"
+#include "platform/desktop/desktop_windows.h"
 
 namespace brenkolt::platform {
 
@@ -37,11 +38,10 @@ void FakeDesktop::beep()
 Desktop::WindowId FakeDesktop::findWindowByTitle(const QString& title)
 {
     m_calls.append(QStringLiteral("findWindowByTitle ") + title);
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        if (it.value() == title)
-            return it.key();
-    }
-    return 0;
+    QList<TopLevelWindow> windows;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        windows.append({it.key(), it.value(), true});
+    return windowWithTitle(windows, title);
 }
 
 bool FakeDesktop::bringToFront(WindowId window)

@@ -55,6 +55,7 @@ public:
     explicit TForm15(QWidget* parent = nullptr);
 
     void setServices(Form15Services services) { m_services = std::move(services); }
+    const Form15Services& services() const { return m_services; }
 
     void FormActivate();
     void UpdateMemoryCheckHint();

@@ -48,6 +48,7 @@ public:
     explicit TForm18(QWidget* parent = nullptr);
 
     void setLinks(AddToPlaylistLinks links) { m_links = std::move(links); }
+    const AddToPlaylistLinks& links() const { return m_links; }
     // Setup's drive letter choice (an index of its "Drive" list).
     void selectDrive(int index);
 

@@ -89,6 +89,16 @@ public:
     std::function<void(const QString&)> subDirFieldsChanged; // Import FNR Edit1, Change dir Edit3
     std::function<void()> clearTagPanel;                   // "Clear filter" empties the tag choice first
     std::function<void(const foundation::UserMessage&)> showMessage; // through the message service
+    // Each hook by name and whether it is set, for the check of the wiring.
+    template <class Visit>
+    void forEachHook(Visit&& visit) const
+    {
+        visit("hideStatusHelp", bool(hideStatusHelp));
+        visit("clearLinkedFileLists", bool(clearLinkedFileLists));
+        visit("subDirFieldsChanged", bool(subDirFieldsChanged));
+        visit("clearTagPanel", bool(clearTagPanel));
+        visit("showMessage", bool(showMessage));
+    }
 
 private:
     void hideHelp();

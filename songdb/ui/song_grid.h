@@ -65,6 +65,15 @@ public:
     std::function<QString()> activeFunctionName;
     std::function<bool()> rebuildDatabaseOnExit;
     std::function<int()> timeSignatureMarkerCode; // ComboBox3's marker
+    // Each hook by name and whether it is set, for the check of the wiring.
+    template <class Visit>
+    void forEachHook(Visit&& visit) const
+    {
+        visit("cellClickContext", bool(cellClickContext));
+        visit("activeFunctionName", bool(activeFunctionName));
+        visit("rebuildDatabaseOnExit", bool(rebuildDatabaseOnExit));
+        visit("timeSignatureMarkerCode", bool(timeSignatureMarkerCode));
+    }
 
     // The handlers, also callable directly.
     void DBGrid1CellClick(const QModelIndex& index);

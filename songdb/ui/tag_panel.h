@@ -55,6 +55,7 @@ public:
              QGroupBox* box, QWidget* listParent, QListWidget* newTagList, QPushButton* tagButton,
              TagPanelLinks links);
 
+    const TagPanelLinks& links() const { return m_links; }
     // Button17Click: opens and closes the panel.
     void Button17Click();
     // The slot buttons "Tag 1" to "Tag 5".

@@ -28,6 +28,7 @@ public:
         std::function<void()> switchLanguage;
     };
     void attach(Links links);
+    const Links& links() const { return m_links; }
 
     // Fills the guide text for the language of the language button.
     void FormActivate();

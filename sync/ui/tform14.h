@@ -73,6 +73,7 @@ public:
     // The configuration, the messages and the event pump; runs FormCreate.
     void attach(foundation::AppContext& context);
     void setLinks(CleanerLinks links);
+    const CleanerLinks& links() const { return m_links; }
 
     // The menu's start: the file list and its label hidden, the buttons up
     // in the compact window without "Rename List", the replacement edits

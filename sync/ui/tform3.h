@@ -54,6 +54,7 @@ public:
         std::function<void()> paintMainEdit8;         // the main window's "R3" field in the edit colour
     };
     void attach(foundation::AppContext& context, Links links);
+    const Links& links() const { return m_links; }
 
     // The kinds of file the window synchronises, each with the workstation's
     // folder and a box that includes it.

@@ -1,6 +1,7 @@
 // The recording fake, the nearest-monitor rule and the real process registry,
 // which must end its own processes and no other.
 
+#include "platform/desktop/desktop_windows.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/desktop/process_registry.h"
 
@@ -21,6 +22,23 @@ TEST(Desktop, NearestScreenByOverlapThenDistance)
     EXPECT_EQ(nearestScreen(screens, QRect(1800, 100, 800, 600)), 1); // mostly on the second
     EXPECT_EQ(nearestScreen(screens, QRect(4000, 100, 100, 100)), 1); // off every screen
     EXPECT_EQ(nearestScreen({}, QRect(0, 0, 10, 10)), 0);
+}
+
+// A title is looked up regardless of case, as the viewer routines keep it
+// in capitals; a window of exactly that title wins over one in other case.
+TEST(Desktop, AWindowIsFoundByItsTitleInAnyCaseTheExactOneFirst)
+{
+    const QList<TopLevelWindow> windows = {
+        {1, QStringLiteral("Mail"), true},
+        {2, QStringLiteral("Song.pdf - Viewer"), true},
+        {3, QStringLiteral("SONG.PDF - VIEWER"), true},
+        {4, QStringLiteral("Übung.pdf - Viewer"), true},
+    };
+    EXPECT_EQ(windowWithTitle(windows, QStringLiteral("SONG.PDF - VIEWER")), 3u);
+    EXPECT_EQ(windowWithTitle(windows, QStringLiteral("song.pdf - viewer")), 2u);
+    EXPECT_EQ(windowWithTitle(windows, QStringLiteral("ÜBUNG.PDF - VIEWER")), 4u);
+    EXPECT_EQ(windowWithTitle(windows, QStringLiteral("Song.pdf")), 0u);
+    EXPECT_EQ(windowWithTitle({}, QStringLiteral("Mail")), 0u);
 }
 
 TEST(FakeDesktop, RecordsRequestsAndKeepsForeignProcessesOut)

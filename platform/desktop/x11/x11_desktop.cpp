@@ -616,11 +616,7 @@ QString X11Desktop::windowTitle(WindowId window)
 
 Desktop::WindowId X11Desktop::findWindowByTitle(const QString& title)
 {
-    for (const platform::TopLevelWindow& window : m_impl->snapshot()) {
-        if (window.title == title)
-            return window.id;
-    }
-    return 0;
+    return platform::windowWithTitle(m_impl->snapshot(), title);
 }
 
 QRect X11Desktop::windowRect(WindowId window)

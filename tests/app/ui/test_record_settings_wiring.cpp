@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,6 +182,60 @@ TEST_F(RecordSettingsWiring, ApplyWritesThePartLinesAndCrashSilencesTheKeyboard)
     EXPECT_EQ(sent.first(), QByteArray::fromHex("810000"));
     EXPECT_EQ(sent.last(), QByteArray::fromHex("BF7900"));
     EXPECT_EQ(script().scriptTable.lines(), lines);
+}
+
+// Crash covers R1, R2, R3, Left, Key/FNR and Chord, in that order, and a
+// channel of 0 is left out.
+TEST_F(RecordSettingsWiring, CrashSwitchesOffEveryNoteOnEachSetupChannelThenResetsAllSixteen)
+{
+    auto& setup = fixture.context.settings.setup;
+    struct Case {
+        int keyChannel, chordChannel;
+        QList<QByteArray> firstNote; // note 0 in sending order
+        int total;
+    };
+    const Case cases[] = {
+        {1, 6, {"810000", "820000", "830000", "840000", "800000", "850000", "950000"}, 7 * 128 + 2 * 16},
+        // The parts on 1 to 4, Key/FNR on 16 and no chord channel.
+        {16, 0, {"810000", "820000", "830000", "840000", "8F0000"}, 5 * 128 + 2 * 16},
+    };
+    setup.r1Channel = 2;
+    setup.r2Channel = 3;
+    setup.r3Channel = 4;
+    setup.leftChannel = 5;
+    for (const Case& t : cases) {
+        setup.fnrChannel = t.keyChannel;
+        setup.chordChannel = t.chordChannel;
+        backend.clearSent();
+        form().Button25->click();
+        QList<QByteArray> sent;
+        for (const QByteArray& bytes : backend.sent(output))
+            sent << bytes.toHex().toUpper();
+        ASSERT_EQ(sent.size(), t.total) << t.keyChannel;
+        const qsizetype perNote = t.firstNote.size();
+        EXPECT_EQ(sent.mid(0, perNote), t.firstNote);
+        const QByteArray keyDigit = QByteArray::number(t.keyChannel - 1, 16).toUpper();
+        EXPECT_EQ(sent[127 * perNote + 4], "8" + keyDigit + "7F00") << "note 127 on Key/FNR";
+        QList<QByteArray> resets;
+        for (const char digit : QByteArray("0123456789ABCDEF"))
+            resets << "B" + QByteArray(1, digit) + "7B00" << "B" + QByteArray(1, digit) + "7900";
+        EXPECT_EQ(sent.mid(128 * perNote), resets);
+    }
+}
+
+TEST_F(RecordSettingsWiring, HiddenResetWorkstPutsALoadBankPatternIntoTheCommandLineAndSendsNothing)
+{
+    script().scriptTable.setLines({QStringLiteral("00001: 90 3C 64"), QStringLiteral("00002: 80 3C 00")});
+    script().state.MarkedLineIndex = 1;
+    EXPECT_TRUE(form().Button12->isHidden());
+    form().Button12->click();
+    // "USB1:/Regist/Sample.RGT" between the header and the closing 00 F7.
+    EXPECT_EQ(form().Edit1->text(), QStringLiteral("F0 43 73 01 52 26 03 00 00 00 55 53 42 31 3A 2F 52 65 67 69 "
+                                                   "73 74 2F 53 61 6D 70 6C 65 2E 52 47 54 00 F7"));
+    EXPECT_EQ(script().state.MarkedLineIndex, script::kNoLine);
+    EXPECT_TRUE(form().Button12->isHidden());
+    EXPECT_TRUE(backend.sent(output).isEmpty());
+    EXPECT_EQ(script().scriptTable.lineCount(), 2);
 }
 
 TEST_F(RecordSettingsWiring, ThePartLinesFollowAtTheFirstQuietHousekeepingTick)

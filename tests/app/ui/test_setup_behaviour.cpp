@@ -8,7 +8,11 @@
 #include "app/setup_options.h"
 #include "script/ui/tform16.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -126,6 +130,74 @@ TEST_F(SetupWindowTest, TickingOpensPortsAndShowSysFnrSendsToEveryTickedOutput)
 
     tickOutput(2, false);
     EXPECT_FALSE(backend.isOpen(MidiDirection::Output, 2));
+}
+
+// A left click in a port list, as the user makes it: on the item's tick box
+// or on its name.
+void clickPortItem(QListWidget* list, int row, bool onTickBox)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = list->item(row)->text();
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    const QPoint at = onTickBox ? box.center() : QPoint(box.right() + 30, option.rect.center().y());
+    QWidget* viewport = list->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+TEST_F(SetupWindowTest, ClickingAnOutputsNameMakesItTheOnlyTickedOneWhileItsBoxAddsIt)
+{
+    startWithConfiguration();
+    chooseModel(16);
+    QListWidget* outputs = setup().lbxOutputDevices;
+    const auto ticks = [outputs] {
+        QList<bool> ticked;
+        for (int i = 0; i < outputs->count(); ++i)
+            ticked << (outputs->item(i)->checkState() == Qt::Checked);
+        return ticked;
+    };
+
+    clickPortItem(outputs, 0, true);
+    clickPortItem(outputs, 2, true);
+    EXPECT_EQ(ticks(), QList<bool>({true, false, true})) << "a click on a box keeps the other ticks";
+
+    clickPortItem(outputs, 1, false);
+    EXPECT_EQ(ticks(), QList<bool>({false, true, false}));
+    EXPECT_TRUE(backend.isOpen(MidiDirection::Output, 1));
+    EXPECT_EQ(selection.MidiOutPort(), 1);
+    // The others stay open but receive nothing.
+    EXPECT_TRUE(backend.isOpen(MidiDirection::Output, 0));
+    backend.clearSent();
+    selection.SendSysExToOutputs(QStringLiteral("F0 7E 7F 09 01 F7"));
+    EXPECT_TRUE(backend.sent(0).isEmpty());
+    EXPECT_EQ(backend.sent(1), QList<QByteArray>{QByteArray::fromHex("F07E7F0901F7")});
+
+    // A tick changed from the keyboard, then a click on a name: the click counts.
+    outputs->item(2)->setCheckState(Qt::Checked);
+    clickPortItem(outputs, 0, false);
+    EXPECT_EQ(ticks(), QList<bool>({true, false, false}));
+}
+
+TEST_F(SetupWindowTest, ADriverErrorOnTheKeyboardInputIsToldOnSetup)
+{
+    startWithConfiguration();
+    chooseModel(16);
+    selection.setMessageHandler([this](const foundation::UserMessage& message) { messages.show(&setup(), message); });
+    clickPortItem(setup().lbxInputDevices1, 0, false);
+    ASSERT_TRUE(backend.isOpen(MidiDirection::Input, 0));
+    messages.clear();
+
+    backend.injectError(0, QStringLiteral("malformed SysEx"));
+    QCoreApplication::processEvents();
+    context.texts.load(QStringLiteral("EN"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("23142")});
+    EXPECT_EQ(context.texts.text(QStringLiteral("23142")), QStringLiteral("Midi In Error!"));
 }
 
 TEST_F(SetupWindowTest, OptionInterlocks)

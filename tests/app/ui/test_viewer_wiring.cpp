@@ -4,11 +4,14 @@
 #include "app/ui/window_wiring.h"
 
 #include "app/ui/main_viewer_host.h"
+#include "app/ui/performance_parts.h"
 #include "app/ui/tform2.h"
 #include "perform/call_pages_picture.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
+#include "perform/main_timers.h"
 #include "playlist/ui/tform4.h"
+#include "script/ui/shortcut_bar_views.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -57,6 +60,39 @@ TEST(ViewerWiring, DisplayButtonEndsBothViewersAndKeepsThePlaylistOnTop)
     EXPECT_TRUE(main.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->isHidden());
     ASSERT_NE(fixture.windows->Form4, nullptr);
     EXPECT_TRUE(fixture.windows->Form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Each housekeeping tick brings the song's viewer forward, under the title
+// the search gives in capitals too, but not while the shortcut bar is in its
+// edit mode: the user is placing the pointer over the bar.
+TEST(ViewerWiring, TheHousekeepingTickBringsTheViewerForwardButNotInTheBarsEditMode)
+{
+    test::MainWindowFixture fixture;
+    fixture.start();
+    perform::FakeDesktopWindows desktopWindows;
+    const auto viewer = desktopWindows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    const auto mail = desktopWindows.addWindow(QStringLiteral("Mail"));
+    WindowWiring wiring(fixture.context, *fixture.windows, fixture.settingsFile, nullptr, nullptr, &desktopWindows);
+    PerformanceParts* parts = wiring.performance();
+    ASSERT_NE(parts, nullptr);
+    const auto tick = [&] { fixture.clock.advance(perform::kHousekeepingMs); };
+
+    for (const QString& title : {QStringLiteral("Song.pdf - Viewer"), QStringLiteral("SONG.PDF - VIEWER")}) {
+        wiring.viewers().state().ViewerWindowTitle = title;
+        desktopWindows.activateWindow(mail);
+        tick();
+        EXPECT_EQ(desktopWindows.foregroundWindow(), viewer) << qPrintable(title);
+    }
+
+    parts->shortcutBarViews->openEditMode();
+    ASSERT_TRUE(parts->shortcutBarViews->editModeOpen());
+    desktopWindows.activateWindow(mail);
+    tick();
+    EXPECT_EQ(desktopWindows.foregroundWindow(), mail);
+
+    parts->shortcutBarViews->closeEditMode();
+    tick();
+    EXPECT_EQ(desktopWindows.foregroundWindow(), viewer);
 }
 
 TEST(ViewerWiring, StartingPutsTheCallPagesPictureIntoTheProgramFolder)

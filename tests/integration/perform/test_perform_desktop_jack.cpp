@@ -196,6 +196,14 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(parts.display.DisplayModeActive);
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
 
+    // Another program's window takes the front; the housekeeping tick brings
+    // the viewer forward again.
+    ASSERT_NE(desktop->startProcess(QStringLiteral(BRK_FAKE_VIEWER_PATH), {home.file(QStringLiteral("Other.pdf"))}), 0);
+    platform::DesktopWindows::WindowId other = 0;
+    ASSERT_TRUE(waitFor([&] { return (other = desktop->findWindowByTitle(QStringLiteral("Other.pdf - Fake Viewer"))) != 0; }));
+    ASSERT_TRUE(waitFor([&] { return desktop->activateWindow(other) && desktop->foregroundWindow() == other; }));
+    EXPECT_TRUE(waitFor([&] { return desktop->foregroundWindow() == viewer; })) << "the viewer stayed behind";
+
     // The pedal: the input raises the request, the following tick turns the page.
     jack->peer.send(QStringLiteral("B0 41 7F"));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }))
