@@ -14,13 +14,13 @@
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/control_of.h"
+#include "tests/support/view_clicks.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -98,14 +98,7 @@ protected:
     void performFirstSong()
     {
         songdb::ui::SongGrid& grid = *main().songGrid();
-        const QPoint at = grid.visualRect(grid.model()->index(0, 2)).center();
-        QWidget* viewport = grid.viewport();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &event);
-        }
+        doubleClickCell(grid, grid.model()->index(0, 2));
     }
     // As "Load csv file" goes, the window manager gives the focus back to the
     // Music Finder; the event reaches it while the import lets events run.

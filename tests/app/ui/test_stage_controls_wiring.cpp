@@ -9,7 +9,6 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/script_screen_conversion.h"
 #include "foundation/last_config.h"
-#include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
@@ -202,52 +201,6 @@ TEST_F(StageControls, ANewListTheDiskRefusesOpensNothing)
     EXPECT_FALSE(windows->Form4->isVisible());
     EXPECT_FALSE(chooser.isHidden());
 }
-
-// Past the set list's last entry, "Next" in the Playlist window and "n" in
-// display mode end alike: the note says the list is over, and the jump box
-// names the song last performed, never a number that is no song.
-class PastTheLastEntry : public StageControls, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(PastTheLastEntry, NextAndDisplayModesNEndAlike)
-{
-    const bool byKey = GetParam();
-    startWithSongs();
-    context.texts.load(QStringLiteral("EN"));
-    messages.setTexts(&context.texts);
-    followingTicks(3);
-    main().button9()->click();
-    QListWidget& chooser = *main().listBox7();
-    chooser.setCurrentRow(0);
-    emit chooser.itemDoubleClicked(chooser.item(0));
-    playlist::ui::TForm4& playlistWindow = *windows->Form4;
-    ASSERT_TRUE(playlistWindow.isVisible());
-    QTableView& entries = *playlistWindow.DBGrid1;
-    entries.setCurrentIndex(entries.model()->index(0, 1));
-    emit entries.doubleClicked(entries.currentIndex());
-    const QString performed = main().edit4()->text().trimmed();
-    ASSERT_FALSE(performed.isEmpty());
-
-    messages.clear();
-    if (byKey) {
-        perform::DisplayMode& mode = *wiring->performance()->displayMode;
-        mode.StartDisplayHooks();
-        ASSERT_TRUE(wiring->performance()->display.DisplayModeActive);
-        desktopWindows.pressKey({'N', false, false});
-    } else {
-        playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-    }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("4223")).trimmed()))
-        << messages.texts().join('|').toStdString();
-    EXPECT_EQ(main().edit4()->text().trimmed(), performed);
-    EXPECT_FALSE(wiring->performance()->display.DisplayModeActive);
-    EXPECT_TRUE(playlistWindow.isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(SetList, PastTheLastEntry, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "DisplayModesN" : "Next");
-                         });
 
 TEST_F(StageControls, InputAndScriptControlBoxes)
 {

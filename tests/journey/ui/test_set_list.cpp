@@ -2,21 +2,27 @@
 // the bank folders, one of every bank's memory 1 and one of whole banks, with
 // "Show PDF file" on; the main window's chooser opens one; entry 1 is
 // double-clicked and "Next" walks every further entry: each sends its exact
-// FNR selection and shows its song's score, in the playlist's order. Exit
-// writes the list back and frees the tools, and the main window's
-// "Next song" goes on with the grid.
+// FNR selection and shows its song's score, in the playlist's order; one
+// step past the last entry, by "Next" or display mode's "n", says the list
+// is over and sends nothing. Exit writes the list back and frees the tools,
+// and the main window's "Next song" goes on with the grid.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
+#include "app/ui/performance_parts.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "platform/dbf/table.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -76,8 +82,53 @@ protected:
                   (settings().setup.pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf")).toStdString());
     }
 
-    // Entry 1 by a double-click, the others by "Next", then Exit.
-    void playEveryEntry(playlist::ui::TForm4& window, int memory)
+    // How the musician goes on from the last entry.
+    enum class PastTheEnd { Next, DisplayModesN };
+
+    // Past the last entry "Next" and display mode's "n" end alike: nothing
+    // is sent, the note says the list is over, and the jump box keeps the
+    // number of the song last performed.
+    void goPastTheLastEntry(playlist::ui::TForm4& window, PastTheEnd how)
+    {
+        QLineEdit* jump = control<QLineEdit>(&main(), "Edit4");
+        const QString last = jump->text().trimmed();
+        // Every song number of the song table, also of rows the grid hides.
+        QStringList songNumbers;
+        {
+            platform::dbf::Table regs(settings().setup.dbFolder + QStringLiteral("/regs.dbf"));
+            EXPECT_TRUE(regs.open());
+            const int snr = regs.fieldIndex("SNR");
+            for (int rec = 1; rec <= regs.physicalRecordCount(); ++rec) {
+                if (!regs.isDeleted(rec))
+                    songNumbers << QString::fromLatin1(regs.recordValue(rec, snr)).trimmed();
+            }
+        }
+        const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
+        EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
+        watcher->take();
+        if (how == PastTheEnd::DisplayModesN) {
+            app::ui::PerformanceParts& parts = *program->wiring->performance();
+            ASSERT_TRUE(parts.display.DisplayModeActive) << "the last entry did not start display mode";
+            parts.displayMode->KeyboardHookProc({'N', false, false});
+        } else {
+            click(&window, "BitBtn3"); // "Next"
+        }
+        QStringList shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown += watcher->take();
+            return shown.contains(text("4223"));
+        }, 3000)) << qPrintable(shown.join('\n'));
+        EXPECT_TRUE(heard(500).isEmpty()) << "past the end something was sent";
+        EXPECT_EQ(jump->text().trimmed(), last);
+        EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
+                                                     << qPrintable(songNumbers.join(' '));
+        EXPECT_TRUE(window.isVisible());
+        checkStep("past the last entry");
+    }
+
+    // Entry 1 by a double-click, the others by "Next", one step past the
+    // last, then Exit.
+    void playEveryEntry(playlist::ui::TForm4& window, int memory, PastTheEnd pastTheEnd)
     {
         const QList<JourneySong> songs = byTitle();
         QTableView& entries = *window.DBGrid1;
@@ -94,6 +145,7 @@ protected:
             expectPerformed(songs[next], memory, viewers, "Next");
             checkStep("Next");
         }
+        goPastTheLastEntry(window, pastTheEnd);
         click(&window, "BitBtn4"); // the playlist's "Exit"
         EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
         expectNotBusyAfterClosing("the Playlist window");
@@ -109,7 +161,7 @@ TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
     ASSERT_FALSE(HasFatalFailure());
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 0);
+    playEveryEntry(*window, 0, PastTheEnd::Next);
 }
 
 // Waits on the stage mend of the memory playlist's "Next".
@@ -128,7 +180,7 @@ TEST_F(SetList, AMemoryPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
             << written.constData();
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 1);
+    playEveryEntry(*window, 1, PastTheEnd::DisplayModesN);
 }
 
 // Waits on the stage mends of "Next song" and of the chooser's .lst note.
