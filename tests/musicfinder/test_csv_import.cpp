@@ -144,6 +144,15 @@ public:
         return options;
     }
 
+    // A fresh view and an "Attach" of these rows.
+    CsvImportOptions attachRun(const QByteArray& rows)
+    {
+        view = RecordingImportView();
+        CsvImportOptions options = csvOptions(rows);
+        options.replace = false;
+        return options;
+    }
+
     CsvImportResult runImport(CsvImportOptions& options, const QString& filter = {})
     {
         int pumps = 0;
@@ -545,9 +554,7 @@ TEST_F(CsvImportTest, AnAttachIsRefusedOnlyByAnotherHolderOfTheTable)
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray before = home.read(QStringLiteral("MfD/MfdV13.dbf"));
 
-    view = RecordingImportView();
-    CsvImportOptions options = csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
-    options.replace = false;
+    CsvImportOptions options = attachRun("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
     int reopened = 0;
     const auto focusBack = [this, &reopened] {
         EXPECT_TRUE(table.open().isEmpty());
@@ -570,9 +577,7 @@ TEST_F(CsvImportTest, AnAttachIsRefusedOnlyByAnotherHolderOfTheTable)
     ASSERT_NE(attached, before);
     platform::dbf::Table otherProgram(tableFile());
     ASSERT_TRUE(otherProgram.open(platform::dbf::OpenMode::Shared));
-    view = RecordingImportView();
-    options = csvOptions("other;8BeatBallad;1;;;;Tyros5;;;\r\n");
-    options.replace = false;
+    options = attachRun("other;8BeatBallad;1;;;;Tyros5;;;\r\n");
     EXPECT_EQ(runImport(options), CsvImportResult::Stopped);
     ASSERT_EQ(view.messages.size(), 1);
     EXPECT_EQ(view.messages[0], QStringLiteral("7761|") + QDir::toNativeSeparators(tableFile()));
@@ -592,9 +597,7 @@ TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
     seedTable();
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
-    view = RecordingImportView();
-    CsvImportOptions options = csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
-    options.replace = false;
+    CsvImportOptions options = attachRun("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
     {
         const brenkolt::test::FileSizeLimit limit(16 * 1024);
         EXPECT_EQ(runImport(options), CsvImportResult::Stopped);
