@@ -82,13 +82,28 @@ protected:
                   (settings().setup.pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf")).toStdString());
     }
 
-    // How the musician goes on from the last entry.
-    enum class PastTheEnd { Next, DisplayModesN };
+    // How the musician goes on to the next entry.
+    enum class Step { Next, DisplayModesN };
+
+    // On to the next entry: the Playlist window's "Next", or "n" over the
+    // score in display mode, a moment after the entry began.
+    void step(playlist::ui::TForm4& window, Step how)
+    {
+        if (how == Step::Next) {
+            ASSERT_TRUE(window.BitBtn3->isEnabled()) << "\"Next\" disabled";
+            click(&window, "BitBtn3"); // "Next"
+            return;
+        }
+        app::ui::PerformanceParts& parts = *program->wiring->performance();
+        ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "the entry did not start display mode";
+        waitUntil([] { return false; }, 500);
+        parts.displayMode->KeyboardHookProc({'N', false, false});
+    }
 
     // Past the last entry "Next" and display mode's "n" end alike: nothing
     // is sent, the note says the list is over, and the jump box keeps the
     // number of the song last performed.
-    void goPastTheLastEntry(playlist::ui::TForm4& window, PastTheEnd how)
+    void goPastTheLastEntry(playlist::ui::TForm4& window, Step how)
     {
         QLineEdit* jump = control<QLineEdit>(&main(), "Edit4");
         const QString last = jump->text().trimmed();
@@ -106,13 +121,7 @@ protected:
         const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
         EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
         watcher->take();
-        if (how == PastTheEnd::DisplayModesN) {
-            app::ui::PerformanceParts& parts = *program->wiring->performance();
-            ASSERT_TRUE(parts.display.DisplayModeActive) << "the last entry did not start display mode";
-            parts.displayMode->KeyboardHookProc({'N', false, false});
-        } else {
-            click(&window, "BitBtn3"); // "Next"
-        }
+        step(window, how);
         QStringList shown;
         EXPECT_TRUE(waitUntil([&] {
             shown += watcher->take();
@@ -126,9 +135,9 @@ protected:
         checkStep("past the last entry");
     }
 
-    // Entry 1 by a double-click, the others by "Next", one step past the
-    // last, then Exit.
-    void playEveryEntry(playlist::ui::TForm4& window, int memory, PastTheEnd pastTheEnd)
+    // Entry 1 by a double-click, the others by "Next" or by "n", one step
+    // past the last, then Exit.
+    void playEveryEntry(playlist::ui::TForm4& window, int memory, Step stepBy, Step pastTheEnd)
     {
         const QList<JourneySong> songs = byTitle();
         QTableView& entries = *window.DBGrid1;
@@ -140,9 +149,8 @@ protected:
         checkStep("entry 1 performed");
         for (qsizetype next = 1; next < songs.size(); ++next) {
             viewers = int(viewerStarts().size());
-            ASSERT_TRUE(window.BitBtn3->isEnabled()) << "\"Next\" disabled before entry " << next + 1;
-            click(&window, "BitBtn3"); // "Next"
-            expectPerformed(songs[next], memory, viewers, "Next");
+            step(window, stepBy);
+            expectPerformed(songs[next], memory, viewers, stepBy == Step::Next ? "Next" : "n");
             checkStep("Next");
         }
         goPastTheLastEntry(window, pastTheEnd);
@@ -161,7 +169,20 @@ TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
     ASSERT_FALSE(HasFatalFailure());
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 0, PastTheEnd::Next);
+    playEveryEntry(*window, 0, Step::Next, Step::Next);
+}
+
+// The same evening walked over the scores alone: display mode's "n" after
+// each entry and once past the last.
+TEST_F(SetList, AWholeBankPlaylistIsWalkedByDisplayModesN)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
+    ASSERT_FALSE(HasFatalFailure());
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
+    ASSERT_NE(window, nullptr);
+    playEveryEntry(*window, 0, Step::DisplayModesN, Step::DisplayModesN);
 }
 
 // Waits on the stage mend of the memory playlist's "Next".
@@ -180,7 +201,7 @@ TEST_F(SetList, AMemoryPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
             << written.constData();
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 1, PastTheEnd::DisplayModesN);
+    playEveryEntry(*window, 1, Step::Next, Step::DisplayModesN);
 }
 
 // Waits on the stage mends of "Next song" and of the chooser's .lst note.
