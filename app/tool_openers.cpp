@@ -38,7 +38,7 @@ const std::vector<OpenerRow> kOpeners = {
     {ToolOpener::ConvertRegistrations, foundation::busy_names::kConvertRegistrations, yes, no, yes, yes,
      foundation::BusyPass::Never, no},
     {ToolOpener::MonitorScripts, foundation::busy_names::kMonitorScripts, no, no, no, yes, foundation::BusyPass::Never, no},
-    {ToolOpener::SetHexCode, nullptr, yes, no, no, no, foundation::BusyPass::Never, no},
+    {ToolOpener::SetHexCode, nullptr, yes, no, no, yes, foundation::BusyPass::Never, no},
 };
 
 constexpr const char* kUnsetResolution = "XXX,YYY";

@@ -24,6 +24,8 @@ inline constexpr const char* kCreateEditPlaylist = "Create/edit playlist";
 inline constexpr const char* kConvertRegistrations = "Convert registrations";
 inline constexpr const char* kMonitorScripts = "Monitor/Create scripts";
 inline constexpr const char* kExportBankToCsv = "Export Bank to CSV";
+// The Playlist window while it is open.
+inline constexpr const char* kPlaylist = "Playlist";
 } // namespace busy_names
 
 // When a busy state may let an opener through anyway.

@@ -133,7 +133,17 @@ private:
         if (!message.isEmpty())
             m_view.showMessage(message, owner);
         m_view.unlockMainWindow();
+        restoreFields();
         return CsvImportResult::Stopped;
+    }
+    // The rows passed the search field, which filtered the song list by each;
+    // every end gives the user's filter back, or the song grid stays empty.
+    void restoreFields()
+    {
+        if (!m_fieldsKept)
+            return;
+        m_view.restoreJumpText(m_jumpText);
+        m_view.restoreSearchText(m_searchText);
     }
     CsvImportResult stopBuilding(Table& built, const QString& builtPath)
     {
@@ -154,6 +164,9 @@ private:
     CsvImportOptions& m_options;
     const CsvImportLinks& m_links;
     CsvImportView& m_view;
+    QString m_searchText;
+    QString m_jumpText;
+    bool m_fieldsKept = false;
     QByteArray m_modelFilter;
     QList<CsvInfoSource> m_info;
     // The file column of each slot, or 21 to 30 for its default, and the
@@ -349,8 +362,9 @@ CsvImportResult CsvImportRun::run()
     // What a run stopped by a crash left goes before this one builds anew.
     table.settleReplacement();
     const BuildingMark building(table);
-    const QString searchText = m_view.searchText();
-    const QString jumpText = m_view.jumpText();
+    m_searchText = m_view.searchText();
+    m_jumpText = m_view.jumpText();
+    m_fieldsKept = true;
     m_info = parseInfoSources(m_options.CsvPresetValues, m_options.CsvFieldContent);
 
     if (!m_options.replace && !table.tableExists()) {
@@ -503,9 +517,9 @@ CsvImportResult CsvImportRun::run()
         m_view.beep();
 
     m_view.unlockMainWindow();
-    m_view.restoreJumpText(jumpText);
+    m_view.restoreJumpText(m_jumpText);
     m_view.hideProgramWindows();
-    m_view.restoreSearchText(searchText);
+    m_view.restoreSearchText(m_searchText);
     QFile marker(m_links.programDir + QLatin1String(foundation::kRestartMarker));
     if (marker.open(QIODevice::WriteOnly))
         marker.close();

@@ -179,6 +179,11 @@ UserMessage MusicFinderTable::tableFailure(const char* key) const
 
 UserMessage MusicFinderTable::open(Access access)
 {
+    // An import is about to put its built table in this one's place: any
+    // handle opened meanwhile (a window given the focus back, a recall) would
+    // make the program refuse its own import. The table stays closed.
+    if (m_building)
+        return {};
     m_table->close();
     if (UserMessage bad = checkFolder(); !bad.isEmpty())
         return bad;

@@ -89,7 +89,9 @@ public:
     // Closes the table and opens the folder's table, exclusively for the
     // import and its numbering, shared otherwise. Title is required and the
     // tags Title and SNR are there after every open: the index lives in
-    // memory, so each open builds what the index file would hold.
+    // memory, so each open builds what the index file would hold. While an
+    // import builds (setBuilding) nothing opens: the table stays closed and
+    // nothing is said, so callers look at table().isOpen().
     foundation::UserMessage open(Access access = Access::Shared);
     // The import's open: exclusive, in physical order.
     foundation::UserMessage openForImport();

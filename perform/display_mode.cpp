@@ -393,7 +393,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
 
 void DisplayMode::keyA()
 {
-    if (m_views.program.ActiveFunctionName() == QLatin1String("Playlist")) {
+    if (m_views.program.ActiveFunctionName() == QLatin1String(foundation::busy_names::kPlaylist)) {
         note("2376", kShortNoteMs);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "perform/playlist_chooser.h"
 
+#include "foundation/busy_guard.h"
 #include "foundation/startup_steps.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
@@ -13,6 +14,7 @@
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_lists.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brenkolt::perform {
@@ -154,11 +156,14 @@ bool PlaylistChooser::openNewList()
     if (confirmed) {
         controller.PlaylistName = name;
         const QString file = playlist::joinFolder(m_l.playlists.playlistFolder(), name + QStringLiteral(".tsv"));
-        const auto refuse = [&](const QString& key) {
-            view.showAlert(key, name);
+        const auto giveUp = [&] {
             controller.PlaylistName = QLatin1String(kPlaylistCaption);
             view.clearChooser();
             view.hideChooser();
+        };
+        const auto refuse = [&](const QString& key) {
+            view.showAlert(key, name);
+            giveUp();
         };
         if (playlist::playlistNameLeavesFolder(name)) {
             refuse(QStringLiteral("24441"));
@@ -171,11 +176,18 @@ bool PlaylistChooser::openNewList()
         }
         playlist::PlaylistFile& channel = m_l.playlists.file;
         if (!channel.OpenPlaylistFile(file, QLatin1Char('W'))) {
-            view.clearChooser();
-            view.hideChooser();
+            giveUp();
             return false;
         }
-        channel.ClosePlaylistFile();
+        // The disk may refuse the name only as the file takes it (too long a
+        // name): nothing opens for a list that does not exist.
+        if (!channel.ClosePlaylistFile()) {
+            playlist::tell(m_l.playlists.messages,
+                           foundation::UserMessage::alert(QStringLiteral("2303"), QDir::toNativeSeparators(file),
+                                                          QStringLiteral("WriteError"), channel.errorString()));
+            giveUp();
+            return false;
+        }
         QStringList names;
         playlist::FillPlaylistNames(names, m_l.playlists);
         view.setChooserEntries(names);
@@ -205,7 +217,7 @@ void PlaylistChooser::closingSteps()
         view.enablePlaylistButton(false);
         controller.PlaylistNextPressed = false;
         controller.PlaylistPriorPressed = false;
-        m_l.activeFunctionName = QStringLiteral("Playlist");
+        m_l.activeFunctionName = QLatin1String(foundation::busy_names::kPlaylist);
     }
     ClosePlaylistChooser();
     // Display mode puts the pointer back into the middle of the playlist.

@@ -15,6 +15,19 @@
 
 namespace brenkolt::playlist {
 
+namespace {
+
+// A ".tsv" in a playlist's name (any case) is cut off.
+QString withoutPlaylistExtension(QString name)
+{
+    const qsizetype ext = name.indexOf(QLatin1String(kPlaylistExtension), 0, Qt::CaseInsensitive);
+    if (ext >= 0)
+        name.remove(ext, 4);
+    return name;
+}
+
+} // namespace
+
 using platform::dbf::FieldDef;
 using platform::dbf::IndexOption;
 using platform::dbf::IndexTag;
@@ -216,6 +229,11 @@ bool ListenTable::writeRow(TableWriter& table, const ListenRow& row)
     return table.post();
 }
 
+bool ListenTable::holdsPlaylist(const QString& name) const
+{
+    return m_builtFrom.compare(withoutPlaylistExtension(name), Qt::CaseInsensitive) == 0;
+}
+
 void ListenTable::releaseTable()
 {
     m_table->close();
@@ -234,13 +252,11 @@ bool ListenTable::BuildListenTable(const QString& Name)
         ~BusyEnd() { emit self->busyChanged(false); }
     } busyEnd{this};
 
+    QString name = withoutPlaylistExtension(Name);
+    m_builtFrom = name;
     if (!createTable())
         return false;
 
-    QString name = Name;
-    const qsizetype ext = name.indexOf(QLatin1String(kPlaylistExtension), 0, Qt::CaseInsensitive);
-    if (ext >= 0)
-        name.remove(ext, 4);
     const QString file = joinFolder(m_context.playlistFolder(), name + QLatin1String(kPlaylistExtension));
 
     int count = 0;

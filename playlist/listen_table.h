@@ -71,6 +71,11 @@ public:
     platform::dbf::Table& Dbf3() { return *m_table; }
     const platform::dbf::Table& Dbf3() const { return *m_table; }
     bool built() const { return m_built; }
+    // The playlist the table was last built from, without ".tsv": other
+    // builders (the playlist check) use the same table, so the Playlist
+    // window asks before it writes the rows back under its own name.
+    QString builtFrom() const { return m_builtFrom; }
+    bool holdsPlaylist(const QString& name) const;
 
     int PlaylistEntryCount() const { return m_entryCount; }
     int PlaylistRecNo() const { return m_recNo; }
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<platform::dbf::Table> m_table;
     std::unique_ptr<platform::dbf::TableWriter> m_writer; // only while the rows go in
     bool m_built = false;
+    QString m_builtFrom;
     int m_entryCount = 0;
     int m_recNo = 0;
     int m_deletedCount = 0;

@@ -2,6 +2,7 @@
 // editing a list can be tested on small tables with a recording main window.
 
 #include "playlist/playlist_controller.h"
+#include "foundation/busy_guard.h"
 #include "foundation/event_pump.h"
 
 #include "playlist/playlist_export.h"
@@ -359,10 +360,14 @@ void PlaylistController::exitPlaylist()
     m_main.setPlaylistWasVisible(false);
     RestoreMainFilter();
     if (tableActive()) {
-        ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
+        // Written back under another list's name, the rows would replace it.
+        if (m_listen.holdsPlaylist(PlaylistName))
+            ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
+        else
+            tell(foundation::UserMessage::alert(QStringLiteral("4224"), PlaylistName, m_listen.builtFrom()));
         Dbf3().close();
     }
-    m_main.setActiveFunctionName(QString());
+    m_main.releaseActiveFunctionName(QLatin1String(foundation::busy_names::kPlaylist));
     ViewerIndex = SavedViewerIndex;
     DriveIndex = SavedDriveIndex;
     PlaylistEntryChanged = false;

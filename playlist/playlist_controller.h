@@ -78,7 +78,9 @@ public:
     // False when refused (shortcut bar editing, or a search still running).
     bool playCurrentEntry();
     bool playNextEntry();
-    // Exit: writes the playlist file and closes the table; also stops a running search.
+    // Exit: writes the playlist file and closes the table; also stops a
+    // running search. A table built from another playlist meanwhile is not
+    // written: the file stays as it was and alert 4224 says why.
     void exitPlaylist();
     void takeMainFilterSnapshot();
     void RestoreMainFilter();

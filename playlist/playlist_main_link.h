@@ -85,9 +85,9 @@ public:
     virtual void setPlaylistWasVisible(bool visible) = 0;
     // Where the pointer goes back when display mode ends.
     virtual void setSavedMouse(int X, int Y) = 0;
-    // The main window's running tool; Exit frees it so that the other tools
-    // open again.
-    virtual void setActiveFunctionName(const QString& name) = 0;
+    // The main window's running tool; Exit frees its own name so that the
+    // other tools open again, and leaves any other tool's name alone.
+    virtual void releaseActiveFunctionName(const QString& ownName) = 0;
 };
 
 // Keeps the main window's state as plain values over the two tables and
@@ -134,7 +134,11 @@ public:
         SavedMouseX = X;
         SavedMouseY = Y;
     }
-    void setActiveFunctionName(const QString& name) override { ActiveFunctionName = name; }
+    void releaseActiveFunctionName(const QString& ownName) override
+    {
+        if (ActiveFunctionName == ownName)
+            ActiveFunctionName.clear();
+    }
 
     int SongSource = 0;
     bool SongFromMainGrid = true;

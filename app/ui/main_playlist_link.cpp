@@ -200,9 +200,10 @@ void MainPlaylistLink::setSavedMouse(int X, int Y)
     m_parts->display.SavedMouseY = Y;
 }
 
-void MainPlaylistLink::setActiveFunctionName(const QString& name)
+void MainPlaylistLink::releaseActiveFunctionName(const QString& ownName)
 {
-    m_main.ActiveFunctionName = name;
+    if (m_main.ActiveFunctionName == ownName)
+        m_main.ActiveFunctionName.clear();
 }
 
 } // namespace brenkolt::app::ui

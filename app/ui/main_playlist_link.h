@@ -56,7 +56,7 @@ public:
     void setMidiTriggersBlocked(bool blocked) override;
     void setPlaylistWasVisible(bool visible) override;
     void setSavedMouse(int X, int Y) override;
-    void setActiveFunctionName(const QString& name) override;
+    void releaseActiveFunctionName(const QString& ownName) override;
 
     // What saveToggles kept.
     struct SavedToggles {

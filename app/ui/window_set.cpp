@@ -353,7 +353,6 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     }
     foundation::StartupPrompts& prompts = services.prompts;
     hexCode.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
-    hexCode.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
     Form12->setLinks(std::move(hexCode));
     Form14 = create<sync::ui::TForm14>(created);
     Form14->attach(context);

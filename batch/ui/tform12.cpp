@@ -409,8 +409,8 @@ void TForm12::BitBtn1Click()
     Edit5->clear();
     Button3->setEnabled(true);
     Button4->setEnabled(true);
-    if (m_links.exitDone)
-        m_links.exitDone();
+    // The window sets no busy name, so its Exit leaves the one in place to
+    // the window that set it and is still open.
     setLongJobRunning(false);
 }
 

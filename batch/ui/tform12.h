@@ -32,8 +32,6 @@ struct HexCodeLinks {
     std::function<void(const QString& text)> showMessage;
     // Keyboard input pauses while a long job runs.
     std::function<void(bool running)> setLongJobRunning;
-    // "Exit": the busy name cleared.
-    std::function<void()> exitDone;
 };
 
 class TForm12 : public QWidget, private HexCodeRunView {

@@ -267,6 +267,8 @@ void TForm6::openTable()
         return;
     }
     platform::dbf::Table& t = m_links.table->table();
+    if (!t.isOpen())
+        return; // an import is putting a new table in its place
     t.setIndexName(QString::fromLatin1(kTitleTag));
     applyFilter(t, m_links.browsing->filter.titleAndWorkstation());
     if (current > 0)

@@ -203,6 +203,8 @@ void TForm6::reopenKeepingRecord(bool exclusive)
         m_links.context->messages.show(this, failed);
         return;
     }
+    if (!t.isOpen())
+        return;
     if (current > 0)
         t.setRecNo(current);
     refreshGrid();

@@ -250,7 +250,7 @@ bool TForm8::ExportMusicFinder()
         endExport();
         return false;
     }
-    return mfd ? writeMfd(path) : writeText(path);
+    return mfd ? writeMfd(mfdFileName(path)) : writeText(path);
 }
 
 bool TForm8::writeMfd(const QString& path)
@@ -319,6 +319,8 @@ bool TForm8::openTable()
         m_links.context->messages.show(m_links.finder, failed);
         return false;
     }
+    if (!m_links.table->table().isOpen())
+        return false;
     applyFilter(m_links.table->table(), m_links.browsing->filter.titleAndWorkstation());
     return true;
 }

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenerCase{ToolOpener::ConvertRegistrations, "ConvertRegistrations", "3,4,6",
                                  "Convert registrations"},
                       OpenerCase{ToolOpener::MonitorScripts, "MonitorScripts", "4,6", "Monitor/Create scripts"},
-                      OpenerCase{ToolOpener::SetHexCode, "SetHexCode", "", nullptr}),
+                      OpenerCase{ToolOpener::SetHexCode, "SetHexCode", "4", nullptr}),
     [](const ::testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.label); });
 
 TEST(OpenerTest, CleanerOpensAgainUnderItsOwnNameButNotUnderAnother)

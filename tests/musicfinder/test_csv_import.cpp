@@ -144,6 +144,15 @@ public:
         return options;
     }
 
+    // A fresh view and an "Attach" of these rows.
+    CsvImportOptions attachRun(const QByteArray& rows)
+    {
+        view = RecordingImportView();
+        CsvImportOptions options = csvOptions(rows);
+        options.replace = false;
+        return options;
+    }
+
     CsvImportResult runImport(CsvImportOptions& options, const QString& filter = {})
     {
         int pumps = 0;
@@ -524,12 +533,61 @@ TEST_F(CsvImportTest, ARunWithNoRowToImportChangesNothing)
             EXPECT_EQ(view.reasons, QStringList{QLatin1String(c.rowsRead)});
             EXPECT_EQ(view.unlocks, 1);
             EXPECT_EQ(view.exits, 0);
+            // The rows went through the search field; the user's filter is back.
+            EXPECT_EQ(view.search, QStringLiteral("abc"));
+            EXPECT_EQ(view.jump, QStringLiteral("12"));
             EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);
             EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), list);
             EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
             EXPECT_FALSE(QFile::exists(tableFile() + QStringLiteral(".new")));
         }
     }
+}
+
+// While the rows run, the program's own windows may open the table again (the
+// Music Finder given the focus back): they must not hold it when the built
+// table takes its place. Another program holding it refuses the Attach with
+// the table, its list and the user's filter as they were.
+TEST_F(CsvImportTest, AnAttachIsRefusedOnlyByAnotherHolderOfTheTable)
+{
+    seedTable();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray before = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+
+    CsvImportOptions options = attachRun("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
+    int reopened = 0;
+    const auto focusBack = [this, &reopened] {
+        EXPECT_TRUE(table.open().isEmpty());
+        reopened += table.table().isOpen() ? 1 : 0;
+    };
+    const CsvImportLinks links{settings, table, styles, view, focusBack, home.path(), &clock};
+    EXPECT_EQ(ImportMusicFinderCsv(options, {}, links), CsvImportResult::Restarting)
+        << view.messages.join(' ').toStdString();
+    EXPECT_EQ(reopened, 0);
+    EXPECT_TRUE(view.messages.isEmpty()) << view.messages.join(' ').toStdString();
+    EXPECT_EQ(records().size(), 301);
+    EXPECT_EQ(records().last()["Title"], "new");
+    // Once the run is over the table opens as before.
+    EXPECT_TRUE(table.open().isEmpty());
+    EXPECT_TRUE(table.table().isOpen());
+    table.close();
+
+    QFile::remove(home.file(QStringLiteral("Restart.txt")));
+    const QByteArray attached = home.read(QStringLiteral("MfD/MfdV13.dbf"));
+    ASSERT_NE(attached, before);
+    platform::dbf::Table otherProgram(tableFile());
+    ASSERT_TRUE(otherProgram.open(platform::dbf::OpenMode::Shared));
+    options = attachRun("other;8BeatBallad;1;;;;Tyros5;;;\r\n");
+    EXPECT_EQ(runImport(options), CsvImportResult::Stopped);
+    ASSERT_EQ(view.messages.size(), 1);
+    EXPECT_EQ(view.messages[0], QStringLiteral("7761|") + QDir::toNativeSeparators(tableFile()));
+    EXPECT_EQ(view.exits, 0);
+    EXPECT_EQ(view.search, QStringLiteral("abc"));
+    EXPECT_EQ(view.jump, QStringLiteral("12"));
+    otherProgram.close();
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), attached);
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), "Tyros5\r\n");
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Restart.txt"))));
 }
 
 // "Attach" copies the table beside it to build on; a copy that cannot be
@@ -539,9 +597,7 @@ TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
     seedTable();
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray table = home.read(QStringLiteral("MfD/MfdV13.dbf"));
-    view = RecordingImportView();
-    CsvImportOptions options = csvOptions("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
-    options.replace = false;
+    CsvImportOptions options = attachRun("new;8BeatBallad;1;;;;Tyros5;;;\r\n");
     {
         const brenkolt::test::FileSizeLimit limit(16 * 1024);
         EXPECT_EQ(runImport(options), CsvImportResult::Stopped);

@@ -457,5 +457,23 @@ TEST_F(MfdFileTest, AWrittenFileReadsBackAsTheRowsItCameFrom)
                   + "Beta;8BeatBallad ;96;Ballad;End 2;Main D;Tyros1;Me; \r\n");
 }
 
+// The keyboard lists only *.mfd files: a typed name gets the extension
+// unless it has it already, in any case.
+TEST(MfdFileName, ATypedNameEndsInMfd)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"/home/me/MfD/Abendliste", "/home/me/MfD/Abendliste.mfd"},
+        {"/home/me/MfD/Songs.mfd", "/home/me/MfD/Songs.mfd"},
+        {"/home/me/MfD/SONGS.MFD", "/home/me/MfD/SONGS.MFD"},
+        {"/home/me/MfD/Rock & Roll.csv", "/home/me/MfD/Rock & Roll.csv.mfd"},
+        {"/home/me/MfD/Grüße.mfd.bak", "/home/me/MfD/Grüße.mfd.bak.mfd"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mfdFileName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.written)) << c.typed;
+}
+
 } // namespace
 } // namespace brenkolt::musicfinder

@@ -4,6 +4,7 @@
 // refusals of "Execute" on the way.
 
 #include "app/ui/tform2.h"
+#include "songdb/ui/song_grid.h"
 #include "foundation/last_config.h"
 #include "foundation/startup_steps.h"
 #include "musicfinder/music_finder_table.h"
@@ -13,13 +14,16 @@
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/control_of.h"
+#include "tests/support/view_clicks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,25 @@ protected:
         for (int rec = 1; rec <= t.physicalRecordCount(); ++rec)
             titles << t.recordValue(rec, musicfinder::fieldTitle);
         return titles;
+    }
+
+    // A double-click on the song grid's first row performs its song.
+    void performFirstSong()
+    {
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        doubleClickCell(grid, grid.model()->index(0, 2));
+    }
+    // As "Load csv file" goes, the window manager gives the focus back to the
+    // Music Finder; the event reaches it while the import lets events run.
+    void handFocusBackDuringTheImport()
+    {
+        QTimer::singleShot(0, &finder(), [this] { QApplication::setActiveWindow(&finder()); });
+    }
+
+    // The part of alert 7761 that names no path.
+    QString refusedText()
+    {
+        return context.text(QStringLiteral("7761")).section(QStringLiteral("%%%"), 1).section(QStringLiteral("($$$)"), 0, 0).trimmed();
     }
 
     int launches = 0;
@@ -218,6 +241,63 @@ TEST_F(CsvImportWiring, AnAttachThatKeepsNoRowSaysSoAndKeepsTheTable)
     EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.keyb")), "Tyros5\r\n");
     EXPECT_EQ(storedTitles().size(), 3);
     EXPECT_TRUE(controlOf<QPushButton>(finder(), "Button5")->isEnabled());
+    // The rows passed the search field; the songs show again.
+    EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
+    EXPECT_GT(gridRows(), 0);
+}
+
+// After a song was performed, an Attach onto the table whose window gets the
+// focus back while the rows run: the program never refuses its own import.
+TEST_F(CsvImportWiring, AnAttachAfterASongIsNotRefusedByTheProgramsOwnHold)
+{
+    writeTable({"Über den Wolken", "Rock & Roll"});
+    performFirstSong();
+    main().Button10Click();
+    finder().FormActivate();
+    ASSERT_TRUE(session->musicFinder().table().isOpen());
+
+    pickList(QStringLiteral("Lieder & Tänze.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
+                                                 "my song;8BeatBallad;0100;Tyros1;a note\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    ASSERT_TRUE(inLoadCsv<QRadioButton>("RadioButton1")->isChecked()) << "Attach";
+    messages.clear();
+    handFocusBackDuringTheImport();
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    EXPECT_FALSE(messages.anyTextContains(refusedText()))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(storedTitles(), (QByteArrayList{"Über den Wolken", "Rock & Roll", "mySong"}))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(launches, 1);
+}
+
+// Another program holding the table refuses the Attach; the table stays and
+// the song grid shows the songs again, not the import's last row as filter.
+TEST_F(CsvImportWiring, ARefusedAttachGivesTheSongFilterBack)
+{
+    const QByteArray table = writeTable({"Über den Wolken", "Rock & Roll"});
+    const int allSongs = gridRows();
+    main().edit1()->setText(QStringLiteral("Abba"));
+    const int songs = gridRows();
+    ASSERT_GT(songs, 0);
+    ASSERT_LT(songs, allSongs);
+    const QString filter = main().edit1()->text();
+
+    pickList(QStringLiteral("Lieder & Tänze.csv"), "Title;Style;Tempo;Workstation;Info\r\n"
+                                                 "my song;8BeatBallad;0100;Tyros1;a note\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    platform::dbf::Table otherProgram(context.settings.setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
+    ASSERT_TRUE(otherProgram.open());
+    messages.clear();
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    EXPECT_TRUE(messages.anyTextContains(refusedText()))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(main().edit1()->text(), filter);
+    EXPECT_EQ(gridRows(), songs);
+    otherProgram.close();
+    EXPECT_EQ(home.read(QStringLiteral("MusicFinder/MfdV13.dbf")), table);
 }
 
 TEST_F(CsvImportWiring, ClosingTheWindowCancelsInstead)

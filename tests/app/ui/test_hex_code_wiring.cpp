@@ -1,6 +1,6 @@
 // The "Set Hex Code" window in the program: opened by its menu item over the
 // session's patcher, pausing the keyboard's input at the program's gates while
-// Execute runs, and leaving no busy name behind on Exit.
+// Execute runs, and leaving the busy name of other windows alone on Exit.
 
 #include "app/session.h"
 #include "app/ui/tform2.h"
@@ -46,12 +46,13 @@ TEST_F(HexCodeWiring, ExecuteMarksTheLongJobInTheProgramsGates)
     EXPECT_EQ(controlOf<QListWidget>(window, "ListBox1")->count(), 2);
     EXPECT_EQ(fields.results.size(), 2) << "the list lives in the session's patcher";
 
-    // Exit, with a busy name left by whoever drove the window.
-    fixture.main().ActiveFunctionName = QStringLiteral("Change entries");
+    // Exit leaves a busy name alone: the window set none, so the name belongs
+    // to a window that is still open.
+    fixture.main().ActiveFunctionName = QStringLiteral("Playlist");
     ports.gates().setLongJobRunning(true);
     controlOf<QPushButton>(window, "BitBtn1")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(fixture.main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(fixture.main().ActiveFunctionName, QStringLiteral("Playlist"));
     EXPECT_FALSE(ports.gates().LongJobRunning());
     EXPECT_TRUE(fields.bankFolder.isEmpty());
 }

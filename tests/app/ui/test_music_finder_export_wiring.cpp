@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -110,6 +111,16 @@ TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProg
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Tyros 1"))) << messages.texts().join('|').toStdString();
     expectFinderUsable();
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // A name typed without ".mfd" gets it, or the keyboard would not list the file.
+    dialogs.answers.push_back(home.file(QStringLiteral("MfD/Abendliste & Grüße")));
+    controlOf<QPushButton>(finder(), "Button4")->click();
+    inExport<QRadioButton>("RadioButton5")->click();
+    inExport<QComboBox>("ComboBox1")->setCurrentIndex(0);
+    inExport<QPushButton>("Button2")->click();
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("MfD/Abendliste & Grüße"))));
+    EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste & Grüße.mfd")), bytes);
+    expectFinderUsable();
 
     // The tab list, over the same table.
     dialogs.answers.push_back(home.file(QStringLiteral("MfD/List.csv")));

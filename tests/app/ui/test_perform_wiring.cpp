@@ -19,6 +19,7 @@
 #include "songdb/song_filter.h"
 #include "songdb/ui/song_grid.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/view_clicks.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recorded_output.h"
 #include "tests/support/song_table_builder.h"
@@ -100,14 +101,7 @@ protected:
     void doubleClickRow(int row)
     {
         songdb::ui::SongGrid& grid = *fixture.main().songGrid();
-        const QPoint at = grid.visualRect(grid.model()->index(row, 2)).center();
-        QWidget* viewport = grid.viewport();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &event);
-        }
+        test::doubleClickCell(grid, grid.model()->index(row, 2));
     }
 
     QByteArray sentBytes() const { return test::sentBytes(backend, keyboard); }

@@ -5,6 +5,8 @@
 // configuration is checked, changed and emptied, and a playlist of memories it
 // built plays from the Playlist window.
 
+#include "app/ui/performance_parts.h"
+#include "batch/ui/tform12.h"
 #include "foundation/last_config.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
@@ -114,6 +116,63 @@ TEST_F(PlaylistEditorWiring, APlaylistIsCheckedChangedAndEmptied)
     EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowPersistentNote"), QStringLiteral("ShowAlert"),
                                                 QStringLiteral("ShowAlert")}));
     EXPECT_EQ(messages.texts().value(2).trimmed(), QStringLiteral("1 entries were deleted."));
+}
+
+// The Playlist window keeps its busy name while it is open: the hidden "Set
+// Hex Code" handler is refused meanwhile. And should "Create/edit playlist"
+// still check another list into the same table, the Playlist window's Exit
+// must not save that list's entries as its own.
+TEST_F(PlaylistEditorWiring, ThePlaylistWindowNeverSavesAnotherListsEntriesAsItsOwn)
+{
+    const QByteArray live = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                            "Yesterday\tI:/ws/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n";
+    const QByteArray rock = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                            "Bohemian\tI:/ws/Bank/Rock/Queen.S917.RGT\t1\tOFF\n"
+                            "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\t1\tOFF\n";
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    home.write(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"), live);
+    home.write(QStringLiteral("Usb1/PlayList/Rock.tsv"), rock);
+    for (int tick = 0; tick < 3; ++tick)
+        wiring->performance()->timers->followingTick();
+    main().button9()->click();
+    QListWidget& chooser = *main().listBox7();
+    const QList<QListWidgetItem*> found = chooser.findItems(QStringLiteral("Live & Grüße"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    chooser.setCurrentItem(found.first());
+    emit chooser.itemDoubleClicked(found.first());
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+    ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    messages.clear();
+    main().MenuItem14Click();
+    EXPECT_FALSE(windows->Form12->isVisible());
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowAlert")});
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Playlist")));
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    // Whatever freed the name meanwhile, the check of "Rock" builds into the
+    // Playlist window's table.
+    main().ActiveFunctionName.clear();
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    editor().RadioButton3->setChecked(true);
+    editor().Edit2->setText(home.path() + QStringLiteral("Usb1/PlayList/Rock.tsv"));
+    editor().Button2Click();
+    editor().BitBtn1Click();
+
+    messages.clear();
+    main().ActiveFunctionName = QStringLiteral("Playlist");
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv")), live);
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Rock.tsv")), rock);
+    const QString said = context.text(QStringLiteral("4224"))
+                             .replace(QStringLiteral("%%%"), QStringLiteral("Live & Grüße"))
+                             .replace(QStringLiteral("$$$"), QStringLiteral("Rock"));
+    EXPECT_TRUE(messages.anyTextContains(said.trimmed())) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
 TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)

@@ -162,6 +162,46 @@ TEST_F(StageControls, SearchNarrowsTheChooserAndANewListIsAskedFor)
     EXPECT_EQ(wiring->playlistController()->PlaylistName, QStringLiteral("Gala"));
 }
 
+// A name the disk refuses (longer than a file name may be) is refused with
+// the disk's reason, and nothing opens for a list that does not exist.
+TEST_F(StageControls, ANewListTheDiskRefusesOpensNothing)
+{
+    startWithSongs();
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    followingTicks(3);
+    main().button9()->click();
+    ASSERT_FALSE(main().listBox7()->isHidden());
+    QString longName;
+    while (longName.size() < 250)
+        longName += QStringLiteral("Abend & Grüße ");
+    wiring->playlistChooserView()->inputBox = [&longName](QWidget*, const QString&, const QString&, QString& answer) {
+        answer = longName;
+        return true;
+    };
+    messages.clear();
+    QListWidget& chooser = *main().listBox7();
+    const QList<QListWidgetItem*> newList = chooser.findItems(QStringLiteral("+ New list"), Qt::MatchExactly);
+    ASSERT_EQ(newList.size(), 1);
+    chooser.setCurrentItem(newList.first());
+    emit chooser.itemDoubleClicked(newList.first());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowAlert")}) << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(windows->Form4->isVisible());
+    EXPECT_NE(wiring->playlistController()->PlaylistName, longName);
+    EXPECT_TRUE(chooser.isHidden());
+    EXPECT_EQ(QDir(home.file(QStringLiteral("Usb1/PlayList"))).entryList(QDir::Files), QStringList{"Live.tsv"});
+    EXPECT_NE(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    // The next "Playlist" opens the chooser again, not a window for that name.
+    followingTicks(3);
+    main().button9()->setEnabled(true);
+    main().button9()->click();
+    EXPECT_FALSE(windows->Form4->isVisible());
+    EXPECT_FALSE(chooser.isHidden());
+}
+
 TEST_F(StageControls, InputAndScriptControlBoxes)
 {
     startWithSongs();

@@ -46,7 +46,6 @@ protected:
         };
         links.showMessage = [this](const QString& text) { boxes << text; };
         links.setLongJobRunning = [this](bool on) { longJob << on; };
-        links.exitDone = [this] { ++exits; };
         form.setLinks(std::move(links));
     }
 
@@ -93,7 +92,6 @@ protected:
     QString chosen;
     QStringList pickerCalls, boxes;
     QList<bool> longJob;
-    int exits = 0;
 };
 
 TEST_F(HexCodeWindowTest, PresetsFillEveryFieldWithoutTheValidators)
@@ -206,7 +204,6 @@ TEST_F(HexCodeWindowTest, TheCloseBoxActsAsExit)
     EXPECT_EQ(edit("Edit5").text(), QString());
     EXPECT_EQ(patcher.fields().bankFile, QString());
     EXPECT_EQ(edit("Edit2").text(), QStringLiteral("07")) << "the parameters stay";
-    EXPECT_EQ(exits, 1);
     EXPECT_EQ(longJob, QList<bool>{false});
 }
 

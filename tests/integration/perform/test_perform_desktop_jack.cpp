@@ -26,6 +26,7 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/integration/jack_peer_process.h"
 #include "tests/integration/x11/x11_fixture.h"
+#include "tests/support/view_clicks.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QDir>
@@ -141,14 +142,7 @@ protected:
     void doubleClickRow(int row)
     {
         songdb::ui::SongGrid& grid = *windows->Form2->songGrid();
-        const QPoint at = grid.visualRect(grid.model()->index(row, 2)).center();
-        QWidget* viewport = grid.viewport();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &event);
-        }
+        test::doubleClickCell(grid, grid.model()->index(row, 2));
     }
 
     QStringList logLines() const

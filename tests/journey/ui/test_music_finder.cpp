@@ -6,6 +6,7 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "app/ui/performance_parts.h"
 #include "bank/catalogues.h"
 #include "foundation/ui/db_navigator.h"
 #include "musicfinder/mfd_file.h"
@@ -13,7 +14,11 @@
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
 #include "platform/dbf/table.h"
+#include "platform/desktop/desktop_windows.h"
+#include "songdb/ui/song_grid.h"
 #include "tests/support/bank_builder.h"
 
 #include <QComboBox>
@@ -39,6 +44,47 @@ protected:
         checkStep("Music Finder opened");
     }
 
+    // A song of the evening double-clicked in the song list, heard by the
+    // keyboard, and display mode left with Esc, as the musician does before
+    // turning to the Music Finder.
+    void performASong()
+    {
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        const int row = gridRow(journeySongs().first().bank);
+        ASSERT_GE(row, 0) << qPrintable(gridText());
+        const int viewersBefore = int(viewerStarts().size());
+        doubleClickIn(grid, grid.model()->index(row, 2));
+        EXPECT_FALSE(heard().isEmpty()) << "the keyboard heard no song";
+        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; })) << "no score shown";
+        app::ui::PerformanceParts& parts = *program->wiring->performance();
+        EXPECT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode over the score";
+        // The musician reads the score a moment before pressing Esc.
+        waitUntil([] { return false; }, 500);
+        parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
+        EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
+        checkStep("song performed");
+    }
+
+    // "Load csv" on a list and Execute: the program restarts onto the table.
+    void loadList(const QString& csv, const char* mode)
+    {
+        program->dialogs.answers.push_back(csv);
+        click(&finder(), "Button5"); // "Load csv"
+        musicfinder::ui::TForm7& load = *windows().Form7;
+        ASSERT_TRUE(waitUntil([&] { return load.isVisible(); })) << qPrintable(watcher->take().join('\n'));
+        checkStep("Load csv opened");
+        control<QRadioButton>(&load, mode)->click();
+        watcher->take();
+        watcher->answer(text("2424").left(20), true);
+        click(&load, "Button2"); // "Execute"
+        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
+        EXPECT_EQ(program->launched.size(), 1);
+        startInProcess();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection()));
+        openFinder();
+    }
+
     // "Load csv" on the spreadsheet's list, "Attach" as a new table, and the
     // restart that reads it; the Music Finder open again on it.
     void attachTheSpreadsheet()
@@ -48,22 +94,11 @@ protected:
         const QString csv = home.file(QStringLiteral("Stick/Music Finder & Lieder!.csv"));
         QDir().mkpath(QFileInfo(csv).path());
         writeFileBytes(csv, journeyMusicFinderCsv());
+        performASong();
+        ASSERT_FALSE(HasFatalFailure());
         openFinder();
         ASSERT_FALSE(HasFatalFailure());
-        program->dialogs.answers.push_back(csv);
-        click(&finder(), "Button5"); // "Load csv"
-        musicfinder::ui::TForm7& load = *windows().Form7;
-        ASSERT_TRUE(waitUntil([&] { return load.isVisible(); })) << qPrintable(watcher->take().join('\n'));
-        checkStep("Load csv opened");
-        control<QRadioButton>(&load, "RadioButton2")->click(); // a new table
-        watcher->answer(text("2424").left(20), true);
-        click(&load, "Button2"); // "Attach"
-        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
-        EXPECT_EQ(program->launched.size(), 1);
-        startInProcess();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection()));
-        openFinder();
+        loadList(csv, "RadioButton2"); // "Replace": a new table
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(control<QTableView>(&finder(), "DBGrid1")->model()->rowCount(), 2)
             << qPrintable(watcher->take().join('\n'));
@@ -146,6 +181,30 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
         EXPECT_GE(styleToSection, 215'000u) << "the section followed the style after " << styleToSection << " us";
     }
     checkStep("record recalled");
+}
+
+// A second list attached onto the table after a song was performed: the
+// program's own hold on the table never refuses it, and after the restart
+// the table holds the old records and the new one.
+TEST_F(MusicFinder, ASecondListIsAttachedOntoTheTableAfterASong)
+{
+    attachTheSpreadsheet();
+    ASSERT_FALSE(HasFatalFailure());
+    click(&finder(), "BitBtn3"); // the Music Finder's "Exit"
+    performASong();
+    ASSERT_FALSE(HasFatalFailure());
+    openFinder();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString csv = home.file(QStringLiteral("Stick/Zugabe & Tänze.csv"));
+    writeFileBytes(csv, QStringLiteral("Title;Style;Tempo;Workstation;Info\r\n"
+                                       "Über den Wolken;8BeatBallad;100;Tyros1;Zugabe\r\n")
+                            .toUtf8());
+    loadList(csv, "RadioButton1"); // "Attach"
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList records = tableRecords(settings().setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
+    EXPECT_EQ(records.size(), 3) << qPrintable(records.join('\n'));
+    EXPECT_TRUE(records.contains(QStringLiteral("UeberDenWolken;8BeatBallad;100;Tyros1"))) << qPrintable(records.join('\n'));
+    EXPECT_EQ(control<QTableView>(&finder(), "DBGrid1")->model()->rowCount(), 3);
 }
 
 TEST_F(MusicFinder, TheSpreadsheetsUmlautsReachTheRecordsInfo)

@@ -2,21 +2,27 @@
 // the bank folders, one of every bank's memory 1 and one of whole banks, with
 // "Show PDF file" on; the main window's chooser opens one; entry 1 is
 // double-clicked and "Next" walks every further entry: each sends its exact
-// FNR selection and shows its song's score, in the playlist's order. Exit
-// writes the list back and frees the tools, and the main window's
-// "Next song" goes on with the grid.
+// FNR selection and shows its song's score, in the playlist's order; one
+// step past the last entry, by "Next" or display mode's "n", says the list
+// is over and sends nothing. Exit writes the list back and frees the tools,
+// and the main window's "Next song" goes on with the grid.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
+#include "app/ui/performance_parts.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "platform/dbf/table.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -76,8 +82,62 @@ protected:
                   (settings().setup.pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf")).toStdString());
     }
 
-    // Entry 1 by a double-click, the others by "Next", then Exit.
-    void playEveryEntry(playlist::ui::TForm4& window, int memory)
+    // How the musician goes on to the next entry.
+    enum class Step { Next, DisplayModesN };
+
+    // On to the next entry: the Playlist window's "Next", or "n" over the
+    // score in display mode, a moment after the entry began.
+    void step(playlist::ui::TForm4& window, Step how)
+    {
+        if (how == Step::Next) {
+            ASSERT_TRUE(window.BitBtn3->isEnabled()) << "\"Next\" disabled";
+            click(&window, "BitBtn3"); // "Next"
+            return;
+        }
+        app::ui::PerformanceParts& parts = *program->wiring->performance();
+        ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "the entry did not start display mode";
+        waitUntil([] { return false; }, 500);
+        parts.displayMode->KeyboardHookProc({'N', false, false});
+    }
+
+    // Past the last entry "Next" and display mode's "n" end alike: nothing
+    // is sent, the note says the list is over, and the jump box keeps the
+    // number of the song last performed.
+    void goPastTheLastEntry(playlist::ui::TForm4& window, Step how)
+    {
+        QLineEdit* jump = control<QLineEdit>(&main(), "Edit4");
+        const QString last = jump->text().trimmed();
+        // Every song number of the song table, also of rows the grid hides.
+        QStringList songNumbers;
+        {
+            platform::dbf::Table regs(settings().setup.dbFolder + QStringLiteral("/regs.dbf"));
+            EXPECT_TRUE(regs.open());
+            const int snr = regs.fieldIndex("SNR");
+            for (int rec = 1; rec <= regs.physicalRecordCount(); ++rec) {
+                if (!regs.isDeleted(rec))
+                    songNumbers << QString::fromLatin1(regs.recordValue(rec, snr)).trimmed();
+            }
+        }
+        const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
+        EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
+        watcher->take();
+        step(window, how);
+        QStringList shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown += watcher->take();
+            return shown.contains(text("4223"));
+        }, 3000)) << qPrintable(shown.join('\n'));
+        EXPECT_TRUE(heard(500).isEmpty()) << "past the end something was sent";
+        EXPECT_EQ(jump->text().trimmed(), last);
+        EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
+                                                     << qPrintable(songNumbers.join(' '));
+        EXPECT_TRUE(window.isVisible());
+        checkStep("past the last entry");
+    }
+
+    // Entry 1 by a double-click, the others by "Next" or by "n", one step
+    // past the last, then Exit.
+    void playEveryEntry(playlist::ui::TForm4& window, int memory, Step stepBy, Step pastTheEnd)
     {
         const QList<JourneySong> songs = byTitle();
         QTableView& entries = *window.DBGrid1;
@@ -89,11 +149,11 @@ protected:
         checkStep("entry 1 performed");
         for (qsizetype next = 1; next < songs.size(); ++next) {
             viewers = int(viewerStarts().size());
-            ASSERT_TRUE(window.BitBtn3->isEnabled()) << "\"Next\" disabled before entry " << next + 1;
-            click(&window, "BitBtn3"); // "Next"
-            expectPerformed(songs[next], memory, viewers, "Next");
+            step(window, stepBy);
+            expectPerformed(songs[next], memory, viewers, stepBy == Step::Next ? "Next" : "n");
             checkStep("Next");
         }
+        goPastTheLastEntry(window, pastTheEnd);
         click(&window, "BitBtn4"); // the playlist's "Exit"
         EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
         expectNotBusyAfterClosing("the Playlist window");
@@ -109,7 +169,20 @@ TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
     ASSERT_FALSE(HasFatalFailure());
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 0);
+    playEveryEntry(*window, 0, Step::Next, Step::Next);
+}
+
+// The same evening walked over the scores alone: display mode's "n" after
+// each entry and once past the last.
+TEST_F(SetList, AWholeBankPlaylistIsWalkedByDisplayModesN)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
+    ASSERT_FALSE(HasFatalFailure());
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
+    ASSERT_NE(window, nullptr);
+    playEveryEntry(*window, 0, Step::DisplayModesN, Step::DisplayModesN);
 }
 
 // Waits on the stage mend of the memory playlist's "Next".
@@ -128,7 +201,7 @@ TEST_F(SetList, AMemoryPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
             << written.constData();
     playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
     ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 1);
+    playEveryEntry(*window, 1, Step::Next, Step::DisplayModesN);
 }
 
 // Waits on the stage mends of "Next song" and of the chooser's .lst note.
