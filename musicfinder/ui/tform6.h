@@ -364,6 +364,9 @@ private:
     QGroupBox* GroupBox2 = nullptr;
     QTabBar* TabControl1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
+    // Where the voice sets' tree shows, and the effect row's distance below it.
+    static constexpr QRect kVoiceSetTreeArea{21, 28, 990, 441};
+    static constexpr int kEffectRowGap = 6;
     QLabel* Panel1 = nullptr;
     QPushButton* BitBtn4 = nullptr; // "Move"
     QLabel* Image1 = nullptr;

@@ -47,7 +47,6 @@ constexpr int kVoiceSetPanelRaisedHeight = 30;
 constexpr int kVoiceSetPanelHeight = 22;
 constexpr int kVoiceSetGridNavigatorWidth = 757;
 constexpr int kVoiceSetNavigatorWidth = 505;
-const QRect kVoiceSetTreeArea(21, 28, 990, 441);
 
 // Nodes keep the order of their texts, letter case ignored first, also
 // after a rename.
@@ -160,7 +159,7 @@ void TForm6::Panel1Click()
         context.messages.ShowAlert(this, context.text(QStringLiteral("7217")));
         return;
     }
-    // The effect row is laid out under the keys; the effect list and its
+    // The effect row is laid out under the tree; the effect list and its
     // buttons show from here on.
     showEffectControls(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Button31, Button32, Button33, Button34})

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -37,6 +38,16 @@ protected:
         click(&main(), "Button10"); // "Music Finder"
         ASSERT_TRUE(waitUntil([&] { return finder().isVisible(); })) << qPrintable(watcher->take().join('\n'));
         checkStep("Music Finder opened");
+    }
+
+    // "Voice On", a panel clicked as the mouse clicks it.
+    void clickVoicePanel()
+    {
+        QWidget* panel = control<QWidget>(&finder(), "Panel1");
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &release);
+        QCoreApplication::processEvents();
     }
 
     // "Load csv" on the spreadsheet's list, "Attach" as a new table, and the
@@ -146,6 +157,16 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
         EXPECT_GE(styleToSection, 215'000u) << "the section followed the style after " << styleToSection << " us";
     }
     checkStep("record recalled");
+
+    // "Voice On": the voice sets' tree with the effect row under it, whole in
+    // the window and on none of its buttons; "Voice Off" brings the list back.
+    clickVoicePanel();
+    EXPECT_TRUE(control<QWidget>(&finder(), "TreeView1")->isVisible()) << qPrintable(watcher->take().join('\n'));
+    EXPECT_TRUE(control<QWidget>(&finder(), "Button33")->isVisible()) << "no effect row";
+    checkStep("voice sets shown");
+    clickVoicePanel();
+    EXPECT_TRUE(grid.isVisible());
+    checkStep("voice sets closed");
 }
 
 TEST_F(MusicFinder, TheSpreadsheetsUmlautsReachTheRecordsInfo)

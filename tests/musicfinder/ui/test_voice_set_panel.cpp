@@ -14,6 +14,7 @@
 #include "tests/support/control_of.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -223,6 +224,22 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     EXPECT_EQ(controlOf<QSlider>(form, "TrackBar1")->value(), 12);
     EXPECT_EQ(controlOf<QLabel>(form, "Label13")->text(), QStringLiteral("[ 12% ]"));
     EXPECT_GT(pump.calls, 0);
+    // The effect row lies whole in the window, on none of its other controls
+    // (it lay on "Exit", "Brenkolt", "Hide main" and "Set Workstations", and
+    // "Reload Eff." ran past the window's edge).
+    const QStringList row = {"Button29", "Button1", "Button28", "Button32", "Button30",
+                             "CheckBox5", "ComboBox1", "Button31", "Button34", "Button33"};
+    for (const QString& name : row) {
+        const QWidget* control = controlOf<QWidget>(form, name.toLatin1().constData());
+        EXPECT_TRUE(control->isVisible()) << qPrintable(name);
+        EXPECT_TRUE(form.rect().contains(control->geometry())) << qPrintable(name) << " outside the window";
+    }
+    for (const QString& overlap : brenkolt::test::overlappingControls(&form)) {
+        const QString first = overlap.section(QStringLiteral(" overlaps "), 0, 0).section(QLatin1Char('/'), -1);
+        const QString second =
+            overlap.section(QStringLiteral(" overlaps "), 1).section(QStringLiteral(" at "), 0, 0).section(QLatin1Char('/'), -1);
+        EXPECT_FALSE(row.contains(first) || row.contains(second)) << qPrintable(overlap);
+    }
 
     // A channel of 0 keeps the tree, too.
     context.settings.setup.r2Channel = 0;
