@@ -222,7 +222,14 @@ void Journey::checkStep(const char* step)
             toolShown = true;
         // Each overlap once, at the first step that shows it.
         QStringList overlaps;
-        for (const QString& overlap : overlappingControls(window)) {
+        // The tag search's lists open over the song grid on purpose, beside
+        // the columns a song is picked by and under the column titles.
+        static const QList<AllowedOverlay> onPurpose = {
+            {QStringLiteral("Panel4"), QStringLiteral("DBGrid1")},   {QStringLiteral("ListBox14"), QStringLiteral("DBGrid1")},
+            {QStringLiteral("Edit19"), QStringLiteral("DBGrid1")},   {QStringLiteral("Panel5"), QStringLiteral("DBGrid1")},
+            {QStringLiteral("ListBox15"), QStringLiteral("DBGrid1")}, {QStringLiteral("Edit18"), QStringLiteral("DBGrid1")},
+        };
+        for (const QString& overlap : overlappingControls(window, onPurpose)) {
             if (!reportedOverlaps.contains(overlap))
                 overlaps << overlap;
             reportedOverlaps.insert(overlap);
