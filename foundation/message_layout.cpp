@@ -87,13 +87,14 @@ QSize measureMessageText(const QString& text, const std::function<QSize(QChar)>&
 }
 
 MessageGeometry messageGeometry(MessageWindowKind kind, const QRect& owner, QSize textSize,
-                                QSize buttonSize)
+                                QSize buttonSize, int extraHeight)
 {
     MessageGeometry g;
     const int width = textSize.width();
     const bool withButtons =
         kind == MessageWindowKind::Question || kind == MessageWindowKind::OkNote;
-    const int height = withButtons ? 80 : 40;
+    const int oneLineHeight = withButtons ? 80 : 40;
+    const int height = oneLineHeight + extraHeight;
 
     int left = owner.x() + owner.width() / 2 - width / 2;
     int top = owner.y() + owner.height() / 2;
@@ -115,16 +116,67 @@ MessageGeometry messageGeometry(MessageWindowKind kind, const QRect& owner, QSiz
     g.label = QRect(labelLeft, 10, width, textSize.height());
 
     if (kind == MessageWindowKind::Question) {
-        g.yesButton = QPoint(width / 4 - buttonSize.width() / 2, height / 2);
-        g.noButton = QPoint((width / 4) * 3 - buttonSize.width() / 2, height / 2);
+        g.yesButton = QPoint(width / 4 - buttonSize.width() / 2, oneLineHeight / 2 + extraHeight);
+        g.noButton = QPoint((width / 4) * 3 - buttonSize.width() / 2, oneLineHeight / 2 + extraHeight);
         g.pointerClient = QPoint(owner.width() / 2, owner.height() / 3 + g.yesButton.y());
         g.hasPointerMove = true;
     } else if (kind == MessageWindowKind::OkNote) {
-        g.okButton = QPoint(width / 2 - buttonSize.width() / 2, height / 2 + 5);
+        g.okButton = QPoint(width / 2 - buttonSize.width() / 2, oneLineHeight / 2 + extraHeight + 5);
         g.pointerClient = QPoint(owner.width() / 2, owner.height() / 2 + g.okButton.y() - 5);
         g.hasPointerMove = true;
     }
     return g;
+}
+
+namespace {
+
+// Cuts a word wider than the line into pieces that fit, the last piece left
+// to go on with.
+QString breakLongWord(QString word, int maxWidth, const std::function<int(const QString&)>& widthOf,
+                      QStringList& lines)
+{
+    while (word.size() > 1 && widthOf(word) > maxWidth) {
+        qsizetype fits = 1;
+        while (fits + 1 < word.size() && widthOf(word.left(fits + 1)) <= maxWidth)
+            ++fits;
+        lines << word.left(fits);
+        word = word.mid(fits);
+    }
+    return word;
+}
+
+} // namespace
+
+QStringList fitMessageLines(const QString& text, int maxWidth, int maxLines,
+                            const std::function<int(const QString&)>& widthOf,
+                            const std::function<QString(int hidden)>& moreLine)
+{
+    QString flat = text;
+    flat.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& paragraph : flat.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (widthOf(longer) <= maxWidth) {
+                line = longer;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            line = breakLongWord(word, maxWidth, widthOf, lines);
+        }
+        lines << line;
+    }
+    while (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    maxLines = std::max(maxLines, 2);
+    if (lines.size() > maxLines) {
+        const int hidden = int(lines.size()) - (maxLines - 1);
+        lines = lines.mid(0, maxLines - 1);
+        lines << moreLine(hidden);
+    }
+    return lines;
 }
 
 } // namespace brenkolt::foundation

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -44,7 +45,16 @@ struct MessageGeometry {
     bool hasPointerMove = false;
 };
 
+// extraHeight: what the text needs below its first line (a wrapped text);
+// the window grows by it and the buttons stay below the text.
 MessageGeometry messageGeometry(MessageWindowKind kind, const QRect& owner, QSize textSize,
-                                QSize buttonSize);
+                                QSize buttonSize, int extraHeight = 0);
+
+// A message text broken into lines no wider than maxWidth (at blanks, and
+// inside a word that alone is wider), with at most maxLines lines: a longer
+// text keeps its first lines and ends with moreLine(the number left out).
+QStringList fitMessageLines(const QString& text, int maxWidth, int maxLines,
+                            const std::function<int(const QString&)>& widthOf,
+                            const std::function<QString(int hidden)>& moreLine);
 
 } // namespace brenkolt::foundation

@@ -4,6 +4,7 @@
 
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
+#include "foundation/ui/screen_fit.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,6 +24,10 @@ namespace {
 
 // The class library's default button size, which the layout formulas assume.
 constexpr QSize kButtonSize{75, 25};
+// Room kept between a message window and the screen's edges.
+constexpr int kScreenMargin = 8;
+// A long list shows this many lines at most.
+constexpr int kMostLines = 20;
 
 void applyColours(QWidget* widget, QPalette::ColorRole role, quint32 value)
 {
@@ -70,6 +75,42 @@ QSize MessageWindows::MeasureMessageText(const QString& Text) const
     });
 }
 
+QRect MessageWindows::workArea(QWidget* owner) const
+{
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 800, 600);
+}
+
+// A text wider than the screen is broken into lines, and one taller than the
+// screen keeps its first lines and says how many more there are; a text that
+// fits is shown as it always was.
+MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, const QString& measured,
+                                                     const QRect& area) const
+{
+    const QFontMetrics metrics(messageFont());
+    const int lineHeight = metrics.lineSpacing();
+    const int maxLines = std::clamp((area.height() - 2 * kScreenMargin - 80) / std::max(1, lineHeight), 2,
+                                    kMostLines);
+    const int maxWidth = area.width() - 2 * kScreenMargin;
+    FittedText fitted{prepared, MeasureMessageText(measured), 0};
+    if (fitted.size.width() <= maxWidth && prepared.count(QLatin1Char('\n')) < maxLines)
+        return fitted;
+    const int padding = MeasureMessageText(QStringLiteral("      ")).width();
+    const auto widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
+    const auto moreLine = [this](int hidden) {
+        return messageText(foundation::UserMessage::note(QStringLiteral("25901"), QString::number(hidden))).trimmed();
+    };
+    const QStringList lines = foundation::fitMessageLines(prepared, maxWidth - padding, maxLines, widthOf, moreLine);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, widthOf(line));
+    fitted.shown = lines.join(QLatin1Char('\n'));
+    fitted.size = QSize(widest + padding, metrics.height());
+    fitted.extraHeight = int(lines.size() - 1) * lineHeight;
+    return fitted;
+}
+
 QRect MessageWindows::ownerRect(QWidget* owner) const
 {
     if (owner)
@@ -98,16 +139,25 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
     m_window->setAutoFillBackground(true);
     applyColours(m_window.get(), QPalette::Window, request.backColour);
 
-    auto* label = new QLabel(request.prepared, m_window.get());
+    const QRect area = workArea(owner);
+    const FittedText text = fitToArea(request.prepared, measured, area);
+    auto* label = new QLabel(text.shown, m_window.get());
     label->setObjectName(QStringLiteral("MessageLabel"));
     label->setTextFormat(Qt::PlainText);
     // Drawn in the font it was measured in.
     label->setFont(messageFont());
     applyColours(label, QPalette::WindowText, request.fontColour);
+    if (text.shown != request.prepared)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    const QSize size = MeasureMessageText(measured);
-    built.geometry = foundation::messageGeometry(request.kind, ownerRect(owner), size, kButtonSize);
-    const foundation::MessageGeometry& g = built.geometry;
+    built.geometry = foundation::messageGeometry(request.kind, ownerRect(owner), text.size, kButtonSize,
+                                                 text.extraHeight);
+    foundation::MessageGeometry& g = built.geometry;
+    // A long text near a screen edge still shows whole; the pointer keeps to
+    // its button.
+    const QRect placed = foundation::ui::fitFrameInside(g.window, area);
+    g.pointerClient += placed.topLeft() - g.window.topLeft();
+    g.window = placed;
     m_window->move(g.window.topLeft());
     m_window->setFixedSize(g.window.size());
     // A two-line note needs more than one character's height.

@@ -60,6 +60,13 @@ private:
     struct Built;
     Built build(const foundation::MessageRequest& request, const QString& measured);
     QRect ownerRect(QWidget* owner) const;
+    QRect workArea(QWidget* owner) const;
+    struct FittedText {
+        QString shown;
+        QSize size;      // the first line's, as the layout measures it
+        int extraHeight; // the lines below it
+    };
+    FittedText fitToArea(const QString& prepared, const QString& measured, const QRect& area) const;
     void freeWindow();
 
     foundation::EventPump& m_pump;

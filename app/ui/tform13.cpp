@@ -18,6 +18,7 @@
 #include "sync/ui/tform3.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -139,29 +140,46 @@ void TForm13::changeEvent(QEvent* event)
         FormActivate();
 }
 
+// Laid out for its rows before it is first drawn, so that the activation a
+// first click or keystroke brings moves nothing under the pointer.
+void TForm13::showEvent(QShowEvent* event)
+{
+    if (m_context)
+        placePlaylistRow();
+    QWidget::showEvent(event);
+}
+
+void TForm13::placePlaylistRow()
+{
+    if (playlistRowInUse())
+        ShowPlaylistRow();
+    else
+        HidePlaylistRow();
+}
+
 void TForm13::FormActivate()
 {
-    if (playlistRowInUse()) {
-        ShowPlaylistRow();
-        if (Edit7->text().contains(QLatin1String(foundation::kUnsetMark)))
-            Edit7->setText(QLatin1String(foundation::kUnselected));
-    } else {
-        HidePlaylistRow();
-    }
+    placePlaylistRow();
+    if (playlistRowInUse() && Edit7->text().contains(QLatin1String(foundation::kUnsetMark)))
+        Edit7->setText(QLatin1String(foundation::kUnselected));
 }
 
 void TForm13::ShowPlaylistRow()
 {
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Button9)})
-        w->setVisible(true);
-    resize(width(), 500);
+    setPlaylistRow(true, 500);
 }
 
 void TForm13::HidePlaylistRow()
 {
+    setPlaylistRow(false, 460);
+}
+
+void TForm13::setPlaylistRow(bool shown, int windowHeight)
+{
     for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Button9)})
-        w->setVisible(false);
-    resize(width(), 460);
+        w->setVisible(shown);
+    // Before its first show the window has no width of its own yet: its rows'.
+    resize(testAttribute(Qt::WA_Resized) ? width() : sizeHint().width(), windowHeight);
 }
 
 void TForm13::closeEvent(QCloseEvent* event)

@@ -65,12 +65,16 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool playlistRowInUse() const;
     void setRowColour(int row, bool valid);
+    // Shows or hides the playlist row and sizes the window for it.
+    void placePlaylistRow();
+    void setPlaylistRow(bool shown, int windowHeight);
 
     foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;

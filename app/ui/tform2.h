@@ -554,6 +554,7 @@ private:
     void applyLinkedFileData(int List, const QString& itemText);
     void closeHelpTree();
     QRect nearestMonitor() const;
+    void placeDetailZone(int top);
     void buildMenu();
     void setInitialValuesA();
     void setInitialValuesB();

@@ -14,6 +14,7 @@
 #include "foundation/ui/hint_display.h"
 #include "platform/desktop/desktop.h"
 #include "foundation/captions.h"
+#include "foundation/ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -22,16 +23,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace brenkolt::app::ui {
 
 namespace {
 
 constexpr int kExpandedHeight = 733;
+// Where the status line shows in the compact window, and the Drive box below
+// the detail boxes' top.
+constexpr int kStatusLineTop = TForm2::kMainHeight - 20;
+constexpr int kDriveRowOffset = 130;
 // The zone row of the Data group, and the bar behind it.
 constexpr int kZoneTop = 131;
 constexpr int kZoneHeight = 17;
@@ -241,12 +249,31 @@ void TForm2::ExpandMainLayout()
         w->show();
     Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
-    setClientHeight(kExpandedHeight);
+    const QRect monitor = nearestMonitor();
+    // A monitor too low for the unfolded window with its menu and frame (the
+    // small laptop's 768 pixels) gets the detail boxes moved up into the
+    // status line's strip, by as much as it lacks: the window then lies whole
+    // on it, bottom border included.
+    const QMargins frame = foundation::ui::frameAround(*this, foundation::ui::kLargestWindowFrame);
+    const int menu = menuBar()->sizeHint().height();
+    const int lacking = kExpandedHeight + menu + frame.top() + frame.bottom() - monitor.height();
+    const int lift = std::clamp(lacking, 0, kMainHeight + 2 - kStatusLineTop);
+    placeDetailZone(kMainHeight + 2 - lift);
+    setClientHeight(kExpandedHeight - lift);
     CompactLayout = false;
     BitBtn1->setText(BitBtn3->text());
     BitBtn1->setIcon(BitBtn3->icon());
-    const QRect monitor = nearestMonitor();
-    move(x(), monitor.top() + (monitor.height() - kExpandedHeight - 40) / 2);
+    const int framedHeight = frame.top() + height() + frame.bottom();
+    const int centred = monitor.top() + (monitor.height() - kExpandedHeight - 40) / 2;
+    move(x(), std::max(monitor.top(), std::min(centred, monitor.bottom() + 1 - framedHeight)));
+}
+
+// The boxes below the compact window's height, their tops kept apart as built.
+void TForm2::placeDetailZone(int top)
+{
+    for (QWidget* box : std::initializer_list<QWidget*>{GroupBox4, GroupBox5, GroupBox6, GroupBox7, GroupBox8, GroupBox11})
+        box->move(box->x(), top);
+    GroupBox1->move(GroupBox1->x(), top + kDriveRowOffset);
 }
 
 void TForm2::BitBtn1Click()

@@ -14,6 +14,7 @@
 #include "songdb/ui/tag_panel.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 
@@ -39,7 +40,11 @@ void TForm2::buildTagPanel()
             editor->hide();
         }
     };
-    links.gridGeometry = [this] { return DBGrid1->geometry(); };
+    links.gridRows = [this] {
+        QRect rows = DBGrid1->geometry();
+        rows.setTop(rows.top() + DBGrid1->frameWidth() + DBGrid1->horizontalHeader()->sizeHint().height());
+        return rows;
+    };
     links.tagBankName = [this]() -> QString& { return songList().actions().state().TagBankName; };
     m_tagPanel = new songdb::ui::TagPanel(m_context, session.songDatabase(),
                                           [&session]() -> songdb::TagLists& { return session.tagLists(); },

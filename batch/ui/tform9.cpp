@@ -25,7 +25,7 @@ namespace {
 constexpr int kImportWindowWidth = 600;
 constexpr int kImportWindowHeight = 476;
 // The problem list lies where the memory spin is, over the options.
-constexpr int kProblemListWidth = 322;
+constexpr int kProblemListWidth = 584;
 constexpr int kProblemListHeight = 105;
 } // namespace
 
@@ -79,7 +79,9 @@ void TForm9::build()
                                 QStringLiteral("Overwrite existing links except FNR links."));
     CheckBox1 = make<QCheckBox>(GroupBox3, "CheckBox1", 12, 126, 560, 24, QStringLiteral("Insert missing memory."));
     CheckBox1->setChecked(true);
-    ListBox2 = make<QListWidget>(GroupBox3, "ListBox2", 206, 24, kProblemListWidth, kProblemListHeight);
+    // Below the window's buttons, the window growing by it while it shows: at
+    // the memory number's place it lay on the options and spins it follows.
+    ListBox2 = make<QListWidget>(this, "ListBox2", 8, kImportWindowHeight, kProblemListWidth, kProblemListHeight);
     ListBox2->hide();
     GroupBox3->setEnabled(false);
 
@@ -249,12 +251,12 @@ void TForm9::ShowFileProblemList(bool Show)
     if (Show) {
         Label2->hide();
         SpinEdit2->hide();
-        ListBox2->setGeometry(SpinEdit1->x(), SpinEdit1->y(), kProblemListWidth, kProblemListHeight);
+        setFixedSize(kImportWindowWidth, kImportWindowHeight + kProblemListHeight + 8);
         ListBox2->show();
-        ListBox2->raise();
         return;
     }
     ListBox2->hide();
+    setFixedSize(kImportWindowWidth, kImportWindowHeight);
     // The volume belongs to the song modes only; FNR files carry none.
     if (songMode()) {
         Label2->show();

@@ -9,6 +9,15 @@
 
 namespace brenkolt::foundation::ui {
 
+QMargins frameAround(const QWidget& window, const QMargins& assumed)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    return known.isNull() ? assumed : known;
+}
+
 QRect fitFrameInside(const QRect& frame, const QRect& area)
 {
     if (area.isEmpty() || area.contains(frame))
@@ -21,19 +30,9 @@ QRect fitFrameInside(const QRect& frame, const QRect& area)
 
 namespace {
 
-// The frame around the window, as far as the window system has told it.
-QMargins frameMarginsOf(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
 QRect frameOf(const QWidget& window, const QMargins& assumedFrame)
 {
-    const QMargins known = frameMarginsOf(window);
-    return window.geometry().marginsAdded(known.isNull() ? assumedFrame : known);
+    return window.geometry().marginsAdded(frameAround(window, assumedFrame));
 }
 
 // Windows the window manager puts a frame around.
@@ -84,7 +83,7 @@ KeepWindowsOnScreen::~KeepWindowsOnScreen()
 
 void KeepWindowsOnScreen::fit(QWidget& window)
 {
-    const QMargins known = frameMarginsOf(window);
+    const QMargins known = frameAround(window);
     if (!known.isNull()) {
         m_learnedFrame = known;
         m_awaitingFrame.removeAll(&window);
@@ -101,7 +100,7 @@ void KeepWindowsOnScreen::fit(QWidget& window)
 void KeepWindowsOnScreen::awaitFrame(QWidget& window)
 {
     m_awaitingFrame.removeAll(nullptr);
-    if (isFramed(window) && frameMarginsOf(window).isNull() && !m_awaitingFrame.contains(&window)) {
+    if (isFramed(window) && frameAround(window).isNull() && !m_awaitingFrame.contains(&window)) {
         m_awaitingFrame.append(&window);
         m_looks = 0;
         m_lookAgain->start();
@@ -117,7 +116,7 @@ void KeepWindowsOnScreen::lookForFrames()
             m_awaitingFrame.removeAll(window);
             continue;
         }
-        if (!frameMarginsOf(*window).isNull())
+        if (!frameAround(*window).isNull())
             fit(*window); // learns the frame and stops waiting for this window
     }
     m_awaitingFrame.removeAll(nullptr);
@@ -139,7 +138,7 @@ bool KeepWindowsOnScreen::eventFilter(QObject* watched, QEvent* event)
     }
     // The first paint of a window comes after the window manager framed it.
     if ((type == QEvent::Paint || type == QEvent::WindowActivate) && m_awaitingFrame.contains(window)) {
-        if (!frameMarginsOf(*window).isNull()) {
+        if (!frameAround(*window).isNull()) {
             QPointer<QWidget> framed(window);
             QMetaObject::invokeMethod(
                 this, [this, framed] { if (framed && framed->isVisible()) fit(*framed); }, Qt::QueuedConnection);

@@ -18,6 +18,14 @@
 
 namespace brenkolt::foundation::ui {
 
+// The frame the window manager draws around the window (title bar and
+// borders) as far as it has told it; `assumed` while it has told none yet (a
+// window just shown).
+QMargins frameAround(const QWidget& window, const QMargins& assumed = {});
+// At least the frame a window manager draws: what a window that places itself
+// before it is framed counts on, so that it still fits once framed.
+inline constexpr QMargins kLargestWindowFrame{8, 40, 8, 8};
+
 // The frame moved, and cut down where it is larger, so that it lies inside
 // area; a frame already inside comes back unchanged.
 QRect fitFrameInside(const QRect& frame, const QRect& area);

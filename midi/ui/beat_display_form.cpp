@@ -105,6 +105,18 @@ bool BeatDisplayForm::onSomeMonitor(int left, int top) const
     return false;
 }
 
+// With no place remembered the display keeps off the screen's top-left
+// corner, where a viewer shows its title bar, menu and buttons, and off the
+// bottom, where the shortcut bar and a viewer's status bar lie: it sits at the
+// first monitor's left edge, half-way down, over the page's margin.
+QPoint BeatDisplayForm::placeWithoutMemory(int height) const
+{
+    const foundation::MonitorRect& monitor = m_links.MonitorRects[0];
+    if (monitor.Right <= monitor.Left || monitor.Bottom <= monitor.Top)
+        return {};
+    return {monitor.Left, monitor.Top + (monitor.Bottom - monitor.Top - height) / 2};
+}
+
 void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
 {
     foundation::Settings& settings = m_links.settings;
@@ -130,10 +142,10 @@ void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
         window->resize(layout.width, layout.height);
     else
         window->resize(window->width(), layout.height);
+    QPoint place(Left, Top);
     if (Left == 0 || Top == 0)
-        window->move(settings.BeatDisplayLeft, settings.BeatDisplayTop);
-    else
-        window->move(Left, Top);
+        place = QPoint(settings.BeatDisplayLeft, settings.BeatDisplayTop);
+    window->move(place.isNull() ? placeWithoutMemory(window->height()) : place);
 
     if (head) {
         m_barLabel = new QLabel(QStringLiteral("1"), window);

@@ -11,6 +11,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -94,6 +95,7 @@ public:
 
 private:
     bool onSomeMonitor(int left, int top) const;
+    QPoint placeWithoutMemory(int height) const;
     void endPreview();
 
     BeatDisplayLinks m_links;

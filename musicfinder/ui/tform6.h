@@ -160,6 +160,7 @@ public:
     void showCloseButton();
     // The voice on/off panel of the voice-set side.
     void Panel1Click();
+    void showGridOnlyControls(bool show);
     // "Export", "Add import", "Compress", "Brenkolt", "Show_all", "Hide main"
     // and "Adjust Voice Volume" enabled as display mode is given back.
     void enableToolsAfterDisplay();
@@ -328,6 +329,8 @@ private:
     QString SelectedVoiceSetGroup;
     // The file the selection stands for, wherever it lies.
     QString m_selectedVoiceSetPath;
+    // The navigator's width in the grid, given back when the tree closes.
+    int m_gridNavigatorWidth = 0;
     // The node being renamed in place.
     QTreeWidgetItem* m_renamedVoiceSet = nullptr;
     // The edit in the panel, and which picker filled the list.
@@ -366,6 +369,9 @@ private:
     QGroupBox* GroupBox2 = nullptr;
     QTabBar* TabControl1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
+    // Where the voice sets' tree shows, and the effect row's distance below it.
+    static constexpr QRect kVoiceSetTreeArea{21, 36, 990, 433};
+    static constexpr int kEffectRowGap = 6;
     QLabel* Panel1 = nullptr;
     QPushButton* BitBtn4 = nullptr; // "Move"
     QLabel* Image1 = nullptr;

@@ -123,18 +123,16 @@ void TForm6::setEffectAndPadHints()
 
 void TForm6::showEffectControls(bool show)
 {
-    // One row at the height of "ClearAllSelection", from the on-screen
-    // keys' left edge, each control after the one before it.
-    const int top = RadioButton1->y() - Button1->height() / 2;
-    const int gaps[] = {0, 2, 2, 2, 2, 5, 82, 6, 2, 2};
+    // One row in the band between the voice-set tree and the navigator, from
+    // the on-screen keys' left edge, each control after the one before it: the
+    // row under the keys lay on the window's own buttons and ran past its edge.
+    const int top = kVoiceSetTreeArea.bottom() + kEffectRowGap;
+    const int gaps[] = {0, 2, 2, 2, 2, 5, 8, 6, 2, 2};
     int left = TabControl1->x() + 3;
     int i = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button1, Button28, Button32, Button30, CheckBox5,
                                                      ComboBox1, Button31, Button34, Button33}) {
-        if (i == 1)
-            left = TabControl1->x() + Button29->width() + 2;
-        else if (i > 1)
-            left += gaps[i];
+        left += gaps[i];
         w->move(left, w == CheckBox5 ? top + 2 : top);
         left += w->width();
         w->setVisible(show);

@@ -45,9 +45,7 @@ constexpr int kVoiceSetMoveSettleMs = 100;
 constexpr int kVoiceSetCheckMs = 20;
 constexpr int kVoiceSetPanelRaisedHeight = 30;
 constexpr int kVoiceSetPanelHeight = 22;
-constexpr int kVoiceSetGridNavigatorWidth = 757;
 constexpr int kVoiceSetNavigatorWidth = 505;
-const QRect kVoiceSetTreeArea(21, 28, 990, 441);
 
 // Nodes keep the order of their texts, letter case ignored first, also
 // after a rename.
@@ -149,6 +147,15 @@ bool TForm6::voiceTreeMultiSelecting() const
     return TreeView1->selectionMode() == QAbstractItemView::MultiSelection;
 }
 
+// The grid's search and record controls have nothing to act on while the
+// voice sets' tree takes the grid's place, and the tree's own controls lie
+// where they were.
+void TForm6::showGridOnlyControls(bool show)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, CheckBox2, Button3, Button12, Edit13, Button7, Edit3})
+        w->setVisible(show);
+}
+
 void TForm6::Panel1Click()
 {
     if (!m_attached)
@@ -160,7 +167,7 @@ void TForm6::Panel1Click()
         context.messages.ShowAlert(this, context.text(QStringLiteral("7217")));
         return;
     }
-    // The effect row is laid out under the keys; the effect list and its
+    // The effect row is laid out under the tree; the effect list and its
     // buttons show from here on.
     showEffectControls(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Button31, Button32, Button33, Button34})
@@ -183,7 +190,8 @@ void TForm6::Panel1Click()
         TreeView1->hide();
         TreeView1->clear();
         DBGrid1->show();
-        DBNavigator1->resize(kVoiceSetGridNavigatorWidth, DBNavigator1->height());
+        showGridOnlyControls(true);
+        DBNavigator1->resize(m_gridNavigatorWidth, DBNavigator1->height());
         DBNavigator1->setVisibleButtons({N::nbFirst, N::nbPrior, N::nbNext, N::nbLast, N::nbInsert, N::nbRefresh});
         DBNavigator1->setEnabled(true);
         DBGrid1->setUpdatesEnabled(true);
@@ -201,6 +209,8 @@ void TForm6::Panel1Click()
         CheckBox4->setEnabled(true);
         TreeView1->show();
         TreeView1->raise();
+        showGridOnlyControls(false);
+        m_gridNavigatorWidth = DBNavigator1->width();
         DBNavigator1->resize(kVoiceSetNavigatorWidth, DBNavigator1->height());
         DBNavigator1->setVisibleButtons({N::nbDelete, N::nbEdit});
         DBGrid1->setUpdatesEnabled(false);

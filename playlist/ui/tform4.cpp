@@ -11,6 +11,7 @@
 #include "playlist/ui/playlist_grid_model.h"
 #include "playlist/ui/playlist_navigator.h"
 #include "foundation/captions.h"
+#include "foundation/ui/screen_fit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,9 +24,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QMargins>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace brenkolt::playlist::ui {
 
@@ -34,6 +38,9 @@ namespace {
 constexpr int kHeight = 751;
 constexpr int kButtonTop = 708;
 constexpr int kBottomGap = 40;
+constexpr int kTopGap = 20;
+// Below this the grid would show too few entries to choose from.
+constexpr int kSmallestHeight = 400;
 // The grid ends above a row of labels that name the controls under them.
 constexpr int kGridHeight = 582;
 constexpr int kLabelTop = 620;
@@ -280,16 +287,44 @@ void TForm4::SetPlaylistHints(bool on)
     hint(Edit2, "4013");
 }
 
-void TForm4::keepBottomAboveEdge()
+// The frame the window manager draws around the window; until it has drawn it
+// (a window just shown), one at least as large, so that the window placed now
+// still fits once framed and no later fit races the window manager.
+QMargins TForm4::frameAround() const
+{
+    return foundation::ui::frameAround(*this, foundation::ui::kLargestWindowFrame);
+}
+
+QRect TForm4::currentScreen() const
 {
     if (!m_desktop)
-        return;
+        return {};
     const QList<platform::ScreenInfo> screens = m_desktop->screens();
     if (screens.isEmpty())
+        return {};
+    return screens.at(platform::nearestScreen(screens, frameGeometry())).geometry;
+}
+
+// The layout's height where the monitor has room for it between 20 pixels
+// below its top and 40 above its bottom; a small screen gets a shorter grid.
+int TForm4::fittedHeight(const QRect& screen) const
+{
+    if (screen.isEmpty())
+        return kHeight;
+    const QMargins frame = frameAround();
+    const int room = screen.height() - kTopGap - kBottomGap - frame.top() - frame.bottom();
+    return std::clamp(room, kSmallestHeight, kHeight);
+}
+
+void TForm4::keepBottomAboveEdge()
+{
+    const QRect screen = currentScreen();
+    if (screen.isEmpty())
         return;
-    const QRect screen = screens.at(platform::nearestScreen(screens, frameGeometry())).geometry;
-    if (frameGeometry().bottom() > screen.bottom())
-        move(x(), screen.bottom() + 1 - kBottomGap - frameGeometry().height());
+    const QMargins frame = frameAround();
+    const int frameHeight = frame.top() + height() + frame.bottom();
+    if (y() + frameHeight - 1 > screen.bottom())
+        move(x(), screen.bottom() + 1 - kBottomGap - frameHeight);
 }
 
 int TForm4::buttonTop() const
@@ -330,7 +365,9 @@ void TForm4::FormActivate()
             if (monitor >= screens.size())
                 monitor = 0;
             const QRect s = screens.at(monitor).geometry;
-            move(s.right() + 1 - 20 - frameGeometry().width(), s.top() + 20);
+            resize(width(), fittedHeight(s));
+            const QMargins frame = frameAround();
+            move(s.right() + 1 - 20 - (frame.left() + width() + frame.right()), s.top() + kTopGap);
         }
         m_c->setCaption(QStringLiteral("Playlist \"") + m_c->captionName() + QStringLiteral("\" sorted by SNR"));
         m_c->SortPlaylist(QStringLiteral("SNR"));
@@ -353,7 +390,7 @@ void TForm4::FormActivate()
         Edit1->setGeometry(8, Edit1->y(), 444, Edit1->height());
         Label3->move(Edit1->x(), Label3->y());
     }
-    resize(width(), kHeight);
+    resize(width(), fittedHeight(currentScreen()));
 }
 
 void TForm4::DBGrid1DblClick()

@@ -117,6 +117,9 @@ private:
     void hideSearch();
     void setEditPanel(bool open);
     void keepBottomAboveEdge();
+    QMargins frameAround() const;
+    QRect currentScreen() const;
+    int fittedHeight(const QRect& screen) const;
     void setStayOnTop(bool on);
     void SetPlaylistHints(bool on);
 

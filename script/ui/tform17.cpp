@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPalette>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -98,6 +99,14 @@ QHeaderView* TForm17::makeRow()
     QFont bold = row->font();
     bold.setBold(true);
     row->setFont(bold);
+    // The sections are buttons only in monitor and edit mode; on stage the
+    // row is disabled but its legends are read from the keyboard: in the
+    // colours of an enabled row, never a disabled control's light grey.
+    QPalette legends = row->palette();
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
+                                           QPalette::Button, QPalette::Window, QPalette::Base})
+        legends.setColor(QPalette::Disabled, role, legends.color(QPalette::Active, role));
+    row->setPalette(legends);
     for (int i = 0; i < kSectionCount; ++i)
         row->resizeSection(i, kSectionWidth);
     connect(row, &QHeaderView::sectionClicked, this, &TForm17::HeaderControl1SectionClick);

@@ -220,9 +220,10 @@ void TagPanel::Button17Click()
 
     GroupBox13->show();
     GroupBox13->raise();
-    const QRect grid = m_links.gridGeometry ? m_links.gridGeometry() : QRect(5, 66, 828, 374);
+    const QRect grid = m_links.gridRows ? m_links.gridRows() : QRect(5, 90, 828, 350);
     const int listWidth = 200;
-    const int headerTop = grid.top() + 13;
+    // Under the grid's column titles, which stay readable.
+    const int headerTop = grid.top();
     // Both lists at the grid's right end: the columns a song is picked by
     // (REG, memory, BANK, sub-folder) stay in sight on the left.
     const int listLeft = grid.right() + 1 - 4 - 2 * listWidth;

@@ -42,7 +42,8 @@ struct TagPanelLinks {
     // The current song's info file name; blank when no song is current.
     std::function<QString()> infoFileName;
     std::function<void()> closeInfoEditor;
-    std::function<QRect()> gridGeometry;
+    // The song grid's rows, below its header, in the main window's client area.
+    std::function<QRect()> gridRows;
     // The bank the grid chose for tagging (full path); empty for none.
     std::function<QString&()> tagBankName;
 };

@@ -26,8 +26,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brenkolt::sync::ui {
 
@@ -36,6 +39,7 @@ using widgets::make;
 using cleaner::isListExtension;
 using cleaner::kCompactHeight;
 using cleaner::kCreatedHeight;
+constexpr int kDesignedWidth = 460;
 using cleaner::kExtensions;
 using cleaner::kFullHeight;
 
@@ -115,7 +119,17 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     Memo1->setReadOnly(true);
 
     connectHandlers();
-    resize(460, kCreatedHeight);
+    resize(widthForRules(), kCreatedHeight);
+}
+
+// As wide as the rule options' texts need (at least 460 pixels), so that none
+// is cut at the window's edge behind a sideways scroll.
+int TForm14::widthForRules() const
+{
+    const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    const int needed = scroll->widget()->minimumSizeHint().width()
+                       + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
+    return std::max(kDesignedWidth, needed);
 }
 
 void TForm14::buildRuleOptions(QWidget* c)
@@ -364,7 +378,7 @@ void TForm14::openCompact()
     ListBox1->hide();
     Label2->hide();
     Button7->hide();
-    resize(width(), kCompactHeight);
+    resize(std::max(width(), widthForRules()), kCompactHeight);
     for (QLineEdit* edit : {Edit3, Edit4}) {
         edit->setEnabled(false);
         edit->clear();

@@ -125,6 +125,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int widthForRules() const;
     // CleanerJobView
     void scanStarted() override;
     void entriesShown(const QStringList& entries) override;

@@ -117,4 +117,31 @@ TEST(MessageGeometry, FollowsTheOwnerByKind)
     }
 }
 
+// A text broken to fit the screen: at blanks, a word wider than a line in
+// pieces, and a list longer than the screen cut after its first lines with the
+// count of the rest. Ten pixels a character.
+TEST(MessageFit, LinesBreakAtBlanksAndALongListIsCounted)
+{
+    const auto widthOf = [](const QString& line) { return int(line.size()) * 10; };
+    const auto more = [](int hidden) { return QStringLiteral("+%1").arg(hidden); };
+    const struct {
+        QString text;
+        int maxLines;
+        QStringList lines;
+    } cases[] = {
+        {QStringLiteral("  Abba & Queen, Sch\u00F6ne Stunden  "), 9,
+         {QStringLiteral("Abba &"), QStringLiteral("Queen,"), QStringLiteral("Sch\u00F6ne"), QStringLiteral("Stunden")}},
+        {QStringLiteral("I:/MIDI/Abendliste"), 9, {QStringLiteral("I:/MIDI/Ab"), QStringLiteral("endliste")}},
+        {QStringLiteral("a\r\nb\nc\nd\ne"), 3, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("+3")}},
+        {QStringLiteral("one two\n\nthree"), 9, {QStringLiteral("one two"), QString(), QStringLiteral("three")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::fitMessageLines(c.text, 100, c.maxLines, widthOf, more), c.lines) << qPrintable(c.text);
+
+    const auto ok = foundation::messageGeometry(MessageWindowKind::OkNote, QRect(0, 0, 800, 600), QSize(300, 15),
+                                                QSize(75, 25), 45);
+    EXPECT_EQ(ok.window.height(), 80 + 45);
+    EXPECT_EQ(ok.okButton.y(), 40 + 45 + 5) << "the button stays below the text";
+}
+
 } // namespace

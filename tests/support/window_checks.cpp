@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,37 @@ QStringList overlappingControls(const QWidget* window, const QList<AllowedOverla
                                           .arg(controlPath(a.control, window), controlPath(b.control, window), rectText(overlap));
                     }
                 }
+            }
+        }
+    });
+    return faults;
+}
+
+QStringList messageFaults(const QWidget* message, const QRect& screen)
+{
+    QStringList faults;
+    const QString text = message->findChild<QLabel*>() ? message->findChild<QLabel*>()->text().simplified() : QString();
+    if (!screen.contains(message->frameGeometry()))
+        faults << QStringLiteral("message %1 off the screen %2: %3")
+                      .arg(rectText(message->frameGeometry()), rectText(screen), text);
+    walkShown(message, [&](const QWidget*, const QList<QWidget*>& children) {
+        for (const QWidget* child : children) {
+            const QRect onScreen(child->mapToGlobal(QPoint(0, 0)), child->size());
+            if (!screen.contains(onScreen))
+                faults << QStringLiteral("%1 at %2 off the screen: %3")
+                              .arg(controlPath(child, message), rectText(onScreen), text);
+            const auto* label = qobject_cast<const QLabel*>(child);
+            if (!label || label->wordWrap())
+                continue;
+            const QFontMetrics metrics = label->fontMetrics();
+            for (QString line : label->text().split(QLatin1Char('\n'))) {
+                line.remove(QLatin1Char('\r'));
+                if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+                    faults << QStringLiteral("%1 cuts its line (%2 px wide, shows %3): %4")
+                                  .arg(controlPath(child, message))
+                                  .arg(metrics.horizontalAdvance(line))
+                                  .arg(label->contentsRect().width())
+                                  .arg(line);
             }
         }
     });

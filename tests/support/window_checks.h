@@ -49,6 +49,11 @@ bool drawnByQt(const QWidget* control);
 // panel names each button of the panel it covers.
 QStringList overlappingControls(const QWidget* window, const QList<AllowedOverlay>& allowed = {});
 
+// A message window as the user reads it, one line per fault: its frame off
+// the screen, a button or label of it off the screen, a line of its text
+// wider than its label.
+QStringList messageFaults(const QWidget* message, const QRect& screen);
+
 // Every caption and hint the window shows, keyed by where it shows it:
 // "<window>/<box>/<label> caption" -> "Title", "<window>/<button> hint" -> "...",
 // each step an object name.

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,33 @@ TEST_F(MemoryLocationsTest, ExecuteAddsTheNextFreeConfiguration)
     locations().Button1Click();
     EXPECT_EQ(setupItems().last(), QStringLiteral("04_DirectoryV13.ini"));
     EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("4_DirectoryV13.ini"))));
+}
+
+// "Add USB" shows the window laid out at its final size: the activation that
+// the first keystroke brings moves no row, so the next click lands in the
+// field it aims at.
+TEST_F(MemoryLocationsTest, TheWindowIsLaidOutOnceBeforeTheFirstKeystroke)
+{
+    start();
+    setup().Button18Click();
+    ASSERT_TRUE(locations().isVisible());
+    const auto places = [this] {
+        QList<QRect> rects{QRect(locations().pos(), locations().size())};
+        for (int row = 1; row <= 7; ++row) {
+            const QLineEdit* edit = locations().rowEdit(row);
+            rects << (edit->isVisible() ? QRect(edit->mapTo(&locations(), QPoint()), edit->size()) : QRect());
+        }
+        return rects;
+    };
+    const QList<QRect> shown = places();
+    locations().activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(locations().isActiveWindow());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("B"));
+    QCoreApplication::sendEvent(locations().rowEdit(1), &key);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(locations().rowEdit(1)->text().endsWith(QLatin1Char('B')));
+    EXPECT_EQ(places(), shown);
 }
 
 TEST_F(MemoryLocationsTest, ExecuteRefusesUnsetAndPathTemplates)

@@ -3,6 +3,8 @@
 
 #include "foundation/message_service.h"
 #include "foundation/event_pump.h"
+#include "foundation/language_texts.h"
+#include "foundation/message_layout.h"
 #include "app/ui/brenkolt_application.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/standard_boxes.h"
@@ -11,9 +13,12 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/app/ui/layout_faults.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +191,73 @@ TEST(MessageWindowsMeasure, ANoteIsSizedToItsTextBeforeAndAfterTheMainWindowExis
         const QFontMetrics metrics(mainWindow ? mainWindow->font() : QApplication::font());
         EXPECT_GE(width, metrics.horizontalAdvance(text)) << (mainWindow ? "over the main window" : "at the start");
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Texts wider or taller than the screen: the song import's list of banks on
+// one line, a row-by-row list of refused CSV rows, a list name without a
+// blank in it. Each is shown whole on the screen with its button there; a
+// list too long for it keeps its first lines and counts the rest.
+TEST(MessageWindowsFit, ATextWiderOrTallerThanTheScreenIsWrappedAndCut)
+{
+    QStringList banks;
+    for (int i = 1; i <= 40; ++i)
+        banks << QStringLiteral("Schöne Stunden & Blue Moon %1.RGT").arg(i);
+    QStringList rows;
+    for (int i = 1; i <= 80; ++i)
+        rows << QStringLiteral("Row %1: GENOS;INTRO_2;MAIN_B;Walzer für Köln – no style of this name").arg(i);
+    const QString longName = QStringLiteral("Abendliste_") + QString(300, QLatin1Char('X'));
+    struct Case {
+        const char* what;
+        QString text;
+        bool question;
+    } cases[] = {
+        {"banks on one line", QStringLiteral("The import has ended. Banks linked (memory 2): 0. ") + banks.join(", "), false},
+        {"rows, one a line", QStringLiteral("No row was kept:\n") + rows.join('\n'), false},
+        {"a name without a blank", QStringLiteral("The list \"%1\" could not be created.").arg(longName), false},
+        {"a question", QStringLiteral("Replace these banks? ") + banks.join(", "), true},
+    };
+    foundation::LanguageTexts texts;
+    ASSERT_TRUE(texts.load(QStringLiteral("EN")));
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
+    windows.setTexts(&texts);
+    QWidget main;
+    main.setGeometry(0, 0, 600, 400);
+    windows.setMainWindow(&main);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList faults;
+        QStringList lines;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(windows.currentWindow());
+            ASSERT_NE(dialog, nullptr);
+            faults = brenkolt::test::messageFaults(dialog, screen) + brenkolt::test::layoutFaults(dialog);
+            lines = dialog->findChild<QLabel*>("MessageLabel")->text().split('\n');
+            auto* button = dialog->findChild<QPushButton*>(c.question ? "NoButton" : "OkButton");
+            const QRect label = dialog->findChild<QLabel*>("MessageLabel")->geometry();
+            EXPECT_GE(button->y(), label.bottom()) << "the button lies on the text";
+            button->click();
+        });
+        if (c.question)
+            windows.AskYesNo(&main, c.text, 0x00FFFF, 0);
+        else
+            windows.ShowNote(&main, c.text);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        ASSERT_GT(lines.size(), 1);
+        const QString shown = lines.join(' ').simplified();
+        if (shown.contains(QStringLiteral("more"))) {
+            // Every line but the count is the start of the text, and the count is right.
+            const QString count = lines.last();
+            const QStringList kept = lines.mid(0, lines.size() - 1);
+            EXPECT_TRUE(c.text.simplified().startsWith(kept.join(' ').simplified())) << shown.toStdString();
+            EXPECT_EQ(count, QStringLiteral("… and %1 more").arg(rows.size() + 1 - kept.size()));
+        } else {
+            QString words = shown;
+            QString whole = c.text;
+            EXPECT_EQ(words.remove(' '), whole.remove(' ').remove('\n')) << "every word shows";
+        }
     }
 }
 

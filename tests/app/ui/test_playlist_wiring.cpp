@@ -18,6 +18,7 @@
 #include "songdb/ui/song_grid_model.h"
 #include "app/ui/tform1.h"
 #include "script/ui/tform16.h"
+#include "tests/app/ui/layout_faults.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
@@ -107,6 +108,27 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
                 || model->index(row, column).data().toString().trimmed() == QLatin1String("Bohemian"))
                 titles << model->index(row, column).data().toString().trimmed();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Waterloo"), QStringLiteral("Bohemian")}));
+}
+
+// On the small laptop's screen the Playlist window opens whole, its frame
+// 20 pixels below the top and 20 in from the right, with the bottom strip free
+// for the shortcut bar: the grid gets shorter, and nothing has to pull the
+// window back once it is framed.
+TEST_F(PlaylistWiring, OnASmallScreenThePlaylistOpensWholeWithTheBottomStripFree)
+{
+    desktop.setScreens({{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}});
+    writeSongsAndPlaylist();
+    start();
+    openLiveFromTheChooser();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+    QCoreApplication::processEvents();
+    const QRect framed = playlistWindow.frameGeometry();
+    EXPECT_EQ(framed.top(), 20);
+    EXPECT_EQ(framed.right(), 1366 - 1 - 20);
+    EXPECT_LE(framed.bottom(), 768 - 1 - 40) << "framed " << framed.height() << " px high";
+    const QStringList faults = layoutFaults(&playlistWindow);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
 
 // After a playlist was played and left through its "Exit", no tool is refused

@@ -14,6 +14,7 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/tiny_midi.h"
+#include "tests/support/window_checks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -283,6 +284,10 @@ TEST_F(SongImportWiring, RefusalsChangeNoBankAndKeepTheWindow)
     ASSERT_TRUE(problems.isVisible());
     ASSERT_EQ(problems.count(), 1);
     EXPECT_EQ(problems.item(0)->text(), QDir::toNativeSeparators(usb + "Midi/Pop/Slow.mid"));
+    // The list lies whole in the window, on none of the options it is about.
+    const QStringList overlaps = overlappingControls(&window());
+    EXPECT_TRUE(overlaps.isEmpty()) << qPrintable(overlaps.join('\n'));
+    EXPECT_TRUE(window().rect().contains(QRect(problems.mapTo(&window(), QPoint()), problems.size())));
     problems.setCurrentRow(0);
     messages.answerNext(true);
     window().ListBox2DblClick();

@@ -107,8 +107,8 @@ TEST_F(TagPanelWiring, OpeningLoadsTheListsAndPickedTagsFilterTheSongs)
 }
 
 // The tag lists open over the song grid but leave the columns the musician
-// picks a song by (REG, memory, BANK and the sub-folder) in sight, in both
-// modes; they stay inside the grid.
+// picks a song by (REG, memory, BANK and the sub-folder) and the column
+// titles in sight, in both modes; they stay inside the grid.
 TEST_F(TagPanelWiring, TheTagListsLeaveTheBankColumnInSight)
 {
     main().show();
@@ -121,6 +121,7 @@ TEST_F(TagPanelWiring, TheTagListsLeaveTheBankColumnInSight)
     const QRect picked(grid.viewport()->mapTo(&main(), QPoint(left, 0)),
                        grid.viewport()->mapTo(&main(), QPoint(right - 1, grid.viewport()->height() - 1)));
     const QRect inGrid(grid.mapTo(&main(), QPoint(0, 0)), grid.size());
+    const QRect titles(header.mapTo(&main(), QPoint(0, 0)), header.size());
     for (bool setTag : {false, true}) {
         control<QRadioButton>(setTag ? "RadioButton5" : "RadioButton4")->setChecked(true);
         for (const char* name : {"Panel4", "ListBox14", "Edit19", "Panel5", "ListBox15", "Edit18"}) {
@@ -129,6 +130,7 @@ TEST_F(TagPanelWiring, TheTagListsLeaveTheBankColumnInSight)
             const QRect at(w->mapTo(&main(), QPoint(0, 0)), w->size());
             EXPECT_FALSE(at.intersects(picked)) << name << " covers the columns up to the sub-folder";
             EXPECT_TRUE(inGrid.contains(at)) << name << " leaves the grid";
+            EXPECT_FALSE(at.intersects(titles)) << name << " covers the grid's column titles";
         }
     }
 }

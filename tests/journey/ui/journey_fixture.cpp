@@ -223,7 +223,14 @@ void Journey::checkStep(const char* step)
             toolShown = true;
         // Each overlap once, at the first step that shows it.
         QStringList overlaps;
-        for (const QString& overlap : overlappingControls(window)) {
+        // The tag search's lists open over the song grid on purpose, beside
+        // the columns a song is picked by and under the column titles.
+        static const QList<AllowedOverlay> onPurpose = {
+            {QStringLiteral("Panel4"), QStringLiteral("DBGrid1")},   {QStringLiteral("ListBox14"), QStringLiteral("DBGrid1")},
+            {QStringLiteral("Edit19"), QStringLiteral("DBGrid1")},   {QStringLiteral("Panel5"), QStringLiteral("DBGrid1")},
+            {QStringLiteral("ListBox15"), QStringLiteral("DBGrid1")}, {QStringLiteral("Edit18"), QStringLiteral("DBGrid1")},
+        };
+        for (const QString& overlap : overlappingControls(window, onPurpose)) {
             if (!reportedOverlaps.contains(overlap))
                 overlaps << overlap;
             reportedOverlaps.insert(overlap);
@@ -240,10 +247,56 @@ void Journey::checkStep(const char* step)
                                         .arg(frame.width())
                                         .arg(frame.height()));
     }
+    expectFramesOnTheScreen();
     const QString busy = main().ActiveFunctionName;
     EXPECT_TRUE(busy.isEmpty() || toolShown) << "the busy name \"" << qPrintable(busy) << "\" outlived its window";
     EXPECT_TRUE(watcher->faults.isEmpty()) << qPrintable(watcher->faults.join(QLatin1Char('\n')));
     watcher->faults.clear();
+}
+
+// The window manager's own view of the windows, as the musician sees them:
+// each frame whole on the screen, its bottom border included. It places and
+// frames a window in its own time, so the frames are read once they stop
+// moving.
+void Journey::expectFramesOnTheScreen()
+{
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen()) << qPrintable(display);
+    const qint64 self = QCoreApplication::applicationPid();
+    const auto ours = [&] {
+        QList<ClientWindow> windows;
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.pid == self && w.viewable)
+                windows << w;
+        }
+        return windows;
+    };
+    const auto same = [](const QList<ClientWindow>& a, const QList<ClientWindow>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i].id != b[i].id || a[i].frame != b[i].frame)
+                return false;
+        }
+        return true;
+    };
+    QList<ClientWindow> last = ours();
+    for (int steady = 0, looks = 0; steady < 3 && looks < 50; ++looks) {
+        QDeadlineTimer pause(30);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QList<ClientWindow> now = ours();
+        steady = same(now, last) ? steady + 1 : 0;
+        last = now;
+    }
+    const QRect screen(QPoint(0, 0), x.screenSize());
+    for (const ClientWindow& w : last) {
+        if (!screen.contains(w.frame))
+            ADD_FAILURE() << qPrintable(QStringLiteral("\"%1\" framed off the screen at %2 (the screen %3x%4)")
+                                            .arg(w.title, rectText(w.frame))
+                                            .arg(screen.width())
+                                            .arg(screen.height()));
+    }
 }
 
 void Journey::expectNotBusyAfterClosing(const char* window)

@@ -18,6 +18,7 @@
 #include "tests/integration/jack_peer_process.h"
 #include "tests/journey/ui/journey_library.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_checks.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -109,14 +110,8 @@ private:
 
     void check(QWidget* message, const QString& text)
     {
-        const QRect screen = message->screen()->availableGeometry();
-        if (!screen.contains(message->frameGeometry()))
-            faults << QStringLiteral("message off the screen at %1,%2 %3x%4: %5")
-                          .arg(message->frameGeometry().x())
-                          .arg(message->frameGeometry().y())
-                          .arg(message->frameGeometry().width())
-                          .arg(message->frameGeometry().height())
-                          .arg(text);
+        // A message wider than the screen hides its end and its button.
+        faults << messageFaults(message, message->screen()->availableGeometry());
         const bool onTop = message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         for (QWidget* other : QApplication::topLevelWidgets()) {
             if (other == message || !other->isVisible() || isMessageWindow(other))
@@ -300,6 +295,9 @@ protected:
     // each other; no busy name without a window of its tool; every message so
     // far shown well.
     void checkStep(const char* step);
+    // Every window of the program whole on the screen as the window manager
+    // frames it.
+    void expectFramesOnTheScreen();
     // Right after a window's own close: its busy name is gone.
     void expectNotBusyAfterClosing(const char* window);
 

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -83,6 +84,16 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(peer->waitUntilListening(*program->session->portSelection()));
         openFinder();
+    }
+
+    // "Voice On", a panel clicked as the mouse clicks it.
+    void clickVoicePanel()
+    {
+        QWidget* panel = control<QWidget>(&finder(), "Panel1");
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &release);
+        QCoreApplication::processEvents();
     }
 
     // "Load csv" on the spreadsheet's list, "Attach" as a new table, and the
@@ -181,6 +192,16 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
         EXPECT_GE(styleToSection, 215'000u) << "the section followed the style after " << styleToSection << " us";
     }
     checkStep("record recalled");
+
+    // "Voice On": the voice sets' tree with the effect row under it, whole in
+    // the window and on none of its buttons; "Voice Off" brings the list back.
+    clickVoicePanel();
+    EXPECT_TRUE(control<QWidget>(&finder(), "TreeView1")->isVisible()) << qPrintable(watcher->take().join('\n'));
+    EXPECT_TRUE(control<QWidget>(&finder(), "Button33")->isVisible()) << "no effect row";
+    checkStep("voice sets shown");
+    clickVoicePanel();
+    EXPECT_TRUE(grid.isVisible());
+    checkStep("voice sets closed");
 }
 
 // A second list attached onto the table after a song was performed: the

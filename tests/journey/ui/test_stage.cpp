@@ -153,6 +153,20 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
     EXPECT_EQ(grid.currentIndex().row(), target) << "jumped to song " << qPrintable(number);
     checkStep("jumped");
 
+    // The panels the main window's buttons show, each whole on the screen
+    // and on no other control: the folded-out window with its link lists and
+    // the tag search over the grid.
+    click(&main(), "BitBtn1");
+    EXPECT_TRUE(control<QWidget>(&main(), "GroupBox1")->isVisible()) << "the window did not fold out";
+    checkStep("main window folded out");
+    click(&main(), "BitBtn1");
+    checkStep("main window folded in");
+    click(&main(), "Button17"); // "Tag"
+    EXPECT_TRUE(control<QWidget>(&main(), "GroupBox13")->isVisible()) << "no tag search shown";
+    checkStep("tag search shown");
+    click(&main(), "Button17");
+    checkStep("tag search closed");
+
     // Memories double-clicked: the keyboard hears exactly their selection,
     // the viewer shows the song's score. One in a sub-folder with "&" and
     // "!", one whose name and sub-folder hold umlauts.

@@ -88,13 +88,18 @@ TEST_F(BeatDisplay, ARememberedPlaceOffEveryMonitorIsReset)
 {
     struct Case {
         int left, top;
+        QPoint remembered;
         QPoint placed;
     };
+    // Without a place of its own the display keeps off the top-left corner,
+    // where a viewer's title bar and buttons are, and off the bottom, where the
+    // shortcut bar is: the first monitor's left edge, half-way down.
+    const QPoint unremembered(0, (1080 - 40) / 2);
     const Case cases[] = {
-        {300, 200, {300, 200}},
-        {2000, 500, {2000, 500}}, // the second monitor
-        {4000, 500, {0, 0}},      // a monitor that has been removed
-        {0, 0, {0, 0}},           // on the edge: not strictly inside
+        {300, 200, {300, 200}, {300, 200}},
+        {2000, 500, {2000, 500}, {2000, 500}}, // the second monitor
+        {4000, 500, {0, 0}, unremembered},     // a monitor that has been removed
+        {0, 0, {0, 0}, unremembered},          // on the edge: not strictly inside
     };
     for (const Case& c : cases) {
         settings.BeatDisplayLeft = c.left;
@@ -102,7 +107,7 @@ TEST_F(BeatDisplay, ARememberedPlaceOffEveryMonitorIsReset)
         form->ShowBeatDisplay(0, 0, 4, 0);
         ASSERT_NE(form->window(), nullptr);
         EXPECT_EQ(form->window()->pos(), c.placed) << c.left;
-        EXPECT_EQ(QPoint(settings.BeatDisplayLeft, settings.BeatDisplayTop), c.placed);
+        EXPECT_EQ(QPoint(settings.BeatDisplayLeft, settings.BeatDisplayTop), c.remembered);
         EXPECT_TRUE(form->window()->windowFlags() & Qt::WindowStaysOnTopHint);
         form->CloseBeatDisplay();
     }

@@ -14,6 +14,7 @@
 #include "tests/support/control_of.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -203,6 +204,7 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     EXPECT_FALSE(resetButton->isVisible());
 
     // Switched on.
+    const int gridNavigatorWidth = navigator()->width();
     context.settings.setup.musicFinderFolder = home.file(QStringLiteral("mfd"));
     context.settings.VoiceVolumeAdjust = 12;
     controlOf<QCheckBox>(form, "CheckBox4")->setChecked(true);
@@ -211,7 +213,7 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(tree()->isVisible());
     EXPECT_FALSE(grid()->isVisible());
-    EXPECT_EQ(tree()->geometry(), QRect(21, 28, 990, 441));
+    EXPECT_EQ(tree()->geometry(), QRect(21, 36, 990, 433)) << "below the filter row";
     EXPECT_EQ(panel()->text(), QStringLiteral("Voice Off"));
     EXPECT_EQ(edit1(), QStringLiteral("**"));
     EXPECT_EQ(navButtons(), QList<Nav::Button>({Nav::nbDelete, Nav::nbEdit}));
@@ -223,6 +225,19 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     EXPECT_EQ(controlOf<QSlider>(form, "TrackBar1")->value(), 12);
     EXPECT_EQ(controlOf<QLabel>(form, "Label13")->text(), QStringLiteral("[ 12% ]"));
     EXPECT_GT(pump.calls, 0);
+    // The effect row lies whole in the window and no two controls lie on each
+    // other (the row lay on "Exit", "Brenkolt", "Hide main" and "Set
+    // Workstations", "Reload Eff." ran past the window's edge, and the volume
+    // controls lay on the grid's search row).
+    const QStringList row = {"Button29", "Button1", "Button28", "Button32", "Button30",
+                             "CheckBox5", "ComboBox1", "Button31", "Button34", "Button33"};
+    for (const QString& name : row) {
+        const QWidget* control = controlOf<QWidget>(form, name.toLatin1().constData());
+        EXPECT_TRUE(control->isVisible()) << qPrintable(name);
+        EXPECT_TRUE(form.rect().contains(control->geometry())) << qPrintable(name) << " outside the window";
+    }
+    const QStringList overlaps = brenkolt::test::overlappingControls(&form);
+    EXPECT_TRUE(overlaps.isEmpty()) << qPrintable(overlaps.join('\n'));
 
     // A channel of 0 keeps the tree, too.
     context.settings.setup.r2Channel = 0;
@@ -242,7 +257,9 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     EXPECT_EQ(edit1(), QStringLiteral("*"));
     EXPECT_EQ(navButtons(), QList<Nav::Button>({Nav::nbFirst, Nav::nbPrior, Nav::nbNext, Nav::nbLast,
                                                 Nav::nbInsert, Nav::nbRefresh}));
-    EXPECT_EQ(navigator()->width(), 757);
+    EXPECT_EQ(navigator()->width(), gridNavigatorWidth) << "the grid's navigator as it was";
+    EXPECT_TRUE(brenkolt::test::overlappingControls(&form).isEmpty())
+        << qPrintable(brenkolt::test::overlappingControls(&form).join('\n'));
     for (const char* name : {"BitBtn4", "TrackBar1", "Label12", "Label13", "CheckBox4", "Button29", "ComboBox1",
                              "Button33"})
         EXPECT_FALSE(controlOf<QWidget>(form, name)->isVisible()) << name;

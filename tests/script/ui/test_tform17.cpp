@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -52,6 +54,30 @@ TEST_F(ShortcutBarWindow, SectionsWithACaptionAfterTheColonAre140Wide)
     for (int i = 4; i < 11; ++i)
         EXPECT_EQ(form.sectionWidth(i), 0) << i;
     EXPECT_EQ(form.width(), 280);
+}
+
+// On stage the sections are no buttons (the row is disabled), and the
+// legends are read from the keyboard: dark on the bar's light ground, not a
+// disabled control's light grey on white.
+TEST_F(ShortcutBarWindow, LegendsStayReadableWhileTheSectionsAreNoButtons)
+{
+    form.setSectionText(0, QStringLiteral("1: Intro Walzer"));
+    form.show();
+    form.FormActivate();
+    ASSERT_FALSE(form.HeaderControl1->isEnabled());
+    const QImage image = form.HeaderControl1->grab().toImage();
+    const int textWidth = form.HeaderControl1->fontMetrics().horizontalAdvance(QStringLiteral("1: Intro Walzer"));
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 2; x < qMin(textWidth + 8, form.HeaderControl1->sectionSize(0) - 2); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            darkest = qMin(darkest, grey);
+            lightest = qMax(lightest, grey);
+        }
+    }
+    // Text and ground as far apart as black text on a grey button.
+    EXPECT_GE(lightest - darkest, 150) << "legend " << darkest << " on ground " << lightest;
 }
 
 TEST_F(ShortcutBarWindow, AllCaptionsEmptyHidesTheBar)

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -233,6 +235,22 @@ TEST_F(CleanerWindowTest, ExtensionChoiceSetsCaptionsSeparatorsNotesAndChooserSt
               QStringList({"Button4", "Button5", "Button6", "Edit2"}));
     EXPECT_TRUE(control<QGroupBox>("GroupBox3").isHidden());
     EXPECT_TRUE(control<QPlainTextEdit>("Memo2").isHidden());
+}
+
+// Opened from the menu, the window shows every rule's text whole: none runs
+// past the window's edge behind a sideways scroll.
+TEST_F(CleanerWindowTest, OpensWideEnoughForEveryRuleText)
+{
+    QApplication::processEvents();
+    auto& scroll = control<QScrollArea>("ScrollBox1");
+    EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible());
+    for (const char* name : {"CheckBox11", "CheckBox3", "CheckBox2", "CheckBox4", "CheckBox7", "CheckBox1", "CheckBox13",
+                             "CheckBox5", "CheckBox6", "CheckBox10", "CheckBox12", "CheckBox14"}) {
+        QCheckBox& rule = box(name);
+        EXPECT_GE(rule.width(), rule.sizeHint().width()) << name << " cuts its text";
+        EXPECT_LE(rule.mapTo(scroll.viewport(), QPoint(rule.width(), 0)).x(), scroll.viewport()->width())
+            << name << " runs past the window's edge";
+    }
 }
 
 TEST_F(CleanerWindowTest, PickersFillThePathField)
