@@ -248,6 +248,19 @@ TEST_F(SongGridOnStage, ARightClickIntoTheNameEditPastesTheNameClickedLast)
     EXPECT_EQ(edit.text(), QStringLiteral("Über den Wolken"));
     main().button13()->click();
     EXPECT_TRUE(QFile::exists(bankFolder() + QStringLiteral("Blue Moon & Stars.S917.RGT")));
+
+    // A memory row clicked last adds its memory to the pasted name.
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->setChecked(true);
+    platform::dbf::Table& regs = *session->songDatabase().Dbf1();
+    ASSERT_TRUE(regs.Locate("BANK", "Verse"));
+    const QModelIndex verse = grid().model()->index(regs.rowOf(regs.RecNo()), songdb::colBank);
+    clickCell(verse);
+    clickCell(verse, Qt::RightButton);
+    main().dbNavigator1()->button(foundation::ui::DbNavigator::nbEdit)->click();
+    ASSERT_FALSE(edit.isHidden());
+    mouse(edit, QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(edit.text(), QStringLiteral("Verse_Mt2"));
+    main().button13()->click();
 }
 
 // With "A_Shift" ticked a letter typed into the emptied filter box finds the
