@@ -239,6 +239,17 @@ void PlaylistChooser::ClosePlaylistChooser()
     }
 }
 
+void PlaylistChooser::closeForSongClick()
+{
+    PlaylistChooserView& view = m_l.view;
+    if (view.playlistButtonCaption() == QLatin1String(kPlaylistCaption) || view.playlistWindowVisible())
+        return;
+    view.clearChooser();
+    view.hideChooser();
+    view.setPlaylistButtonCaption(QLatin1String(kPlaylistCaption));
+    view.showChooserSearch(false);
+}
+
 void PlaylistChooser::LayOutPlaylistGrid()
 {
     const platform::dbf::Table& table = m_l.listen.Dbf3();

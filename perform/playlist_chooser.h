@@ -128,6 +128,9 @@ public:
     void searchClicked();
     // Closes the chooser unless a search narrows it.
     void ClosePlaylistChooser();
+    // A click in the song grid closes an open chooser, search and all, while
+    // no Playlist window is there to go with it.
+    void closeForSongClick();
     void LayOutPlaylistGrid();
 
 private:

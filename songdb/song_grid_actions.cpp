@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace brenkolt::songdb {
 
 using foundation::UserMessage;
@@ -222,6 +224,23 @@ GridAnalysis SongGridActions::AnalyzeBankFile(const QString& BankFile, int Memor
 const bank::BankAnalysis& SongGridActions::analysis() const
 {
     return m_analyzer.state();
+}
+
+NameEditText NameEditTyped(const QString& text, int caret)
+{
+    const qsizetype quote = text.indexOf(QLatin1Char('"'));
+    if (quote < 0)
+        return {text, caret, false};
+    QString kept = text;
+    kept.remove(quote, 1);
+    return {kept, std::max(0, caret - 1), true};
+}
+
+QString SongGridActions::NameEditPaste() const
+{
+    if (m_state.CurrentMemoryText.isEmpty())
+        return m_state.ClickedBankName;
+    return m_state.ClickedBankName + QStringLiteral("_Mt") + m_state.CurrentMemoryText;
 }
 
 TimedMessage SongGridActions::RightClickBankName()

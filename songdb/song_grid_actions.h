@@ -59,6 +59,15 @@ foundation::UserMessage RenameCompanionFile(const QString& Old, const QString& N
 foundation::UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName,
                                            const QString& newName);
 
+// The name edit as typed, with the first double quote taken out (a bank file
+// name on the keyboard's stick cannot hold one); the caret steps back with it.
+struct NameEditText {
+    QString text;
+    int caret = 0;
+    bool changed = false;
+};
+NameEditText NameEditTyped(const QString& text, int caret);
+
 // State the clicks set and other parts read (owned by the main window).
 struct SongGridState {
     QString CurrentBankName;
@@ -131,6 +140,9 @@ public:
 
     // Right button on a BANK cell: remembers the name for the name edit.
     TimedMessage RightClickBankName();
+    // What a right click pastes into the name edit: the remembered name, with
+    // "_Mt" and the memory's text when a memory row was clicked.
+    QString NameEditPaste() const;
 
 private:
     QList<foundation::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);

@@ -117,6 +117,7 @@ void MainBankExportWindow::startProgress(int maximum)
 {
     m_main.ProgressBar1->setRange(0, std::max(maximum, 1));
     m_main.ProgressBar1->setValue(1);
+    m_main.showRunLabels();
     m_main.repaint();
 }
 

@@ -18,6 +18,7 @@
 #include "songdb/ui/song_database_service.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
+#include "songdb/ui/tag_panel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -142,10 +143,17 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     m_navigator->beforeAction = [&main](int button) { return main.DBNavigator1BeforeAction(button); };
     m_navigator->afterAction = [&main](int button) { main.DBNavigator1Click(button); };
 
-    // A click leaves no voice data of the previous memory on show.
-    QObject::connect(grid, &songdb::ui::SongGrid::cellClickStarted, &main, [&main] {
+    // A click leaves no voice data of the previous memory on show, and "Next
+    // song" takes the clicked song unless tags are being chosen.
+    QObject::connect(grid, &songdb::ui::SongGrid::cellClickStarted, &main, [this, &main, grid] {
+        grid->raise();
+        if (main.groupBox13()->isHidden())
+            main.bitBtn5()->setEnabled(true);
+        if (!m_database.Dbf1())
+            return;
         if (main.voiceListVisible())
             main.ResetVoiceDataGroup();
+        main.resetJumpFolder();
     });
     QObject::connect(grid, &songdb::ui::SongGrid::cellClickFinished, &main,
                      [this, &main](const songdb::CellClickOutcome& outcome) {
@@ -154,8 +162,11 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
                          if (outcome.analysis)
                              main.ShowBankAnalysis(m_actions->analysis(), outcome.analysis->run);
                          m_navigator->setVisibleButtons(outcome.navigatorButtons);
-                         main.setPlaylistSearchText(outcome.bankText);
+                         if (!main.edit17()->isHidden())
+                             main.setPlaylistSearchText(outcome.bankText);
+                         main.tagPanel().raiseOverGrid();
                      });
+    QObject::connect(grid, &songdb::ui::SongGrid::wheelTurned, &main, [&main] { main.resetJumpFolder(); });
 }
 
 MainSongList::~MainSongList() = default;

@@ -88,10 +88,8 @@ QString MainSongListViews::jumpFolderText() const
 
 void MainSongListViews::resetJumpFolder()
 {
-    if (TForm2* main = m_windows.Form2) {
-        main->comboBox2()->setCurrentIndex(-1);
-        main->comboBox2()->setEditText(QStringLiteral("JumpToDir"));
-    }
+    if (TForm2* main = m_windows.Form2)
+        main->resetJumpFolder();
 }
 
 perform::ToggleState MainSongListViews::rowToggle(int which) const

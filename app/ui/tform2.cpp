@@ -208,6 +208,10 @@ void TForm2::buildControls()
     Button13 = make<QPushButton>(c, "Button13", 67, 440, 60, 25, QStringLiteral("Cancel"));
     Button13->hide();
     connect(Button13, &QPushButton::clicked, this, &TForm2::Button13Click);
+    connect(Edit3, &QLineEdit::textChanged, this, &TForm2::Edit3Change);
+    // Its right button pastes; a menu there would cover the edit.
+    Edit3->setContextMenuPolicy(Qt::NoContextMenu);
+    Edit3->installEventFilter(this);
     ListBox6 = make<QListWidget>(c, "ListBox6", 5, 66, 828, 200);
     ListBox6->hide();
     ListBox4 = make<QListWidget>(c, "ListBox4", 408, 40, 216, 144);
@@ -472,6 +476,12 @@ void TForm2::showPlaylistNames(const QStringList& names)
 void TForm2::setPlaylistSearchText(const QString& text)
 {
     Edit17->setText(text);
+}
+
+void TForm2::resetJumpFolder()
+{
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
 }
 
 int TForm2::clientHeight() const

@@ -217,6 +217,10 @@ public:
     // "Post" and "Cancel" of the name edit.
     void BitBtn17Click();
     void Button13Click();
+    // The name edit: a typed double quote goes again; the right button pastes
+    // the name a right click on a BANK cell remembered.
+    void Edit3Change();
+    void Edit3MouseDown(Qt::MouseButton Button);
     QPushButton* bitBtn17() const { return BitBtn17; }
     QPushButton* button13() const { return Button13; }
 
@@ -341,6 +345,8 @@ public:
     bool voiceListVisible() const;
     // The clicked bank's name in the playlist search edit.
     void setPlaylistSearchText(const QString& text);
+    // "JumpToDir" in the folder jump box, no folder chosen.
+    void resetJumpFolder();
     // The playlist chooser's list of playlist files.
     void showPlaylistNames(const QStringList& names);
     // The controls that other subsystems' handlers and hosts bind or read.

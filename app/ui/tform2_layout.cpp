@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -375,6 +376,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             Button10->setGeometry(Button10->x(), 28, Button10->width(), 27);
         else if (event->type() == QEvent::MouseButtonPress)
             Button10MouseDown();
+    } else if (watched == Edit3) {
+        if (event->type() == QEvent::MouseButtonPress)
+            Edit3MouseDown(static_cast<QMouseEvent*>(event)->button());
     } else if (watched == ListBox4) {
         if (event->type() == QEvent::Leave)
             ListBox4MouseLeave();

@@ -9,6 +9,7 @@
 #include "songdb/navigator_actions.h"
 #include "songdb/record_editor.h"
 #include "songdb/song_database.h"
+#include "songdb/song_grid_actions.h"
 #include "songdb/song_tables.h"
 #include "songdb/ui/navigator_binding.h"
 #include "songdb/ui/song_grid.h"
@@ -134,6 +135,22 @@ void TForm2::BitBtn17Click()
     songList().database().RefreshSongGrid();
     if (outcome.resetBankFilter && Edit1->text() != QLatin1String("*"))
         Edit1->setText(QStringLiteral("*"));
+}
+
+void TForm2::Edit3Change()
+{
+    const songdb::NameEditText typed = songdb::NameEditTyped(Edit3->text(), Edit3->cursorPosition());
+    if (!typed.changed)
+        return;
+    Edit3->setText(typed.text);
+    Edit3->setCursorPosition(typed.caret);
+}
+
+void TForm2::Edit3MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton || selectedColumn(DBGrid1) != "BANK")
+        return;
+    Edit3->setText(songList().actions().NameEditPaste());
 }
 
 void TForm2::Button13Click()

@@ -49,6 +49,8 @@ void TForm2::buildTagPanel()
     m_tagPanel = new songdb::ui::TagPanel(m_context, session.songDatabase(),
                                           [&session]() -> songdb::TagLists& { return session.tagLists(); },
                                           GroupBox13, centralWidget(), ListBox15, Button17, std::move(links));
+    songdb::ui::TagPanel* panel = m_tagPanel;
+    songList().filterHandlers().clearTagPanel = [panel] { panel->clearForFilterReset(); };
 }
 
 } // namespace brenkolt::app::ui

@@ -326,6 +326,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
             Form20->hide();
     };
     Form10->setLinks(std::move(changeDir));
+    Form2->songList().filterHandlers().stayOnTopWindows = [this] {
+        return std::array<QWidget*, 2>{Form4, Form6};
+    };
     Form2->songList().filterHandlers().subDirFieldsChanged = [this](const QString& text) {
         Form10->setSubFolderText(text);
         if (Form9->isVisible())

@@ -65,6 +65,10 @@
 #include "perform/music_finder_hand_over.h"
 #include "perform/perform_rows.h"
 #include "perform/perform_song.h"
+#include "app/ui/tform22.h"
+#include "foundation/ui/window_places.h"
+#include "perform/media_player.h"
+#include "perform/song_grid_pointer.h"
 #include "perform/playlist_chooser.h"
 #include "perform/shortcut_bar_texts.h"
 #include "perform/song_table_rows.h"
@@ -466,6 +470,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     connectPerformance(windows, parts, m_playlistLink.get());
     perform::SongPerformer* performer = parts.performer.get();
     m_media->setStopButton([performer] { performer->stopInternalPlayback(); });
+    connectSongGridPointer(context, windows, parts, m_media->player().state());
     if (TForm2* main = windows.Form2)
         main->linkLists().setPlayback(linkedFilePlayback());
 
@@ -557,6 +562,50 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
         if (main && main->listBox7())
             addTo->ListBox1->setPalette(main->listBox7()->palette());
     }
+}
+
+// The pointer over the song grid: entering brings the main window back to
+// the front of the stage, leaving it without Ctrl ends internal playback.
+void WindowWiring::connectSongGridPointer(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
+                                          const perform::PlaybackState& playback)
+{
+    TForm2* main = windows.Form2;
+    songdb::ui::SongGrid* grid = main->songGrid();
+    QObject* connections = parts.connections.get();
+    const perform::DisplayModeState& display = parts.display;
+    QObject::connect(grid, &songdb::ui::SongGrid::mouseEntered, connections,
+                     [&context, &windows, &display, &playback, main] {
+                         main->ShowStatusHelp(false);
+                         if (script::ui::TForm17* bar = windows.Form17)
+                             bar->songGridEntered(context.settings.setup.pdfWordSetup);
+                         QWidget* playlist = windows.Form4;
+                         perform::GridEnterFacts facts;
+                         facts.mainFrame = main->frameGeometry();
+                         facts.playlistShown = playlist && playlist->isVisible();
+                         if (facts.playlistShown)
+                             facts.playlistFrame = playlist->frameGeometry();
+                         const int monitor = foundation::ui::monitorOf(context.MonitorRects, main);
+                         facts.mainMonitorTop = context.MonitorRects[size_t(monitor)].Top;
+                         facts.setupShown = windows.Form1 && windows.Form1->isVisible();
+                         facts.displayModeActive = display.DisplayModeActive;
+                         facts.externalPlayerRunning = playback.ExternalPlayerRunning;
+                         facts.displayButtonShown = !main->bitBtn4()->isHidden();
+                         facts.musicFinderFromDisplayMode = display.MusicFinderFromDisplayMode;
+                         const perform::GridEnterSteps steps = perform::songGridEntered(facts);
+                         if (steps.playlistTo)
+                             playlist->move(*steps.playlistTo);
+                         if (steps.showMain)
+                             main->show();
+                     });
+    perform::SongPerformer* performer = parts.performer.get();
+    QObject::connect(grid, &songdb::ui::SongGrid::mouseLeft, connections, [&windows, main, performer](bool ctrlHeld) {
+        if (ctrlHeld || main->bitBtn6()->isHidden())
+            return;
+        performer->stopInternalPlayback();
+        main->showNormal();
+        if (!(windows.Form22 && windows.Form22->isVisible()))
+            main->raise();
+    });
 }
 
 void WindowWiring::wireMidiInput(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
@@ -694,6 +743,10 @@ void WindowWiring::wirePlaylist(foundation::AppContext& context, WindowSet& wind
     // sorts the open playlist.
     auto* besideEntries = new ChooserDoubleClick(*main->listBox7(), *chooser);
     main->listBox7()->viewport()->installEventFilter(besideEntries);
+    QObject::connect(main->songGrid(), &songdb::ui::SongGrid::cellClickStarted, main, [chooser, &database] {
+        if (database.Dbf1())
+            chooser->closeForSongClick();
+    });
 }
 
 void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile)

@@ -30,6 +30,7 @@ struct RegistrationState;
 namespace brenkolt::perform {
 class ExternalViewers;
 class PlaylistChooser;
+struct PlaybackState;
 } // namespace brenkolt::perform
 namespace brenkolt::midi::ui {
 class BeatDisplayForm;
@@ -146,6 +147,8 @@ private:
     void wirePerformance(foundation::AppContext& context, WindowSet& windows, foundation::SettingsFileAccess& settingsFile,
                          midi::MidiPortSelection* ports, midi::MidiPorts* midiPorts,
                          platform::DesktopWindows* desktopWindows);
+    static void connectSongGridPointer(foundation::AppContext& context, WindowSet& windows, PerformanceParts& parts,
+                                       const perform::PlaybackState& playback);
 
     // The session's, once the Playlist window is wired.
     playlist::PlaylistContext* m_playlistContext = nullptr;

@@ -282,6 +282,17 @@ int TForm17::monitorOfBar() const
     return 0;
 }
 
+void TForm17::songGridEntered(bool pdfWordSetup)
+{
+    ShortcutBarBottomGap = 0;
+    if (pdfWordSetup || windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const bool wasShown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    if (wasShown)
+        show();
+}
+
 int TForm17::placedTop(const foundation::MonitorRect& monitor) const
 {
     if (m_placement.settings && m_placement.settings->ShortcutBarOnTop)

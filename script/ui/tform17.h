@@ -56,6 +56,9 @@ public:
 
     // Lays out the sections (140 wide with text, hidden without) and places the bar.
     void FormActivate();
+    // The pointer entered the main window's song grid: no gap below the bar,
+    // and no border unless the viewers are being arranged.
+    void songGridEntered(bool pdfWordSetup);
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
     // Lays out "Edit mode" by the font in use: "Display on screen", the first

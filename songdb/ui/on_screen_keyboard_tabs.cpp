@@ -56,6 +56,11 @@ bool OnScreenKeyboardTabs::eventFilter(QObject* watched, QEvent* event)
             Edit1Click();
         else if (watched == m_c.Edit4 && mouse->button() == Qt::LeftButton)
             Edit4Click();
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_c.Edit1
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The press put the caret where the pointer was; a letter typed next
+        // belongs in front of the closing "*" all the same.
+        placeFilterCaret();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -153,10 +158,15 @@ void OnScreenKeyboardTabs::Edit1Click()
         return;
     if (jumpBox() && keyboardOpen())
         *m_c.JumpKeyboardActive = false;
+    placeFilterCaret();
+    BuildOnScreenKeyboard(kLettersLayout, m_c.Edit1->text().size() == 1);
+}
+
+void OnScreenKeyboardTabs::placeFilterCaret()
+{
     const QString text = m_c.Edit1->text();
     if (!text.isEmpty())
         m_c.Edit1->setCursorPosition(int(text.size()) - 1);
-    BuildOnScreenKeyboard(kLettersLayout, text.size() == 1);
 }
 
 void OnScreenKeyboardTabs::Edit4Click()

@@ -62,6 +62,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The caret before the filter's last character, inside its closing "*".
+    void placeFilterCaret();
     bool jumpBox() const { return m_c.JumpKeyboardActive && *m_c.JumpKeyboardActive; }
     bool keyboardOpen() const;
     void selectRestingTab();

@@ -3,6 +3,7 @@
 #include "songdb/ui/song_filter_handlers.h"
 
 #include "foundation/captions.h"
+#include "foundation/ui/window_places.h"
 
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace brenkolt::songdb::ui {
 
@@ -210,6 +213,7 @@ void SongFilterHandlers::Button4Click()
             m_c.GroupBox14->hide();
         if (m_c.Button4)
             m_c.Button4->setText(foundation::caption("Select SubDir"));
+        giveBackStayOnTop();
         return;
     }
     const QRect place = subFolderListPlace();
@@ -231,13 +235,44 @@ void SongFilterHandlers::Button4Click()
         auto* item = new QListWidgetItem(entry.text, m_c.ListBox2);
         item->setData(kStoredNameRole, entry.stored);
     }
+    takeStayOnTop();
+    if (QWidget* main = m_c.ListBox2->window()) {
+        main->show();
+        main->raise();
+    }
     if (m_c.Button4)
         m_c.Button4->setText(QStringLiteral("List cancel"));
+}
+
+void SongFilterHandlers::takeStayOnTop()
+{
+    if (!stayOnTopWindows)
+        return;
+    const std::array<QWidget*, 2> windows = stayOnTopWindows();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        QWidget* w = windows[i];
+        OnTopBeforeList[i] = w && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (OnTopBeforeList[i])
+            foundation::ui::setStayOnTop(w, false);
+    }
+}
+
+void SongFilterHandlers::giveBackStayOnTop()
+{
+    const std::array<QWidget*, 2> windows = stayOnTopWindows ? stayOnTopWindows() : std::array<QWidget*, 2>{};
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (!std::exchange(OnTopBeforeList[i], false) || !windows[i])
+            continue;
+        foundation::ui::setStayOnTop(windows[i], true);
+        windows[i]->show();
+        windows[i]->raise();
+    }
 }
 
 void SongFilterHandlers::ListBox2Click()
 {
     hideHelp();
+    giveBackStayOnTop();
     if (clearLinkedFileLists)
         clearLinkedFileLists();
     const auto close = [this] {

@@ -88,6 +88,11 @@ public:
     std::function<void()> clearLinkedFileLists;            // the nine file lists
     std::function<void(const QString&)> subDirFieldsChanged; // Import FNR Edit1, Change dir Edit3
     std::function<void()> clearTagPanel;                   // "Clear filter" empties the tag choice first
+    // The Playlist and the Music Finder window: the open sub-folder list takes
+    // their stay-on-top style, so that they do not cover it.
+    std::function<std::array<QWidget*, 2>()> stayOnTopWindows;
+    // Which of them had the style when the list opened.
+    std::array<bool, 2> OnTopBeforeList{};
     std::function<void(const foundation::UserMessage&)> showMessage; // through the message service
     // Each hook by name and whether it is set, for the check of the wiring.
     template <class Visit>
@@ -102,6 +107,8 @@ public:
 
 private:
     void hideHelp();
+    void takeStayOnTop();
+    void giveBackStayOnTop();
     void reapply(const QByteArray& filter);
     void setFilter(const QByteArray& filter);
     int recNo() const;

@@ -280,6 +280,27 @@ void TagPanel::ClearTagSlots()
         m_slotButtons[size_t(slot)]->setEnabled(false);
 }
 
+void TagPanel::clearForFilterReset()
+{
+    ClearTagSlots();
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox14, ListBox15, Panel4, Panel5})
+        w->hide();
+}
+
+void TagPanel::raiseOverGrid()
+{
+    if (!GroupBox13->isHidden())
+        GroupBox13->raise();
+    if (!ListBox14->isHidden()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ListBox14, Panel4, Edit19})
+            w->raise();
+    }
+    if (!ListBox15->isHidden()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ListBox15, Panel5, Edit18})
+            w->raise();
+    }
+}
+
 void TagPanel::setSlot(int slot, int value, const QString& text)
 {
     m_slots.tagSlots[size_t(slot)] = value;

@@ -91,6 +91,11 @@ public:
 
     bool isOpen() const;
     const TagPanelSlots& slotState() const { return m_slots; }
+    // "Clear filter": no tag chosen and the lists put away; the song filter's
+    // tag part is the filter's own business.
+    void clearForFilterReset();
+    // Brought forward over the grid after a click in it, with the lists that show.
+    void raiseOverGrid();
 
 private:
     TagLists& lists() { return m_lists(); }

@@ -90,6 +90,14 @@ protected:
 TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
 {
     bool blockedWhileChosen = false;
+    // What the labels over the filter line read while the banks are read.
+    QStringList runLabels;
+    QLabel* label1 = main().findChild<QLabel*>(QStringLiteral("Label1"));
+    QLabel* label4 = main().findChild<QLabel*>(QStringLiteral("Label4"));
+    QObject::connect(main().edit1(), &QLineEdit::textChanged, &main(), [&](const QString& shown) {
+        if (shown.contains(QLatin1String("S917")))
+            runLabels << label1->text() + '|' + label4->text();
+    });
     messages.answerNext(false, context.text(QStringLiteral("2436")).left(10));
     messages.answerNext(true);
     exportFromMenu([&] {
@@ -100,6 +108,8 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     });
     EXPECT_TRUE(blockedWhileChosen);
     EXPECT_EQ(messages.pendingAnswers(), 0);
+    ASSERT_FALSE(runLabels.isEmpty());
+    EXPECT_EQ(runLabels.filter(QStringLiteral("Read file: |")).size(), runLabels.size()) << runLabels.join(',').toStdString();
     const QString file = dbFile(QStringLiteral("MIDI-Song_A-Export.csv"));
     EXPECT_EQ(readFileBytes(file),
               QByteArray("Export of the bank contents \"MIDI-Song_A\";\r\nD:/MIDI/q.mid;\r\nD:/MIDI/x.mid;\r\n"));

@@ -185,6 +185,8 @@ TEST_F(WiredMainWindow, ClickOnABankAnalysesItIntoTheMainWindowsLists)
     main().BitBtn1Click();
     windows->Form11->show();
 
+    // The playlist chooser's search field, shown, takes the clicked bank's name.
+    main().findChild<QLineEdit*>(QStringLiteral("Edit17"))->show();
     const QAbstractItemModel* model = grid().model();
     grid().DBGrid1CellClick(model->index(0, 1));
 

@@ -106,6 +106,33 @@ TEST_F(TagPanelWiring, OpeningLoadsTheListsAndPickedTagsFilterTheSongs)
     EXPECT_FALSE(songFilter().contains("GEN1"));
 }
 
+// "Clear filter" with the panel open empties the tag choice, so the next tag
+// picked filters alone and does not bring the cleared ones back.
+TEST_F(TagPanelWiring, ClearFilterEmptiesTheTagChoice)
+{
+    control<QPushButton>("Button17")->click();
+    clickTag(QStringLiteral("Ballad"));
+    clickTag(QStringLiteral("Rock"));
+    ASSERT_EQ(control<QLineEdit>("Edit13")->text(), QStringLiteral("Rock"));
+
+    control<QPushButton>("Button5")->click();
+
+    for (const char* edit : {"Edit12", "Edit13", "Edit14", "Edit11", "Edit16"})
+        EXPECT_TRUE(control<QLineEdit>(edit)->text().isEmpty()) << edit;
+    for (const char* button : {"BitBtn11", "BitBtn12", "BitBtn13", "BitBtn16"})
+        EXPECT_FALSE(control<QPushButton>(button)->isEnabled()) << button;
+    for (const char* hidden : {"ListBox14", "ListBox15", "Panel4", "Panel5"})
+        EXPECT_TRUE(main().findChild<QWidget*>(QLatin1String(hidden))->isHidden()) << hidden;
+    EXPECT_FALSE(songFilter().contains("GEN1")) << songFilter().toStdString();
+
+    // "Tag 1" brings the list back; the tag picked then is the only one.
+    control<QPushButton>("BitBtn10")->click();
+    clickTag(QStringLiteral("Rock"));
+    EXPECT_EQ(control<QLineEdit>("Edit12")->text(), QStringLiteral("Rock"));
+    EXPECT_TRUE(songFilter().contains("GEN1=\"*;0;*\""));
+    EXPECT_FALSE(songFilter().contains("GEN1=\"*;2;*\"")) << songFilter().toStdString();
+}
+
 // The tag lists open over the song grid but leave the columns the musician
 // picks a song by (REG, memory, BANK and the sub-folder) and the column
 // titles in sight, in both modes; they stay inside the grid.

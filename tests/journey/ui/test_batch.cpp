@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -348,8 +349,21 @@ TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
         click(choice, "MessageButton1");
         chosen = true;
     });
+    // While the banks are read the search field names each, under "Read file: ".
+    QStringList runLabels;
+    QLabel* label1 = control<QLabel>(&main(), "Label1");
+    QLabel* label4 = control<QLabel>(&main(), "Label4");
+    const QMetaObject::Connection reading =
+        QObject::connect(control<QLineEdit>(&main(), "Edit1"), &QLineEdit::textChanged, &main(), [&](const QString& bank) {
+            if (bank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive))
+                runLabels << label1->text() + '|' + label4->text();
+        });
     menu("MenuItem7"); // "Export Bank to CSV"
+    QObject::disconnect(reading);
     ASSERT_TRUE(chosen);
+    EXPECT_FALSE(runLabels.isEmpty());
+    EXPECT_EQ(runLabels.filter(QStringLiteral("Read file: |")).size(), runLabels.size())
+        << qPrintable(runLabels.join('\n'));
     EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
     QByteArray expected = "Export of the bank contents \"MIDI-Song_A\";\r\n";
     QStringList links;

@@ -20,6 +20,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace brenkolt::test {
@@ -139,6 +142,29 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
     type(control<QLineEdit>(&main(), "Edit1"), QStringLiteral("Moon"));
     EXPECT_TRUE(waitUntil([&] { return rows.rowCount() > 0 && rows.rowCount() < allRows; }))
         << rows.rowCount() << " of " << allRows;
+    click(&main(), "Button5"); // "Clear filter"
+    EXPECT_TRUE(waitUntil([&] { return rows.rowCount() == allRows; }));
+    // With "A_Shift" one letter, typed after a click into the emptied box,
+    // finds the names beginning with its capital.
+    QLineEdit* filter = control<QLineEdit>(&main(), "Edit1");
+    const QPoint rightEnd(filter->width() - 4, filter->height() / 2);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent press(t, rightEnd, filter->mapToGlobal(rightEnd), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(filter, &press);
+    }
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+    QCoreApplication::sendEvent(filter, &letter);
+    EXPECT_EQ(filter->text().toStdString(), "D*");
+    const int bankColumn = columnOf(rows, "BANK");
+    EXPECT_TRUE(waitUntil([&] {
+        if (rows.rowCount() == 0 || rows.rowCount() == allRows)
+            return false;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (!rows.index(r, bankColumn).data().toString().startsWith(u'D'))
+                return false;
+        return true;
+    })) << qPrintable(gridText());
     click(&main(), "Button5"); // "Clear filter"
     EXPECT_TRUE(waitUntil([&] { return rows.rowCount() == allRows; }));
     checkStep("filtered");
