@@ -45,27 +45,17 @@ namespace brenkolt::test {
 namespace {
 
 // What may stay unassigned or unconnected in the wired program, and why.
-// "MERGE:" marks a gap mended on another branch: the entry goes when the
-// branches meet, and this check says so once it is mended.
 struct Exception {
     const char* what;
     const char* reason;
 };
 
 constexpr Exception kHookExceptions[] = {
-    {"SongFilterHandlers.clearTagPanel",
-     "MERGE: \"Clear filter\" empties the tag panel's boxes; the hook is assigned on the song-grid branch"},
     {"LinkListLinks.keyboardModifiers", "unset, the lists ask the keyboard itself; tests put their own keys here"},
     {"TForm3::Links.mounts", "unset, Sync reads the system's mount table; tests give their own volumes"},
 };
 
 constexpr Exception kSignalExceptions[] = {
-    {"Form2.DBGrid1.mouseEntered",
-     "MERGE: entering the song grid hides the help and resets the shortcut bar; connected on the song-grid branch"},
-    {"Form2.DBGrid1.mouseLeft",
-     "MERGE: leaving the song grid stops internal playback; connected on the song-grid branch"},
-    {"TForm2.Edit3Change",
-     "MERGE: the name edit drops a typed double quote; connected on the song-grid branch"},
     {"Form2.DBNavigator1.clicked", "the song table's navigator binding runs DBNavigator1Click after its own action"},
     {"TForm1.lbxInputDevices1ClickCheck", "no effect: an input is chosen by a click on its name"},
     {"TForm1.lbxInputDevices2ClickCheck", "no effect: an input is chosen by a click on its name"},
