@@ -9,6 +9,8 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "tests/journey/x11_clients.h"
+
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
 #include "app/ui/performance_parts.h"
@@ -32,6 +34,10 @@ namespace {
 
 class SetList : public Journey {
 protected:
+    // Over the score the musician's keys reach display mode through its hook
+    // on the X display, as in the real program.
+    SetList() { x11Hooks = true; }
+
     // The songs of the library sorted by title, as the playlist lists them.
     static QList<JourneySong> byTitle()
     {
@@ -96,8 +102,9 @@ protected:
         }
         app::ui::PerformanceParts& parts = *program->wiring->performance();
         ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "the entry did not start display mode";
+        ASSERT_TRUE(parts.display.KeyboardHookInstalled) << "display mode has no keyboard hook";
         waitUntil([] { return false; }, 500);
-        parts.displayMode->KeyboardHookProc({'N', false, false});
+        X11Clients(display).tap("n");
     }
 
     // Past the last entry "Next" and display mode's "n" end alike: nothing
@@ -132,6 +139,12 @@ protected:
         EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
                                                      << qPrintable(songNumbers.join(' '));
         EXPECT_TRUE(window.isVisible());
+        if (how == Step::DisplayModesN) {
+            // "n" ended display mode: the keys are the desktop's again.
+            const app::ui::PerformanceParts& parts = *program->wiring->performance();
+            EXPECT_FALSE(parts.display.DisplayModeActive);
+            EXPECT_FALSE(parts.display.KeyboardHookInstalled);
+        }
         checkStep("past the last entry");
     }
 
