@@ -12,7 +12,6 @@
 #include "playlist/ui/tform15.h"
 #include "perform/display_mode_state.h"
 #include "perform/main_timers.h"
-#include "platform/dbf/table.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/recorded_output.h"
@@ -338,20 +337,6 @@ protected:
         }
         return *windows->Form4;
     }
-
-    // Every song number of the song table, also of rows the grid hides.
-    QStringList songNumbers()
-    {
-        QStringList numbers;
-        platform::dbf::Table regs(settings().setup.dbFolder + QStringLiteral("/regs.dbf"));
-        EXPECT_TRUE(regs.open());
-        const int snr = regs.fieldIndex("SNR");
-        for (int rec = 1; rec <= regs.physicalRecordCount(); ++rec) {
-            if (!regs.isDeleted(rec))
-                numbers << QString::fromLatin1(regs.recordValue(rec, snr)).trimmed();
-        }
-        return numbers;
-    }
 };
 
 TEST_F(BuiltPlaylistOnStage, NextPerformsTheFollowingMemoryWithItsBanksScore)
@@ -407,7 +392,8 @@ TEST_F(BuiltPlaylistOnStage, PastTheLastEntryNextAndDisplayModesNEndAlike)
         }
         playlist::ui::TForm4& window = openPlaylist();
         ASSERT_TRUE(window.isVisible());
-        const QStringList numbers = songNumbers();
+        const QStringList numbers = songNumbersIn(settings().setup.dbFolder);
+        ASSERT_FALSE(numbers.isEmpty());
         QTableView& entries = *window.DBGrid1;
         entries.setCurrentIndex(entries.model()->index(0, 1));
         emit entries.doubleClicked(entries.currentIndex());
