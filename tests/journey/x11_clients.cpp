@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace brenkolt::test {
 namespace {
@@ -128,6 +129,17 @@ void X11Clients::close(quint64 window)
     event.xclient.data.l[0] = CurrentTime;
     event.xclient.data.l[1] = 2; // a request from the user's side, as a title-bar button's
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+void X11Clients::tap(const char* keysymName)
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return;
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
 }
 

@@ -32,6 +32,9 @@ public:
     QList<ClientWindow> stacking() const;
     // What the title bar's close button does: asks the window manager to close it.
     void close(quint64 window);
+    // A key pressed and let go on the keyboard, as XTest gives it to the
+    // server (keysym names as "n" or "Escape").
+    void tap(const char* keysymName);
 
 private:
     void* m_display = nullptr;

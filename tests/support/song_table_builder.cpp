@@ -130,4 +130,18 @@ bool writeForeignDbf(const QString& path, QString* error)
     return Table::createTable(path, fields, error);
 }
 
+QStringList songNumbersIn(const QString& dbFolder)
+{
+    QStringList numbers;
+    platform::dbf::Table regs(dbFolder + QStringLiteral("/regs.dbf"));
+    if (!regs.open())
+        return numbers;
+    const int snr = regs.fieldIndex("SNR");
+    for (int rec = 1; rec <= regs.physicalRecordCount(); ++rec) {
+        if (!regs.isDeleted(rec))
+            numbers << QString::fromLatin1(regs.recordValue(rec, snr)).trimmed();
+    }
+    return numbers;
+}
+
 } // namespace brenkolt::test

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace brenkolt::test {
 
@@ -42,5 +43,9 @@ private:
 
 // A regs.dbf-sized file whose twelfth field is not BSNR (a foreign dBase file).
 bool writeForeignDbf(const QString& path, QString* error = nullptr);
+
+// Every song number (SNR) of the regs.dbf in dbFolder, also of rows a grid's
+// filter hides; empty when the table does not open.
+QStringList songNumbersIn(const QString& dbFolder);
 
 } // namespace brenkolt::test

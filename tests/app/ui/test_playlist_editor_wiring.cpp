@@ -10,6 +10,7 @@
 #include "foundation/last_config.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
+#include "perform/display_mode_state.h"
 #include "perform/main_timers.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/program_wiring_fixture.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -302,36 +304,51 @@ protected:
         ADD_FAILURE() << line.constData();
         return banks.first();
     }
+
+    // Batch Processing, "Create/edit playlist" over the bank folder with
+    // "Memory new" set to memory ("OFF": whole banks); its entries' lines.
+    QList<QByteArray> buildPlaylist(const QString& memory)
+    {
+        main().MenuItem17Click();
+        playlist::ui::TForm15& editor = *windows->Form15;
+        EXPECT_TRUE(editor.isVisible());
+        editor.ComboBox3->setCurrentText(memory);
+        editor.Edit2->setText(QStringLiteral("Gig"));
+        editor.Edit2MouseLeave();
+        editor.Button2Click();
+        editor.BitBtn1Click();
+        QList<QByteArray> lines = home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")).split('\n');
+        lines.removeFirst();
+        lines.removeAll(QByteArray());
+        return lines;
+    }
+
+    // Opened from the main window's chooser.
+    playlist::ui::TForm4& openPlaylist()
+    {
+        clock.advance(4 * perform::kFollowingTickMs);
+        main().findChild<QPushButton*>(QStringLiteral("Button9"))->click();
+        QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+        const QList<QListWidgetItem*> gig = chooser.findItems(QStringLiteral("Gig"), Qt::MatchExactly);
+        EXPECT_EQ(gig.size(), 1);
+        if (!gig.isEmpty()) {
+            chooser.setCurrentItem(gig.first());
+            emit chooser.itemDoubleClicked(gig.first());
+        }
+        return *windows->Form4;
+    }
 };
 
 TEST_F(BuiltPlaylistOnStage, NextPerformsTheFollowingMemoryWithItsBanksScore)
 {
-    // Batch Processing, "Create/edit playlist": the bank folder, "Memory new" 1.
-    main().MenuItem17Click();
-    playlist::ui::TForm15& editor = *windows->Form15;
-    ASSERT_TRUE(editor.isVisible());
-    editor.ComboBox3->setCurrentText(QStringLiteral("1"));
-    editor.Edit2->setText(QStringLiteral("Gig"));
-    editor.Edit2MouseLeave();
-    editor.Button2Click();
-    editor.BitBtn1Click();
-    const QList<QByteArray> lines = home.read(QStringLiteral("Usb1/PlayList/Gig.tsv")).split('\n');
-    ASSERT_GE(lines.size(), 4) << lines.join('|').constData();
-    for (int entry = 1; entry <= 3; ++entry)
-        EXPECT_TRUE(lines[entry].contains(" (1)\tI:/ws/Bank/") && lines[entry].endsWith("\t0\tOFF"))
-            << lines[entry].constData();
-    const Bank& first = bankOfLine(lines[1]);
-    const Bank& second = bankOfLine(lines[2]);
+    const QList<QByteArray> lines = buildPlaylist(QStringLiteral("1"));
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').constData();
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(line.contains(" (1)\tI:/ws/Bank/") && line.endsWith("\t0\tOFF")) << line.constData();
+    const Bank& first = bankOfLine(lines[0]);
+    const Bank& second = bankOfLine(lines[1]);
 
-    // Opened from the main window's chooser.
-    clock.advance(4 * perform::kFollowingTickMs);
-    main().findChild<QPushButton*>(QStringLiteral("Button9"))->click();
-    QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
-    const QList<QListWidgetItem*> gig = chooser.findItems(QStringLiteral("Gig"), Qt::MatchExactly);
-    ASSERT_EQ(gig.size(), 1);
-    chooser.setCurrentItem(gig.first());
-    emit chooser.itemDoubleClicked(gig.first());
-    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    playlist::ui::TForm4& playlistWindow = openPlaylist();
     ASSERT_TRUE(playlistWindow.isVisible());
 
     QTableView& entries = *playlistWindow.DBGrid1;
@@ -350,6 +367,70 @@ TEST_F(BuiltPlaylistOnStage, NextPerformsTheFollowingMemoryWithItsBanksScore)
     EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("4223"))))
         << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(next.isEnabled());
+}
+
+// One step past the last entry of a set list ends alike whether the musician
+// clicks "Next" or presses "n" over the score: the key comes through display
+// mode's keyboard hook as the desktop delivers it, the Playlist window hidden
+// by the performance, and ends display mode. Nothing is sent, the note says
+// the list is over, the Playlist window is back, and the jump box holds a
+// song's number.
+TEST_F(BuiltPlaylistOnStage, PastTheLastEntryNextAndDisplayModesNEndAlike)
+{
+    enum class Step { Next, DisplayModesN };
+    const struct {
+        const char* memory;
+        Step pastTheEnd;
+    } cases[] = {{"1", Step::Next}, {"1", Step::DisplayModesN}, {"OFF", Step::Next}, {"OFF", Step::DisplayModesN}};
+    QByteArray builtWith;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.memory) + (c.pastTheEnd == Step::Next ? " Next" : " n"));
+        if (builtWith != c.memory) {
+            QFile::remove(home.file(QStringLiteral("Usb1/PlayList/Gig.tsv")));
+            ASSERT_EQ(buildPlaylist(QString::fromLatin1(c.memory)).size(), 3);
+            builtWith = c.memory;
+        }
+        playlist::ui::TForm4& window = openPlaylist();
+        ASSERT_TRUE(window.isVisible());
+        const QStringList numbers = songNumbersIn(settings().setup.dbFolder);
+        ASSERT_FALSE(numbers.isEmpty());
+        QTableView& entries = *window.DBGrid1;
+        entries.setCurrentIndex(entries.model()->index(0, 1));
+        emit entries.doubleClicked(entries.currentIndex());
+        QPushButton& next = *window.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        for (int entry = 2; entry <= 3; ++entry)
+            next.click();
+        ASSERT_TRUE(wiring->performance()->display.DisplayModeActive) << "the last entry did not start display mode";
+        ASSERT_FALSE(window.isVisible());
+        QLineEdit& jump = *main().edit4();
+        const QString last = jump.text().trimmed();
+        EXPECT_TRUE(numbers.contains(last)) << qPrintable(last) << " is none of " << qPrintable(numbers.join(' '));
+
+        // A moment passes over the score before the musician goes on.
+        clock.advance(1000);
+        QCoreApplication::processEvents();
+        backend.clearSent();
+        messages.clear();
+        if (c.pastTheEnd == Step::Next) {
+            next.click();
+        } else {
+            desktopWindows.pressKey({'N', false, false});
+            QCoreApplication::processEvents();
+            // "n" ended display mode: the keys are the desktop's again.
+            EXPECT_FALSE(wiring->performance()->display.DisplayModeActive);
+            EXPECT_FALSE(desktopWindows.mouseHookActive());
+        }
+
+        EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("4223"))))
+            << messages.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(sentBytes(), QByteArray());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(jump.text().trimmed(), last);
+        EXPECT_TRUE(numbers.contains(jump.text().trimmed()))
+            << qPrintable(jump.text()) << " is none of " << qPrintable(numbers.join(' '));
+        window.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
+        ASSERT_FALSE(window.isVisible());
+    }
 }
 
 } // namespace

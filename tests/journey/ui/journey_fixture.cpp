@@ -637,7 +637,7 @@ void Journey::startInProcess()
     const app::StartupDecision decision =
         app::decideStartup(home.path(), foundation::InstanceNames::inFolder(runtime.path()).serverName);
     ASSERT_TRUE(decision.proceed);
-    program = std::make_unique<JourneyProgram>(home.path(), runtime.path(), decision.languageCode);
+    program = std::make_unique<JourneyProgram>(home.path(), runtime.path(), decision.languageCode, x11Hooks);
     main().show();
     main().FirstActivation = true;
     main().FormActivate();

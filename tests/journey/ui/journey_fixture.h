@@ -225,6 +225,8 @@ protected:
     // Setup, the banks copied in and Create Database run: the song grid full.
     void prepareEvening();
     void startInProcess();
+    // Display mode's hooks on the X display, as the real start installs them.
+    bool x11Hooks = false;
     // Setup's first configuration: the folder guard leads to the memory
     // locations, the device's folder names typed there.
     void firstConfiguration();

@@ -27,6 +27,7 @@
 #include "midi/rtmidi/rtmidi_backend.h"
 #include "perform/fake_desktop_windows.h"
 #include "platform/desktop/qt/qt_desktop.h"
+#include "platform/desktop/x11/x11_desktop.h"
 #include "script/ui/script_dialogs.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/test_setup_fixture.h"
@@ -59,9 +60,14 @@ class JourneyProgram {
 public:
     // `runtimeFolder` holds the single-instance names, apart from a real
     // start's; `languageCode` is the start's choice ("EN" or "DE").
+    // With `x11Hooks` display mode's hooks and the viewer's window come from
+    // the X display as the real start has them, so a key typed on the display
+    // reaches display mode the way the musician's key does.
     JourneyProgram(const QString& programDir, const QString& runtimeFolder,
-                   const QString& languageCode = QStringLiteral("EN"))
+                   const QString& languageCode = QStringLiteral("EN"), bool x11Hooks = false)
     {
+        if (x11Hooks)
+            x11 = platform::x11::X11Desktop::open();
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, languageCode, programDir);
         app::installQtTranslator(*QCoreApplication::instance(), qtTexts, languageCode);
         context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), desktop, pump);
@@ -118,7 +124,7 @@ public:
                 songDatabase.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
         });
         wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, windows->settingsFile(), &portSelection,
-                                                         session->midiPorts(), &desktopWindows);
+                                                         session->midiPorts(), desktopHooks());
         sessionServices->attach(windows.get(), wiring.get());
         if (windows->Form16)
             windows->Form16->setDialogs(&scriptDialogs);
@@ -135,6 +141,10 @@ public:
     }
 
     app::ui::TForm2& main() { return *windows->Form2; }
+    platform::DesktopWindows* desktopHooks()
+    {
+        return x11 ? static_cast<platform::DesktopWindows*>(x11.get()) : &desktopWindows;
+    }
 
     QTranslator captions;
     QTranslator qtTexts;
@@ -142,6 +152,7 @@ public:
     app::ui::MessageWindows messages{pump};
     platform::QtDesktop desktop;
     perform::NoDesktopWindows desktopWindows;
+    std::unique_ptr<platform::x11::X11Desktop> x11;
     std::unique_ptr<foundation::AppContext> context;
     midi::RtMidiBackend backend{midi::MidiApi::Jack};
     std::unique_ptr<app::Session> session;

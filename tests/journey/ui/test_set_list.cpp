@@ -3,11 +3,15 @@
 // "Show PDF file" on; the main window's chooser opens one; entry 1 is
 // double-clicked and "Next" walks every further entry: each sends its exact
 // FNR selection and shows its song's score, in the playlist's order; one
-// step past the last entry, by "Next" or display mode's "n", says the list
-// is over and sends nothing. Exit writes the list back and frees the tools,
+// step past the last entry, by "Next" or display mode's "n" (typed on the
+// X display and caught by display mode's hook), says the list is over and
+// sends nothing. Exit writes the list back and frees the tools,
 // and the main window's "Next song" goes on with the grid.
 
 #include "tests/journey/ui/journey_fixture.h"
+
+#include "tests/journey/x11_clients.h"
+#include "tests/support/song_table_builder.h"
 
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
@@ -15,7 +19,6 @@
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
-#include "platform/dbf/table.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
@@ -32,6 +35,10 @@ namespace {
 
 class SetList : public Journey {
 protected:
+    // Over the score the musician's keys reach display mode through its hook
+    // on the X display, as in the real program.
+    SetList() { x11Hooks = true; }
+
     // The songs of the library sorted by title, as the playlist lists them.
     static QList<JourneySong> byTitle()
     {
@@ -96,8 +103,9 @@ protected:
         }
         app::ui::PerformanceParts& parts = *program->wiring->performance();
         ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "the entry did not start display mode";
+        ASSERT_TRUE(parts.display.KeyboardHookInstalled) << "display mode has no keyboard hook";
         waitUntil([] { return false; }, 500);
-        parts.displayMode->KeyboardHookProc({'N', false, false});
+        X11Clients(display).tap("n");
     }
 
     // Past the last entry "Next" and display mode's "n" end alike: nothing
@@ -107,17 +115,8 @@ protected:
     {
         QLineEdit* jump = control<QLineEdit>(&main(), "Edit4");
         const QString last = jump->text().trimmed();
-        // Every song number of the song table, also of rows the grid hides.
-        QStringList songNumbers;
-        {
-            platform::dbf::Table regs(settings().setup.dbFolder + QStringLiteral("/regs.dbf"));
-            EXPECT_TRUE(regs.open());
-            const int snr = regs.fieldIndex("SNR");
-            for (int rec = 1; rec <= regs.physicalRecordCount(); ++rec) {
-                if (!regs.isDeleted(rec))
-                    songNumbers << QString::fromLatin1(regs.recordValue(rec, snr)).trimmed();
-            }
-        }
+        const QStringList songNumbers = songNumbersIn(settings().setup.dbFolder);
+        EXPECT_FALSE(songNumbers.isEmpty());
         const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
         EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
         watcher->take();
@@ -132,6 +131,12 @@ protected:
         EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
                                                      << qPrintable(songNumbers.join(' '));
         EXPECT_TRUE(window.isVisible());
+        if (how == Step::DisplayModesN) {
+            // "n" ended display mode: the keys are the desktop's again.
+            const app::ui::PerformanceParts& parts = *program->wiring->performance();
+            EXPECT_FALSE(parts.display.DisplayModeActive);
+            EXPECT_FALSE(parts.display.KeyboardHookInstalled);
+        }
         checkStep("past the last entry");
     }
 
