@@ -164,30 +164,31 @@ protected:
         expectNotBusyAfterClosing("the Playlist window");
         checkStep("playlist closed");
     }
+
+    // The evening's banks as one whole-bank list built by the program,
+    // opened from the chooser and walked by the given step to past its end.
+    void playTheWholeBankList(Step stepBy)
+    {
+        prepareEvening();
+        ASSERT_FALSE(HasFatalFailure());
+        buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
+        ASSERT_FALSE(HasFatalFailure());
+        playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
+        ASSERT_NE(window, nullptr);
+        playEveryEntry(*window, 0, stepBy, stepBy);
+    }
 };
 
 TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
-    ASSERT_FALSE(HasFatalFailure());
-    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
-    ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 0, Step::Next, Step::Next);
+    playTheWholeBankList(Step::Next);
 }
 
 // The same evening walked over the scores alone: display mode's "n" after
 // each entry and once past the last.
 TEST_F(SetList, AWholeBankPlaylistIsWalkedByDisplayModesN)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
-    ASSERT_FALSE(HasFatalFailure());
-    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Ganze B\u00E4nke"));
-    ASSERT_NE(window, nullptr);
-    playEveryEntry(*window, 0, Step::DisplayModesN, Step::DisplayModesN);
+    playTheWholeBankList(Step::DisplayModesN);
 }
 
 // Waits on the stage mend of the memory playlist's "Next".
