@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <!-- The German captions of the windows. Captions that the program compares
-     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec., Voice On)
+     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec.)
      are not listed; the others it compares go through the catalogue on both
      sides.
      "Playlist" and "Music Finder" are the keyboard's own feature names, which
@@ -2775,6 +2775,174 @@
     <message>
         <source>Status / Help</source>
         <translation>Status / Hilfe</translation>
+    </message>
+    <message>
+        <source>Select an effect</source>
+        <translation>Effekt wählen</translation>
+    </message>
+    <message>
+        <source>Reload Eff.</source>
+        <translation>Eff. neu laden</translation>
+    </message>
+    <message>
+        <source>Send-Eff.</source>
+        <translation>Eff. senden</translation>
+    </message>
+    <message>
+        <source>Clear-Eff.</source>
+        <translation>Eff. leeren</translation>
+    </message>
+    <message>
+        <source>No GM/XG Reset</source>
+        <translation>Ohne GM/XG-Reset</translation>
+    </message>
+    <message>
+        <source>CHORUS / REVERB </source>
+        <translation>CHORUS / REVERB </translation>
+    </message>
+    <message>
+        <source>Adjust Voice   Volume</source>
+        <translation>Stimm-   Lautstärke</translation>
+    </message>
+    <message>
+        <source>Remove assigned insertion eff.: 1-5</source>
+        <translation>Zugew. Insertion-Eff. entfernen: 1-5</translation>
+    </message>
+    <message>
+        <source>Next Jump: </source>
+        <translation>Nächster Sprung: </translation>
+    </message>
+    <message>
+        <source>Loop num. </source>
+        <translation>Schleife Nr. </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht benutzt</translation>
+    </message>
+    <message>
+        <source>Select Entry</source>
+        <translation>Eintrag wählen</translation>
+    </message>
+    <message>
+        <source>Chord Fingering</source>
+        <translation>Akkord-Fingersatz</translation>
+    </message>
+    <message>
+        <source>Split Point</source>
+        <translation>Splitpunkt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Voice On</source>
+        <translation>Stimme an</translation>
+    </message>
+    <message>
+        <source> OK </source>
+        <translation> OK </translation>
+    </message>
+    <message>
+        <source>Your keyboard or read all</source>
+        <translation>Ihr Keyboard oder alle lesen</translation>
+    </message>
+    <message>
+        <source>Editing finished.</source>
+        <translation>Bearbeitung beendet.</translation>
+    </message>
+    <message>
+        <source>Currently edited file or action</source>
+        <translation>Gerade bearbeitete Datei oder Aktion</translation>
+    </message>
+    <message>
+        <source>The conversion is finished</source>
+        <translation>Die Umwandlung ist beendet</translation>
+    </message>
+    <message>
+        <source>Export all bank files</source>
+        <translation>Alle Bank-Dateien exportieren</translation>
+    </message>
+    <message>
+        <source>Export for missing &quot;PDF&quot; link</source>
+        <translation>Exportieren, wo die &quot;PDF&quot;-Verknüpfung fehlt</translation>
+    </message>
+    <message>
+        <source>Export for missing &quot;Word&quot; link</source>
+        <translation>Exportieren, wo die &quot;Word&quot;-Verknüpfung fehlt</translation>
+    </message>
+    <message>
+        <source>Export Bank to MusicFinderExport.csv</source>
+        <translation>Bank nach MusicFinderExport.csv exportieren</translation>
+    </message>
+    <message>
+        <source>Wrong file name, dot before the icon &quot;.S917&quot; is missing: %1</source>
+        <translation>Falscher Dateiname, vor dem Kennzeichen &quot;.S917&quot; fehlt der Punkt: %1</translation>
+    </message>
+    <message>
+        <source>The length of the bank subdirectory: &quot;%1&quot; is too long. Maximum 20 characters.</source>
+        <translation>Der Name des Bank-Unterordners &quot;%1&quot; ist zu lang. Höchstens 20 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The bank name is too long (%1) . Maximum 38 characters. &quot;%2&quot;</source>
+        <translation>Der Bankname ist zu lang (%1). Höchstens 38 Zeichen. &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The empty bank was replaced with the default bank. %1 The old file was moved to: %2</source>
+        <translation>Die leere Bank wurde durch die Standardbank ersetzt. %1 Die alte Datei wurde verschoben nach: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1 could not be read (damaged name item or wrong length) and has no row: %2</source>
+        <translation>Speicher %1 konnte nicht gelesen werden (beschädigter Namenseintrag oder falsche Länge) und hat keine Zeile: %2</translation>
+    </message>
+    <message>
+        <source>The bank is cut or damaged (no end marker &quot;FEnd&quot;, or larger than 400,000 bytes): %1</source>
+        <translation>Die Bank ist abgeschnitten oder beschädigt (keine Endmarke &quot;FEnd&quot; oder größer als 400.000 Bytes): %1</translation>
+    </message>
+    <message>
+        <source>No memory in the bank: %1</source>
+        <translation>Kein Speicher in der Bank: %1</translation>
+    </message>
+    <message>
+        <source>Found: </source>
+        <translation>Gefunden: </translation>
+    </message>
+    <message>
+        <source>Deleted: </source>
+        <translation>Gelöscht: </translation>
+    </message>
+    <message>
+        <source>  Memory:</source>
+        <translation>  Speicher:</translation>
+    </message>
+    <message>
+        <source>Ignored: %1  Does not correspond to the source file type!</source>
+        <translation>Übergangen: %1  Entspricht nicht dem Typ der Quelldatei!</translation>
+    </message>
+    <message>
+        <source>Skipped (FNR link included) %1 %2</source>
+        <translation>Übersprungen (mit FNR-Verknüpfung) %1 %2</translation>
+    </message>
+    <message>
+        <source>File: %1 &gt;&gt; %2 could not be renamed</source>
+        <translation>Datei: %1 &gt;&gt; %2 konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Score or text file no longer matches: %1</source>
+        <translation>Noten- oder Textdatei passt nicht mehr: %1</translation>
     </message>
 </context>
 </TS>

@@ -387,7 +387,7 @@ void TForm16::build()
     add(ComboBox1, SpinEdit14);
     SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
     SpinEdit16->setRange(0, 9999);
-    SpinEdit16->setPrefix(QStringLiteral("Next Jump: "));
+    SpinEdit16->setPrefix(foundation::caption("Next Jump: "));
     add(SpinEdit15, SpinEdit16);
     SpinEdit19 = make<QSpinBox>(this, "SpinEdit19");
     SpinEdit20 = make<QSpinBox>(this, "SpinEdit20");
