@@ -2849,6 +2849,54 @@
         <translation>Nicht gewählt</translation>
     </message>
     <message>
+        <source>A: Floppy</source>
+        <translation>A: Diskette</translation>
+    </message>
+    <message>
+        <source>C: User Flash</source>
+        <translation>C: User-Flash</translation>
+    </message>
+    <message>
+        <source>D: Inter.Mem</source>
+        <translation>D: Int. Speicher</translation>
+    </message>
+    <message>
+        <source>D: Inter.Mem !</source>
+        <translation>D: Int. Speicher !</translation>
+    </message>
+    <message>
+        <source>E: Hard Disk</source>
+        <translation>E: Festplatte</translation>
+    </message>
+    <message>
+        <source>F: PC Drive</source>
+        <translation>F: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>G: PC Drive</source>
+        <translation>G: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>H: PC Drive</source>
+        <translation>H: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>I: First Usb</source>
+        <translation>I: Erster USB</translation>
+    </message>
+    <message>
+        <source>J: Second Usb</source>
+        <translation>J: Zweiter USB</translation>
+    </message>
+    <message>
+        <source>K: Third Usb</source>
+        <translation>K: Dritter USB</translation>
+    </message>
+    <message>
+        <source>L: PC Drive</source>
+        <translation>L: PC-Laufwerk</translation>
+    </message>
+    <message>
         <source>Voice On</source>
         <translation>Stimme an</translation>
     </message>

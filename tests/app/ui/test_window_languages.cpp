@@ -3,6 +3,7 @@
 // record settings of the script window carry their hints in both languages.
 
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/control_of.h"
 #include "tests/support/window_checks.h"
 
 #include "app/language_choice.h"
@@ -38,6 +39,7 @@
 #include "sync/ui/tform3.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -152,6 +154,27 @@ TEST(WindowLanguagesTest, WindowsBuiltWhileRunningSpeakGerman)
         english, german, [&](const QString& text) { return keptInEnglish(windows.captions, text); });
     EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
                                 << left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The drive lists of "Change directory entries" are choices the user reads:
+// each entry keeps its drive letter and shows its name in German.
+TEST(WindowLanguagesTest, DriveListsShowGermanNames)
+{
+    QStringList english;
+    {
+        WindowsInLanguage windows("EN");
+        const QListWidget* list = controlOf<QListWidget>(*windows.f.windows->Form10, "CheckListBox1");
+        for (int row = 0; row < list->count(); ++row)
+            english << list->item(row)->text();
+    }
+    WindowsInLanguage windows("DE");
+    const QListWidget* list = controlOf<QListWidget>(*windows.f.windows->Form10, "CheckListBox1");
+    ASSERT_EQ(list->count(), english.size());
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_NE(list->item(row)->text(), english.at(row));
+        EXPECT_EQ(list->item(row)->text().left(2), english.at(row).left(2));
+    }
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral("E: Festplatte"));
 }
 
 // A German note that names a control in quotes names it as the German window
