@@ -2897,6 +2897,18 @@
         <translation>L: PC-Laufwerk</translation>
     </message>
     <message>
+        <source>Edit table</source>
+        <translation>Tabelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
         <source>Voice On</source>
         <translation>Stimme an</translation>
     </message>

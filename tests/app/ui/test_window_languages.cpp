@@ -39,6 +39,7 @@
 #include "sync/ui/tform3.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -175,6 +176,17 @@ TEST(WindowLanguagesTest, DriveListsShowGermanNames)
         EXPECT_EQ(list->item(row)->text().left(2), english.at(row).left(2));
     }
     EXPECT_EQ(list->item(3)->text(), QStringLiteral("E: Festplatte"));
+}
+
+// The script window's fields show their prompts in German until used.
+TEST(WindowLanguagesTest, ScriptFieldPromptsShowInGerman)
+{
+    WindowsInLanguage windows("DE");
+    const QWidget& script = *windows.f.windows->Form16;
+    const std::pair<const char*, const char*> fields[] = {
+        {"Edit1", "Tabelle bearbeiten"}, {"Edit2", "Suchen"}, {"Edit6", "Von"}, {"Edit7", "Bis"}};
+    for (const auto& [name, prompt] : fields)
+        EXPECT_EQ(controlOf<QLineEdit>(script, name)->text(), QString::fromUtf8(prompt)) << name;
 }
 
 // A German note that names a control in quotes names it as the German window
