@@ -3004,5 +3004,137 @@
         <source>Score or text file no longer matches: %1</source>
         <translation>Noten- oder Textdatei passt nicht mehr: %1</translation>
     </message>
+    <message>
+        <source>Removed leftover: </source>
+        <translation>Rest entfernt: </translation>
+    </message>
+    <message>
+        <source>Not copied: </source>
+        <translation>Nicht kopiert: </translation>
+    </message>
+    <message>
+        <source>unreadable: </source>
+        <translation>unlesbar: </translation>
+    </message>
+    <message>
+        <source>unequal: </source>
+        <translation>ungleich: </translation>
+    </message>
+    <message>
+        <source>Create directory</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Move deleted Bank files from digital workstation:</source>
+        <translation>Gelöschte Bankdateien von der Workstation verschieben:</translation>
+    </message>
+    <message>
+        <source>Not moved, no sub-folder in the name: </source>
+        <translation>Nicht verschoben, kein Unterordner im Namen: </translation>
+    </message>
+    <message>
+        <source>Scan Source:</source>
+        <translation>Quelle durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Target:</source>
+        <translation>Ziel durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Compare files</source>
+        <translation>Dateien vergleichen</translation>
+    </message>
+    <message>
+        <source>Create Target:SubDir </source>
+        <translation>Ziel anlegen:Unterordner </translation>
+    </message>
+    <message>
+        <source>Copy files</source>
+        <translation>Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Renamed ZZ sourcefile exists &gt;&gt; </source>
+        <translation>Umbenannte ZZ-Quelldatei existiert &gt;&gt; </translation>
+    </message>
+    <message>
+        <source>not renamed!</source>
+        <translation> nicht umbenannt!</translation>
+    </message>
+    <message>
+        <source>ZZ-File Rename</source>
+        <translation>ZZ-Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete old file</source>
+        <translation>Alte Datei löschen</translation>
+    </message>
+    <message>
+        <source> &gt;&gt; Target: </source>
+        <translation> &gt;&gt; Ziel: </translation>
+    </message>
+    <message>
+        <source>Remove empty directories</source>
+        <translation>Leere Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Not be Delete:</source>
+        <translation>Nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>Scan Bank:</source>
+        <translation>Bänke durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Styles:</source>
+        <translation>Styles durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Song:</source>
+        <translation>Songs durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Audio:</source>
+        <translation>Audio durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Multipad:</source>
+        <translation>Multipads durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Text:</source>
+        <translation>Texte durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan PlayList:</source>
+        <translation>Playlists durchsuchen:</translation>
+    </message>
+    <message>
+        <source># Bank count Source: </source>
+        <translation># Anzahl Bänke Quelle: </translation>
+    </message>
+    <message>
+        <source># Style count Source: </source>
+        <translation># Anzahl Styles Quelle: </translation>
+    </message>
+    <message>
+        <source># Midi count Source: </source>
+        <translation># Anzahl MIDI Quelle: </translation>
+    </message>
+    <message>
+        <source># Audio count Source: </source>
+        <translation># Anzahl Audio Quelle: </translation>
+    </message>
+    <message>
+        <source># Multipad count Source: </source>
+        <translation># Anzahl Multipads Quelle: </translation>
+    </message>
+    <message>
+        <source># Text count Source: </source>
+        <translation># Anzahl Texte Quelle: </translation>
+    </message>
+    <message>
+        <source># Playlist count Source: </source>
+        <translation># Anzahl Playlists Quelle: </translation>
+    </message>
 </context>
 </TS>
