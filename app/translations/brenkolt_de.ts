@@ -3136,5 +3136,33 @@
         <source># Playlist count Source: </source>
         <translation># Anzahl Playlists Quelle: </translation>
     </message>
+    <message>
+        <source>Workstation bank directory.</source>
+        <translation>Bank-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  midi directory. </source>
+        <translation>MIDI-Ordner der Workstation. </translation>
+    </message>
+    <message>
+        <source>Workstation  style directory.</source>
+        <translation>Style-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  audio directory.</source>
+        <translation>Audio-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  MPad directory.</source>
+        <translation>MPad-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  text directory.</source>
+        <translation>Text-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  Playlist directory. </source>
+        <translation>Playlist-Ordner der Workstation. </translation>
+    </message>
 </context>
 </TS>

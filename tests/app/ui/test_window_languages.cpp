@@ -189,6 +189,22 @@ TEST(WindowLanguagesTest, ScriptFieldPromptsShowInGerman)
         EXPECT_EQ(controlOf<QLineEdit>(script, name)->text(), QString::fromUtf8(prompt)) << name;
 }
 
+// Sync's folder fields show their prompts in German; a prompt goes into the
+// settings in its English words, so that either language reads it back.
+TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndStayEnglishInTheSettings)
+{
+    WindowsInLanguage windows("DE");
+    sync::ui::TForm3& sync = *windows.f.windows->Form3;
+    QLineEdit* bankField = controlOf<QLineEdit>(sync, "Edit1");
+    EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
+    foundation::Settings settings = windows.f.context.settings;
+    sync.storeToSettings(settings);
+    EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("Workstation bank directory."));
+    bankField->clear();
+    sync.loadFromSettings(settings);
+    EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
+}
+
 // A German note that names a control in quotes names it as the German window
 // shows it: the musician looks for "Prüfen", not "Check".
 TEST(WindowLanguagesTest, GermanNotesNameControlsByTheirGermanCaptions)
