@@ -9,6 +9,7 @@
 #include "bank/content_log.h"
 #include "bank/content_source.h"
 #include "bank/keyboard_models.h"
+#include "foundation/captions.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -94,6 +95,9 @@ void ContentEngine::beginRun(ContentRun run, const ContentToolOptions& options, 
     m_found = {};
     m_lastLine = {};
     m_lineBytes.reserve(256);
+    m_foundWord = foundation::caption("Found: ").toUtf8();
+    m_deletedWord = foundation::caption("Deleted: ").toUtf8();
+    m_memoryWord = foundation::caption("  Memory:").toUtf8();
     switch (run) {
     case ContentRun::Scan:
         m_idList = scanIdList();
@@ -345,9 +349,9 @@ void ContentEngine::writeLogLine(const LogLine& line)
 {
     QByteArray& text = m_lineBytes;
     text.resize(0);
-    text.append(line.deleted ? "Deleted: " : "Found: ");
+    text.append(line.deleted ? m_deletedWord : m_foundWord);
     text.append(m_fileLabelUtf8);
-    text.append("  Memory:");
+    text.append(m_memoryWord);
     appendNumber(text, line.memory);
     text.append("   ");
     if (line.group)
@@ -360,8 +364,8 @@ QString ContentEngine::LastLogLine() const
     const LogLine& line = m_lastLine;
     if (!line.built)
         return {};
-    QString text = line.deleted ? QStringLiteral("Deleted: ") : QStringLiteral("Found: ");
-    text += m_lastLineFile + QStringLiteral("  Memory:") + QString::number(line.memory) + QStringLiteral("   ");
+    QString text = QString::fromUtf8(line.deleted ? m_deletedWord : m_foundWord);
+    text += m_lastLineFile + QString::fromUtf8(m_memoryWord) + QString::number(line.memory) + QStringLiteral("   ");
     if (line.group)
         text += QLatin1String(line.group);
     return text;
@@ -555,8 +559,7 @@ ContentFileOutcome ContentEngine::processBank(int Mode, bool Write, const QStrin
         && m_image.variant() != m_source->sourceByte6()) {
         outcome.ignored = true;
         if (m_log)
-            m_log->line(QStringLiteral("Ignored: ") + m_fileLabel
-                        + QStringLiteral("  Does not correspond to the source file type!"));
+            m_log->line(foundation::caption("Ignored: %1  Does not correspond to the source file type!").arg(m_fileLabel));
         return outcome;
     }
     outcome.processed = true;

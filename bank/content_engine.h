@@ -171,6 +171,10 @@ private:
     int m_bankSerial = 0;
     // Room for the line being written, kept between lines.
     QByteArray m_lineBytes;
+    // The log's words in the program's language, read once a run.
+    QByteArray m_foundWord;
+    QByteArray m_deletedWord;
+    QByteArray m_memoryWord;
 
     // Where the memories and their first items lie, found once per layout:
     // the routines ask the same questions for every id of a run.

@@ -8,6 +8,7 @@
 #include "bank/song_link_queries.h"
 #include "batch/bank_creation.h"
 #include "batch/change_entries_main_window.h"
+#include "foundation/captions.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/filter.h"
@@ -23,7 +24,7 @@ namespace brenkolt::batch {
 
 namespace {
 
-const QString kRunStatusLine = QStringLiteral("Currently edited file or action");
+constexpr char kRunStatusLine[] = "Currently edited file or action";
 const QByteArray kNewRegistName = QByteArrayLiteral("NewRegist");
 const QByteArray kCallPagesName = QByteArrayLiteral("CallPages");
 const QByteArray kNoFnrFile = QByteArrayLiteral("-----");
@@ -375,13 +376,11 @@ void ChangeEntriesRun::settingsChange()
     }
     RunHexCodeScan();
     if (!m_patcher.fields().results.isEmpty()) {
-        const QString function = settingFunctionNames().value(int(m_choice.settingFunction));
-        const QString text = m_choice.allMemory
-            ? QStringLiteral("Do you want to change the parameter :") + function
-                  + QStringLiteral(" of all existing memories?")
-            : QStringLiteral("Do you want to change the parameter :") + function + QStringLiteral(" of memory ")
-                  + QString::number(m_choice.target) + QLatin1Char('?');
-        foundation::UserMessage question = foundation::UserMessage::alert(text);
+        const QString function = foundation::caption(settingFunctionNames().value(int(m_choice.settingFunction)));
+        foundation::UserMessage question =
+            m_choice.allMemory ? foundation::UserMessage::alert(QStringLiteral("14220"), function)
+                               : foundation::UserMessage::alert(QStringLiteral("14221"), function,
+                                                                QString::number(m_choice.target));
         question.kind = foundation::UserMessage::Kind::Question;
         if (m_main.ask(question)) {
             RunHexCodeWrite();
@@ -782,7 +781,7 @@ void ChangeEntriesRun::singleBankRun(const QString& bank)
     }
     if (kind == EntryKindChoice::Split && f == EntryFunction::Copy) {
         SplitBank(bank);
-        m_window.showStatus(kRunStatusLine);
+        m_window.showStatus(foundation::caption(kRunStatusLine));
         finish();
         if (m_state.RebuildDatabaseOnExit) {
             m_state.StopEntriesRun = true;
@@ -987,7 +986,7 @@ void ChangeEntriesRun::SplitBank(const QString& bankFile)
                                 + QStringLiteral(", it links an FNR file"));
         }
     }
-    m_window.showStatus(kRunStatusLine);
+    m_window.showStatus(foundation::caption(kRunStatusLine));
 }
 
 } // namespace brenkolt::batch

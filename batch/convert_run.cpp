@@ -7,6 +7,7 @@
 #include "bank/bank_format.h"
 #include "batch/bank_buffer.h"
 #include "batch/convert_bank.h"
+#include "foundation/captions.h"
 #include "batch/convert_links.h"
 #include "batch/convert_tables.h"
 #include "platform/paths/file_names.h"
@@ -689,7 +690,7 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
     if (run.notWritten > 0)
         view.tell(UserMessage::alert(QStringLiteral("7853"), QString::number(run.notWritten), QString::number(count)));
     else
-        view.showPlainMessage(QLatin1String(kConversionFinished));
+        view.showPlainMessage(foundation::caption(kConversionFinished));
     view.showBankInProcess({});
     return result;
 }

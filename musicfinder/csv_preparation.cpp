@@ -2,6 +2,7 @@
 
 #include "musicfinder/csv_preparation.h"
 
+#include "foundation/captions.h"
 #include "musicfinder/csv_import.h"
 
 #include <QRegularExpression>
@@ -102,7 +103,7 @@ CsvPreparation prepareCsvFile(const QString& path)
     }
     for (QString& sample : prep.samples)
         if (sample.isEmpty())
-            sample = QStringLiteral("not used");
+            sample = foundation::caption("not used");
 
     QStringList models;
     for (qsizetype l = 1; l < lines.size(); ++l) {
@@ -117,7 +118,7 @@ CsvPreparation prepareCsvFile(const QString& path)
 
     QString rest = header;
     rest.remove(QLatin1Char('"'));
-    prep.items.append(QStringLiteral("None"));
+    prep.items.append(foundation::caption("None"));
     while (rest.size() >= 2) {
         const qsizetype at = rest.indexOf(sep);
         prep.items.append((at < 0 ? rest : rest.left(at)).trimmed());

@@ -2,6 +2,8 @@
 
 #include "songdb/create_db_log.h"
 
+#include "foundation/captions.h"
+
 #include <QDir>
 
 namespace brenkolt::songdb {
@@ -35,43 +37,44 @@ bool CreateDbLog::close()
 
 QString CreateDbLog::wrongIconLine(const QString& subDir, const QString& bankFile)
 {
-    return QStringLiteral("Wrong file name, dot before the icon \".S917\" is missing: ") + shown(subDir, bankFile);
+    return foundation::caption("Wrong file name, dot before the icon \".S917\" is missing: %1")
+        .arg(shown(subDir, bankFile));
 }
 
 QString CreateDbLog::subDirTooLongLine(const QString& subDir)
 {
-    return QStringLiteral("The length of the bank subdirectory: \"") + subDir
-           + QStringLiteral("\" is too long. Maximum 20 characters.");
+    return foundation::caption("The length of the bank subdirectory: \"%1\" is too long. Maximum 20 characters.")
+        .arg(subDir);
 }
 
 QString CreateDbLog::bankNameTooLongLine(int length, const QString& subDir, const QString& bankFile)
 {
-    return QStringLiteral("The bank name is too long (") + QString::number(length)
-           + QStringLiteral(") . Maximum 38 characters. \"") + shown(subDir, bankFile) + QLatin1Char('"');
+    return foundation::caption("The bank name is too long (%1) . Maximum 38 characters. \"%2\"")
+        .arg(QString::number(length), shown(subDir, bankFile));
 }
 
 QString CreateDbLog::emptyBankReplacedLine(const QString& subDir, const QString& bankFile, const QString& backup)
 {
-    return QStringLiteral("The empty bank was replaced with the default bank. ") + shown(subDir, bankFile)
-           + QStringLiteral(" The old file was moved to: ") + QDir::toNativeSeparators(backup);
+    return foundation::caption("The empty bank was replaced with the default bank. %1 The old file was moved to: %2")
+        .arg(shown(subDir, bankFile), QDir::toNativeSeparators(backup));
 }
 
 QString CreateDbLog::unreadMemoryLine(int memory, const QString& subDir, const QString& bankFile)
 {
-    return QStringLiteral("Memory ") + QString::number(memory)
-           + QStringLiteral(" could not be read (damaged name item or wrong length) and has no row: ")
-           + shown(subDir, bankFile);
+    return foundation::caption("Memory %1 could not be read (damaged name item or wrong length) and has no row: %2")
+        .arg(QString::number(memory), shown(subDir, bankFile));
 }
 
 QString CreateDbLog::incompleteBankLine(const QString& subDir, const QString& bankFile)
 {
-    return QStringLiteral("The bank is cut or damaged (no end marker \"FEnd\", or larger than 400,000 bytes): ")
-           + shown(subDir, bankFile);
+    return foundation::caption(
+               "The bank is cut or damaged (no end marker \"FEnd\", or larger than 400,000 bytes): %1")
+        .arg(shown(subDir, bankFile));
 }
 
 QString CreateDbLog::noMemoryLine(const QString& subDir, const QString& bankFile)
 {
-    return QStringLiteral("No memory in the bank: ") + shown(subDir, bankFile);
+    return foundation::caption("No memory in the bank: %1").arg(shown(subDir, bankFile));
 }
 
 } // namespace brenkolt::songdb

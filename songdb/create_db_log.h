@@ -1,6 +1,7 @@
 #pragma once
 // CreateDbLog.txt: what Create Database met that the user should mend by hand
-// (file names, folder names, empty banks), one line each, in fixed wording.
+// (file names, folder names, empty banks), one line each, in fixed wording in
+// the program's language.
 
 #include "platform/paths/whole_file.h"
 

@@ -3,6 +3,7 @@
 #include "sync/name_cleaner.h"
 
 #include "bank/song_link_queries.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/wait.h"
 #include "platform/paths/file_names.h"
@@ -251,7 +252,10 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
                 memories.append(QByteArray::number(m));
                 first = false;
             }
-            m_log.write("Skipped (FNR link included) " + entry + ' ' + memories + '\n');
+            m_log.write(foundation::caption("Skipped (FNR link included) %1 %2")
+                            .arg(QString::fromUtf8(entry), QString::fromLatin1(memories))
+                            .toUtf8()
+                        + '\n');
             if (m_skipped < 30)
                 view.bankSetAside(QString::fromUtf8(entry + ' ' + memories));
         }

@@ -3,6 +3,7 @@
 
 #include "sync/name_cleaner.h"
 
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -108,7 +109,7 @@ bool RenameRequest::contents() const
 void NameCleaner::logFailure(const QString& from, const QString& to)
 {
     if (m_log.isOpen())
-        m_log.write("File: " + from.toUtf8() + " >> " + to.toUtf8() + " could not be renamed\n");
+        m_log.write(foundation::caption("File: %1 >> %2 could not be renamed").arg(from, to).toUtf8() + '\n');
 }
 
 RenameOutcome NameCleaner::renameList(const RenameRequest& request, RenameJobView& view)
@@ -335,9 +336,9 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {
             for (const QString& line : completion.unmatched)
-                m_log.write("Score or text file no longer matches: " + line.toUtf8() + '\n');
+                m_log.write(foundation::caption("Score or text file no longer matches: %1").arg(line).toUtf8() + '\n');
             for (const QString& path : completion.unfinished)
-                m_log.write("File: " + path.toUtf8() + " is under neither its old nor its new name\n");
+                m_log.write(foundation::caption("File: %1 is under neither its old nor its new name").arg(path).toUtf8() + '\n');
         }
         if (journalFailed)
             outcome.completionMessages.append(std::exchange(outcome.message, {}));

@@ -3,6 +3,7 @@
 
 #include "sync/sync_category.h"
 
+#include "foundation/captions.h"
 #include "foundation/text_params.h"
 #include "platform/paths/file_names.h"
 
@@ -304,14 +305,14 @@ void SyncCategoryRunner::removeLeftovers(const QString& folder)
     const QString mask = QLatin1String(kTempPrefix).mid(1) + QLatin1Char('*');
     for (const QString& path : platform::listFilesRecursive(QDir::cleanPath(folder), mask, true)) {
         if (QFile::remove(path))
-            m_view.appendLog(QStringLiteral("Removed leftover: ") + path);
+            m_view.appendLog(foundation::caption("Removed leftover: ") + path);
     }
 }
 
 void SyncCategoryRunner::notCopied(const QString& relative, const QString& reason)
 {
     const QString line = relative + QStringLiteral(" (") + reason + QLatin1Char(')');
-    m_view.appendLog(QStringLiteral("Not copied: ") + line);
+    m_view.appendLog(foundation::caption("Not copied: ") + line);
     m_state.notCopied.append(line);
 }
 
@@ -320,9 +321,9 @@ bool SyncCategoryRunner::SyncFilesEqual(const QString& sourceFile, const QString
     bool unreadable = false;
     const bool equal = CompareSyncFiles(sourceFile, targetFile, m_options.sizeOnly, &unreadable);
     if (unreadable)
-        m_view.appendLog(QStringLiteral("unreadable: ") + sourceFile + QStringLiteral(" / ") + targetFile);
+        m_view.appendLog(foundation::caption("unreadable: ") + sourceFile + QStringLiteral(" / ") + targetFile);
     if (!equal && !m_options.withoutAsking)
-        m_view.appendLog(QStringLiteral("unequal: ") + QFileInfo(sourceFile).fileName());
+        m_view.appendLog(foundation::caption("unequal: ") + QFileInfo(sourceFile).fileName());
     return equal;
 }
 
@@ -333,9 +334,9 @@ bool SyncCategoryRunner::MoveDeletedBankFiles(const QString& mask)
     bool result = true;
     if (!QFileInfo(w + kDeleted).isDir()) {
         QDir().mkdir(w + kDeleted);
-        m_view.appendLog(QStringLiteral("Create directory") + w + kDeleted + QStringLiteral(" "));
+        m_view.appendLog(foundation::caption("Create directory") + w + kDeleted + QStringLiteral(" "));
     }
-    m_view.appendLog(QStringLiteral("Move deleted Bank files from digital workstation:") + mask);
+    m_view.appendLog(foundation::caption("Move deleted Bank files from digital workstation:") + mask);
     QStringList& list = sourceList();
     list = platform::listFilesRecursive(c + kDeleted, mask, true);
     const QString deletedFolder = c + kDeleted + QLatin1Char('/');
@@ -351,7 +352,7 @@ bool SyncCategoryRunner::MoveDeletedBankFiles(const QString& mask)
                            && !sub.contains(QLatin1Char('\\')) && !file.isEmpty()
                            && !file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\'));
         if (!sound) {
-            m_view.appendLog(QStringLiteral("Not moved, no sub-folder in the name: ") + list.at(i));
+            m_view.appendLog(foundation::caption("Not moved, no sub-folder in the name: ") + list.at(i));
             continue;
         }
         const QString bank = w + sub + QLatin1Char('/') + file;
@@ -405,7 +406,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     m_state.listsMarked = false;
     m_view.setStartEnabled(false);
     m_view.processPendingEvents();
-    m_view.appendLog(QLatin1String(info->scanLine) + mask);
+    m_view.appendLog(foundation::caption(info->scanLine) + mask);
     removeLeftovers(sourceFolder);
     removeLeftovers(targetFolder);
     if (letter == QLatin1Char('B') && !MoveDeletedBankFiles(mask))
@@ -426,11 +427,11 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     }
 
     // 7.-8. The two lists.
-    m_view.appendLog(QStringLiteral("Scan Source:") + sourceFolder);
+    m_view.appendLog(foundation::caption("Scan Source:") + sourceFolder);
     QStringList sourceListed;
     source = listFiles(sourceFolder, mask, sourceIsComputer, letter, &sourceListed);
     m_view.processPendingEvents();
-    m_view.appendLog(QStringLiteral("Scan Target:") + targetFolder);
+    m_view.appendLog(foundation::caption("Scan Target:") + targetFolder);
     target = listFiles(targetFolder, mask, !sourceIsComputer, letter);
 
     // 9.-10. Relative paths; only playlists may lie in the folder itself.
@@ -456,7 +457,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
 
     // 11.-12. Compare and mark.
     m_view.processPendingEvents();
-    m_view.appendLog(QStringLiteral("Compare files"));
+    m_view.appendLog(foundation::caption("Compare files"));
     // Paths that differ only in case (Pop/ and POP/ on the computer) fold to
     // one key. A source file goes to the target twin spelled as it is, and
     // is compared with that same file; twins the sync cannot tell apart are
@@ -481,13 +482,13 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
                     match = t;
         }
         if (match < 0 && (!twins.isEmpty() || sourceKeys.value(key) > 1)) {
-            notCopied(source.at(i), QStringLiteral("names that differ only in case"));
+            notCopied(source.at(i), foundation::caption("names that differ only in case"));
             source[i] = leftAlone + source.at(i);
         }
         for (const qsizetype t : twins) {
             if (t == match || target.at(t).startsWith(leftAlone))
                 continue;
-            m_view.appendLog(QStringLiteral("Left alone, the name differs only in case: ")
+            m_view.appendLog(foundation::caption("Left alone, the name differs only in case: ")
                              + joinRelative(targetFolder, target.at(t)));
             target[t] = leftAlone + target.at(t);
         }
@@ -511,7 +512,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
 
     // 13. Target folders for every file to copy.
     m_view.processPendingEvents();
-    m_view.appendLog(QStringLiteral("Create Target:SubDir "));
+    m_view.appendLog(foundation::caption("Create Target:SubDir "));
     for (qsizetype i = source.size() - 1; i >= 0; --i) {
         pumpOnce();
         source[i] = source.at(i).mid(2);
@@ -524,7 +525,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     // 14.-15. Copy.
     m_state.listsMarked = true;
     m_view.processPendingEvents();
-    m_view.appendLog(QStringLiteral("Copy files"));
+    m_view.appendLog(foundation::caption("Copy files"));
     if (!source.isEmpty()) {
         if (!m_options.withoutAsking && !m_view.ask(question("3250"))) {
             stop();
@@ -548,7 +549,7 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
             if (sourceIsComputer) {
                 const QStringList levels = (dirPart + targetName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
                 if (!std::all_of(levels.begin(), levels.end(), platform::fatCanHoldName)) {
-                    notCopied(relative, QStringLiteral("the keyboard's drive cannot hold this name"));
+                    notCopied(relative, foundation::caption("the keyboard's drive cannot hold this name"));
                     continue;
                 }
             }
@@ -568,8 +569,8 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
             const QString renamed = joinRelative(sourceFolder, dirPart + targetName);
             if (platform::existsAnyCase(renamed)) {
                 m_view.beep();
-                m_view.appendLog(QStringLiteral("Renamed ZZ sourcefile exists >> ") + renamed
-                                 + QStringLiteral("not renamed!"));
+                m_view.appendLog(foundation::caption("Renamed ZZ sourcefile exists >> ") + renamed
+                                 + foundation::caption("not renamed!"));
                 if (!m_options.withoutAsking)
                     m_view.tell(UserMessage::alert(QStringLiteral("3213"), sourceFolder, dirPart + targetName));
             } else if (platform::renameNoReplace(joinRelative(sourceFolder, relative), renamed)
@@ -581,12 +582,12 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
     }
     m_view.processPendingEvents();
     if (m_state.zzSourceRenamed)
-        m_view.appendLog(QStringLiteral("ZZ-File Rename"));
+        m_view.appendLog(foundation::caption("ZZ-File Rename"));
     target.removeIf([](const QString& item) { return item.startsWith(QLatin1Char('*')); });
 
     // 16.-17. Files only the target holds.
     m_view.processPendingEvents();
-    m_view.appendLog(QStringLiteral("Delete old file"));
+    m_view.appendLog(foundation::caption("Delete old file"));
     if (!target.isEmpty()) {
         if (!m_options.withoutAsking && !m_view.ask(question("3251"))) {
             stop();
@@ -623,15 +624,15 @@ void SyncCategoryRunner::SyncCategory(const QString& sourceFolderIn, const QStri
                                 ? CountCategoryFiles(sourceFolder, mask, m_options.computerBankDir)
                                 : countListedCategoryFiles(sourceListed, sourceFolder, mask, m_options.computerBankDir);
     const int targetCount = countListedCategoryFiles(targetListed, targetFolder, mask, m_options.computerBankDir);
-    m_view.appendLog(QLatin1String(info->countLine) + QString::number(sourceCount) + QStringLiteral(" >> Target: ")
-                     + QString::number(targetCount));
+    m_view.appendLog(foundation::caption(info->countLine) + QString::number(sourceCount)
+                     + foundation::caption(" >> Target: ") + QString::number(targetCount));
     m_view.appendLog(QStringLiteral(" "));
     m_view.processPendingEvents();
 }
 
 QStringList SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFolder, const QString& targetFolder)
 {
-    m_view.appendLog(QStringLiteral("Remove empty directories"));
+    m_view.appendLog(foundation::caption("Remove empty directories"));
     QStringList& source = sourceList();
     QStringList& target = targetList();
     source.clear();
@@ -677,7 +678,7 @@ QStringList SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFold
         if (QDir().rmdir(dir)) {
             target.removeAt(i);
         } else {
-            m_view.appendLog(QStringLiteral("Not be Delete:") + joinRelative(targetFolder, target.at(i)));
+            m_view.appendLog(foundation::caption("Not be Delete:") + joinRelative(targetFolder, target.at(i)));
             if (failed.isEmpty())
                 failed = target.at(i);
         }

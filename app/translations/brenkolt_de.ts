@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <!-- The German captions of the windows. Captions that the program compares
-     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec., Voice On)
+     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec.)
      are not listed; the others it compares go through the catalogue on both
      sides.
      "Playlist" and "Music Finder" are the keyboard's own feature names, which
@@ -2775,6 +2775,410 @@
     <message>
         <source>Status / Help</source>
         <translation>Status / Hilfe</translation>
+    </message>
+    <message>
+        <source>Select an effect</source>
+        <translation>Effekt wählen</translation>
+    </message>
+    <message>
+        <source>Reload Eff.</source>
+        <translation>Eff. neu laden</translation>
+    </message>
+    <message>
+        <source>Send-Eff.</source>
+        <translation>Eff. senden</translation>
+    </message>
+    <message>
+        <source>Clear-Eff.</source>
+        <translation>Eff. leeren</translation>
+    </message>
+    <message>
+        <source>No GM/XG Reset</source>
+        <translation>Ohne GM/XG-Reset</translation>
+    </message>
+    <message>
+        <source>CHORUS / REVERB </source>
+        <translation>CHORUS / REVERB </translation>
+    </message>
+    <message>
+        <source>Adjust Voice   Volume</source>
+        <translation>Stimm-   Lautstärke</translation>
+    </message>
+    <message>
+        <source>Remove assigned insertion eff.: 1-5</source>
+        <translation>Zugew. Insertion-Eff. entfernen: 1-5</translation>
+    </message>
+    <message>
+        <source>Next Jump: </source>
+        <translation>Nächster Sprung: </translation>
+    </message>
+    <message>
+        <source>Loop num. </source>
+        <translation>Schleife Nr. </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht benutzt</translation>
+    </message>
+    <message>
+        <source>Select Entry</source>
+        <translation>Eintrag wählen</translation>
+    </message>
+    <message>
+        <source>Chord Fingering</source>
+        <translation>Akkord-Fingersatz</translation>
+    </message>
+    <message>
+        <source>Split Point</source>
+        <translation>Splitpunkt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht gewählt</translation>
+    </message>
+    <message>
+        <source>A: Floppy</source>
+        <translation>A: Diskette</translation>
+    </message>
+    <message>
+        <source>C: User Flash</source>
+        <translation>C: User-Flash</translation>
+    </message>
+    <message>
+        <source>D: Inter.Mem</source>
+        <translation>D: Int. Speicher</translation>
+    </message>
+    <message>
+        <source>D: Inter.Mem !</source>
+        <translation>D: Int. Speicher !</translation>
+    </message>
+    <message>
+        <source>E: Hard Disk</source>
+        <translation>E: Festplatte</translation>
+    </message>
+    <message>
+        <source>F: PC Drive</source>
+        <translation>F: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>G: PC Drive</source>
+        <translation>G: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>H: PC Drive</source>
+        <translation>H: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>I: First Usb</source>
+        <translation>I: Erster USB</translation>
+    </message>
+    <message>
+        <source>J: Second Usb</source>
+        <translation>J: Zweiter USB</translation>
+    </message>
+    <message>
+        <source>K: Third Usb</source>
+        <translation>K: Dritter USB</translation>
+    </message>
+    <message>
+        <source>L: PC Drive</source>
+        <translation>L: PC-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Edit table</source>
+        <translation>Tabelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Voice On</source>
+        <translation>Stimme an</translation>
+    </message>
+    <message>
+        <source> OK </source>
+        <translation> OK </translation>
+    </message>
+    <message>
+        <source>Your keyboard or read all</source>
+        <translation>Ihr Keyboard oder alle lesen</translation>
+    </message>
+    <message>
+        <source>Editing finished.</source>
+        <translation>Bearbeitung beendet.</translation>
+    </message>
+    <message>
+        <source>Currently edited file or action</source>
+        <translation>Gerade bearbeitete Datei oder Aktion</translation>
+    </message>
+    <message>
+        <source>The conversion is finished</source>
+        <translation>Die Umwandlung ist beendet</translation>
+    </message>
+    <message>
+        <source>Export all bank files</source>
+        <translation>Alle Bank-Dateien exportieren</translation>
+    </message>
+    <message>
+        <source>Export for missing &quot;PDF&quot; link</source>
+        <translation>Exportieren, wo die &quot;PDF&quot;-Verknüpfung fehlt</translation>
+    </message>
+    <message>
+        <source>Export for missing &quot;Word&quot; link</source>
+        <translation>Exportieren, wo die &quot;Word&quot;-Verknüpfung fehlt</translation>
+    </message>
+    <message>
+        <source>Export Bank to MusicFinderExport.csv</source>
+        <translation>Bank nach MusicFinderExport.csv exportieren</translation>
+    </message>
+    <message>
+        <source>Wrong file name, dot before the icon &quot;.S917&quot; is missing: %1</source>
+        <translation>Falscher Dateiname, vor dem Kennzeichen &quot;.S917&quot; fehlt der Punkt: %1</translation>
+    </message>
+    <message>
+        <source>The length of the bank subdirectory: &quot;%1&quot; is too long. Maximum 20 characters.</source>
+        <translation>Der Name des Bank-Unterordners &quot;%1&quot; ist zu lang. Höchstens 20 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The bank name is too long (%1) . Maximum 38 characters. &quot;%2&quot;</source>
+        <translation>Der Bankname ist zu lang (%1). Höchstens 38 Zeichen. &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The empty bank was replaced with the default bank. %1 The old file was moved to: %2</source>
+        <translation>Die leere Bank wurde durch die Standardbank ersetzt. %1 Die alte Datei wurde verschoben nach: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1 could not be read (damaged name item or wrong length) and has no row: %2</source>
+        <translation>Speicher %1 konnte nicht gelesen werden (beschädigter Namenseintrag oder falsche Länge) und hat keine Zeile: %2</translation>
+    </message>
+    <message>
+        <source>The bank is cut or damaged (no end marker &quot;FEnd&quot;, or larger than 400,000 bytes): %1</source>
+        <translation>Die Bank ist abgeschnitten oder beschädigt (keine Endmarke &quot;FEnd&quot; oder größer als 400.000 Bytes): %1</translation>
+    </message>
+    <message>
+        <source>No memory in the bank: %1</source>
+        <translation>Kein Speicher in der Bank: %1</translation>
+    </message>
+    <message>
+        <source>Found: </source>
+        <translation>Gefunden: </translation>
+    </message>
+    <message>
+        <source>Deleted: </source>
+        <translation>Gelöscht: </translation>
+    </message>
+    <message>
+        <source>  Memory:</source>
+        <translation>  Speicher:</translation>
+    </message>
+    <message>
+        <source>Ignored: %1  Does not correspond to the source file type!</source>
+        <translation>Übergangen: %1  Entspricht nicht dem Typ der Quelldatei!</translation>
+    </message>
+    <message>
+        <source>Skipped (FNR link included) %1 %2</source>
+        <translation>Übersprungen (mit FNR-Verknüpfung) %1 %2</translation>
+    </message>
+    <message>
+        <source>File: %1 &gt;&gt; %2 could not be renamed</source>
+        <translation>Datei: %1 &gt;&gt; %2 konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Score or text file no longer matches: %1</source>
+        <translation>Noten- oder Textdatei passt nicht mehr: %1</translation>
+    </message>
+    <message>
+        <source>names that differ only in case</source>
+        <translation>Namen, die sich nur in Groß- und Kleinschreibung unterscheiden</translation>
+    </message>
+    <message>
+        <source>Left alone, the name differs only in case: </source>
+        <translation>Nicht angetastet, der Name unterscheidet sich nur in Groß- und Kleinschreibung: </translation>
+    </message>
+    <message>
+        <source>the keyboard's drive cannot hold this name</source>
+        <translation>das Laufwerk des Keyboards kann diesen Namen nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>File: %1 is under neither its old nor its new name</source>
+        <translation>Datei: %1 liegt weder unter ihrem alten noch unter ihrem neuen Namen</translation>
+    </message>
+    <message>
+        <source>Removed leftover: </source>
+        <translation>Rest entfernt: </translation>
+    </message>
+    <message>
+        <source>Not copied: </source>
+        <translation>Nicht kopiert: </translation>
+    </message>
+    <message>
+        <source>unreadable: </source>
+        <translation>unlesbar: </translation>
+    </message>
+    <message>
+        <source>unequal: </source>
+        <translation>ungleich: </translation>
+    </message>
+    <message>
+        <source>Create directory</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Move deleted Bank files from digital workstation:</source>
+        <translation>Gelöschte Bankdateien von der Workstation verschieben:</translation>
+    </message>
+    <message>
+        <source>Not moved, no sub-folder in the name: </source>
+        <translation>Nicht verschoben, kein Unterordner im Namen: </translation>
+    </message>
+    <message>
+        <source>Scan Source:</source>
+        <translation>Quelle durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Target:</source>
+        <translation>Ziel durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Compare files</source>
+        <translation>Dateien vergleichen</translation>
+    </message>
+    <message>
+        <source>Create Target:SubDir </source>
+        <translation>Ziel anlegen:Unterordner </translation>
+    </message>
+    <message>
+        <source>Copy files</source>
+        <translation>Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Renamed ZZ sourcefile exists &gt;&gt; </source>
+        <translation>Umbenannte ZZ-Quelldatei existiert &gt;&gt; </translation>
+    </message>
+    <message>
+        <source>not renamed!</source>
+        <translation> nicht umbenannt!</translation>
+    </message>
+    <message>
+        <source>ZZ-File Rename</source>
+        <translation>ZZ-Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete old file</source>
+        <translation>Alte Datei löschen</translation>
+    </message>
+    <message>
+        <source> &gt;&gt; Target: </source>
+        <translation> &gt;&gt; Ziel: </translation>
+    </message>
+    <message>
+        <source>Remove empty directories</source>
+        <translation>Leere Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Not be Delete:</source>
+        <translation>Nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>Scan Bank:</source>
+        <translation>Bänke durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Styles:</source>
+        <translation>Styles durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Song:</source>
+        <translation>Songs durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Audio:</source>
+        <translation>Audio durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Multipad:</source>
+        <translation>Multipads durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan Text:</source>
+        <translation>Texte durchsuchen:</translation>
+    </message>
+    <message>
+        <source>Scan PlayList:</source>
+        <translation>Playlists durchsuchen:</translation>
+    </message>
+    <message>
+        <source># Bank count Source: </source>
+        <translation># Anzahl Bänke Quelle: </translation>
+    </message>
+    <message>
+        <source># Style count Source: </source>
+        <translation># Anzahl Styles Quelle: </translation>
+    </message>
+    <message>
+        <source># Midi count Source: </source>
+        <translation># Anzahl MIDI Quelle: </translation>
+    </message>
+    <message>
+        <source># Audio count Source: </source>
+        <translation># Anzahl Audio Quelle: </translation>
+    </message>
+    <message>
+        <source># Multipad count Source: </source>
+        <translation># Anzahl Multipads Quelle: </translation>
+    </message>
+    <message>
+        <source># Text count Source: </source>
+        <translation># Anzahl Texte Quelle: </translation>
+    </message>
+    <message>
+        <source># Playlist count Source: </source>
+        <translation># Anzahl Playlists Quelle: </translation>
+    </message>
+    <message>
+        <source>Workstation bank directory.</source>
+        <translation>Bank-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  midi directory. </source>
+        <translation>MIDI-Ordner der Workstation. </translation>
+    </message>
+    <message>
+        <source>Workstation  style directory.</source>
+        <translation>Style-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  audio directory.</source>
+        <translation>Audio-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  MPad directory.</source>
+        <translation>MPad-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  text directory.</source>
+        <translation>Text-Ordner der Workstation.</translation>
+    </message>
+    <message>
+        <source>Workstation  Playlist directory. </source>
+        <translation>Playlist-Ordner der Workstation. </translation>
     </message>
 </context>
 </TS>

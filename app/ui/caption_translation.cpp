@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -68,6 +70,10 @@ void translateCaptions(QWidget* window)
             group->setTitle(translated(group->title()));
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
             translateLines(memo);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setPlaceholderText(translated(edit->placeholderText()));
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setPlaceholderText(translated(combo->placeholderText()));
         translateActions(w);
     }
 }

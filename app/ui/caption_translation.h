@@ -15,9 +15,9 @@ namespace brenkolt::app::ui {
 using foundation::kCaptionContext;
 
 // Replaces the window's title and the captions of its labels, buttons, group
-// boxes and menus, and the lines of its read-only memos, by their catalogue
-// texts; a caption the catalogue lacks stays as it is. Without an installed
-// catalogue nothing changes.
+// boxes and menus, the placeholders of its fields and lists, and the lines of
+// its read-only memos, by their catalogue texts; a caption the catalogue lacks
+// stays as it is. Without an installed catalogue nothing changes.
 void translateCaptions(QWidget* window);
 
 // Replaces every hint of the window that a control was given as a language key

@@ -2,6 +2,7 @@
 
 #include "app/ui/export_choice_dialog.h"
 
+#include "app/ui/caption_translation.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/tform2.h"
 #include "foundation/app_context.h"
@@ -59,7 +60,12 @@ void ShowExportChoiceDialog(foundation::AppContext& context, TForm2& main, quint
     window->setObjectName(QStringLiteral("CheckBoxDialogForm"));
     slot.tryOpen(window.get());
 
-    const QSize size = measured(context, main, QStringLiteral("             Select checkbox for export!          "));
+    // Wide enough for its longest caption in the program's language.
+    QSize size = measured(context, main, QStringLiteral("             Select checkbox for export!          "));
+    for (const char* text : {"Export all bank files", "Export for missing \"PDF\" link",
+                             "Export for missing \"Word\" link", "Export Bank to MusicFinderExport.csv",
+                             "Export Bank File Contents"})
+        size = size.expandedTo(measured(context, main, QStringLiteral("     ") + foundation::caption(text)));
     const int W = size.width();
     const int H = size.height();
 
@@ -106,6 +112,7 @@ void ShowExportChoiceDialog(foundation::AppContext& context, TForm2& main, quint
         window->setAutoFillBackground(true);
     }
     window->setWindowTitle(QStringLiteral("Select for export"));
+    translateCaptions(window.get());
     window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
     QWidget* reference = Reference ? Reference : &main;

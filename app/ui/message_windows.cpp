@@ -201,11 +201,11 @@ bool MessageWindows::runQuestion(const foundation::MessageRequest& request)
     const Built built = build(request, request.prepared);
     const foundation::MessageGeometry& g = built.geometry;
 
-    auto* yes = new QPushButton(QStringLiteral(" Yes "), m_window.get());
+    auto* yes = new QPushButton(foundation::caption(" Yes "), m_window.get());
     yes->setObjectName(QStringLiteral("YesButton"));
     yes->setGeometry(QRect(g.yesButton, kButtonSize));
     QObject::connect(yes, &QPushButton::clicked, [this] { GetYesMessageButtonClick(); });
-    auto* no = new QPushButton(QStringLiteral(" No "), m_window.get());
+    auto* no = new QPushButton(foundation::caption(" No "), m_window.get());
     no->setObjectName(QStringLiteral("NoButton"));
     no->setGeometry(QRect(g.noButton, kButtonSize));
     QObject::connect(no, &QPushButton::clicked, [this] { GetNoMessageButtonClick(); });
@@ -227,7 +227,7 @@ void MessageWindows::runOkNote(const foundation::MessageRequest& request)
     const Built built = build(request, foundation::okNoteMeasureText(request.prepared));
     const foundation::MessageGeometry& g = built.geometry;
 
-    auto* ok = new QPushButton(QStringLiteral(" OK "), m_window.get());
+    auto* ok = new QPushButton(foundation::caption(" OK "), m_window.get());
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setGeometry(QRect(g.okButton, kButtonSize));
     QObject::connect(ok, &QPushButton::clicked, [this] { MessageButtonClick(); });

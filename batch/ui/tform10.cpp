@@ -27,12 +27,14 @@ constexpr int kChangeDirHeight = 552;
 // caption fits in two columns with the fonts of this desktop.
 constexpr int kChangeDirWidth = 760;
 
-QListWidget* deviceList(QWidget* parent, const char* name, const QStringList& entries)
+// The entries are told apart by their row and drive letter, so their names
+// show in the program's language.
+QListWidget* deviceList(QWidget* parent, const char* name, std::initializer_list<const char*> entries)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
-    for (const QString& entry : entries) {
-        auto* item = new QListWidgetItem(entry, list);
+    for (const char* entry : entries) {
+        auto* item = new QListWidgetItem(foundation::caption(entry), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

@@ -4,6 +4,7 @@
 
 #include "batch/change_entries_main_window.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/ui/make_widget.h"
@@ -27,8 +28,8 @@ namespace brenkolt::batch::ui {
 
 namespace {
 
-const QString kEditingFinished = QStringLiteral("Editing finished.");
-const QString kStatusLine = QStringLiteral("Currently edited file or action");
+constexpr char kEditingFinished[] = "Editing finished.";
+constexpr char kStatusLine[] = "Currently edited file or action";
 
 } // namespace
 
@@ -129,15 +130,17 @@ void TForm11::buildControls()
     GroupBox7->setTitle(QStringLiteral("Change settings"));
     auto* settings = new QGridLayout(GroupBox7);
     ComboBox2 = make<QComboBox>(GroupBox7, "ComboBox2");
-    ComboBox2->addItems(settingFunctionNames());
+    // Chosen by their place, so they show in the program's language.
+    for (const QString& name : settingFunctionNames())
+        ComboBox2->addItem(foundation::caption(name));
     ComboBox1 = make<QComboBox>(GroupBox7, "ComboBox1");
     ComboBox3 = make<QComboBox>(GroupBox7, "ComboBox3");
     ComboBox4 = make<QComboBox>(GroupBox7, "ComboBox4");
     ComboBox5 = make<QComboBox>(GroupBox7, "ComboBox5");
     ComboBox6 = make<QComboBox>(GroupBox7, "ComboBox6");
-    ComboBox6->addItems({QStringLiteral("Lower"), QStringLiteral("Upper")});
+    ComboBox6->addItems({foundation::caption("Lower"), foundation::caption("Upper")});
     ComboBox7 = make<QComboBox>(GroupBox7, "ComboBox7");
-    ComboBox7->addItems({QStringLiteral("Off"), QStringLiteral("On")});
+    ComboBox7->addItems({foundation::caption("Off"), foundation::caption("On")});
     const std::pair<QComboBox*, const char*> labelled[] = {
         {ComboBox2, "Function"}, {ComboBox1, "Setting"},       {ComboBox3, "Style"},       {ComboBox4, "Left"},
         {ComboBox5, "R3"},       {ComboBox6, "Chord d. Area"}, {ComboBox7, "Manual Bass"},
@@ -167,7 +170,7 @@ void TForm11::buildControls()
     directory->addWidget(Button5);
     layout->addWidget(GroupBox3);
 
-    Edit2 = make<QLineEdit>(this, "Edit2", kStatusLine);
+    Edit2 = make<QLineEdit>(this, "Edit2", foundation::caption(kStatusLine));
     Edit2->setReadOnly(true);
     layout->addWidget(Edit2);
     auto* bottom = new QHBoxLayout;
@@ -335,7 +338,7 @@ void TForm11::render()
     if (c.settingFunction == SettingFunction::SelectEntry || c.settingFunction == SettingFunction::SplitPoint) {
         if (c.settingFunction == SettingFunction::SelectEntry && ComboBox1->count() != 1) {
             ComboBox1->clear();
-            ComboBox1->addItem(QStringLiteral("Not selected"));
+            ComboBox1->addItem(foundation::caption("Not selected"));
         } else if (c.settingFunction == SettingFunction::SplitPoint) {
             ComboBox1->clear();
         }
@@ -346,7 +349,8 @@ void TForm11::render()
             ComboBox1->addItems(items);
         }
     }
-    ComboBox1->setCurrentIndex(ComboBox1->findText(c.setting));
+    const int setting = ComboBox1->findText(c.setting);
+    ComboBox1->setCurrentIndex(setting >= 0 ? setting : ComboBox1->findText(foundation::caption(c.setting)));
     ComboBox1->setEnabled(k.setting);
     const std::pair<QComboBox*, int> splits[] = {{ComboBox3, c.styleSplit}, {ComboBox4, c.leftSplit},
                                                  {ComboBox5, c.r3Split}};
@@ -616,7 +620,7 @@ void TForm11::UnlockWindowsAfterRun()
 
 void TForm11::FinishEntriesRun()
 {
-    Edit2->setText(kEditingFinished);
+    Edit2->setText(foundation::caption(kEditingFinished));
     if (platform::dbf::Table* table = m_songTable ? m_songTable() : nullptr; table && table->isOpen()) {
         table->first();
         table->Locate("SNR", m_state->SelectedBankSnr.toLatin1());

@@ -6,6 +6,7 @@
 #include "capture/effect_sets.h"
 #include "capture/xg_reset_table.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
@@ -65,7 +66,7 @@ void TForm6::buildEffectControls()
     // effect before the list is read): an edit that cannot be typed into.
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->setReadOnly(true);
-    ComboBox1->setEditText(QString::fromLatin1(capture::kNoEffectChosen));
+    ComboBox1->setEditText(foundation::caption(capture::kNoEffectChosen));
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     Button31 = effectControl<QPushButton>(this, "Button31", QStringLiteral("Send-Eff."));
@@ -174,7 +175,7 @@ void TForm6::Button30Click()
 void TForm6::Button31Click()
 {
     const QString name = ComboBox1->currentText();
-    if (name == QLatin1String(capture::kNoEffectChosen) || !m_links.ports)
+    if (name == foundation::caption(capture::kNoEffectChosen) || !m_links.ports)
         return;
     showMessage(capture::SendEffectSetFile(*m_links.ports, capture::effectSetFolder(programDir()) + name));
 }
@@ -229,7 +230,7 @@ void TForm6::CheckBox4Change()
 {
     if (m_links.context)
         m_links.context->settings.AdjustVoiceVolume = CheckBox4->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    if (Panel1->text() != QLatin1String("Voice On"))
+    if (Panel1->text() != foundation::caption("Voice On"))
         ShowVoiceVolumeControls(CheckBox4->isChecked());
 }
 
@@ -251,7 +252,7 @@ void TForm6::ShowEffectSetName(const QString& Name)
     if (!isVisible())
         return;
     const QFileInfo file(capture::effectSetFolder(programDir()) + Name);
-    ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : QString::fromLatin1(capture::kNoEffectChosen));
+    ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : foundation::caption(capture::kNoEffectChosen));
 }
 
 void TForm6::ShowVoiceVolumeControls(bool Show)

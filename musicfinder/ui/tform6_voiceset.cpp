@@ -7,6 +7,7 @@
 #include "capture/script_file_player.h"
 #include "capture/voice_set_repair.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
@@ -200,10 +201,10 @@ void TForm6::Panel1Click()
             w->hide();
         showEffectControls(false);
         setEdit1(QStringLiteral("*"));
-        Panel1->setText(QStringLiteral("Voice On"));
+        Panel1->setText(foundation::caption("Voice On"));
     } else if (!platform::existsAnyCase(setup.musicFinderFolder.trimmed() + QStringLiteral("/mfdV13.dbf"))) {
         context.messages.ShowAlert(this, context.text(QStringLiteral("7219")));
-        Panel1->setText(QStringLiteral("Voice On"));
+        Panel1->setText(foundation::caption("Voice On"));
     } else {
         CheckBox4->show();
         CheckBox4->setEnabled(true);
@@ -223,7 +224,7 @@ void TForm6::Panel1Click()
         showEffectControls(true);
         DBGrid1->hide();
         setEdit1(QStringLiteral("**"));
-        Panel1->setText(QStringLiteral("Voice Off"));
+        Panel1->setText(foundation::caption("Voice Off"));
     }
     context.pump.runPending();
 }

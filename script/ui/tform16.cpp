@@ -93,6 +93,14 @@ QString shownCaption(const QString& english)
     return shown;
 }
 
+// A field's prompt ("Search", "From") is the logic's English marker for a
+// field not yet used; it shows in the program's language, and what the user
+// types replaces it whole.
+QString shownField(const QString& value, const char* prompt)
+{
+    return value == QLatin1String(prompt) ? foundation::caption(prompt) : value;
+}
+
 // The window side of the editor: selection, progress, messages and dialogs;
 // it marks the line the player has reached.
 class TForm16::View : public ScriptView, public ScriptRunObserver {
@@ -391,7 +399,7 @@ void TForm16::build()
     add(ComboBox1, SpinEdit14);
     SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
     SpinEdit16->setRange(0, 9999);
-    SpinEdit16->setPrefix(QStringLiteral("Next Jump: "));
+    SpinEdit16->setPrefix(foundation::caption("Next Jump: "));
     add(SpinEdit15, SpinEdit16);
     SpinEdit19 = make<QSpinBox>(this, "SpinEdit19");
     SpinEdit20 = make<QSpinBox>(this, "SpinEdit20");
@@ -705,13 +713,13 @@ void TForm16::showControls()
 {
     const ScriptControls& c = m_editor.controls;
     m_showing = true;
-    setTextIfChanged(Edit1, c.commandLine);
-    setTextIfChanged(Edit2, c.searchText);
+    setTextIfChanged(Edit1, shownField(c.commandLine, "Edit table"));
+    setTextIfChanged(Edit2, shownField(c.searchText, "Search"));
     setTextIfChanged(Edit3, c.calculatorField);
     setTextIfChanged(Edit4, c.convertHex);
     setTextIfChanged(Edit5, c.convertAscii);
-    setTextIfChanged(Edit6, c.jumpFrom);
-    setTextIfChanged(Edit7, c.jumpTo);
+    setTextIfChanged(Edit6, shownField(c.jumpFrom, "From"));
+    setTextIfChanged(Edit7, shownField(c.jumpTo, "To"));
     Edit6->setEnabled(c.jumpFromEnabled);
     Edit7->setEnabled(c.jumpToEnabled);
     QPalette palette = Edit2->palette();

@@ -3,6 +3,8 @@
 
 #include "script/ui/tform16.h"
 
+#include "foundation/captions.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
@@ -80,7 +82,7 @@ void TForm16::connectLoops()
     SpinEdit5 = new QSpinBox(GroupBox3);
     SpinEdit5->setObjectName(QStringLiteral("SpinEdit5"));
     SpinEdit5->setRange(1, 9);
-    SpinEdit5->setPrefix(QStringLiteral("Loop num. "));
+    SpinEdit5->setPrefix(foundation::caption("Loop num. "));
     SpinEdit5->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -108,7 +108,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
                                        GroupBox2);
         button->setObjectName(QStringLiteral("Button%1").arg(category.button));
         button->setGeometry(64, top, 316, kSyncRowStep);
-        auto* field = new QLineEdit(QLatin1String(category.initialText), GroupBox2);
+        auto* field = new QLineEdit(foundation::caption(category.initialText), GroupBox2);
         field->setObjectName(QStringLiteral("Edit%1").arg(category.edit));
         field->setGeometry(386, top, 184, kSyncRowStep);
         field->installEventFilter(this);
@@ -303,7 +303,9 @@ void TForm3::loadFromSettings(const foundation::Settings& settings)
     for (int i = 0; i < 7; ++i) {
         const Category& category = kCategories[i];
         const QString folder = settings.*category.folder;
-        edit(category.edit)->setText(folder == QLatin1String(foundation::kUnselected) ? m_initialTexts[i] : folder);
+        const bool unset =
+            folder == QLatin1String(foundation::kUnselected) || folder == QLatin1String(category.initialText);
+        edit(category.edit)->setText(unset ? m_initialTexts[i] : folder);
         checkBox(category.box)->setChecked(settings.*category.flag == QLatin1Char('1'));
     }
     setFromWorkstation(settings.SyncSourceUsb == QLatin1Char('1'));
@@ -312,8 +314,12 @@ void TForm3::loadFromSettings(const foundation::Settings& settings)
 void TForm3::storeToSettings(foundation::Settings& settings) const
 {
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
-    for (const Category& category : kCategories) {
-        settings.*category.folder = edit(category.edit)->text();
+    for (int i = 0; i < 7; ++i) {
+        const Category& category = kCategories[i];
+        // A field still showing its prompt keeps the prompt's English words
+        // in the settings, whatever the language.
+        const QString text = edit(category.edit)->text();
+        settings.*category.folder = text == m_initialTexts[i] ? QString::fromLatin1(category.initialText) : text;
         settings.*category.flag = flag(checkBox(category.box)->isChecked());
     }
     settings.SyncSourceUsb = flag(RadioButton1->isChecked());

@@ -60,6 +60,7 @@ public:
     bool ask(const foundation::UserMessage& question) override
     {
         messages << QStringLiteral("? ") + question.key;
+        lastQuestion = question;
         EXPECT_FALSE(answers.empty()) << "unscripted question " << question.key.toStdString();
         if (answers.empty())
             return false;
@@ -68,6 +69,7 @@ public:
         return yes;
     }
     void tell(const foundation::UserMessage& message) override { messages << message.key; }
+    foundation::UserMessage lastQuestion;
     void saveCompactLayout() override { calls << QStringLiteral("save compact"); }
     void restoreCompactLayout() override { calls << QStringLiteral("restore compact"); }
 
@@ -782,7 +784,9 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeScansAsksAndWritesOnlyOnYes)
         ChangeEntriesRunInput in = input(QStringLiteral("\\Rock\\Song.RGT"));
         in.entryGroupEnabled = false;
         run().Execute(in);
-        EXPECT_EQ(views.messages, QStringList{"? Do you want to change the parameter :Chord Fingering of memory 2?"});
+        EXPECT_EQ(views.messages, QStringList{"? 14221"});
+        EXPECT_EQ(views.lastQuestion.p1, QStringLiteral("Chord Fingering"));
+        EXPECT_EQ(views.lastQuestion.p2, QStringLiteral("2"));
         EXPECT_EQ(hex.block, QStringLiteral("02"));
         const QByteArray after = readFileBytes(path);
         if (!yes) {

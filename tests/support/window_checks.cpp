@@ -150,6 +150,10 @@ void addControlTexts(ShownTexts& texts, const QWidget* w, const QString& where)
             addText(texts, tab + QStringLiteral(" hint"), tabs->tabToolTip(i));
         }
     }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        addText(texts, where + QStringLiteral(" placeholder"), edit->text().isEmpty() ? edit->placeholderText() : QString());
+    else if (const auto* box = qobject_cast<const QComboBox*>(w))
+        addText(texts, where + QStringLiteral(" placeholder"), box->currentIndex() < 0 ? box->placeholderText() : QString());
     addText(texts, where + QStringLiteral(" hint"), w->toolTip());
     if (const auto* bar = qobject_cast<const QMenuBar*>(w))
         addActions(texts, where, bar->actions());
@@ -289,7 +293,7 @@ bool keptInEnglish(const QTranslator& catalogue, const QString& text)
 {
     static const QStringList compared = {
         QStringLiteral("KeyOn"),   QStringLiteral("KeyOff"),   QStringLiteral("German"),
-        QStringLiteral("Restore"), QStringLiteral("Jump Rec."), QStringLiteral("Voice On"),
+        QStringLiteral("Restore"), QStringLiteral("Jump Rec."),
         // The on-screen keyboards' keys.
         QStringLiteral("Shift"),   QStringLiteral("Space"),     QStringLiteral("Del"),
         QStringLiteral("A_Shift"),

@@ -57,8 +57,9 @@ QStringList messageFaults(const QWidget* message, const QRect& screen);
 // Every caption and hint the window shows, keyed by where it shows it:
 // "<window>/<box>/<label> caption" -> "Title", "<window>/<button> hint" -> "...",
 // each step an object name.
-// Titles, labels, buttons, group boxes, tabs, menus and their items, and the
-// hints of shown controls and menu items.
+// Titles, labels, buttons, group boxes, tabs, menus and their items, the
+// placeholders an empty field or list shows, and the hints of shown controls
+// and menu items.
 using ShownTexts = QMap<QString, QString>;
 ShownTexts shownTexts(const QWidget* window);
 

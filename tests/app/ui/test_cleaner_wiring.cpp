@@ -103,6 +103,27 @@ TEST_F(CleanerWiring, ScanTicksTheGuessedRulesAndCheckListsTheProposals)
     EXPECT_TRUE(log.readAll().endsWith("/Rock/Fnr.rgt Mem:2\n"));
 }
 
+// In German the log names the bank set aside in German.
+TEST_F(CleanerWiring, InGermanTheLogOfTheBanksSetAsideIsGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    const QByteArray name = bankNameItem("Reg");
+    bank(QStringLiteral("Rock/Für Elise.rgt"),
+         BankBuilder().memory({name}).memory({name, bankTextItem(100, "E:/S/Song@2.S835.mid")}).build());
+    main().MenuItem15Click();
+    ASSERT_TRUE(cleaner().isVisible());
+    controlOf<QPushButton>(cleaner(), "Button6")->click();
+    clickAndWatch("Button2");
+    controlOf<QPushButton>(cleaner(), "BitBtn1")->click();
+    QFile log(context.settings.setup.dbFolder + QStringLiteral("/RenameLog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Übersprungen (mit FNR-Verknüpfung) "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("/Rock/Für Elise.rgt Mem:2\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1);
+}
+
 // Renamed banks follow into the playlists; while the renaming runs the main
 // window is locked and the program's timers blink the busy mark; Exit then
 // notes the log and has the song database rebuilt.

@@ -89,6 +89,18 @@ TEST_F(ContentToolWiring, ScanTicksTheGroupsFoundLogsThemAndWritesNoBank)
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button6")->isEnabled());
 }
 
+// In German the log the user reads is German; its group names stay those of
+// the keyboard.
+TEST_F(ContentToolWiring, InGermanTheScanLogsInGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    bank(QStringLiteral("Pop/Über & Alles.RGT"), BankBuilder::tyros().memory({bankNameItem("A")}).memory({bankNameItem("B"), tempo}).build());
+    openFromMenu();
+    controlOf<QPushButton>(content(), "Button6")->click();
+    EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("Gefunden: Über & Alles.RGT  Speicher:2   Tempo\n"));
+}
+
 TEST_F(ContentToolWiring, DeleteAsksFirstThenRemovesTheTickedGroupsFromTheTargetMemory)
 {
     const QByteArray two = BankBuilder::tyros()

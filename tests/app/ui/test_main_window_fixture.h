@@ -2,6 +2,7 @@
 // A started main window with every outside call recorded: the program folder is
 // temporary, the single-instance names are private, and nothing blocks.
 
+#include "app/language_choice.h"
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
@@ -16,8 +17,10 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,17 @@ public:
     void GoToSongNumber(const QString&) override {}
     void SaveRestoreCurrentRecord(bool) override {}
     void BuildOnScreenKeyboard(QChar, bool) override {}
+};
+
+// The German caption catalogue, in force while the object lives.
+struct GermanCaptions {
+    GermanCaptions()
+    {
+        installed = app::installCaptionTranslator(*QCoreApplication::instance(), translator, QStringLiteral("DE"),
+                                                  QString());
+    }
+    QTranslator translator;
+    bool installed = false;
 };
 
 // One full-HD screen, the program folder and private instance names under the

@@ -3,6 +3,7 @@
 
 #include "foundation/message_service.h"
 #include "foundation/event_pump.h"
+#include "app/language_choice.h"
 #include "foundation/language_texts.h"
 #include "foundation/message_layout.h"
 #include "app/ui/brenkolt_application.h"
@@ -20,9 +21,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -343,4 +346,60 @@ TEST(StandardBoxesTest, ABoxOpensOverAWindowThatStaysOnTop)
         EXPECT_EQ(owner, &setup) << "the box speaks for the window in front";
         EXPECT_FALSE(text.isEmpty());
     }
+}
+
+// In German every question answers with German buttons: the program's own
+// question window through the caption catalogue, the plain boxes through Qt's
+// German texts (without Qt's file they stay as Qt names them).
+TEST(GermanQuestionsTest, EveryQuestionShowsGermanButtons)
+{
+    QTranslator captions;
+    QTranslator qtTexts;
+    ASSERT_TRUE(app::installCaptionTranslator(*QCoreApplication::instance(), captions, QStringLiteral("DE"),
+                                              QString()));
+    const bool qtGerman = app::installQtTranslator(*QCoreApplication::instance(), qtTexts, QStringLiteral("DE"));
+
+    QWidget owner;
+    owner.setGeometry(100, 80, 800, 600);
+    owner.show();
+    VirtualClock clock;
+    foundation::QtEventPump pump;
+    MessageWindows windows{pump, clock};
+    windows.setMainWindow(&owner);
+
+    QStringList seen;
+    QTimer::singleShot(0, &owner, [&] {
+        QWidget* dialog = windows.currentWindow();
+        ASSERT_NE(dialog, nullptr);
+        seen << dialog->windowTitle() << dialog->findChild<QPushButton*>("YesButton")->text()
+             << dialog->findChild<QPushButton*>("NoButton")->text();
+        dialog->findChild<QPushButton*>("NoButton")->click();
+    });
+    windows.AskYesNo(&owner, "Liste löschen?", 0x00FFFF, 0);
+    EXPECT_EQ(seen, QStringList({QStringLiteral(" Frage "), QStringLiteral(" Ja "), QStringLiteral(" Nein ")}));
+
+    QTimer::singleShot(0, &owner, [&] {
+        QWidget* dialog = windows.currentWindow();
+        ASSERT_NE(dialog, nullptr);
+        seen << dialog->windowTitle() << dialog->findChild<QPushButton*>("OkButton")->text();
+        dialog->findChild<QPushButton*>("OkButton")->click();
+    });
+    seen.clear();
+    windows.ShowAlert(&owner, "Datei fehlt");
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Hinweis"), QStringLiteral(" OK ")}));
+
+    if (qtGerman) {
+        app::ui::StandardBoxes boxes(&owner);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+            box->reject();
+        });
+        seen.clear();
+        boxes.Confirm(QStringLiteral("Brenkolt"), QStringLiteral("Einstellungen behalten?"));
+        EXPECT_EQ(seen, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    }
+    QCoreApplication::removeTranslator(&qtTexts);
+    QCoreApplication::removeTranslator(&captions);
 }

@@ -3,9 +3,12 @@
 // record settings of the script window carry their hints in both languages.
 
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/control_of.h"
 #include "tests/support/window_checks.h"
 
 #include "app/language_choice.h"
+#include "app/ui/export_choice_dialog.h"
+#include "app/ui/message_windows.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform20.h"
@@ -29,16 +32,23 @@
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "songdb/create_db_log.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace brenkolt::test {
@@ -105,6 +115,152 @@ TEST(WindowLanguagesTest, EveryWindowInGermanShowsNoEnglishCaptionOrHint)
                                   [&](const QString& text) { return keptInEnglish(windows.captions, text); });
     EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
                                 << left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The windows the program builds while it runs: the question and note
+// windows and the choice of "Export Bank to CSV", each as it shows itself.
+ShownTexts runTimeWindowTexts(WindowsInLanguage& windows)
+{
+    ShownTexts texts;
+    const auto readThen = [&texts](QWidget* window, const char* button) {
+        ASSERT_NE(window, nullptr);
+        texts.insert(shownTexts(window));
+        auto* close = window->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(close, nullptr) << button;
+        close->click();
+    };
+    app::ui::MessageWindows messageWindows(windows.f.pump, windows.f.clock);
+    messageWindows.setMainWindow(&windows.f.main());
+    QTimer::singleShot(0, [&] { readThen(messageWindows.currentWindow(), "NoButton"); });
+    messageWindows.AskYesNo(&windows.f.main(), "?", 0x00FFFF, 0);
+    QTimer::singleShot(0, [&] { readThen(messageWindows.currentWindow(), "OkButton"); });
+    messageWindows.ShowAlert(&windows.f.main(), "!");
+
+    QTimer::singleShot(0, [&] { readThen(windows.f.context.messages.selectionWindow().window(), "MessageButton2"); });
+    app::ui::ShowExportChoiceDialog(windows.f.context, windows.f.main(), 0, 0, nullptr);
+    return texts;
+}
+
+TEST(WindowLanguagesTest, WindowsBuiltWhileRunningSpeakGerman)
+{
+    ShownTexts english;
+    {
+        WindowsInLanguage windows("EN");
+        english = runTimeWindowTexts(windows);
+    }
+    WindowsInLanguage windows("DE");
+    const ShownTexts german = runTimeWindowTexts(windows);
+    ASSERT_EQ(german.keys(), english.keys());
+    const QStringList left = textsStillEnglish(
+        english, german, [&](const QString& text) { return keptInEnglish(windows.captions, text); });
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
+                                << left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The drive lists of "Change directory entries" are choices the user reads:
+// each entry keeps its drive letter and shows its name in German.
+TEST(WindowLanguagesTest, DriveListsShowGermanNames)
+{
+    QStringList english;
+    {
+        WindowsInLanguage windows("EN");
+        const QListWidget* list = controlOf<QListWidget>(*windows.f.windows->Form10, "CheckListBox1");
+        for (int row = 0; row < list->count(); ++row)
+            english << list->item(row)->text();
+    }
+    WindowsInLanguage windows("DE");
+    const QListWidget* list = controlOf<QListWidget>(*windows.f.windows->Form10, "CheckListBox1");
+    ASSERT_EQ(list->count(), english.size());
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_NE(list->item(row)->text(), english.at(row));
+        EXPECT_EQ(list->item(row)->text().left(2), english.at(row).left(2));
+    }
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral("E: Festplatte"));
+}
+
+// The script window's fields show their prompts in German until used.
+TEST(WindowLanguagesTest, ScriptFieldPromptsShowInGerman)
+{
+    WindowsInLanguage windows("DE");
+    const QWidget& script = *windows.f.windows->Form16;
+    const std::pair<const char*, const char*> fields[] = {
+        {"Edit1", "Tabelle bearbeiten"}, {"Edit2", "Suchen"}, {"Edit6", "Von"}, {"Edit7", "Bis"}};
+    for (const auto& [name, prompt] : fields)
+        EXPECT_EQ(controlOf<QLineEdit>(script, name)->text(), QString::fromUtf8(prompt)) << name;
+}
+
+// Sync's folder fields show their prompts in German; a prompt goes into the
+// settings in its English words, so that either language reads it back.
+TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndStayEnglishInTheSettings)
+{
+    WindowsInLanguage windows("DE");
+    sync::ui::TForm3& sync = *windows.f.windows->Form3;
+    QLineEdit* bankField = controlOf<QLineEdit>(sync, "Edit1");
+    EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
+    foundation::Settings settings = windows.f.context.settings;
+    sync.storeToSettings(settings);
+    EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("Workstation bank directory."));
+    bankField->clear();
+    sync.loadFromSettings(settings);
+    EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
+}
+
+// A German note that names a control in quotes names it as the German window
+// shows it: the musician looks for "Prüfen", not "Check".
+TEST(WindowLanguagesTest, GermanNotesNameControlsByTheirGermanCaptions)
+{
+    GermanCaptions captions;
+    ASSERT_TRUE(captions.installed);
+    const foundation::TextCatalogue german = foundation::LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    // The Music Finder's section pickers show the table's own values.
+    static const QStringList tableValues = {QStringLiteral("Off")};
+    QStringList faults;
+    for (auto it = german.texts.cbegin(); it != german.texts.cend(); ++it) {
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(it.value())) {
+            const QString named = m.captured(1);
+            const QString shown = foundation::caption(named);
+            if (shown != named && !tableValues.contains(named) && !keptInEnglish(captions.translator, named))
+                faults << QStringLiteral("%1 (%2): \"%3\" is shown as \"%4\"")
+                              .arg(it.key(), german.sources.value(it.key()), named, shown);
+        }
+    }
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " notes name an English caption:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// CreateDbLog.txt in German: each line German around the names it reports.
+TEST(WindowLanguagesTest, CreateDatabaseLogLinesAreGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    using songdb::CreateDbLog;
+    const QString folder = QStringLiteral("Rock & Pop");
+    const QString file = QStringLiteral("Über %1 Alles.S917.RGT");
+    const QString lines[] = {
+        CreateDbLog::wrongIconLine(folder, file),
+        CreateDbLog::subDirTooLongLine(folder),
+        CreateDbLog::bankNameTooLongLine(41, folder, file),
+        CreateDbLog::emptyBankReplacedLine(folder, file, QStringLiteral("/stick/DELETED/x.RGT")),
+        CreateDbLog::unreadMemoryLine(3, folder, file),
+        CreateDbLog::incompleteBankLine(folder, file),
+        CreateDbLog::noMemoryLine(folder, file),
+    };
+    const QString expected[] = {
+        QStringLiteral("Falscher Dateiname, vor dem Kennzeichen \".S917\" fehlt der Punkt: \\Rock & Pop\\Über %1 Alles.S917.RGT"),
+        QStringLiteral("Der Name des Bank-Unterordners \"Rock & Pop\" ist zu lang. Höchstens 20 Zeichen."),
+        QStringLiteral("Der Bankname ist zu lang (41). Höchstens 38 Zeichen. \"\\Rock & Pop\\Über %1 Alles.S917.RGT\""),
+        QStringLiteral("Die leere Bank wurde durch die Standardbank ersetzt. \\Rock & Pop\\Über %1 Alles.S917.RGT Die alte "
+                       "Datei wurde verschoben nach: /stick/DELETED/x.RGT"),
+        QStringLiteral("Speicher 3 konnte nicht gelesen werden (beschädigter Namenseintrag oder falsche Länge) und hat "
+                       "keine Zeile: \\Rock & Pop\\Über %1 Alles.S917.RGT"),
+        QStringLiteral("Die Bank ist abgeschnitten oder beschädigt (keine Endmarke \"FEnd\" oder größer als 400.000 "
+                       "Bytes): \\Rock & Pop\\Über %1 Alles.S917.RGT"),
+        QStringLiteral("Kein Speicher in der Bank: \\Rock & Pop\\Über %1 Alles.S917.RGT"),
+    };
+    for (size_t i = 0; i < std::size(lines); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << i;
 }
 
 // The record settings and "MIDI Sort" each show their hint, in German a

@@ -84,6 +84,8 @@ public:
     }
     QStringList faults;
     QStringList unexpectedQuestions;
+    // The captions of the buttons of every message window seen.
+    QStringList buttons;
 
 private:
     void look()
@@ -94,6 +96,8 @@ private:
             m_seen << window;
             const QString text = messageTextOf(window);
             m_shown << text;
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                buttons << button->text();
             check(window, text);
             respond(window, text);
         }

@@ -16,6 +16,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/window_checks.h"
 
 #include <QMap>
@@ -88,6 +89,13 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
     const QStringList faults = textsStillEnglish(
         english, german, [&](const QString& text) { return keptInEnglish(program->captions, text); });
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " still English:\n" << qPrintable(faults.join('\n'));
+
+    // A question answers with German buttons.
+    watcher->buttons.clear();
+    const QString question = QStringLiteral("Playlist \"Über & Alles\" löschen?");
+    watcher->answer(question, false);
+    EXPECT_FALSE(program->messages.AskYesNo(&main(), question, 0x00FFFF, 0));
+    EXPECT_EQ(watcher->buttons, QStringList({QStringLiteral(" Ja "), QStringLiteral(" Nein ")}));
 }
 
 } // namespace
