@@ -1,7 +1,8 @@
 // How long "Convert registrations" takes to convert a folder of 1,000
 // PSR-S910 banks of 8 memories to "Genos 2", against its floor: reading each
 // bank once and writing it once into another folder through the same bank
-// writer, measured in the same run.
+// writer, measured in the same repetition. Each figure is reported as the
+// least, median and greatest of the repetitions.
 
 #include "bank/bank_writer.h"
 #include "batch/convert_run.h"
@@ -96,7 +97,7 @@ void BM_ConvertRegistrations(benchmark::State& state)
     bench::BankFolder& f = convertFolder();
     QDir(f.dir.path()).mkpath(QStringLiteral("out"));
     QDir(f.dir.path()).mkpath(QStringLiteral("copy"));
-    double runMs = 0, floorMs = 0, runCpuMs = 0, floorCpuMs = 0;
+    bench::Spread runMs, floorMs, runCpuMs, floorCpuMs, ratio, ratioCpu;
     qsizetype written = 0;
     int told = 0;
     for (auto _ : state) {
@@ -109,22 +110,30 @@ void BM_ConvertRegistrations(benchmark::State& state)
         QuietConvertView view;
         written = batch::ConvertRegistrations(options, view).written.size();
         told = view.told;
-        runMs += millisecondsSince(started);
-        runCpuMs += cpuMillisecondsSince(cpuStarted);
+        const double run = millisecondsSince(started);
+        const double runCpu = cpuMillisecondsSince(cpuStarted);
         state.PauseTiming();
         const auto floorStarted = Clock::now();
         const std::clock_t floorCpuStarted = std::clock();
         benchmark::DoNotOptimize(copyBanksOnce(f, f.dir.filePath(QStringLiteral("copy"))));
-        floorMs += millisecondsSince(floorStarted);
-        floorCpuMs += cpuMillisecondsSince(floorCpuStarted);
+        const double floor = millisecondsSince(floorStarted);
+        const double floorCpu = cpuMillisecondsSince(floorCpuStarted);
         state.ResumeTiming();
+        runMs.add(run);
+        floorMs.add(floor);
+        runCpuMs.add(runCpu);
+        floorCpuMs.add(floorCpu);
+        ratio.add(run / floor);
+        ratioCpu.add(runCpu / floorCpu);
     }
-    const double n = double(state.iterations());
     state.counters["written"] = double(written);
     state.counters["messages"] = double(told);
-    state.counters["floor_ms"] = floorMs / n;
-    state.counters["x_floor"] = runMs / floorMs;
-    state.counters["x_floor_cpu"] = runCpuMs / floorCpuMs;
+    runMs.report(state, "run_ms");
+    floorMs.report(state, "floor_ms");
+    runCpuMs.report(state, "run_cpu_ms");
+    floorCpuMs.report(state, "floor_cpu_ms");
+    ratio.report(state, "x_floor");
+    ratioCpu.report(state, "x_floor_cpu");
 }
 BENCHMARK(BM_ConvertRegistrations)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

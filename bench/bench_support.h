@@ -3,15 +3,20 @@
 
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace brenkolt::bench {
 
@@ -28,6 +33,30 @@ inline double cpuMillisecondsSince(std::clock_t start)
 {
     return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
 }
+
+// One figure of every repetition, reported as its least, median and
+// greatest value: on a shared machine a mean hides the one slow spell, and a
+// ratio is only as good as its worst repetition.
+class Spread {
+public:
+    void add(double value) { m_values.push_back(value); }
+
+    void report(benchmark::State& state, const std::string& name) const
+    {
+        if (m_values.empty())
+            return;
+        std::vector<double> sorted = m_values;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+        state.counters[name + "_min"] = sorted.front();
+        state.counters[name + "_med"] = median;
+        state.counters[name + "_max"] = sorted.back();
+    }
+
+private:
+    std::vector<double> m_values;
+};
 
 // Banks "Song0000.RGT" … written once per process. With `perFolder` above 0
 // they are spread over sub-folders "Folder00", "Folder01" … of that many
