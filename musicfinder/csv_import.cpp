@@ -83,17 +83,24 @@ QByteArray fiveDigits(int number)
     return (QByteArray("00000") + QByteArray::number(number)).right(5);
 }
 
+// The bytes as a field of that width keeps them, trailing blanks dropped. A
+// value that fits as it is stays shared rather than copied.
+QByteArray fitted(const QByteArray& bytes, MusicFinderField field)
+{
+    qsizetype n = std::min<qsizetype>(bytes.size(), musicFinderFields()[field].length);
+    while (n > 0 && bytes.at(n - 1) == ' ')
+        --n;
+    return n == bytes.size() ? bytes : bytes.first(n);
+}
+
 // What reading the value back from a record of that field gives.
 QByteArray stored(const QByteArray& value, MusicFinderField field)
 {
     // The rows are read as UTF-8; the table, its grid and the keyboard's
     // *.mfd file hold Windows-1252.
-    const QByteArray bytes = platform::hasHighBytes(value) ? platform::toCp1252(QString::fromUtf8(value)) : value;
-    QByteArrayView cut = QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), musicFinderFields()[field].length));
-    while (!cut.isEmpty() && cut.back() == ' ')
-        cut.chop(1);
-    // A value that fits as it is stays shared rather than copied.
-    return cut.size() == bytes.size() ? bytes : cut.toByteArray();
+    if (platform::hasHighBytes(value))
+        return fitted(platform::toCp1252(QString::fromUtf8(value)), field);
+    return fitted(value, field);
 }
 
 // How often at most a row goes through the search field, and the waiting
