@@ -16,8 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
-#include <ctime>
 
 using namespace brenkolt;
 using brenkolt::test::bankItem;
@@ -25,10 +23,6 @@ using brenkolt::test::bankNameItem;
 using brenkolt::test::bankTextItem;
 
 namespace {
-
-using bench::Clock;
-using bench::cpuMillisecondsSince;
-using bench::millisecondsSince;
 
 constexpr int kConvertBanks = 1000;
 
@@ -97,43 +91,28 @@ void BM_ConvertRegistrations(benchmark::State& state)
     bench::BankFolder& f = convertFolder();
     QDir(f.dir.path()).mkpath(QStringLiteral("out"));
     QDir(f.dir.path()).mkpath(QStringLiteral("copy"));
-    bench::Spread runMs, floorMs, runCpuMs, floorCpuMs, ratio, ratioCpu;
+    bench::FloorSpreads spreads;
     qsizetype written = 0;
     int told = 0;
     for (auto _ : state) {
-        const auto started = Clock::now();
-        const std::clock_t cpuStarted = std::clock();
-        batch::ConvertOptions options;
-        options.sourceFolder = f.dir.filePath(QStringLiteral("src"));
-        options.targetFolder = f.dir.filePath(QStringLiteral("out"));
-        options.targetType = QStringLiteral("Genos 2");
-        QuietConvertView view;
-        written = batch::ConvertRegistrations(options, view).written.size();
-        told = view.told;
-        const double run = millisecondsSince(started);
-        const double runCpu = cpuMillisecondsSince(cpuStarted);
+        const bench::PassTime run = bench::timed([&] {
+            batch::ConvertOptions options;
+            options.sourceFolder = f.dir.filePath(QStringLiteral("src"));
+            options.targetFolder = f.dir.filePath(QStringLiteral("out"));
+            options.targetType = QStringLiteral("Genos 2");
+            QuietConvertView view;
+            written = batch::ConvertRegistrations(options, view).written.size();
+            told = view.told;
+        });
         state.PauseTiming();
-        const auto floorStarted = Clock::now();
-        const std::clock_t floorCpuStarted = std::clock();
-        benchmark::DoNotOptimize(copyBanksOnce(f, f.dir.filePath(QStringLiteral("copy"))));
-        const double floor = millisecondsSince(floorStarted);
-        const double floorCpu = cpuMillisecondsSince(floorCpuStarted);
+        const bench::PassTime floor = bench::timed(
+            [&] { benchmark::DoNotOptimize(copyBanksOnce(f, f.dir.filePath(QStringLiteral("copy")))); });
         state.ResumeTiming();
-        runMs.add(run);
-        floorMs.add(floor);
-        runCpuMs.add(runCpu);
-        floorCpuMs.add(floorCpu);
-        ratio.add(run / floor);
-        ratioCpu.add(runCpu / floorCpu);
+        spreads.add(run, floor);
     }
     state.counters["written"] = double(written);
     state.counters["messages"] = double(told);
-    runMs.report(state, "run_ms");
-    floorMs.report(state, "floor_ms");
-    runCpuMs.report(state, "run_cpu_ms");
-    floorCpuMs.report(state, "floor_cpu_ms");
-    ratio.report(state, "x_floor");
-    ratioCpu.report(state, "x_floor_cpu");
+    spreads.report(state, "run");
 }
 BENCHMARK(BM_ConvertRegistrations)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -58,6 +58,49 @@ private:
     std::vector<double> m_values;
 };
 
+// Wall and processor time of one pass.
+struct PassTime {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+template <typename Pass>
+PassTime timed(Pass&& pass)
+{
+    const auto started = Clock::now();
+    const std::clock_t cpuStarted = std::clock();
+    pass();
+    return {millisecondsSince(started), cpuMillisecondsSince(cpuStarted)};
+}
+
+// A pass of the program against its floor, repetition by repetition: both
+// times and their ratio, on the wall clock and in processor time.
+class FloorSpreads {
+public:
+    void add(const PassTime& run, const PassTime& floor)
+    {
+        m_run.add(run.ms);
+        m_floor.add(floor.ms);
+        m_ratio.add(run.ms / floor.ms);
+        m_runCpu.add(run.cpuMs);
+        m_floorCpu.add(floor.cpuMs);
+        m_ratioCpu.add(run.cpuMs / floor.cpuMs);
+    }
+
+    void report(benchmark::State& state, const std::string& run) const
+    {
+        m_run.report(state, run + "_ms");
+        m_floor.report(state, "floor_ms");
+        m_ratio.report(state, "x_floor");
+        m_runCpu.report(state, run + "_cpu_ms");
+        m_floorCpu.report(state, "floor_cpu_ms");
+        m_ratioCpu.report(state, "x_floor_cpu");
+    }
+
+private:
+    Spread m_run, m_floor, m_ratio, m_runCpu, m_floorCpu, m_ratioCpu;
+};
+
 // Banks "Song0000.RGT" … written once per process. With `perFolder` above 0
 // they are spread over sub-folders "Folder00", "Folder01" … of that many
 // banks, as a musician's bank tree is; otherwise they lie in `subFolder`.

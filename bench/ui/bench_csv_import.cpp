@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <ctime>
 #include <memory>
 
 using namespace brenkolt;
@@ -235,35 +234,17 @@ void measureImport(benchmark::State& state, bool showRows)
     ImportFixture& f = importFixture();
     f.runImport(showRows);
     f.appendFloor();
-    bench::Spread importMs, floorMs, ratio, importCpuMs, floorCpuMs, ratioCpu;
+    bench::FloorSpreads spreads;
     for (auto _ : state) {
-        const auto started = bench::Clock::now();
-        const std::clock_t cpuStarted = std::clock();
-        f.runImport(showRows);
-        const double import = bench::millisecondsSince(started);
-        const double importCpu = bench::cpuMillisecondsSince(cpuStarted);
+        const bench::PassTime import = bench::timed([&] { f.runImport(showRows); });
         state.PauseTiming();
-        const auto floorStarted = bench::Clock::now();
-        const std::clock_t floorCpuStarted = std::clock();
-        f.appendFloor();
-        const double floor = bench::millisecondsSince(floorStarted);
-        const double floorCpu = bench::cpuMillisecondsSince(floorCpuStarted);
+        const bench::PassTime floor = bench::timed([&] { f.appendFloor(); });
         state.ResumeTiming();
-        importMs.add(import);
-        floorMs.add(floor);
-        ratio.add(import / floor);
-        importCpuMs.add(importCpu);
-        floorCpuMs.add(floorCpu);
-        ratioCpu.add(importCpu / floorCpu);
+        spreads.add(import, floor);
     }
     // Every generated row is kept: the style is the catalogue's for the model.
     state.counters["records"] = f.storedRecords();
-    importMs.report(state, "import_ms");
-    floorMs.report(state, "floor_ms");
-    ratio.report(state, "x_floor");
-    importCpuMs.report(state, "import_cpu_ms");
-    floorCpuMs.report(state, "floor_cpu_ms");
-    ratioCpu.report(state, "x_floor_cpu");
+    spreads.report(state, "import");
 }
 
 void BM_ImportShowingRows(benchmark::State& state)
