@@ -2,7 +2,9 @@
 
 #include "bank/bank_format.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace brenkolt::bank {
 
@@ -29,6 +31,60 @@ bool matchAt(const QByteArray& data, qint64 pos, const char* pattern, int len, q
     if (len <= 0)
         return true;
     return at[0] == pattern[0] && std::memcmp(at + 1, pattern + 1, size_t(len - 1)) == 0;
+}
+
+qint64 findFrom(const QByteArray& data, qint64 from, qint64 before, QByteArrayView pattern, qint64 limit)
+{
+    const qint64 end = std::min<qint64>((limit < 0 || limit > data.size()) ? data.size() : limit,
+                                        before + pattern.size() - 1);
+    const qint64 start = std::max<qint64>(from, 0);
+    if (pattern.isEmpty() || start + pattern.size() > end)
+        return -1;
+    const std::string_view haystack(data.constData() + start, size_t(end - start));
+    const size_t at = haystack.find(std::string_view(pattern.data(), size_t(pattern.size())));
+    return at == std::string_view::npos ? -1 : start + qint64(at);
+}
+
+qint64 lastEndBefore(const QByteArray& data, qint64 limit)
+{
+    qint64 end = std::min<qint64>(limit, data.size());
+    const char* d = data.constData();
+    while (end >= 8) {
+        quint64 word;
+        std::memcpy(&word, d + end - 8, sizeof word);
+        if (word != 0)
+            break;
+        end -= 8;
+    }
+    while (end > 0 && d[end - 1] == '\0')
+        --end;
+    for (qint64 i = end - 4; i >= 0; --i) {
+        if (rawEndMarkerAt(d, i))
+            return i;
+    }
+    return -1;
+}
+
+MemoryMarkerScan::MemoryMarkerScan(const QByteArray& data, qint64 limit)
+    : m_data(data)
+    , m_limit(std::min<qint64>(limit, data.size()))
+    , m_block(findFrom(data, 0, m_limit, QByteArrayView("BHd\0", 4), m_limit))
+    , m_end(findFrom(data, 0, m_limit, QByteArrayView(kEndMarker, 4), m_limit))
+{
+}
+
+qint64 MemoryMarkerScan::next()
+{
+    if (m_block < 0 && m_end < 0)
+        return -1;
+    if (m_end < 0 || (m_block >= 0 && m_block < m_end)) {
+        const qint64 at = m_block;
+        m_block = findFrom(m_data, at + 1, m_limit, QByteArrayView("BHd\0", 4), m_limit);
+        return at;
+    }
+    const qint64 at = m_end;
+    m_end = findFrom(m_data, at + 1, m_limit, QByteArrayView(kEndMarker, 4), m_limit);
+    return at;
 }
 
 bool isBlockAt(const QByteArray& data, qint64 pos, quint8 kind, qint64 limit)

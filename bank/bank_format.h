@@ -4,6 +4,7 @@
 // they are given, whatever a damaged file holds.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <array>
@@ -64,6 +65,32 @@ inline bool rawItemMarkerAt(const char* d, qint64 pos)
 {
     return d[pos] == 'G' && d[pos + 1] == 'P' && d[pos + 2] == 'm';
 }
+
+// The first position p in [from, before) where `pattern` lies whole inside
+// [0, limit) (the array's size when limit is negative); -1 if none. Scans
+// that would test every position of an image jump from candidate to
+// candidate instead.
+qint64 findFrom(const QByteArray& data, qint64 from, qint64 before, QByteArrayView pattern, qint64 limit = -1);
+
+// The last "FEnd" that lies whole inside [0, limit); -1 if none. What lies
+// behind the last byte that is not zero cannot hold one, so the image's
+// zeroed tail is passed over in words.
+qint64 lastEndBefore(const QByteArray& data, qint64 limit);
+
+// The memory markers ("BHd" and 0) and end markers ("FEnd") of data[0, limit)
+// in the order they stand.
+class MemoryMarkerScan {
+public:
+    MemoryMarkerScan(const QByteArray& data, qint64 limit);
+    // The next marker's position, -1 after the last.
+    qint64 next();
+
+private:
+    const QByteArray& m_data;
+    qint64 m_limit;
+    qint64 m_block;
+    qint64 m_end;
+};
 
 // 16-bit big-endian field; 0 when it does not lie inside the array.
 quint16 readU16(const QByteArray& data, qint64 pos);

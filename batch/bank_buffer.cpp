@@ -41,12 +41,7 @@ void setByte(QByteArray& image, qint64 pos, quint8 value)
 
 qint64 lastEnd(const QByteArray& image)
 {
-    const char* d = image.constData();
-    for (qint64 i = std::min<qint64>(kLastEndSearch, image.size() - 4); i >= 0; --i) {
-        if (bank::rawEndMarkerAt(d, i))
-            return i;
-    }
-    return -1;
+    return bank::lastEndBefore(image, kLastEndSearch + 4);
 }
 
 void writeLengthIfFound(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
@@ -64,10 +59,9 @@ MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit)
     if (m < 1)
         return markers;
     const qint64 end = std::min<qint64>(limit, image.size());
+    bank::MemoryMarkerScan scan(image, end);
     int counter = 0;
-    for (qint64 i = 0; i < end; ++i) {
-        if (!isMarker(image, i, end))
-            continue;
+    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
         ++counter;
         if (counter == m) {
             if (!isBlockAt(image, i, bank::kMemoryBlock, end))
@@ -88,13 +82,10 @@ foundation::UserMessage doesNotFitMessage()
 
 void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
 {
-    const qint64 end = std::min<qint64>(kLastEndSearch, image.size() - 4);
-    const char* d = image.constData();
-    for (qint64 i = 0; i <= end; ++i) {
-        if (bank::rawEndMarkerAt(d, i)) {
-            length = quint32(i + 6);
-            return;
-        }
+    const qint64 end = bank::findFrom(image, 0, kLastEndSearch + 1, QByteArrayView(bank::kEndMarker, 4));
+    if (end >= 0) {
+        length = quint32(end + 6);
+        return;
     }
     length = 0;
     if (diagnostics) {
@@ -157,11 +148,12 @@ void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 sca
     int next = 1;
     const qint64 end = scanEnd < 0 ? image.size() : std::min<qint64>(scanEnd, image.size());
     const char* d = image.constData();
-    for (qint64 i = 0; i + 4 <= end; ++i) {
+    bank::MemoryMarkerScan scan(image, end);
+    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
         if (bank::rawMemoryMarkerAt(d, i)) {
             if (next <= 10)
                 markerPos[size_t(next++)] = i;
-        } else if (bank::rawEndMarkerAt(d, i)) {
+        } else {
             markerPos[11] = i;
         }
     }
@@ -181,13 +173,8 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
     const MemoryMarkers memory = findMemoryMarkers(image, m, used);
     if (memory.start < 0 || memory.next < 0)
         return;
-    qint64 item = -1;
-    for (qint64 i = memory.start; i < memory.next; ++i) {
-        if (isItemAt(image, i, id, used)) {
-            item = i;
-            break;
-        }
-    }
+    const char pattern[4] = {'G', 'P', 'm', char(id)};
+    const qint64 item = bank::findFrom(image, memory.start, memory.next, QByteArrayView(pattern, 4), used);
     if (item < 0)
         return;
     const qint64 textStart = item + (id == 1 ? 6 : 8);
@@ -248,14 +235,13 @@ void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int off
     const MemoryMarkers memory = findMemoryMarkers(image, m, scanLimit);
     if (memory.start < 0 || memory.next < 0)
         return;
-    for (qint64 i = memory.start + 1; i < memory.next; ++i) {
-        if (!isItemAt(image, i, id, scanLimit))
-            continue;
-        setByte(image, i + offset, value);
-        if (repeat != 255)
-            setByte(image, i + offset + 1, value);
+    const char pattern[4] = {'G', 'P', 'm', char(id)};
+    const qint64 i = bank::findFrom(image, memory.start + 1, memory.next, QByteArrayView(pattern, 4), scanLimit);
+    if (i < 0)
         return;
-    }
+    setByte(image, i + offset, value);
+    if (repeat != 255)
+        setByte(image, i + offset + 1, value);
 }
 
 } // namespace brenkolt::batch

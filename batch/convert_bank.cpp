@@ -19,8 +19,6 @@ namespace brenkolt::batch {
 
 using bank::byteAt;
 using bank::isBlockAt;
-using bank::isEndAt;
-using bank::isItemAt;
 using bank::kImageSize;
 
 namespace {
@@ -115,10 +113,8 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     qint64 first = -1;
     qint64 last = used - 1;
     int counter = 0;
-    const char* d = m_buffer.constData();
-    for (qint64 i = 0; i + 4 <= used; ++i) {
-        if (!bank::rawMemoryMarkerAt(d, i) && !bank::rawEndMarkerAt(d, i))
-            continue;
+    bank::MemoryMarkerScan scan(m_buffer, used);
+    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
         ++counter;
         if (counter == m) {
             first = i;
@@ -129,9 +125,9 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     }
     bool found = false;
     if (first >= 0) {
-        for (qint64 i = first; i <= last && i + 3 <= used; ++i) {
-            if (!bank::rawItemMarkerAt(d, i))
-                continue;
+        const QByteArrayView itemMarker(bank::kItemMarker, 3);
+        for (qint64 i = bank::findFrom(m_buffer, first, last + 1, itemMarker, used); i >= 0;
+             i = bank::findFrom(m_buffer, i + 1, last + 1, itemMarker, used)) {
             const quint8 id = byteAt(m_buffer, i + 3);
             ParamGroupPos[id] = quint32(i);
             ParamGroupLen[id] = bank::readU16(m_buffer, i + 4);
@@ -172,11 +168,11 @@ ConvertBank::ItemRef ConvertBank::findItem(int m, quint8 id) const
     const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
     if (memory.start < 0 || memory.next < 0)
         return {};
-    for (qint64 i = memory.start; i < memory.next; ++i) {
-        if (isItemAt(m_buffer, i, id, qint64(m_bankSize)))
-            return {i, bank::readU16(m_buffer, i + 4)};
-    }
-    return {};
+    const char pattern[4] = {'G', 'P', 'm', char(id)};
+    const qint64 i = bank::findFrom(m_buffer, memory.start, memory.next, QByteArrayView(pattern, 4), m_bankSize);
+    if (i < 0)
+        return {};
+    return {i, bank::readU16(m_buffer, i + 4)};
 }
 
 void ConvertBank::writeFileLength()
@@ -263,9 +259,9 @@ bool ConvertBank::insertItem(const QString* file, int m, quint8 id, const QStrin
         return false;
     }
     qint64 point = -1;
-    for (qint64 i = memory.start; i < memory.next; ++i) {
-        if (!isItemAt(m_buffer, i, qint64(m_bankSize)))
-            continue;
+    const QByteArrayView itemMarker(bank::kItemMarker, 3);
+    for (qint64 i = bank::findFrom(m_buffer, memory.start, memory.next, itemMarker, m_bankSize); i >= 0;
+         i = bank::findFrom(m_buffer, i + 1, memory.next, itemMarker, m_bankSize)) {
         const quint8 itemId = byteAt(m_buffer, i + 3);
         if (itemId == id)
             return false;
@@ -374,13 +370,7 @@ void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
 
 void ConvertBank::ShrinkBankHeader(int currentLength, int newLength)
 {
-    qint64 end = -1;
-    for (qint64 i = std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); i >= 0; --i) {
-        if (isEndAt(m_buffer, i)) {
-            end = i;
-            break;
-        }
-    }
+    const qint64 end = bank::lastEndBefore(m_buffer, kConvertLastEndSearch + 4);
     if (end < 0 || newLength < 0 || newLength >= currentLength || currentLength + 6 > end)
         return;
     const qint64 cut = currentLength - newLength;
@@ -460,13 +450,7 @@ void ConvertBank::DeleteRegistration(int m)
 
 void ConvertBank::AppendEmptyRegistration()
 {
-    qint64 end = -1;
-    for (qint64 i = 0; i <= std::min<qint64>(kConvertLastEndSearch, m_buffer.size() - 4); ++i) {
-        if (isEndAt(m_buffer, i)) {
-            end = i;
-            break;
-        }
-    }
+    const qint64 end = bank::findFrom(m_buffer, 0, kConvertLastEndSearch + 1, QByteArrayView(bank::kEndMarker, 4));
     if (end < 0)
         return;
     static const char kEmptyMemory[] = {'B', 'H', 'd', 0, 0, 0, 'F', 'E', 'n', 'd', 0, 0};

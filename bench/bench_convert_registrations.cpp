@@ -1,7 +1,8 @@
 // How long "Convert registrations" takes to convert a folder of 1,000
 // PSR-S910 banks of 8 memories to "Genos 2", against its floor: reading each
 // bank once and writing it once into another folder through the same bank
-// writer, measured in the same run.
+// writer, measured in the same repetition. Each figure is reported as the
+// least, median and greatest of the repetitions.
 
 #include "bank/bank_writer.h"
 #include "batch/convert_run.h"
@@ -15,8 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
-#include <ctime>
 
 using namespace brenkolt;
 using brenkolt::test::bankItem;
@@ -24,10 +23,6 @@ using brenkolt::test::bankNameItem;
 using brenkolt::test::bankTextItem;
 
 namespace {
-
-using bench::Clock;
-using bench::cpuMillisecondsSince;
-using bench::millisecondsSince;
 
 constexpr int kConvertBanks = 1000;
 
@@ -96,35 +91,28 @@ void BM_ConvertRegistrations(benchmark::State& state)
     bench::BankFolder& f = convertFolder();
     QDir(f.dir.path()).mkpath(QStringLiteral("out"));
     QDir(f.dir.path()).mkpath(QStringLiteral("copy"));
-    double runMs = 0, floorMs = 0, runCpuMs = 0, floorCpuMs = 0;
+    bench::FloorSpreads spreads;
     qsizetype written = 0;
     int told = 0;
     for (auto _ : state) {
-        const auto started = Clock::now();
-        const std::clock_t cpuStarted = std::clock();
-        batch::ConvertOptions options;
-        options.sourceFolder = f.dir.filePath(QStringLiteral("src"));
-        options.targetFolder = f.dir.filePath(QStringLiteral("out"));
-        options.targetType = QStringLiteral("Genos 2");
-        QuietConvertView view;
-        written = batch::ConvertRegistrations(options, view).written.size();
-        told = view.told;
-        runMs += millisecondsSince(started);
-        runCpuMs += cpuMillisecondsSince(cpuStarted);
+        const bench::PassTime run = bench::timed([&] {
+            batch::ConvertOptions options;
+            options.sourceFolder = f.dir.filePath(QStringLiteral("src"));
+            options.targetFolder = f.dir.filePath(QStringLiteral("out"));
+            options.targetType = QStringLiteral("Genos 2");
+            QuietConvertView view;
+            written = batch::ConvertRegistrations(options, view).written.size();
+            told = view.told;
+        });
         state.PauseTiming();
-        const auto floorStarted = Clock::now();
-        const std::clock_t floorCpuStarted = std::clock();
-        benchmark::DoNotOptimize(copyBanksOnce(f, f.dir.filePath(QStringLiteral("copy"))));
-        floorMs += millisecondsSince(floorStarted);
-        floorCpuMs += cpuMillisecondsSince(floorCpuStarted);
+        const bench::PassTime floor = bench::timed(
+            [&] { benchmark::DoNotOptimize(copyBanksOnce(f, f.dir.filePath(QStringLiteral("copy")))); });
         state.ResumeTiming();
+        spreads.add(run, floor);
     }
-    const double n = double(state.iterations());
     state.counters["written"] = double(written);
     state.counters["messages"] = double(told);
-    state.counters["floor_ms"] = floorMs / n;
-    state.counters["x_floor"] = runMs / floorMs;
-    state.counters["x_floor_cpu"] = runCpuMs / floorCpuMs;
+    spreads.report(state, "run");
 }
 BENCHMARK(BM_ConvertRegistrations)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brenkolt::musicfinder {
@@ -41,7 +43,9 @@ const char* const kCsvDefaults[kCsvSlotCount] = {"Assigned columns incorrectly",
 
 QByteArray withoutChar(QByteArray text, char c)
 {
-    text.replace(c, QByteArray());
+    // Most cells hold none of it: they stay shared rather than copied.
+    if (text.contains(c))
+        text.replace(c, QByteArray());
     return text;
 }
 
@@ -79,16 +83,24 @@ QByteArray fiveDigits(int number)
     return (QByteArray("00000") + QByteArray::number(number)).right(5);
 }
 
+// The bytes as a field of that width keeps them, trailing blanks dropped. A
+// value that fits as it is stays shared rather than copied.
+QByteArray fitted(const QByteArray& bytes, MusicFinderField field)
+{
+    qsizetype n = std::min<qsizetype>(bytes.size(), musicFinderFields()[field].length);
+    while (n > 0 && bytes.at(n - 1) == ' ')
+        --n;
+    return n == bytes.size() ? bytes : bytes.first(n);
+}
+
 // What reading the value back from a record of that field gives.
 QByteArray stored(const QByteArray& value, MusicFinderField field)
 {
     // The rows are read as UTF-8; the table, its grid and the keyboard's
     // *.mfd file hold Windows-1252.
-    const QByteArray bytes = platform::hasHighBytes(value) ? platform::toCp1252(QString::fromUtf8(value)) : value;
-    QByteArray cut = bytes.left(musicFinderFields()[field].length);
-    while (!cut.isEmpty() && cut.back() == ' ')
-        cut.chop(1);
-    return cut;
+    if (platform::hasHighBytes(value))
+        return fitted(platform::toCp1252(QString::fromUtf8(value)), field);
+    return fitted(value, field);
 }
 
 // How often at most a row goes through the search field, and the waiting
@@ -160,6 +172,19 @@ private:
     bool importRow(const QByteArray& line, ImportRecord& record);
     void lookUpStyle(ImportRecord& record, const QByteArray& workstationCell, bool& accepted);
     bool writeRecord(Table& built, const ImportRecord& record);
+    // A list names few models and styles across many rows: each is worked
+    // out once a run (the catalogue stays as it is meanwhile).
+    enum class Encoding { Utf8, Latin1 };
+    quint8 modelNumber(QByteArrayView name, Encoding encoding);
+    const QByteArray& modelOfCell(const QByteArray& cell);
+    // The catalogue's answer for a style name, and what a "code*style*group"
+    // answer gives the record.
+    struct StyleMatch {
+        QByteArray candidate;
+        QByteArray code, style, group;
+    };
+    const StyleMatch& styleFor(const QByteArray& style, quint8 model);
+    void sections(QByteArray& intro, QByteArray& main);
 
     CsvImportOptions& m_options;
     const CsvImportLinks& m_links;
@@ -174,26 +199,86 @@ private:
     std::array<int, kCsvSlotCount> m_columns{};
     std::array<int, kCsvSlotCount> m_cellIndex{};
     QByteArray m_cells[kCsvCellSlots];
+    QByteArray m_rowText;
+    QHash<QByteArray, quint8> m_modelNumbers[2];
+    QHash<QByteArray, QByteArray> m_modelCells;
+    QHash<std::pair<QByteArray, quint8>, StyleMatch> m_styles;
+    QHash<std::pair<QByteArray, QByteArray>, std::pair<QByteArray, QByteArray>> m_sections;
 };
+
+quint8 CsvImportRun::modelNumber(QByteArrayView name, Encoding encoding)
+{
+    QHash<QByteArray, quint8>& known = m_modelNumbers[encoding == Encoding::Utf8 ? 0 : 1];
+    // The name's own bytes serve to look it up; only a new one is copied.
+    auto found = known.constFind(QByteArray::fromRawData(name.data(), name.size()));
+    if (found == known.cend())
+        found = known.insert(name.toByteArray(), bank::NormalizeModelName(encoding == Encoding::Utf8
+                                                                                ? QString::fromUtf8(name)
+                                                                                : QString::fromLatin1(name)));
+    return *found;
+}
+
+const QByteArray& CsvImportRun::modelOfCell(const QByteArray& cell)
+{
+    auto found = m_modelCells.constFind(cell);
+    if (found == m_modelCells.cend())
+        found = m_modelCells.insert(cell, normalizedModelCell(cell));
+    return *found;
+}
+
+void CsvImportRun::sections(QByteArray& intro, QByteArray& main)
+{
+    const std::pair<QByteArray, QByteArray> key(intro, main);
+    auto found = m_sections.constFind(key);
+    if (found == m_sections.cend()) {
+        normalizeSections(intro, main);
+        found = m_sections.insert(key, {intro, main});
+    }
+    intro = found->first;
+    main = found->second;
+}
+
+const CsvImportRun::StyleMatch& CsvImportRun::styleFor(const QByteArray& style, quint8 model)
+{
+    const std::pair<QByteArray, quint8> key(style, model);
+    auto found = m_styles.constFind(key);
+    if (found != m_styles.cend())
+        return *found;
+    StyleMatch match;
+    match.candidate = m_links.styles.FindStyleForModel(QString::fromUtf8(style), ModelCode(model)).toUtf8();
+    if (const qsizetype first = match.candidate.indexOf('*'); first >= 0) {
+        const qsizetype second = match.candidate.indexOf('*', first + 1);
+        match.code = stored(match.candidate.left(first), fieldCode);
+        match.style = stored(match.candidate.mid(first + 1, second < 0 ? -1 : second - first - 1), fieldStyle);
+        match.group = stored(model == 0 ? QByteArray("Unsupported")
+                                        : (second < 0 ? QByteArray() : match.candidate.mid(second + 1)),
+                             fieldGroup);
+    }
+    return *m_styles.insert(key, match);
+}
 
 void CsvImportRun::splitRow(const QByteArray& line)
 {
-    for (int i = 1; i <= kCsvCellCount; ++i)
-        m_cells[i].clear();
     m_cells[kCsvBeyondCell].clear();
-    const QByteArray text = line + m_options.CsvSeparator + ' ';
+    // One buffer for every row's text: its room is taken once a run.
+    m_rowText.resize(0);
+    m_rowText.append(line).append(m_options.CsvSeparator).append(' ');
+    const QByteArray& text = m_rowText;
     const int titleCell = m_columns[slotTitle - 1];
     qsizetype from = 0;
-    for (int i = 1; i <= kCsvCellCount; ++i) {
+    int i = 1;
+    for (; i <= kCsvCellCount; ++i) {
         const qsizetype at = text.indexOf(m_options.CsvSeparator, from);
         if (at < 0)
             break;
         QByteArray value = text.mid(from, qMin<qsizetype>(at - from, kCsvCellLength));
         if (i == titleCell)
             value = RemoveSpacesCapitalize(platform::ReplaceUmlauts(value));
-        m_cells[i] = value;
+        m_cells[i] = std::move(value);
         from = at + 1;
     }
+    for (; i <= kCsvCellCount; ++i)
+        m_cells[i].clear();
 }
 
 // Returns whether the record is to be written.
@@ -218,13 +303,13 @@ bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
     {
         QByteArray& model = cell(slotWorkstation);
         model = withoutChar(withoutChar(model, ' '), '-');
-        if (asciiUpper(model.trimmed()) == "TYROS")
+        if (model.trimmed().compare("TYROS", Qt::CaseInsensitive) == 0)
             model = "Tyros1";
     }
     cell(slotManufacturer) = withoutChar(cell(slotManufacturer), ' ');
     cell(slotIntro) = withoutChar(cell(slotIntro), ' ').trimmed();
     cell(slotMain) = withoutChar(cell(slotMain).trimmed(), ' ');
-    normalizeSections(cell(slotIntro), cell(slotMain));
+    sections(cell(slotIntro), cell(slotMain));
 
     // A model chosen in the window stands beyond the file's columns: every
     // row reads its text.
@@ -264,10 +349,11 @@ bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
         else
             info += source.label.trimmed() + ": " + value + '#';
     }
-    info.replace('#', QByteArray("\n\r"));
+    if (info.contains('#'))
+        info.replace('#', QByteArray("\n\r"));
     record[fieldInfo] = stored(info, fieldInfo);
 
-    QByteArray model = normalizedModelCell(cell(slotWorkstation));
+    QByteArray model = modelOfCell(cell(slotWorkstation));
     if (model == "*") {
         // The list made from an *.mfd file names each row's model in its
         // seventh column.
@@ -281,7 +367,8 @@ bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
         workstation.remove(dash, 1);
     record[fieldWorkstation] = stored(workstation, fieldWorkstation);
     record[fieldManufacturer] = stored(cell(slotManufacturer), fieldManufacturer);
-    record[fieldNumber] = "0";
+    static const QByteArray firstNumber("0");
+    record[fieldNumber] = firstNumber;
 
     lookUpStyle(record, model, accepted);
 
@@ -300,15 +387,14 @@ void CsvImportRun::lookUpStyle(ImportRecord& record, const QByteArray& workstati
     const QByteArray style = record[fieldStyle];
     bool isNumber = false;
     const double number = style.toDouble(&isNumber);
-    const quint8 cellModel = bank::NormalizeModelName(QString::fromUtf8(workstationCell));
-    const QByteArray candidate =
-        isNumber ? style
-                 : m_links.styles.FindStyleForModel(QString::fromUtf8(style), ModelCode(cellModel)).toUtf8();
+    const quint8 cellModel = modelNumber(workstationCell, Encoding::Utf8);
+    const StyleMatch* match = isNumber ? nullptr : &styleFor(style, cellModel);
+    const QByteArray candidate = match ? match->candidate : style;
     if (candidate.isEmpty())
         return;
     if (!candidate.contains('*')) {
         record[fieldCode] = stored(candidate, fieldCode);
-        const quint8 model = bank::NormalizeModelName(QString::fromLatin1(record[fieldWorkstation]));
+        const quint8 model = modelNumber(record[fieldWorkstation], Encoding::Latin1);
         if (model == 0)
             return;
         const double whole = std::trunc(number);
@@ -333,13 +419,10 @@ void CsvImportRun::lookUpStyle(ImportRecord& record, const QByteArray& workstati
         accepted = true;
         return;
     }
-    const qsizetype first = candidate.indexOf('*');
-    const qsizetype second = candidate.indexOf('*', first + 1);
-    record[fieldCode] = stored(candidate.left(first), fieldCode);
-    record[fieldStyle] = stored(candidate.mid(first + 1, second < 0 ? -1 : second - first - 1), fieldStyle);
-    record[fieldGroup] =
-        stored(cellModel == 0 ? QByteArray("Unsupported") : (second < 0 ? QByteArray() : candidate.mid(second + 1)),
-               fieldGroup);
+    // Only a name's answer holds a '*': a number is never looked up by name.
+    record[fieldCode] = match->code;
+    record[fieldStyle] = match->style;
+    record[fieldGroup] = match->group;
     accepted = true;
 }
 
@@ -492,15 +575,16 @@ CsvImportResult CsvImportRun::run()
         if (n % 4 == 0)
             m_view.setProgress(n);
         ++n;
-        if (bank::NormalizeModelName(QString::fromLatin1(built.recordView(rec, fieldWorkstation).toByteArray())) == 0
+        if (modelNumber(built.recordView(rec, fieldWorkstation), Encoding::Latin1) == 0
             && !built.setRecordValue(rec, fieldGroup, "Unsupported"))
             return stopBuilding(built, builtPath);
         const QByteArray group = stored(built.recordView(rec, fieldGroup).toByteArray(), fieldGroup);
         if (group == "Unsupported" || group == "Not_found")
             ++unmatched;
     }
-    if (!built.finishBulkAppend() || !built.addIndexTag(QLatin1String(kTitleTag), "Title")
-        || !built.addIndexTag(QLatin1String(kNumberTag), "SNR") || !built.regenerateIndexes())
+    // The engine keeps its index tags in memory only: the Music Finder sorts
+    // the new table when it opens it.
+    if (!built.finishBulkAppend())
         return stopBuilding(built, builtPath);
     built.close();
     const MusicFinderTable::Replacement replaced = table.replaceByBuilt(models, "7761");
@@ -620,6 +704,17 @@ QByteArray RemoveSpacesCapitalize(const QByteArray& text)
     return out;
 }
 
+namespace {
+
+QByteArray withLast(const char* head, char last)
+{
+    QByteArray text(head);
+    text.append(last);
+    return text;
+}
+
+} // namespace
+
 void normalizeSections(QByteArray& intro, QByteArray& main)
 {
     // Each rule sees the cell's first and last letter as it came and works
@@ -627,14 +722,14 @@ void normalizeSections(QByteArray& intro, QByteArray& main)
     const char introFirst = upperFirst(intro);
     const char introLast = upperLast(intro);
     if (introFirst == 'I' && oneOf(introLast, "123"))
-        intro = QByteArray("Intro_") + introLast;
+        intro = withLast("Intro_", introLast);
     if (introFirst == 'I' && oneOf(introLast, "ABCD"))
-        intro = QByteArray("Var_") + introLast;
+        intro = withLast("Var_", introLast);
     if (introFirst == 'E' && oneOf(introLast, "ABC"))
         setLast(intro, char('1' + (introLast - 'A')));
     // A fill-in before the song starts its main variation; D gives B.
     if (introFirst == 'F' && oneOf(introLast, "ABCD"))
-        intro = QByteArray("Main_") + (introLast == 'D' ? 'B' : introLast);
+        intro = withLast("Main_", introLast == 'D' ? 'B' : introLast);
     if (!oneOf(introFirst, "IMFBE"))
         intro = "Off";
 
@@ -649,16 +744,17 @@ void normalizeSections(QByteArray& intro, QByteArray& main)
         const char last = upperLast(*cell);
         if (oneOf(last, "ABCD")) {
             cell->chop(1);
-            *cell += QByteArray("_") + last;
+            cell->append('_').append(last);
         }
     }
     for (QByteArray* cell : {&intro, &main}) {
         const char last = upperLast(*cell);
         if (oneOf(last, "1234")) { // digits, not a text key
             cell->chop(1);
-            *cell += QByteArray("_") + last;
+            cell->append('_').append(last);
         }
-        cell->replace("__", "_");
+        if (cell->contains("__"))
+            cell->replace("__", "_");
     }
 }
 

@@ -1,10 +1,12 @@
 // Importing a generated CSV list of 20,000 rows into an empty Music Finder
 // table while a song table of 5,000 rows is open behind the main window's
 // search field, which shows the rows as they are read. The floor, measured in
-// the same run, appends the same records straight through the table engine;
-// the import should stay within 10 times it with the search field shown and
-// within 3 times without it (the third run).
+// the same repetition, appends the same records straight through the table
+// engine; the import should stay within 10 times it with the search field
+// shown and within 3 times without it. Each figure is reported as the least,
+// median and greatest of the repetitions.
 
+#include "bench/bench_support.h"
 #include "bench/ui/bench_application.h"
 #include "bank/style_catalogue.h"
 #include "foundation/event_pump.h"
@@ -223,33 +225,39 @@ ImportFixture& importFixture()
     return bench::appFixture<ImportFixture>();
 }
 
-void BM_AppendFloor(benchmark::State& state)
+// Each repetition imports the list and, with the clock stopped, appends the
+// floor's records, so that the ratio compares two passes of the same moment.
+// One pass of each goes first unmeasured: the first pass of a process also
+// pays for memory the allocator maps fresh, which a later one reuses.
+void measureImport(benchmark::State& state, bool showRows)
 {
     ImportFixture& f = importFixture();
-    for (auto _ : state)
-        f.appendFloor();
+    f.runImport(showRows);
+    f.appendFloor();
+    bench::FloorSpreads spreads;
+    for (auto _ : state) {
+        const bench::PassTime import = bench::timed([&] { f.runImport(showRows); });
+        state.PauseTiming();
+        const bench::PassTime floor = bench::timed([&] { f.appendFloor(); });
+        state.ResumeTiming();
+        spreads.add(import, floor);
+    }
+    // Every generated row is kept: the style is the catalogue's for the model.
+    state.counters["records"] = f.storedRecords();
+    spreads.report(state, "import");
 }
-BENCHMARK(BM_AppendFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_ImportShowingRows(benchmark::State& state)
 {
-    ImportFixture& f = importFixture();
-    for (auto _ : state)
-        f.runImport(true);
-    // Every generated row is kept: the style is the catalogue's for the model.
-    state.counters["records"] = f.storedRecords();
+    measureImport(state, true);
 }
-BENCHMARK(BM_ImportShowingRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportShowingRows)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_ImportWithoutSearchField(benchmark::State& state)
 {
-    ImportFixture& f = importFixture();
-    for (auto _ : state)
-        f.runImport(false);
-    // Every generated row is kept: the style is the catalogue's for the model.
-    state.counters["records"] = f.storedRecords();
+    measureImport(state, false);
 }
-BENCHMARK(BM_ImportWithoutSearchField)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportWithoutSearchField)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 

@@ -5,7 +5,10 @@
 #include "tests/bank/bank_test_files.h"
 #include "tests/support/file_size_limit.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace brenkolt::bank {
 namespace {
@@ -21,6 +24,68 @@ TEST(BankFormat, SplitAndJoinAreBigEndian)
     EXPECT_EQ(JoinBytesToLong(0xFF, 0, 0x12, 0x34), 0xFF001234u);
     SplitLongToBytes(400000, b[0], b[1], b[2], b[3]);
     EXPECT_EQ(JoinBytesToLong(b[0], b[1], b[2], b[3]), 400000u);
+}
+
+// The jumping scans give what testing every position gives, at the edges
+// too: a marker cut by the limit, one at the first or last place, a stale
+// end marker behind the bank in an image zeroed to its full size.
+TEST(BankFormat, ScansAgreeWithTestingEveryPosition)
+{
+    const QByteArray bank =
+        BankBuilder::genos().memory({bankNameItem("Grüße & Co"), test::bankItem(7, "GPmGPm")}).memory().build();
+    QByteArray image(kImageSize, '\0');
+    std::memcpy(image.data(), bank.constData(), size_t(bank.size()));
+    const qint64 stale = bank.size() + 100;
+    std::memcpy(image.data() + stale, "FEnd\0\0", 6);
+    image[kImageSize - 1] = 'F';
+
+    const auto everyPosition = [&](qint64 from, qint64 before, QByteArrayView pattern, qint64 limit) {
+        for (qint64 i = std::max<qint64>(from, 0); i < before; ++i) {
+            if (matchAt(image, i, pattern.data(), int(pattern.size()), limit))
+                return i;
+        }
+        return qint64(-1);
+    };
+    const qint64 end = bank.size() - 6;
+    const qint64 memory2 = test::memoryPos(bank, 2);
+    struct Case {
+        qint64 from, before;
+        QByteArrayView pattern;
+        qint64 limit;
+    };
+    const Case cases[] = {
+        {0, kImageSize, "FEnd", -1},          {end + 1, kImageSize, "FEnd", -1},
+        {0, kImageSize, "FEnd", end + 3},     {0, end, "FEnd", -1},
+        {0, end + 1, "FEnd", -1},             {-5, 10, "RGST", -1},
+        {memory2, kImageSize, "GPm", -1},     {0, memory2, "GPm", memory2 + 2},
+        {1, kImageSize, "GPm", -1},           {kImageSize - 1, kImageSize, "F", -1},
+        {0, kImageSize, "nothing", -1},       {30, 20, "GPm", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toByteArray().toStdString() + " from " + std::to_string(c.from));
+        EXPECT_EQ(findFrom(image, c.from, c.before, c.pattern, c.limit),
+                  everyPosition(c.from, c.before, c.pattern, c.limit));
+    }
+
+    for (const qint64 limit : {kImageSize, stale + 6, stale + 3, end + 4, end + 3, qint64(0)}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        qint64 last = -1;
+        for (qint64 i = 0; i + 4 <= limit; ++i) {
+            if (rawEndMarkerAt(image.constData(), i))
+                last = i;
+        }
+        EXPECT_EQ(lastEndBefore(image, limit), last);
+
+        QList<qint64> expected, scanned;
+        for (qint64 i = 0; i + 4 <= std::min<qint64>(limit, bank.size()); ++i) {
+            if (rawMemoryMarkerAt(image.constData(), i) || rawEndMarkerAt(image.constData(), i))
+                expected << i;
+        }
+        MemoryMarkerScan scan(image, std::min<qint64>(limit, bank.size()));
+        for (qint64 at = scan.next(); at >= 0; at = scan.next())
+            scanned << at;
+        EXPECT_EQ(scanned, expected);
+    }
 }
 
 class BankImageTest : public test::BankFiles {};
