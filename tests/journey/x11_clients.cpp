@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace brenkolt::test {
 namespace {
@@ -128,6 +129,36 @@ void X11Clients::close(quint64 window)
     event.xclient.data.l[0] = CurrentTime;
     event.xclient.data.l[1] = 2; // a request from the user's side, as a title-bar button's
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+quint64 X11Clients::activeWindow() const
+{
+    Display* display = asDisplay(m_display);
+    const QList<unsigned long> active = longProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.isEmpty() ? 0 : quint64(active.first());
+}
+
+void X11Clients::activate(quint64 window)
+{
+    Display* display = asDisplay(m_display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from the task bar, as a user's click
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+void X11Clients::typeKey(const char* keyName)
+{
+    Display* display = asDisplay(m_display);
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
 }
 

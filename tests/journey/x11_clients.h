@@ -1,7 +1,8 @@
 #pragma once
 // The private X display as the window manager sees it: every client window in
 // stacking order with its title, its process and its frame, and the close
-// request that a window's title-bar button sends.
+// request that a window's title-bar button sends, the window that has the
+// focus and a key typed on the keyboard.
 
 #include <QList>
 #include <QRect>
@@ -32,6 +33,12 @@ public:
     QList<ClientWindow> stacking() const;
     // What the title bar's close button does: asks the window manager to close it.
     void close(quint64 window);
+    // The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
+    quint64 activeWindow() const;
+    // What a click on a window's task-bar button does: the window raised and focused.
+    void activate(quint64 window);
+    // A key pressed and released on the keyboard, by its X key name ("o").
+    void typeKey(const char* keyName);
 
 private:
     void* m_display = nullptr;

@@ -324,6 +324,9 @@ protected:
     std::unique_ptr<JourneyProgram> program;
     QSet<QString> reportedOverlaps;
     QString mountedStick;
+    // The program's display mode on the X display, as main() has it: the
+    // viewers' windows found, raised and hooked there.
+    bool x11Desktop = false;
 };
 
 } // namespace brenkolt::test

@@ -9,9 +9,15 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "app/ui/performance_parts.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
+#include "platform/desktop/desktop_windows.h"
 #include "perform/performance_state.h"
+#include "script/ui/tform17.h"
 #include "songdb/ui/song_grid.h"
 #include "songdb/ui/tform26.h"
+#include "tests/journey/x11_clients.h"
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 
 namespace brenkolt::test {
 namespace {
@@ -184,6 +191,97 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
                       .toStdString());
         checkStep("memory performed");
     }
+}
+
+// The topmost shown window of the display, as the window manager stacks them.
+ClientWindow topWindow(const X11Clients& x)
+{
+    const QList<ClientWindow> stack = x.stacking();
+    for (qsizetype i = stack.size() - 1; i >= 0; --i) {
+        if (stack[i].viewable)
+            return stack[i];
+    }
+    return {};
+}
+
+// In display mode the score stays in front: another window raised over the
+// viewer gives way within the half-second housekeeping tick, except while
+// the shortcut bar is being edited, where the musician works beside it.
+TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const JourneySong& song = journeySongs().first();
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    doubleClickIn(grid, grid.model()->index(row, 2));
+    EXPECT_FALSE(heard().isEmpty()) << "the keyboard heard no song";
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode over the score";
+    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    ClientWindow score;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == scoreTitle)
+                score = w;
+        }
+        return score.id != 0;
+    })) << "no viewer window " << qPrintable(scoreTitle);
+    checkStep("score shown");
+
+    // Another program's window opened over the score, as a message of the
+    // desktop or a terminal would be.
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+    other.setProcessEnvironment(environment);
+    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+    ClientWindow cover;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == QLatin1String("Band notes.txt - Fake Viewer"))
+                cover = w;
+        }
+        return cover.id != 0;
+    })) << "the other window never showed";
+    const auto coverInFront = [&] {
+        x.activate(cover.id);
+        return waitUntil([&] { return topWindow(x).id == cover.id && x.activeWindow() == cover.id; }, 2000);
+    };
+    const auto scoreInFront = [&] { return topWindow(x).id == score.id && x.activeWindow() == score.id; };
+    // The tick's interval and a moment for the window manager.
+    constexpr int kTickAndWindowManagerMs = 1000;
+
+    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window";
+    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
+        << "the score stayed behind; on top: " << qPrintable(topWindow(x).title);
+    checkStep("score back in front");
+
+    // Key O: the shortcut bar's edit mode; the other window may stay on top.
+    x.typeKey("o");
+    script::ui::TForm17& bar = *windows().Form17;
+    ASSERT_TRUE(waitUntil([&] { return bar.Button1->isVisibleTo(&bar); })) << "the bar's edit mode did not open";
+    ASSERT_TRUE(coverInFront());
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_EQ(topWindow(x).title, cover.title) << "the score was pushed over the window in use";
+    checkStep("edit mode beside the other window");
+
+    // "Mouse off, back to programme control": display mode again, the score in front.
+    bar.Button1->click();
+    EXPECT_TRUE(parts.display.DisplayModeActive);
+    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
+        << "the score stayed behind after the edit mode; on top: " << qPrintable(topWindow(x).title);
+    checkStep("score back in front after the edit mode");
+
+    parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
+    EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
+    other.kill();
+    other.waitForFinished(kWaitMs);
 }
 
 } // namespace
