@@ -12,6 +12,7 @@
 #include "app/ui/performance_parts.h"
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
+#include "platform/dbf/table.h"
 #include "platform/desktop/desktop_windows.h"
 #include "perform/performance_state.h"
 #include "script/ui/tform17.h"
@@ -193,15 +194,31 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
     }
 }
 
-// The topmost shown window of the display, as the window manager stacks them.
-ClientWindow topWindow(const X11Clients& x)
+// Of two windows, the one the window manager stacks higher and gives the
+// focus: the one in front of the other.
+bool inFrontOf(const X11Clients& x, quint64 window, quint64 other)
 {
+    qsizetype at = -1;
+    qsizetype otherAt = -1;
     const QList<ClientWindow> stack = x.stacking();
-    for (qsizetype i = stack.size() - 1; i >= 0; --i) {
-        if (stack[i].viewable)
-            return stack[i];
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        if (stack[i].id == window)
+            at = i;
+        if (stack[i].id == other)
+            otherAt = i;
     }
-    return {};
+    return at > otherAt && x.activeWindow() == window;
+}
+
+// The shown windows from the bottom, and the one with the focus.
+QString stackText(const X11Clients& x)
+{
+    QStringList titles;
+    for (const ClientWindow& w : x.stacking()) {
+        if (w.viewable)
+            titles << (w.id == x.activeWindow() ? QStringLiteral("*") : QString()) + w.title;
+    }
+    return titles.join(QStringLiteral(" | "));
 }
 
 // In display mode the score stays in front: another window raised over the
@@ -251,15 +268,15 @@ TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
     })) << "the other window never showed";
     const auto coverInFront = [&] {
         x.activate(cover.id);
-        return waitUntil([&] { return topWindow(x).id == cover.id && x.activeWindow() == cover.id; }, 2000);
+        return waitUntil([&] { return inFrontOf(x, cover.id, score.id); }, 2000);
     };
-    const auto scoreInFront = [&] { return topWindow(x).id == score.id && x.activeWindow() == score.id; };
+    const auto scoreInFront = [&] { return inFrontOf(x, score.id, cover.id); };
     // The tick's interval and a moment for the window manager.
     constexpr int kTickAndWindowManagerMs = 1000;
 
-    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window";
+    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
     EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
-        << "the score stayed behind; on top: " << qPrintable(topWindow(x).title);
+        << "the score stayed behind: " << qPrintable(stackText(x));
     checkStep("score back in front");
 
     // Key O: the shortcut bar's edit mode; the other window may stay on top.
@@ -268,20 +285,116 @@ TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
     ASSERT_TRUE(waitUntil([&] { return bar.Button1->isVisibleTo(&bar); })) << "the bar's edit mode did not open";
     ASSERT_TRUE(coverInFront());
     waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_EQ(topWindow(x).title, cover.title) << "the score was pushed over the window in use";
+    EXPECT_TRUE(inFrontOf(x, cover.id, score.id)) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
     checkStep("edit mode beside the other window");
 
     // "Mouse off, back to programme control": display mode again, the score in front.
     bar.Button1->click();
     EXPECT_TRUE(parts.display.DisplayModeActive);
     EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
-        << "the score stayed behind after the edit mode; on top: " << qPrintable(topWindow(x).title);
+        << "the score stayed behind after the edit mode: " << qPrintable(stackText(x));
     checkStep("score back in front after the edit mode");
 
     parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
     EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
     other.kill();
     other.waitForFinished(kWaitMs);
+}
+
+// The same with the real program on the display, the song chosen on the
+// keyboard: its FNR number reported on the Key/FNR channel.
+TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // The keyboard's number of the song's registration, noted in its row.
+    const JourneySong& song = journeySongs().first();
+    const int fnr = 172;
+    platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
+    bool noted = false;
+    for (bool more = regs.first(); more && !noted; more = regs.next()) {
+        if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
+            noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
+        }
+    }
+    ASSERT_TRUE(noted) << qPrintable(gridText());
+    click(&main(), "BitBtn8"); // "Exit"
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+    program.reset();
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    RealStart real(home.path(), display, runtime.path());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.pid == real.pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
+                return true;
+        }
+        return !real.running();
+    }, kStartWaitMs) && real.running()) << "no main window; the program said: " << qPrintable(real.output());
+
+    // The keyboard reports the registration chosen on it: the FNR capture on
+    // the Key/FNR channel 5, then the number in a bank LSB and two programs.
+    const auto hex = [](std::initializer_list<int> bytes) {
+        QByteArray m;
+        for (int b : bytes)
+            m += char(b);
+        return QString::fromLatin1(m.toHex());
+    };
+    ClientWindow score;
+    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    const bool shown = waitUntil([&] {
+        if (score.id == 0) {
+            for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
+                                           hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
+                                           hex({0xC4, fnr % 128})})
+                peer->send(message);
+        }
+        waitUntil([] { return false; }, 1000);
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == scoreTitle)
+                score = w;
+        }
+        return score.id != 0;
+    }, kStartWaitMs);
+    ASSERT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
+                       << qPrintable(real.output());
+
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+    other.setProcessEnvironment(environment);
+    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+    ClientWindow cover;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == QLatin1String("Band notes.txt - Fake Viewer"))
+                cover = w;
+        }
+        return cover.id != 0;
+    })) << "the other window never showed";
+    const auto coverInFront = [&] {
+        x.activate(cover.id);
+        return waitUntil([&] { return inFrontOf(x, cover.id, score.id); }, 2000);
+    };
+    const auto scoreInFront = [&] { return inFrontOf(x, score.id, cover.id); };
+    constexpr int kTickAndWindowManagerMs = 1000;
+
+    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
+        << "the score stayed behind: " << qPrintable(stackText(x)) << "; the program said: "
+        << qPrintable(real.output());
+
+    // Key O: the shortcut bar's edit mode; the other window may stay on top.
+    x.typeKey("o");
+    waitUntil([] { return false; }, 500);
+    ASSERT_TRUE(coverInFront());
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_TRUE(inFrontOf(x, cover.id, score.id)) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
+
+    other.kill();
+    other.waitForFinished(kWaitMs);
+    x.close(score.id);
 }
 
 } // namespace
