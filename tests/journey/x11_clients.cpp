@@ -120,16 +120,8 @@ QList<ClientWindow> X11Clients::stacking() const
 
 void X11Clients::close(quint64 window)
 {
-    Display* display = asDisplay(m_display);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = Window(window);
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // a request from the user's side, as a title-bar button's
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
+    // A request from the user's side, as a title-bar button's.
+    askWindowManager(window, "_NET_CLOSE_WINDOW", long(CurrentTime), 2);
 }
 
 quint64 X11Clients::activeWindow() const
@@ -141,14 +133,20 @@ quint64 X11Clients::activeWindow() const
 
 void X11Clients::activate(quint64 window)
 {
+    // From the task bar, as a user's click.
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", 2, long(CurrentTime));
+}
+
+void X11Clients::askWindowManager(quint64 window, const char* request, long first, long second)
+{
     Display* display = asDisplay(m_display);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = Window(window);
-    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.message_type = XInternAtom(display, request, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from the task bar, as a user's click
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }

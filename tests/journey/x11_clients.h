@@ -41,6 +41,9 @@ public:
     void typeKey(const char* keyName);
 
 private:
+    // A client message to the window manager about a window, with its first two values.
+    void askWindowManager(quint64 window, const char* request, long first, long second);
+
     void* m_display = nullptr;
 };
 

@@ -133,6 +133,7 @@ TEST_F(BatchTools, ChangeEntriesMovesASongLinkAndChangesASetting)
     clickIn(grid, grid.model()->index(memoryRow, 1));
     EXPECT_EQ(control<QLineEdit>(&entries, "Edit1")->text(), chosen);
     EXPECT_EQ(ticked(), allHeld) << "a click on memory 2's row";
+    EXPECT_EQ(grid.currentIndex().row(), gridRow(song.bank, 0)) << "the grid moves to the bank's row";
     checkStep("bank chosen");
 
     // Song A of memory 1 moved to memory 2.

@@ -221,6 +221,62 @@ QString stackText(const X11Clients& x)
     return titles.join(QStringLiteral(" | "));
 }
 
+// The shown window with that title, once it is there.
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs)
+{
+    ClientWindow found;
+    waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == title)
+                found = w;
+        }
+        return found.id != 0;
+    }, ms);
+    return found;
+}
+
+// The tick's interval and a moment for the window manager.
+constexpr int kTickAndWindowManagerMs = 1000;
+
+// Another program's window opened over the score, as a message of the
+// desktop or a terminal would be.
+class CoveredScore {
+public:
+    CoveredScore(X11Clients& x, const ClientWindow& score) : m_x(x), m_score(score)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+        m_other.setProcessEnvironment(environment);
+        m_other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+        m_cover = shownWindow(x, QStringLiteral("Band notes.txt - Fake Viewer"));
+    }
+    ~CoveredScore()
+    {
+        m_other.kill();
+        m_other.waitForFinished(kWaitMs);
+    }
+    bool coverShown() const { return m_cover.id != 0; }
+    // The other window clicked to the front, as the user does.
+    bool raiseCover()
+    {
+        m_x.activate(m_cover.id);
+        return waitUntil([&] { return inFrontOf(m_x, m_cover.id, m_score.id); }, 2000);
+    }
+    bool scoreComesBack() { return waitUntil([&] { return inFrontOf(m_x, m_score.id, m_cover.id); }, kTickAndWindowManagerMs); }
+    // The other window still in front after a tick.
+    bool coverStays()
+    {
+        waitUntil([] { return false; }, kTickAndWindowManagerMs);
+        return inFrontOf(m_x, m_cover.id, m_score.id);
+    }
+
+private:
+    X11Clients& m_x;
+    ClientWindow m_score;
+    ClientWindow m_cover;
+    QProcess m_other;
+};
+
 // In display mode the score stays in front: another window raised over the
 // viewer gives way within the half-second housekeeping tick, except while
 // the shortcut bar is being edited, where the musician works beside it.
@@ -241,64 +297,32 @@ TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
     app::ui::PerformanceParts& parts = *program->wiring->performance();
     ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode over the score";
     const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
-    ClientWindow score;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title == scoreTitle)
-                score = w;
-        }
-        return score.id != 0;
-    })) << "no viewer window " << qPrintable(scoreTitle);
+    const ClientWindow score = shownWindow(x, scoreTitle);
+    ASSERT_NE(score.id, 0u) << "no viewer window " << qPrintable(scoreTitle);
     checkStep("score shown");
 
-    // Another program's window opened over the score, as a message of the
-    // desktop or a terminal would be.
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
-    other.setProcessEnvironment(environment);
-    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
-    ClientWindow cover;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title == QLatin1String("Band notes.txt - Fake Viewer"))
-                cover = w;
-        }
-        return cover.id != 0;
-    })) << "the other window never showed";
-    const auto coverInFront = [&] {
-        x.activate(cover.id);
-        return waitUntil([&] { return inFrontOf(x, cover.id, score.id); }, 2000);
-    };
-    const auto scoreInFront = [&] { return inFrontOf(x, score.id, cover.id); };
-    // The tick's interval and a moment for the window manager.
-    constexpr int kTickAndWindowManagerMs = 1000;
-
-    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
-    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
-        << "the score stayed behind: " << qPrintable(stackText(x));
+    CoveredScore covered(x, score);
+    ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
+    ASSERT_TRUE(covered.raiseCover()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+    EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x));
     checkStep("score back in front");
 
     // Key O: the shortcut bar's edit mode; the other window may stay on top.
     x.typeKey("o");
     script::ui::TForm17& bar = *windows().Form17;
     ASSERT_TRUE(waitUntil([&] { return bar.Button1->isVisibleTo(&bar); })) << "the bar's edit mode did not open";
-    ASSERT_TRUE(coverInFront());
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_TRUE(inFrontOf(x, cover.id, score.id)) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
+    ASSERT_TRUE(covered.raiseCover());
+    EXPECT_TRUE(covered.coverStays()) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
     checkStep("edit mode beside the other window");
 
     // "Mouse off, back to programme control": display mode again, the score in front.
     bar.Button1->click();
     EXPECT_TRUE(parts.display.DisplayModeActive);
-    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
-        << "the score stayed behind after the edit mode: " << qPrintable(stackText(x));
+    EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind after the edit mode: " << qPrintable(stackText(x));
     checkStep("score back in front after the edit mode");
 
     parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
     EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
-    other.kill();
-    other.waitForFinished(kWaitMs);
 }
 
 // The same with the real program on the display, the song chosen on the
@@ -341,59 +365,34 @@ TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
             m += char(b);
         return QString::fromLatin1(m.toHex());
     };
-    ClientWindow score;
     const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    ClientWindow score;
     const bool shown = waitUntil([&] {
-        if (score.id == 0) {
-            for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
-                                           hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
-                                           hex({0xC4, fnr % 128})})
-                peer->send(message);
-        }
-        waitUntil([] { return false; }, 1000);
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title == scoreTitle)
-                score = w;
-        }
+        for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
+                                       hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
+                                       hex({0xC4, fnr % 128})})
+            peer->send(message);
+        score = shownWindow(x, scoreTitle, 1000);
         return score.id != 0;
     }, kStartWaitMs);
     ASSERT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
                        << qPrintable(real.output());
 
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
-    other.setProcessEnvironment(environment);
-    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
-    ClientWindow cover;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title == QLatin1String("Band notes.txt - Fake Viewer"))
-                cover = w;
-        }
-        return cover.id != 0;
-    })) << "the other window never showed";
-    const auto coverInFront = [&] {
-        x.activate(cover.id);
-        return waitUntil([&] { return inFrontOf(x, cover.id, score.id); }, 2000);
-    };
-    const auto scoreInFront = [&] { return inFrontOf(x, score.id, cover.id); };
-    constexpr int kTickAndWindowManagerMs = 1000;
+    {
+        CoveredScore covered(x, score);
+        ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
+        ASSERT_TRUE(covered.raiseCover())
+            << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+        EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x))
+                                              << "; the program said: " << qPrintable(real.output());
 
-    ASSERT_TRUE(coverInFront()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
-    EXPECT_TRUE(waitUntil(scoreInFront, kTickAndWindowManagerMs))
-        << "the score stayed behind: " << qPrintable(stackText(x)) << "; the program said: "
-        << qPrintable(real.output());
-
-    // Key O: the shortcut bar's edit mode; the other window may stay on top.
-    x.typeKey("o");
-    waitUntil([] { return false; }, 500);
-    ASSERT_TRUE(coverInFront());
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_TRUE(inFrontOf(x, cover.id, score.id)) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
-
-    other.kill();
-    other.waitForFinished(kWaitMs);
+        // Key O: the shortcut bar's edit mode; the other window may stay on top.
+        x.typeKey("o");
+        waitUntil([] { return false; }, 500);
+        ASSERT_TRUE(covered.raiseCover());
+        EXPECT_TRUE(covered.coverStays())
+            << "the score was pushed over the window in use: " << qPrintable(stackText(x));
+    }
     x.close(score.id);
 }
 
