@@ -120,24 +120,43 @@ QList<ClientWindow> X11Clients::stacking() const
 
 void X11Clients::close(quint64 window)
 {
+    // A request from the user's side, as a title-bar button's.
+    askWindowManager(window, "_NET_CLOSE_WINDOW", long(CurrentTime), 2);
+}
+
+quint64 X11Clients::activeWindow() const
+{
+    Display* display = asDisplay(m_display);
+    const QList<unsigned long> active = longProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.isEmpty() ? 0 : quint64(active.first());
+}
+
+void X11Clients::activate(quint64 window)
+{
+    // From the task bar, as a user's click.
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", 2, long(CurrentTime));
+}
+
+void X11Clients::askWindowManager(quint64 window, const char* request, long first, long second)
+{
     Display* display = asDisplay(m_display);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = Window(window);
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.message_type = XInternAtom(display, request, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // a request from the user's side, as a title-bar button's
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }
 
-void X11Clients::tap(const char* keysymName)
+void X11Clients::typeKey(const char* keyName)
 {
     Display* display = asDisplay(m_display);
     if (!display)
         return;
-    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keysymName));
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keyName));
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);

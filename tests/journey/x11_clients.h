@@ -1,7 +1,8 @@
 #pragma once
 // The private X display as the window manager sees it: every client window in
 // stacking order with its title, its process and its frame, and the close
-// request that a window's title-bar button sends.
+// request that a window's title-bar button sends, the window that has the
+// focus and a key typed on the keyboard.
 
 #include <QList>
 #include <QRect>
@@ -32,11 +33,17 @@ public:
     QList<ClientWindow> stacking() const;
     // What the title bar's close button does: asks the window manager to close it.
     void close(quint64 window);
-    // A key pressed and let go on the keyboard, as XTest gives it to the
-    // server (keysym names as "n" or "Escape").
-    void tap(const char* keysymName);
+    // The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
+    quint64 activeWindow() const;
+    // What a click on a window's task-bar button does: the window raised and focused.
+    void activate(quint64 window);
+    // A key pressed and released on the keyboard, by its X key name ("o").
+    void typeKey(const char* keyName);
 
 private:
+    // A client message to the window manager about a window, with its first two values.
+    void askWindowManager(quint64 window, const char* request, long first, long second);
+
     void* m_display = nullptr;
 };
 

@@ -54,8 +54,8 @@ void Journey::SetUp()
 void Journey::TearDown()
 {
     if (program) {
-        for (const platform::ProcessInfo& started : program->desktop.startedProcesses())
-            program->desktop.terminateProcess(started.pid);
+        for (const platform::ProcessInfo& started : program->desktop().startedProcesses())
+            program->desktop().terminateProcess(started.pid);
     }
     program.reset();
     watcher.reset();
@@ -637,7 +637,7 @@ void Journey::startInProcess()
     const app::StartupDecision decision =
         app::decideStartup(home.path(), foundation::InstanceNames::inFolder(runtime.path()).serverName);
     ASSERT_TRUE(decision.proceed);
-    program = std::make_unique<JourneyProgram>(home.path(), runtime.path(), decision.languageCode, x11Hooks);
+    program = std::make_unique<JourneyProgram>(home.path(), runtime.path(), decision.languageCode, x11Desktop);
     main().show();
     main().FirstActivation = true;
     main().FormActivate();

@@ -229,8 +229,6 @@ protected:
     // Setup, the banks copied in and Create Database run: the song grid full.
     void prepareEvening();
     void startInProcess();
-    // Display mode's hooks on the X display, as the real start installs them.
-    bool x11Hooks = false;
     // Setup's first configuration: the folder guard leads to the memory
     // locations, the device's folder names typed there.
     void firstConfiguration();
@@ -328,6 +326,9 @@ protected:
     std::unique_ptr<JourneyProgram> program;
     QSet<QString> reportedOverlaps;
     QString mountedStick;
+    // The program's display mode on the X display, as main() has it: the
+    // viewers' windows found, raised and hooked there.
+    bool x11Desktop = false;
 };
 
 } // namespace brenkolt::test

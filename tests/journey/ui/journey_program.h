@@ -4,7 +4,9 @@
 // disk, the session, the windows and their wiring, made in main()'s order over
 // a program folder of the test's. Only what would leave the process or wait
 // for a person is replaced: the pickers answer from a queue, and Exit's end of
-// the process is recorded instead of taken.
+// the process is recorded instead of taken. The X11 desktop of display mode
+// (the viewers' windows, the hooks) is main()'s only where a journey asks for
+// it: its hooks take the pointer of the shared display.
 
 #include "app/extra_settings.h"
 #include "app/language_choice.h"
@@ -60,17 +62,19 @@ class JourneyProgram {
 public:
     // `runtimeFolder` holds the single-instance names, apart from a real
     // start's; `languageCode` is the start's choice ("EN" or "DE").
-    // With `x11Hooks` display mode's hooks and the viewer's window come from
-    // the X display as the real start has them, so a key typed on the display
-    // reaches display mode the way the musician's key does.
+    // With `x11Desktop` the desktop, display mode's hooks and the viewer's
+    // window come from the X display as the real start has them, so a key
+    // typed on the display reaches display mode the way the musician's key does.
     JourneyProgram(const QString& programDir, const QString& runtimeFolder,
-                   const QString& languageCode = QStringLiteral("EN"), bool x11Hooks = false)
+                   const QString& languageCode = QStringLiteral("EN"), bool x11Desktop = false)
     {
-        if (x11Hooks)
+        if (x11Desktop)
             x11 = platform::x11::X11Desktop::open();
+        platform::DesktopWindows& desktopWindows =
+            x11 ? static_cast<platform::DesktopWindows&>(*x11) : noDesktopWindows;
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, languageCode, programDir);
         app::installQtTranslator(*QCoreApplication::instance(), qtTexts, languageCode);
-        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), desktop, pump);
+        context = std::make_unique<foundation::AppContext>(messages, platform::systemClock(), desktop(), pump);
         context->programDir = programDir;
         context->executablePath = programDir + QStringLiteral("brenkolt");
         context->arguments = {context->executablePath};
@@ -124,7 +128,7 @@ public:
                 songDatabase.setTarget(&static_cast<app::ui::TForm2*>(window)->songList().service());
         });
         wiring = std::make_unique<app::ui::WindowWiring>(*context, *windows, windows->settingsFile(), &portSelection,
-                                                         session->midiPorts(), desktopHooks());
+                                                         session->midiPorts(), &desktopWindows);
         sessionServices->attach(windows.get(), wiring.get());
         if (windows->Form16)
             windows->Form16->setDialogs(&scriptDialogs);
@@ -141,17 +145,14 @@ public:
     }
 
     app::ui::TForm2& main() { return *windows->Form2; }
-    platform::DesktopWindows* desktopHooks()
-    {
-        return x11 ? static_cast<platform::DesktopWindows*>(x11.get()) : &desktopWindows;
-    }
+    platform::Desktop& desktop() { return x11 ? static_cast<platform::Desktop&>(*x11) : qtDesktop; }
 
     QTranslator captions;
     QTranslator qtTexts;
     foundation::QtEventPump pump;
     app::ui::MessageWindows messages{pump};
-    platform::QtDesktop desktop;
-    perform::NoDesktopWindows desktopWindows;
+    platform::QtDesktop qtDesktop;
+    perform::NoDesktopWindows noDesktopWindows;
     std::unique_ptr<platform::x11::X11Desktop> x11;
     std::unique_ptr<foundation::AppContext> context;
     midi::RtMidiBackend backend{midi::MidiApi::Jack};

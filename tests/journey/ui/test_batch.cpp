@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,33 +71,71 @@ TEST_F(BatchTools, ChangeEntriesMovesASongLinkAndChangesASetting)
     ASSERT_FALSE(HasFatalFailure());
     // Blue Moon as the keyboard saves it: song A of memory 1 is a MIDI file,
     // so the memory holds the MIDI song's own items beside the link, and
-    // every memory carries its settings (ACMP off).
+    // every memory carries its marker (item 28) and its settings (ACMP off).
     const JourneySong& song = journeySongs().first();
     const QString file = bankPath(song);
     const QByteArray link = song.midiLink().toUtf8();
+    const QByteArray marker = bankItem(28, QByteArray(5, '\0'));
     const QByteArray settingsItem = bankItem(7, QByteArray::fromHex("ffff001000003031020800010000000000"));
     BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
     for (int m = 0; m < song.memories.size(); ++m) {
         if (m == 0)
-            bank.memory({bankNameItem(song.memories[m]), bankItem(3, QByteArray(4, '\0')),
+            bank.memory({bankNameItem(song.memories[m]), marker, bankItem(3, QByteArray(4, '\0')),
                          bankItem(4, QByteArray(8, '\0')), bankTextItem(5, link), settingsItem,
                          bankTextItem(100, link)});
         else
-            bank.memory({bankNameItem(song.memories[m]), settingsItem});
+            bank.memory({bankNameItem(song.memories[m]), marker, settingsItem});
     }
     writeFileBytes(file, bank.build());
     ASSERT_EQ(itemText(file, 1, 100), link);
+
+    // The grid as Create Database leaves it; the bank clicked before the
+    // window opens.
+    QAbstractItemView& grid = *main().songGrid();
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    clickIn(grid, grid.model()->index(row, 1));
 
     menu("MenuItem13"); // "Change entries"
     batch::ui::TForm11& entries = *windows().Form11;
     ASSERT_TRUE(waitUntil([&] { return entries.isVisible(); }));
     checkStep("Change entries opened");
-    // The bank chosen by a click on its row in the song grid.
-    const int row = gridRow(song.bank, 0);
-    ASSERT_GE(row, 0) << qPrintable(gridText());
-    clickIn(*main().songGrid(), main().songGrid()->model()->index(row, 1));
+    // "Existing Memory" ticks the memories the chosen bank holds, whichever
+    // way it was chosen.
+    QGroupBox* existing = control<QGroupBox>(&entries, "GroupBox5");
+    const auto ticked = [&] {
+        QStringList on;
+        for (int m = 1; m <= 10; ++m) {
+            if (control<QCheckBox>(&entries, qPrintable(QStringLiteral("CheckBox%1").arg(m)))->isChecked())
+                on << QString::number(m);
+        }
+        return (existing->isEnabled() ? QStringLiteral("enabled: ") : QStringLiteral("disabled: ")) + on.join(',');
+    };
+    QStringList held;
+    for (int m = 1; m <= song.memories.size(); ++m)
+        held << QString::number(m);
+    const QString allHeld = QStringLiteral("enabled: ") + held.join(',');
     const QString chosen = QStringLiteral("\\") + song.subDir + QLatin1Char('\\') + song.bank;
+    click(&entries, "Button3"); // "File select"
+    EXPECT_EQ(control<QLineEdit>(&entries, "Edit1")->text(), chosen);
+    EXPECT_EQ(ticked(), allHeld) << "\"File select\" after a click on the bank's row";
+    click(&entries, "Button4"); // "Get SubDir"
+    EXPECT_EQ(ticked(), QStringLiteral("disabled: "));
+    // The bank chosen by a click on its row in the song grid.
+    clickIn(grid, grid.model()->index(row, 1));
     ASSERT_EQ(control<QLineEdit>(&entries, "Edit1")->text(), chosen);
+    EXPECT_EQ(ticked(), allHeld) << "a click on the bank's row";
+    // A click on one of its memory rows chooses the same bank.
+    control(&main(), "ToggleBox2")->click(); // "Memory on"
+    const int memoryRow = gridRow(song.bank, 2);
+    ASSERT_GE(memoryRow, 0) << qPrintable(gridText());
+    click(&entries, "Button5"); // "All"
+    EXPECT_EQ(ticked(), QStringLiteral("disabled: "));
+    clickIn(grid, grid.model()->index(memoryRow, 1));
+    EXPECT_EQ(control<QLineEdit>(&entries, "Edit1")->text(), chosen);
+    EXPECT_EQ(ticked(), allHeld) << "a click on memory 2's row";
+    EXPECT_EQ(grid.currentIndex().row(), gridRow(song.bank, 0)) << "the grid moves to the bank's row";
+    checkStep("bank chosen");
 
     // Song A of memory 1 moved to memory 2.
     // The window keeps its choices itself: a click on a ticked one unticks it.

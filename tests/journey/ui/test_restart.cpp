@@ -72,8 +72,8 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     EXPECT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
     EXPECT_TRUE(program->launched.isEmpty());
     EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
-    for (const platform::ProcessInfo& started : program->desktop.startedProcesses())
-        program->desktop.terminateProcess(started.pid);
+    for (const platform::ProcessInfo& started : program->desktop().startedProcesses())
+        program->desktop().terminateProcess(started.pid);
     program.reset();
     const QMap<QString, QByteArray> left = filesOf(home.path());
 

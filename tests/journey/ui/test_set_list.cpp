@@ -37,7 +37,7 @@ class SetList : public Journey {
 protected:
     // Over the score the musician's keys reach display mode through its hook
     // on the X display, as in the real program.
-    SetList() { x11Hooks = true; }
+    SetList() { x11Desktop = true; }
 
     // The songs of the library sorted by title, as the playlist lists them.
     static QList<JourneySong> byTitle()
@@ -105,7 +105,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "the entry did not start display mode";
         ASSERT_TRUE(parts.display.KeyboardHookInstalled) << "display mode has no keyboard hook";
         waitUntil([] { return false; }, 500);
-        X11Clients(display).tap("n");
+        X11Clients(display).typeKey("n");
     }
 
     // Past the last entry "Next" and display mode's "n" end alike: nothing

@@ -9,9 +9,16 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "app/ui/performance_parts.h"
+#include "perform/display_mode.h"
+#include "perform/display_mode_state.h"
+#include "platform/dbf/table.h"
+#include "platform/desktop/desktop_windows.h"
 #include "perform/performance_state.h"
+#include "script/ui/tform17.h"
 #include "songdb/ui/song_grid.h"
 #include "songdb/ui/tform26.h"
+#include "tests/journey/x11_clients.h"
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractItemModel>
@@ -24,6 +31,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 
 namespace brenkolt::test {
 namespace {
@@ -224,6 +232,208 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
                       .toStdString());
         checkStep("memory performed");
     }
+}
+
+// Of two windows, the one the window manager stacks higher and gives the
+// focus: the one in front of the other.
+bool inFrontOf(const X11Clients& x, quint64 window, quint64 other)
+{
+    qsizetype at = -1;
+    qsizetype otherAt = -1;
+    const QList<ClientWindow> stack = x.stacking();
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        if (stack[i].id == window)
+            at = i;
+        if (stack[i].id == other)
+            otherAt = i;
+    }
+    return at > otherAt && x.activeWindow() == window;
+}
+
+// The shown windows from the bottom, and the one with the focus.
+QString stackText(const X11Clients& x)
+{
+    QStringList titles;
+    for (const ClientWindow& w : x.stacking()) {
+        if (w.viewable)
+            titles << (w.id == x.activeWindow() ? QStringLiteral("*") : QString()) + w.title;
+    }
+    return titles.join(QStringLiteral(" | "));
+}
+
+// The shown window with that title, once it is there.
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs)
+{
+    ClientWindow found;
+    waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == title)
+                found = w;
+        }
+        return found.id != 0;
+    }, ms);
+    return found;
+}
+
+// The tick's interval and a moment for the window manager.
+constexpr int kTickAndWindowManagerMs = 1000;
+
+// Another program's window opened over the score, as a message of the
+// desktop or a terminal would be.
+class CoveredScore {
+public:
+    CoveredScore(X11Clients& x, const ClientWindow& score) : m_x(x), m_score(score)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+        m_other.setProcessEnvironment(environment);
+        m_other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+        m_cover = shownWindow(x, QStringLiteral("Band notes.txt - Fake Viewer"));
+    }
+    ~CoveredScore()
+    {
+        m_other.kill();
+        m_other.waitForFinished(kWaitMs);
+    }
+    bool coverShown() const { return m_cover.id != 0; }
+    // The other window clicked to the front, as the user does.
+    bool raiseCover()
+    {
+        m_x.activate(m_cover.id);
+        return waitUntil([&] { return inFrontOf(m_x, m_cover.id, m_score.id); }, 2000);
+    }
+    bool scoreComesBack() { return waitUntil([&] { return inFrontOf(m_x, m_score.id, m_cover.id); }, kTickAndWindowManagerMs); }
+    // The other window still in front after a tick.
+    bool coverStays()
+    {
+        waitUntil([] { return false; }, kTickAndWindowManagerMs);
+        return inFrontOf(m_x, m_cover.id, m_score.id);
+    }
+
+private:
+    X11Clients& m_x;
+    ClientWindow m_score;
+    ClientWindow m_cover;
+    QProcess m_other;
+};
+
+// In display mode the score stays in front: another window raised over the
+// viewer gives way within the half-second housekeeping tick, except while
+// the shortcut bar is being edited, where the musician works beside it.
+TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const JourneySong& song = journeySongs().first();
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    doubleClickIn(grid, grid.model()->index(row, 2));
+    EXPECT_FALSE(heard().isEmpty()) << "the keyboard heard no song";
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode over the score";
+    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    const ClientWindow score = shownWindow(x, scoreTitle);
+    ASSERT_NE(score.id, 0u) << "no viewer window " << qPrintable(scoreTitle);
+    checkStep("score shown");
+
+    CoveredScore covered(x, score);
+    ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
+    ASSERT_TRUE(covered.raiseCover()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+    EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x));
+    checkStep("score back in front");
+
+    // Key O: the shortcut bar's edit mode; the other window may stay on top.
+    x.typeKey("o");
+    script::ui::TForm17& bar = *windows().Form17;
+    ASSERT_TRUE(waitUntil([&] { return bar.Button1->isVisibleTo(&bar); })) << "the bar's edit mode did not open";
+    ASSERT_TRUE(covered.raiseCover());
+    EXPECT_TRUE(covered.coverStays()) << "the score was pushed over the window in use: " << qPrintable(stackText(x));
+    checkStep("edit mode beside the other window");
+
+    // "Mouse off, back to programme control": display mode again, the score in front.
+    bar.Button1->click();
+    EXPECT_TRUE(parts.display.DisplayModeActive);
+    EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind after the edit mode: " << qPrintable(stackText(x));
+    checkStep("score back in front after the edit mode");
+
+    parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
+    EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
+}
+
+// The same with the real program on the display, the song chosen on the
+// keyboard: its FNR number reported on the Key/FNR channel.
+TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // The keyboard's number of the song's registration, noted in its row.
+    const JourneySong& song = journeySongs().first();
+    const int fnr = 172;
+    platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
+    bool noted = false;
+    for (bool more = regs.first(); more && !noted; more = regs.next()) {
+        if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
+            noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
+        }
+    }
+    ASSERT_TRUE(noted) << qPrintable(gridText());
+    click(&main(), "BitBtn8"); // "Exit"
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+    program.reset();
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    RealStart real(home.path(), display, runtime.path());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.pid == real.pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
+                return true;
+        }
+        return !real.running();
+    }, kStartWaitMs) && real.running()) << "no main window; the program said: " << qPrintable(real.output());
+
+    // The keyboard reports the registration chosen on it: the FNR capture on
+    // the Key/FNR channel 5, then the number in a bank LSB and two programs.
+    const auto hex = [](std::initializer_list<int> bytes) {
+        QByteArray m;
+        for (int b : bytes)
+            m += char(b);
+        return QString::fromLatin1(m.toHex());
+    };
+    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    ClientWindow score;
+    const bool shown = waitUntil([&] {
+        for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
+                                       hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
+                                       hex({0xC4, fnr % 128})})
+            peer->send(message);
+        score = shownWindow(x, scoreTitle, 1000);
+        return score.id != 0;
+    }, kStartWaitMs);
+    ASSERT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
+                       << qPrintable(real.output());
+
+    {
+        CoveredScore covered(x, score);
+        ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
+        ASSERT_TRUE(covered.raiseCover())
+            << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+        EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x))
+                                              << "; the program said: " << qPrintable(real.output());
+
+        // Key O: the shortcut bar's edit mode; the other window may stay on top.
+        x.typeKey("o");
+        waitUntil([] { return false; }, 500);
+        ASSERT_TRUE(covered.raiseCover());
+        EXPECT_TRUE(covered.coverStays())
+            << "the score was pushed over the window in use: " << qPrintable(stackText(x));
+    }
+    x.close(score.id);
 }
 
 } // namespace
