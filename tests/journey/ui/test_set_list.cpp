@@ -35,10 +35,6 @@ namespace {
 
 class SetList : public Journey {
 protected:
-    // Over the score the musician's keys reach display mode through its hook
-    // on the X display, as in the real program.
-    SetList() { x11Desktop = true; }
-
     // The songs of the library sorted by title, as the playlist lists them.
     static QList<JourneySong> byTitle()
     {
@@ -93,7 +89,9 @@ protected:
     enum class Step { Next, DisplayModesN };
 
     // On to the next entry: the Playlist window's "Next", or "n" over the
-    // score in display mode, a moment after the entry began.
+    // score in display mode, a moment after the entry began, typed on the X
+    // display so that it reaches display mode through its hook as in the
+    // real program (the journey runs with `x11Desktop` for it).
     void step(playlist::ui::TForm4& window, Step how)
     {
         if (how == Step::Next) {
@@ -169,6 +167,7 @@ protected:
     // opened from the chooser and walked by the given step to past its end.
     void playTheWholeBankList(Step stepBy)
     {
+        x11Desktop = stepBy == Step::DisplayModesN;
         prepareEvening();
         ASSERT_FALSE(HasFatalFailure());
         buildPlaylist(QStringLiteral("Ganze B\u00E4nke"), QStringLiteral("OFF"));
@@ -194,6 +193,7 @@ TEST_F(SetList, AWholeBankPlaylistIsWalkedByDisplayModesN)
 // Waits on the stage mend of the memory playlist's "Next".
 TEST_F(SetList, AMemoryPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
 {
+    x11Desktop = true; // the "n" past the end goes through display mode's hook on the display
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
