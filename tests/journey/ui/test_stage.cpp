@@ -423,15 +423,11 @@ TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
         ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
         ASSERT_TRUE(covered.raiseCover())
             << "the window manager did not raise the other window: " << qPrintable(stackText(x));
+        // The bar's edit mode, in which the other window keeps the front, is
+        // walked in-process above, where the journey can wait until the
+        // program has entered it; from outside only a guessed wait could.
         EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x))
                                               << "; the program said: " << qPrintable(real.output());
-
-        // Key O: the shortcut bar's edit mode; the other window may stay on top.
-        x.typeKey("o");
-        waitUntil([] { return false; }, 500);
-        ASSERT_TRUE(covered.raiseCover());
-        EXPECT_TRUE(covered.coverStays())
-            << "the score was pushed over the window in use: " << qPrintable(stackText(x));
     }
     x.close(score.id);
 }
