@@ -135,7 +135,9 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     bool placeFnrFile = CreateDatabaseAtEnd;
     // Whether the bank changed is read from the file: the writers may refuse
     // or find nothing to do, and a run that wrote nothing rebuilds nothing.
-    const QByteArray before = bankBytes(bankPath);
+    // A bank no writer is called for is not read again.
+    const bool mayWrite = !Skip && (present || s.insertMissing);
+    const QByteArray before = mayWrite ? bankBytes(bankPath) : QByteArray();
     if (!Skip && s.insertMissing && !present) {
         Linked = InsertMemoryAndLinkSong(m_services, linkBank, bankPath, LinkText, SongDir, m_memory, memories,
                                          ImportRebuildDatabase);
@@ -181,7 +183,7 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
                                         placeFnrFile);
         }
     }
-    if (bankBytes(bankPath) != before)
+    if (mayWrite && bankBytes(bankPath) != before)
         tally.banksWritten = true;
     if (Linked) {
         ++tally.banksLinked;

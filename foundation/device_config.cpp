@@ -398,4 +398,19 @@ void followBankWithInfoFolder(Settings& settings)
     makePath(c.infoFolder + QLatin1Char('/') + kForeign);
 }
 
+UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Settings& settings,
+                                         const QString& programDir, const platform::MountTable& mounts)
+{
+    if (!folder.ok())
+        return {};
+    const KeyboardFolderChoice choice = keyboardFolderChoice(folder.stored, settings, programDir, mounts);
+    const bool typedInDriveForm =
+        choice.folder == QString(folder.stored.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!choice.ok())
+        folder.folder.clear();
+    else if (!typedInDriveForm)
+        folder.folder = choice.folder.endsWith(QLatin1Char('/')) ? choice.folder.chopped(1) : choice.folder;
+    return choice.refusal;
+}
+
 } // namespace brenkolt::foundation

@@ -4,6 +4,7 @@
 // of folder settings. Kept apart from the windows so that every rule can be
 // tried on a temporary program folder.
 
+#include "foundation/playlist_work_folder.h"
 #include "foundation/settings.h"
 #include "foundation/user_message.h"
 
@@ -89,6 +90,14 @@ struct KeyboardFolderChoice {
 };
 KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,
                                           const platform::MountTable& mounts);
+
+// A workstation folder of the Sync window named as the links name it: a
+// folder typed in drive form stays as typed, a folder of this machine takes
+// the form below the device folder that stands for the keyboard's drive, and
+// one in no such folder is emptied and its refusal returned, as its form
+// would hold the computer's own folders.
+UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Settings& settings,
+                                         const QString& programDir, const platform::MountTable& mounts);
 
 // The bank folder's parent + "OldTag"; empty when the bank folder is unset or
 // has no drive.

@@ -57,24 +57,10 @@ SongImportRequest TForm9::request() const
         foundation::playlistWorkFolder(settings.WorkstationMidiDir, settings.WorkstationDriveLetter, mounts);
     foundation::PlaylistWorkFolder audio =
         foundation::playlistWorkFolder(settings.WorkstationAudioDir, settings.WorkstationDriveLetter, mounts);
-    // A folder on this machine is named below the device folder that stands
-    // for the keyboard's drive, as Change directory entries names it; one in
-    // no such folder is refused by name, as its form would hold the
-    // computer's own folders.
-    const auto deviceForm = [&](foundation::PlaylistWorkFolder& folder) {
-        if (!folder.ok())
-            return foundation::UserMessage{};
-        const foundation::KeyboardFolderChoice choice =
-            foundation::keyboardFolderChoice(folder.stored, settings, m_context->programDir, mounts);
-        const bool typedInDriveForm = choice.folder == QString(folder.stored.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!choice.ok())
-            folder.folder.clear();
-        else if (!typedInDriveForm)
-            folder.folder = choice.folder.endsWith(QLatin1Char('/')) ? choice.folder.chopped(1) : choice.folder;
-        return choice.refusal;
-    };
-    const foundation::UserMessage midiRefusal = deviceForm(midi);
-    const foundation::UserMessage audioRefusal = deviceForm(audio);
+    const foundation::UserMessage midiRefusal =
+        foundation::keepKeyboardFormOfWorkFolder(midi, settings, m_context->programDir, mounts);
+    const foundation::UserMessage audioRefusal =
+        foundation::keepKeyboardFormOfWorkFolder(audio, settings, m_context->programDir, mounts);
     s.keyboardMidiFolder = midi.folder;
     s.keyboardAudioFolder = audio.folder;
     const bool mp3 = s.mode == SongImportMode::SongMp3;
