@@ -5,12 +5,14 @@
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_lists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
 
 #include <array>
 #include <deque>
+#include <vector>
 
 namespace brenkolt::playlist {
 
@@ -100,12 +102,9 @@ LineColumns columnsOf(QByteArrayView line)
     return c;
 }
 
-struct RenameKeys {
-    CaselessKey oldBank, newBank, oldTitle, newTitle;
-
-    bool renamesBank(QByteArrayView bankFile) const { return oldBank.matches(bankFile) && !newBank.matches(bankFile); }
-    bool renamesTitle(QByteArrayView title) const { return oldTitle.matches(title) && !newTitle.matches(title); }
-};
+// Up to this many renames, a playlist is first searched for any of their old
+// names; more would cost more than the rewrite they spare.
+constexpr qsizetype kQuickLookRenames = 8;
 
 bool isDroppedLine(QByteArrayView line)
 {
@@ -127,20 +126,41 @@ QByteArray playlistRenameKey(QByteArrayView value)
     return '\x01' + QString::fromUtf8(value).toCaseFolded().toUtf8();
 }
 
+// The last folder of a line's FILEPATH folder part ("I:/Bank/Rock/" gives
+// "Rock"), where the playlist builders put a bank's sub-folder.
+QByteArrayView lastFolderOf(QByteArrayView folder)
+{
+    while (!folder.isEmpty() && (folder.back() == '/' || folder.back() == '\\'))
+        folder.chop(1);
+    const qsizetype cut = std::max(folder.lastIndexOf('/'), folder.lastIndexOf('\\')) + 1;
+    return folder.sliced(cut);
+}
+
 // One column (bank file names or titles) of many renames: each rename turns
 // its old name into its new one, in list order, so a name renamed by one may
 // be renamed again by a later one, as it would in calls one after another.
+// A bank rename that knows its sub-folder reaches only the lines of that
+// sub-folder, and one whose name has a twin differing in case only reaches
+// the lines that spell it exactly.
 class PlaylistRenameChain {
 public:
-    void add(const QString& oldName, const QString& newName)
+    void add(const QString& oldName, const QString& newName, const QString& subFolder = {}, bool exactCase = false)
     {
         const int index = int(m_old.size());
         m_old.emplace_back(oldName);
         m_new.emplace_back(newName);
+        QString folder = QDir::fromNativeSeparators(subFolder.trimmed());
+        while (folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        if (folder == QLatin1String("."))
+            folder.clear();
+        m_folder.emplace_back(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1));
+        m_anyFolder.push_back(folder.isEmpty());
+        m_exact.push_back(exactCase);
         m_byKey[playlistRenameKey(m_old.back().bytes())].append(index);
     }
     // The name after every rename that reaches it; nullptr when none does.
-    const CaselessKey* apply(QByteArrayView value) const
+    const CaselessKey* apply(QByteArrayView value, QByteArrayView lineFolder = {}) const
     {
         const CaselessKey* result = nullptr;
         int after = -1;
@@ -148,7 +168,7 @@ public:
             const auto found = m_byKey.constFind(playlistRenameKey(value));
             if (found == m_byKey.cend())
                 return result;
-            const int next = firstRenaming(*found, after, value);
+            const int next = firstRenaming(*found, after, value, lineFolder);
             if (next < 0)
                 return result;
             result = &m_new[size_t(next)];
@@ -156,18 +176,37 @@ public:
             after = next;
         }
     }
+    // Whether some old name may occur in the content, ignoring case.
+    bool mayOccurIn(QByteArrayView content) const
+    {
+        for (const CaselessKey& key : m_old)
+            if (key.mayOccurIn(content))
+                return true;
+        return false;
+    }
+    qsizetype size() const { return qsizetype(m_old.size()); }
 
 private:
-    int firstRenaming(const QList<int>& indices, int after, QByteArrayView value) const
+    bool renames(int index, QByteArrayView value, QByteArrayView lineFolder) const
+    {
+        const size_t i = size_t(index);
+        if (!m_anyFolder[i] && !m_folder[i].matches(lastFolderOf(lineFolder)))
+            return false;
+        if (m_exact[i])
+            return value == m_old[i].bytes() && value != m_new[i].bytes();
+        return m_old[i].matches(value) && !m_new[i].matches(value);
+    }
+    int firstRenaming(const QList<int>& indices, int after, QByteArrayView value, QByteArrayView lineFolder) const
     {
         for (int index : indices) {
-            if (index > after && m_old[size_t(index)].matches(value) && !m_new[size_t(index)].matches(value))
+            if (index > after && renames(index, value, lineFolder))
                 return index;
         }
         return -1;
     }
 
-    std::deque<CaselessKey> m_old, m_new;
+    std::deque<CaselessKey> m_old, m_new, m_folder;
+    std::vector<bool> m_anyFolder, m_exact;
     QHash<QByteArray, QList<int>> m_byKey;
 };
 
@@ -177,7 +216,7 @@ public:
     explicit PlaylistRenameChains(const QList<PlaylistRename>& renames)
     {
         for (const PlaylistRename& rename : renames) {
-            m_banks.add(rename.OldBank, rename.NewBank);
+            m_banks.add(rename.OldBank, rename.NewBank, rename.SubFolder, rename.exactCase);
             m_titles.add(rename.OldTitle, rename.NewTitle);
         }
     }
@@ -189,13 +228,16 @@ private:
 
 using PlaylistContentRename = std::function<QByteArray(const QByteArray& content, bool* changed)>;
 
-// Rewrites every playlist of the PList folder that the rename changes; stops
-// at the first that cannot be written, with alert 2323 or 2324.
-bool renameEachPlaylist(const PlaylistContext& context, QStringList& playlistNames, const PlaylistContentRename& rename,
-                        const ReplaceFileFn& replace)
+// Rewrites every playlist of the PList folder that the rename changes. Without
+// steps it stops at the first that cannot be written, with alert 2323 or
+// 2324; with steps it goes on and returns the names of those not written.
+QStringList renameEachPlaylist(const PlaylistContext& context, QStringList& playlistNames,
+                               const PlaylistContentRename& rename, const ReplaceFileFn& replace,
+                               const PlaylistRunSteps* steps)
 {
     FillPlaylistNames(playlistNames, context);
     const QString folder = context.playlistFolder();
+    QStringList unwritten;
     // Walks with its own variable: the open playlist's name must survive, or
     // a later Exit would write the open list to another file.
     for (const QString& item : std::as_const(playlistNames)) {
@@ -207,22 +249,42 @@ bool renameEachPlaylist(const PlaylistContext& context, QStringList& playlistNam
             continue;
         const QByteArray content = file.readAll();
         file.close();
+        if (steps && steps->written && steps->written(item, content))
+            continue;
         bool changed = false;
         const QByteArray renamed = rename(content, &changed);
         if (!changed)
             continue;
-        switch (replace(path, renamed)) {
-        case ReplaceResult::Ok:
-            break;
-        case ReplaceResult::CannotCreate:
-            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2323"), folder));
-            return false;
-        case ReplaceResult::CannotReplace:
-            tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2324"), folder, item));
-            return false;
+        if (steps && steps->replacing && !steps->replacing(item, renamed)) {
+            unwritten.append(item);
+            continue;
         }
+        const ReplaceResult result = replace(path, renamed);
+        if (result == ReplaceResult::Ok)
+            continue;
+        unwritten.append(item);
+        if (steps)
+            continue;
+        tell(context.messages, result == ReplaceResult::CannotCreate
+                                   ? foundation::UserMessage::alert(QStringLiteral("2323"), folder)
+                                   : foundation::UserMessage::alert(QStringLiteral("2324"), folder, item));
+        break;
     }
-    return true;
+    return unwritten;
+}
+
+// Whether the folder holds another spelling of the old name than the old
+// and the new one: a twin told apart from it by case only.
+bool hasCaseTwin(const QString& folder, const QString& oldBank, const QString& newBank)
+{
+    if (folder.trimmed().isEmpty() || oldBank.isEmpty())
+        return false;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name != oldBank && name != newBank && name.compare(oldBank, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -242,47 +304,7 @@ ReplaceResult replaceFileContent(const QString& path, const QByteArray& content)
 
 QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed)
 {
-    const RenameKeys keys{CaselessKey(rename.OldBank), CaselessKey(rename.NewBank), CaselessKey(rename.OldTitle),
-                          CaselessKey(rename.NewTitle)};
-    // Most playlists hold neither name: find that out without building anything.
-    bool anyChange = false;
-    if (keys.oldBank.mayOccurIn(content) || keys.oldTitle.mayOccurIn(content)) {
-        PlaylistLineReader reader(content);
-        QByteArrayView line;
-        reader.next(line);
-        while (!anyChange && reader.next(line)) {
-            const LineColumns c = columnsOf(line);
-            anyChange = (keys.renamesBank(c.bankFile) || keys.renamesTitle(c.title)) && !isDroppedLine(line);
-        }
-    }
-    if (changed)
-        *changed = anyChange;
-    if (!anyChange)
-        return {};
-
-    QByteArray out;
-    out.reserve(content.size() + content.size() / 16);
-    PlaylistLineReader reader(content);
-    QByteArrayView line;
-    if (reader.next(line)) {
-        out += line;
-        out += '\n';
-    }
-    while (reader.next(line)) {
-        if (isDroppedLine(line))
-            continue;
-        const LineColumns c = columnsOf(line);
-        out += keys.renamesTitle(c.title) ? keys.newTitle.bytes() : c.title;
-        out += '\t';
-        out += c.folder;
-        out += keys.renamesBank(c.bankFile) ? keys.newBank.bytes() : c.bankFile;
-        out += '\t';
-        out += c.regist;
-        out += '\t';
-        out += c.viewer;
-        out += '\n';
-    }
-    return out;
+    return renamePlaylistContent(content, QList<PlaylistRename>{rename}, changed);
 }
 
 QByteArray renamePlaylistContent(const QByteArray& content, const QList<PlaylistRename>& renames, bool* changed)
@@ -292,6 +314,12 @@ QByteArray renamePlaylistContent(const QByteArray& content, const QList<Playlist
 
 QByteArray PlaylistRenameChains::rename(const QByteArray& content, bool* changed) const
 {
+    if (changed)
+        *changed = false;
+    // Most playlists hold none of a few names: find that out without
+    // building anything.
+    if (m_banks.size() <= kQuickLookRenames && !m_banks.mayOccurIn(content) && !m_titles.mayOccurIn(content))
+        return {};
     bool anyChange = false;
     QByteArray out;
     out.reserve(content.size() + content.size() / 16);
@@ -306,7 +334,7 @@ QByteArray PlaylistRenameChains::rename(const QByteArray& content, bool* changed
             continue;
         const LineColumns c = columnsOf(line);
         const CaselessKey* title = m_titles.apply(c.title);
-        const CaselessKey* bank = m_banks.apply(c.bankFile);
+        const CaselessKey* bank = m_banks.apply(c.bankFile, c.folder);
         anyChange = anyChange || title || bank;
         out += title ? title->bytes() : c.title;
         out += '\t';
@@ -328,20 +356,22 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace)
 {
-    Q_UNUSED(Kind)
     Q_UNUSED(Extra1)
-    Q_UNUSED(Extra2)
-    const qsizetype plus = NewTitle.indexOf(QLatin1Char('+'));
-    const PlaylistRename rename{OldBank, OldTitle, NewBank, plus >= 0 ? NewTitle.left(plus) : NewTitle};
-
-    return renameEachPlaylist(
-        context, playlistNames,
-        [&rename](const QByteArray& content, bool* changed) { return renamePlaylistContent(content, rename, changed); },
-        replace);
+    PlaylistRename rename{OldBank, OldTitle, NewBank, NewTitle};
+    // A bank file's rename or deletion reaches the lines of its own
+    // sub-folder only, which its callers pass along; a twin spelled in
+    // another case keeps its lines.
+    if (Kind == QLatin1String("BF")) {
+        rename.SubFolder = Extra2;
+        const QString bankFolder = context.bankFolder();
+        rename.exactCase = !bankFolder.isEmpty() && hasCaseTwin(joinFolder(bankFolder, Extra2), OldBank, NewBank);
+    }
+    return RenameInPlaylists(context, playlistNames, {rename}, nullptr, replace).isEmpty();
 }
 
-bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
-                       const QList<PlaylistRename>& renames, const ReplaceFileFn& replace)
+QStringList RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
+                              const QList<PlaylistRename>& renames, const PlaylistRunSteps* steps,
+                              const ReplaceFileFn& replace)
 {
     QList<PlaylistRename> cut = renames;
     for (PlaylistRename& rename : cut) {
@@ -352,7 +382,8 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
     const PlaylistRenameChains chains(cut);
     return renameEachPlaylist(
         context, playlistNames,
-        [&chains](const QByteArray& content, bool* changed) { return chains.rename(content, changed); }, replace);
+        [&chains](const QByteArray& content, bool* changed) { return chains.rename(content, changed); }, replace,
+        steps);
 }
 
 } // namespace brenkolt::playlist

@@ -20,14 +20,20 @@ ReplaceResult replaceFileContent(const QString& path, const QByteArray& content)
 using ReplaceFileFn = std::function<ReplaceResult(const QString& path, const QByteArray& content)>;
 
 // The names a rename looks for and puts in; NewTitle is already cut at "+".
+// A bank rename that names the bank's sub-folder reaches only the lines whose
+// FILEPATH ends in that folder; empty (or ".") reaches every folder. With
+// exactCase the bank file name must be spelled as OldBank, for a twin that
+// differs in case only lives beside it.
 struct PlaylistRename {
     QString OldBank, OldTitle, NewBank, NewTitle;
+    QString SubFolder = {};
+    bool exactCase = false;
 };
 
 // One playlist's content after the rename: the first line as it is, later
 // header and blank lines dropped, every line ended by LF, the bank file name
-// of FILEPATH and the TITLE replaced where they equal the old names and differ
-// from the new ones (case ignored). When nothing is replaced, changed is false
+// of FILEPATH (in the rename's sub-folder) and the TITLE replaced where they
+// equal the old names and differ from the new ones (case ignored). When nothing is replaced, changed is false
 // and the result is empty: an unchanged playlist is not written at all.
 QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed);
 // Several renames in one pass, applied to each line in list order: the result
@@ -36,20 +42,36 @@ QByteArray renamePlaylistContent(const QByteArray& content, const QList<Playlist
 
 // Renames OldBank to NewBank and OldTitle to NewTitle (cut before its first
 // "+") in every playlist of the PList folder; a deleted record passes "*" for
-// both new names. Kind ("BF" or "BT"), Extra1 and Extra2 are not used. Fills
-// playlistNames (the main window's side list) with FillPlaylistNames first.
-// A playlist that cannot be read is left alone; one that cannot be written
-// gives alert 2323 (no temporary file) or 2324 (not replaced) and stops the
-// run, its old content intact. The open playlist's name is not touched. False when the run stopped on an alert.
+// both new names. A bank file's rename or deletion (Kind "BF") reaches the
+// lines of its sub-folder, Extra2, only, and only the exact spelling of
+// OldBank where another spelling of it lives in that sub-folder. Extra1 is not
+// used. Fills playlistNames (the main window's side list) with
+// FillPlaylistNames first. A playlist that cannot be read is left alone; one
+// that cannot be written gives alert 2323 (no temporary file) or 2324 (not
+// replaced) and stops the run, its old content intact. The open playlist's
+// name is not touched. False when the run stopped on an alert.
 bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames, const QString& Kind,
                        const QString& OldBank, const QString& OldTitle, const QString& Extra1,
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace = replaceFileContent);
 
+// How a run that may be carried out again after a kill keeps track of its
+// playlists, by their names in the side list.
+struct PlaylistRunSteps {
+    // True when the playlist, as read, already holds the run's renames.
+    std::function<bool(const QString& name, const QByteArray& content)> written;
+    // Called before the playlist is replaced by the renamed content; false
+    // leaves it as it is.
+    std::function<bool(const QString& name, const QByteArray& renamed)> replacing;
+};
+
 // The renames of one run (each NewTitle cut before its first "+" here), every
 // playlist read and written once: the result of one call per rename, in list
-// order. A playlist that cannot be written is named once and stops the run.
-bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
-                       const QList<PlaylistRename>& renames, const ReplaceFileFn& replace = replaceFileContent);
+// order. Returns the playlists that could not be written. Without steps the
+// first of them stops the run with alert 2323 or 2324; with steps the run goes
+// on, says nothing and leaves naming them to the caller.
+QStringList RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames,
+                              const QList<PlaylistRename>& renames, const PlaylistRunSteps* steps = nullptr,
+                              const ReplaceFileFn& replace = replaceFileContent);
 
 } // namespace brenkolt::playlist

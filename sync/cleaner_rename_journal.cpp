@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QSet>
 
 namespace brenkolt::sync {
 
@@ -37,6 +39,22 @@ bool folderUsable(const QString& folder)
     return platform::isFolderSet(folder) && !foundation::isUnsetText(folder) && QFileInfo(folder).isDir();
 }
 
+// The folder of a bank below the bank folder ("Pop"), empty for one outside it.
+QString subFolderOf(const QString& bankFolder, const QString& path)
+{
+    const QString folder = QDir::cleanPath(bankFolder.trimmed());
+    const QString parent = QFileInfo(QDir::cleanPath(path)).path();
+    return platform::isFolderSet(folder) && parent.startsWith(folder + QLatin1Char('/')) ? parent.mid(folder.size() + 1)
+                                                                                         : QString();
+}
+
+// Moves a file that follows a bank to its new name. A file already under the
+// new name (a case change done before a stop) is left as it is.
+bool moveFollower(const QString& file, const QString& moved)
+{
+    return file == moved || platform::renameNoReplace(file, moved) == platform::RenameResult::Ok;
+}
+
 // The bank's note file goes with it, as the navigator's rename takes it: the
 // note of "Song.S917.RGT" in sub-folder Pop is InfoFile/Pop/Song.rtf.
 void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename& rename)
@@ -49,43 +67,99 @@ void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename&
     const QString newBase = songdb::BankBaseName(QFileInfo(rename.newPath).fileName());
     if (oldBase == newBase || newBase.isEmpty())
         return;
-    QString subDir = QFileInfo(QDir::cleanPath(rename.oldPath)).path();
-    subDir = subDir.startsWith(bankFolder + QLatin1Char('/')) ? subDir.mid(bankFolder.size() + 1) : QString();
-    const QString folder = QDir::cleanPath(infoFolder + QLatin1Char('/') + subDir) + QLatin1Char('/');
+    const QString folder =
+        QDir::cleanPath(infoFolder + QLatin1Char('/') + subFolderOf(bankFolder, rename.oldPath)) + QLatin1Char('/');
     const QString note = platform::resolveCaseInsensitive(folder + oldBase + QStringLiteral(".rtf"));
     if (note.isEmpty())
         return;
-    const QString moved = QFileInfo(note).path() + QLatin1Char('/') + newBase + QStringLiteral(".rtf");
-    platform::renameNoReplace(note, moved);
+    moveFollower(note, QFileInfo(note).path() + QLatin1Char('/') + newBase + QStringLiteral(".rtf"));
 }
 
-// The score (PDF folder) or text file (Doc folder) that still carries the old
-// bank's name, where none carries the new one: the rebuild would link nothing.
-QString unmatchedFile(const foundation::Settings& settings, const CleanerBankRename& rename)
+// The score (PDF folder) and text file (Doc folder) are linked to a bank by
+// its name when the database is built, so they take the bank's new name, or
+// the bank would be linked to the score of the bank that takes its old name
+// next. Where another bank still carries the old name, the file stays its.
+// Returns the files that could not follow.
+QStringList carryScoreAndText(const foundation::Settings& settings, const CleanerBankRename& rename,
+                              const QSet<QString>& keptLinks)
 {
     const QString oldLink = songdb::bankLinkBase(QFileInfo(rename.oldPath).fileName());
     const QString newLink = songdb::bankLinkBase(QFileInfo(rename.newPath).fileName());
+    // The links ignore case.
     if (oldLink.compare(newLink, Qt::CaseInsensitive) == 0)
         return {};
-    const QString pdfFolder = settings.setup.pdfFolder.trimmed();
-    const QString docFolder = settings.setup.docFolder.trimmed();
-    const QString docExt = settings.DocumentExtension;
     const QList<std::pair<QString, QStringList>> kinds = {
-        {pdfFolder, {QStringLiteral("pdf"), QStringLiteral("bok")}},
-        {docFolder, {docExt}},
+        {settings.setup.pdfFolder.trimmed(), {QStringLiteral("pdf"), QStringLiteral("bok")}},
+        {settings.setup.docFolder.trimmed(), {settings.DocumentExtension}},
     };
+    QStringList left;
     for (const auto& [folder, extensions] : kinds) {
         if (!folderUsable(folder))
             continue;
         const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
         for (const QString& ext : extensions) {
             const QString old = platform::resolveCaseInsensitive(base + oldLink + ext);
-            if (!old.isEmpty() && !platform::existsAnyCase(base + newLink + ext))
-                return old;
+            if (old.isEmpty())
+                continue;
+            if (keptLinks.contains(oldLink.toCaseFolded()) || !moveFollower(old, base + newLink + ext))
+                left.append(old);
         }
     }
-    return {};
+    return left;
 }
+
+// The banks of the bank folder as the completion finds them: the links the
+// banks outside the run keep, and which renamed bank had a twin beside it,
+// spelled alike but for case, when it was renamed.
+class BankFolderState {
+public:
+    BankFolderState(const QString& bankFolder, const QList<CleanerBankRename>& renames)
+    {
+        QSet<QString> renamedTo;
+        for (const CleanerBankRename& r : renames)
+            if (r.state == CleanerRenameState::Done)
+                renamedTo.insert(QDir::cleanPath(r.newPath));
+        if (folderUsable(bankFolder)) {
+            for (const QString& bank : platform::listFilesRecursive(bankFolder, QStringLiteral("*.rgt"), true)) {
+                if (!renamedTo.contains(QDir::cleanPath(bank)))
+                    m_keptLinks.insert(songdb::bankLinkBase(QFileInfo(bank).fileName()).toCaseFolded());
+            }
+        }
+        // The folders as they were before the run, then each rename in turn.
+        QHash<QString, QStringList> names;
+        for (const CleanerBankRename& r : renames) {
+            const QString folder = QFileInfo(r.oldPath).path();
+            if (!names.contains(folder))
+                names.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System));
+        }
+        for (qsizetype i = renames.size() - 1; i >= 0; --i) {
+            const CleanerBankRename& r = renames.at(i);
+            if (r.state != CleanerRenameState::Done)
+                continue;
+            QStringList& in = names[QFileInfo(r.oldPath).path()];
+            in.removeAll(QFileInfo(r.newPath).fileName());
+            in.append(QFileInfo(r.oldPath).fileName());
+        }
+        for (const CleanerBankRename& r : renames) {
+            const QString oldName = QFileInfo(r.oldPath).fileName();
+            QStringList& in = names[QFileInfo(r.oldPath).path()];
+            bool twin = false;
+            for (const QString& name : std::as_const(in))
+                twin = twin || (name != oldName && name.compare(oldName, Qt::CaseInsensitive) == 0);
+            m_twin.append(twin);
+            if (r.state == CleanerRenameState::Done) {
+                in.removeAll(oldName);
+                in.append(QFileInfo(r.newPath).fileName());
+            }
+        }
+    }
+    const QSet<QString>& keptLinks() const { return m_keptLinks; }
+    bool hadTwin(qsizetype index) const { return m_twin.value(index); }
+
+private:
+    QSet<QString> m_keptLinks;
+    QList<bool> m_twin;
+};
 
 // The exact spelling counts: on a stick that ignores case both names of a
 // case-only rename are "present".
@@ -99,6 +173,11 @@ bool presentAsSpelled(const QString& path)
 
 constexpr QByteArrayView kJournalHeader = "brenkolt cleaner journal 2";
 constexpr QByteArrayView kJournalEnd = "end";
+// Steps of the completion, after those of the run: "files\t<index>" once a
+// rename's note, score and text files moved, "playlist\t<SHA-1>\t<name>"
+// before a playlist is replaced by that content.
+constexpr QByteArrayView kFilesStep = "files";
+constexpr QByteArrayView kPlaylistStep = "playlist";
 
 const QList<std::pair<CleanerRenameState, QByteArrayView>> kStates = {
     {CleanerRenameState::Planned, "planned"},
@@ -221,12 +300,20 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
     }
     for (const QByteArray& line : std::as_const(steps)) {
         const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() >= 3 && parts[0] == kPlaylistStep && !parts[1].isEmpty()) {
+            journal.playlists.insert(QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)), parts[1]);
+            continue;
+        }
+        const bool files = parts.size() == 2 && parts[0] == kFilesStep;
         CleanerRenameState state = CleanerRenameState::Planned;
         bool number = false;
         const qsizetype index = parts.size() == 2 ? parts[1].toLongLong(&number) : -1;
-        if (!number || index < 0 || index >= journal.renames.size() || !stateOf(parts[0], state))
+        if (!number || index < 0 || index >= journal.renames.size() || (!files && !stateOf(parts[0], state)))
             return garbled();
-        journal.renames[index].state = state;
+        if (files)
+            journal.renames[index].filesCarried = true;
+        else
+            journal.renames[index].state = state;
     }
     return journal;
 }
@@ -237,24 +324,42 @@ QString cleanerRenameJournalPath(const QString& dbFolder)
 }
 
 QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFolder,
-                                  const QList<CleanerBankRename>& renames, const JournalWriter& write)
+                                  const CleanerRenameJournal& journal, const JournalWriter& write)
 {
     QByteArray bytes = kJournalHeader.toByteArray() + '\n';
-    for (const CleanerBankRename& r : renames)
+    for (const CleanerBankRename& r : journal.renames)
         bytes += "bank\t" + relativePath(bankFolder, r.oldPath) + '\t' + relativePath(bankFolder, r.newPath) + '\t'
                  + stateWord(r.state) + '\n';
     bytes += kJournalEnd.toByteArray() + '\n';
+    for (qsizetype i = 0; i < journal.renames.size(); ++i)
+        if (journal.renames.at(i).filesCarried)
+            bytes += kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n';
+    for (auto it = journal.playlists.cbegin(); it != journal.playlists.cend(); ++it)
+        bytes += kPlaylistStep.toByteArray() + '\t' + it.value() + '\t' + it.key().toUtf8() + '\n';
     const QString path = cleanerRenameJournalPath(dbFolder);
     return write ? write(path, bytes) : platform::writeWholeFile(path, bytes);
 }
 
-QString appendCleanerRenameStep(const QString& dbFolder, qsizetype index, CleanerRenameState state)
+namespace {
+
+QString appendJournalLine(const QString& dbFolder, const QByteArray& line)
 {
     QFile file(cleanerRenameJournalPath(dbFolder));
-    const QByteArray line = stateWord(state) + '\t' + QByteArray::number(index) + '\n';
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) || file.write(line) != line.size())
         return file.errorString();
     return {};
+}
+
+QByteArray contentHash(const QByteArray& content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+}
+
+} // namespace
+
+QString appendCleanerRenameStep(const QString& dbFolder, qsizetype index, CleanerRenameState state)
+{
+    return appendJournalLine(dbFolder, stateWord(state) + '\t' + QByteArray::number(index) + '\n');
 }
 
 QString caseRenameStep(const QString& newPath)
@@ -298,41 +403,72 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
 }
 
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
-                                               const QList<CleanerBankRename>& renames, const JournalWriter& write)
+                                               const CleanerRenameJournal& journal, const JournalWriter& write)
 {
     CleanerRenameCompletion done;
-    QList<CleanerBankRename> settled = renames;
-    for (CleanerBankRename& r : settled)
+    CleanerRenameJournal settled = journal;
+    for (CleanerBankRename& r : settled.renames)
         r.state = settle(r, done.unfinished) ? CleanerRenameState::Done : CleanerRenameState::Failed;
-    // The journal must be able to go once the playlists follow, or a later
-    // start would carry the renames again (a chain twice); the settled states
-    // are written first, which also proves the folder writable.
-    const QString journal = cleanerRenameJournalPath(context.dbFolder());
+    // What is done is noted before the next step, so that a later start does
+    // nothing twice; the settled states are written first, which also proves
+    // the folder writable.
     const QString dbFolder = QDir::toNativeSeparators(QDir::cleanPath(context.dbFolder().trimmed()));
-    if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty()) {
+    const auto kept = [&done, &dbFolder] {
         done.playlistsWritten = false;
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
         return done;
-    }
-    for (const CleanerBankRename& r : std::as_const(settled)) {
+    };
+    if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty())
+        return kept();
+    const BankFolderState banks(context.bankFolder(), settled.renames);
+    for (qsizetype i = 0; i < settled.renames.size(); ++i) {
+        const CleanerBankRename& r = settled.renames.at(i);
         if (r.state != CleanerRenameState::Done)
             continue;
         const QString oldFile = QFileInfo(r.oldPath).fileName();
         const QString newFile = QFileInfo(r.newPath).fileName();
-        done.carried.append({oldFile, titleOf(oldFile), newFile, titleOf(newFile)});
+        done.carried.append({oldFile, titleOf(oldFile), newFile, titleOf(newFile),
+                             subFolderOf(context.bankFolder(), r.oldPath), banks.hadTwin(i)});
+        if (r.filesCarried)
+            continue;
         moveNoteFile(context.settings, r);
-        const QString file = unmatchedFile(context.settings, r);
-        if (!file.isEmpty()) {
+        const QStringList left = carryScoreAndText(context.settings, r, banks.keptLinks());
+        if (!left.isEmpty())
             ++done.unmatchedBanks;
+        for (const QString& file : left)
             done.unmatched.append(QDir::toNativeSeparators(r.newPath) + QStringLiteral(" >> ")
                                   + QDir::toNativeSeparators(file));
-        }
+        if (!appendJournalLine(context.dbFolder(), kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n')
+                 .isEmpty())
+            return kept();
     }
+    QStringList unwritten;
     if (!done.carried.isEmpty()) {
+        bool journalFailed = false;
+        playlist::PlaylistRunSteps steps;
+        steps.written = [&settled](const QString& name, const QByteArray& content) {
+            const auto found = settled.playlists.constFind(name);
+            return found != settled.playlists.cend() && *found == contentHash(content);
+        };
+        steps.replacing = [&](const QString& name, const QByteArray& renamed) {
+            const QByteArray line = kPlaylistStep.toByteArray() + '\t' + contentHash(renamed) + '\t' + name.toUtf8() + '\n';
+            journalFailed = journalFailed || !appendJournalLine(context.dbFolder(), line).isEmpty();
+            return !journalFailed;
+        };
         QStringList names;
-        done.playlistsWritten = playlist::RenameInPlaylists(context, names, done.carried);
+        unwritten = playlist::RenameInPlaylists(context, names, done.carried, &steps);
+        if (journalFailed)
+            return kept();
     }
-    if (done.playlistsWritten && !QFile::remove(journal) && QFileInfo::exists(journal))
+    if (!unwritten.isEmpty()) {
+        done.playlistsWritten = false;
+        done.playlistsKept = foundation::UserMessage::alert(
+            QStringLiteral("15238"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
+            unwritten.join(QLatin1Char('\n')));
+        return done;
+    }
+    const QString path = cleanerRenameJournalPath(context.dbFolder());
+    if (!QFile::remove(path) && QFileInfo::exists(path))
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
     return done;
 }
@@ -347,9 +483,11 @@ foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& con
     const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
     if (!journal.problemKey.isEmpty())
         return foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path));
-    const CleanerRenameCompletion done = completeCleanerRenames(context, journal.renames, write);
+    const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write);
     if (!done.journalKept.isEmpty())
         return done.journalKept;
+    if (!done.playlistsKept.isEmpty())
+        return done.playlistsKept;
     if (done.unfinished.isEmpty())
         return {};
     return foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n')));

@@ -6,11 +6,16 @@
 // moment is completed from it at the next start. Renames follow one another
 // (a renumbering from the top renames Song02 to Song99 and then Song01 to
 // Song02), so the journal, not the names found on disk afterwards, says which
-// renames were done; only the one in hand at the stop is judged on disk.
+// renames were done; only the one in hand at the stop is judged on disk. The
+// completion notes in it, too, each rename whose note, score and text files
+// moved and each playlist it rewrites, so that completing it again changes
+// nothing the first completion did.
 
 #include "foundation/user_message.h"
 #include "playlist/rename_in_playlists.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +38,15 @@ struct CleanerBankRename {
     QString oldPath;
     QString newPath;
     CleanerRenameState state = CleanerRenameState::Planned;
+    bool filesCarried = false; // its note, score and text files moved with it
+};
+
+// What a journal holds: the renames and the playlists the completion began to
+// rewrite, each with the SHA-1 (hex) of the content it was given.
+struct CleanerRenameJournal {
+    QList<CleanerBankRename> renames;
+    QHash<QString, QByteArray> playlists;
+    QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable
 };
 
 QString cleanerRenameJournalPath(const QString& dbFolder);
@@ -43,7 +57,7 @@ QString cleanerRenameJournalPath(const QString& dbFolder);
 // How the journal is put in place: platform::writeWholeFile when empty.
 using JournalWriter = std::function<QString(const QString& path, const QByteArray& bytes)>;
 QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFolder,
-                                  const QList<CleanerBankRename>& renames, const JournalWriter& write = {});
+                                  const CleanerRenameJournal& journal, const JournalWriter& write = {});
 
 // Appends one step of the run (a rename begun, done or failed, by its
 // position) to the journal, so that a rename costs a line, not a rewrite.
@@ -51,10 +65,6 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
 QString appendCleanerRenameStep(const QString& dbFolder, qsizetype index, CleanerRenameState state);
 
 // What a journal on disk holds, or why it cannot be read whole.
-struct CleanerRenameJournal {
-    QList<CleanerBankRename> renames;
-    QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable
-};
 CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QString& bankFolder);
 
 // The name a case-only rename passes through.
@@ -68,10 +78,14 @@ struct CleanerRenameCompletion {
     // still "<new name>-" after both ways back failed, or gone).
     QStringList unfinished;
     // "<renamed bank> >> <score or text file>" for each renamed bank whose
-    // score or text file is still named after its old name.
+    // score or text file could not take its new name: another bank still
+    // carries the old one, or the new name is taken.
     QStringList unmatched;
     int unmatchedBanks = 0;
     bool playlistsWritten = true; // false: the journal stays for the next start
+    // Alert 15238 naming the playlists that could not be written: they alone
+    // are rewritten at the next start.
+    foundation::UserMessage playlistsKept;
     // Alert 15237: the journal could not be settled or removed (the Db
     // folder cannot be written); nothing was carried, so that no later start
     // carries a rename twice.
@@ -80,16 +94,18 @@ struct CleanerRenameCompletion {
 
 // The renames that happened, by the journal's states (a Started one judged on
 // disk), reach every playlist in one pass, in their order, and take their
-// note files along; the journal goes once the playlists are written.
+// note, score and text files along; what the journal notes as done is not
+// done again. The journal goes once every playlist is written.
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
-                                               const QList<CleanerBankRename>& renames,
+                                               const CleanerRenameJournal& journal,
                                                const JournalWriter& write = {});
 
 // The start's part: completes a run that a stop left with its journal. An
 // empty message when there was none or all went well; alert 15231 naming the
 // banks that could not be put in order; alerts 15233 to 15236 naming a
 // journal that cannot be read whole, which is kept and changes nothing;
-// alert 15237 for a Db folder that cannot be written.
+// alert 15237 for a Db folder that cannot be written; alert 15238 naming the
+// playlists that still cannot be written.
 foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,
                                             const JournalWriter& write = {});
 

@@ -224,6 +224,7 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
 
     if (!m_contents && !m_log.isOpen()) {
         m_logPath = QDir::cleanPath(request.dbFolder) + QLatin1Char(kPathDelimiter) + QStringLiteral("RenameLog.txt");
+        m_logged = {};
         if (!platform::isFolderSet(request.dbFolder) || !m_log.open(m_logPath)) {
             outcome.end = ScanEnd::LogFailed;
             outcome.logPath = m_logPath;

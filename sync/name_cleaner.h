@@ -119,7 +119,8 @@ public:
 
 enum class RenameEnd {
     ContentsFailed, // alert 15209: the list file could not be read or replaced;
-                    // alert 15232: the bank renames' journal could not be written
+                    // alert 15232: the bank renames' journal could not be written;
+                    // alert 15239: an earlier run's journal could not be completed
     NothingListed,  // note 15215
     Done,           // note 15217
     Broken,         // "Break": the window closes
@@ -142,9 +143,16 @@ struct RenameOutcome {
     // which then has the database rebuilt.
     bool closeForRebuild = false;
     // Shown after the note on the renamed files: the journal could not be
-    // written on the way (15232), settled or removed (15237), or banks are
-    // under neither name (15231).
+    // written on the way (15232), settled or removed (15237), playlists could
+    // not be written (15238), or banks are under neither name (15231); with
+    // alert 15239, what the completion of an earlier run said.
     QList<foundation::UserMessage> completionMessages;
+};
+
+// What the rename log holds beyond the scan's lines, for the note at Exit.
+struct RenameLogLines {
+    int failed = 0;    // files not renamed, or under neither name
+    int unmatched = 0; // renamed banks whose score or text file stayed behind
 };
 
 class NameCleaner {
@@ -195,6 +203,8 @@ public:
     int skippedCount() const { return m_skipped; }
     bool renameLogOpen() const { return m_log.isOpen(); }
     const QString& renameLogPath() const { return m_logPath; }
+    // Since the log was opened; kept after closeJob for the note at Exit.
+    const RenameLogLines& renameLogLines() const { return m_logged; }
 
     // "Get SubDir": the path field for the sub-folder that the main window's
     // filter text (SubDir="Rock") names, the whole bank folder when it names
@@ -227,6 +237,7 @@ private:
     int m_skipped = 0;
     platform::WholeFileWriter m_log;
     QString m_logPath;
+    RenameLogLines m_logged;
 };
 
 } // namespace brenkolt::sync

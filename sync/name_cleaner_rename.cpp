@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -108,8 +109,10 @@ bool RenameRequest::contents() const
 
 void NameCleaner::logFailure(const QString& from, const QString& to)
 {
-    if (m_log.isOpen())
-        m_log.write(foundation::caption("File: %1 >> %2 could not be renamed").arg(from, to).toUtf8() + '\n');
+    if (!m_log.isOpen())
+        return;
+    m_log.write(foundation::caption("File: %1 >> %2 could not be renamed").arg(from, to).toUtf8() + '\n');
+    ++m_logged.failed;
 }
 
 RenameOutcome NameCleaner::renameList(const RenameRequest& request, RenameJobView& view)
@@ -261,8 +264,22 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         journal[entry].state = state;
         return journalled ? appendCleanerRenameStep(playlists->dbFolder(), entry, state) : QString();
     };
+    // A run a stop or an unwritable playlist left unfinished is completed
+    // first: a new journal would lose it, and its renames would never reach
+    // the playlists it did not yet reach.
+    if (journalled && !journal.isEmpty() && QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
+        const foundation::UserMessage waiting = RepairCleanerRename(*playlists, request.writeJournal);
+        if (!waiting.isEmpty())
+            outcome.completionMessages.append(waiting);
+        if (QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
+            outcome.message = foundation::UserMessage::alert(QStringLiteral("15239"));
+            outcome.end = RenameEnd::ContentsFailed;
+            return false;
+        }
+    }
     if (journalled && !journal.isEmpty()) {
-        const QString problem = writeCleanerRenameJournal(playlists->dbFolder(), prefix, journal, request.writeJournal);
+        const QString problem =
+            writeCleanerRenameJournal(playlists->dbFolder(), prefix, {journal, {}, {}}, request.writeJournal);
         if (!problem.isEmpty()) {
             journalProblem(problem);
             outcome.end = RenameEnd::ContentsFailed;
@@ -331,7 +348,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // What was renamed, "Break" or not, reaches the playlists and the note
     // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
-        const CleanerRenameCompletion completion = completeCleanerRenames(*playlists, journal, request.writeJournal);
+        const CleanerRenameCompletion completion =
+            completeCleanerRenames(*playlists, {journal, {}, {}}, request.writeJournal);
         outcome.bankRenamesCarried = int(completion.carried.size());
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {
@@ -339,11 +357,15 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
                 m_log.write(foundation::caption("Score or text file no longer matches: %1").arg(line).toUtf8() + '\n');
             for (const QString& path : completion.unfinished)
                 m_log.write(foundation::caption("File: %1 is under neither its old nor its new name").arg(path).toUtf8() + '\n');
+            m_logged.unmatched += int(completion.unmatched.size());
+            m_logged.failed += int(completion.unfinished.size());
         }
         if (journalFailed)
             outcome.completionMessages.append(std::exchange(outcome.message, {}));
         if (!completion.journalKept.isEmpty())
             outcome.completionMessages.append(completion.journalKept);
+        if (!completion.playlistsKept.isEmpty())
+            outcome.completionMessages.append(completion.playlistsKept);
         if (!completion.unfinished.isEmpty())
             outcome.completionMessages.append(foundation::UserMessage::alert(
                 QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n'))));

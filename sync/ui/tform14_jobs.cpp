@@ -233,6 +233,10 @@ void TForm14::Button7Click()
     if (outcome.end == RenameEnd::ContentsFailed || outcome.end == RenameEnd::NothingListed) {
         ResetCleanerLayout();
         Button2->show();
+        // An earlier run that could not be completed: what stands in its way
+        // first, then that nothing was renamed.
+        for (const foundation::UserMessage& message : outcome.completionMessages)
+            showMessage(message);
         showMessage(outcome.message);
         return;
     }
@@ -253,8 +257,8 @@ void TForm14::Button7Click()
     }
     if (outcome.end == RenameEnd::Done)
         showMessage(foundation::UserMessage::note(QStringLiteral("15217")));
-    // Scores and texts are the user's and keep their names; the user hears
-    // which no longer match before the rebuild leaves them unlinked.
+    // Scores and texts that could not follow their banks: the user hears of
+    // them before the rebuild leaves them unlinked.
     if (outcome.unmatchedBanks > 0)
         showMessage(foundation::UserMessage::note(QStringLiteral("15230"), QString::number(outcome.unmatchedBanks)));
     ResetCleanerLayout();
@@ -325,7 +329,12 @@ void TForm14::BitBtn1Click()
         return;
     beep();
     if (m_context) {
-        foundation::UserMessage note{QStringLiteral("15227"), logPath, {}, {}, foundation::UserMessage::Kind::TimedNote};
+        // The note says what the log holds.
+        const RenameLogLines& logged = m_cleaner.renameLogLines();
+        const QString key = logged.failed > 0      ? QStringLiteral("15227")
+                            : logged.unmatched > 0 ? QStringLiteral("15240")
+                                                   : QStringLiteral("15241");
+        foundation::UserMessage note{key, logPath, {}, {}, foundation::UserMessage::Kind::TimedNote};
         m_context->messages.show(m_links.mainWindow ? m_links.mainWindow : this, note, 2000);
     }
     if (m_cleaner.scanMask() != QLatin1String("*.*"))

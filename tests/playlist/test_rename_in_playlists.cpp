@@ -176,7 +176,7 @@ TEST_F(RenameTest, ListOfRenamesWritesEachPlaylistOnceAndNamesAFailureOnce)
         written << QFileInfo(path).fileName();
         return replaceFileContent(path, content);
     };
-    EXPECT_TRUE(RenameInPlaylists(f.context, listBox, renames, counting));
+    EXPECT_TRUE(RenameInPlaylists(f.context, listBox, renames, nullptr, counting).isEmpty());
     EXPECT_EQ(written, (QStringList{QStringLiteral("A.tsv"), QStringLiteral("B.tsv")}));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")),
               kRenameHeader + "Eins\tI:/Bank/Pop/Eins.RGT\t1\tOFF\nZwei\tI:/Bank/Pop/Zwei.RGT\t1\tOFF\n");
@@ -185,12 +185,84 @@ TEST_F(RenameTest, ListOfRenamesWritesEachPlaylistOnceAndNamesAFailureOnce)
     const QByteArray before = f.read(QStringLiteral("Playlist/A.tsv"));
     const QList<PlaylistRename> back{{QStringLiteral("Eins.RGT"), {}, QStringLiteral("One.RGT"), {}},
                                      {QStringLiteral("Zwei.RGT"), {}, QStringLiteral("Two.RGT"), {}}};
-    EXPECT_FALSE(RenameInPlaylists(f.context, listBox, back, [](const QString&, const QByteArray&) {
-        return ReplaceResult::CannotReplace;
-    }));
+    EXPECT_EQ(RenameInPlaylists(f.context, listBox, back, nullptr,
+                                [](const QString&, const QByteArray&) { return ReplaceResult::CannotReplace; }),
+              QStringList{QStringLiteral("A")});
     ASSERT_EQ(f.sink.keys(), QStringList{QStringLiteral("2324")});
     EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("A"));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), before);
+}
+
+// A bank file's rename reaches the lines of its own sub-folder only, and only
+// its own spelling where a twin differing in case lives beside it; a title
+// follows wherever it stands. The single rename of the main window (its bank
+// renamed on disk first, as the song grid does) and the cleaner's list form
+// alike.
+TEST_F(RenameTest, ABankRenameReachesItsOwnSubFolderAndSpellingOnly)
+{
+    const QByteArray list = kRenameHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
+                                            "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                                            "SONG01\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                                            "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                                            "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n";
+    const struct {
+        const char* what;
+        const char* subFolder;
+        const char* oldBank;
+        const char* newBank;
+        bool twinOnDisk;
+        QByteArray expected;
+    } cases[] = {
+        {"the sub-folder decides", "Rock", "Song01.rgt", "Song50.rgt", false,
+         kRenameHeader + "Song50\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
+                         "Song50\tI:/Bank/Rock/Song50.rgt\t2\tOFF\n"
+                         "Song50\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                         "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                         "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
+        {"a twin keeps its lines", "Pop", "Song01.rgt", "Song50.rgt", true,
+         kRenameHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
+                         "Song50\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                         "Song50\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                         "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                         "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
+        {"without a twin case is ignored", "Pop", "song01.RGT", "Song50.rgt", false,
+         kRenameHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
+                         "Song50\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                         "Song50\tI:/Bank/Pop/Song50.rgt\t3\tOFF\n"
+                         "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                         "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
+        {"umlauts, blanks and & in folder and name", "Jazz Club", "SÜß & MEHR.rgt", "Suess und mehr.rgt", false,
+         kRenameHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
+                         "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                         "SONG01\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                         "Suess und mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                         "Suess und mehr\tI:/Bank/Jazz Club/Suess und mehr.rgt\t5\tOFF\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool listForm : {false, true}) {
+            QDir(f.path(QStringLiteral("Bank"))).removeRecursively();
+            const QString folder = QStringLiteral("Bank/") + QString::fromUtf8(c.subFolder) + QLatin1Char('/');
+            f.writeBank(folder + QString::fromUtf8(c.newBank), {true});
+            if (c.twinOnDisk)
+                f.writeBank(folder + QStringLiteral("SONG01.rgt"), {true});
+            f.write(QStringLiteral("Playlist/Gig.tsv"), list);
+            const QString oldBank = QString::fromUtf8(c.oldBank);
+            const QString newBank = QString::fromUtf8(c.newBank);
+            const QString oldTitle = oldBank.section(QLatin1Char('.'), 0, 0);
+            const QString newTitle = newBank.section(QLatin1Char('.'), 0, 0);
+            if (listForm) {
+                EXPECT_TRUE(RenameInPlaylists(f.context, listBox,
+                                              {{oldBank, oldTitle, newBank, newTitle,
+                                                QString::fromUtf8(c.subFolder), c.twinOnDisk}})
+                                .isEmpty());
+            } else {
+                EXPECT_TRUE(RenameInPlaylists(f.context, listBox, QStringLiteral("BF"), oldBank, oldTitle,
+                                              QStringLiteral("1"), QString::fromUtf8(c.subFolder), newBank, newTitle));
+            }
+            EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), c.expected) << (listForm ? "list" : "single");
+        }
+    }
 }
 
 } // namespace

@@ -375,7 +375,7 @@ protected:
                                                   "Cd\tI:/Bank/Pop/Cd.rgt\t1\tOFF\n";
 };
 
-TEST_F(CleanerBankRun, NoteFilesFollowTheBanksAndScoresOrTextsLeftBehindAreCountedAndLogged)
+TEST_F(CleanerBankRun, NoteScoreAndTextFilesFollowTheBanksAndThoseThatCannotAreCountedAndLogged)
 {
     const RenameOutcome outcome = cleaner.renameList(runRequest(), view);
     EXPECT_EQ(outcome.end, RenameEnd::Done);
@@ -384,24 +384,26 @@ TEST_F(CleanerBankRun, NoteFilesFollowTheBanksAndScoresOrTextsLeftBehindAreCount
     EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")),
               QStringList({"AAndb.rgt", "Cd.rgt", "SongLive.S917.RGT", "my Song.rgt"}));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kRenamedList);
-    // The program's own note files move; scores and texts are the user's.
     EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), QStringList({"SongLive.rtf", "my Song.rtf"}));
     EXPECT_EQ(f.read(QStringLiteral("InfoFile/Pop/SongLive.rtf")), QByteArray("{\\rtf1 note}"));
-    EXPECT_EQ(filesIn(QStringLiteral("PDF")), QStringList({"C d.pdf", "Cd.pdf", "Song Live.pdf", "my song.pdf"}));
-    EXPECT_EQ(outcome.unmatchedBanks, 2);
-    const QString pop = bank() + QStringLiteral("/Pop/");
-    EXPECT_EQ(log(), ("Score or text file no longer matches: " + pop + "SongLive.S917.RGT >> "
-                      + f.path(QStringLiteral("PDF/Song Live.pdf")) + "\n"
-                      + "Score or text file no longer matches: " + pop + "AAndb.rgt >> "
-                      + f.path(QStringLiteral("Doc/A & b.doc")) + "\n")
+    // Scores and texts are linked by name ignoring case: a change of case
+    // leaves them; "Cd.pdf" was there before and stays another file.
+    EXPECT_EQ(filesIn(QStringLiteral("PDF")), QStringList({"C d.pdf", "Cd.pdf", "SongLive.pdf", "my song.pdf"}));
+    EXPECT_EQ(filesIn(QStringLiteral("Doc")), QStringList({"AAndb.doc"}));
+    EXPECT_EQ(outcome.unmatchedBanks, 1);
+    EXPECT_EQ(log(), ("Score or text file no longer matches: " + bank() + "/Pop/Cd.rgt >> "
+                      + f.path(QStringLiteral("PDF/C d.pdf")) + "\n")
                          .toUtf8());
+    EXPECT_EQ(cleaner.renameLogLines().unmatched, 1);
+    EXPECT_EQ(cleaner.renameLogLines().failed, 0);
     expectOneNameEverywhere();
 }
 
 TEST_F(CleanerBankRun, AJournalThatCannotBeWrittenRenamesNothing)
 {
-    f.write(QStringLiteral("DB/CleanerRename.journal/in the way"), "x");
-    const RenameOutcome outcome = cleaner.renameList(runRequest(), view);
+    RenameRequest request = runRequest();
+    request.writeJournal = [](const QString&, const QByteArray&) { return QStringLiteral("disk full"); };
+    const RenameOutcome outcome = cleaner.renameList(request, view);
     EXPECT_EQ(outcome.end, RenameEnd::ContentsFailed);
     EXPECT_EQ(outcome.message.key, QStringLiteral("15232"));
     EXPECT_EQ(outcome.renamed, 0);
