@@ -48,16 +48,35 @@ QString subFolderOf(const QString& bankFolder, const QString& path)
                                                                                          : QString();
 }
 
+// The changes on disk of one completion, and the stop a test may inject
+// before any of them; once stopped, nothing more is changed.
+class CompletionWrites {
+public:
+    explicit CompletionWrites(const CleanerStopAt& stopAt) : m_stopAt(stopAt) {}
+    bool killed()
+    {
+        m_stopped = m_stopped || (m_stopAt && m_stopAt(CleanerRenameStep::BeforeWrite));
+        return m_stopped;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    const CleanerStopAt& m_stopAt;
+    bool m_stopped = false;
+};
+
 // Moves a file that follows a bank to its new name. A file already under the
 // new name (a case change done before a stop) is left as it is.
-bool moveFollower(const QString& file, const QString& moved)
+bool moveFollower(const QString& file, const QString& moved, CompletionWrites& writes)
 {
-    return file == moved || platform::renameNoReplace(file, moved) == platform::RenameResult::Ok;
+    if (file == moved)
+        return true;
+    return !writes.killed() && platform::renameNoReplace(file, moved) == platform::RenameResult::Ok;
 }
 
 // The bank's note file goes with it, as the navigator's rename takes it: the
 // note of "Song.S917.RGT" in sub-folder Pop is InfoFile/Pop/Song.rtf.
-void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename& rename)
+void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename& rename, CompletionWrites& writes)
 {
     const QString infoFolder = settings.setup.infoFolder.trimmed();
     const QString bankFolder = QDir::cleanPath(settings.setup.bankFolder.trimmed());
@@ -72,7 +91,7 @@ void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename&
     const QString note = platform::resolveCaseInsensitive(folder + oldBase + QStringLiteral(".rtf"));
     if (note.isEmpty())
         return;
-    moveFollower(note, QFileInfo(note).path() + QLatin1Char('/') + newBase + QStringLiteral(".rtf"));
+    moveFollower(note, QFileInfo(note).path() + QLatin1Char('/') + newBase + QStringLiteral(".rtf"), writes);
 }
 
 // The score (PDF folder) and text file (Doc folder) are linked to a bank by
@@ -81,7 +100,7 @@ void moveNoteFile(const foundation::Settings& settings, const CleanerBankRename&
 // next. Where another bank still carries the old name, the file stays its.
 // Returns the files that could not follow.
 QStringList carryScoreAndText(const foundation::Settings& settings, const CleanerBankRename& rename,
-                              const QSet<QString>& keptLinks)
+                              const QSet<QString>& keptLinks, CompletionWrites& writes)
 {
     const QString oldLink = songdb::bankLinkBase(QFileInfo(rename.oldPath).fileName());
     const QString newLink = songdb::bankLinkBase(QFileInfo(rename.newPath).fileName());
@@ -101,8 +120,10 @@ QStringList carryScoreAndText(const foundation::Settings& settings, const Cleane
             const QString old = platform::resolveCaseInsensitive(base + oldLink + ext);
             if (old.isEmpty())
                 continue;
-            if (keptLinks.contains(oldLink.toCaseFolded()) || !moveFollower(old, base + newLink + ext))
+            if (keptLinks.contains(oldLink.toCaseFolded()) || !moveFollower(old, base + newLink + ext, writes))
                 left.append(old);
+            if (writes.stopped())
+                return {};
         }
     }
     return left;
@@ -403,12 +424,22 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
 }
 
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
-                                               const CleanerRenameJournal& journal, const JournalWriter& write)
+                                               const CleanerRenameJournal& journal, const JournalWriter& write,
+                                               const CleanerStopAt& stopAt)
 {
     CleanerRenameCompletion done;
+    CompletionWrites writes(stopAt);
+    const auto stop = [&done] {
+        done.stopped = true;
+        done.playlistsWritten = false;
+        return done;
+    };
     CleanerRenameJournal settled = journal;
-    for (CleanerBankRename& r : settled.renames)
+    for (CleanerBankRename& r : settled.renames) {
+        if (r.state == CleanerRenameState::Started && writes.killed())
+            return stop();
         r.state = settle(r, done.unfinished) ? CleanerRenameState::Done : CleanerRenameState::Failed;
+    }
     // What is done is noted before the next step, so that a later start does
     // nothing twice; the settled states are written first, which also proves
     // the folder writable.
@@ -418,6 +449,8 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
         return done;
     };
+    if (writes.killed())
+        return stop();
     if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty())
         return kept();
     const BankFolderState banks(context.bankFolder(), settled.renames);
@@ -431,8 +464,11 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
                              subFolderOf(context.bankFolder(), r.oldPath), banks.hadTwin(i)});
         if (r.filesCarried)
             continue;
-        moveNoteFile(context.settings, r);
-        const QStringList left = carryScoreAndText(context.settings, r, banks.keptLinks());
+        moveNoteFile(context.settings, r, writes);
+        const QStringList left = writes.stopped() ? QStringList()
+                                                  : carryScoreAndText(context.settings, r, banks.keptLinks(), writes);
+        if (writes.stopped() || writes.killed())
+            return stop();
         if (!left.isEmpty())
             ++done.unmatchedBanks;
         for (const QString& file : left)
@@ -451,12 +487,16 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             return found != settled.playlists.cend() && *found == contentHash(content);
         };
         steps.replacing = [&](const QString& name, const QByteArray& renamed) {
+            if (journalFailed || writes.killed())
+                return false;
             const QByteArray line = kPlaylistStep.toByteArray() + '\t' + contentHash(renamed) + '\t' + name.toUtf8() + '\n';
-            journalFailed = journalFailed || !appendJournalLine(context.dbFolder(), line).isEmpty();
-            return !journalFailed;
+            journalFailed = !appendJournalLine(context.dbFolder(), line).isEmpty();
+            return !journalFailed && !writes.killed();
         };
         QStringList names;
         unwritten = playlist::RenameInPlaylists(context, names, done.carried, &steps);
+        if (writes.stopped())
+            return stop();
         if (journalFailed)
             return kept();
     }
@@ -468,12 +508,15 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         return done;
     }
     const QString path = cleanerRenameJournalPath(context.dbFolder());
+    if (writes.killed())
+        return stop();
     if (!QFile::remove(path) && QFileInfo::exists(path))
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
     return done;
 }
 
-foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context, const JournalWriter& write)
+foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context, const JournalWriter& write,
+                                            const CleanerStopAt& stopAt)
 {
     if (!platform::isFolderSet(context.dbFolder().trimmed()))
         return {};
@@ -483,7 +526,7 @@ foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& con
     const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
     if (!journal.problemKey.isEmpty())
         return foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path));
-    const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write);
+    const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write, stopAt);
     if (!done.journalKept.isEmpty())
         return done.journalKept;
     if (!done.playlistsKept.isEmpty())

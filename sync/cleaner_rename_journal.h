@@ -26,6 +26,13 @@ namespace brenkolt::sync {
 
 inline constexpr const char* kCleanerRenameJournalName = "CleanerRename.journal";
 
+// Where a bank rename run or its completion may be stopped as by a kill, to
+// prove that the next start completes it: BeforeWrite comes before every
+// change on disk.
+enum class CleanerRenameStep { JournalWritten, CaseHalfDone, BankRenamed, BeforeWrite };
+// True stops at that step and leaves everything as a kill would.
+using CleanerStopAt = std::function<bool(CleanerRenameStep step)>;
+
 enum class CleanerRenameState {
     Planned, // not begun
     Started, // begun: the stop may have come before or after the rename
@@ -86,6 +93,7 @@ struct CleanerRenameCompletion {
     // Alert 15238 naming the playlists that could not be written: they alone
     // are rewritten at the next start.
     foundation::UserMessage playlistsKept;
+    bool stopped = false; // by the stop a test injects, as a kill would
     // Alert 15237: the journal could not be settled or removed (the Db
     // folder cannot be written); nothing was carried, so that no later start
     // carries a rename twice.
@@ -98,7 +106,7 @@ struct CleanerRenameCompletion {
 // done again. The journal goes once every playlist is written.
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
                                                const CleanerRenameJournal& journal,
-                                               const JournalWriter& write = {});
+                                               const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
 
 // The start's part: completes a run that a stop left with its journal. An
 // empty message when there was none or all went well; alert 15231 naming the
@@ -107,6 +115,6 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
 // alert 15237 for a Db folder that cannot be written; alert 15238 naming the
 // playlists that still cannot be written.
 foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,
-                                            const JournalWriter& write = {});
+                                            const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
 
 } // namespace brenkolt::sync

@@ -77,9 +77,7 @@ struct ScanOutcome {
     QString logPath;
 };
 
-// Where a bank rename run may be stopped as by a kill, to prove that the
-// next start completes it.
-enum class CleanerRenameStep { JournalWritten, CaseHalfDone, BankRenamed };
+
 
 // What "Rename List" is handed: the proposals as listed (and perhaps edited)
 // and where the names came from.
@@ -101,7 +99,7 @@ struct RenameRequest {
     // when empty.
     JournalWriter writeJournal;
     // True stops the run at that step and leaves everything as a kill would.
-    std::function<bool(CleanerRenameStep step)> stopAt;
+    CleanerStopAt stopAt;
 
     bool contents() const;
 };

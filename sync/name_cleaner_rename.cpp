@@ -216,6 +216,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     const QString prefix = renamePrefix(request);
     const bool bankMode = request.bankMode && !request.extensionMode;
     const auto stopped = [&request](CleanerRenameStep step) { return request.stopAt && request.stopAt(step); };
+    const auto killed = [&stopped] { return stopped(CleanerRenameStep::BeforeWrite); };
 
     // Every line as it will be carried out, so that the journal can name all
     // bank renames before the first one.
@@ -268,7 +269,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // first: a new journal would lose it, and its renames would never reach
     // the playlists it did not yet reach.
     if (journalled && !journal.isEmpty() && QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
-        const foundation::UserMessage waiting = RepairCleanerRename(*playlists, request.writeJournal);
+        const foundation::UserMessage waiting = RepairCleanerRename(*playlists, request.writeJournal, request.stopAt);
         if (!waiting.isEmpty())
             outcome.completionMessages.append(waiting);
         if (QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
@@ -278,6 +279,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         }
     }
     if (journalled && !journal.isEmpty()) {
+        if (killed())
+            return true;
         const QString problem =
             writeCleanerRenameJournal(playlists->dbFolder(), prefix, {journal, {}, {}}, request.writeJournal);
         if (!problem.isEmpty()) {
@@ -298,6 +301,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         const QString& oldPath = planned.rename.oldPath;
         const QString& newPath = planned.rename.newPath;
         const qsizetype entry = journalEntry.at(i);
+        if (entry >= 0 && killed())
+            return true;
         if (entry >= 0) {
             if (const QString problem = noteStep(entry, CleanerRenameState::Started); !problem.isEmpty()) {
                 // A rename the journal does not know of could not be carried
@@ -315,18 +320,24 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             // The keyboard's stick tells no case apart: the new spelling goes
             // through a name of its own.
             const QString between = caseRenameStep(newPath);
+            if (killed())
+                return true;
             if (platform::renameNoReplace(oldPath, between) != platform::RenameResult::Ok) {
                 logFailure(oldPath, between);
-            } else if (stopped(CleanerRenameStep::CaseHalfDone)) {
+            } else if (stopped(CleanerRenameStep::CaseHalfDone) || killed()) {
                 return true;
             } else if (platform::renameNoReplace(between, newPath) != platform::RenameResult::Ok) {
                 // The file goes back to its old name rather than stay under
                 // the one in between; the log names where it is.
+                if (killed())
+                    return true;
                 const bool back = platform::renameNoReplace(between, oldPath) == platform::RenameResult::Ok;
                 logFailure(back ? oldPath : between, newPath);
             } else {
                 done = true;
             }
+        } else if (killed()) {
+            return true;
         } else if (platform::renameNoReplace(oldPath, newPath) != platform::RenameResult::Ok) {
             logFailure(oldPath, newPath);
         } else {
@@ -334,6 +345,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         }
         // Not noted, the rename is judged on disk after a stop, as it was
         // the one in hand.
+        if (entry >= 0 && killed())
+            return true;
         if (entry >= 0)
             noteStep(entry, done ? CleanerRenameState::Done : CleanerRenameState::Failed);
         if (!done) {
@@ -349,7 +362,9 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
         const CleanerRenameCompletion completion =
-            completeCleanerRenames(*playlists, {journal, {}, {}}, request.writeJournal);
+            completeCleanerRenames(*playlists, {journal, {}, {}}, request.writeJournal, request.stopAt);
+        if (completion.stopped)
+            return true;
         outcome.bankRenamesCarried = int(completion.carried.size());
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {

@@ -1,0 +1,268 @@
+// Bank rename runs of the file-name cleaner stopped as by a kill before any
+// change on disk, the run's and its completion's alike, then completed (and
+// completed again): banks, note files, scores, texts and playlist lines end as
+// a whole run of the renames done before the kill leaves them.
+
+#include "sync/cleaner_rename_journal.h"
+#include "sync/name_cleaner.h"
+
+#include "platform/clock/virtual_clock.h"
+#include "tests/playlist/playlist_fixture.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/qt_print.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace brenkolt::sync {
+namespace {
+
+const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+
+struct BankRename {
+    QString from, to; // titles in Bank/Pop, each "<title>.rgt"
+};
+
+struct RenameSequence {
+    QStringList banks;
+    QList<BankRename> renames;
+};
+
+bool caseOnly(const BankRename& r)
+{
+    return r.from != r.to && r.from.compare(r.to, Qt::CaseInsensitive) == 0;
+}
+
+// Chains, swaps through a name in between, renumberings and case-only steps,
+// each one a rename the file system allows at its turn.
+RenameSequence randomSequence(std::mt19937& random)
+{
+    const QStringList pool = {QStringLiteral("Song01"), QStringLiteral("Song02"), QStringLiteral("Song03"),
+                              QStringLiteral("Süß & Co"), QStringLiteral("Tom Jerry"), QStringLiteral("Äpfel")};
+    const auto pick = [&random](qsizetype size) { return qsizetype(random() % quint32(size)); };
+    RenameSequence s;
+    QStringList names = pool;
+    while (s.banks.size() < 4)
+        s.banks << names.takeAt(pick(names.size()));
+    QStringList now = s.banks;
+    const auto taken = [&now](const QString& name) {
+        for (const QString& n : std::as_const(now))
+            if (n.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    int fresh = 0;
+    const auto freeName = [&] {
+        QString name;
+        do
+            name = random() % 2 ? QStringLiteral("Neu %1").arg(++fresh) : pool.at(pick(pool.size()));
+        while (taken(name));
+        return name;
+    };
+    const auto rename = [&](const QString& from, const QString& to) {
+        s.renames.append({from, to});
+        now[now.indexOf(from)] = to;
+    };
+    for (int op = 0, ops = 2 + int(random() % 3); op < ops; ++op) {
+        const QString a = now.at(pick(now.size()));
+        QString b = now.at(pick(now.size()));
+        switch (random() % 4) {
+        case 0: // a chain through new names
+            rename(a, freeName());
+            break;
+        case 1: { // a renumbering: the name a frees is taken at once
+            const QString old = a;
+            rename(a, freeName());
+            if (b != a)
+                rename(b, old);
+            break;
+        }
+        case 2: { // a swap through a name in between
+            if (b == a)
+                b = now.at((now.indexOf(a) + 1) % now.size());
+            const QString between = QStringLiteral("Tmp & %1").arg(++fresh);
+            rename(a, between);
+            rename(b, a);
+            rename(between, b);
+            break;
+        }
+        default: { // the case of the first letter only
+            QString to = a;
+            to[0] = to.at(0).isUpper() ? to.at(0).toLower() : to.at(0).toUpper();
+            rename(a, to);
+            break;
+        }
+        }
+    }
+    return s;
+}
+
+// The files a whole run of the first n renames leaves: every bank with its
+// note, score and text under the names the renames in their order give them.
+// A change of case moves the note but not the score or the text, which are
+// linked ignoring case; a playlist line follows every rename that changes more
+// than the case, its title wherever it stands, its bank file in Pop only.
+QMap<QString, QByteArray> expectedFiles(const RenameSequence& s, const QByteArray& real, qsizetype n)
+{
+    QMap<QString, QByteArray> files;
+    QStringList bank = s.banks, score = s.banks, line = s.banks;
+    QString rockTitle = QStringLiteral("Song01");
+    const auto follow = [](QString& name, const BankRename& r) {
+        if (name.compare(r.from, Qt::CaseInsensitive) == 0 && name.compare(r.to, Qt::CaseInsensitive) != 0)
+            name = r.to;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const BankRename& r = s.renames.at(i);
+        const qsizetype at = bank.indexOf(r.from);
+        bank[at] = r.to;
+        if (!caseOnly(r))
+            score[at] = r.to;
+        for (QString& l : line)
+            follow(l, r);
+        follow(rockTitle, r);
+    }
+    QByteArray gig1 = kHeader, gig2 = kHeader;
+    for (qsizetype i = 0; i < s.banks.size(); ++i) {
+        const QByteArray t = s.banks.at(i).toUtf8();
+        files[QStringLiteral("Bank/Pop/") + bank.at(i) + QStringLiteral(".rgt")] = real + t;
+        files[QStringLiteral("InfoFile/Pop/") + bank.at(i) + QStringLiteral(".rtf")] = "{\\rtf1 " + t + "}";
+        files[QStringLiteral("PDF/") + score.at(i) + QStringLiteral(".pdf")] = "%PDF " + t;
+        files[QStringLiteral("Doc/") + score.at(i) + QStringLiteral(".doc")] = "text " + t;
+        const QByteArray l = line.at(i).toUtf8();
+        gig1 += l + "\tI:/Bank/Pop/" + l + ".rgt\t1\tOFF\n";
+        gig2 = gig2.left(kHeader.size()) + l + "\tI:/Bank/Pop/" + l + ".rgt\t2\tTEXT\n" + gig2.mid(kHeader.size());
+    }
+    files[QStringLiteral("Playlist/Gig1.tsv")] = gig1;
+    files[QStringLiteral("Playlist/Gig2.tsv")] = gig2 + rockTitle.toUtf8() + "\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n";
+    return files;
+}
+
+class KilledRun {
+public:
+    explicit KilledRun(const RenameSequence& s) : m_sequence(s)
+    {
+        f.settings.setup.infoFolder = f.path(QStringLiteral("InfoFile"));
+        f.settings.setup.pdfFolder = f.path(QStringLiteral("PDF"));
+        f.settings.setup.docFolder = f.path(QStringLiteral("Doc"));
+        f.writeBank(QStringLiteral("real.rgt"), {true, false, true});
+        real = f.read(QStringLiteral("real.rgt"));
+        QFile::remove(f.path(QStringLiteral("real.rgt")));
+        const QMap<QString, QByteArray> start = expectedFiles(s, real, 0);
+        for (auto it = start.cbegin(); it != start.cend(); ++it)
+            f.write(it.key(), it.value());
+        cleaner.setPump(&pump);
+    }
+
+    // Stops before the write with this number (counted from 1); 0 runs whole.
+    // Returns the number of write points passed and the banks renamed.
+    std::pair<int, int> run(int stopBefore)
+    {
+        RenameRequest request;
+        for (const BankRename& r : m_sequence.renames)
+            request.proposals << QString::number(request.proposals.size()) + QStringLiteral(": /Pop/") + r.from
+                                     + QStringLiteral(".rgt >> ") + r.to + QStringLiteral(".rgt");
+        request.scanText = f.path(QStringLiteral("Bank/*.*"));
+        request.bankFolder = f.path(QStringLiteral("Bank"));
+        request.playlists = &f.context;
+        int writes = 0;
+        int renamed = 0;
+        request.stopAt = [&](CleanerRenameStep step) {
+            if (step == CleanerRenameStep::BankRenamed)
+                ++renamed;
+            return step == CleanerRenameStep::BeforeWrite && ++writes == stopBefore;
+        };
+        NullView view;
+        cleaner.renameList(request, view);
+        return {writes, renamed};
+    }
+    // A start's completion, stopped before its write with this number.
+    foundation::UserMessage complete(int stopBefore = 0)
+    {
+        int writes = 0;
+        return RepairCleanerRename(f.context, {}, [&](CleanerRenameStep step) {
+            return step == CleanerRenameStep::BeforeWrite && ++writes == stopBefore;
+        });
+    }
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> all;
+        QDirIterator it(f.dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            all[path.mid(f.dir.path().size() + 1)] = f.read(path.mid(f.dir.path().size() + 1));
+        }
+        return all;
+    }
+
+    test::PlaylistFolders f;
+    QByteArray real;
+
+private:
+    class NullView : public RenameJobView {
+    public:
+        void lockMainWindow() override {}
+        void unlockMainWindow() override {}
+        void proposalDone(int) override {}
+    };
+
+    RenameSequence m_sequence;
+    platform::VirtualClock clock;
+    test::FakeEventPump pump;
+    NameCleaner cleaner{clock};
+};
+
+QString describe(const RenameSequence& s)
+{
+    QStringList parts;
+    for (const BankRename& r : s.renames)
+        parts << r.from + QStringLiteral(" >> ") + r.to;
+    return s.banks.join(QStringLiteral(", ")) + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
+TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenamesDone)
+{
+    std::mt19937 random(20261215);
+    for (int sequence = 0; sequence < 5; ++sequence) {
+        const RenameSequence s = randomSequence(random);
+        SCOPED_TRACE(describe(s).toStdString());
+        int writePoints = 0;
+        {
+            KilledRun whole(s);
+            writePoints = whole.run(0).first;
+            EXPECT_EQ(whole.files(), expectedFiles(s, whole.real, s.renames.size()));
+        }
+        for (int kill = 1; kill <= writePoints; ++kill) {
+            SCOPED_TRACE("killed before write " + std::to_string(kill));
+            KilledRun killed(s);
+            const int renamedBefore = killed.run(kill).second;
+            // The start that completes it is killed too, at a point of its own.
+            killed.complete(1 + int(random() % 12));
+            const foundation::UserMessage message = killed.complete();
+            EXPECT_TRUE(message.isEmpty()) << message.key.toStdString() << " " << message.p1.toStdString();
+            const QMap<QString, QByteArray> completed = killed.files();
+            // Completing once more changes nothing.
+            EXPECT_TRUE(killed.complete().isEmpty());
+            EXPECT_EQ(killed.files(), completed);
+            const QMap<QString, QByteArray> before = expectedFiles(s, killed.real, renamedBefore);
+            const QMap<QString, QByteArray> after =
+                expectedFiles(s, killed.real, std::min<qsizetype>(renamedBefore + 1, s.renames.size()));
+            EXPECT_TRUE(completed == before || completed == after) << [&] {
+                QStringList diff;
+                for (auto it = completed.cbegin(); it != completed.cend(); ++it)
+                    if (before.value(it.key()) != it.value())
+                        diff << it.key() + QStringLiteral(" = ") + QString::fromUtf8(it.value().right(60));
+                for (auto it = before.cbegin(); it != before.cend(); ++it)
+                    if (!completed.contains(it.key()))
+                        diff << QStringLiteral("missing ") + it.key();
+                return diff.join(QLatin1Char('\n')).toStdString();
+            }();
+        }
+    }
+}
+
+} // namespace
+} // namespace brenkolt::sync
