@@ -13,6 +13,9 @@
 #include "tests/support/qt_print.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -530,7 +533,8 @@ protected:
         }
         return title;
     }
-    void expectRenamed(const ChainCase& c, int done)
+    void expectRenamed(const ChainCase& c, int done, const QStringList& playlists = {QStringLiteral("Gig.tsv")},
+                       bool journalGone = true)
     {
         QByteArray list = kListHeader;
         QStringList banks;
@@ -550,8 +554,22 @@ protected:
         notes.sort();
         EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), banks);
         EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), notes);
-        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
-        EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+        for (const QString& playlist : playlists)
+            EXPECT_EQ(f.read(QStringLiteral("Playlist/") + playlist), list) << playlist.toStdString();
+        EXPECT_EQ(exists(QStringLiteral("DB/CleanerRename.journal")), !journalGone);
+    }
+    // Every file below these folders with its bytes.
+    QMap<QString, QByteArray> snapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const char* folder : {"Bank", "InfoFile", "Playlist"}) {
+            QDirIterator it(f.path(QLatin1String(folder)), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                files[path] = f.read(path.mid(f.dir.path().size() + 1));
+            }
+        }
+        return files;
     }
 
     QByteArray m_real;
@@ -650,6 +668,105 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
         }
         EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
         expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
+    }
+}
+
+// A playlist that cannot be replaced, whatever the user running the program:
+// read-only, and unchangeable where read-only does not stop the user.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(QString path) : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (writable() && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0)
+            m_immutable = true;
+    }
+    ~UnwritableFile() { makeWritable(); }
+    void makeWritable()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        m_immutable = false;
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther);
+    }
+    bool writable() const
+    {
+        QFile file(m_path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        return playlist::replaceFileContent(m_path, bytes) == playlist::ReplaceResult::Ok;
+    }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+};
+
+// A playlist that cannot be replaced at the end of a run: the others follow
+// the renames once, the one left is named at the run's end and at every
+// start, which change nothing else (the notes stay beside their banks); a new
+// Rename List meanwhile is refused and renames nothing; once the playlist can
+// be written, the next Rename List completes it first and then runs.
+TEST_F(CleanerChain, APlaylistThatCannotBeReplacedAloneWaitsAndNothingIsCarriedTwice)
+{
+    const struct {
+        const char* name;
+        ChainCase chain;
+        QString next; // the later Rename List's rename
+    } cases[] = {
+        {"renumbering",
+         {"", {"Song01", "Song02", "Song03", "Song04"}, {"Song03>Song99", "Song02>Song03", "Song01>Song02"}},
+         QStringLiteral("Song04>Song05")},
+        {"swap", {"", {"Song01", "Süß & Co"}, {"Song01>Tmp", "Süß & Co>Song01", "Tmp>Süß & Co"}},
+         QStringLiteral("Song01>Song07")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* folder : {"Bank", "InfoFile", "Playlist", "DB"})
+            QDir(f.path(QLatin1String(folder))).removeRecursively();
+        QDir().mkpath(f.path(QStringLiteral("DB")));
+        writeBanks(c.chain.banks);
+        f.write(QStringLiteral("Playlist/Gig2.tsv"), f.read(QStringLiteral("Playlist/Gig.tsv")));
+        UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+        if (gig2.writable())
+            GTEST_SKIP() << "no way to make a file unwritable here";
+        scan(bank() + QStringLiteral("/*.*"));
+        const QByteArray untouched = f.read(QStringLiteral("Playlist/Gig2.tsv"));
+
+        const RenameOutcome outcome = cleaner.renameList(bankRequest(proposals(c.chain.renames)), view);
+        EXPECT_EQ(outcome.renamed, c.chain.renames.size());
+        ASSERT_EQ(outcome.completionMessages.size(), 1);
+        EXPECT_EQ(outcome.completionMessages.at(0).key, QStringLiteral("15238"));
+        EXPECT_EQ(outcome.completionMessages.at(0).p2, QStringLiteral("Gig2"));
+        expectRenamed(c.chain, int(c.chain.renames.size()), {QStringLiteral("Gig.tsv")}, false);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig2.tsv")), untouched);
+
+        const QMap<QString, QByteArray> afterRun = snapshot();
+        for (int start = 0; start < 2; ++start) {
+            const foundation::UserMessage message = RepairCleanerRename(f.context);
+            EXPECT_EQ(message.key, QStringLiteral("15238"));
+            EXPECT_EQ(message.p2, QStringLiteral("Gig2"));
+            EXPECT_EQ(snapshot(), afterRun);
+        }
+
+        const RenameOutcome refused = cleaner.renameList(bankRequest(proposals({c.next})), view);
+        EXPECT_EQ(refused.end, RenameEnd::ContentsFailed);
+        EXPECT_EQ(refused.message.key, QStringLiteral("15239"));
+        ASSERT_EQ(refused.completionMessages.size(), 1);
+        EXPECT_EQ(refused.completionMessages.at(0).key, QStringLiteral("15238"));
+        EXPECT_EQ(refused.renamed, 0);
+        EXPECT_EQ(snapshot(), afterRun);
+
+        gig2.makeWritable();
+        const RenameOutcome later = cleaner.renameList(bankRequest(proposals({c.next})), view);
+        EXPECT_EQ(later.renamed, 1);
+        EXPECT_TRUE(later.completionMessages.isEmpty());
+        QStringList all = c.chain.renames;
+        all << c.next;
+        expectRenamed({"", c.chain.banks, all}, int(all.size()),
+                      {QStringLiteral("Gig.tsv"), QStringLiteral("Gig2.tsv")});
+        EXPECT_TRUE(f.sink.messages.empty());
     }
 }
 

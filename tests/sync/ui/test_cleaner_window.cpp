@@ -445,44 +445,100 @@ TEST_F(CleanerWindowTest, EditedAndDeletedProposalsAreRenamedAsListedThenExitReb
     EXPECT_EQ(messages.records().at(3).text.trimmed(), text("15217"));
 }
 
-// Real banks with a note file each and scores named after them: the notes
-// move with the banks, the scores keep their names, and the end of the run
-// says how many renamed banks lost their score or text, as the log lists.
-TEST_F(CleanerWindowTest, RenamedBanksTakeTheirNotesAndTheEndNamesScoresLeftBehind)
+// A renumbering of real banks, edited in the list: each bank takes its note,
+// score and text along, so that the rebuild, which links scores and texts by
+// name, links each bank to its own; Exit's note says what the log holds.
+// A score whose new name is taken stays behind, and the end says so.
+TEST_F(CleanerWindowTest, RenumberedBanksTakeTheirNotesScoresAndTextsAndExitSaysWhatTheLogHolds)
 {
     foundation::SetupValues& setup = context.settings.setup;
     setup.infoFolder = home.file(QStringLiteral("InfoFile"));
     setup.pdfFolder = home.file(QStringLiteral("PDF"));
-    for (const char* folder : {"InfoFile/Rock", "PDF", "PList"})
-        QDir().mkpath(home.file(QLatin1String(folder)));
-    for (const char* name : {"Rock/Tom & Jerry.S917.RGT", "Rock/Über uns.rgt"}) {
-        BankBuilder builder;
-        builder.memory(bankNameItem("Reg"));
-        writeFileBytes(home.file(QStringLiteral("Bank/") + QString::fromUtf8(name)), builder.build());
-    }
-    writeFileBytes(home.file(QStringLiteral("InfoFile/Rock/Tom & Jerry.rtf")), "{\\rtf1 note}");
-    writeFileBytes(home.file(QStringLiteral("PDF/Tom & Jerry.pdf")), "%PDF");
-    writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")),
-                   "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nTom & Jerry\tI:/Bank/Rock/Tom & Jerry.S917.RGT\t1\tOFF\n");
-    listProposals();
-    ASSERT_EQ(lines(), QStringList({"0: /Rock/Tom & Jerry.S917.RGT >> Tom&Jerry.S917.RGT",
-                                    "1: /Rock/Über uns.rgt >> ÜberUns.rgt"}));
-    form.show();
-    messages.clear();
-    button("Button7").click();
+    setup.docFolder = home.file(QStringLiteral("Doc"));
+    const struct {
+        const char* name;
+        bool scoreInTheWay; // a score already named as the first bank's new name
+        const char* logNote;
+    } cases[] = {{"every file follows", false, "15241"}, {"a score in the way", true, "15240"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* folder : {"Bank", "InfoFile", "PDF", "Doc", "PList", "Db"})
+            QDir(home.file(QLatin1String(folder))).removeRecursively();
+        for (const char* folder : {"Bank/Rock", "InfoFile/Rock", "PDF", "Doc", "PList", "Db"})
+            QDir().mkpath(home.file(QLatin1String(folder)));
+        for (const char* title : {"Song01", "Song02", "Tom & Jörg"}) {
+            const QString t = QString::fromUtf8(title);
+            BankBuilder builder;
+            builder.memory(bankNameItem("Reg"));
+            writeFileBytes(home.file(QStringLiteral("Bank/Rock/") + t + QStringLiteral(".RGT")),
+                           builder.build() + t.toUtf8());
+            writeFileBytes(home.file(QStringLiteral("InfoFile/Rock/") + t + QStringLiteral(".rtf")),
+                           "{\\rtf1 " + t.toUtf8() + "}");
+            writeFileBytes(home.file(QStringLiteral("PDF/") + t + QStringLiteral(".pdf")), "%PDF " + t.toUtf8());
+            writeFileBytes(home.file(QStringLiteral("Doc/") + t + QStringLiteral(".doc")), "text " + t.toUtf8());
+        }
+        if (c.scoreInTheWay)
+            writeFileBytes(home.file(QStringLiteral("PDF/Song99.pdf")), "%PDF of no bank");
+        writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                                  "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\n"
+                                                                  "Song02\tI:/Bank/Rock/Song02.RGT\t1\tOFF\n");
+        listProposals();
+        list().clear();
+        list().addItems({QStringLiteral("0: /Rock/Song01.RGT >> Song99.RGT"),
+                         QStringLiteral("1: /Rock/Song02.RGT >> Song01.RGT"),
+                         QStringLiteral("2: /Rock/Tom & Jörg.RGT >> Song02.RGT")});
+        button("Button7").show();
+        form.show();
+        messages.clear();
+        calls.clear();
+        button("Button7").click();
 
-    EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Rock"))).entryList(QDir::Files, QDir::Name),
-              QStringList({"Tom&Jerry.S917.RGT", "ÜberUns.rgt"}));
-    EXPECT_EQ(QDir(home.file(QStringLiteral("InfoFile/Rock"))).entryList(QDir::Files), QStringList({"Tom&Jerry.rtf"}));
-    EXPECT_EQ(QDir(home.file(QStringLiteral("PDF"))).entryList(QDir::Files), QStringList({"Tom & Jerry.pdf"}));
-    EXPECT_TRUE(readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))).contains("I:/Bank/Rock/Tom&Jerry.S917.RGT"));
-    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
-    ASSERT_FALSE(shownTexts().isEmpty());
-    EXPECT_EQ(shownTexts().last(), text("15230").replace(QStringLiteral("%%%"), QStringLiteral("1")));
-    EXPECT_TRUE(readFileBytes(home.file(QStringLiteral("Db/RenameLog.txt")))
-                    .contains(("Score or text file no longer matches: " + home.file(QStringLiteral("Bank/Rock/Tom&Jerry.S917.RGT"))
-                               + " >> " + home.file(QStringLiteral("PDF/Tom & Jerry.pdf")))
-                                  .toUtf8()));
+        const auto bytes = [this](const char* relative) {
+            return readFileBytes(home.file(QString::fromUtf8(relative)));
+        };
+        EXPECT_TRUE(bytes("Bank/Rock/Song99.RGT").endsWith("Song01"));
+        EXPECT_TRUE(bytes("Bank/Rock/Song01.RGT").endsWith("Song02"));
+        EXPECT_TRUE(bytes("Bank/Rock/Song02.RGT").endsWith("Tom & Jörg"));
+        EXPECT_EQ(bytes("InfoFile/Rock/Song99.rtf"), "{\\rtf1 Song01}");
+        EXPECT_EQ(bytes("InfoFile/Rock/Song01.rtf"), "{\\rtf1 Song02}");
+        EXPECT_EQ(bytes("InfoFile/Rock/Song02.rtf"), "{\\rtf1 Tom & Jörg}");
+        EXPECT_EQ(bytes("Doc/Song99.doc"), "text Song01");
+        EXPECT_EQ(bytes("Doc/Song01.doc"), "text Song02");
+        EXPECT_EQ(bytes("Doc/Song02.doc"), "text Tom & Jörg");
+        if (c.scoreInTheWay) {
+            // The first bank's score cannot follow; the next bank's cannot
+            // take the name it keeps.
+            EXPECT_EQ(bytes("PDF/Song99.pdf"), "%PDF of no bank");
+            EXPECT_EQ(bytes("PDF/Song01.pdf"), "%PDF Song01");
+            EXPECT_EQ(bytes("PDF/Song02.pdf"), "%PDF Song02");
+            EXPECT_EQ(bytes("PDF/Tom & Jörg.pdf"), "%PDF Tom & Jörg");
+        } else {
+            EXPECT_EQ(bytes("PDF/Song99.pdf"), "%PDF Song01");
+            EXPECT_EQ(bytes("PDF/Song01.pdf"), "%PDF Song02");
+            EXPECT_EQ(bytes("PDF/Song02.pdf"), "%PDF Tom & Jörg");
+        }
+        EXPECT_EQ(bytes("PList/Gig.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                          "Song99\tI:/Bank/Rock/Song99.RGT\t1\tOFF\n"
+                                          "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\n");
+        EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+        EXPECT_EQ(calls, QStringList({"lock", "unlock", "hide work list", "exit done", "create database"}));
+
+        // Exit's note over the main window names the log and what it holds.
+        const QString logPath = home.file(QStringLiteral("Db/RenameLog.txt"));
+        EXPECT_TRUE(shownTexts().contains(text(c.logNote).replace(QStringLiteral("%%%"), logPath)))
+            << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(shownTexts().contains(text("15227").replace(QStringLiteral("%%%"), logPath)));
+        const QByteArray log = bytes("Db/RenameLog.txt");
+        EXPECT_FALSE(log.contains("could not be renamed"));
+        if (c.scoreInTheWay) {
+            EXPECT_EQ(shownTexts().last(), text("15230").replace(QStringLiteral("%%%"), QStringLiteral("3")));
+            EXPECT_EQ(log.count("Score or text file no longer matches: "), 3);
+        } else {
+            EXPECT_TRUE(log.isEmpty());
+            EXPECT_FALSE(messages.anyTextContains(text("15230").left(20)));
+        }
+        form.openCompact();
+    }
 }
 
 TEST_F(CleanerWindowTest, RenamedFilesOutsideTheBankFolderKeepTheWindowOpen)
