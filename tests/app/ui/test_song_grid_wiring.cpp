@@ -231,6 +231,26 @@ TEST_F(SongGridOnStage, ATypedDoubleQuoteNeverReachesTheRenamedBanksFile)
     EXPECT_FALSE(QFile::exists(bankFolder() + QStringLiteral("Über den Wolken.S917.RGT")));
 }
 
+// Renaming a bank in the grid reaches the playlist lines of its own
+// sub-folder only: a same-named bank in another sub-folder keeps its line.
+TEST_F(SongGridOnStage, ARenamedBankReachesOnlyThePlaylistLinesOfItsSubFolder)
+{
+    home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                        "Intro\tI:/Bank/Rock & Pop/Über den Wolken.S917.RGT\t1\tOFF\n"
+                                                        "Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\n");
+    grid().setCurrentIndex(cell("Über den Wolken.S917.RGT", songdb::colBank));
+    main().dbNavigator1()->button(foundation::ui::DbNavigator::nbEdit)->click();
+    QLineEdit& edit = *main().edit3();
+    ASSERT_FALSE(edit.isHidden());
+    edit.setText(QStringLiteral("Wolken & Söhne"));
+    main().bitBtn17()->click();
+    ASSERT_TRUE(QFile::exists(bankFolder() + QStringLiteral("Wolken & Söhne.S917.RGT")));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+              "Intro\tI:/Bank/Rock & Pop/Wolken & Söhne.S917.RGT\t1\tOFF\n"
+              "Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\n");
+}
+
 // A right click on a bank's name remembers it; a right click into the name
 // edit of another bank pastes it.
 TEST_F(SongGridOnStage, ARightClickIntoTheNameEditPastesTheNameClickedLast)
