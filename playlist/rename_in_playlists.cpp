@@ -149,7 +149,9 @@ public:
         const int index = int(m_old.size());
         m_old.emplace_back(oldName);
         m_new.emplace_back(newName);
-        QString folder = QDir::fromNativeSeparators(subFolder.trimmed());
+        // The song tables may hold a sub-folder with "\" separators.
+        QString folder = subFolder.trimmed();
+        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
         while (folder.endsWith(QLatin1Char('/')))
             folder.chop(1);
         if (folder == QLatin1String("."))

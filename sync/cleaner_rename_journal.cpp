@@ -431,7 +431,6 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     CompletionWrites writes(stopAt);
     const auto stop = [&done] {
         done.stopped = true;
-        done.playlistsWritten = false;
         return done;
     };
     CleanerRenameJournal settled = journal;
@@ -445,7 +444,6 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     // the folder writable.
     const QString dbFolder = QDir::toNativeSeparators(QDir::cleanPath(context.dbFolder().trimmed()));
     const auto kept = [&done, &dbFolder] {
-        done.playlistsWritten = false;
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
         return done;
     };
@@ -501,7 +499,6 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             return kept();
     }
     if (!unwritten.isEmpty()) {
-        done.playlistsWritten = false;
         done.playlistsKept = foundation::UserMessage::alert(
             QStringLiteral("15238"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
             unwritten.join(QLatin1Char('\n')));
@@ -529,11 +526,11 @@ foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& con
     const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write, stopAt);
     if (!done.journalKept.isEmpty())
         return done.journalKept;
-    if (!done.playlistsKept.isEmpty())
-        return done.playlistsKept;
-    if (done.unfinished.isEmpty())
-        return {};
-    return foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n')));
+    // Banks under neither name are said once, as their renames are settled
+    // now; a playlist still waiting is said again at the next start.
+    if (!done.unfinished.isEmpty())
+        return foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n')));
+    return done.playlistsKept;
 }
 
 } // namespace brenkolt::sync

@@ -89,14 +89,13 @@ struct CleanerRenameCompletion {
     // carries the old one, or the new name is taken.
     QStringList unmatched;
     int unmatchedBanks = 0;
-    bool playlistsWritten = true; // false: the journal stays for the next start
     // Alert 15238 naming the playlists that could not be written: they alone
     // are rewritten at the next start.
     foundation::UserMessage playlistsKept;
     bool stopped = false; // by the stop a test injects, as a kill would
-    // Alert 15237: the journal could not be settled or removed (the Db
-    // folder cannot be written); nothing was carried, so that no later start
-    // carries a rename twice.
+    // Alert 15237: the journal could not be settled, noted or removed (the
+    // Db folder cannot be written); the completion stopped there, so that no
+    // later start does twice what it did.
     foundation::UserMessage journalKept;
 };
 
