@@ -146,32 +146,37 @@ public:
                     m_keptLinks.insert(songdb::bankLinkBase(QFileInfo(bank).fileName()).toCaseFolded());
             }
         }
-        // The folders as they were before the run, then each rename in turn.
-        QHash<QString, QStringList> names;
-        for (const CleanerBankRename& r : renames) {
-            const QString folder = QFileInfo(r.oldPath).path();
-            if (!names.contains(folder))
-                names.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System));
-        }
+        // The folders as they were before the run, then each rename in turn;
+        // the names of a folder by their case-folded form.
+        QHash<QString, QHash<QString, QStringList>> folders;
+        const auto namesIn = [&folders](const QString& path) -> QStringList& {
+            const QFileInfo info(path);
+            auto folder = folders.find(info.path());
+            if (folder == folders.end()) {
+                folder = folders.insert(info.path(), {});
+                for (const QString& name : QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                    (*folder)[name.toCaseFolded()].append(name);
+            }
+            return (*folder)[info.fileName().toCaseFolded()];
+        };
+        const auto move = [&namesIn](const QString& from, const QString& to) {
+            namesIn(from).removeAll(QFileInfo(from).fileName());
+            namesIn(to).append(QFileInfo(to).fileName());
+        };
+        for (const CleanerBankRename& r : renames)
+            namesIn(r.oldPath);
         for (qsizetype i = renames.size() - 1; i >= 0; --i) {
-            const CleanerBankRename& r = renames.at(i);
-            if (r.state != CleanerRenameState::Done)
-                continue;
-            QStringList& in = names[QFileInfo(r.oldPath).path()];
-            in.removeAll(QFileInfo(r.newPath).fileName());
-            in.append(QFileInfo(r.oldPath).fileName());
+            if (renames.at(i).state == CleanerRenameState::Done)
+                move(renames.at(i).newPath, renames.at(i).oldPath);
         }
         for (const CleanerBankRename& r : renames) {
             const QString oldName = QFileInfo(r.oldPath).fileName();
-            QStringList& in = names[QFileInfo(r.oldPath).path()];
             bool twin = false;
-            for (const QString& name : std::as_const(in))
-                twin = twin || (name != oldName && name.compare(oldName, Qt::CaseInsensitive) == 0);
+            for (const QString& name : std::as_const(namesIn(r.oldPath)))
+                twin = twin || name != oldName;
             m_twin.append(twin);
-            if (r.state == CleanerRenameState::Done) {
-                in.removeAll(oldName);
-                in.append(QFileInfo(r.newPath).fileName());
-            }
+            if (r.state == CleanerRenameState::Done)
+                move(r.oldPath, r.newPath);
         }
     }
     const QSet<QString>& keptLinks() const { return m_keptLinks; }

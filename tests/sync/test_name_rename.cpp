@@ -134,6 +134,47 @@ TEST_F(CleanerRename, BanksAreRenamedInTheirFoldersAndFollowIntoThePlaylists)
                                  + QStringLiteral("/Pop/Ab.rgt could not be renamed\n")).toUtf8());
 }
 
+// A bank renamed in one sub-folder leaves the lines of a same-named bank in
+// another, and a twin spelled in other case only keeps its lines, also when
+// both twins are renamed in one run.
+TEST_F(CleanerRename, ABankRenameReachesTheLinesOfItsOwnSubFolderAndSpellingOnly)
+{
+    const QByteArray list = kListHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
+                                          "Song01\tI:/Bank/Pop/SONG01.rgt\t2\tOFF\n"
+                                          "Rock\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n"
+                                          "Jörg\tI:/Bank/Rock & Roll/Jörg & Co.rgt\t4\tOFF\n";
+    const struct {
+        const char* name;
+        QStringList proposals;
+        QByteArray expected;
+    } cases[] = {
+        {"one twin",
+         {QStringLiteral("0: /Pop/Song01.rgt >> Song50.rgt"),
+          QStringLiteral("1: /Rock & Roll/Jörg & Co.rgt >> Joerg und Co.rgt")},
+         kListHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
+                       "Song50\tI:/Bank/Pop/SONG01.rgt\t2\tOFF\n"
+                       "Rock\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n"
+                       "Jörg\tI:/Bank/Rock & Roll/Joerg und Co.rgt\t4\tOFF\n"},
+        {"both twins",
+         {QStringLiteral("0: /Pop/Song01.rgt >> Song50.rgt"), QStringLiteral("1: /Pop/SONG01.rgt >> Song51.rgt")},
+         kListHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
+                       "Song50\tI:/Bank/Pop/Song51.rgt\t2\tOFF\n"
+                       "Rock\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n"
+                       "Jörg\tI:/Bank/Rock & Roll/Jörg & Co.rgt\t4\tOFF\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(bank()).removeRecursively();
+        for (const char* name : {"Pop/Song01.rgt", "Pop/SONG01.rgt", "Rock/Song01.rgt", "Rock & Roll/Jörg & Co.rgt"})
+            f.writeBank(QStringLiteral("Bank/") + QString::fromUtf8(name), {true});
+        f.write(QStringLiteral("Playlist/Gig.tsv"), list);
+        scan(bank() + QStringLiteral("/*.*"));
+        const RenameOutcome outcome = cleaner.renameList(bankRequest(c.proposals), view);
+        EXPECT_EQ(outcome.renamed, c.proposals.size());
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), c.expected);
+    }
+}
+
 TEST_F(CleanerRename, FailedStepsOfACaseOnlyRenameAreLogged)
 {
     f.write(QStringLiteral("Bank/Pop/one.rgt"), "1");
