@@ -541,6 +541,27 @@ TEST_F(CleanerWindowTest, RenumberedBanksTakeTheirNotesScoresAndTextsAndExitSays
     }
 }
 
+// An earlier renaming whose journal cannot be completed (here cut to
+// nothing) waits: Rename List names what stands in its way, says that
+// nothing was renamed, and renames nothing.
+TEST_F(CleanerWindowTest, RenameListWhileAnEarlierRenamingWaitsRenamesNothing)
+{
+    bank(QStringLiteral("Rock/a x.rgt"));
+    listProposals();
+    ASSERT_EQ(list().count(), 1);
+    writeFileBytes(home.file(QStringLiteral("Db/CleanerRename.journal")), "");
+    form.show();
+    messages.clear();
+    button("Button7").click();
+    EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Rock"))).entryList(QDir::Files), QStringList({"a x.rgt"}));
+    EXPECT_EQ(shownTexts(),
+              QStringList({text("15233").replace(QStringLiteral("%%%"),
+                                                 QDir::toNativeSeparators(home.file(QStringLiteral("Db/CleanerRename.journal")))),
+                           text("15239")}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(renamedFilesPending);
+}
+
 TEST_F(CleanerWindowTest, RenamedFilesOutsideTheBankFolderKeepTheWindowOpen)
 {
     QDir().mkpath(home.file(QStringLiteral("Midi/Live")));
