@@ -77,8 +77,6 @@ struct ScanOutcome {
     QString logPath;
 };
 
-
-
 // What "Rename List" is handed: the proposals as listed (and perhaps edited)
 // and where the names came from.
 struct RenameRequest {
