@@ -378,33 +378,6 @@ bool fatCanHoldName(const QString& name)
     return !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
 }
 
-bool isBankSaveLeftover(const QString& fileName)
-{
-    constexpr qsizetype kRandom = 6;
-    const qsizetype dot = fileName.size() - kRandom - 1;
-    if (dot <= 4 || fileName.at(dot) != QLatin1Char('.')
-        || !fileName.left(dot).endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
-        return false;
-    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
-        const char16_t c = fileName.at(i).unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-            return false;
-    }
-    return true;
-}
-
-int removeBankSaveLeftovers(const QString& folder)
-{
-    const QDir dir(folder);
-    int removed = 0;
-    for (const QString& name : dir.entryList({QLatin1String(kBankSaveLeftoverMask)},
-                                             QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isBankSaveLeftover(name) && QFile::remove(dir.filePath(name)))
-            ++removed;
-    }
-    return removed;
-}
-
 bool existsAnyCase(const QString& path)
 {
     return !resolveCaseInsensitive(path).isEmpty();

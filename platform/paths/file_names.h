@@ -23,16 +23,6 @@ QString resolveCaseInsensitive(const QString& path);
 // this name: no control character, none of " * / : < > ? \ |, and no final
 // dot or blank.
 bool fatCanHoldName(const QString& name);
-// The temporary file that a whole-file write of a bank leaves beside it when
-// the program is killed before the write ends on a file system without
-// unnamed temporaries (the keyboard's stick): "Song.rgt" + "." + six letters
-// or digits. Never a bank; the bank tools remove it.
-bool isBankSaveLeftover(const QString& fileName);
-// The mask a listing adds to find such leftovers among the banks.
-inline constexpr const char* kBankSaveLeftoverMask = "*.rgt.??????";
-// Removes such leftovers directly in the folder; the number removed.
-int removeBankSaveLeftovers(const QString& folder);
-
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);
 // The path as it exists in any letter case. Of a path that does not exist

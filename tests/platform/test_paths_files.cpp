@@ -131,7 +131,7 @@ TEST_F(Folder, APathToMakeTakesTheSpellingOfItsExistingLevels)
     EXPECT_EQ(resolveCaseInsensitive(path("MIDI/POP/LIVE/New.mid")), "");
 }
 
-TEST(FileNames, NamesTheKeyboardsDriveCannotHoldAndBankSaveLeftovers)
+TEST(FileNames, NamesTheKeyboardsDriveCannotHold)
 {
     for (const char* name : {"Song.mid", "a b & c.mid", "Über.mid", ".hidden"})
         EXPECT_TRUE(fatCanHoldName(QString::fromUtf8(name))) << name;
@@ -142,10 +142,6 @@ TEST(FileNames, NamesTheKeyboardsDriveCannotHoldAndBankSaveLeftovers)
     EXPECT_TRUE(matchesMask(QStringLiteral("a*b.mid"), QStringLiteral("*.mid")));
     EXPECT_TRUE(matchesMask(QStringLiteral("**.mid"), QStringLiteral("*.mid")));
     EXPECT_FALSE(matchesMask(QStringLiteral("*x.txt"), QStringLiteral("*.mid")));
-    for (const char* name : {"Song.rgt.Ab12Cd", "Song.S917.RGT.x7Yq2Z"})
-        EXPECT_TRUE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
-    for (const char* name : {"Song.rgt", "Song.mid.Ab12Cd", "Song.rgt.Ab12C", "Song.rgt.Ab-2Cd", ".rgt.Ab12Cd"})
-        EXPECT_FALSE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
 }
 
 TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
