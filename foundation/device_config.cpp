@@ -291,7 +291,8 @@ QString driveForm(const QString& text)
 
 } // namespace
 
-QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter)
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter,
+                             QString* driveFolder)
 {
     const std::optional<QString> reached = resolvedFolder(nativeFolder);
     if (!reached)
@@ -305,6 +306,8 @@ QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& dri
     }
     if (drive.isEmpty())
         return {};
+    if (driveFolder)
+        *driveFolder = drive;
     const QString below = drive == QLatin1String("/") ? folder.mid(1) : folder.mid(drive.size() + 1);
     return QString(driveLetter.toUpper()) + QStringLiteral(":/") + below;
 }
@@ -317,14 +320,15 @@ KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings&
         return {};
     // A link loop or a link whose target is gone is no folder at all.
     if (!resolvedFolder(text))
-        return {{}, UserMessage::alert(QStringLiteral("7918"), QDir::toNativeSeparators(text))};
+        return {{}, UserMessage::alert(QStringLiteral("7918"), QDir::toNativeSeparators(text)), {}};
+    QString driveFolder;
     const QString form = keyboardFormOfFolder(text, keyboardDriveFolders(settings, programDir, mounts),
-                                              settings.WorkstationDriveLetter);
+                                              settings.WorkstationDriveLetter, &driveFolder);
     if (!form.isEmpty())
-        return {form, {}};
+        return {form, {}, driveFolder};
     if (const QString drive = driveForm(text); !drive.isEmpty())
-        return {drive, {}};
-    return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text))};
+        return {drive, {}, {}};
+    return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text)), {}};
 }
 
 QString OldTagFolderPath(const Settings& settings)
@@ -458,6 +462,7 @@ UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Setti
         folder.folder.clear();
     else if (!typedInDriveForm)
         folder.folder = choice.folder.endsWith(QLatin1Char('/')) ? choice.folder.chopped(1) : choice.folder;
+    folder.driveFolder = typedInDriveForm ? QString() : choice.driveFolder;
     return choice.refusal;
 }
 

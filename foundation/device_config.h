@@ -86,7 +86,9 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
 // with "/" separators ("I:/MIDI"; the drive folder itself gives "I:/"). Empty
 // when it lies in none of them: a form built from any other root would name a
 // folder the keyboard does not have.
-QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter);
+// driveFolder, when given, gets the drive folder the form was made below.
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter,
+                             QString* driveFolder = nullptr);
 
 // A folder a musician chose or typed, made ready to enter into a link: a
 // folder on this machine takes the keyboard's form under the configuration's
@@ -99,6 +101,10 @@ QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& dri
 struct KeyboardFolderChoice {
     QString folder;
     UserMessage refusal;
+    // The folder of this machine taken for the keyboard's drive (a device
+    // folder, the device root or the stick's volume); empty for a folder
+    // typed in drive form.
+    QString driveFolder;
     bool ok() const { return refusal.isEmpty(); }
 };
 KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,

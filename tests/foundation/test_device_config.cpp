@@ -238,6 +238,11 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
         EXPECT_TRUE(choice.ok()) << qPrintable(folder);
         EXPECT_EQ(choice.folder, QString::fromUtf8(form)) << qPrintable(folder);
     }
+    // The choice names the folder of this machine taken for the drive.
+    EXPECT_EQ(keyboardFolderChoice("/media/stick/MIDI", settings, home.path(), mounts).driveFolder, "/media/stick");
+    EXPECT_EQ(keyboardFolderChoice(home.file("Usb0/MIDI"), settings, home.path(), mounts).driveFolder,
+              QFileInfo(home.file("Usb0")).canonicalFilePath());
+    EXPECT_TRUE(keyboardFolderChoice("J:\\Songs", settings, home.path(), mounts).driveFolder.isEmpty());
     for (const QString& outside : {home.file("Elsewhere"), QStringLiteral("Songs/Neu"), QStringLiteral("/opt/styles")}) {
         const KeyboardFolderChoice choice = keyboardFolderChoice(outside, settings, home.path(), mounts);
         EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(outside);
