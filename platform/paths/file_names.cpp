@@ -337,7 +337,7 @@ InterruptedRenames finishInterruptedRenames(const QStringList& allowedFolders)
         // elsewhere was not written by a rename of this program.
         if (!QDir::isAbsolutePath(lines.at(0)) || !isPlainName(lines.at(1)) || !isHiddenRenameName(lines.at(2))
             || !isPlainName(lines.at(3)) || !insideAnyOf(lines.at(0), allowedFolders)) {
-            outcome.refused.append(QDir::toNativeSeparators(entry));
+            outcome.refused.append(QDir::toNativeSeparators(QDir::cleanPath(entry)));
             continue;
         }
         const QString folder = lines.at(0) + QLatin1Char('/');
