@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 
+#include "foundation/device_config.h"
 #include "foundation/event_pump.h"
 #include "foundation/settings.h"
 #include "bank/bank_analyzer.h"
@@ -74,10 +75,14 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     // that the cleaner's completion finds the note files it moves.
     platform::setRenameJournalFolder(programDir + QStringLiteral("RenameJournal"));
     m_songDatabase->setOpenRepair([this] {
-        const QStringList hidden = platform::finishInterruptedRenames();
-        if (!hidden.isEmpty())
+        const platform::InterruptedRenames renames =
+            platform::finishInterruptedRenames(foundation::programAndConfigurationFolders(m_settings, m_programDir));
+        if (!renames.taken.isEmpty())
+            playlist::tell(m_playlistContext->messages, foundation::UserMessage::alert(
+                                                            QStringLiteral("2460"), renames.taken.join(QLatin1Char('\n'))));
+        if (!renames.refused.isEmpty())
             playlist::tell(m_playlistContext->messages,
-                           foundation::UserMessage::alert(QStringLiteral("2460"), hidden.join(QLatin1Char('\n'))));
+                           foundation::UserMessage::alert(QStringLiteral("2461"), renames.refused.join(QLatin1Char('\n'))));
         const foundation::UserMessage unfinished = sync::RepairCleanerRename(*m_playlistContext);
         if (!unfinished.isEmpty())
             playlist::tell(m_playlistContext->messages, unfinished);

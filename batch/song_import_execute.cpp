@@ -215,6 +215,8 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     }
     const int memory = s.memorySpin <= 0 ? 1 : s.memorySpin;
     m_window.tell(endOfRunNote(m_walker.tally, memory));
+    if (const foundation::UserMessage drive = driveNote(m_walker.tally, s); !drive.isEmpty())
+        m_window.tell(drive);
     if (const foundation::UserMessage notLinked = notLinkedNote(m_walker.tally, memory, s); !notLinked.isEmpty())
         m_window.tell(notLinked);
     m_window.setRunControlsEnabled(true);
@@ -244,6 +246,16 @@ foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory)
         return foundation::UserMessage::note(QStringLiteral("7952"), linked, QString::number(memory));
     return foundation::UserMessage::note(QStringLiteral("7953"), linked, QString::number(memory),
                                          namedBanks(tally.songsNotFound));
+}
+
+foundation::UserMessage driveNote(const SongImportTally& tally, const SongImportSettings& settings)
+{
+    const QString& keyboard = settings.mode == SongImportMode::SongMp3 ? settings.keyboardAudioFolder
+                                                                        : settings.keyboardMidiFolder;
+    if (tally.banksLinked == 0 || settings.mode == SongImportMode::FnrMidi || settings.keyboardDriveFolder.isEmpty())
+        return {};
+    return foundation::UserMessage::note(QStringLiteral("7957"), QDir::toNativeSeparators(settings.keyboardDriveFolder),
+                                         keyboard.left(keyboard.indexOf(QLatin1Char(':')) + 1));
 }
 
 foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory, const SongImportSettings& settings)

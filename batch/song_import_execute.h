@@ -67,6 +67,10 @@ foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory);
 // suggests: with "Insert missing memory.", "Overwrite …" and both players
 // ticked no option would help, and the note says the slots hold links the
 // import keeps.
+// Note 7957 after a run that linked banks: the folder of this computer the
+// links' drive stands for, so that a volume wrongly taken for the stick is
+// seen at once. Nothing when no bank was linked or the drive is not known.
+foundation::UserMessage driveNote(const SongImportTally& tally, const SongImportSettings& settings);
 foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory,
                                       const SongImportSettings& settings = {});
 

@@ -6,6 +6,7 @@
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     const QString bankDir = QFileInfo(bankPath).path();
     if (!m_sweptFolders.contains(bankDir)) {
         m_sweptFolders.insert(bankDir);
-        platform::removeBankSaveLeftovers(bankDir);
+        platform::removeSaveLeftovers(bankDir);
     }
     if (!QFileInfo(bankPath).isFile())
         return;

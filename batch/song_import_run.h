@@ -39,6 +39,9 @@ struct SongImportSettings {
     QString audioFolder;
     QString keyboardMidiFolder;   // the workstation folders in keyboard form ("I:/Midi")
     QString keyboardAudioFolder;
+    // The folder of this computer the links' drive stands for (the stick as
+    // mounted here, or a device folder); the end of the run names it.
+    QString keyboardDriveFolder;
     QString setupModelName;
 };
 

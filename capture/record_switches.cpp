@@ -6,12 +6,12 @@
 
 #include "capture/record_parts.h"
 #include "midi/registration_select.h"
+#include "platform/paths/whole_file.h"
 #include "script/script_editor.h"
 #include "script/script_find.h"
 #include "script/script_lines.h"
 #include "script/script_runner.h"
 
-#include <QSaveFile>
 
 namespace brenkolt::capture {
 
@@ -207,8 +207,8 @@ bool PartSettings::emptyImportLog()
 {
     if (m_importLogPath.isEmpty())
         return false;
-    QSaveFile file(m_importLogPath);
-    if (file.open(QIODevice::WriteOnly) && file.commit())
+    platform::WholeFileWriter file;
+    if (file.open(m_importLogPath) && file.commit())
         return true;
     m_editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("7700"), m_importLogPath,
                                                                file.errorString()));

@@ -9,7 +9,7 @@ set(BRK_LAYER_RANKS
   "platform/codepage=0"
   "platform/clock=0"
   "platform/paths=1"
-  "platform/dbf=1"
+  "platform/dbf=2"
   "platform/desktop=2"
   "foundation=10"
   "bank=20"

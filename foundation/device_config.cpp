@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace brenkolt::foundation {
 
@@ -161,6 +162,34 @@ QString missingDeviceFolder(const Settings& settings)
     return root.isEmpty() || QFileInfo(root).isDir() ? QString() : root;
 }
 
+QStringList programAndConfigurationFolders(const Settings& settings, const QString& programDir)
+{
+    const SetupValues& c = settings.setup;
+    QStringList folders{QDir::cleanPath(programDir)};
+    for (const QString* folder :
+         {&c.dbFolder, &c.bankFolder, &c.midiFolder, &c.audioFolder, &c.styleFolder, &c.mpadFolder, &c.textFolder,
+          &c.playlistFolder, &c.infoFolder, &c.pdfFolder, &c.musicFinderFolder, &c.docFolder,
+          &settings.WorkstationBankDir, &settings.WorkstationMidiDir, &settings.WorkstationStyleDir,
+          &settings.WorkstationAudioDir, &settings.WorkstationMpadDir, &settings.WorkstationTextDir,
+          &settings.WorkstationPlaylistDir}) {
+        if (creatable(*folder))
+            folders << QDir::cleanPath(QDir::fromNativeSeparators(folder->trimmed()));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString stickVolumeOf(const QString& folder, const QString& programDir, const platform::MountTable& mounts)
+{
+    if (!creatable(folder))
+        return {};
+    const QString volume = mounts.mountRootOf(QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed())));
+    if (volume.isEmpty() || volume == QLatin1String("/")
+        || volume == mounts.mountRootOf(QDir(programDir).absolutePath()))
+        return {};
+    return volume;
+}
+
 QStringList keyboardDriveFolders(const Settings& settings, const QString& programDir,
                                  const platform::MountTable& mounts)
 {
@@ -174,15 +203,11 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
     }
     if (const QString root = deviceRootFolder(settings); !root.isEmpty())
         folders << root;
-    const QString programVolume = mounts.mountRootOf(QDir(programDir).absolutePath());
     for (const QString* synced : {&settings.WorkstationBankDir, &settings.WorkstationMidiDir,
                                   &settings.WorkstationStyleDir, &settings.WorkstationAudioDir,
                                   &settings.WorkstationMpadDir, &settings.WorkstationTextDir,
                                   &settings.WorkstationPlaylistDir}) {
-        if (!creatable(*synced))
-            continue;
-        const QString volume = mounts.mountRootOf(QDir::cleanPath(synced->trimmed()));
-        if (!volume.isEmpty() && volume != QLatin1String("/") && volume != programVolume)
+        if (const QString volume = stickVolumeOf(*synced, programDir, mounts); !volume.isEmpty())
             folders << volume;
     }
     for (QString& folder : folders)
@@ -193,30 +218,47 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
 
 namespace {
 
-// A folder as the file system reaches it: links followed and "." and ".."
-// taken out, so that a folder and the drive folders compare alike whichever
-// way they were named. Of a folder not made yet, the part that exists is
-// resolved and the rest kept. A relative text stays as it is.
-QString resolvedFolder(const QString& nativeFolder)
+// A folder as the file system reaches it: each level's link followed before
+// the next level is taken, so that a ".." after a link leads to the parent of
+// the link's target, as it does on the disk. Of a folder not made yet, the
+// part that exists is resolved and the rest kept. A relative text stays as it
+// is (cleaned). Nothing when a level is a link that reaches no folder (a loop,
+// or a target that is gone).
+std::optional<QString> resolvedFolder(const QString& nativeFolder)
 {
-    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(nativeFolder.trimmed()));
-    if (!QDir::isAbsolutePath(clean))
-        return clean;
-    QString existing = clean;
-    QStringList rest;
-    while (!QFileInfo::exists(existing)) {
-        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return clean;
-        rest.prepend(existing.mid(slash + 1));
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-        if (existing == QLatin1String("/") && !QFileInfo::exists(existing))
-            return clean;
+    const QString text = QDir::fromNativeSeparators(nativeFolder.trimmed());
+    if (!QDir::isAbsolutePath(text))
+        return QDir::cleanPath(text);
+    QString reached = QStringLiteral("/");
+    QStringList missing;
+    for (const QString& level : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (level == QLatin1String("."))
+            continue;
+        if (level == QLatin1String("..")) {
+            if (!missing.isEmpty())
+                missing.removeLast();
+            else
+                reached = QFileInfo(reached).path();
+            continue;
+        }
+        if (!missing.isEmpty()) {
+            missing << level;
+            continue;
+        }
+        const QString next = reached == QLatin1String("/") ? reached + level : reached + QLatin1Char('/') + level;
+        const QFileInfo info(next);
+        if (info.exists()) {
+            const QString canonical = info.canonicalFilePath();
+            if (canonical.isEmpty())
+                return std::nullopt;
+            reached = canonical;
+        } else if (info.isSymLink()) {
+            return std::nullopt;
+        } else {
+            missing << level;
+        }
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        return clean;
-    return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+    return missing.isEmpty() ? reached : QDir::cleanPath(reached + QLatin1Char('/') + missing.join(QLatin1Char('/')));
 }
 
 // A drive-form text ("I:/Songs", "USB1:\Songs") with "/" separators and
@@ -249,17 +291,23 @@ QString driveForm(const QString& text)
 
 } // namespace
 
-QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter)
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter,
+                             QString* driveFolder)
 {
-    const QString folder = resolvedFolder(nativeFolder);
+    const std::optional<QString> reached = resolvedFolder(nativeFolder);
+    if (!reached)
+        return {};
+    const QString& folder = *reached;
     QString drive;
     for (const QString& candidate : driveFolders) {
-        const QString resolved = resolvedFolder(candidate);
-        if (platform::isInsideFolder(folder, resolved) && resolved.size() > drive.size())
-            drive = resolved;
+        const std::optional<QString> resolved = resolvedFolder(candidate);
+        if (resolved && platform::isInsideFolder(folder, *resolved) && resolved->size() > drive.size())
+            drive = *resolved;
     }
     if (drive.isEmpty())
         return {};
+    if (driveFolder)
+        *driveFolder = drive;
     const QString below = drive == QLatin1String("/") ? folder.mid(1) : folder.mid(drive.size() + 1);
     return QString(driveLetter.toUpper()) + QStringLiteral(":/") + below;
 }
@@ -270,13 +318,17 @@ KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings&
     const QString text = chosen.trimmed();
     if (text.isEmpty())
         return {};
+    // A link loop or a link whose target is gone is no folder at all.
+    if (!resolvedFolder(text))
+        return {{}, UserMessage::alert(QStringLiteral("7918"), QDir::toNativeSeparators(text)), {}};
+    QString driveFolder;
     const QString form = keyboardFormOfFolder(text, keyboardDriveFolders(settings, programDir, mounts),
-                                              settings.WorkstationDriveLetter);
+                                              settings.WorkstationDriveLetter, &driveFolder);
     if (!form.isEmpty())
-        return {form, {}};
+        return {form, {}, driveFolder};
     if (const QString drive = driveForm(text); !drive.isEmpty())
-        return {drive, {}};
-    return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text))};
+        return {drive, {}, {}};
+    return {{}, UserMessage::alert(QStringLiteral("7915"), QDir::toNativeSeparators(text)), {}};
 }
 
 QString OldTagFolderPath(const Settings& settings)
@@ -410,6 +462,7 @@ UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Setti
         folder.folder.clear();
     else if (!typedInDriveForm)
         folder.folder = choice.folder.endsWith(QLatin1Char('/')) ? choice.folder.chopped(1) : choice.folder;
+    folder.driveFolder = typedInDriveForm ? QString() : choice.driveFolder;
     return choice.refusal;
 }
 

@@ -62,6 +62,17 @@ QString deviceRootFolder(const Settings& settings);
 // created under it then: that stays the job of "Create Dir". Empty otherwise.
 QString missingDeviceFolder(const Settings& settings);
 
+// The folders the program works in: the program folder, every folder of the
+// current configuration's Setup and the Sync window's workstation folders
+// (those set, as native paths). A journal entry left by a stopped rename is
+// acted on only inside them.
+QStringList programAndConfigurationFolders(const Settings& settings, const QString& programDir);
+
+// The volume a folder lies on when that volume can stand for the keyboard's
+// stick: mounted, and neither the system's root volume nor the one that holds
+// the program folder. Empty otherwise.
+QString stickVolumeOf(const QString& folder, const QString& programDir, const platform::MountTable& mounts);
+
 // The folders that stand for a keyboard drive on this machine: every device
 // folder (Usb<N>, Hd<N>) in the program folder, the current configuration's
 // device root, and the volume the Sync window's folders lie on (the keyboard's
@@ -75,17 +86,25 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
 // with "/" separators ("I:/MIDI"; the drive folder itself gives "I:/"). Empty
 // when it lies in none of them: a form built from any other root would name a
 // folder the keyboard does not have.
-QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter);
+// driveFolder, when given, gets the drive folder the form was made below.
+QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter,
+                             QString* driveFolder = nullptr);
 
 // A folder a musician chose or typed, made ready to enter into a link: a
 // folder on this machine takes the keyboard's form under the configuration's
 // drive folders (above) with its drive letter, one already in the keyboard's
 // form ("J:\Songs") keeps it with "/" separators, and an empty text stays
 // empty. Any other folder has no form: the folder is empty and the refusal
-// (alert "7915") names it.
+// (alert "7915") names it. Links are followed level by level before a ".."
+// is taken; a folder through a link loop or a broken link is refused with
+// alert "7918".
 struct KeyboardFolderChoice {
     QString folder;
     UserMessage refusal;
+    // The folder of this machine taken for the keyboard's drive (a device
+    // folder, the device root or the stick's volume); empty for a folder
+    // typed in drive form.
+    QString driveFolder;
     bool ok() const { return refusal.isEmpty(); }
 };
 KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,

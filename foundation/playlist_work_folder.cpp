@@ -30,19 +30,19 @@ PlaylistWorkFolder playlistWorkFolder(const QString& workstationBankDir, QChar d
         QString folder = stored;
         folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
         folder[0] = driveLetter;
-        return {folder, PlaylistWorkFolder::Status::Ok, stored};
+        return {folder, PlaylistWorkFolder::Status::Ok, stored, {}};
     }
     const platform::KeyboardPath path =
         platform::keyboardSidePath(stored, QString(driveLetter) + QLatin1Char(':'), mounts);
     if (path.error == platform::KeyboardPath::Error::NotSet)
-        return {{}, PlaylistWorkFolder::Status::NotSet, stored};
+        return {{}, PlaylistWorkFolder::Status::NotSet, stored, {}};
     if (!path.ok())
-        return {{}, PlaylistWorkFolder::Status::NotMounted, stored};
+        return {{}, PlaylistWorkFolder::Status::NotMounted, stored, {}};
     QString folder = path.path;
     // The mount root itself is the drive: "I:", as a FILEPATH never holds "//".
     while (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    return {folder, PlaylistWorkFolder::Status::Ok, stored};
+    return {folder, PlaylistWorkFolder::Status::Ok, stored, {}};
 }
 
 foundation::UserMessage PlaylistWorkFolder::problem() const

@@ -20,6 +20,9 @@ struct PlaylistWorkFolder {
     // (not mounted, with the stored folder).
     UserMessage problem() const;
     QString stored; // the folder as Setup keeps it
+    // The folder of this machine the form was made below, as the stick's
+    // root (set by keepKeyboardFormOfWorkFolder); empty when unknown.
+    QString driveFolder;
 };
 
 // The FILEPATH folder for the workstation's bank folder as Setup stores it.

@@ -4,11 +4,11 @@
 
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_lists.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <array>
 #include <deque>
@@ -293,15 +293,10 @@ bool hasCaseTwin(const QString& folder, const QString& oldBank, const QString& n
 
 ReplaceResult replaceFileContent(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write is seen here and not taken for success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    platform::WholeFileWriter file;
+    if (!file.open(path))
         return ReplaceResult::CannotCreate;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return ReplaceResult::CannotReplace;
-    }
-    return file.commit() ? ReplaceResult::Ok : ReplaceResult::CannotReplace;
+    return file.write(content) && file.commit() ? ReplaceResult::Ok : ReplaceResult::CannotReplace;
 }
 
 QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed)

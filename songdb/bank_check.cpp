@@ -14,13 +14,13 @@
 #include "platform/dbf/wildcard_pattern.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
 #include "songdb/song_tables.h"
 
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -141,7 +141,7 @@ void BankCheck::appendToLog()
     if (!m_log)
         return;
     for (const QString& line : std::as_const(m_lines))
-        m_log->write(line.toUtf8() + "\r\n");
+        m_log->write(QByteArray(line.toUtf8() + "\r\n"));
 }
 
 bool BankCheck::tooDamaged(const QString& path)
@@ -436,8 +436,8 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2246")));
         return RunOutcome::Stopped;
     }
-    m_log = std::make_unique<QSaveFile>(logPath());
-    if (!m_log->open(QIODevice::WriteOnly)) {
+    m_log = std::make_unique<platform::WholeFileWriter>();
+    if (!m_log->open(logPath())) {
         m_log.reset();
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2247"), QDir::toNativeSeparators(dbFolder)));
         return RunOutcome::Stopped;

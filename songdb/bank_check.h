@@ -11,12 +11,15 @@
 
 #include <memory>
 
-class QSaveFile;
 
 namespace brenkolt::foundation {
 class EventPump;
 struct Settings;
 } // namespace brenkolt::foundation
+namespace brenkolt::platform {
+class WholeFileWriter;
+}
+
 namespace brenkolt::platform::dbf {
 class Table;
 }
@@ -85,7 +88,7 @@ private:
     foundation::EventPump* m_pump = nullptr;
     QStringList m_lines;
     QStringList m_logLines;
-    std::unique_ptr<QSaveFile> m_log;
+    std::unique_ptr<platform::WholeFileWriter> m_log;
     bool m_repairsMade = false;
     int m_checked = 0;
 };

@@ -551,15 +551,15 @@ CreateDatabase::Outcome CreateDatabase::run()
     // link check: each walk cost about a sixth of reading all the banks.
     QStringList bankFiles;
     m_midiFiles.clear();
-    // The same walk finds what a killed write of a bank left beside it (on a
-    // file system without unnamed temporaries): never a bank, it goes.
-    const QString masks = QStringLiteral("*.rgt;*.mid;") + QLatin1String(platform::kBankSaveLeftoverMask);
+    // The same walk finds what a killed write of a bank left beside it: the
+    // program's own temporary, never a bank, it goes.
+    const QString masks = QStringLiteral("*.rgt;*.mid;") + QLatin1String(platform::kSaveLeftoverMask);
     for (QString& file : platform::listFilesRecursive(m_bankFolder, masks, true)) {
         if (file.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
             bankFiles.append(std::move(file));
         else if (file.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive))
             m_midiFiles.append(std::move(file));
-        else if (platform::isBankSaveLeftover(QFileInfo(file).fileName()))
+        else if (platform::isSaveLeftover(QFileInfo(file).fileName()))
             QFile::remove(file);
     }
     if (!banksInSubFolders(bankFiles, m_bankFolder, c.foreign))

@@ -341,6 +341,23 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
         else
             journal.renames[index].state = state;
     }
+    // The cleaner renames a bank within its folder, below the Bank folder; an
+    // entry that leads anywhere else ("../", another absolute path) is no
+    // rename of it and moves nothing.
+    const QString bankRoot = bankFolderOf(bankFolder);
+    for (const CleanerBankRename& r : std::as_const(journal.renames)) {
+        const QString from = QDir::cleanPath(r.oldPath);
+        const QString to = QDir::cleanPath(r.newPath);
+        if (!platform::isFolderSet(bankRoot) || from == bankRoot || to == bankRoot
+            || !platform::isInsideFolder(from, bankRoot) || !platform::isInsideFolder(to, bankRoot)
+            || QFileInfo(from).path() != QFileInfo(to).path()) {
+            journal.problemKey = QStringLiteral("15245");
+            journal.problemDetail = QDir::toNativeSeparators(r.oldPath) + QStringLiteral(" >> ")
+                                    + QDir::toNativeSeparators(r.newPath);
+            journal.renames.clear();
+            return journal;
+        }
+    }
     return journal;
 }
 
@@ -527,7 +544,7 @@ foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& con
         return {};
     const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
     if (!journal.problemKey.isEmpty())
-        return foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path));
+        return foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path), journal.problemDetail);
     const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write, stopAt);
     if (!done.journalKept.isEmpty())
         return done.journalKept;

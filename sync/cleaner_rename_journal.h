@@ -53,7 +53,9 @@ struct CleanerBankRename {
 struct CleanerRenameJournal {
     QList<CleanerBankRename> renames;
     QHash<QString, QByteArray> playlists;
-    QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable
+    QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable,
+                        // 15245 a rename outside the Bank folder or across folders (problemDetail names it)
+    QString problemDetail;
 };
 
 QString cleanerRenameJournalPath(const QString& dbFolder);
@@ -109,10 +111,11 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
 
 // The start's part: completes a run that a stop left with its journal. An
 // empty message when there was none or all went well; alert 15231 naming the
-// banks that could not be put in order; alerts 15233 to 15236 naming a
-// journal that cannot be read whole, which is kept and changes nothing;
-// alert 15237 for a Db folder that cannot be written; alert 15238 naming the
-// playlists that still cannot be written.
+// banks that could not be put in order; alerts 15233 to 15236 and 15245
+// naming a journal that cannot be read whole or names a file outside the Bank
+// folder, which is kept and changes nothing; alert 15237 for a Db folder that
+// cannot be written; alert 15238 naming the playlists that still cannot be
+// written.
 foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,
                                             const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
 

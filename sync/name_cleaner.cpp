@@ -8,6 +8,7 @@
 #include "foundation/wait.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +178,7 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
             }
             for (const QString& path : platform::listFilesRecursive(m_scanRoot, mask, true)) {
                 // What a killed write left beside a bank is no file to rename.
-                if (!platform::isBankSaveLeftover(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
+                if (!platform::isSaveLeftover(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
                     m_entries.append(path.toUtf8());
             }
         } else {

@@ -2,6 +2,7 @@
 
 #include "sync/sync_run.h"
 
+#include "foundation/device_config.h"
 #include "foundation/drive_list.h"
 #include "foundation/language_texts.h"
 #include "platform/paths/file_names.h"
@@ -121,10 +122,15 @@ bool SyncRun::markerStep(const SyncRunInput& input)
 {
     if (!platform::isFolderSet(input.workstationBankDirSetting))
         return true;
-    const QString root = platform::driveRoot(input.workstationBankDirSetting, input.mounts);
-    if (root.isEmpty())
-        return true;
     const QString name = input.configName;
+    // On the computer's own disk the drive root is the system's root or the
+    // program's volume: no marker belongs there, and none is asked for.
+    const QString root =
+        foundation::stickVolumeOf(input.workstationBankDirSetting, input.programDir, input.mounts);
+    if (root.isEmpty()) {
+        m_view.showMarkerState(m_texts.text(QStringLiteral("3258")).replace(QLatin1String("%%%"), name));
+        return true;
+    }
     const QString marker = withTrailingSeparator(root) + markerFileName(name);
     const auto show = [&](const QString& drive) {
         m_view.showMarkerState(QStringLiteral("Config:") + name + QStringLiteral("  USB/HD:") + drive);

@@ -39,6 +39,9 @@ struct SyncRunInput {
     QStringList computerFoldersToCreate;
     SyncOptions options;
     platform::MountTable mounts;
+    // A marker is written and removed only on a volume of the stick's own,
+    // never on the one that holds the program folder.
+    QString programDir;
 };
 
 // What the window keeps between runs.

@@ -65,6 +65,7 @@ SongImportRequest TForm9::request() const
     s.keyboardAudioFolder = audio.folder;
     const bool mp3 = s.mode == SongImportMode::SongMp3;
     const foundation::PlaylistWorkFolder& used = mp3 ? audio : midi;
+    s.keyboardDriveFolder = used.driveFolder;
     if (s.mode != SongImportMode::FnrMidi) {
         if (used.status == foundation::PlaylistWorkFolder::Status::NotMounted)
             r.unmountedFolder = used.stored;

@@ -4,10 +4,11 @@
 
 #include "platform/dbf/table.h"
 
+#include "platform/paths/whole_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,20 +22,6 @@
 namespace brenkolt::platform::dbf {
 
 namespace {
-
-// Writes the whole of bytes to an unbuffered save file; the system's reason
-// when a short write (a full disk) stopped it. Buffered, the short write would
-// only surface in a commit that reports success for a truncated table.
-bool writeWhole(QSaveFile& out, const QByteArray& bytes, QString* reason)
-{
-    errno = 0;
-    if (out.write(bytes) == bytes.size())
-        return true;
-    const bool qtKnows = out.error() != QFileDevice::NoError && out.errorString() != QLatin1String("Unknown error");
-    *reason = qtKnows || errno == 0 ? out.errorString() : QString::fromLocal8Bit(std::strerror(errno));
-    out.cancelWriting();
-    return false;
-}
 
 // Advisory locks keep a second exclusive user away, across processes and
 // between two table objects of this one (flock locks belong to the open file).
@@ -161,15 +148,10 @@ bool Table::createTable(const QString& filePath, const QList<FieldDef>& fields, 
         return failed(invalid);
     if (!isFree(filePath))
         return failed(QStringLiteral("the table is open in another window or program"));
-    QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
     QByteArray bytes = DbfHeader::build(fields, date.isValid() ? date : QDate::currentDate());
     bytes.append(DbfHeader::kEndOfFile);
-    if (QString reason; !writeWhole(out, bytes, &reason))
+    if (const QString reason = writeWholeFile(filePath, bytes); !reason.isEmpty())
         return failed(QStringLiteral("cannot be written (%1)").arg(reason));
-    if (!out.commit())
-        return failed(QStringLiteral("cannot be written (%1)").arg(out.errorString()));
     return true;
 }
 
@@ -940,12 +922,12 @@ bool Table::writeFile(const QString& path, const QByteArray& records, quint32 co
         for (int i = 0; i < fieldCount(); ++i)
             header[DbfHeader::kPrefixSize + i * DbfHeader::kDescriptorSize + DbfHeader::kDescriptorMdxFlag] = '\0';
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    WholeFileWriter out;
+    if (!out.open(path))
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
     for (const QByteArray& part : {header, records, QByteArray(1, DbfHeader::kEndOfFile)}) {
-        if (QString reason; !writeWhole(out, part, &reason))
-            return failFile(QStringLiteral("cannot be rewritten (%1)").arg(reason));
+        if (!out.write(part))
+            return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));
     }
     if (!out.commit())
         return failFile(QStringLiteral("cannot be rewritten (%1)").arg(out.errorString()));

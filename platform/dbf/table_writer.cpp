@@ -56,9 +56,7 @@ bool TableWriter::fail(const QString& what)
 
 void TableWriter::abandon()
 {
-    if (m_out)
-        m_out->cancelWriting();
-    m_out.reset();
+    m_out.cancel();
     m_pending.clear();
 }
 
@@ -79,10 +77,8 @@ bool TableWriter::open()
     }
     const QByteArray header = DbfHeader::build(m_fields, m_today ? m_today() : QDate::currentDate());
     m_row = QByteArray(m_recordLength, ' ');
-    auto out = std::make_unique<QSaveFile>(m_path);
-    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot be written (%1)").arg(out->errorString()));
-    m_out = std::move(out);
+    if (!m_out.open(m_path))
+        return fail(QStringLiteral("cannot be written (%1)").arg(m_out.errorString()));
     m_pending.clear();
     m_pending.reserve(std::max<qsizetype>(kPendingBytes, header.size() + m_recordLength + 1));
     m_pending.append(header);
@@ -119,11 +115,8 @@ bool TableWriter::flushRows()
 {
     if (m_pending.isEmpty())
         return true;
-    errno = 0;
-    if (m_out->write(m_pending) != m_pending.size()) {
-        const bool qtKnows =
-            m_out->error() != QFileDevice::NoError && m_out->errorString() != QLatin1String("Unknown error");
-        const QString reason = qtKnows || errno == 0 ? m_out->errorString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (!m_out.write(m_pending)) {
+        const QString reason = m_out.errorString();
         abandon();
         return fail(QStringLiteral("cannot be written (%1)").arg(reason));
     }
@@ -133,7 +126,7 @@ bool TableWriter::flushRows()
 
 bool TableWriter::post()
 {
-    if (!m_out)
+    if (!m_out.isOpen())
         return m_error.isEmpty() ? fail(QStringLiteral("the table is not being written")) : false;
     if (m_pending.size() + m_recordLength > m_pending.capacity() && !flushRows())
         return false;
@@ -145,7 +138,7 @@ bool TableWriter::post()
 
 bool TableWriter::finish()
 {
-    if (!m_out)
+    if (!m_out.isOpen())
         return m_error.isEmpty() ? fail(QStringLiteral("the table is not being written")) : false;
     m_pending.append(DbfHeader::kEndOfFile);
     if (!flushRows())
@@ -155,17 +148,11 @@ bool TableWriter::finish()
     QByteArray patch = DbfHeader::dateBytes(m_today ? m_today() : QDate::currentDate());
     for (int i = 0; i < 4; ++i)
         patch.append(char((m_count >> (8 * i)) & 0xFF));
-    if (!m_out->seek(DbfHeader::kDateOffset) || m_out->write(patch) != patch.size()) {
-        const QString reason = m_out->errorString();
+    if (!m_out.writeAt(DbfHeader::kDateOffset, patch) || !m_out.commit()) {
+        const QString reason = m_out.errorString();
         abandon();
         return fail(QStringLiteral("cannot be written (%1)").arg(reason));
     }
-    if (!m_out->commit()) {
-        const QString reason = m_out->errorString();
-        m_out.reset();
-        return fail(QStringLiteral("cannot be written (%1)").arg(reason));
-    }
-    m_out.reset();
     m_pending.clear();
     m_pending.squeeze();
     return true;

@@ -4,13 +4,13 @@
 
 #include "platform/dbf/dbf_header.h"
 #include "platform/dbf/field_def.h"
+#include "platform/paths/whole_file.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <functional>
@@ -39,7 +39,7 @@ public:
     // Starts the temporary file; refused while another holds the table open
     // exclusively or when the fields are not valid.
     bool open();
-    bool isOpen() const { return m_out != nullptr; }
+    bool isOpen() const { return m_out.isOpen(); }
 
     int fieldIndex(QAnyStringView name) const; // case-insensitive; -1 when unknown
     // Values of the row being made: blank-padded and cut to the field width,
@@ -66,7 +66,7 @@ private:
     QString m_path;
     QList<FieldDef> m_fields;
     QString m_error;
-    std::unique_ptr<QSaveFile> m_out;
+    WholeFileWriter m_out;
     QList<int> m_offsets; // each field's place in a record (flag byte = 0)
     int m_recordLength = 0;
     QByteArray m_row;     // the row being made

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -189,21 +190,59 @@ constexpr QLatin1String kHiddenRenamePrefix(".brk-rename-");
 constexpr QLatin1String kRenameEntrySuffix(".rename");
 
 // One entry per case change in flight: folder, old, hidden and new name, one
-// a line. Written whole before the first step; empty when no journal folder
-// is set or it cannot be written (the rename then goes on as before).
-QString writeRenameEntry(const QString& id, const QString& folder, const QString& from, const QString& hidden,
-                         const QString& to)
+// a line. Written whole before the first step. Empty when no journal folder
+// is set (no entries are kept); nullopt when it cannot be written, and the
+// rename must not begin, as a kill between its steps would leave the file
+// under its hidden name with nothing to put it back.
+std::optional<QString> writeRenameEntry(const QString& id, const QString& folder, const QString& from,
+                                        const QString& hidden, const QString& to)
 {
     const QString journal = renameJournalFolder();
-    if (journal.isEmpty() || !QDir().mkpath(journal))
-        return {};
+    if (journal.isEmpty())
+        return QString();
+    if (!QDir().mkpath(journal))
+        return std::nullopt;
     const QString entry = journal + QLatin1Char('/') + id + kRenameEntrySuffix;
     const QByteArray bytes = (folder + QLatin1Char('\n') + from + QLatin1Char('\n') + hidden + QLatin1Char('\n') + to
                               + QLatin1Char('\n'))
                                  .toUtf8();
     if (!writeWholeFile(entry, bytes).isEmpty())
-        return {};
+        return std::nullopt;
     return entry;
+}
+
+// A single name in a folder: no separator, no step up, nothing empty.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool isHiddenRenameName(const QString& name)
+{
+    if (name.size() != kHiddenRenamePrefix.size() + 32 || !name.startsWith(kHiddenRenamePrefix))
+        return false;
+    return std::all_of(name.begin() + kHiddenRenamePrefix.size(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
+}
+
+// The folder as the file system reaches it, links followed.
+QString reachedFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+bool insideAnyOf(const QString& folder, const QStringList& roots)
+{
+    const QString reached = reachedFolder(folder);
+    return std::any_of(roots.begin(), roots.end(), [&reached](const QString& root) {
+        if (root.trimmed().isEmpty() || !QDir::isAbsolutePath(root.trimmed()))
+            return false;
+        const QString base = reachedFolder(root.trimmed());
+        return reached == base || reached.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+    });
 }
 
 void removeRenameEntry(const QString& entry)
@@ -251,7 +290,11 @@ RenameResult renameNoReplace(const QString& from, const QString& to, const std::
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     const QString hiddenName = kHiddenRenamePrefix + id;
     const QString temporary = targetFolder + QLatin1Char('/') + hiddenName;
-    const QString entry = writeRenameEntry(id, targetFolder, source.fileName(), hiddenName, target.fileName());
+    const std::optional<QString> written =
+        writeRenameEntry(id, targetFolder, source.fileName(), hiddenName, target.fileName());
+    if (!written)
+        return RenameResult::Failed;
+    const QString& entry = *written;
     if (moveNoReplace(from, temporary) != MoveOutcome::Ok) {
         removeRenameEntry(entry);
         return RenameResult::Failed;
@@ -265,23 +308,36 @@ RenameResult renameNoReplace(const QString& from, const QString& to, const std::
     return placed ? RenameResult::Ok : RenameResult::Failed;
 }
 
-QStringList finishInterruptedRenames()
+InterruptedRenames finishInterruptedRenames(const QStringList& allowedFolders)
 {
-    QStringList left;
+    InterruptedRenames outcome;
     const QString journal = renameJournalFolder();
     if (journal.isEmpty())
-        return left;
+        return outcome;
     const QDir dir(journal);
     for (const QString& name : dir.entryList({QLatin1Char('*') + kRenameEntrySuffix}, QDir::Files, QDir::Name)) {
         const QString entry = dir.filePath(name);
         QFile file(entry);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         file.close();
+        // An entry copied through an editor may end its lines with CR LF.
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        }
         // A cut entry was written before the file moved: nothing to do.
         if (lines.size() != 5 || !lines.at(4).isEmpty() || !lines.at(2).startsWith(kHiddenRenamePrefix)) {
             QFile::remove(entry);
+            continue;
+        }
+        // Only a file of one of the program's folders, under its own names
+        // in the folder the entry names, is moved: an entry pointing
+        // elsewhere was not written by a rename of this program.
+        if (!QDir::isAbsolutePath(lines.at(0)) || !isPlainName(lines.at(1)) || !isHiddenRenameName(lines.at(2))
+            || !isPlainName(lines.at(3)) || !insideAnyOf(lines.at(0), allowedFolders)) {
+            outcome.refused.append(QDir::toNativeSeparators(QDir::cleanPath(entry)));
             continue;
         }
         const QString folder = lines.at(0) + QLatin1Char('/');
@@ -293,13 +349,13 @@ QStringList finishInterruptedRenames()
             // The old name differs from the new in case only: when another
             // file took the one, it took the other too.
             if (renameNoReplace(hidden, folder + lines.at(3)) != RenameResult::Ok) {
-                left.append(QDir::toNativeSeparators(hidden));
+                outcome.taken.append(QDir::toNativeSeparators(hidden));
                 continue;
             }
         }
         QFile::remove(entry);
     }
-    return left;
+    return outcome;
 }
 
 namespace {
@@ -376,33 +432,6 @@ bool fatCanHoldName(const QString& name)
             return false;
     }
     return !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
-}
-
-bool isBankSaveLeftover(const QString& fileName)
-{
-    constexpr qsizetype kRandom = 6;
-    const qsizetype dot = fileName.size() - kRandom - 1;
-    if (dot <= 4 || fileName.at(dot) != QLatin1Char('.')
-        || !fileName.left(dot).endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
-        return false;
-    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
-        const char16_t c = fileName.at(i).unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-            return false;
-    }
-    return true;
-}
-
-int removeBankSaveLeftovers(const QString& folder)
-{
-    const QDir dir(folder);
-    int removed = 0;
-    for (const QString& name : dir.entryList({QLatin1String(kBankSaveLeftoverMask)},
-                                             QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isBankSaveLeftover(name) && QFile::remove(dir.filePath(name)))
-            ++removed;
-    }
-    return removed;
 }
 
 bool existsAnyCase(const QString& path)

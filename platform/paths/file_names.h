@@ -23,16 +23,6 @@ QString resolveCaseInsensitive(const QString& path);
 // this name: no control character, none of " * / : < > ? \ |, and no final
 // dot or blank.
 bool fatCanHoldName(const QString& name);
-// The temporary file that a whole-file write of a bank leaves beside it when
-// the program is killed before the write ends on a file system without
-// unnamed temporaries (the keyboard's stick): "Song.rgt" + "." + six letters
-// or digits. Never a bank; the bank tools remove it.
-bool isBankSaveLeftover(const QString& fileName);
-// The mask a listing adds to find such leftovers among the banks.
-inline constexpr const char* kBankSaveLeftoverMask = "*.rgt.??????";
-// Removes such leftovers directly in the folder; the number removed.
-int removeBankSaveLeftovers(const QString& folder);
-
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);
 // The path as it exists in any letter case. Of a path that does not exist
@@ -48,7 +38,8 @@ enum class RenameResult { Ok, SourceMissing, TargetExists, Failed };
 // A change of case only passes through a hidden name; while it does, an
 // entry in the journal folder (when one is set) names the folder, the old,
 // hidden and new names, so that a start after a kill can put the file back
-// (finishInterruptedRenames). stopBetween, when it returns true, leaves the
+// (finishInterruptedRenames). When that entry cannot be written the change is
+// not begun: Failed. stopBetween, when it returns true, leaves the
 // file under the hidden name as a kill between the two steps would.
 RenameResult renameNoReplace(const QString& from, const QString& to, const std::function<bool()>& stopBetween = {});
 
@@ -56,10 +47,16 @@ RenameResult renameNoReplace(const QString& from, const QString& to, const std::
 // start. Empty: no entries are kept.
 void setRenameJournalFolder(const QString& folder);
 // Finishes every case change the journal names that a kill left under its
-// hidden name: the file takes its new name. Returns the hidden paths whose
-// name another file took meanwhile (their entries stay for the next start,
-// as do those of a folder not there now).
-QStringList finishInterruptedRenames();
+// hidden name: the file takes its new name. An entry is acted on only when it
+// names a folder inside one of allowedFolders (links followed) and plain
+// names in it; any other is kept, not acted on, and listed in refused.
+// taken lists the hidden paths whose name another file took meanwhile. Those
+// entries stay for the next start, as do those of a folder not there now.
+struct InterruptedRenames {
+    QStringList taken;
+    QStringList refused; // the entries' own paths
+};
+InterruptedRenames finishInterruptedRenames(const QStringList& allowedFolders);
 
 // Moves a file, also onto another volume, never replacing an existing target.
 // A rename that fails (as it does across volumes) is followed by a copy beside

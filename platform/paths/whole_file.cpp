@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSaveFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,40 +43,85 @@ QString renameOver(const QString& from, const QString& to)
 
 namespace {
 
-// The name Qt gives a temporary file beside its target: the target's name, a
-// dot and six letters.
-constexpr qsizetype kLeftoverSuffix = 7;
+constexpr QLatin1String kSavePrefix(".brk-save-");
+constexpr QLatin1String kSaveSuffix(".tmp");
+constexpr qsizetype kSaveIdLength = 32;
 
-bool isLeftoverSuffix(QStringView suffix)
+// The temporaries being written now, which a sweep of their folder must not
+// take; and the folders swept since start.
+struct SaveRegistry {
+    QMutex mutex;
+    QSet<QString> writing;
+    QSet<QString> swept;
+};
+
+SaveRegistry& registry()
 {
-    if (suffix.size() != kLeftoverSuffix || suffix.front() != QLatin1Char('.'))
-        return false;
-    return std::all_of(suffix.begin() + 1, suffix.end(), [](QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    });
+    static SaveRegistry r;
+    return r;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+// A kill while a file was written leaves its temporary beside it; the first
+// write into a folder after start takes what an earlier run left there, so
+// that folders no tool sweeps (playlists, journals, settings) do not collect
+// them.
+void sweepOnce(const QString& folder)
+{
+    {
+        SaveRegistry& r = registry();
+        const QMutexLocker lock(&r.mutex);
+        if (r.swept.contains(folder))
+            return;
+        r.swept.insert(folder);
+    }
+    removeSaveLeftovers(folder);
 }
 
 } // namespace
 
+bool isSaveLeftover(const QString& fileName)
+{
+    if (fileName.size() != kSavePrefix.size() + kSaveIdLength + kSaveSuffix.size() || !fileName.startsWith(kSavePrefix)
+        || !fileName.endsWith(kSaveSuffix))
+        return false;
+    const QStringView id = QStringView(fileName).sliced(kSavePrefix.size(), kSaveIdLength);
+    return std::all_of(id.begin(), id.end(), isHexDigit);
+}
+
+int removeSaveLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString& name :
+         dir.entryList({QLatin1String(kSaveLeftoverMask)}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!isSaveLeftover(name))
+            continue;
+        const QString path = dir.filePath(name);
+        {
+            SaveRegistry& r = registry();
+            const QMutexLocker lock(&r.mutex);
+            if (r.writing.contains(path))
+                continue;
+        }
+        if (QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
 int removeWholeFileLeftovers(const QStringList& targets)
 {
-    QHash<QString, QSet<QString>> namesByFolder;
-    for (const QString& target : targets) {
-        const QFileInfo info(target);
-        namesByFolder[info.absolutePath()].insert(info.fileName());
-    }
+    QSet<QString> folders;
+    for (const QString& target : targets)
+        folders.insert(QFileInfo(target).absolutePath());
     int removed = 0;
-    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
-        const QDir folder(it.key());
-        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            const QStringView name(entry);
-            if (name.size() <= kLeftoverSuffix || !isLeftoverSuffix(name.last(kLeftoverSuffix))
-                || !it.value().contains(name.chopped(kLeftoverSuffix).toString()))
-                continue;
-            if (QFile::remove(folder.filePath(entry)))
-                ++removed;
-        }
-    }
+    for (const QString& folder : std::as_const(folders))
+        removed += removeSaveLeftovers(folder);
     return removed;
 }
 
@@ -89,15 +135,39 @@ WholeFileWriter::~WholeFileWriter()
 bool WholeFileWriter::open(const QString& path, QIODevice::OpenMode extraMode)
 {
     cancel();
-    auto file = std::make_unique<QSaveFile>(path);
     m_failed = false;
     m_error.clear();
     m_fileError = QFileDevice::NoError;
-    // Unbuffered, so that a short write is seen at the write that fell short.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered | extraMode)) {
-        failed(*file);
+    QFileInfo target(path);
+    // The file a link points to takes the new contents; the link stays a link.
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    if (target.isDir()) {
+        fail(QFileDevice::OpenError, QStringLiteral("Is a directory"));
         return false;
     }
+    // A rename would replace a write-protected file all the same.
+    if (target.exists() && !target.isWritable()) {
+        fail(QFileDevice::WriteError, QStringLiteral("Existing file %1 is not writable").arg(target.filePath()));
+        return false;
+    }
+    const QString folder = target.absolutePath();
+    sweepOnce(folder);
+    auto file = std::make_unique<QFile>(folder + QLatin1Char('/') + kSavePrefix
+                                        + QUuid::createUuid().toString(QUuid::Id128) + kSaveSuffix);
+    // Unbuffered, so that a short write is seen at the write that fell short.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered | extraMode)) {
+        fail(file->error(), file->errorString());
+        return false;
+    }
+    {
+        SaveRegistry& r = registry();
+        const QMutexLocker lock(&r.mutex);
+        r.writing.insert(file->fileName());
+    }
+    if (target.exists())
+        file->setPermissions(target.permissions());
+    m_target = target.absoluteFilePath();
     m_file = std::move(file);
     return true;
 }
@@ -111,14 +181,31 @@ bool WholeFileWriter::write(QByteArrayView bytes)
         return true;
     const int code = errno;
     const QString qtReason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QString();
-    m_failed = true;
-    m_fileError = m_file->error() != QFileDevice::NoError ? m_file->error() : QFileDevice::WriteError;
+    const QFileDevice::FileError kind = m_file->error() != QFileDevice::NoError ? m_file->error() : QFileDevice::WriteError;
     // A short write leaves Qt without a reason of its own; the system's is in errno.
     if (code != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
-        m_error = QString::fromLocal8Bit(std::strerror(code));
+        fail(kind, QString::fromLocal8Bit(std::strerror(code)));
     else
-        m_error = qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason;
+        fail(kind, qtReason.isEmpty() ? QStringLiteral("the file could not be written completely") : qtReason);
     return false;
+}
+
+bool WholeFileWriter::writeAt(qint64 offset, QByteArrayView bytes)
+{
+    if (!m_file || m_failed)
+        return false;
+    const qint64 end = m_file->pos();
+    if (!m_file->seek(offset)) {
+        fail(QFileDevice::PositionError, m_file->errorString());
+        return false;
+    }
+    if (!write(bytes))
+        return false;
+    if (!m_file->seek(end)) {
+        fail(QFileDevice::PositionError, m_file->errorString());
+        return false;
+    }
+    return true;
 }
 
 bool WholeFileWriter::commit()
@@ -126,28 +213,57 @@ bool WholeFileWriter::commit()
     if (!m_file)
         return true; // nothing begun, nothing lost
     bool done = !m_failed;
-    if (m_failed)
-        m_file->cancelWriting();
-    else if (!m_file->commit()) {
-        failed(*m_file);
-        done = false;
+    if (done) {
+#ifdef Q_OS_UNIX
+        // On the disk before the rename, so that a power cut leaves the old
+        // file or the new one. A file system that cannot sync is no failure.
+        ::fsync(m_file->handle());
+#endif
+        m_file->close();
+        if (m_file->error() != QFileDevice::NoError) {
+            fail(m_file->error(), m_file->errorString());
+            done = false;
+        } else if (const QString reason = renameOver(m_file->fileName(), m_target); !reason.isEmpty()) {
+            fail(QFileDevice::RenameError, reason);
+            done = false;
+        }
     }
-    m_file.reset();
+    if (done) {
+        SaveRegistry& r = registry();
+        const QMutexLocker lock(&r.mutex);
+        r.writing.remove(m_file->fileName());
+        m_file.reset();
+    } else {
+        dropTemporary();
+    }
     m_failed = false;
     return done;
 }
 
-void WholeFileWriter::failed(const QSaveFile& file)
+void WholeFileWriter::fail(QFileDevice::FileError kind, const QString& reason)
 {
-    m_error = file.errorString();
-    m_fileError = file.error();
+    m_failed = true;
+    m_fileError = kind;
+    m_error = reason;
+}
+
+void WholeFileWriter::dropTemporary()
+{
+    if (!m_file)
+        return;
+    m_file->close();
+    QFile::remove(m_file->fileName());
+    {
+        SaveRegistry& r = registry();
+        const QMutexLocker lock(&r.mutex);
+        r.writing.remove(m_file->fileName());
+    }
+    m_file.reset();
 }
 
 void WholeFileWriter::cancel()
 {
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
+    dropTemporary();
 }
 
 bool readFileHead(const QString& path, qint64 limit, QByteArray* data, qint64* fileSize)

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QFile;
 
 namespace brenkolt::platform {
 
@@ -22,14 +22,18 @@ namespace brenkolt::platform {
 // truncated file.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
 
-// A whole user file written in parts, as a log is written line by line: the
-// old file stays until commit() renames the new one over it. The first short
-// write fails every later one and the commit, so that a full disk never ends
-// in a truncated file reported as written.
 // Puts the file from in place of the file to in one step (replacing it);
 // empty on success, else the system's reason.
 QString renameOver(const QString& from, const QString& to);
 
+// A whole user file written in parts, as a log is written line by line: the
+// old file stays until commit() renames the new one over it. The first short
+// write fails every later one and the commit, so that a full disk never ends
+// in a truncated file reported as written.
+// The new file grows under a name of the program's own beside the target
+// (see isSaveLeftover), never under the target's name with something
+// appended: a user's "Song.rgt.backup" must never look like a leftover.
+// A link is followed: the file it points to is replaced, the link stays.
 class WholeFileWriter {
 public:
     WholeFileWriter();
@@ -41,6 +45,9 @@ public:
     bool open(const QString& path, QIODevice::OpenMode extraMode = {});
     bool isOpen() const { return m_file != nullptr; }
     bool write(QByteArrayView bytes);
+    // Overwrites bytes already written at offset (a header whose counts are
+    // known only at the end); later writes go on at the end.
+    bool writeAt(qint64 offset, QByteArrayView bytes);
     // False, and the new file dropped, when any write fell short or the rename
     // failed; the writer is closed either way. True when nothing was open.
     bool commit();
@@ -52,19 +59,29 @@ public:
     QFileDevice::FileError fileError() const { return m_fileError; }
 
 private:
-    void failed(const QSaveFile& file);
+    void fail(QFileDevice::FileError kind, const QString& reason);
+    void dropTemporary();
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QFile> m_file;
+    QString m_target;
     bool m_failed = false;
     QString m_error;
     QFileDevice::FileError m_fileError = QFileDevice::NoError;
 };
 
-// A temporary file of writeWholeFile or WholeFileWriter stands beside its
-// target as "<target>.XXXXXX" (six letters) while it is written; a process
-// killed before the rename leaves it there. Removes such leftovers of each of
-// the given targets, in their folders (a target need not exist: a new file's
-// write may have been killed). The number removed.
+// The temporary file of writeWholeFile and WholeFileWriter, beside its
+// target while it is written, is ".brk-save-" + 32 hexadecimal digits +
+// ".tmp": a process killed before the rename leaves it there, and no user
+// file bears such a name. Temporaries of the older "<target>.XXXXXX" form are
+// not recognised: such a name may be a user's own copy.
+bool isSaveLeftover(const QString& fileName);
+// The mask a listing adds to find such leftovers among other files.
+inline constexpr const char* kSaveLeftoverMask = ".brk-save-*.tmp";
+// Removes such leftovers directly in the folder, except the temporaries this
+// process is writing now; the number removed.
+int removeSaveLeftovers(const QString& folder);
+// The same for the folders of the given targets (a target need not exist: a
+// new file's write may have been killed).
 int removeWholeFileLeftovers(const QStringList& targets);
 
 // Reads a file's first bytes, at most limit, into a buffer of the size read,

@@ -4,6 +4,7 @@
 #include "sync/ui/tform3.h"
 
 #include "foundation/app_context.h"
+#include "foundation/device_config.h"
 #include "foundation/language_texts.h"
 #include "foundation/message_service.h"
 #include "foundation/monitor_table.h"
@@ -354,9 +355,11 @@ void TForm3::FormActivate()
     const QString bankSetting = m_context->settings.WorkstationBankDir;
     if (platform::isFolderSet(bankSetting)) {
         const platform::MountTable mounts = m_links.mounts ? m_links.mounts() : platform::MountTable::system();
-        const QString root = platform::driveRoot(bankSetting, mounts);
+        const QString root = foundation::stickVolumeOf(bankSetting, m_context->programDir, mounts);
         const QString name = m_links.configName ? m_links.configName() : QString();
         const QString found = root.isEmpty() ? QString() : findDriveConfigName(root, name);
+        if (root.isEmpty())
+            edit(7)->setText(m_context->text(QStringLiteral("3258")).replace(QLatin1String("%%%"), name));
         if (!found.isEmpty()) {
             edit(7)->setText(QStringLiteral("Config:") + name + QStringLiteral(" USB/HD:") + found);
             m_memory.driveConfigName = found;
@@ -542,6 +545,7 @@ void TForm3::Button6Click()
     input.options.computerBankDir = s.setup.bankFolder;
     input.options.filterText = m_links.filterText ? m_links.filterText() : QString();
     input.mounts = m_links.mounts ? m_links.mounts() : platform::MountTable::system();
+    input.programDir = m_context->programDir;
     SyncRun run(*this, m_context->pump, m_context->texts, m_state, m_memory);
     run.run(input);
     refreshLists();

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,40 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/Über uns.rgt"))));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A rename journal entry that points out of the program's and the
+// configuration's folders moves nothing at the start: it is kept and named.
+TEST(SessionCleanerRepair, ARenameEntryPointingOutsideIsKeptAndNamedAtTheStart)
+{
+    test::TempHome home;
+    QTemporaryDir outsideDir;
+    const auto outsideFile = [&outsideDir](const QString& name) { return outsideDir.filePath(name); };
+    for (const char* folder : {"Bank/Pop", "Db", "PList"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    foundation::Settings settings;
+    settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+    settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+    settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    const QString hidden = QStringLiteral(".brk-rename-0123456789abcdef0123456789abcdef");
+    test::writeFileBytes(outsideFile(hidden), "someone else's");
+    const QString entry = home.file(QStringLiteral("RenameJournal/0123456789abcdef0123456789abcdef.rename"));
+    QDir().mkpath(home.file(QStringLiteral("RenameJournal")));
+    test::writeFileBytes(entry, (outsideDir.path() + "\r\nTom & Jerry.txt\r\n" + hidden + "\r\nÜber uns.txt\r\n").toUtf8());
+    test::FakeEventPump pump;
+    Session session(settings, home.path() + QLatin1Char('/'), pump);
+    QList<foundation::UserMessage> shown;
+    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+        shown << m;
+        return true;
+    });
+    session.songDatabase().OpenSongDatabase();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().key, QStringLiteral("2461"));
+    EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(entry));
+    EXPECT_EQ(test::readFileBytes(outsideFile(hidden)), "someone else's");
+    EXPECT_FALSE(QFile::exists(outsideFile(QString::fromUtf8("Über uns.txt"))));
+    EXPECT_TRUE(QFile::exists(entry));
 }
 
 } // namespace

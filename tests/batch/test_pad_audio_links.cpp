@@ -254,12 +254,13 @@ TEST_F(PadFolder, FilesWhosePathsAllStayAreLeftByteForByte)
 
 TEST_F(PadFolder, TemporaryFilesOfAKilledRewriteAreRemovedByTheNextAndNeverListed)
 {
-    // A rewrite killed before its rename leaves "<file>.XXXXXX" beside the file.
+    // A rewrite killed before its rename leaves the program's own temporary
+    // beside the file; the user's copies stay, whatever their names look like.
     const QByteArray bytes = padFileBytes(namedPads({"I:/Audio/a.wav", "", "", ""}));
     put(QStringLiteral("Live/Show.PD2"), bytes);
-    put(QStringLiteral("Live/Show.PD2.kQzWmA"), bytes.left(200));
-    put(QStringLiteral("Live/Show.PD2.backup1"), bytes);   // not such a name
-    put(QStringLiteral("Live/Gone.PD2.aBcDeF"), bytes);     // beside no multipad file
+    put(QStringLiteral("Live/.brk-save-0123456789abcdef0123456789abcdef.tmp"), bytes.left(200));
+    put(QStringLiteral("Live/Show.PD2.kQzWmA"), bytes);
+    put(QStringLiteral("Live/Show.PD2.backup"), bytes);
     put(QStringLiteral("Live/Notes.txt.aBcDeF"), "notes");
 
     const PadAudioRewriteResult listed = run(QLatin1Char('R'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/"));
@@ -267,10 +268,10 @@ TEST_F(PadFolder, TemporaryFilesOfAKilledRewriteAreRemovedByTheNextAndNeverListe
     EXPECT_TRUE(listed.skipped.isEmpty());
 
     EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Nowhere/"), QStringLiteral("J:/")).rewritten, 0);
-    QStringList left = QDir(file(QStringLiteral("Live"))).entryList(QDir::Files);
+    QStringList left = QDir(file(QStringLiteral("Live"))).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, QStringList({QStringLiteral("Gone.PD2.aBcDeF"), QStringLiteral("Notes.txt.aBcDeF"),
-                                 QStringLiteral("Show.PD2"), QStringLiteral("Show.PD2.backup1")}));
+    EXPECT_EQ(left, QStringList({QStringLiteral("Notes.txt.aBcDeF"), QStringLiteral("Show.PD2"),
+                                 QStringLiteral("Show.PD2.backup"), QStringLiteral("Show.PD2.kQzWmA")}));
     EXPECT_EQ(bytesOf(QStringLiteral("Live/Show.PD2")), bytes);
 }
 

@@ -352,6 +352,31 @@ TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds
     EXPECT_TRUE(f.run.ImportIdle());
 }
 
+// Any mounted volume of the Sync window's folders is taken for the stick; the
+// end of a run that linked banks names the folder the links' drive stands for.
+TEST(SongImportExecute, TheEndNamesTheFolderTakenForTheKeyboardsDrive)
+{
+    ExecuteFixture f;
+    SongImportRequest r = f.request(SongImportMode::SongMidi, "Pop");
+    r.createBank = true;
+    r.settings.keyboardDriveFolder = QStringLiteral("/media/Stick Über & Co");
+    EXPECT_EQ(f.execute(r), SongImportRun::Outcome::Ended);
+    const qsizetype note = f.views.calls.indexOf("window 7952 2");
+    ASSERT_GE(note, 0) << f.views.calls.join(" | ").toStdString();
+    EXPECT_EQ(f.views.calls.value(note + 1), QString::fromUtf8("window 7957 /media/Stick Über & Co"));
+
+    SongImportSettings s;
+    s.mode = SongImportMode::SongMidi;
+    s.keyboardMidiFolder = QStringLiteral("I:/Midi");
+    s.keyboardDriveFolder = QStringLiteral("/media/Stick Über & Co");
+    const foundation::UserMessage drive = driveNote({3, true, {}, {}}, s);
+    EXPECT_EQ(drive.key, "7957");
+    EXPECT_EQ(drive.p2, "I:");
+    EXPECT_TRUE(driveNote({0, false, {"Pop/A.RGT"}, {}}, s).isEmpty()) << "no link, nothing to name";
+    s.mode = SongImportMode::FnrMidi;
+    EXPECT_TRUE(driveNote({3, true, {}, {}}, s).isEmpty()) << "FNR links name no drive";
+}
+
 TEST(SongImportExecute, FnrRunEndsWithCreateDatabaseBeforeItsNote)
 {
     ExecuteFixture f;

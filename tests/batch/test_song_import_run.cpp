@@ -352,10 +352,16 @@ TEST(SongImportRun, AMemoryWithoutASongItemTakesTheSongAndASecondRunChangesNothi
         test::writeFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT", genos2(int(i)));
         test::writeFileBytes(midiFolder + "/" + sub + "/" + name + ".mid", test::tinyMidiFile(true));
     }
-    const QString leftover = bankFolder + "/" + sub + "/" + names.first() + ".RGT.kQzWmA";
-    const QString notOurs = bankFolder + "/" + sub + "/Notizen.txt.aBcDeF";
+    // What a killed write of a bank left goes; the user's copies beside the
+    // banks, whatever their names look like, stay.
+    const QString leftover = bankFolder + "/" + sub + "/.brk-save-0123456789abcdef0123456789abcdef.tmp";
     test::writeFileBytes(leftover, "cut");
-    test::writeFileBytes(notOurs, "mine");
+    QStringList notOurs;
+    for (const QString& copy : {names.first() + ".RGT.backup", names.first() + ".RGT.240915",
+                                names.first() + ".rgt.Kopie1", QStringLiteral("Notizen.txt.aBcDeF")}) {
+        notOurs << bankFolder + "/" + sub + "/" + copy;
+        test::writeFileBytes(notOurs.back(), "mine");
+    }
     ASSERT_TRUE(builder.write(dir.path()));
     platform::dbf::Table table(dir.filePath("regs.dbf"));
     ASSERT_TRUE(table.open());
@@ -374,7 +380,8 @@ TEST(SongImportRun, AMemoryWithoutASongItemTakesTheSongAndASecondRunChangesNothi
     EXPECT_TRUE(first.tally.banksWritten);
     EXPECT_TRUE(first.tally.notLinked.isEmpty()) << first.tally.notLinked.join(", ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(leftover));
-    EXPECT_EQ(test::readFileBytes(notOurs), "mine");
+    for (const QString& copy : std::as_const(notOurs))
+        EXPECT_EQ(test::readFileBytes(copy), "mine") << copy.toStdString();
     QList<QByteArray> linked;
     for (const QString& name : names) {
         const QByteArray bytes = test::readFileBytes(bankFolder + "/" + sub + "/" + name + ".RGT");

@@ -238,6 +238,11 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
         EXPECT_TRUE(choice.ok()) << qPrintable(folder);
         EXPECT_EQ(choice.folder, QString::fromUtf8(form)) << qPrintable(folder);
     }
+    // The choice names the folder of this machine taken for the drive.
+    EXPECT_EQ(keyboardFolderChoice("/media/stick/MIDI", settings, home.path(), mounts).driveFolder, "/media/stick");
+    EXPECT_EQ(keyboardFolderChoice(home.file("Usb0/MIDI"), settings, home.path(), mounts).driveFolder,
+              QFileInfo(home.file("Usb0")).canonicalFilePath());
+    EXPECT_TRUE(keyboardFolderChoice("J:\\Songs", settings, home.path(), mounts).driveFolder.isEmpty());
     for (const QString& outside : {home.file("Elsewhere"), QStringLiteral("Songs/Neu"), QStringLiteral("/opt/styles")}) {
         const KeyboardFolderChoice choice = keyboardFolderChoice(outside, settings, home.path(), mounts);
         EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(outside);
@@ -293,10 +298,23 @@ TEST(DeviceConfig, AFolderAndTheDeviceFoldersAreResolvedAlikeBeforeTheyAreCompar
         EXPECT_TRUE(choice.ok()) << qPrintable(folder);
         EXPECT_EQ(choice.folder, QString::fromUtf8(form)) << qPrintable(folder);
     }
-    for (const QString& outside : {home.file("Usb1/MIDI/Away/Secret"), stick + "/MIDI/Away", home.file("Usb1/../Outside")}) {
+    for (const QString& outside : {home.file("Usb1/MIDI/Away/Secret"), stick + "/MIDI/Away", home.file("Usb1/../Outside"),
+                                   // ".." after a link leads to the parent of its target, outside the stick
+                                   stick + "/MIDI/Away/..", home.file("Usb1/MIDI/Away/../Secret")}) {
         const KeyboardFolderChoice choice = keyboardFolderChoice(outside, settings, home.path(), mounts);
         EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(outside);
         EXPECT_EQ(choice.refusal.key, QStringLiteral("7915")) << qPrintable(outside);
+    }
+
+    // A loop of links, or a link whose target is gone, is no folder.
+    ASSERT_TRUE(QFile::link(stick + "/MIDI/Loop B", stick + "/MIDI/Loop A"));
+    ASSERT_TRUE(QFile::link(stick + "/MIDI/Loop A", stick + "/MIDI/Loop B"));
+    ASSERT_TRUE(QFile::link(home.file("Gone"), stick + "/MIDI/Broken"));
+    for (const QString& nowhere : {stick + "/MIDI/Loop A", home.file("Usb1/MIDI/Loop B/Neu"), stick + "/MIDI/Broken"}) {
+        const KeyboardFolderChoice choice = keyboardFolderChoice(nowhere, settings, home.path(), mounts);
+        EXPECT_TRUE(choice.folder.isEmpty()) << qPrintable(nowhere);
+        EXPECT_EQ(choice.refusal.key, QStringLiteral("7918")) << qPrintable(nowhere);
+        EXPECT_EQ(choice.refusal.p1, QDir::toNativeSeparators(nowhere));
     }
 }
 

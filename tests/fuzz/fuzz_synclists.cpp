@@ -9,6 +9,7 @@
 // through a character a FAT drive cannot hold.
 
 #include "platform/paths/file_names.h"
+#include "platform/paths/whole_file.h"
 #include "sync/sync_category.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
@@ -97,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             checkFatName(level);
         // The listing that looks for leftovers by their mask finds every one.
         const QString fileName = name.section(QLatin1Char('/'), -1);
-        if (platform::isBankSaveLeftover(fileName)
-            && !platform::matchesMask(fileName, QLatin1String(platform::kBankSaveLeftoverMask)))
+        if (platform::isSaveLeftover(fileName)
+            && !platform::matchesMask(fileName, QLatin1String(platform::kSaveLeftoverMask)))
             finding("leftover outside its mask", fileName);
     }
     // Each name as a mask over every name: the matcher and the reference agree.
@@ -137,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // What the run and the bank save leave beside the files.
     const QString syncTemp = root + QStringLiteral(".brk-sync-0123456789abcdef0123456789abcdef.tmp");
-    const QString bankLeftover = root + QStringLiteral("Song.rgt.a1B2c3");
+    const QString bankLeftover = root + QStringLiteral(".brk-save-0123456789abcdef0123456789abcdef.tmp");
     fuzz::writeFile(syncTemp, "t");
     fuzz::writeFile(bankLeftover, "t");
     for (auto it = made.begin(); it != made.end();)
@@ -156,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 finding("listed path is no file", path);
             if (!platform::matchesMask(fileName, mask))
                 finding("listed path outside the mask", path);
-            if (path == syncTemp || path == bankLeftover || platform::isBankSaveLeftover(fileName)
+            if (path == syncTemp || path == bankLeftover || platform::isSaveLeftover(fileName)
                 || (fileName.startsWith(QLatin1String(".brk-sync-")) && fileName.endsWith(QLatin1String(".tmp"))))
                 finding("temporary listed", path);
         }

@@ -611,8 +611,9 @@ TEST_F(CsvImportTest, AnAttachThatCannotCopyTheTableNamesWhy)
 }
 
 // A run killed while it built leaves MfdV13.dbf.new (and maybe the list
-// beside MfdV13.keyb), or the temporary of the file it was writing: the next import, even one that stops at once, and the
-// next open of the table remove them; nothing reads them as data. A list
+// beside MfdV13.keyb), or the temporary of the file it was writing: the next
+// import, even one that stops at once, and the next open of the table remove
+// them; nothing reads them as data, and a user's copy never goes with them. A list
 // whose table had already taken the old one's place follows it.
 TEST_F(CsvImportTest, WhatAKilledImportLeftIsClearedByTheNextRunOrOpen)
 {
@@ -646,18 +647,23 @@ TEST_F(CsvImportTest, WhatAKilledImportLeftIsClearedByTheNextRunOrOpen)
         // Killed while building: the old table and list stay.
         home.write(builtTable, "half a table");
         home.write(builtList, "Genos2\r\n");
-        // Killed while a file was written: its temporary under the writer's
-        // own name (the target, a dot, six letters). A name of another shape
-        // is none of the table's and stays.
-        const QStringList temporaries = {builtTable + QStringLiteral(".kQzWmA"), QStringLiteral("MfD/MfdV13.dbf.aBcDeF"),
-                                         builtList + QStringLiteral(".XyZabc")};
+        // Killed while a file was written: its temporary under the program's
+        // own name. The user's copies beside the table stay, whatever they
+        // look like.
+        const QStringList temporaries = {QStringLiteral("MfD/.brk-save-0123456789abcdef0123456789abcdef.tmp"),
+                                         QStringLiteral("MfD/.brk-save-00000000000000000000000000000001.tmp")};
         for (const QString& temporary : temporaries)
             home.write(temporary, "cut");
-        home.write(QStringLiteral("MfD/MfdV13.dbf.backup1"), "mine");
+        const QStringList copies = {QStringLiteral("MfD/MfdV13.dbf.backup1"), QStringLiteral("MfD/MfdV13.dbf.backup"),
+                                    QStringLiteral("MfD/MfdV13.dbf.Sicher"), QStringLiteral("MfD/MfdV13.keyb.backup"),
+                                    QStringLiteral("MfD/MfdV13.dbf.aBcDeF")};
+        for (const QString& copy : copies)
+            home.write(copy, "mine");
         n.next(*this);
         for (const QString& temporary : temporaries)
             EXPECT_FALSE(QFile::exists(home.file(temporary))) << temporary.toStdString();
-        EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf.backup1")), "mine");
+        for (const QString& copy : copies)
+            EXPECT_EQ(home.read(copy), "mine") << copy.toStdString();
         EXPECT_FALSE(QFile::exists(home.file(builtTable)));
         EXPECT_FALSE(QFile::exists(home.file(builtList)));
         EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.dbf")), table);

@@ -131,7 +131,7 @@ TEST_F(Folder, APathToMakeTakesTheSpellingOfItsExistingLevels)
     EXPECT_EQ(resolveCaseInsensitive(path("MIDI/POP/LIVE/New.mid")), "");
 }
 
-TEST(FileNames, NamesTheKeyboardsDriveCannotHoldAndBankSaveLeftovers)
+TEST(FileNames, NamesTheKeyboardsDriveCannotHold)
 {
     for (const char* name : {"Song.mid", "a b & c.mid", "Über.mid", ".hidden"})
         EXPECT_TRUE(fatCanHoldName(QString::fromUtf8(name))) << name;
@@ -142,10 +142,6 @@ TEST(FileNames, NamesTheKeyboardsDriveCannotHoldAndBankSaveLeftovers)
     EXPECT_TRUE(matchesMask(QStringLiteral("a*b.mid"), QStringLiteral("*.mid")));
     EXPECT_TRUE(matchesMask(QStringLiteral("**.mid"), QStringLiteral("*.mid")));
     EXPECT_FALSE(matchesMask(QStringLiteral("*x.txt"), QStringLiteral("*.mid")));
-    for (const char* name : {"Song.rgt.Ab12Cd", "Song.S917.RGT.x7Yq2Z"})
-        EXPECT_TRUE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
-    for (const char* name : {"Song.rgt", "Song.mid.Ab12Cd", "Song.rgt.Ab12C", "Song.rgt.Ab-2Cd", ".rgt.Ab12Cd"})
-        EXPECT_FALSE(isBankSaveLeftover(QString::fromUtf8(name))) << name;
 }
 
 TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
@@ -178,6 +174,7 @@ TEST_F(Folder, RenameNeverReplacesAnExistingTarget)
 TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
 {
     const QString journal = path("Journal");
+    const QStringList mine{m_dir.path()};
     setRenameJournalFolder(journal);
     const auto stopHalfWay = [&] {
         write("Notes/über & uns.rtf", "note");
@@ -190,10 +187,10 @@ TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
     stopHalfWay();
     // The stick is not there at one start: the entry waits for the next.
     ASSERT_TRUE(QDir().rename(path("Notes"), path("Unplugged")));
-    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_TRUE(finishInterruptedRenames(mine).taken.isEmpty());
     EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 1);
     ASSERT_TRUE(QDir().rename(path("Unplugged"), path("Notes")));
-    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_TRUE(finishInterruptedRenames(mine).taken.isEmpty());
     EXPECT_EQ(QDir(path("Notes")).entryList(QDir::Files | QDir::Hidden), QStringList({"Über & Uns.rtf"}));
     EXPECT_EQ(read("Notes/Über & Uns.rtf"), "note");
     EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
@@ -201,12 +198,12 @@ TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
     QDir(path("Notes")).removeRecursively();
     stopHalfWay();
     write("Notes/ÜBER & UNS.RTF", "other");
-    const QStringList left = finishInterruptedRenames();
+    const QStringList left = finishInterruptedRenames(mine).taken;
     ASSERT_EQ(left.size(), 1);
     EXPECT_TRUE(left.front().contains(QLatin1String(".brk-rename-")));
     EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 1);
     QFile::remove(path("Notes/ÜBER & UNS.RTF"));
-    EXPECT_TRUE(finishInterruptedRenames().isEmpty());
+    EXPECT_TRUE(finishInterruptedRenames(mine).taken.isEmpty());
     EXPECT_EQ(read("Notes/Über & Uns.rtf"), "note");
     EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
 
@@ -214,6 +211,72 @@ TEST_F(Folder, ACaseChangeStoppedHalfWayIsFinishedAtTheNextStart)
     write("Notes/b.rtf", "b");
     EXPECT_EQ(renameNoReplace(path("Notes/b.rtf"), path("Notes/B.rtf")), RenameResult::Ok);
     EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+    setRenameJournalFolder({});
+}
+
+// An entry of the rename journal moves a file only inside the program's and
+// the configuration's folders and only between plain names of the folder it
+// names: an entry pointing elsewhere is kept, named and not acted on. An
+// entry whose lines end in CR LF is read.
+TEST_F(Folder, ARenameJournalEntryActsOnlyInsideTheProgramsFolders)
+{
+    QTemporaryDir outside;
+    const QString journal = path("Program/RenameJournal");
+    const QString notes = path("Program/Notes");
+    setRenameJournalFolder(journal);
+    const QString hidden = QStringLiteral(".brk-rename-0123456789abcdef0123456789abcdef");
+    const auto entry = [&](const QString& name, const QStringList& lines, const char* end = "\n") {
+        QDir().mkpath(journal);
+        QFile file(journal + QLatin1Char('/') + name + QStringLiteral(".rename"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            file.write(line.toUtf8() + end);
+    };
+    write("Program/Notes/" + hidden, "mine");
+    QDir().mkpath(outside.path() + "/elsewhere");
+    QFile(outside.path() + "/v.txt").open(QIODevice::WriteOnly);
+    {
+        QFile(outside.path() + "/" + hidden).open(QIODevice::WriteOnly);
+    }
+    entry("a-outside", {outside.path(), "v.txt", hidden, "V.txt"});
+    entry("b-up", {notes, "über & uns.rtf", hidden, "../../elsewhere/x.rtf"});
+    entry("c-hidden-up", {notes, "v.txt", ".brk-rename-d/../../outside/v.txt", "V.txt"});
+    entry("d-relative", {"Notes", "v.txt", hidden, "V.txt"});
+    entry("e-old-up", {notes, "../v.txt", hidden, "V.txt"});
+    const InterruptedRenames first = finishInterruptedRenames({path("Program")});
+    EXPECT_TRUE(first.taken.isEmpty());
+    ASSERT_EQ(first.refused.size(), 5);
+    for (const QString& refused : first.refused)
+        EXPECT_TRUE(QFile::exists(refused)) << refused.toStdString();
+    EXPECT_EQ(read("Program/Notes/" + hidden), "mine");
+    EXPECT_TRUE(QFile::exists(outside.path() + "/" + hidden));
+    EXPECT_FALSE(QFile::exists(outside.path() + "/V.txt"));
+    EXPECT_FALSE(QFile::exists(outside.path() + "/elsewhere/x.rtf"));
+
+    // A folder reached through a link into the program's folders is inside.
+    for (const QString& name : QDir(journal).entryList(QDir::Files))
+        QFile::remove(journal + QLatin1Char('/') + name);
+    ASSERT_TRUE(QFile::link(notes, outside.path() + "/link"));
+    entry("f-crlf", {outside.path() + "/link", "über & uns.rtf", hidden, "Über & Uns.rtf"}, "\r\n");
+    const InterruptedRenames second = finishInterruptedRenames({path("Program")});
+    EXPECT_TRUE(second.refused.isEmpty()) << second.refused.join(", ").toStdString();
+    EXPECT_EQ(read("Program/Notes/Über & Uns.rtf"), "mine");
+    EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+    setRenameJournalFolder({});
+}
+
+// A case change whose entry cannot be written is not begun: a kill between
+// its steps would leave the file under its hidden name with nothing to put it
+// back.
+TEST_F(Folder, ACaseChangeWithoutItsJournalEntryIsRefused)
+{
+    write("Blocked", "a file where the journal folder would be");
+    setRenameJournalFolder(path("Blocked/RenameJournal"));
+    write("Notes/über & uns.rtf", "note");
+    EXPECT_EQ(renameNoReplace(path("Notes/über & uns.rtf"), path("Notes/Über & Uns.rtf")), RenameResult::Failed);
+    EXPECT_EQ(QDir(path("Notes")).entryList(QDir::Files | QDir::Hidden), QStringList({"über & uns.rtf"}));
+    // A rename that is no case change needs no entry.
+    EXPECT_EQ(renameNoReplace(path("Notes/über & uns.rtf"), path("Notes/Tom & Jerry.rtf")), RenameResult::Ok);
     setRenameJournalFolder({});
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,68 @@ TEST(WholeFileTest, WrittenInPartsTheFileIsReplacedOnlyByACompleteCommit)
     EXPECT_TRUE(whole.commit());
     EXPECT_EQ(contentOf(path), QByteArray("one\ntwo\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run.log")});
+}
+
+// A user's copies beside a file ("Tune 4.RGT.backup", "MfdV13.dbf.Sicher")
+// looked like what a killed write leaves and were deleted without a word. The
+// program's temporaries carry a name of their own; only those go.
+TEST(WholeFileTest, OnlyTheProgramsOwnTemporariesAreLeftovers)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Bänke & Lieder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList users = {
+        QStringLiteral("Tune 4.RGT.backup"),  QStringLiteral("Tune 4.RGT.240915"),  QStringLiteral("Tune 4.rgt.Kopie1"),
+        QStringLiteral("MfdV13.dbf.backup"),  QStringLiteral("MfdV13.dbf.Sicher"),  QStringLiteral("MfdV13.keyb.backup"),
+        QStringLiteral("Gig1.tsv.Ab12Cd"),    QStringLiteral(".brk-save-notmine.tmp"),
+        QStringLiteral(".brk-save-0123456789abcdef0123456789ABCDEF.tmp"),
+    };
+    const QString ours = QStringLiteral(".brk-save-0123456789abcdef0123456789abcdef.tmp");
+    for (const QString& name : users + QStringList{ours})
+        ASSERT_TRUE(writeWholeFile(folder + QLatin1Char('/') + name, "x").isEmpty()) << name.toStdString();
+    for (const QString& name : users)
+        EXPECT_FALSE(isSaveLeftover(name)) << name.toStdString();
+    EXPECT_TRUE(isSaveLeftover(ours));
+
+    // A write in flight keeps its temporary through a sweep of its folder.
+    const QString tune = folder + QStringLiteral("/Tune 4.RGT");
+    WholeFileWriter writing;
+    ASSERT_TRUE(writing.open(tune));
+    ASSERT_TRUE(writing.write("RGST01"));
+    QStringList temporaries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    temporaries.removeIf([&](const QString& name) { return users.contains(name) || name == ours; });
+    ASSERT_EQ(temporaries.size(), 1);
+    EXPECT_TRUE(isSaveLeftover(temporaries.front())) << temporaries.front().toStdString();
+
+    EXPECT_EQ(removeWholeFileLeftovers({tune, folder + QStringLiteral("/MfdV13.dbf")}), 1);
+    EXPECT_FALSE(QFile::exists(folder + QLatin1Char('/') + ours));
+    EXPECT_TRUE(writing.commit());
+    EXPECT_EQ(contentOf(tune), QByteArray("RGST01"));
+    for (const QString& name : users)
+        EXPECT_EQ(contentOf(folder + QLatin1Char('/') + name), QByteArray("x")) << name.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), users.size() + 1);
+}
+
+// The first write into a folder takes what a killed write of an earlier run
+// left there, so that folders no tool sweeps (playlists, journals) do not
+// collect them; a link is written through and stays a link.
+TEST(WholeFileTest, TheFirstWriteIntoAFolderTakesItsLeftoversAndALinkStays)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Playlists"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString left = folder + QStringLiteral("/.brk-save-fedcba9876543210fedcba9876543210.tmp");
+    ASSERT_TRUE(QFile(left).open(QIODevice::WriteOnly));
+    const QString userCopy = folder + QStringLiteral("/Gig1.tsv.XyZabc");
+    ASSERT_TRUE(QFile(userCopy).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeWholeFile(folder + QStringLiteral("/Gig1.tsv"), "1\tÜber & mehr\r\n").isEmpty());
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(userCopy));
+
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/Gig1.tsv"), folder + QStringLiteral("/Link.tsv")));
+    ASSERT_TRUE(writeWholeFile(folder + QStringLiteral("/Link.tsv"), "2\r\n").isEmpty());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Link.tsv")).isSymLink());
+    EXPECT_EQ(contentOf(folder + QStringLiteral("/Gig1.tsv")), QByteArray("2\r\n"));
 }
 
 TEST(WholeFileTest, ReadingAHeadGivesTheBytesUpToTheLimitAndTheFileSize)

@@ -160,17 +160,22 @@ TEST_F(BankScripts, WhatAKilledRunLeftBesideTheScriptsGoesAtTheNextRun)
         [](ScreenConversionStep at, const QString&) { return at == ScreenConversionStep::ConvertedWritten; });
     EXPECT_EQ(stopped.converted, 0);
     ASSERT_TRUE(QFileInfo::exists(home.file("YMS/Bank/S/sunrise.tmp")));
-    // The temporary files of writes killed midway, and files that are not the run's.
-    home.write("YMS/Bank/S/sunrise.tmp.kQzWmA", "00000: ~ 2");
-    home.write("YMS/BankBackup/S/sunrise.yms.AbCdEf", "00000: ~");
+    // The temporary files of writes killed midway, and files that are not the
+    // run's (a user's copies, whatever their names look like).
+    home.write("YMS/Bank/S/.brk-save-0123456789abcdef0123456789abcdef.tmp", "00000: ~ 2");
+    home.write("YMS/BankBackup/S/.brk-save-fedcba9876543210fedcba9876543210.tmp", "00000: ~");
     home.write("YMS/Bank/S/notes.tmp", "mine");
+    home.write("YMS/Bank/S/sunrise.tmp.kQzWmA", "mine");
+    home.write("YMS/BankBackup/S/sunrise.yms.AbCdEf", "mine");
     home.write("YMS/Bank/M/moon.yms", kScript);
 
     const ScreenConversionRun next = convertBankScripts(home.path(), {"moon.yms"}, kRightQhd, {}, "*.*");
     EXPECT_EQ(next.converted, 1);
     EXPECT_TRUE(next.failures.isEmpty());
-    EXPECT_EQ(QDir(home.file("YMS/Bank/S")).entryList(QDir::Files), (QStringList{"notes.tmp", "sunrise.yms"}));
-    EXPECT_EQ(QDir(home.file("YMS/BankBackup/S")).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(home.file("YMS/Bank/S")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"notes.tmp", "sunrise.tmp.kQzWmA", "sunrise.yms"}));
+    EXPECT_EQ(QDir(home.file("YMS/BankBackup/S")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"sunrise.yms.AbCdEf"});
     EXPECT_EQ(QDir(home.file("YMS/Bank/M")).entryList(QDir::Files), QStringList{"moon.yms"});
     EXPECT_EQ(home.read("YMS/Bank/S/sunrise.yms"), QByteArray(kScript));
 }

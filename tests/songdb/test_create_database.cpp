@@ -64,15 +64,23 @@ TEST_F(CreateDatabaseTest, WritesBankAndMemoryRowsFieldForField)
     put(QStringLiteral("Doc/Intro.doc"), "x");
     put(QStringLiteral("Bank/Pop/Song@0.S835.mid"), FnrMidiBytes(7, 1));
     put(QStringLiteral("Bank/Pop/Song@3.S835.mid"), FnrMidiBytes(300, 1));
-    // What a killed write of a bank left beside it: no bank, and it goes.
-    put(QStringLiteral("Bank/Pop/Song+3.S917.RGT.x7Yq2Z"), "half a bank");
+    // What a killed write of a bank left beside it: no bank, and it goes. The
+    // user's copies of a bank stay, whatever their names look like.
+    put(QStringLiteral("Bank/Pop/.brk-save-0123456789abcdef0123456789abcdef.tmp"), "half a bank");
+    const QStringList copies = {QStringLiteral("Bank/Pop/Song+3.S917.RGT.x7Yq2Z"),
+                                QStringLiteral("Bank/Pop/Song+3.S917.RGT.backup"),
+                                QString::fromUtf8("Bank/Rock/\xC3\x9C" "ber.T105.rgt.Kopie1")};
+    for (const QString& copy : copies)
+        put(copy, "mine");
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     ui.answer(QStringLiteral("2435"), false);
     ui.answer(QStringLiteral("2426"), false);
 
     ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
-    EXPECT_FALSE(QFile::exists(path("Bank/Pop/Song+3.S917.RGT.x7Yq2Z")));
+    EXPECT_FALSE(QFile::exists(path("Bank/Pop/.brk-save-0123456789abcdef0123456789abcdef.tmp")));
+    for (const QString& copy : copies)
+        EXPECT_EQ(brenkolt::test::readFileBytes(path(copy)), "mine") << copy.toStdString();
 
     const auto regs = rows(QStringLiteral("regs.dbf"));
     ASSERT_EQ(regs.size(), 7);

@@ -845,6 +845,14 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
         {"cut in half", journal.left(journal.size() / 2), false, "15235"},
         {"its end line lost", journal.left(journal.lastIndexOf("end\n")), false, "15235"},
         {"unreadable", "", true, "15236"},
+        // Entries that lead out of the Bank folder or into another folder.
+        {"a new name up and out", QByteArray(journal).replace("\tPop/Song99.rgt", "\t../Elsewhere/Song99.rgt"), false,
+         "15245"},
+        {"an old name up and out", QByteArray(journal).replace("\tPop/Song01.rgt", "\tPop/../../DB/regs.dbf"), false,
+         "15245"},
+        {"an absolute path elsewhere", QByteArray(journal).replace("\tPop/Song99.rgt", "\t/tmp/Song99.rgt"), false,
+         "15245"},
+        {"into another folder", QByteArray(journal).replace("\tPop/Song99.rgt", "\tRock/Song99.rgt"), false, "15245"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -857,6 +865,7 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
         const foundation::UserMessage message = RepairCleanerRename(f.context);
         EXPECT_EQ(message.key, QLatin1String(c.key));
         EXPECT_EQ(message.p1, QDir::toNativeSeparators(path));
+        EXPECT_EQ(message.p2.isEmpty(), QLatin1String(c.key) != QLatin1String("15245")) << message.p2.toStdString();
         if (!c.directory) {
             EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), c.bytes);
         }

@@ -214,12 +214,12 @@ TEST_F(CleanerScan, FilesOfOneExtensionMatchInAnyCaseAndOneFileIsOneEntry)
 TEST_F(CleanerScan, ABanksSaveLeftoverIsNeverListed)
 {
     put(QStringLiteral("banks/Rock/Song.rgt"), "x");
-    put(QStringLiteral("banks/Rock/Song.rgt.Ab12Cd"), "half a bank");
-    put(QStringLiteral("banks/Rock/Song.rgt.backup-copy"), "the user's");
+    put(QStringLiteral("banks/Rock/.brk-save-0123456789abcdef0123456789abcdef.tmp"), "half a bank");
+    put(QStringLiteral("banks/Rock/Song.rgt.backup"), "the user's");
     ScanRequest request = listRequest(QStringLiteral("banks/*.*"), QStringLiteral("*.*"));
     EXPECT_EQ(cleaner.scan(request, view).end, ScanEnd::Done);
     EXPECT_EQ(view.shown, QStringList({path(QStringLiteral("banks/Rock/Song.rgt")),
-                                       path(QStringLiteral("banks/Rock/Song.rgt.backup-copy"))}));
+                                       path(QStringLiteral("banks/Rock/Song.rgt.backup"))}));
     EXPECT_EQ(cleaner.scan(bankRequest(), view).end, ScanEnd::Done);
     EXPECT_EQ(view.shown, QStringList({path(QStringLiteral("banks/Rock/Song.rgt"))}));
 }

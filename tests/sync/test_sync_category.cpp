@@ -621,7 +621,7 @@ TEST_F(SyncCategoryTest, TheRunsLeftoversGoAtTheNextRunAndAreNeverCopied)
 TEST_F(SyncCategoryTest, ABanksSaveLeftoverIsNeverSynced)
 {
     write(stick + "Pop/Song.rgt", "bank");
-    write(stick + "Pop/Song.rgt.Ab12Cd", "half a bank");
+    write(stick + "Pop/.brk-save-0123456789abcdef0123456789abcdef.tmp", "half a bank");
     runBanks();
     EXPECT_EQ(QDir(computer + "Pop").entryList(QDir::Files | QDir::Hidden), QStringList{"Song.rgt"});
     EXPECT_TRUE(view.log.contains(QStringLiteral("# Bank count Source: 1 >> Target: 1")));

@@ -44,6 +44,7 @@ protected:
             {"/", "/", "/dev/sda1", "ext4", false},
             {stickRoot, "/", "/dev/sdb1", "vfat", true},
         });
+        input.programDir = dir.path() + "/program/";
         memory.driveConfigName = "01";
         QFile(stickRoot + "/ConfigV13_01").open(QIODevice::WriteOnly);
     }
@@ -188,6 +189,48 @@ TEST_F(SyncRunTest, SecondRunAfterMarkingAsksNothingMore)
     run();
     EXPECT_FALSE(view.keysAsked().contains("3253"));
     EXPECT_FALSE(view.keysAsked().contains("3254"));
+}
+
+// Workstation folders that are plain folders on the computer's own volume
+// (the system's root volume, or the one holding the program folder) have no
+// drive root of their own: no marker is asked for, written or removed there,
+// and the window says so.
+TEST_F(SyncRunTest, NoMarkerOnTheComputersOwnVolume)
+{
+    const QString disk = dir.path();
+    const QString programDir = disk + "/Brenkolt Programm & Co/";
+    QDir().mkpath(programDir);
+    const struct {
+        const char* name;
+        platform::MountTable mounts;
+        // Yes to marking where a marker lands in the test's folder; on the
+        // real root, No and then cancel, so that nothing is ever written there.
+        QHash<QString, bool> answers;
+    } cases[] = {
+        {"the program's volume",
+         platform::MountTable({{"/", "/", "/dev/sda1", "ext4", false}, {disk, "/", "/dev/sda2", "ext4", false}}),
+         {{"3253", true}, {"3254", false}, {"3255", true}}},
+        {"the system's root volume", platform::MountTable({{"/", "/", "/dev/sda1", "ext4", false}}),
+         {{"3253", false}, {"3254", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile(disk + "/ConfigV13_7").open(QIODevice::WriteOnly);
+        input.mounts = c.mounts;
+        input.programDir = programDir;
+        memory = SyncRunMemory();
+        view = RecordingSyncView();
+        view.answers = c.answers;
+        run();
+        QStringList markerQuestions;
+        for (const QString& key : view.keysAsked())
+            if (key == "3253" || key == "3254" || key == "3255")
+                markerQuestions << key;
+        EXPECT_TRUE(markerQuestions.isEmpty()) << markerQuestions.join(", ").toStdString();
+        EXPECT_EQ(QDir(disk).entryList({"ConfigV13_*"}, QDir::Files), QStringList{"ConfigV13_7"});
+        EXPECT_TRUE(view.markerState.startsWith("Config:01  USB/HD: none")) << view.markerState.toStdString();
+        EXPECT_TRUE(view.events.contains("lock"));
+    }
 }
 
 TEST_F(SyncRunTest, FindsMarkersWithOrWithoutLeadingZero)

@@ -95,6 +95,9 @@ protected:
                 writtenSettings = context.settings;
             };
             links.mounts = [this] {
+                if (!stickMounted)
+                    return platform::MountTable({{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/dev/sda1"),
+                                                  QStringLiteral("ext4"), false}});
                 return platform::MountTable({{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/dev/sda1"),
                                               QStringLiteral("ext4"), false},
                                              {stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"),
@@ -133,6 +136,7 @@ protected:
     foundation::AppContext context;
     QString filter = QStringLiteral("SubDir=\"*\"");
     bool driveBoxShown = true;
+    bool stickMounted = true; // false: the workstation folders are plain folders on the system's disk
     bool syncOrCreateActive = false;
     QString chosenFolder;
     QStringList events;
@@ -304,6 +308,17 @@ TEST_F(SyncWindowTest, ActivationShowsTheSubFolderTheMarkerAndLocksTheMainWindow
         EXPECT_TRUE(events.contains(QStringLiteral("lock main")));
         EXPECT_TRUE(events.contains(QStringLiteral("main R3 field painted")));
     }
+}
+
+// Workstation folders that are plain folders on the computer's own disk have
+// no drive root of their own: the window says that no marker is kept there
+// instead of searching the file system's root for one.
+TEST_F(SyncWindowTest, ActivationOnTheComputersOwnDiskSaysNoMarkerIsKept)
+{
+    stickMounted = false;
+    form().FormActivate();
+    EXPECT_EQ(field("Edit7").text(), context.text(QStringLiteral("3258")).replace(QStringLiteral("%%%"), "01"));
+    EXPECT_TRUE(field("Edit7").text().startsWith(QStringLiteral("Config:01  USB/HD: none")));
 }
 
 TEST_F(SyncWindowTest, CreationHasThePlaylistWindowPlaceItselfAnew)
