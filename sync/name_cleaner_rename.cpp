@@ -282,7 +282,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (killed())
             return true;
         const QString problem =
-            writeCleanerRenameJournal(playlists->dbFolder(), prefix, {journal, {}, {}}, request.writeJournal);
+            writeCleanerRenameJournal(playlists->dbFolder(), prefix, {journal, {}, {}, {}}, request.writeJournal);
         if (!problem.isEmpty()) {
             journalProblem(problem);
             outcome.end = RenameEnd::ContentsFailed;
@@ -362,7 +362,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
         const CleanerRenameCompletion completion =
-            completeCleanerRenames(*playlists, {journal, {}, {}}, request.writeJournal, request.stopAt);
+            completeCleanerRenames(*playlists, {journal, {}, {}, {}}, request.writeJournal, request.stopAt);
         if (completion.stopped)
             return true;
         outcome.bankRenamesCarried = int(completion.carried.size());

@@ -89,8 +89,9 @@ TEST_F(Cleaner, RenamedBanksKeepTheirBytesAndThePlaylistsFollow)
         EXPECT_GE(gridRow(r.to, 0), 0) << qPrintable(r.to) << '\n' << qPrintable(gridText());
 }
 
-// Waits on the cleaner mend of the notes and scores.
-TEST_F(Cleaner, ARenamedBanksNoteMovesWithItAndTheEndNamesTheScoresLeftBehind)
+// A renamed bank takes its note and its score along, so the rebuilt song list
+// links each bank to its own documents.
+TEST_F(Cleaner, ARenamedBanksNoteAndScoreMoveWithIt)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
@@ -101,18 +102,24 @@ TEST_F(Cleaner, ARenamedBanksNoteMovesWithItAndTheEndNamesTheScoresLeftBehind)
 
     const QList<Rename> renames = cleanTheBanks();
     const QStringList said = watcher->take();
-    int withScore = 0;
+    const QString scores = settings().setup.pdfFolder + QLatin1Char('/');
+    int moved = 0;
     for (const Rename& r : renames) {
+        const QString oldTitle = r.from.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        const QString newTitle = r.to.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        if (oldTitle == newTitle)
+            continue;
+        ++moved;
+        EXPECT_TRUE(QFile::exists(scores + newTitle + QStringLiteral(".pdf"))) << qPrintable(newTitle);
+        EXPECT_FALSE(QFile::exists(scores + oldTitle + QStringLiteral(".pdf"))) << qPrintable(oldTitle);
         if (r.from == QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank) {
-            const QString newTitle = r.to.section(QLatin1Char('.'), 0, 0);
             EXPECT_EQ(readFileBytes(notes + QLatin1Char('/') + newTitle + QStringLiteral(".rtf")), "{\\rtf1 Capo 2}")
                 << "the note did not move with its bank";
             EXPECT_FALSE(QFile::exists(notes + QLatin1Char('/') + song.title() + QStringLiteral(".rtf")));
         }
-        ++withScore; // every song of the library has its score
     }
-    ASSERT_GT(withScore, 0);
-    EXPECT_TRUE(said.join('\n').contains(QString::number(withScore))) << qPrintable(said.join('\n'));
+    ASSERT_GT(moved, 0);
+    EXPECT_TRUE(said.join('\n').contains(QStringLiteral("Every listed file was renamed."))) << qPrintable(said.join('\n'));
 }
 
 } // namespace
