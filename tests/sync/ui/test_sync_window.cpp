@@ -443,6 +443,30 @@ TEST_F(SyncWindowTest, OnlyTickedRowsNeedAFolderAndAChosenFolderIsNoLongerRed)
     EXPECT_EQ(field("Edit3").property("fieldColour").toUInt(), 0xFFFFFFu);
 }
 
+// After a run that left case twins alone (named in an alert), the first Exit
+// stores the stick folders and closes the window.
+TEST_F(SyncWindowTest, ExitAfterARunWithCaseTwinsClosesAtOnce)
+{
+    for (const char* folder : {"Pop", "POP"})
+        write(pc + QStringLiteral("Midi/") + QLatin1String(folder) + QStringLiteral("/Tom & Jerry.mid"), folder);
+    write(stick + QStringLiteral("/Midi/Pop/Tom & Jerry.mid"), "stick");
+    form().setKindIncluded(Kind::Midi, true);
+    form().setFromWorkstation(false);
+    form().show();
+    form().FormActivate();
+    for (int i = 0; i < 6; ++i)
+        messages.answerNext(true);
+    controlOf<QPushButton>(form(), "Button6")->click();
+    ASSERT_TRUE(messages.anyTextContains(QStringLiteral("Tom & Jerry.mid"))) << messages.texts().join('\n').toStdString();
+    messages.clear();
+    events.clear();
+    controlOf<QPushButton>(form(), "BitBtn1")->click();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("settings written")));
+    EXPECT_EQ(writtenSettings.WorkstationMidiDir, stick + QStringLiteral("/Midi"));
+}
+
 TEST_F(SyncWindowTest, PickingTheComputersOwnFolderIsRefused)
 {
     form().show();
