@@ -24,6 +24,7 @@
 #include "foundation/language_texts.h"
 #include "midi/ui/tform24.h"
 #include "midi/ui/tform5.h"
+#include "musicfinder/bank_export.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
@@ -287,6 +288,19 @@ TEST(WindowLanguagesTest, GermanNotesNameControlsByTheirGermanCaptions)
     faults.sort();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " notes name an English caption:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The headers of the bank lists exported to CSV are German in German; the
+// Music Finder list's header is the keyboard's import format and stays.
+TEST(WindowLanguagesTest, ExportedListHeadersAreGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    musicfinder::LinkListOptions both;
+    both.pdf = both.word = true;
+    EXPECT_EQ(musicfinder::linkListHeader(both), QStringLiteral("Bankdatei; Fehlende PDF; Fehlendes Word; "));
+    EXPECT_EQ(musicfinder::contentsTitleLine(QStringLiteral("Style")), QStringLiteral("Export des Bankinhalts \"Style\""));
+    EXPECT_TRUE(musicfinder::contentsTitleLine(QString()).startsWith(QStringLiteral("Title;Style;")));
 }
 
 // CreateDbLog.txt in German: each line German around the names it reports.
