@@ -2,6 +2,7 @@
 // the stick's drive.
 
 #include "app/portable_mode.h"
+#include "foundation/captions.h"
 
 #include "foundation/last_config.h"
 #include "foundation/settings_lines.h"
@@ -230,7 +231,7 @@ PortableOutcome runPortableMode(const PortableEnvironment& env, foundation::Star
         outcome.hideDriveList = true;
         const QString question = QStringLiteral("Change configuration to the drive ")
                                  + withoutTrailingSlash(proposal) + QStringLiteral(" ?");
-        if (prompts.Confirm(QStringLiteral("Question"), question)) {
+        if (prompts.Confirm(foundation::caption("Question"), question)) {
             moveMainSettings(env, proposal, prompts);
             const bool hardDisk = programDriveType == QLatin1String(kHardDisk);
             for (int n = 0; n <= 99; ++n) {

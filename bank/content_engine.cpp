@@ -495,15 +495,16 @@ BankEdit ContentEngine::SaveBankBuffer(const QString& FileName)
 
 namespace {
 
-// A "Deleted:" or "Imported:" line of a bank whose write was refused.
+// A "Deleted:" or "Imported:" line of a bank whose write was refused, in the
+// language the line was written in.
 QString undoneLine(const QString& line)
 {
-    static const std::pair<QLatin1String, QLatin1String> undone[] = {
-        {QLatin1String("Deleted: "), QLatin1String("Not deleted: ")},
-        {QLatin1String("Imported: "), QLatin1String("Not imported: ")}};
+    static const std::pair<const char*, const char*> undone[] = {{"Deleted: ", "Not deleted: "},
+                                                                 {"Imported: ", "Not imported: "}};
     for (const auto& [done, notDone] : undone) {
-        if (line.startsWith(done))
-            return notDone + line.mid(done.size());
+        const QString doneWord = foundation::caption(done);
+        if (line.startsWith(doneWord))
+            return foundation::caption(notDone) + line.mid(doneWord.size());
     }
     return line;
 }
@@ -529,7 +530,7 @@ ContentFileOutcome ContentEngine::ProcessBankFile(int Mode, bool Write, const QS
     for (const QString& line : std::as_const(held.lines))
         runLog->line(refused ? undoneLine(line) : line);
     if (refused && !held.lines.isEmpty())
-        runLog->line(QStringLiteral("Left unchanged: ") + m_fileLabel);
+        runLog->line(foundation::caption("Left unchanged: ") + m_fileLabel);
     return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include "bank/content_source.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
+#include "foundation/captions.h"
 
 #include <cstring>
 
@@ -341,9 +342,9 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
 
     QString label = QString::number(Memory);
     if (Kind == 'S')
-        label += QStringLiteral("   Slider:");
+        label += foundation::caption("   Slider:");
     else if (Kind == 'K')
-        label += QStringLiteral("   Knob:");
+        label += foundation::caption("   Knob:");
     else if (Slot <= 12)
         label += QStringLiteral("   Voice");
     else if (Slot <= 16)
@@ -351,7 +352,7 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
     else
         label += QStringLiteral("   Tempo");
     if (m_log)
-        m_log->line(QStringLiteral("Imported: ") + (m_fileLabel.isEmpty() ? fileLabel(FileName) : m_fileLabel) + QStringLiteral("  Memory:") + label
+        m_log->line(foundation::caption("Imported: ") + (m_fileLabel.isEmpty() ? fileLabel(FileName) : m_fileLabel) + foundation::caption("  Memory:") + label
                     + QStringLiteral(" Gpm:") + QString::number(Id) + QStringLiteral(" Blockbegin:")
                     + QStringLiteral("%1").arg(point, 4, 16, QLatin1Char('0')).toUpper());
     return true;

@@ -9,6 +9,7 @@ bool ContentLogFile::open(const QString& path)
     if (!m_file.open(path, QIODevice::Text))
         return false;
     m_pending.reserve(kBlockSize + 1024);
+    m_lines = 0;
     return true;
 }
 
@@ -25,6 +26,7 @@ void ContentLogFile::utf8Line(QByteArrayView text)
         return;
     m_pending.append(text);
     m_pending.append('\n');
+    ++m_lines;
     // A run over many banks writes many short lines; they go out in blocks.
     if (m_pending.size() >= kBlockSize)
         flush();

@@ -39,6 +39,8 @@ public:
     // False when the log could not be completed; the old one then stays.
     bool close();
     QString errorString() const { return m_file.errorString(); }
+    // The lines written since open.
+    qsizetype lineCount() const { return m_lines; }
 
 private:
     static constexpr qsizetype kBlockSize = 64 * 1024; // bytes
@@ -48,6 +50,7 @@ private:
     // Kept with its room between blocks: a run writes some hundred thousand
     // lines.
     QByteArray m_pending;
+    qsizetype m_lines = 0;
 };
 
 } // namespace brenkolt::bank

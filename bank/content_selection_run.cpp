@@ -3,6 +3,7 @@
 #include "bank/content_selection_run.h"
 
 #include "bank/bank_format.h"
+#include "foundation/captions.h"
 #include "platform/paths/file_names.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ foundation::UserMessage ContentSelectionRun::start(ContentRun run, const Content
     m_run = run;
     m_files.clear();
     m_ignored = 0;
+    m_looked = 0;
     m_logPath = QDir::cleanPath(logFolder + QLatin1Char('/') + QLatin1String(kContentLogName));
     if (run == ContentRun::Delete && deleteIdList(options.groups).isEmpty())
         return foundation::UserMessage::alert(QStringLiteral("20205"));
@@ -50,6 +52,7 @@ QList<foundation::UserMessage> ContentSelectionRun::processFile(qsizetype i)
     if (i < 0 || i >= m_files.size())
         return {};
     const QString& file = m_files[i];
+    ++m_looked;
     const qint64 size = QFileInfo(file).size();
     if (size >= kMaxBankSize) {
         return {foundation::UserMessage::alert(QStringLiteral("20204"), QDir::toNativeSeparators(file),
@@ -64,11 +67,18 @@ QList<foundation::UserMessage> ContentSelectionRun::processFile(qsizetype i)
 
 QList<foundation::UserMessage> ContentSelectionRun::finish()
 {
+    // A log without a line would send the user to read nothing.
+    const bool nothingFound = m_log.lineCount() == 0;
+    if (nothingFound)
+        m_log.line(foundation::caption("Nothing found in %1 bank file(s).").arg(m_looked));
     // "Done" points to the log: after a log that could not be written it
     // would name an empty or an old file.
     if (!m_log.close())
         return {foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath),
                                                m_log.errorString())};
+    if (nothingFound)
+        return {foundation::UserMessage::note(QStringLiteral("20219"), QString::number(m_looked),
+                                              QDir::toNativeSeparators(m_logPath))};
     return {foundation::UserMessage::note(QStringLiteral("20201"), QDir::toNativeSeparators(m_logPath))};
 }
 

@@ -33,8 +33,10 @@ public:
     // Runs the engine on bank i; what to tell the user about this bank at
     // once (20204 for a bank of 400,000 bytes or more, which is skipped).
     QList<foundation::UserMessage> processFile(qsizetype i);
-    // Closes the log: 20201 with the log's path, or only 20210 with the path
-    // and the system's reason when the log could not be written out.
+    // Closes the log: 20201 with the log's path (20219 with the number of
+    // banks looked at and the path when nothing was found, which the log then says),
+    // or only 20210 with the path and the system's reason when the log could
+    // not be written out.
     QList<foundation::UserMessage> finish();
 
     const ContentGroups& foundGroups() const { return m_engine.foundGroups(); }
@@ -49,6 +51,7 @@ private:
     QString m_logPath;
     QStringList m_files;
     int m_ignored = 0;
+    int m_looked = 0; // the banks processFile was called for
 };
 
 } // namespace brenkolt::bank

@@ -1,6 +1,7 @@
 // The multipad tables and their look-ups.
 
 #include "bank/multipad_catalogue.h"
+#include "foundation/captions.h"
 
 #include "bank/catalogue_file.h"
 
@@ -246,7 +247,7 @@ QString MultiPadCatalogue::FindMultiPadName(quint8 Byte8, quint8 Byte9, int Colu
     }
     result = quotesToApostrophes(result);
     if (result.isEmpty())
-        return QStringLiteral("Not found (") + key + QLatin1Char(')');
+        return foundation::caption("Not found (%1)").arg(key);
     return result;
 }
 

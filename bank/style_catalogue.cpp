@@ -1,6 +1,7 @@
 // The style table, its group names and the look-ups by number.
 
 #include "bank/style_catalogue.h"
+#include "foundation/captions.h"
 
 #include "bank/catalogue_file.h"
 
@@ -123,10 +124,9 @@ QString StyleCatalogue::FindStyleByNumber(quint16 StyleNo, int Column, const QSt
     const QString result = findByNumber(key, Column, fallback);
     if (!result.isEmpty())
         return result;
-    if (!fallback.isEmpty())
-        return QStringLiteral("Not found ") + LookupModelName + QStringLiteral(" (") + fallback
-               + QLatin1Char(' ') + key + QLatin1Char(')');
-    return QStringLiteral("Not found ") + LookupModelName + QStringLiteral(" (") + key + QLatin1Char(')');
+    // Shown in the analysis lists, in the program's language.
+    const QString what = fallback.isEmpty() ? key : fallback + QLatin1Char(' ') + key;
+    return foundation::caption("Not found %1 (%2)").arg(LookupModelName, what);
 }
 
 QString StyleCatalogue::FindStyleByNumberOrName(quint16 StyleNo, int Column, const StyleFinder* finder) const

@@ -87,21 +87,32 @@ QString fnrPageFile(const QString& bankFile, int memory)
 
 QByteArray movedMemoryMarker(int code, int target)
 {
-    const QByteArray t = QByteArray::number(target);
+    // The grid shows the marker until the next Create Database: it is a note
+    // to the user, in the program's language, stored as the table's text.
+    const char* marker = nullptr;
     switch (code) {
     case 1:
-        return "Relocated to " + t;
+        marker = "Relocated to %1";
+        break;
     case 2:
-        return "Copy to " + t;
+        marker = "Copy to %1";
+        break;
     case 3:
-        return "Deleted";
+        marker = "Deleted";
+        break;
     case 4:
-        return "Exchanged with " + t;
+        marker = "Exchanged with %1";
+        break;
     case 5:
-        return "Copy to inserted as a blank memory " + t;
+        marker = "Copy to inserted as a blank memory %1";
+        break;
     default:
         return {};
     }
+    QString text = foundation::caption(marker);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(target);
+    return platform::toCp1252(text);
 }
 
 void KeepWideSplitBanks(QStringList& results, const ChangeEntriesChoice& choice)

@@ -2,6 +2,7 @@
 // dialog, the one-touch choice, feeding the recorder and shaping the table.
 
 #include "capture/file_analysis.h"
+#include "foundation/captions.h"
 
 #include "capture/file_scanner.h"
 #include "capture/midi_recorder.h"
@@ -179,7 +180,7 @@ void FileAnalysis::run()
     const QString folder = info.path();
     s.AnalysisStartDir = folder.startsWith(base) ? folder.mid(base.size()) : QString();
     s.MarkedLineIndex = script::kNoLine;
-    c.commandLine = QStringLiteral("Reading: ") + fileName;
+    c.commandLine = foundation::caption("Reading: ") + fileName;
 
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
@@ -227,7 +228,7 @@ void FileAnalysis::run()
             return;
         }
         const QString n = QString::number(choice);
-        c.commandLine = QStringLiteral("Reading: ") + fileName + QStringLiteral(" >> OTS ") + n;
+        c.commandLine = foundation::caption("Reading: ") + fileName + QStringLiteral(" >> OTS ") + n;
         s.ScriptFileName = fileName.left(fileName.size() - 3) + QStringLiteral("OTS") + n;
         c.createOtsCaption = QStringLiteral("Create OTS ") + n;
         header = script::FormatScriptLine(QStringLiteral("-0000:  \t;*** OTS ") + n + QStringLiteral("   File: ")

@@ -2,6 +2,7 @@
 // lines and repeated insertion lines.
 
 #include "capture/voice_set_repair.h"
+#include "foundation/captions.h"
 
 #include "platform/paths/file_names.h"
 #include "platform/paths/whole_file.h"
@@ -128,9 +129,11 @@ void appendRepairLog(const QString& programDir, const QString& sourceText, const
     QFile log(voiceSetRepairLog(programDir));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    const QString line = QStringLiteral("Source Style and OTS: ") + sourceText + QStringLiteral("   ")
+    // A log the user reads, in the program's language; UTF-8 like the paths it
+    // names, which Latin-1 would turn into question marks.
+    const QString line = foundation::caption("Source Style and OTS: ") + sourceText + QStringLiteral("   ")
                          + QDir::toNativeSeparators(filePath);
-    log.write(line.toLatin1() + "\r\n");
+    log.write(line.toUtf8() + "\r\n");
 }
 
 } // namespace

@@ -43,11 +43,12 @@ function(_brk_library_common name)
 endfunction()
 
 # brk_test(<name> LABEL <unit|ui|integration> SOURCES <files...> [DEPS <targets...>]
-#          [MAIN <core|ui|none>] [PROPERTIES <extra CTest properties...>])
+#          [MAIN <core|ui|none>] [LAUNCHER <command...>] [PROPERTIES <extra CTest properties...>])
 # One GoogleTest executable of a test folder; each case is discovered by CTest
-# and carries the label.
+# and carries the label. A LAUNCHER command runs the executable, for listing
+# and for each case (the JACK tests enter their server's namespace with it).
 function(brk_test name)
-  cmake_parse_arguments(ARG "" "LABEL;MAIN" "DEPS;SOURCES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;MAIN" "DEPS;SOURCES;PROPERTIES;LAUNCHER" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -64,6 +65,10 @@ function(brk_test name)
     target_link_libraries(${name} PRIVATE brk_test_main_ui)
   elseif(ARG_MAIN STREQUAL "core")
     target_link_libraries(${name} PRIVATE brk_test_main_core)
+  endif()
+  if(ARG_LAUNCHER)
+    # GoogleTest's discovery prefixes the emulator to every command it makes.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_LAUNCHER})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

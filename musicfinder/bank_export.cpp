@@ -1,6 +1,7 @@
 // The rows and files of the bank export.
 
 #include "musicfinder/bank_export.h"
+#include "foundation/captions.h"
 
 #include "platform/dbf/table.h"
 #include "songdb/song_tables.h"
@@ -81,11 +82,12 @@ QString linkListFileName(const LinkListOptions& options)
 
 QString linkListHeader(const LinkListOptions& options)
 {
-    QString header = QStringLiteral("Bank File; ");
+    // A list for the user to read, headed in the program's language.
+    QString header = foundation::caption("Bank File; ");
     if (options.pdf)
-        header += QStringLiteral("Missing Pdf; ");
+        header += foundation::caption("Missing Pdf; ");
     if (options.word)
-        header += QStringLiteral("Missing Word; ");
+        header += foundation::caption("Missing Word; ");
     return header;
 }
 
@@ -113,7 +115,11 @@ QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& op
     regsi.setFiltered(true);
     QStringList lines{linkListHeader(options)};
     for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
-        if (auto line = linkListLine(fieldOf(regsi, "BANKEXT"), fieldOf(regsi, "PDF"), fieldOf(regsi, "TXT"), options))
+        // The list names each bank as it lies on the disk; BANKEXT holds the
+        // name with its umlauts spelled out, kept for rows without it.
+        const QString real = fieldOf(regsi, "BANK");
+        const QString bank = real.isEmpty() ? fieldOf(regsi, "BANKEXT") : real;
+        if (auto line = linkListLine(bank, fieldOf(regsi, "PDF"), fieldOf(regsi, "TXT"), options))
             lines.append(*line);
     }
     return lines;
@@ -347,7 +353,7 @@ QString contentsTitleLine(const QString& kind)
 {
     if (kind.isEmpty())
         return QStringLiteral("Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;MP;L;R1;R2;R3");
-    return QStringLiteral("Export of the bank contents \"") + kind + QLatin1Char('"');
+    return foundation::caption("Export of the bank contents \"%1\"").arg(kind);
 }
 
 QString analysisPath(const QString& bankFolder, const QString& subDir, const QString& bank, const QString& bankExt)

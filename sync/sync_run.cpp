@@ -85,9 +85,13 @@ SyncRun::SyncRun(SyncRunView& view, foundation::EventPump& pump, const foundatio
 
 bool SyncRun::checkFolders(const SyncRunInput& input)
 {
+    // A row that is not ticked is not synchronised: its folder may be
+    // anything, even never chosen.
     bool failed = false;
     for (int row = 0; row < 7; ++row) {
         const SyncRow& r = input.rows[size_t(row)];
+        if (!r.ticked)
+            continue;
         const bool same = sameFolder(r.workstationFolder) == sameFolder(r.computerFolder);
         const bool doubled = r.workstationFolder.contains(QStringLiteral("//"));
         if (row < 6) {
@@ -106,7 +110,7 @@ bool SyncRun::checkFolders(const SyncRunInput& input)
         return false;
     }
     for (int row = 0; row < 6; ++row) {
-        if (!platform::isFolderSet(input.rows[size_t(row)].workstationFolder)) {
+        if (input.rows[size_t(row)].ticked && !platform::isFolderSet(input.rows[size_t(row)].workstationFolder)) {
             failed = true;
             m_view.markFolderInvalid(row);
         }

@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>Show_all</source>
-        <translation>Alle_zeigen</translation>
+        <translation>Alle zeigen</translation>
     </message>
     <message>
         <source>Slider</source>
@@ -2422,7 +2422,7 @@
     </message>
     <message>
         <source>DSP  Blo Var</source>
-        <translation>DSP  Blo Var</translation>
+        <translation>DSP  Block Var.</translation>
     </message>
     <message>
         <source>Master</source>
@@ -2554,7 +2554,179 @@
     </message>
     <message>
         <source>Knoob</source>
-        <translation>Knoob</translation>
+        <translation>Drehregler</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>+ New list</source>
+        <translation>+ Neue Liste</translation>
+    </message>
+    <message>
+        <source>- Cancel</source>
+        <translation>- Abbrechen</translation>
+    </message>
+    <message>
+        <source>No Filter</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Manufactur</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>SNR</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Found workstation</source>
+        <translation>Gefundene Workstation</translation>
+    </message>
+    <message>
+        <source>&lt; Set type to:</source>
+        <translation>&lt; Typ setzen auf:</translation>
+    </message>
+    <message>
+        <source>Not found %1 (%2)</source>
+        <translation>Nicht gefunden %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not found (%1)</source>
+        <translation>Nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>Relocated to %1</source>
+        <translation>Verschoben nach %1</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <translation>Kopiert nach %1</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>Exchanged with %1</source>
+        <translation>Getauscht mit %1</translation>
+    </message>
+    <message>
+        <source>Copy to inserted as a blank memory %1</source>
+        <translation>Kopiert in den leer eingefügten Speicher %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>No database found, edit the setup and create a database.</source>
+        <translation>Keine Datenbank gefunden. Bitte das Setup bearbeiten und eine Datenbank erstellen.</translation>
+    </message>
+    <message>
+        <source>Search Subdir.</source>
+        <translation>Unterordner suchen</translation>
+    </message>
+    <message>
+        <source>JumpToDir</source>
+        <translation>Zum Ordner</translation>
+    </message>
+    <message>
+        <source>unselected</source>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Playlist name?</source>
+        <translation>Name der Playlist?</translation>
+    </message>
+    <message>
+        <source>Bank File; </source>
+        <translation>Bankdatei; </translation>
+    </message>
+    <message>
+        <source>Missing Pdf; </source>
+        <translation>Fehlende PDF; </translation>
+    </message>
+    <message>
+        <source>Missing Word; </source>
+        <translation>Fehlendes Word; </translation>
+    </message>
+    <message>
+        <source>Export of the bank contents &quot;%1&quot;</source>
+        <translation>Export des Bankinhalts &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Source registration ?</source>
+        <translation>Quell-Registrierung ?</translation>
+    </message>
+    <message>
+        <source>All parts</source>
+        <translation>Alle Parts</translation>
+    </message>
+    <message>
+        <source>Process groups of one: %1 registration.</source>
+        <translation>Gruppen einer %1-Registrierung bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Get subdirectory *.MID</source>
+        <translation>Unterverzeichnis *.MID holen</translation>
+    </message>
+    <message>
+        <source>Get subdirectory *.MP3</source>
+        <translation>Unterverzeichnis *.MP3 holen</translation>
+    </message>
+    <message>
+        <source>Reading: </source>
+        <translation>Lese: </translation>
+    </message>
+    <message>
+        <source>Source Style and OTS: </source>
+        <translation>Quell-Style und OTS: </translation>
+    </message>
+    <message>
+        <source>A: Floppy </source>
+        <translation>A: Diskette </translation>
+    </message>
+    <message>
+        <source>C: Hard disk </source>
+        <translation>C: Festplatte </translation>
+    </message>
+    <message>
+        <source>D: CD/DVD </source>
+        <translation>D: CD/DVD-Laufwerk </translation>
+    </message>
+    <message>
+        <source>E: First usb </source>
+        <translation>E: Erster USB </translation>
+    </message>
+    <message>
+        <source>F: Second usb </source>
+        <translation>F: Zweiter USB </translation>
+    </message>
+    <message>
+        <source>G: Network </source>
+        <translation>G: Netzwerk </translation>
+    </message>
+    <message>
+        <source>K: Third usb</source>
+        <translation>K: Dritter USB</translation>
     </message>
     <message>
         <source>Position</source>
@@ -2983,6 +3155,34 @@
     <message>
         <source>Deleted: </source>
         <translation>Gelöscht: </translation>
+    </message>
+    <message>
+        <source>Not deleted: </source>
+        <translation>Nicht gelöscht: </translation>
+    </message>
+    <message>
+        <source>Imported: </source>
+        <translation>Importiert: </translation>
+    </message>
+    <message>
+        <source>Not imported: </source>
+        <translation>Nicht importiert: </translation>
+    </message>
+    <message>
+        <source>Left unchanged: </source>
+        <translation>Unverändert gelassen: </translation>
+    </message>
+    <message>
+        <source>   Slider:</source>
+        <translation>   Schieberegler:</translation>
+    </message>
+    <message>
+        <source>   Knob:</source>
+        <translation>   Drehregler:</translation>
+    </message>
+    <message>
+        <source>Nothing found in %1 bank file(s).</source>
+        <translation>In %1 Bankdatei(en) nichts gefunden.</translation>
     </message>
     <message>
         <source>  Memory:</source>

@@ -1,6 +1,7 @@
 // The export choice window, placed from the measured size of its text.
 
 #include "app/ui/export_choice_dialog.h"
+#include "foundation/captions.h"
 
 #include "app/ui/caption_translation.h"
 #include "app/ui/message_windows.h"
@@ -85,7 +86,10 @@ void ShowExportChoiceDialog(foundation::AppContext& context, TForm2& main, quint
     QCheckBox* finder = box("CheckBoxC", QStringLiteral("Export Bank to MusicFinderExport.csv"));
     auto* kinds = new QComboBox(window.get());
     kinds->setObjectName(QStringLiteral("ComboBoxF"));
-    kinds->addItems(musicfinder::exportContentKinds());
+    // The kinds are the keyboard's words and name the files; only "Cancel" is
+    // shown in the program's language. Each item keeps its English word.
+    for (const QString& kind : musicfinder::exportContentKinds())
+        kinds->addItem(kind == QLatin1String("Cancel") ? foundation::caption("Cancel") : kind, kind);
     kinds->setCurrentIndex(-1);
     kinds->setPlaceholderText(QStringLiteral("Export Bank File Contents"));
 

@@ -1,6 +1,7 @@
 // The main window's side of the bank export.
 
 #include "app/ui/main_bank_export.h"
+#include "foundation/captions.h"
 
 #include "app/session.h"
 #include "app/ui/export_choice_dialog.h"
@@ -180,7 +181,7 @@ std::optional<QString> MainBankExportWindow::askManufacturer(const QString& pres
     TextPrompt* prompt = m_windows.textPrompt();
     if (!prompt)
         return std::nullopt;
-    return prompt->askText(&m_main, QStringLiteral("Question"), QStringLiteral("Manufacture"), preset);
+    return prompt->askText(&m_main, foundation::caption("Question"), foundation::caption("Manufacture"), preset);
 }
 
 void MainBankExportWindow::showContentsList(const QStringList& lines)

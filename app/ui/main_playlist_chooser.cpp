@@ -6,9 +6,12 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
+#include "foundation/ui/shown_caption.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
+#include "playlist/ui/playlist_list_items.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/song_database_service.h"
 
@@ -62,7 +65,7 @@ QStringList MainPlaylistChooser::chooserEntries() const
     QStringList entries;
     const QListWidget* list = main().listBox7();
     for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
+        entries << playlist::ui::playlistEntryOf(list->item(i));
     return entries;
 }
 
@@ -89,7 +92,7 @@ bool MainPlaylistChooser::selectedEntry(QString& entry) const
     const QList<QListWidgetItem*> selected = main().listBox7()->selectedItems();
     if (selected.isEmpty())
         return false;
-    entry = selected.first()->text();
+    entry = playlist::ui::playlistEntryOf(selected.first());
     return true;
 }
 
@@ -120,22 +123,22 @@ void MainPlaylistChooser::setChooserSearchText(const QString& text)
 
 QString MainPlaylistChooser::searchButtonCaption() const
 {
-    return main().button19()->text();
+    return foundation::ui::shownCaptionOf(main().button19());
 }
 
 void MainPlaylistChooser::setSearchButtonCaption(const QString& caption)
 {
-    main().button19()->setText(caption);
+    foundation::ui::setShownCaption(main().button19(), caption);
 }
 
 QString MainPlaylistChooser::playlistButtonCaption() const
 {
-    return main().button9()->text();
+    return foundation::ui::shownCaptionOf(main().button9());
 }
 
 void MainPlaylistChooser::setPlaylistButtonCaption(const QString& caption)
 {
-    main().button9()->setText(caption);
+    foundation::ui::setShownCaption(main().button9(), caption);
 }
 
 void MainPlaylistChooser::enablePlaylistButton(bool enabled)
@@ -145,7 +148,7 @@ void MainPlaylistChooser::enablePlaylistButton(bool enabled)
 
 bool MainPlaylistChooser::askNewListName(QString& name)
 {
-    return inputBox && inputBox(&main(), QStringLiteral("Question"), m_context.text(QStringLiteral("2444")), name);
+    return inputBox && inputBox(&main(), foundation::caption("Question"), m_context.text(QStringLiteral("2444")), name);
 }
 
 void MainPlaylistChooser::rememberCurrentRecord()

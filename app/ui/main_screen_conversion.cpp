@@ -1,6 +1,7 @@
 // The target-screen panel: the choice of monitor, "ok" and "File"/"Restore".
 
 #include "app/ui/main_screen_conversion.h"
+#include "playlist/ui/playlist_list_items.h"
 
 #include "app/session.h"
 #include "app/ui/tform2.h"
@@ -95,7 +96,7 @@ void MainScreenConversion::convertScripts()
     main.dbGrid1()->hide();
     QStringList names;
     for (int i = 0; i < main.listBox7()->count(); ++i)
-        names << main.listBox7()->item(i)->text();
+        names << playlist::ui::playlistEntryOf(main.listBox7()->item(i));
     const playlist::ScreenConversionRun run = playlist::convertBankScripts(
         m_context.programDir, names, *target, {main.spinEdit1()->value(), main.spinEdit2()->value()},
         main.edit10()->text());

@@ -113,7 +113,7 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.comboBox3()->currentText()); };
     // The wheel moves through the rows, so the sub-folder list no longer names where they stand.
     QObject::connect(grid, &songdb::ui::SongGrid::wheelTurned, &main,
-                     [&main] { main.comboBox2()->setEditText(QStringLiteral("JumpToDir")); });
+                     [&main] { main.showJumpToDirPrompt(); });
 
     songdb::ui::SongDatabaseControls serviceControls;
     serviceControls.mainWindow = &main;

@@ -83,7 +83,7 @@ QString MainSongListViews::jumpFolderSelection() const
 
 QString MainSongListViews::jumpFolderText() const
 {
-    return m_windows.Form2 ? m_windows.Form2->comboBox2()->currentText() : QString();
+    return m_windows.Form2 ? m_windows.Form2->jumpFolderText() : QString();
 }
 
 void MainSongListViews::resetJumpFolder()

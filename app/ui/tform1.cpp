@@ -1,6 +1,7 @@
 // Setup's controls, their state at creation, and the copy to and from Settings.
 
 #include "app/ui/tform1.h"
+#include "foundation/captions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/colour_scheme.h"
@@ -1404,8 +1405,8 @@ void TForm1::BitBtn1Click()
     if (guide)
         guide->Button4->show();
     if (!foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName))) {
-        m_services->prompts.ShowBox(QStringLiteral("Message"),
-                                    QStringLiteral("No database found, edit the setup and create a database."));
+        m_services->prompts.ShowBox(foundation::caption("Message"),
+                                    foundation::caption("No database found, edit the setup and create a database."));
         if (guide) {
             guide->Button4->show();
             guide->show();
@@ -1542,11 +1543,11 @@ void TForm1::ComboBox2Change()
         main->update();
         m_setupServices->FillPlaylistNames();
         main->comboBox2()->clear();
-        main->comboBox2()->setEditText(QStringLiteral("Search Subdir."));
+        main->comboBox2()->setEditText(foundation::caption("Search Subdir."));
         if (database.indexTableOpen())
             database.FillSubDirCombo();
         m_setupServices->ClearFilter();
-        main->comboBox2()->setEditText(QStringLiteral("JumpToDir"));
+        main->showJumpToDirPrompt();
         m_setupServices->LoadTagList();
     }
     raise();

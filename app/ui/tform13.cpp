@@ -2,6 +2,7 @@
 // device configuration.
 
 #include "app/ui/tform13.h"
+#include "foundation/captions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/device_config.h"
@@ -54,9 +55,23 @@ const Row kRows[] = {
     {"Playlist", "PList", &foundation::Settings::TemplatePlaylistDir, sync::ui::TForm3::Kind::Playlist},
 };
 
+// "unselected" is kept in English and shown in the program's language.
+QString shownUnselected()
+{
+    return foundation::caption(foundation::kUnselected);
+}
+
 bool isUnselectedText(const QString& text)
 {
-    return text.trimmed().compare(QLatin1String(foundation::kUnselected), Qt::CaseInsensitive) == 0;
+    const QString t = text.trimmed();
+    return t.compare(QLatin1String(foundation::kUnselected), Qt::CaseInsensitive) == 0
+        || t.compare(shownUnselected(), Qt::CaseInsensitive) == 0;
+}
+
+// A template as the row shows it.
+QString shownTemplate(const QString& value)
+{
+    return isUnselectedText(value) ? shownUnselected() : value;
 }
 
 } // namespace
@@ -122,7 +137,7 @@ void TForm13::attach(foundation::AppContext& context, MainWindowServices& servic
 void TForm13::FormCreate()
 {
     for (int r = 1; r <= 7; ++r)
-        rowEdit(r)->setText(m_context->settings.*kRows[r - 1].templ);
+        rowEdit(r)->setText(shownTemplate(m_context->settings.*kRows[r - 1].templ));
     m_context->settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(13, {{13, this}}, m_context->settings.colours);
 }
@@ -161,7 +176,7 @@ void TForm13::FormActivate()
 {
     placePlaylistRow();
     if (playlistRowInUse() && Edit7->text().contains(QLatin1String(foundation::kUnsetMark)))
-        Edit7->setText(QLatin1String(foundation::kUnselected));
+        Edit7->setText(shownUnselected());
 }
 
 void TForm13::ShowPlaylistRow()
@@ -208,7 +223,7 @@ void TForm13::setRowColour(int row, bool valid)
 void TForm13::rowEditClick(int row)
 {
     QLineEdit* edit = rowEdit(row);
-    if (edit->text() == QLatin1String(foundation::kUnselected))
+    if (isUnselectedText(edit->text()))
         edit->clear();
     setRowColour(row, true);
 }

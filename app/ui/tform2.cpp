@@ -5,6 +5,7 @@
 #include "foundation/captions.h"
 #include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
+#include "playlist/ui/playlist_list_items.h"
 #include "songdb/ui/link_list_handlers.h"
 
 #include "foundation/app_context.h"
@@ -470,7 +471,7 @@ bool TForm2::voiceListVisible() const
 void TForm2::showPlaylistNames(const QStringList& names)
 {
     ListBox7->clear();
-    ListBox7->addItems(names);
+    playlist::ui::fillPlaylistList(ListBox7, names);
 }
 
 void TForm2::setPlaylistSearchText(const QString& text)
@@ -481,7 +482,19 @@ void TForm2::setPlaylistSearchText(const QString& text)
 void TForm2::resetJumpFolder()
 {
     ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    showJumpToDirPrompt();
+}
+
+void TForm2::showJumpToDirPrompt()
+{
+    ComboBox2->setEditText(foundation::caption(kJumpToDirPrompt));
+}
+
+QString TForm2::jumpFolderText() const
+{
+    // The prompt is read in its English words, whatever the language shows.
+    const QString text = ComboBox2->currentText();
+    return text == foundation::caption(kJumpToDirPrompt) ? QLatin1String(kJumpToDirPrompt) : text;
 }
 
 int TForm2::clientHeight() const

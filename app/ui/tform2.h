@@ -347,6 +347,11 @@ public:
     void setPlaylistSearchText(const QString& text);
     // "JumpToDir" in the folder jump box, no folder chosen.
     void resetJumpFolder();
+    // The box's prompt "JumpToDir" in the program's language, the list as it is.
+    void showJumpToDirPrompt();
+    // What the box shows, its prompt as "JumpToDir" in either language.
+    QString jumpFolderText() const;
+    static constexpr const char* kJumpToDirPrompt = "JumpToDir";
     // The playlist chooser's list of playlist files.
     void showPlaylistNames(const QStringList& names);
     // The controls that other subsystems' handlers and hosts bind or read.

@@ -76,7 +76,7 @@ void TForm2::MessageFComboBox(QObject* Sender)
 {
     auto* kinds = qobject_cast<QComboBox*>(Sender);
     if (kinds && kinds->currentIndex() >= 0 && m_bankExport)
-        m_bankExport->choice().kindChosen(kinds->currentText());
+        m_bankExport->choice().kindChosen(kinds->currentData().toString());
 }
 
 void TForm2::MessageButton1Click()

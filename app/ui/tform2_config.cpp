@@ -50,7 +50,7 @@ void TForm2::ComboBox1Change()
     if (m_windows.Form3 && m_windows.Form3->isVisible())
         outside.saveSyncChoices();
 
-    if (Button4->text() == QLatin1String("List cancel")) {
+    if (Button4->text() == foundation::caption("List cancel")) {
         ListBox2->clear();
         ListBox2->hide();
         GroupBox14->hide();
@@ -133,7 +133,7 @@ void TForm2::ComboBox1Change()
     if (database.indexTableOpen())
         database.FillSubDirCombo();
     outside.ClearFilter();
-    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    showJumpToDirPrompt();
     outside.LoadNewTagList();
     outside.LoadTagList();
     outside.LimitNewTagList();

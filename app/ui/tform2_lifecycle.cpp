@@ -166,7 +166,7 @@ void TForm2::FormCreate()
     applyColours();
 
     ComboBox2->clear();
-    ComboBox2->setEditText(QStringLiteral("JumpToDir"));
+    showJumpToDirPrompt();
     ComboBox2->setEnabled(true);
 
     show();
@@ -373,7 +373,7 @@ void TForm2::firstActivationDatabase()
     // ("is the stick connected?"); "create a database" would be wrong advice.
     const bool deviceMissing = !foundation::missingDeviceFolder(m_context.settings).isEmpty();
     if (platform::hasDrive(folder) && !holdsSongs && !deviceMissing) {
-        m_services.prompts.ShowBox(QStringLiteral("Message"), QLatin1String(kNoDatabaseText));
+        m_services.prompts.ShowBox(foundation::caption("Message"), foundation::caption(kNoDatabaseText));
         if (m_windows.Form26) {
             m_windows.Form26->Button4->show();
             m_windows.Form26->show();

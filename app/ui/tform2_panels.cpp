@@ -178,7 +178,7 @@ void TForm2::buildDataGroup()
 
     Edit9 = zoneEdit(g, "Edit9");
     Edit9->setGeometry(kBarLeft, kZoneTop, kBarWidth, kZoneHeight);
-    Edit9->setText(QStringLiteral("No data"));
+    Edit9->setText(foundation::caption("No data"));
     Edit5 = zoneEdit(g, "Edit5");
     Edit6 = zoneEdit(g, "Edit6");
     Edit7 = zoneEdit(g, "Edit7");

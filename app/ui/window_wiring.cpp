@@ -1,6 +1,7 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "foundation/captions.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"
 #include "app/ui/main_record_editing.h"
@@ -548,7 +549,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
             },
             [addTo](QString& name) {
                 bool ok = false;
-                name = QInputDialog::getText(addTo, QStringLiteral("Question"), QStringLiteral("Playlist name?"),
+                name = QInputDialog::getText(addTo, foundation::caption("Question"), foundation::caption("Playlist name?"),
                                              QLineEdit::Normal, QString(), &ok);
                 return ok;
             },

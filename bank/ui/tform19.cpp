@@ -163,7 +163,7 @@ TForm19::TForm19(QWidget* parent) : QWidget(parent), m_tool(std::make_unique<Con
     source->addWidget(Button9, 3, 2);
     Button11 = makeButton(GroupBox2, "Button11", QStringLiteral("Reload"));
     source->addWidget(Button11, 3, 3);
-    Edit2 = new QLineEdit(QLatin1String(kNoSource), GroupBox2);
+    Edit2 = new QLineEdit(foundation::caption(kNoSource), GroupBox2);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     source->addWidget(Edit2, 4, 0, 1, 5);
     Label9 = new QLabel(QStringLiteral("registrations only"), GroupBox2);
@@ -365,7 +365,9 @@ ContentToolOptions TForm19::currentOptions() const
         if (ComboBox2->currentText() == QLatin1String(kPartNames[p]))
             options.partFilter = PartFilter(p + 1);
     }
-    options.voiceFilter = ComboBox1->currentText();
+    // The prompt "None" reaches the engine in its English word, which matches no voice.
+    const QString voice = ComboBox1->currentText();
+    options.voiceFilter = voice == foundation::caption(kNoVoice) ? QString::fromLatin1(kNoVoice) : voice;
     return options;
 }
 
@@ -386,9 +388,9 @@ void TForm19::showMessages(const QList<foundation::UserMessage>& messages)
 void TForm19::resetVoiceFilter()
 {
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QLatin1String(kNoVoice));
+    ComboBox1->setEditText(foundation::caption(kNoVoice));
     ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QLatin1String(kAllParts));
+    ComboBox2->setEditText(foundation::caption(kAllParts));
     if (m_tool)
         m_tool->clearVoiceFilter(m_voiceFilter);
 }
@@ -529,7 +531,7 @@ void TForm19::ToggleBox1Change()
     SetDeleteGroupChecks(false);
     SetImportGroupChecks(false);
     if (ToggleBox1->isChecked()) {
-        ToggleBox1->setText(QStringLiteral("Activate remove content"));
+        ToggleBox1->setText(foundation::caption("Activate remove content"));
         GroupBox1->setEnabled(false);
         Button6->setEnabled(false);
         Button3->setEnabled(false);
@@ -538,10 +540,10 @@ void TForm19::ToggleBox1Change()
         const bool sourceShown = Label12->text() != QLatin1String(kNoSourceModel);
         Label9->setVisible(sourceShown);
         Label12->setVisible(sourceShown);
-        SpinEdit2->setEnabled(Edit2->text() != QLatin1String(kNoSource));
+        SpinEdit2->setEnabled(Edit2->text() != foundation::caption(kNoSource));
         return;
     }
-    ToggleBox1->setText(QStringLiteral("Activate Voice Replace"));
+    ToggleBox1->setText(foundation::caption("Activate Voice Replace"));
     setSourceMemory(1, SpinEdit2->maximum());
     SpinEdit2->setEnabled(false);
     Button6->setEnabled(true);
@@ -709,9 +711,9 @@ void TForm19::Button9Click()
     const QString chosen = m_links.chooseFile(TargetDir, QLatin1String(kBankFilter));
     if (chosen.isEmpty())
         return;
-    Edit2->setText(QFileInfo::exists(chosen) ? chosen : QLatin1String(kNotFound));
+    Edit2->setText(QFileInfo::exists(chosen) ? chosen : foundation::caption(kNotFound));
     const QString shown = Edit2->text();
-    if (shown.isEmpty() || shown == QLatin1String(kNotFound)) {
+    if (shown.isEmpty() || shown == foundation::caption(kNotFound)) {
         Button11->setEnabled(false);
         return;
     }
@@ -734,7 +736,7 @@ void TForm19::readSourceBank()
         GroupBox2->setTitle(QStringLiteral("External source group"));
         return;
     }
-    GroupBox2->setTitle(QStringLiteral("Process groups of one: ") + info.modelName + QStringLiteral(" registration."));
+    GroupBox2->setTitle(foundation::caption("Process groups of one: %1 registration.").arg(info.modelName));
     Label12->setText(info.modelName);
     Label9->show();
     Label12->show();

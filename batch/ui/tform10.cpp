@@ -83,7 +83,8 @@ void TForm10::build()
     Edit4->setReadOnly(true);
     Edit4->setStyleSheet(QStringLiteral("background: grey"));
     button(Button2, "Button2", "Old directory");
-    edit(Edit2, "Edit2", "Choose new directory");
+    edit(Edit2, "Edit2", "");
+    Edit2->setText(foundation::caption(kNewDirectoryPrompt));
     Edit2->setReadOnly(true);
     button(Button3, "Button3", "New directory");
     edit(Edit3, "Edit3", "*");
@@ -317,7 +318,9 @@ bool TForm10::expansionPackOn() const
 
 QString TForm10::newDirectoryText() const
 {
-    return Edit2->text();
+    // The prompt is read in its English words, which the link routines compare.
+    const QString text = Edit2->text();
+    return text == foundation::caption(kNewDirectoryPrompt) ? QLatin1String(kNewDirectoryPrompt) : text;
 }
 
 void TForm10::untickSubdirectories()
@@ -339,7 +342,7 @@ void TForm10::clearDriveChoices()
 void TForm10::readPathState(songdb::PathWindowState& state) const
 {
     state.shown = isVisible();
-    state.newDirectoryText = Edit2->text();
+    state.newDirectoryText = newDirectoryText();
     state.onlyNewDrive = CheckBox6->isChecked();
     state.fileTypeEnabled = GroupBox1->isEnabled();
     state.audioLinkMultiPad = CheckBox14->isChecked();

@@ -148,7 +148,9 @@ public:
     // "Only new drive", "With expansion pack on" and the new folder's edit.
     bool onlyNewDrive() const;
     bool expansionPackOn() const;
+    // The new folder's edit; its prompt as "Choose new directory" in either language.
     QString newDirectoryText() const;
+    static constexpr const char* kNewDirectoryPrompt = "Choose new directory";
     // "Including all subdirectories" unticked.
     void untickSubdirectories();
     // The old external devices can be chosen.

@@ -47,7 +47,7 @@ LinkActionInput TForm10::actionInput() const
 {
     LinkActionInput input;
     input.oldText = Edit1->text().trimmed();
-    input.newText = Edit2->text().trimmed();
+    input.newText = newDirectoryText().trimmed();
     input.bankMode = !Edit1->isHidden() && !(singleLinkMode && singleLinkMode());
     input.fileTypeEnabled = GroupBox1->isEnabled();
     input.expansionPack = CheckBox8->isChecked();
@@ -195,7 +195,7 @@ namespace brenkolt::batch::ui {
 
 PadAudioRewriteInput TForm10::padRewriteInput() const
 {
-    return {Edit3->text().trimmed(), ForwardSlashes(Edit1->text()), ForwardSlashes(Edit2->text()),
+    return {Edit3->text().trimmed(), ForwardSlashes(Edit1->text()), ForwardSlashes(newDirectoryText()),
             CheckBox6->isChecked()};
 }
 

@@ -2,6 +2,7 @@
 // lists, the directory edits, the option boxes, "Reset all" and "Exit".
 
 #include "batch/ui/tform10.h"
+#include "foundation/captions.h"
 
 #include "bank/keyboard_models.h"
 #include "foundation/app_context.h"
@@ -130,7 +131,7 @@ void TForm10::ApplyOldDeviceLetter()
 
 void TForm10::ApplyNewDeviceLetter()
 {
-    Edit2->setText(batch::ApplyNewDeviceLetter(Edit2->text(), NewDeviceChoice));
+    Edit2->setText(batch::ApplyNewDeviceLetter(newDirectoryText(), NewDeviceChoice));
 }
 
 // --- the directory edits -------------------------------------------------------------
@@ -423,7 +424,7 @@ void TForm10::Button7Click()
     SelectLinkType(20);
     Label4->hide();
     setFixedHeight(kResetHeight);
-    Edit2->setText(QStringLiteral("Choose new directory"));
+    Edit2->setText(foundation::caption(kNewDirectoryPrompt));
     Edit1->setText(QStringLiteral("*"));
     Edit5->clear();
     Edit5->setEnabled(false);

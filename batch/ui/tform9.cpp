@@ -287,7 +287,7 @@ void TForm9::RadioButton1Change(bool selected)
 
 void TForm9::RadioButton1Click()
 {
-    Button3->setText(QStringLiteral("Get subdirectory *.RGT"));
+    Button3->setText(foundation::caption("Get subdirectory *.RGT"));
     Label3->setEnabled(false);
     Edit2->setEnabled(false);
     Edit2->clear();
@@ -345,7 +345,7 @@ void TForm9::setButton3Caption()
         caption = QStringLiteral("Get subdirectory *.MID");
     else if (CheckBox7->isChecked() && RadioButton3->isChecked())
         caption = QStringLiteral("Get subdirectory *.MP3");
-    Button3->setText(caption);
+    Button3->setText(foundation::caption(caption));
 }
 
 void TForm9::CheckBox7Change()

@@ -3,6 +3,7 @@
 // the grid shown again afterwards, and the model list of the filter.
 
 #include "musicfinder/ui/tform6.h"
+#include "foundation/captions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -74,7 +75,7 @@ void TForm6::CompressMusicFinder()
     DisableMusicFinderControls();
     CompressProgressBar progress(*ProgressBar1);
     const CompressResult result = musicfinder::CompressMusicFinder(*m_links.table, dropUnplaced, c.pump, progress);
-    Button6->setText(QLatin1String(kCompressCaption));
+    Button6->setText(foundation::caption(kCompressCaption));
     update();
 
     // The table now shows every record in title order from the first.
@@ -118,7 +119,13 @@ void TForm6::Button2Click()
     }
     if (read.found) {
         ListBox1->clear();
-        ListBox1->addItems(read.names);
+        // Each item keeps the list's own word; only "All" is shown in the
+        // program's language.
+        for (const QString& name : read.names) {
+            auto* item = new QListWidgetItem(
+                name == QLatin1String(kAllWorkstations) ? foundation::caption(kAllWorkstations) : name, ListBox1);
+            item->setData(Qt::UserRole, name);
+        }
     }
     ListBox1->show();
     ListBox1->raise();

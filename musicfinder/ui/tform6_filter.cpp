@@ -197,7 +197,8 @@ void TForm6::ListBox1Click()
         return;
     MusicFinderBrowsing& b = *m_links.browsing;
     ListBox1->hide();
-    b.filter.setWorkstation(ListBox1->currentItem()->text());
+    const QVariant listed = ListBox1->currentItem()->data(Qt::UserRole);
+    b.filter.setWorkstation(listed.isValid() ? listed.toString() : ListBox1->currentItem()->text());
     Edit2->setText(b.filter.shownText());
     ListBox1->clear();
     if (tableOpen())

@@ -2,6 +2,7 @@
 // the recall on a double click, the record number, marking and the wheel.
 
 #include "musicfinder/ui/tform6.h"
+#include "foundation/captions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -83,7 +84,8 @@ public:
     {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return {};
-        return QString::fromLatin1(musicFinderFields().at(section).name);
+        // The field names head the columns, in the program's language.
+        return foundation::caption(musicFinderFields().at(section).name.constData());
     }
 
 private:

@@ -3,6 +3,7 @@
 // marks, "Execute" and "Cancel".
 
 #include "musicfinder/ui/tform7.h"
+#include "foundation/captions.h"
 
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"
@@ -300,11 +301,14 @@ void TForm7::FormShow()
     m_filling = true;
     ComboBox8->clear();
     ComboBox8->addItems(prep.foundModels);
+    // The list's own entry reads in the program's language; the models stay as the file names them.
+    if (const int found = ComboBox8->findText(QLatin1String(kFoundModelsItem), Qt::MatchExactly); found >= 0)
+        ComboBox8->setItemText(found, foundation::caption(kFoundModelsItem));
     for (QComboBox* box : m_columnBoxes) {
         box->clear();
         box->addItems(prep.items);
     }
-    ComboBox4->addItem(QLatin1String(kSetModelItem));
+    ComboBox4->addItem(foundation::caption(kSetModelItem));
     // The Info check marks stay as the last choice left them; new items
     // start unchecked.
     while (InfoColumnChecked.size() < ComboBox11->count())
@@ -372,7 +376,7 @@ void TForm7::ComboBox4Change()
     else if (item.contains(QLatin1String("PSR")) || item.contains(QLatin1String("Tyr"))
              || item.contains(QLatin1String("Gen")))
         Edit15->setText(QStringLiteral("Converts to ") + item);
-    else if (item == QLatin1String(kSetModelItem))
+    else if (item == foundation::caption(kSetModelItem))
         ComboBox6->show();
 }
 
@@ -460,7 +464,7 @@ void TForm7::Button2Click()
     const QList<QComboBox*> required = {ComboBox1, ComboBox2, ComboBox3, ComboBox4,
                                         ComboBox5, ComboBox7, ComboBox9, ComboBox10};
     const bool complete = std::all_of(required.begin(), required.end(), [](QComboBox* b) { return b->currentIndex() >= 0; })
-                          && ComboBox4->currentText() != QLatin1String(kSetModelItem);
+                          && ComboBox4->currentText() != foundation::caption(kSetModelItem);
     if (!complete) {
         context.messages.ShowAlert(this, context.text(QStringLiteral("8201")));
         return;

@@ -5,6 +5,7 @@
 #include "playlist/add_to_playlist.h"
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_lists.h"
+#include "playlist/ui/playlist_list_items.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -118,7 +119,7 @@ void TForm18::fillPlaylistNames()
         return;
     QStringList names;
     FillPlaylistNames(names, *m_links.playlists);
-    ListBox1->addItems(names);
+    fillPlaylistList(ListBox1, names);
 }
 
 void TForm18::ListBox1DblClick()
@@ -127,10 +128,10 @@ void TForm18::ListBox1DblClick()
     if (!item || !item->isSelected())
         return;
     const QScopedValueRollback<bool> picking(m_picking, true);
-    if (item->text() == QLatin1String(kNewListItem))
+    if (playlistEntryOf(item) == QLatin1String(kNewListItem))
         createPlaylist();
     else
-        addSong(item->text());
+        addSong(playlistEntryOf(item));
 }
 
 void TForm18::addSong(const QString& name)

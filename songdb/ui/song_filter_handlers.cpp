@@ -232,7 +232,9 @@ void SongFilterHandlers::Button4Click()
         return;
     m_c.ListBox2->clear();
     for (const SongDatabase::SubDirItem& entry : m_database.subDirList()) {
-        auto* item = new QListWidgetItem(entry.text, m_c.ListBox2);
+        // "No Filter" reads in the program's language; the folders as they are named.
+        const bool noFilter = entry.stored.isEmpty() && entry.text == QLatin1String(kNoFilterItem);
+        auto* item = new QListWidgetItem(noFilter ? foundation::caption(kNoFilterItem) : entry.text, m_c.ListBox2);
         item->setData(kStoredNameRole, entry.stored);
     }
     takeStayOnTop();
@@ -241,7 +243,7 @@ void SongFilterHandlers::Button4Click()
         main->raise();
     }
     if (m_c.Button4)
-        m_c.Button4->setText(QStringLiteral("List cancel"));
+        m_c.Button4->setText(foundation::caption("List cancel"));
 }
 
 void SongFilterHandlers::takeStayOnTop()
@@ -289,7 +291,9 @@ void SongFilterHandlers::ListBox2Click()
         close();
         return;
     }
-    const QString chosen = item->text();
+    const bool shownNoFilter =
+        item->data(kStoredNameRole).toByteArray().isEmpty() && item->text() == foundation::caption(kNoFilterItem);
+    const QString chosen = shownNoFilter ? QString::fromLatin1(kNoFilterItem) : item->text();
     const bool noFilter = chosen.trimmed() == QLatin1String(kNoFilterItem);
     if (subDirFieldsChanged)
         subDirFieldsChanged(noFilter ? QStringLiteral("*") : chosen);

@@ -1,6 +1,7 @@
 // The song grid's model over the table cursor.
 
 #include "songdb/ui/song_grid_model.h"
+#include "foundation/captions.h"
 
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -9,6 +10,10 @@
 namespace brenkolt::songdb::ui {
 
 using platform::dbf::Table;
+
+namespace {
+constexpr const char* kNotSetText = "Not set";
+}
 
 SongGridModel::SongGridModel(SongDatabase& database, QObject* parent) : QAbstractTableModel(parent), m_database(database)
 {
@@ -67,8 +72,12 @@ QVariant SongGridModel::data(const QModelIndex& index, int role) const
         return {};
     const int recNo = t->recNoAt(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return fieldText(t->recordValue(recNo, index.column()));
+    case Qt::DisplayRole: {
+        // "Not set" stays in the table, where the program compares it, and
+        // reads in the program's language.
+        const QString text = fieldText(t->recordValue(recNo, index.column()));
+        return text == QLatin1String(kNotSetText) ? foundation::caption(kNotSetText) : text;
+    }
     case RowKindRole:
         return int(rowKindOf(t->recordValue(recNo, colREG)));
     case RecNoRole:

@@ -250,12 +250,20 @@ QCheckBox* TForm3::checkBox(int number) const
 
 QString TForm3::workstationFolder(Kind kind) const
 {
-    return edit(kCategories[int(kind)].edit)->text();
+    // A field still showing its prompt (in either language) holds no folder.
+    const int i = int(kind);
+    const QString text = edit(kCategories[i].edit)->text();
+    const bool prompt = text == m_initialTexts[i] || text == QLatin1String(kCategories[i].initialText);
+    return prompt ? QString::fromLatin1(foundation::kUnselected) : text;
 }
 
 void TForm3::setWorkstationFolder(Kind kind, const QString& folder)
 {
-    edit(kCategories[int(kind)].edit)->setText(folder);
+    QLineEdit* field = edit(kCategories[int(kind)].edit);
+    field->setText(folder);
+    // A run's red mark asked for a folder; one is chosen now.
+    if (field->property("fieldColour").toUInt() == kRed)
+        setFieldColour(field, kWhite);
 }
 
 bool TForm3::kindIncluded(Kind kind) const
@@ -317,10 +325,7 @@ void TForm3::storeToSettings(foundation::Settings& settings) const
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
     for (int i = 0; i < 7; ++i) {
         const Category& category = kCategories[i];
-        // A field still showing its prompt keeps the prompt's English words
-        // in the settings, whatever the language.
-        const QString text = edit(category.edit)->text();
-        settings.*category.folder = text == m_initialTexts[i] ? QString::fromLatin1(category.initialText) : text;
+        settings.*category.folder = workstationFolder(Kind(i));
         settings.*category.flag = flag(checkBox(category.box)->isChecked());
     }
     settings.SyncSourceUsb = flag(RadioButton1->isChecked());
@@ -440,7 +445,7 @@ void TForm3::folderButtonClick(Kind kind)
     if (chosen.isEmpty())
         return;
     if (chosen != computerFolder(kind)) {
-        field->setText(chosen);
+        setWorkstationFolder(kind, chosen);
     } else if (kind == Kind::Playlist) {
         field->clear();
         tell(foundation::UserMessage::alert(QStringLiteral("3219")));
@@ -527,7 +532,7 @@ void TForm3::Button6Click()
     SyncRunInput input;
     for (int i = 0; i < 7; ++i) {
         input.rows[size_t(i)].ticked = checkBox(kCategories[i].box)->isChecked();
-        input.rows[size_t(i)].workstationFolder = edit(kCategories[i].edit)->text();
+        input.rows[size_t(i)].workstationFolder = workstationFolder(Kind(i));
         input.rows[size_t(i)].computerFolder = computerFolder(Kind(i));
     }
     // Rows in run order B, M, S, A, P, T, L are the Kind order.

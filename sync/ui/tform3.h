@@ -59,6 +59,7 @@ public:
     // The kinds of file the window synchronises, each with the workstation's
     // folder and a box that includes it.
     enum class Kind { Bank, Midi, Style, Audio, Mpad, Text, Playlist };
+    // The folder a row's field holds; "unselected" while it shows its prompt.
     QString workstationFolder(Kind kind) const;
     void setWorkstationFolder(Kind kind, const QString& folder);
     bool kindIncluded(Kind kind) const;

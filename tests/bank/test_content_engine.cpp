@@ -408,9 +408,11 @@ TEST_F(ContentEngineTest, ARunSkipsBanksOfTheLargestSizeAndEndsWithTheLogPath)
     EXPECT_TRUE(run.processFile(1).isEmpty());
     const QList<foundation::UserMessage> messages = run.finish();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].key, QStringLiteral("20201"));
-    EXPECT_EQ(messages[0].p1, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
-    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("MemoryContents.log"))));
+    // Neither file held anything to list: the log and the note say so.
+    EXPECT_EQ(messages[0].key, QStringLiteral("20219"));
+    EXPECT_EQ(messages[0].p1, QStringLiteral("2"));
+    EXPECT_EQ(messages[0].p2, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
+    EXPECT_EQ(readFileBytes(path(QStringLiteral("MemoryContents.log"))), QByteArray("Nothing found in 2 bank file(s).\n"));
 
     ContentSelectionRun refused;
     EXPECT_EQ(refused.start(ContentRun::Scan, options, QString(), false, m_dir.path()).key, QStringLiteral("20209"));

@@ -119,7 +119,8 @@ TEST_F(ContentToolTest, BanksFromTheLargestSizeOnAreSkippedWhereTheRunMeetsThem)
     EXPECT_EQ(view.bankMessages[0].p1, QDir::toNativeSeparators(large));
     EXPECT_EQ(view.bankMessages[0].p2, QStringLiteral("400000"));
     EXPECT_EQ(view.bankMessages[0].p3, QStringLiteral("400000"));
-    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20201")});
+    // A bank without a name item lists nothing: the run says so.
+    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20219")});
     EXPECT_EQ(view.progress.first(), std::make_pair(0, 3));
     EXPECT_EQ(view.progress.at(view.progress.size() - 2), std::make_pair(2, 3));
     EXPECT_EQ(view.progress.last(), std::make_pair(3, 3)) << "the finished run ends full";
@@ -136,7 +137,9 @@ TEST_F(ContentToolTest, ALargeBankLastBeforeCancelIsStillReportedAndTheRunEndsWi
     const QList<foundation::UserMessage> messages = run(ContentRun::Scan, {}, m_dir.path());
     EXPECT_EQ(view.shown, QStringList({"events", "20204"}));
     EXPECT_EQ(view.bankMessages[0].p2, QString::number(kMaxBankSize + 10));
-    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20201")});
+    // The one bank looked at was skipped: nothing found, in one bank.
+    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20219")});
+    EXPECT_EQ(messages.value(0).p1, QStringLiteral("1"));
 }
 
 TEST_F(ContentToolTest, CancelStopsBeforeTheNextBankAndStillEndsWithTheLog)

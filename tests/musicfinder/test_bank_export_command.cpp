@@ -194,6 +194,34 @@ TEST_F(BankExportCommand, LinkListInTheDeviceFolderAnyCase)
     expectCleared();
 }
 
+// The list of all banks names each bank by its name on the disk, umlauts
+// and all, with the state of the link ticked.
+TEST_F(BankExportCommand, AllBanksAreListedByTheirRealNamesWithTheirLinkState)
+{
+    command.reset();
+    database.reset(); // the tables are written anew
+    test::SongTableBuilder b;
+    b.bank("Pop", "\xc3\x9c" "ber den Wolken.RGT");
+    test::SongBank rock{"Rock", "R\xc3\xb6" "ck & Roll.RGT", {}, {}, "Rock.pdf"};
+    b.bank(rock);
+    QString error;
+    ASSERT_TRUE(b.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
+    database = std::make_unique<songdb::SongDatabase>(context.settings);
+    ASSERT_TRUE(database->OpenSongDatabase().isEmpty());
+    command = std::make_unique<BankExport>(context, *database, window, program);
+    window.choose = [](ExportChoice& c) {
+        c.linkBoxClicked(LinkBox::AllBanks, true);
+        c.linkBoxClicked(LinkBox::Pdf, true);
+    };
+    command->run();
+
+    EXPECT_EQ(fileLines(program + QStringLiteral("usb1/db/AllBankFileExport.csv")),
+              (QStringList{QStringLiteral("Bank File; Missing Pdf; "),
+                           QStringLiteral("Über den Wolken.RGT;Über den Wolken.pdf;"),
+                           QStringLiteral("Röck & Roll.RGT;ok;")}));
+    expectCleared();
+}
+
 TEST_F(BankExportCommand, MusicFinderListAndAFailedOneLeavesTheOldFile)
 {
     window.choose = [](ExportChoice& c) { c.musicFinderBoxClicked(true, [] { return true; }); };

@@ -88,12 +88,23 @@ TEST_F(SyncRunTest, FolderChecksRefuseTheRunBeforeAnythingIsLocked)
     };
     const Case cases[] = {
         {"MIDI folder equals the computer's in other case",
-         [](SyncRunInput& in) { in.rows[1].workstationFolder = in.rows[1].computerFolder.toUpper(); }, "3216", {1},
-         true},
-        {"doubled separator", [](SyncRunInput& in) { in.rows[2].workstationFolder.replace("/Styles", "//Styles"); },
+         [](SyncRunInput& in) {
+             in.rows[1].ticked = true;
+             in.rows[1].workstationFolder = in.rows[1].computerFolder.toUpper();
+         },
+         "3216", {1}, true},
+        {"doubled separator",
+         [](SyncRunInput& in) {
+             in.rows[2].ticked = true;
+             in.rows[2].workstationFolder.replace("/Styles", "//Styles");
+         },
          "3216", {2}, true},
-        {"unticked audio row never chosen",
-         [](SyncRunInput& in) { in.rows[3].workstationFolder = "Workstation  audio directory."; }, "3217", {3}, true},
+        {"ticked audio row never chosen",
+         [](SyncRunInput& in) {
+             in.rows[3].ticked = true;
+             in.rows[3].workstationFolder = "unselected";
+         },
+         "3217", {3}, true},
         {"no ticked row", [](SyncRunInput& in) { in.rows[0].ticked = false; }, "3218", {}, false},
         {"drive not mounted",
          [](SyncRunInput& in) {
@@ -119,8 +130,26 @@ TEST_F(SyncRunTest, FolderChecksRefuseTheRunBeforeAnythingIsLocked)
     }
 }
 
+// Only the rows that are ticked need their folders: a bank sync runs while
+// the other rows were never chosen, or hold the computer's own folder.
+TEST_F(SyncRunTest, RowsThatAreNotTickedAreNotChecked)
+{
+    for (size_t row = 1; row < 7; ++row)
+        input.rows[row].workstationFolder = "unselected";
+    input.rows[1].workstationFolder = input.rows[1].computerFolder;
+    input.rows[2].workstationFolder = stickRoot + "//Styles";
+    input.playlistModel = true;
+    input.playlistFieldShown = true;
+    run();
+    EXPECT_FALSE(view.keysTold().contains("3216"));
+    EXPECT_FALSE(view.keysTold().contains("3217"));
+    EXPECT_TRUE(view.invalidRows.isEmpty());
+    EXPECT_TRUE(view.events.contains("lock")) << view.keysTold().join(',').toStdString();
+}
+
 TEST_F(SyncRunTest, PlaylistRowIsCheckedOnlyForPlaylistModels)
 {
+    input.rows[6].ticked = true;
     input.rows[6].workstationFolder = input.rows[6].computerFolder;
     input.playlistFieldShown = true;
     run();

@@ -101,6 +101,36 @@ TEST_F(ContentToolWiring, InGermanTheScanLogsInGerman)
     EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("Gefunden: Über & Alles.RGT  Speicher:2   Tempo\n"));
 }
 
+// A German delete the bank refuses (no end marker) says in German that it
+// was not done; a run that finds nothing says so in its log and its note.
+TEST_F(ContentToolWiring, InGermanARefusedDeleteAndAnEmptyRunSayWhatHappened)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    const QByteArray half =
+        BankBuilder::tyros().memory({bankNameItem("A"), tempo}).memory({bankNameItem("B")}).withoutEnd().build();
+    const QString file = bank(QStringLiteral("Pop/Halb.RGT"), half);
+    openFromMenu();
+    controlOf<QLineEdit>(content(), "Edit1")->setText(file);
+    controlOf<QCheckBox>(content(), "CheckBox7")->setChecked(true);
+    messages.answerNext(true);
+    controlOf<QPushButton>(content(), "Button3")->click();
+    EXPECT_EQ(readFileBytes(file), half);
+    EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("Nicht gelöscht: Halb.RGT  Speicher:1   Tempo\n"
+                                                           "Unverändert gelassen: Halb.RGT\n"));
+
+    QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Leer"));
+    bank(QStringLiteral("Leer/A.RGT"), BankBuilder::tyros().memory({bankNameItem("A")}).build());
+    bank(QStringLiteral("Leer/B.RGT"), BankBuilder::tyros().memory({bankNameItem("B")}).build());
+    controlOf<QLineEdit>(content(), "Edit1")->setText(context.settings.setup.bankFolder + QStringLiteral("/Leer"));
+    messages.clear();
+    controlOf<QPushButton>(content(), "Button6")->click();
+    EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("In 2 Bankdatei(en) nichts gefunden.\n"));
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
+    EXPECT_TRUE(messages.records().back().text.startsWith(context.text(QStringLiteral("20219")).left(12)))
+        << messages.records().back().text.toStdString();
+}
+
 TEST_F(ContentToolWiring, DeleteAsksFirstThenRemovesTheTickedGroupsFromTheTargetMemory)
 {
     const QByteArray two = BankBuilder::tyros()

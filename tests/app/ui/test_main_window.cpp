@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationCase{"setWithTable", QStringLiteral("<home>"), true, false, true}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
 
+// The first start's box in German speaks German, title and text.
+TEST(MainWindowTest, TheMissingDatabaseBoxSpeaksGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    MainWindowFixture f;
+    QDir().mkpath(f.home.path() + QStringLiteral("DB"));
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("DB");
+    f.start();
+    f.main().FormActivate();
+    ASSERT_FALSE(f.prompts.boxes.isEmpty());
+    EXPECT_EQ(f.prompts.boxes.last(), QStringLiteral("Meldung|Keine Datenbank gefunden. Bitte das Setup bearbeiten und "
+                                                     "eine Datenbank erstellen."));
+}
+
 TEST(MainWindowTest, FirstActivationCentresOnTheRecordedMonitor)
 {
     MainWindowFixture f;

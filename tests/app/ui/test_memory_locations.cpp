@@ -2,6 +2,7 @@
 // locations, switching from Setup and from the main window, "Create Dir" and
 // "Delete USB" with its refusals.
 
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
 #include "foundation/last_config.h"
@@ -145,6 +146,29 @@ TEST_F(MemoryLocationsTest, RowPickerTakesTheLastComponentAndFillsTheSyncWindow)
     EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Bank), QStringLiteral("/media/stick/Keyboard/Bank"));
     EXPECT_EQ(locations().Edit2->text(), QStringLiteral("Style"));
     EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Style), QStringLiteral("F:/Keyboard/Style"));
+}
+
+// "Execute" in German takes the Sync window's folders: a row still showing
+// its German prompt is stored as "unselected", never as a folder.
+TEST_F(MemoryLocationsTest, InGermanExecuteStoresNoPromptAsAStickFolder)
+{
+    test::GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    start();
+    dialogs.answers = {QStringLiteral("/media/stick/Keyboard/Bank")};
+    setup().Button18Click();
+    fillTemplates(kNames);
+    locations().rowFolderClick(1);
+    locations().Button1Click();
+
+    EXPECT_EQ(settings().WorkstationBankDir, QStringLiteral("/media/stick/Keyboard/Bank"));
+    EXPECT_EQ(settings().WorkstationPlaylistDir, QLatin1String(foundation::kUnselected));
+    EXPECT_EQ(settings().WorkstationMidiDir, QLatin1String(foundation::kUnselected));
+    const QStringList lines = QString::fromUtf8(home.read(settings().ConfigFileName)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 15);
+    EXPECT_EQ(lines.at(8), QStringLiteral("/media/stick/Keyboard/Bank"));
+    for (int line = 10; line <= 15; ++line)
+        EXPECT_EQ(lines.at(line - 1), QLatin1String(foundation::kUnselected)) << line;
 }
 
 TEST_F(MemoryLocationsTest, CompletingTemplatesDerivesThePlaylistFolderOnce)

@@ -24,6 +24,7 @@
 #include "foundation/language_texts.h"
 #include "midi/ui/tform24.h"
 #include "midi/ui/tform5.h"
+#include "musicfinder/bank_export.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
@@ -38,11 +39,17 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTimer>
 #include <QTranslator>
 
@@ -157,6 +164,58 @@ TEST(WindowLanguagesTest, WindowsBuiltWhileRunningSpeakGerman)
                                 << left.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// Texts the windows set while they run, and values the program keeps in
+// English, read in German where the German window shows them.
+TEST(WindowLanguagesTest, TextsSetWhileRunningAndKeptValuesReadInGerman)
+{
+    WindowsInLanguage windows("DE");
+    app::ui::WindowSet& w = *windows.f.windows;
+    QStringList english;
+    const auto check = [&](const QString& where, const QString& shown, const char* englishText) {
+        if (shown.contains(QLatin1String(englishText)))
+            english << where + QStringLiteral(": ") + shown;
+    };
+
+    w.Form2->resetJumpFolder();
+    check(QStringLiteral("main ComboBox2"), w.Form2->comboBox2()->currentText(), "JumpToDir");
+    EXPECT_EQ(w.Form2->jumpFolderText(), QStringLiteral("JumpToDir")) << "read back in its English word";
+    check(QStringLiteral("main Edit9"), controlOf<QLineEdit>(*w.Form2, "Edit9")->text(), "No data");
+    for (const char* label : {"Label9", "Label7", "Label8", "Label10", "Label12", "Label3"})
+        for (const char* word : {"Floppy", "Hard disk", "usb", "Network"})
+            check(QLatin1String(label), controlOf<QLabel>(*w.Form2, label)->text(), word);
+
+    for (int row = 1; row <= 7; ++row)
+        check(QStringLiteral("Form13 row %1").arg(row), w.Form13->rowEdit(row)->text(), "unselected");
+
+    check(QStringLiteral("Form10 Edit2"), controlOf<QLineEdit>(*w.Form10, "Edit2")->text(), "Choose new directory");
+    EXPECT_EQ(w.Form10->newDirectoryText(), QStringLiteral("Choose new directory")) << "read back in its English words";
+
+    controlOf<QRadioButton>(*w.Form9, "RadioButton1")->click();
+    check(QStringLiteral("Form9 Button3"), controlOf<QPushButton>(*w.Form9, "Button3")->text(), "Get subdirectory");
+
+    QWidget& content = *w.Form19;
+    check(QStringLiteral("Form19 Edit2"), controlOf<QLineEdit>(content, "Edit2")->text(), "Source registration");
+    check(QStringLiteral("Form19 ComboBox1"), controlOf<QComboBox>(content, "ComboBox1")->currentText(), "None");
+    check(QStringLiteral("Form19 ComboBox2"), controlOf<QComboBox>(content, "ComboBox2")->currentText(), "All parts");
+    QPushButton* toggle = controlOf<QPushButton>(content, "ToggleBox1");
+    for (int i = 0; i < 2; ++i) {
+        toggle->click();
+        check(QStringLiteral("Form19 ToggleBox1"), toggle->text(), "Activate");
+    }
+    for (const QCheckBox* box : content.findChildren<QCheckBox*>())
+        check(QStringLiteral("Form19 ") + box->objectName(), box->text(), "Knoob");
+
+    const QAbstractItemModel* finder = controlOf<QTableView>(*w.Form6, "DBGrid1")->model();
+    ASSERT_NE(finder, nullptr);
+    for (int column = 0; column < finder->columnCount(); ++column)
+        for (const char* title : {"Title", "Group", "Manufactur"})
+            check(QStringLiteral("Form6 column %1").arg(column),
+                  finder->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), title);
+
+    EXPECT_TRUE(english.isEmpty()) << english.size() << " texts still English in German:\n  "
+                                   << english.join(QStringLiteral("\n  ")).toStdString();
+}
+
 // The drive lists of "Change directory entries" are choices the user reads:
 // each entry keeps its drive letter and shows its name in German.
 TEST(WindowLanguagesTest, DriveListsShowGermanNames)
@@ -189,9 +248,9 @@ TEST(WindowLanguagesTest, ScriptFieldPromptsShowInGerman)
         EXPECT_EQ(controlOf<QLineEdit>(script, name)->text(), QString::fromUtf8(prompt)) << name;
 }
 
-// Sync's folder fields show their prompts in German; a prompt goes into the
-// settings in its English words, so that either language reads it back.
-TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndStayEnglishInTheSettings)
+// Sync's folder fields show their prompts in German; a prompt is no folder
+// and goes into the settings as "unselected", which either language reads back.
+TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndAreNeverStoredAsFolders)
 {
     WindowsInLanguage windows("DE");
     sync::ui::TForm3& sync = *windows.f.windows->Form3;
@@ -199,7 +258,8 @@ TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndStayEnglishInTheSettin
     EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
     foundation::Settings settings = windows.f.context.settings;
     sync.storeToSettings(settings);
-    EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("Workstation bank directory."));
+    EXPECT_EQ(settings.WorkstationBankDir, QLatin1String(foundation::kUnselected));
+    EXPECT_EQ(sync.workstationFolder(sync::ui::TForm3::Kind::Playlist), QLatin1String(foundation::kUnselected));
     bankField->clear();
     sync.loadFromSettings(settings);
     EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
@@ -228,6 +288,19 @@ TEST(WindowLanguagesTest, GermanNotesNameControlsByTheirGermanCaptions)
     faults.sort();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " notes name an English caption:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The headers of the bank lists exported to CSV are German in German; the
+// Music Finder list's header is the keyboard's import format and stays.
+TEST(WindowLanguagesTest, ExportedListHeadersAreGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    musicfinder::LinkListOptions both;
+    both.pdf = both.word = true;
+    EXPECT_EQ(musicfinder::linkListHeader(both), QStringLiteral("Bankdatei; Fehlende PDF; Fehlendes Word; "));
+    EXPECT_EQ(musicfinder::contentsTitleLine(QStringLiteral("Style")), QStringLiteral("Export des Bankinhalts \"Style\""));
+    EXPECT_TRUE(musicfinder::contentsTitleLine(QString()).startsWith(QStringLiteral("Title;Style;")));
 }
 
 // CreateDbLog.txt in German: each line German around the names it reports.

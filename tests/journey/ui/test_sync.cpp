@@ -1,7 +1,8 @@
 // Sync to the stick: the device configuration's stick is a plain folder;
 // "Start" copies the computer's banks onto it byte for byte; after a bank is
 // changed and another deleted on the computer, a second sync copies the
-// change and asks before the deleted bank leaves the stick.
+// change and asks before the deleted bank leaves the stick; a run that leaves
+// case twins alone names them, and its first "Exit" closes the window.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -84,6 +85,40 @@ TEST_F(Sync, TheStickGetsTheBanksByteForByteAndADeletionIsAskedFirst)
         << "the deletion was not asked: " << qPrintable(said.join('\n'));
     EXPECT_EQ(banksOf(stick).keys(), banksOf(computer).keys());
     EXPECT_TRUE(banksOf(stick) == banksOf(computer)) << "a copy differs from its bank";
+}
+
+// Two songs whose folders differ only in letter case cannot both go onto the
+// stick: the run names them, and the first "Exit" afterwards closes the
+// window and stores the stick's folders.
+TEST_F(Sync, AfterARunThatLeftCaseTwinsAloneTheFirstExitCloses)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString stick = configureTheStick();
+    const QString midi = settings().setup.midiFolder;
+    for (const char* folder : {"/Twins/", "/TWINS/"}) {
+        QDir().mkpath(midi + QLatin1String(folder));
+        writeFileBytes(midi + QLatin1String(folder) + QStringLiteral("Zwilling.mid"), QByteArray("MThd") + folder);
+    }
+    watcher->answer(text("3253").section(QStringLiteral("%%%"), 0, 0), true);
+    watcher->answer(text("3243"), true);
+    watcher->answer(text("3250"), true);
+    watcher->answer(text("3251"), true);
+    watcher->take();
+    menu("MenuItem4"); // "Sync Comp.<>Workst."
+    ASSERT_TRUE(waitUntil([&] { return window().isVisible(); }));
+    for (const char* box : {"CheckBox1", "CheckBox2"}) // the Bank and MIDI rows' "Sync"
+        if (!control<QCheckBox>(&window(), box)->isChecked())
+            control<QCheckBox>(&window(), box)->click();
+    control<QRadioButton>(&window(), "RadioButton2")->click(); // from the computer
+    click(&window(), "Button6"); // "Start"
+    const QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("/Twins/Zwilling.mid"))) << qPrintable(said);
+    settings().WorkstationMidiDir.clear();
+    click(&window(), "BitBtn1"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); })) << qPrintable(watcher->take().join('\n'));
+    EXPECT_EQ(settings().WorkstationMidiDir, stick + QStringLiteral("/MIDI"));
+    expectNotBusyAfterClosing("the Sync window");
 }
 
 } // namespace

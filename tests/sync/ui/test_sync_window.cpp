@@ -426,6 +426,62 @@ TEST_F(SyncWindowTest, FirstActivationCentresOnTheStoredMonitorOrTheFirst)
 
 // Picking the computer's own folder changes nothing; on the playlist row it
 // empties the field with an alert.
+// A bank sync asks for the bank folder only: the rows that are not ticked may
+// still show their prompts. A ticked row without a folder turns red and loses
+// the red once its folder is chosen.
+TEST_F(SyncWindowTest, OnlyTickedRowsNeedAFolderAndAChosenFolderIsNoLongerRed)
+{
+    foundation::Settings& s = context.settings;
+    for (QString* folder : {&s.WorkstationMidiDir, &s.WorkstationStyleDir, &s.WorkstationAudioDir,
+                            &s.WorkstationMpadDir, &s.WorkstationTextDir})
+        *folder = QLatin1String(foundation::kUnselected);
+    s.SyncBank = QLatin1Char('1');
+    form().show();
+    form().FormActivate();
+    ASSERT_EQ(field("Edit3").text(), QStringLiteral("Workstation  style directory."));
+    messages.answerNext(false); // the direction: not now
+    controlOf<QPushButton>(form(), "Button6")->click();
+    for (const char* key : {"3216", "3217"})
+        EXPECT_FALSE(messages.anyTextContains(context.text(QLatin1String(key)))) << key;
+    for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit8"})
+        EXPECT_NE(field(name).property("fieldColour").toUInt(), 0x0000FFu) << name;
+
+    // The style row ticked in the settings but never chosen.
+    form().setKindIncluded(Kind::Style, true);
+    messages.clear();
+    controlOf<QPushButton>(form(), "Button6")->click();
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("3217"))));
+    EXPECT_EQ(field("Edit3").property("fieldColour").toUInt(), 0x0000FFu);
+    chosenFolder = stick + QStringLiteral("/Styles");
+    controlOf<QPushButton>(form(), "Button4")->click();
+    EXPECT_EQ(field("Edit3").text(), chosenFolder);
+    EXPECT_EQ(field("Edit3").property("fieldColour").toUInt(), 0xFFFFFFu);
+}
+
+// After a run that left case twins alone (named in an alert), the first Exit
+// stores the stick folders and closes the window.
+TEST_F(SyncWindowTest, ExitAfterARunWithCaseTwinsClosesAtOnce)
+{
+    for (const char* folder : {"Pop", "POP"})
+        write(pc + QStringLiteral("Midi/") + QLatin1String(folder) + QStringLiteral("/Tom & Jerry.mid"), folder);
+    write(stick + QStringLiteral("/Midi/Pop/Tom & Jerry.mid"), "stick");
+    form().setKindIncluded(Kind::Midi, true);
+    form().setFromWorkstation(false);
+    form().show();
+    form().FormActivate();
+    for (int i = 0; i < 6; ++i)
+        messages.answerNext(true);
+    controlOf<QPushButton>(form(), "Button6")->click();
+    ASSERT_TRUE(messages.anyTextContains(QStringLiteral("Tom & Jerry.mid"))) << messages.texts().join('\n').toStdString();
+    messages.clear();
+    events.clear();
+    controlOf<QPushButton>(form(), "BitBtn1")->click();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("settings written")));
+    EXPECT_EQ(writtenSettings.WorkstationMidiDir, stick + QStringLiteral("/Midi"));
+}
+
 TEST_F(SyncWindowTest, PickingTheComputersOwnFolderIsRefused)
 {
     form().show();
