@@ -369,6 +369,47 @@ TEST_F(FileLinksTest, ASongDeletionThatFindsNoSlotDeletesNothingAndSaysSo)
     }
 }
 
+// Taking one song link out never takes another song that only shares a part of
+// its name or folder: the whole file name picks the slot, and its folder where
+// both texts name one.
+TEST_F(FileLinksTest, ASongLinkIsTakenOutOnlyWhereTheWholeFileMatches)
+{
+    struct Case {
+        QByteArray songA;
+        const char* oldLink;
+        bool taken;
+    };
+    const QList<Case> cases = {
+        {"I:/MIDI/My Song.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Pop/LongSong.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Song.mid.old/x.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Song.mid", "I:/SONG/Song.mid", false},
+        {"I:/SONG/Ballade für Anna & Co.mid", "Anna & Co.mid", false},
+        {"I:/SONG/Song.mid", "I:/SONG/Song.mid", true},
+        {"I:/SONG/Song.mid", "i:\\song\\SONG.MID", true},
+        {"I:/SONG/Ballade für Anna & Co.mid", "Ballade für Anna & Co.mid", true},
+        {"Liebe & Zärtlichkeit@2.S835.mid", "/home/me/Banks/Liebe & Zärtlichkeit@2.S835.mid", true},
+    };
+    for (const Case& c : cases) {
+        const QList<Item> list = {{3, "\x01\x02", false}, {4, "\x64\x01", false}, {100, c.songA},
+                                  {102, QByteArray(21, '\x64'), false}};
+        const QByteArray bank = oneMemoryBank(BankBuilder(0, 185).withTagBlock(), list);
+        const QString file = put(bank);
+        told.clear();
+        const BankEdit edit =
+            links.SetMemoryFileLink(file, QString(), QString(), QString::fromUtf8(c.oldLink), 1, QLatin1Char('M'));
+        if (c.taken) {
+            EXPECT_EQ(edit, BankEdit::Written) << c.songA.constData() << " | " << c.oldLink;
+            EXPECT_EQ(readFileBytes(file), oneMemoryBank(BankBuilder(0, 185).withTagBlock(), {}))
+                << c.songA.constData();
+        } else {
+            EXPECT_EQ(edit, BankEdit::Unchanged) << c.songA.constData() << " | " << c.oldLink;
+            EXPECT_EQ(readFileBytes(file), bank) << c.songA.constData() << " | " << c.oldLink;
+            EXPECT_EQ(told.size(), 1) << c.songA.constData() << " | " << c.oldLink;
+        }
+    }
+}
+
 TEST_F(FileLinksTest, SongLinkChoiceFollowsTheFirstSongLines)
 {
     struct Case {
@@ -387,6 +428,10 @@ TEST_F(FileLinksTest, SongLinkChoiceFollowsTheFirstSongLines)
         {{}, {song}, {}, true, 101, true},
         {{song}, {song}, {}, false, 101, false},
         {{song}, {}, QStringLiteral("E:/Old/"), false, 99, false},
+        {{song}, {}, QStringLiteral("e:\\old"), false, 99, false},
+        // A link below the new folder, or the drive it lies on, is still to move.
+        {{song}, {}, QStringLiteral("E:/"), false, 100, true},
+        {{song}, {}, QStringLiteral("E:/Ol"), false, 100, true},
         {{QStringLiteral("1 Midi"), song}, {}, {}, false, 99, false},
         {{}, {}, {}, false, 99, false},
     };
