@@ -111,8 +111,8 @@ TEST_F(CompressWindowTest, TheCaptionBlinksWhileTheRunLastsAndTheWindowShowsTheR
     EXPECT_EQ(controlOf<QLineEdit>(form, "Edit1")->text(), QStringLiteral("*"));
     EXPECT_EQ(controlOf<QTableView>(form, "DBGrid1")->model()->rowCount(), 2);
     EXPECT_EQ(titles(), (QStringList{"Abba", "BeatIt(live)"}));
-    // "Genos" names no model, so only Tyros5 is listed.
-    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\n"));
+    // "Genos" names no model the catalogue knows, yet its record stays reachable.
+    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\nGenos\r\n"));
     EXPECT_EQ(host.mainSongListEmptied, 1);
     EXPECT_EQ(messages.routines(), (QStringList{"AskYesNo", "AskYesNo"}));
 }
@@ -131,6 +131,45 @@ TEST_F(CompressWindowTest, SetWorkstationsListsTheModelsAndAll)
     list->setCurrentRow(1);
     form.ListBox1Click();
     EXPECT_EQ(titles(), (QStringList{"Abba", "Bella Ciao"}));
+}
+
+// The newest models (codes 20 and 21) and names no model matches stay on the
+// list a compression writes, so "Set Workstations" still offers their records.
+class CompressModelsTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
+protected:
+    CompressModelsTest()
+    {
+        test::writeFinderTable(home.file(QStringLiteral("mfd")),
+                               {record("\xDC" "ber & \xDC" "ber", "PSRSX920", "0"), record("Bella Ciao", "Tyros5", "1"),
+                                record("Dancing Queen", "PSRSX720", "2"), record("Abba Gold", "Casio&Co", "3"),
+                                record("Cherry Pink", "PSRSX920", "4")});
+        home.write(QStringLiteral("mfd/MfdV13.keyb"), "Tyros5\r\nPSRSX920\r\nPSRSX720\r\nCasio&Co\r\n");
+        openWith(links());
+    }
+};
+
+TEST_F(CompressModelsTest, EveryModelTheRecordsUseIsOfferedAfterACompression)
+{
+    messages.answerNext(false, context.text(QStringLiteral("7241")));
+    messages.answerNext(false, context.text(QStringLiteral("7240")));
+    controlOf<QPushButton>(form, "Button6")->click();
+    EXPECT_EQ(home.read(QStringLiteral("mfd/MfdV13.keyb")),
+              QByteArray("Tyros5\r\nPSRSX720\r\nPSRSX920\r\nCasio&Co\r\n"));
+
+    controlOf<QPushButton>(form, "Button2")->click();
+    QListWidget* list = controlOf<QListWidget>(form, "ListBox1");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items, (QStringList{"Tyros5", "PSRSX720", "PSRSX920", "Casio&Co", "All"}));
+
+    list->setCurrentRow(2);
+    form.ListBox1Click();
+    QStringList shown;
+    const platform::dbf::Table& t = table.table();
+    for (int row = 0; row < t.recordCount(); ++row)
+        shown << QString::fromLatin1(t.recordValue(t.recNoAt(row), fieldTitle));
+    EXPECT_EQ(shown, (QStringList{"CherryPink", QString::fromLatin1("\xDC" "ber&\xDC" "ber")}));
 }
 
 } // namespace
