@@ -303,6 +303,13 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
         {"F0 43 10 F0 43 11 F7", {}, {"22901"}},
         {"F0 43 F8 10 F7", {}, {"22901"}},
         {"C0 05 F0 43 10", {}, {"22901"}},
+        // Status bytes MIDI leaves undefined, and data after a closing F7.
+        {"F4", {}, {"22901"}},
+        {"F5", {}, {"22901"}},
+        {"F9", {}, {"22901"}},
+        {"FD", {}, {"22901"}},
+        {"90 3C 40 FD", {}, {"22901"}},
+        {"F0 43 10 F7 3C 40", {}, {"22901"}},
         // The XG reset as stored, with its trailing 00: sent without it.
         {"F0 43 10 4C 00 00 7E 00 F7 00", {"F043104C00007E00F7"}, {}},
         {"B0 00 00 B0 20 05 C0 07", {"B00000", "B02005", "C007"}, {}},
@@ -310,6 +317,43 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
     for (const Case& c : cases) {
         jack.messages.clear();
         jack.selection().SendSysExToOutputs(QString::fromLatin1(c.text));
+        jack.selection().SendSysExToOutputs(QStringLiteral("C1 7F"));
+        QStringList arrived;
+        for (QByteArray got = jack.peer.received(); !got.isEmpty() && got != QByteArray::fromHex("C17F");
+             got = jack.peer.received())
+            arrived << QString::fromLatin1(got.toHex().toUpper());
+        EXPECT_EQ(arrived, c.arrives) << c.text;
+        EXPECT_EQ(jack.messages, c.said) << c.text;
+    }
+}
+
+// Texts as scripts and voice sets send them (checked, then sent): a last group
+// of one digit is said and nothing goes out; a MIDI file's tempo line is left
+// out and said once, and the lines around it arrive byte for byte.
+TEST_F(JackMidi, ScriptLinesReachTheKeyboardWholeOrAreSaid)
+{
+    openPeer();
+    const auto sendLine = [&](const char* text) {
+        const QString line = QString::fromLatin1(text);
+        if (!jack.selection().SendHexString(line, true))
+            jack.selection().SendHexString(line, false);
+    };
+    struct Case {
+        const char* text;
+        QStringList arrives;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"C0 5", {}, {"2290"}},
+        {"FF 51 03 07 A1 20", {}, {"22904"}},
+        {"B0 07 64", {"B00764"}, {}},
+        {"FF 51 03 07 A1 20", {}, {}},
+        {"FF 58 04 04 02 18 08", {}, {}},
+        {"C0 05", {"C005"}, {}},
+    };
+    for (const Case& c : cases) {
+        jack.messages.clear();
+        sendLine(c.text);
         jack.selection().SendSysExToOutputs(QStringLiteral("C1 7F"));
         QStringList arrived;
         for (QByteArray got = jack.peer.received(); !got.isEmpty() && got != QByteArray::fromHex("C17F");
