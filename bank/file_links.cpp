@@ -73,6 +73,17 @@ QString linkOfSongLine(const QString& line)
     return blank < 0 ? QString() : line.mid(blank + 1);
 }
 
+// Whether an analyser's song line links the file oldLink names. A whole file
+// name, never a part of one: "Song.mid" is not the song of "My Song.mid" nor
+// of a folder "Song.mid.old". The folders count where both name one.
+bool songLineLinks(const QString& line, const QString& oldLink)
+{
+    const LinkParts old = linkParts(oldLink);
+    const LinkParts song = linkParts(linkOfSongLine(line));
+    return !old.name.isEmpty() && song.name == old.name
+        && (old.folder.isEmpty() || song.folder.isEmpty() || song.folder == old.folder);
+}
+
 // The first "GPm", "FEnd" or "BHd" 0 after the item, below limit: where the
 // item's link text ends whatever its length field says. -1 when none.
 qint64 nextMarker(const BankImage& image, qint64 item, qint64 limit)
@@ -151,20 +162,12 @@ SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldLink
     const auto first = [](const QStringList& list) { return list.isEmpty() ? QString() : list.first().trimmed(); };
     const QString songA = first(lists.midiLinks);
     const QString songB = first(lists.audioLinks);
-    const LinkParts old = linkParts(OldLink);
     QString newFolder = NewDir.trimmed();
     newFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!newFolder.isEmpty() && !newFolder.endsWith(QLatin1Char('/')))
         newFolder += QLatin1Char('/');
     newFolder = linkAsciiUpper(newFolder);
-    // A whole file name, never a part of one: "Song.mid" is not the song of
-    // "My Song.mid" nor of a folder "Song.mid.old". The folders count where
-    // both name one.
-    const auto holdsOld = [&old](const QString& line) {
-        const LinkParts song = linkParts(linkOfSongLine(line));
-        return !old.name.isEmpty() && song.name == old.name
-            && (old.folder.isEmpty() || song.folder.isEmpty() || song.folder == old.folder);
-    };
+    const auto holdsOld = [&OldLink](const QString& line) { return songLineLinks(line, OldLink); };
     const auto inNewFolder = [&newFolder](const QString& line) {
         return !newFolder.isEmpty() && linkParts(linkOfSongLine(line)).folder == newFolder;
     };
@@ -409,7 +412,13 @@ BankEdit FileLinks::SetMemoryFileLink(const QString& BankFile, const QString& Ne
     }
     const ExternalVoiceChoice voices = m_services.externalVoices ? m_services.externalVoices() : ExternalVoiceChoice{};
     const LinkKindItems items = linkKindItems(Kind, newFormat, model, song, voices);
-    if (newFormat && (Kind == QLatin1Char('M') || Kind == QLatin1Char('A')) && !song.matched()) {
+    // An old-format memory has one MIDI song: one that links another file
+    // than the one named keeps its link.
+    const QStringList& midiSongs = m_analyzer.state().lists.midiLinks;
+    const bool otherOldFormatSong = !newFormat && Kind == QLatin1Char('M') && !midiSongs.isEmpty()
+        && !songLineLinks(midiSongs.first().trimmed(), OldLink);
+    if ((newFormat && (Kind == QLatin1Char('M') || Kind == QLatin1Char('A')) && !song.matched())
+        || otherOldFormatSong) {
         tell(foundation::UserMessage::alert(QStringLiteral("2325"), fileNamePart(OldLink), QString::number(memory),
                                             BankFile));
         analyze(BankFile, Memory);

@@ -107,9 +107,11 @@ public:
     // Rewrites, cuts back or deletes the links of one kind in one memory
     // (Memory 0 counts as 1) and shows the bank again. NewDir and OldDir are
     // folders on the keyboard's drive; OldLink picks the song item by its
-    // whole file name (and its folder where it names one). A change that cannot be written is reported, and the bank stays
-    // as it was before the call; so is a song deletion that finds no song
-    // slot holding the old link (Unchanged).
+    // whole file name (and its folder where it names one). A change that
+    // cannot be written is reported, and the bank stays as it was before the
+    // call; so is a song deletion that finds no song slot holding the old
+    // link, or an old-format memory whose MIDI song is another file
+    // (Unchanged).
     BankEdit SetMemoryFileLink(const QString& BankFile, const QString& NewDir, const QString& OldDir,
                                const QString& OldLink, int Memory, QChar Kind);
 

@@ -262,7 +262,7 @@ TEST_F(FileLinksTest, DeleteKindsRemoveTheirSetByModelAndFormat)
         QList<Item> list;
         for (quint8 id : all) {
             if (!gone.contains(id))
-                list << Item{id, "\x01\x02", false};
+                list << (id == 5 ? Item{5, "E:/Songs/x.mid"} : Item{id, "\x01\x02", false});
         }
         return oneMemoryBank(BankBuilder(0, model), list);
     };
@@ -371,11 +371,12 @@ TEST_F(FileLinksTest, ASongDeletionThatFindsNoSlotDeletesNothingAndSaysSo)
 
 // Taking one song link out never takes another song that only shares a part of
 // its name or folder: the whole file name picks the slot, and its folder where
-// both texts name one.
+// both texts name one. A Genos 2 memory links song A as item 100, a Tyros
+// memory (old format, in ISO 8859-1) its one MIDI song as item 5.
 TEST_F(FileLinksTest, ASongLinkIsTakenOutOnlyWhereTheWholeFileMatches)
 {
     struct Case {
-        QByteArray songA;
+        QByteArray song; // UTF-8
         const char* oldLink;
         bool taken;
     };
@@ -390,22 +391,28 @@ TEST_F(FileLinksTest, ASongLinkIsTakenOutOnlyWhereTheWholeFileMatches)
         {"I:/SONG/Ballade für Anna & Co.mid", "Ballade für Anna & Co.mid", true},
         {"Liebe & Zärtlichkeit@2.S835.mid", "/home/me/Banks/Liebe & Zärtlichkeit@2.S835.mid", true},
     };
-    for (const Case& c : cases) {
-        const QList<Item> list = {{3, "\x01\x02", false}, {4, "\x64\x01", false}, {100, c.songA},
-                                  {102, QByteArray(21, '\x64'), false}};
-        const QByteArray bank = oneMemoryBank(BankBuilder(0, 185).withTagBlock(), list);
-        const QString file = put(bank);
-        told.clear();
-        const BankEdit edit =
-            links.SetMemoryFileLink(file, QString(), QString(), QString::fromUtf8(c.oldLink), 1, QLatin1Char('M'));
-        if (c.taken) {
-            EXPECT_EQ(edit, BankEdit::Written) << c.songA.constData() << " | " << c.oldLink;
-            EXPECT_EQ(readFileBytes(file), oneMemoryBank(BankBuilder(0, 185).withTagBlock(), {}))
-                << c.songA.constData();
-        } else {
-            EXPECT_EQ(edit, BankEdit::Unchanged) << c.songA.constData() << " | " << c.oldLink;
-            EXPECT_EQ(readFileBytes(file), bank) << c.songA.constData() << " | " << c.oldLink;
-            EXPECT_EQ(told.size(), 1) << c.songA.constData() << " | " << c.oldLink;
+    for (const bool newFormat : {true, false}) {
+        const BankBuilder builder = newFormat ? BankBuilder(0, 185).withTagBlock() : BankBuilder::tyros();
+        for (const Case& c : cases) {
+            const QByteArray song = newFormat ? c.song : QString::fromUtf8(c.song).toLatin1();
+            const QList<Item> list = newFormat ? QList<Item>{{3, "\x01\x02", false}, {4, "\x64\x01", false},
+                                                             {100, song}, {102, QByteArray(21, '\x64'), false}}
+                                               : QList<Item>{{3, "\x01\x02", false}, {4, "\x64\x01", false}, {5, song}};
+            const QByteArray bank = oneMemoryBank(builder, list);
+            const QString file = put(bank);
+            told.clear();
+            const BankEdit edit = links.SetMemoryFileLink(file, QString(), QString(), QString::fromUtf8(c.oldLink), 1,
+                                                          QLatin1Char('M'));
+            SCOPED_TRACE(std::string(newFormat ? "new format: " : "old format: ") + c.song.constData() + " | "
+                         + c.oldLink);
+            if (c.taken) {
+                EXPECT_EQ(edit, BankEdit::Written);
+                EXPECT_EQ(readFileBytes(file), oneMemoryBank(builder, {}));
+            } else {
+                EXPECT_EQ(edit, BankEdit::Unchanged);
+                EXPECT_EQ(readFileBytes(file), bank);
+                EXPECT_EQ(told.size(), 1);
+            }
         }
     }
 }
