@@ -51,6 +51,39 @@ QString fileNamePart(const QString& path)
     return path.mid(cut + 1);
 }
 
+// A link's folder (with its last separator) and file name, "\\" read as "/"
+// and the letters a to z in upper case, as the keyboard's drive compares them.
+struct LinkParts {
+    QString folder;
+    QString name;
+};
+
+LinkParts linkParts(QString link)
+{
+    link = link.trimmed();
+    link.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype cut = link.lastIndexOf(QLatin1Char('/'));
+    return {linkAsciiUpper(link.left(cut + 1)), linkAsciiUpper(link.mid(cut + 1))};
+}
+
+// The link of an analyser's song line: the memory number, a blank, the link.
+QString linkOfSongLine(const QString& line)
+{
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : line.mid(blank + 1);
+}
+
+// Whether an analyser's song line links the file oldLink names. A whole file
+// name, never a part of one: "Song.mid" is not the song of "My Song.mid" nor
+// of a folder "Song.mid.old". The folders count where both name one.
+bool songLineLinks(const QString& line, const QString& oldLink)
+{
+    const LinkParts old = linkParts(oldLink);
+    const LinkParts song = linkParts(linkOfSongLine(line));
+    return !old.name.isEmpty() && song.name == old.name
+        && (old.folder.isEmpty() || song.folder.isEmpty() || song.folder == old.folder);
+}
+
 // The first "GPm", "FEnd" or "BHd" 0 after the item, below limit: where the
 // item's link text ends whatever its length field says. -1 when none.
 qint64 nextMarker(const BankImage& image, qint64 item, qint64 limit)
@@ -123,18 +156,25 @@ bool audio64Model(quint8 model)
 
 } // namespace
 
-SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldName, const QString& NewDir,
+SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldLink, const QString& NewDir,
                               bool pathChosen)
 {
     const auto first = [](const QStringList& list) { return list.isEmpty() ? QString() : list.first().trimmed(); };
-    // An empty text is in no link.
-    const auto holds = [](const QString& text, const QString& part) { return !part.isEmpty() && text.contains(part); };
     const QString songA = first(lists.midiLinks);
     const QString songB = first(lists.audioLinks);
+    QString newFolder = NewDir.trimmed();
+    newFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!newFolder.isEmpty() && !newFolder.endsWith(QLatin1Char('/')))
+        newFolder += QLatin1Char('/');
+    newFolder = linkAsciiUpper(newFolder);
+    const auto holdsOld = [&OldLink](const QString& line) { return songLineLinks(line, OldLink); };
+    const auto inNewFolder = [&newFolder](const QString& line) {
+        return !newFolder.isEmpty() && linkParts(linkOfSongLine(line)).folder == newFolder;
+    };
     SongLinkChoice choice;
-    if (holds(songA, OldName) && !holds(songA, NewDir))
+    if (holdsOld(songA) && !inNewFolder(songA))
         choice.LinkId = 100;
-    if (holds(songB, OldName) && !holds(songB, NewDir))
+    if (holdsOld(songB) && !inNewFolder(songB))
         choice.LinkId = 101;
     choice.DropSongValues =
         choice.LinkId != 99 && (songA.isEmpty() || (songB.isEmpty() && !pathChosen));
@@ -367,12 +407,18 @@ BankEdit FileLinks::SetMemoryFileLink(const QString& BankFile, const QString& Ne
 
     SongLinkChoice song;
     if (newFormat && QStringLiteral("MABC").contains(Kind)) {
-        song = songLinkChoice(m_analyzer.state().lists, fileNamePart(OldLink), NewDir,
+        song = songLinkChoice(m_analyzer.state().lists, OldLink, NewDir,
                               m_services.pathChosen && m_services.pathChosen());
     }
     const ExternalVoiceChoice voices = m_services.externalVoices ? m_services.externalVoices() : ExternalVoiceChoice{};
     const LinkKindItems items = linkKindItems(Kind, newFormat, model, song, voices);
-    if (newFormat && (Kind == QLatin1Char('M') || Kind == QLatin1Char('A')) && !song.matched()) {
+    // An old-format memory has one MIDI song: one that links another file
+    // than the one named keeps its link.
+    const QStringList& midiSongs = m_analyzer.state().lists.midiLinks;
+    const bool otherOldFormatSong = !newFormat && Kind == QLatin1Char('M') && !midiSongs.isEmpty()
+        && !songLineLinks(midiSongs.first().trimmed(), OldLink);
+    if ((newFormat && (Kind == QLatin1Char('M') || Kind == QLatin1Char('A')) && !song.matched())
+        || otherOldFormatSong) {
         tell(foundation::UserMessage::alert(QStringLiteral("2325"), fileNamePart(OldLink), QString::number(memory),
                                             BankFile));
         analyze(BankFile, Memory);

@@ -42,11 +42,13 @@ struct SongLinkChoice {
     bool matched() const { return LinkId == 100 || LinkId == 101; }
 };
 
-// From the analyser's song A and song B lists: the slot whose first line holds
-// the old file name and not the new folder (song B wins when both do).
+// From the analyser's song A and song B lists: the slot whose first line links
+// the file OldLink names and does not lie in the new folder already (song B
+// wins when both do). The whole file name must match, and the folder too
+// where OldLink and the link both name one; letters a to z in either case.
 // pathChosen is the main window's file-list mode "Path"; while it is chosen,
 // taking song A keeps the per-song values when song B is empty.
-SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldName, const QString& NewDir,
+SongLinkChoice songLinkChoice(const AnalysisLists& lists, const QString& OldLink, const QString& NewDir,
                               bool pathChosen);
 
 // What a link kind letter does to a memory.
@@ -104,10 +106,12 @@ public:
 
     // Rewrites, cuts back or deletes the links of one kind in one memory
     // (Memory 0 counts as 1) and shows the bank again. NewDir and OldDir are
-    // folders on the keyboard's drive; OldLink's file name picks the song
-    // item. A change that cannot be written is reported, and the bank stays
-    // as it was before the call; so is a song deletion that finds no song
-    // slot holding the old link (Unchanged).
+    // folders on the keyboard's drive; OldLink picks the song item by its
+    // whole file name (and its folder where it names one). A change that
+    // cannot be written is reported, and the bank stays as it was before the
+    // call; so is a song deletion that finds no song slot holding the old
+    // link, or an old-format memory whose MIDI song is another file
+    // (Unchanged).
     BankEdit SetMemoryFileLink(const QString& BankFile, const QString& NewDir, const QString& OldDir,
                                const QString& OldLink, int Memory, QChar Kind);
 

@@ -471,9 +471,11 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
     const QString pool = QDir(m_services.programDir).filePath(QLatin1String(bank::kMidiPagePool));
     QDir().mkpath(pool);
 
+    // The page file lies beside the bank on this machine; the bank links it
+    // by its name on the keyboard's drive, so the name alone picks the link.
     const auto removeLink = [&] {
         if (m_services.removeMidiLink)
-            m_services.removeMidiLink(BankFile, linkFile, Memory);
+            m_services.removeMidiLink(BankFile, QFileInfo(linkFile).fileName(), Memory);
     };
     const auto nameNewRegist = [&] {
         if (m_services.nameMemory)

@@ -55,8 +55,8 @@ struct ChangeEntriesRunInput {
 
 // The program objects the run edits banks and settings through.
 struct ChangeEntriesRunServices {
-    // Removes the memory's MIDI song link (link kind 'M').
-    std::function<bank::BankEdit(const QString& bankFile, const QString& linkFile, int memory)> removeMidiLink;
+    // Removes the memory's MIDI song link to the file of this name (link kind 'M').
+    std::function<bank::BankEdit(const QString& bankFile, const QString& linkName, int memory)> removeMidiLink;
     // Names a memory; may ask first.
     std::function<bank::BankEdit(const QString& bankFile, const QString& memoryText, const QByteArray& name)>
         nameMemory;

@@ -3,7 +3,6 @@
 
 #include "batch/pad_audio_links.h"
 
-#include "bank/chunk_writers.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/paths/file_names.h"
@@ -116,6 +115,20 @@ QByteArray upToFirstZero(const QByteArray& bytes)
     return zero < 0 ? bytes : bytes.left(zero);
 }
 
+// The values the layout writes into a part of the file where a file read may
+// hold others, in file order.
+QList<QByteArray> layoutValues(std::span<const PadLayoutPiece> pieces, const std::vector<QByteArray>& fixed, int pad)
+{
+    QList<QByteArray> values;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].piece == PadPiece::LayoutValue)
+            values.append(fixed[i]);
+        else if (pieces[i].piece == PadPiece::PadIndex)
+            values.append(QByteArray(1, char(pad - 1)));
+    }
+    return values;
+}
+
 class PadFileReader {
 public:
     explicit PadFileReader(const QByteArray& bytes) : m_bytes(bytes) {}
@@ -123,8 +136,12 @@ public:
     bool read(std::span<const PadLayoutPiece> pieces, const std::vector<QByteArray>& fixed, int pad,
               PadFileContent& content)
     {
+        m_values.clear();
         for (size_t i = 0; i < pieces.size() && m_ok; ++i)
             readPiece(pieces[i], fixed[i], pad, content);
+        // Only a file that differs from the layout carries its own values.
+        if (m_ok && m_values != layoutValues(pieces, fixed, pad))
+            content.layoutBytes.at(size_t(pad)) = m_values;
         return m_ok;
     }
     // The track's length field must count exactly the bytes read since.
@@ -156,7 +173,7 @@ private:
             m_ok = take(fixed.size()) == fixed && m_ok;
             break;
         case PadPiece::LayoutValue:
-            take(fixed.size());
+            m_values.append(take(fixed.size()));
             break;
         case PadPiece::TrackLength: {
             const QByteArray length = take(4);
@@ -171,11 +188,17 @@ private:
             m_ok = take(1) == QByteArray(1, char('0' + pad)) && m_ok;
             break;
         case PadPiece::PadIndex:
-            take(1);
+            m_values.append(take(1));
             break;
-        case PadPiece::Name:
-            content.names.at(slot) = upToFirstZero(take(kPadNameMaxBytes));
+        case PadPiece::Name: {
+            const QByteArray field = take(kPadNameMaxBytes);
+            content.names.at(slot) = upToFirstZero(field);
+            QByteArray tail = field.mid(content.names.at(slot).size());
+            while (tail.endsWith('\0'))
+                tail.chop(1);
+            content.nameTails.at(slot) = tail;
             break;
+        }
         case PadPiece::Code:
             content.codes.at(slot) = take(kPadCodeBytes);
             break;
@@ -202,6 +225,7 @@ private:
     qint64 m_trackLength = -1;
     int m_pathBytes = 0;
     bool m_ok = true;
+    QList<QByteArray> m_values; // the layout values of the part being read
 };
 
 QByteArray pathField(const PadFileContent& content, size_t slot)
@@ -209,11 +233,15 @@ QByteArray pathField(const PadFileContent& content, size_t slot)
     return content.paths.at(slot) + content.pathTails.at(slot);
 }
 
-// A pad whose path field holds nothing but blanks has no path: its track is the
-// empty pad track.
+QByteArray nameField(const PadFileContent& content, size_t slot)
+{
+    return content.names.at(slot) + content.nameTails.at(slot);
+}
+
+// A pad with nothing in its path field gets the empty pad track.
 bool hasPathField(const PadFileContent& content, size_t slot)
 {
-    return !content.paths.at(slot).trimmed().isEmpty() || !content.pathTails.at(slot).isEmpty();
+    return !pathField(content, slot).isEmpty();
 }
 
 class PadFileWriter {
@@ -221,6 +249,12 @@ public:
     void write(std::span<const PadLayoutPiece> pieces, const std::vector<QByteArray>& fixed, int pad,
                const PadFileContent& content)
     {
+        // The file's own values where it had them for this very part.
+        m_values = layoutValues(pieces, fixed, pad);
+        const QList<QByteArray>& kept = content.layoutBytes.at(size_t(pad));
+        if (kept.size() == m_values.size())
+            m_values = kept;
+        m_nextValue = 0;
         for (size_t i = 0; i < pieces.size(); ++i)
             writePiece(pieces[i], fixed[i], pad, content);
     }
@@ -238,8 +272,11 @@ private:
         const size_t slot = size_t(pad - 1);
         switch (piece.piece) {
         case PadPiece::Fixed:
-        case PadPiece::LayoutValue:
             m_bytes += fixed;
+            break;
+        case PadPiece::LayoutValue:
+        case PadPiece::PadIndex:
+            m_bytes += m_values.at(m_nextValue++);
             break;
         case PadPiece::TrackLength:
             m_lengthAt = m_bytes.size();
@@ -248,16 +285,9 @@ private:
         case PadPiece::PadDigit:
             m_bytes += char('0' + pad);
             break;
-        case PadPiece::PadIndex:
-            m_bytes += char(pad - 1);
+        case PadPiece::Name:
+            m_bytes += nameField(content, slot).leftJustified(kPadNameMaxBytes, '\0', true);
             break;
-        case PadPiece::Name: {
-            QByteArray name = content.names.at(slot);
-            if (name.isEmpty())
-                name = "Pad" + QByteArray::number(pad);
-            m_bytes += name.leftJustified(kPadNameMaxBytes, '\0', true);
-            break;
-        }
         case PadPiece::Code: {
             const QByteArray& code = content.codes.at(slot);
             m_bytes += code.isEmpty() ? kEmptyPadCode : code.leftJustified(kPadCodeBytes, ' ', true);
@@ -274,6 +304,8 @@ private:
 
     QByteArray m_bytes;
     qsizetype m_lengthAt = 0;
+    QList<QByteArray> m_values;
+    qsizetype m_nextValue = 0;
 };
 
 // --- the paths ------------------------------------------------------------------
@@ -399,8 +431,6 @@ std::optional<PadFileSkip> readPadFile(const QString& file, PadFileContent& cont
     if (!parsed)
         return PadFileSkip{file, PadFileFault::NotInLayout, {}};
     content = std::move(*parsed);
-    for (QByteArray& path : content.paths)
-        path = padTextToCp1252(path).trimmed();
     return std::nullopt;
 }
 
@@ -439,7 +469,7 @@ std::optional<PadFileContent> ParsePadFile(const QByteArray& bytes)
 std::optional<QByteArray> BuildPadFile(const PadFileContent& content)
 {
     for (int pad = 0; pad < kPadCount; ++pad) {
-        if (content.names.at(size_t(pad)).size() > kPadNameMaxBytes
+        if (nameField(content, size_t(pad)).size() > kPadNameMaxBytes
             || pathField(content, size_t(pad)).size() > kPadPathMaxBytes)
             return std::nullopt;
     }
@@ -476,8 +506,6 @@ QString PadFileFaultKey(PadFileFault fault)
         return QStringLiteral("7903");
     case PadFileFault::NotInLayout:
         return QStringLiteral("7904");
-    case PadFileFault::NameTooLong:
-        return QStringLiteral("7905");
     case PadFileFault::PathTooLong:
         return QStringLiteral("7906");
     case PadFileFault::WriteFailed:
@@ -525,32 +553,41 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
             result.skipped << *skip;
             continue;
         }
+        // Paths are compared as Windows-1252 without blanks around them, the
+        // form the keyboard reads and a moved path is written in.
+        std::array<QByteArray, kPadCount> readable;
+        for (size_t pad = 0; pad < readable.size(); ++pad)
+            readable[pad] = padTextToCp1252(content.paths[pad]).trimmed();
         if (!write) {
-            for (const QByteArray& path : content.paths)
+            for (const QByteArray& path : readable)
                 if (!path.isEmpty())
                     result.paths << platform::fromCp1252(path);
             continue;
         }
-        const std::array<QByteArray, kPadCount> pathsRead = content.paths;
-        for (QByteArray& path : content.paths) {
+        // Only a path that moves is written anew; every other byte of the
+        // file, other pads' paths and all names included, stays as it was.
+        bool moved = false;
+        for (size_t pad = 0; pad < readable.size(); ++pad) {
+            const QByteArray& path = readable[pad];
+            QByteArray newPath = path;
             if (dropDirectory) {
                 if (!prefixMatches(path, oldPrefix).empty())
-                    path = newRoot + fileNameOf(path);
+                    newPath = newRoot + fileNameOf(path);
             } else {
-                path = replacedPath(path, oldPrefix, newPrefix);
+                newPath = replacedPath(path, oldPrefix, newPrefix);
+            }
+            if (newPath != path) {
+                content.paths[pad] = newPath;
+                moved = true;
             }
         }
-        // A file none of whose paths moved keeps every byte it holds.
-        if (content.paths == pathsRead)
+        // A file none of whose paths moved is not written at all.
+        if (!moved)
             continue;
-        for (QByteArray& name : content.names)
-            name = bank::ConvertNameEncoding(name, false);
         const std::optional<QByteArray> bytes = BuildPadFile(content);
         if (!bytes) {
-            bool nameTooLong = false;
-            for (const QByteArray& name : content.names)
-                nameTooLong = nameTooLong || name.size() > kPadNameMaxBytes;
-            result.skipped << PadFileSkip{file, nameTooLong ? PadFileFault::NameTooLong : PadFileFault::PathTooLong, {}};
+            // Names are kept as read, so only a moved path can outgrow its field.
+            result.skipped << PadFileSkip{file, PadFileFault::PathTooLong, {}};
             continue;
         }
         const QString error = platform::writeWholeFile(file, *bytes);

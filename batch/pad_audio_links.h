@@ -24,15 +24,24 @@ inline constexpr qint64 kPadFileMaxBytes = 1001;
 inline constexpr int kPadNameMaxBytes = 50;
 inline constexpr int kPadPathMaxBytes = 122;
 
-// What a multipad file keeps from one rewrite to the next; everything else is
-// the layout's own. Bytes as stored: names without their zero padding, codes
-// of four bytes, paths up to their first zero byte. A path field may hold more
-// after that zero; the keyboard reads the path only, but the bytes are kept.
+// What a multipad file keeps from one rewrite to the next: every byte that is
+// not the layout's fixed frame or a length. Bytes as stored: names up to their
+// first zero byte, codes of four bytes, paths up to their first zero byte. A
+// name or path field may hold more after that zero; the keyboard reads the
+// name or path only, but the bytes are kept.
 struct PadFileContent {
     std::array<QByteArray, kPadCount> names;
     std::array<QByteArray, kPadCount> codes;
     std::array<QByteArray, kPadCount> paths;
     std::array<QByteArray, kPadCount> pathTails; // from the first zero on; mostly empty
+    // From the name's first zero on, without the zero padding at the field's
+    // end; mostly empty.
+    std::array<QByteArray, kPadCount> nameTails;
+    // The bytes a file holds where the layout has values of its own (the
+    // ticks, the first track's two texts, a path track's pad index and SysEx
+    // values), in file order: [0] the head, [1] to [4] the pads' tracks. Empty
+    // where the file holds the layout's values, and a built file then gets them.
+    std::array<QList<QByteArray>, kPadCount + 1> layoutBytes;
 
     bool operator==(const PadFileContent&) const = default;
 };
@@ -41,9 +50,10 @@ struct PadFileContent {
 // are anything else (another file type, a file cut short, events beyond the
 // layout).
 std::optional<PadFileContent> ParsePadFile(const QByteArray& bytes);
-// The file in the layout: an empty name gives "Pad1" .. "Pad4", an empty code
-// "S809", a pad without a path field the empty pad track. Nothing when a name
-// or a path field is longer than the layout holds.
+// The file in the layout: an empty code gives "S809", a pad without a path
+// field the empty pad track; a name field holds the name and its tail padded
+// with zero bytes. Nothing when a name or a path field is longer than the
+// layout holds. Parse(Build(c)) == c for every content a file gave.
 std::optional<QByteArray> BuildPadFile(const PadFileContent& content);
 
 // Every *.PD2 file (any letter case) in the folder and its sub-folders, in the
@@ -54,7 +64,6 @@ enum class PadFileFault {
     Unreadable,  // the file could not be opened or read
     TooLong,     // larger than any file of the layout
     NotInLayout, // the bytes are not the layout
-    NameTooLong, // a pad name over 50 bytes
     PathTooLong, // a new path over 122 bytes
     WriteFailed, // the new file could not be written; the old one stays
 };

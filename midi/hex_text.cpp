@@ -124,8 +124,10 @@ HexTextCheck CheckHexText(const QString& text)
             break;
     }
 
+    // A last group of one digit ("C0 5") is a message cut short: said like
+    // every other broken text, so that a script does not stop without a word.
     if (w.size() < 2)
-        check.refused = true;
+        check.invalid = true;
     return check;
 }
 

@@ -29,8 +29,8 @@ bool HoldsOnlyHexDigits(QStringView text);
 
 // What the one sender's test makes of a text.
 struct HexTextCheck {
-    bool refused = false; // empty, or a last group of one character: dropped silently
-    bool invalid = false; // a group that is not two characters, an odd run or a non-hex letter
+    bool refused = false; // empty: nothing to send, dropped silently
+    bool invalid = false; // a group that is not two characters (the last one too), an odd run or a non-hex letter
     QString shown;        // the text as the alert shows it (double blanks halved)
     QString bytes;        // the text as it is sent (no blanks, no tabs)
 };

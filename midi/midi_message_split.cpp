@@ -34,12 +34,21 @@ struct MessageStep {
     qsizetype next = 0;         // where the following message starts
 };
 
+// F4, F5, F9 and FD mean nothing in MIDI: a keyboard may take them for the
+// start of something else, so they are never sent.
+bool undefinedStatus(quint8 b)
+{
+    return b == 0xF4 || b == 0xF5 || b == 0xF9 || b == 0xFD;
+}
+
 MessageStep nextMessage(const QByteArray& bytes, qsizetype i, quint8 runningStatus)
 {
     const qsizetype n = bytes.size();
     const quint8 b = quint8(bytes[i]);
     MessageStep step;
     step.status = b;
+    if (undefinedStatus(b))
+        return step;
     if (b >= 0xF8) {
         step.whole = true;
         step.next = i + 1;
@@ -125,19 +134,21 @@ qsizetype sendableMessagesLength(const QByteArray& bytes)
     while (i < n) {
         const MessageStep step = nextMessage(bytes, i, runningStatus);
         if (!step.whole) {
-            if (!afterSysEx)
-                return -1;
-            for (qsizetype k = i; k < n; ++k) {
-                if (quint8(bytes[k]) >= 0x80)
-                    return -1;
-            }
-            return i;
+            // Only the one "00" the stored reset lines end with is left off;
+            // any other data after a SysEx was meant to go somewhere.
+            return afterSysEx && i == n - 1 && bytes[i] == '\0' ? i : -1;
         }
         afterSysEx = step.status == 0xF0;
         runningStatus = statusAfter(step, runningStatus);
         i = step.next;
     }
     return n;
+}
+
+bool IsMetaEvent(const QByteArray& bytes)
+{
+    return bytes.size() >= 3 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) < 0x80 && quint8(bytes[2]) < 0x80
+        && bytes.size() == 3 + quint8(bytes[2]);
 }
 
 MidiStatus NotWholeMidiMessage(const QString& shown)

@@ -14,6 +14,7 @@ namespace brenkolt::midi {
 
 // Cuts a byte stream into complete messages: SysEx from F0 to F7 whole,
 // channel and system common messages by their length, real-time bytes alone.
+// The undefined status bytes F4, F5, F9 and FD start no message.
 // Data bytes that follow a complete channel message repeat its status
 // (running status), which carries the same meaning on the wire. A SysEx
 // holds nothing but data bytes between its F0 and F7. The split stops at the
@@ -23,13 +24,18 @@ namespace brenkolt::midi {
 QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 
 // How many leading bytes the sender may hand to a port: the whole length when
-// the bytes are nothing but whole messages in the sense above. Data bytes
-// standing after a closing F7 with nothing else behind them (the trailing
-// "00" of stored reset lines) have no status to belong to; they are left off
-// rather than refusing the message before them. -1 when anything else is
-// broken (a lone data byte, a cut-off message, a SysEx without its F7) or the
-// bytes are empty. Walks the bytes in place: it runs on every send.
+// the bytes are nothing but whole messages in the sense above. One "00" after
+// a closing F7 as the very last byte (the trailing "00" of stored reset lines)
+// has no status to belong to; it is left off rather than refusing the message
+// before it. -1 when anything else is broken (a lone data byte, other data
+// after a SysEx, a cut-off message, a SysEx without its F7, an undefined
+// status byte) or the bytes are empty. Walks the bytes in place: it runs on
+// every send.
 qsizetype sendableMessagesLength(const QByteArray& bytes);
+
+// Whether the bytes are one meta event of a MIDI file (FF, type, length, data):
+// file data for a sequencer, no message for a keyboard.
+bool IsMetaEvent(const QByteArray& bytes);
 
 // The refusal of bytes that are not whole MIDI messages, naming them as shown.
 MidiStatus NotWholeMidiMessage(const QString& shown);

@@ -5,6 +5,7 @@
 
 #include "foundation/text_params.h"
 #include "midi/hex_text.h"
+#include "midi/midi_message_split.h"
 
 namespace brenkolt::midi {
 
@@ -136,9 +137,20 @@ bool MidiPortSelection::SendHexString(const QString& text, bool CheckOnly)
         return true;
     if (check.invalid && CheckOnly)
         report(foundation::UserMessage::alert(QStringLiteral("2290"), check.shown));
-    if (m_midiOutputAvailable && !CheckOnly && !check.invalid)
+    if (check.invalid)
+        return true;
+    // A MIDI file's meta event (a voice set made from a song keeps its tempo)
+    // is no message for the keyboard: it is left out, and said once.
+    if (IsMetaEvent(StrToSysExStream(check.bytes))) {
+        if (!CheckOnly && !m_metaEventsTold) {
+            m_metaEventsTold = true;
+            report(foundation::UserMessage::note(QStringLiteral("22904"), check.shown.trimmed()));
+        }
+        return false;
+    }
+    if (m_midiOutputAvailable && !CheckOnly)
         SendSysExToOutputs(check.bytes);
-    return check.invalid;
+    return false;
 }
 
 void MidiPortSelection::OpenSavedMidiPorts(const SavedMidiPortNames& saved, int keyboardType)

@@ -102,7 +102,8 @@ public:
     MidiStatus SendSysExToOutputs(const QString& hex);
     // True when the text is refused or invalid. CheckOnly reports an invalid
     // text (2290) and sends nothing; otherwise a valid text is sent, and an
-    // invalid one dropped silently.
+    // invalid one dropped silently. A meta event of a MIDI file is valid but
+    // never sent; the first one left out is said (22904), once a session.
     bool SendHexString(const QString& text, bool CheckOnly);
     // The alert of a send that did not happen: the system's text, or the
     // sender's own refusal.
@@ -140,6 +141,7 @@ private:
     int m_midiIn2Port = kClosedPort;
     int m_midiOutPort = kClosedPort;
     bool m_midiOutputAvailable = true;
+    bool m_metaEventsTold = false;
     QString m_edtSysExData;
     MessageHandler m_report;
     ReadinessProvider m_readiness;

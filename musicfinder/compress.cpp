@@ -31,9 +31,8 @@ using platform::dbf::Table;
 
 namespace {
 
-// One slot per model code; the list file takes slots 1 to 20.
+// One slot per model code (0: a name that matches no model).
 constexpr int kCompressModelSlots = 23;
-constexpr int kCompressListedSlots = 20;
 
 // One record's duplicate key: the line WORKSTATION;STYLE;TITLE;FLAGS;SNR it
 // sorts by, held in one shared buffer, and where its parts lie in it.
@@ -145,7 +144,10 @@ private:
     CompressView& m_view;
     CompressResult m_result;
     int m_counter = 0;
+    // The name each model's records use (the last in title order), and the
+    // names that match no model, each once, as they come.
     std::array<QByteArray, kCompressModelSlots> m_slots;
+    QList<QByteArray> m_otherNames;
     std::vector<DuplicateLine> m_lines;
     QByteArray m_lineText;
     // By physical record number: set to be deleted, and a title without its
@@ -353,8 +355,12 @@ bool Compression::buildAndReplace(const std::vector<int>& titleOrder)
             break;
         const QByteArrayView workstation = own.recordView(rec, fieldWorkstation).trimmed();
         const quint8 code = codeOf(workstation);
-        if (m_slots[size_t(code)] != workstation)
+        if (code == 0) {
+            if (!workstation.isEmpty() && !m_otherNames.contains(workstation))
+                m_otherNames.append(workstation.toByteArray());
+        } else if (m_slots[size_t(code)] != workstation) {
             m_slots[size_t(code)] = workstation.toByteArray();
+        }
         ok = own.setRecordValue(rec, int(fieldNumber), QByteArray::number(n));
         ++n;
         if (n % 4 == 0)
@@ -375,11 +381,14 @@ bool Compression::buildAndReplace(const std::vector<int>& titleOrder)
     own.closeDiscardingBulk();
     if (m_stop && m_stop(BuildStep::TableBuilt))
         return false;
+    // Every model a record uses stays on the list, or the model filter could
+    // no longer reach its records.
     QList<QByteArray> names;
-    for (int slot = 1; slot <= kCompressListedSlots; ++slot) {
+    for (int slot = 1; slot < kCompressModelSlots; ++slot) {
         if (!m_slots[size_t(slot)].isEmpty())
             names.append(m_slots[size_t(slot)]);
     }
+    names += m_otherNames;
     m_result.failure = m_finder.replaceByBuilt(names, "7991", m_stop).failure;
     return true;
 }

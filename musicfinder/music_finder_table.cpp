@@ -66,11 +66,8 @@ QList<QByteArray> distinctModels(const QList<QByteArray>& workstationValues)
     QList<QByteArray> names;
     for (const QByteArray& value : workstationValues) {
         const QByteArray name = value.trimmed();
-        if (name.isEmpty() || names.contains(name))
-            continue;
-        if (names.size() == kModelListLimit)
-            break;
-        names.append(name);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
     }
     return names;
 }

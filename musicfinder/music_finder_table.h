@@ -31,8 +31,6 @@ inline constexpr const char* kModelListName = "MfdV13.keyb";
 inline constexpr const char* kPhysicalOrderIndex = "mfdV13idx";
 inline constexpr const char* kTitleTag = "Title";
 inline constexpr const char* kNumberTag = "SNR";
-// The import lists at most this many models in MfdV13.keyb.
-inline constexpr int kModelListLimit = 22;
 
 // The record's fields, in column order.
 enum MusicFinderField {
@@ -54,7 +52,8 @@ enum MusicFinderField {
 const QList<platform::dbf::FieldDef>& musicFinderFields();
 
 // The distinct names, trimmed, in the order they first appear; empty ones left
-// out, at most kModelListLimit.
+// out. Every one stays: the model filter reaches only the records of a listed
+// name.
 QList<QByteArray> distinctModels(const QList<QByteArray>& workstationValues);
 
 // The writes that put a table built beside the old one in place, in their

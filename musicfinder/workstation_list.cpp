@@ -106,12 +106,6 @@ WorkstationAdd AddWorkstationToList(const QString& listPath, const QString& name
         added.outcome = WorkstationAddOutcome::Blank;
         return added;
     }
-    // A longer list comes from the import; cutting it to make room would lose
-    // models the table holds.
-    if (names.size() >= kWorkstationListMax) {
-        added.outcome = WorkstationAddOutcome::ListFull;
-        return added;
-    }
     names.append(name.toLatin1());
     added.failure = WriteWorkstationList(listPath, names);
     added.outcome = added.failure.isEmpty() ? WorkstationAddOutcome::Added : WorkstationAddOutcome::Failed;

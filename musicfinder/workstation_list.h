@@ -14,9 +14,6 @@
 
 namespace brenkolt::musicfinder {
 
-// The list keeps at most this many names when one is added or the table is
-// compressed.
-inline constexpr int kWorkstationListMax = 20;
 // The argument of LoadWorkstationList that asks for every name.
 inline constexpr const char* kWholeWorkstationList = "FULL";
 // The entry after the names that lifts the model filter.
@@ -41,10 +38,9 @@ WorkstationListRead LoadWorkstationList(const QString& listPath, const QString& 
 
 enum class WorkstationAddOutcome {
     Added,
-    NoList,   // no list file: none is created
-    ListFull, // the list holds kWorkstationListMax names or more: unchanged
-    Blank,    // nothing to add
-    Failed,   // reading or writing failed; the file is as it was
+    NoList, // no list file: none is created
+    Blank,  // nothing to add
+    Failed, // reading or writing failed; the file is as it was
 };
 
 struct WorkstationAdd {
@@ -53,8 +49,8 @@ struct WorkstationAdd {
 };
 
 // Appends the name to the list. The names on it stay as they are (blank
-// lines go); a list already holding kWorkstationListMax names or more, as the
-// import may write, is left whole rather than cut to fit.
+// lines go); the list has no length limit, as every model the records use
+// must stay on it for the model filter.
 WorkstationAdd AddWorkstationToList(const QString& listPath, const QString& name);
 
 // Rewrites the list with these names, one a line, through a temporary file.

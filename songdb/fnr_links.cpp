@@ -202,7 +202,10 @@ void FnrLinks::DeleteOnFnrColumn()
 
     // A bank that cannot be written keeps its link, so its file goes back
     // beside it and the row keeps its number.
-    if (m_services.unlinkMidi && !m_services.unlinkMidi(bank.bankFile, bank.linkedFile, bank.memory)) {
+    // The linked file's folder is this machine's; the bank names the file on
+    // the keyboard's drive, so its name alone picks the link.
+    if (m_services.unlinkMidi
+        && !m_services.unlinkMidi(bank.bankFile, QFileInfo(bank.linkedFile).fileName(), bank.memory)) {
         if (!movedTo.isEmpty() && move(movedTo, bank.linkedFile))
             m_fnrMidiFileName.clear();
         return;

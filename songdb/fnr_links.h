@@ -25,9 +25,9 @@ class SongDatabase;
 struct FnrLinkServices {
     // Shows a message; for a question, true means Yes.
     std::function<bool(const foundation::UserMessage&)> tell;
-    // Takes the MIDI link to linkedFile out of memory `memory` of bankFile
-    // (full path); false when the bank could not be written.
-    std::function<bool(const QString& bankFile, const QString& linkedFile, int memory)> unlinkMidi;
+    // Takes the MIDI link to the file named linkedName out of memory `memory`
+    // of bankFile (full path); false when the bank could not be written.
+    std::function<bool(const QString& bankFile, const QString& linkedName, int memory)> unlinkMidi;
     // Links linkedFile as the song of memory `memory` of <SubDir>/<bank file>
     // below the Bank folder; false when it could not be linked.
     std::function<bool(const QString& bankInFolder, const QString& linkedFile, int memory)> linkMidi;

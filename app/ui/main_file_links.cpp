@@ -75,11 +75,11 @@ std::unique_ptr<songdb::FnrLinks> makeMainFnrLinks(foundation::AppContext& conte
     services.tell = [&context, main](const foundation::UserMessage& message) {
         return context.messages.show(main, message);
     };
-    services.unlinkMidi = [&fileLinks](const QString& bankFile, const QString& linkedFile, int memory) {
-        // No new folder: the song slot is the one holding the linked file's
-        // name, which a folder text of that name would rule out.
+    services.unlinkMidi = [&fileLinks](const QString& bankFile, const QString& linkedName, int memory) {
+        // No new folder: the song slot is the one linking the file of that
+        // name, whatever folder it names.
         const bank::BankEdit edit =
-            fileLinks.SetMemoryFileLink(bankFile, QString(), QString(), linkedFile, memory, QLatin1Char('M'));
+            fileLinks.SetMemoryFileLink(bankFile, QString(), QString(), linkedName, memory, QLatin1Char('M'));
         return edit == bank::BankEdit::Written || edit == bank::BankEdit::Unchanged;
     };
     services.linkMidi = [&fileLinks](const QString& bankInFolder, const QString& linkedFile, int memory) {

@@ -787,8 +787,8 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         batch::ChangeEntriesRunServices entriesRun;
         if (m_fileLinks) {
             bank::FileLinks& links = *m_fileLinks;
-            entriesRun.removeMidiLink = [&links](const QString& bankFile, const QString& linkFile, int memory) {
-                return links.SetMemoryFileLink(bankFile, QString(), QString(), linkFile, memory, QLatin1Char('M'));
+            entriesRun.removeMidiLink = [&links](const QString& bankFile, const QString& linkName, int memory) {
+                return links.SetMemoryFileLink(bankFile, QString(), QString(), linkName, memory, QLatin1Char('M'));
             };
         }
         bank::RegistrationNamer& namer = main->songList().gridServices().namer();

@@ -262,7 +262,7 @@ TEST_F(FileLinksTest, DeleteKindsRemoveTheirSetByModelAndFormat)
         QList<Item> list;
         for (quint8 id : all) {
             if (!gone.contains(id))
-                list << Item{id, "\x01\x02", false};
+                list << (id == 5 ? Item{5, "E:/Songs/x.mid"} : Item{id, "\x01\x02", false});
         }
         return oneMemoryBank(BankBuilder(0, model), list);
     };
@@ -369,6 +369,54 @@ TEST_F(FileLinksTest, ASongDeletionThatFindsNoSlotDeletesNothingAndSaysSo)
     }
 }
 
+// Taking one song link out never takes another song that only shares a part of
+// its name or folder: the whole file name picks the slot, and its folder where
+// both texts name one. A Genos 2 memory links song A as item 100, a Tyros
+// memory (old format, in ISO 8859-1) its one MIDI song as item 5.
+TEST_F(FileLinksTest, ASongLinkIsTakenOutOnlyWhereTheWholeFileMatches)
+{
+    struct Case {
+        QByteArray song; // UTF-8
+        const char* oldLink;
+        bool taken;
+    };
+    const QList<Case> cases = {
+        {"I:/MIDI/My Song.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Pop/LongSong.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Song.mid.old/x.mid", "I:/SONG/Song.mid", false},
+        {"I:/MIDI/Song.mid", "I:/SONG/Song.mid", false},
+        {"I:/SONG/Ballade für Anna & Co.mid", "Anna & Co.mid", false},
+        {"I:/SONG/Song.mid", "I:/SONG/Song.mid", true},
+        {"I:/SONG/Song.mid", "i:\\song\\SONG.MID", true},
+        {"I:/SONG/Ballade für Anna & Co.mid", "Ballade für Anna & Co.mid", true},
+        {"Liebe & Zärtlichkeit@2.S835.mid", "/home/me/Banks/Liebe & Zärtlichkeit@2.S835.mid", true},
+    };
+    for (const bool newFormat : {true, false}) {
+        const BankBuilder builder = newFormat ? BankBuilder(0, 185).withTagBlock() : BankBuilder::tyros();
+        for (const Case& c : cases) {
+            const QByteArray song = newFormat ? c.song : QString::fromUtf8(c.song).toLatin1();
+            const QList<Item> list = newFormat ? QList<Item>{{3, "\x01\x02", false}, {4, "\x64\x01", false},
+                                                             {100, song}, {102, QByteArray(21, '\x64'), false}}
+                                               : QList<Item>{{3, "\x01\x02", false}, {4, "\x64\x01", false}, {5, song}};
+            const QByteArray bank = oneMemoryBank(builder, list);
+            const QString file = put(bank);
+            told.clear();
+            const BankEdit edit = links.SetMemoryFileLink(file, QString(), QString(), QString::fromUtf8(c.oldLink), 1,
+                                                          QLatin1Char('M'));
+            SCOPED_TRACE(std::string(newFormat ? "new format: " : "old format: ") + c.song.constData() + " | "
+                         + c.oldLink);
+            if (c.taken) {
+                EXPECT_EQ(edit, BankEdit::Written);
+                EXPECT_EQ(readFileBytes(file), oneMemoryBank(builder, {}));
+            } else {
+                EXPECT_EQ(edit, BankEdit::Unchanged);
+                EXPECT_EQ(readFileBytes(file), bank);
+                EXPECT_EQ(told.size(), 1);
+            }
+        }
+    }
+}
+
 TEST_F(FileLinksTest, SongLinkChoiceFollowsTheFirstSongLines)
 {
     struct Case {
@@ -387,6 +435,10 @@ TEST_F(FileLinksTest, SongLinkChoiceFollowsTheFirstSongLines)
         {{}, {song}, {}, true, 101, true},
         {{song}, {song}, {}, false, 101, false},
         {{song}, {}, QStringLiteral("E:/Old/"), false, 99, false},
+        {{song}, {}, QStringLiteral("e:\\old"), false, 99, false},
+        // A link below the new folder, or the drive it lies on, is still to move.
+        {{song}, {}, QStringLiteral("E:/"), false, 100, true},
+        {{song}, {}, QStringLiteral("E:/Ol"), false, 100, true},
         {{QStringLiteral("1 Midi"), song}, {}, {}, false, 99, false},
         {{}, {}, {}, false, 99, false},
     };

@@ -142,7 +142,9 @@ protected:
     {
         ChangeEntriesRunServices services;
         services.removeMidiLink = [this](const QString& bank, const QString& link, int memory) {
-            removed << QStringLiteral("%1 %2 %3").arg(QFileInfo(bank).fileName(), QFileInfo(link).fileName()).arg(memory);
+            // The bank links the page file by its name on the keyboard's
+            // drive: the name alone is handed over, never this machine's folder.
+            removed << QStringLiteral("%1 %2 %3").arg(QFileInfo(bank).fileName(), link).arg(memory);
             return bank::BankEdit::Written;
         };
         services.nameMemory = [this](const QString& bank, const QString& memory, const QByteArray& name) {

@@ -57,9 +57,7 @@ TEST(PadFileLayout, BuildAndParseFollowTheKeyboardsLayout)
     longest.codes.fill("S809");
     ASSERT_TRUE(BuildPadFile(longest));
     EXPECT_EQ(BuildPadFile(longest)->size(), 974);
-    PadFileContent readBack = longest;
-    readBack.names = {"Pad1", "Pad2", "Pad3", "Pad4"};
-    EXPECT_EQ(ParsePadFile(*BuildPadFile(longest)), readBack) << "empty names are written as the defaults";
+    EXPECT_EQ(ParsePadFile(*BuildPadFile(longest)), longest) << "empty names stay empty";
 }
 
 TEST(PadFileLayout, WhatDoesNotFitOrIsNotTheLayoutIsRefused)
@@ -201,26 +199,33 @@ TEST_F(PadFolder, PathsMoveByModeAndDrive)
     }
 }
 
-TEST_F(PadFolder, ARewriteKeepsWhatItReadAndTakesTheLayoutsValues)
+// A rewrite writes the paths that move and nothing else: names in the
+// keyboard's own code page or in UTF-8, empty names, bytes after a zero in a
+// name or path field, paths that stay (even in UTF-8) and other values in the
+// layout's own events all keep their bytes. Only pads 1 and 4 move.
+TEST_F(PadFolder, ARewriteChangesTheMovedPathsAndNoOtherByte)
 {
-    // Empty names, codes on pads without a path, bytes after a zero in a path
-    // field, other values in the layout's own events. Only pads 1 and 4 move.
     Pads pads;
-    pads[0] = {"", "X001", "I:/Audio/a.wav"};
-    pads[1] = {"Kick", "X002", ""};
-    pads[2] = {"", "X003", QByteArray("I:/Other/b.wav\0old tail", 23)};
-    pads[3] = {"Snare", "X004", QByteArray("I:/Audio/c.wav\0\0x", 17)};
+    pads[0] = {"Ki\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "X001", "I:/Audio/a.wav"};
+    pads[1] = {QByteArray("Kick\0old", 8), "X002", ""};
+    pads[2] = {"", "X003", QByteArray("I:/Other/B\xC3\xA4r & Co.wav\0old tail", 33)};
+    pads[3] = {"B\xC3\xA4r & S\xC3\xB6hne", "X004", QByteArray("I:/Audio/c d.wav\0\0x", 19)};
     test::PadFileExtras extras;
     extras.firstText = "RP0042";
     extras.padSysExHead = QByteArray::fromHex("43104C11");
-    put(QStringLiteral("Old.PD2"), padFileBytes(pads, extras));
+    const QByteArray before = padFileBytes(pads, extras);
+    const std::optional<PadFileContent> read = ParsePadFile(before);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(BuildPadFile(*read));
+    EXPECT_EQ(*BuildPadFile(*read), before);
+    EXPECT_EQ(ParsePadFile(*BuildPadFile(*read)), read);
+
+    put(QStringLiteral("Old.PD2"), before);
     EXPECT_EQ(run(QLatin1Char('W'), QStringLiteral("I:/Audio/"), QStringLiteral("J:/")).rewritten, 1);
-    Pads expected;
-    expected[0] = {"Pad1", "X001", "J:/a.wav"};
-    expected[1] = {"Kick", "X002", ""};
-    expected[2] = {"Pad3", "X003", QByteArray("I:/Other/b.wav\0old tail", 23)};
-    expected[3] = {"Snare", "X004", QByteArray("J:/c.wav\0\0x", 11)};
-    EXPECT_EQ(bytesOf(QStringLiteral("Old.PD2")), padFileBytes(expected));
+    Pads expected = pads;
+    expected[0].path = "J:/a.wav";
+    expected[3].path = QByteArray("J:/c d.wav\0\0x", 13);
+    EXPECT_EQ(bytesOf(QStringLiteral("Old.PD2")), padFileBytes(expected, extras));
 }
 
 TEST_F(PadFolder, FilesWhosePathsAllStayAreLeftByteForByte)

@@ -102,6 +102,23 @@ TEST_F(ScriptFilePlayerTest, BeatSizeLineIsRefusedBySenderAndEndsPlayback)
     EXPECT_EQ(senderMessages, QStringList{QStringLiteral("2290")});
 }
 
+// A voice set made by "Create OTS" from a MIDI file keeps the song's tempo
+// line: it is left out of what is sent, the rest of the set goes on, and only
+// the first send of the session says so.
+TEST_F(ScriptFilePlayerTest, AMetaEventOfTheSongIsLeftOutAndSaidOnce)
+{
+    const QStringList set = {QStringLiteral("-0000: Voice set B\xE4r & Co"),
+                             QStringLiteral("00000: FF 51 03 07 A1 20\t;Tempo X  Byte FF 51 XX"),
+                             QStringLiteral("00001: B0 07 64"), QStringLiteral("00002: FF 58 04 04 02 18 08"),
+                             QStringLiteral("00003: C0 05")};
+    for (int send = 0; send < 2; ++send) {
+        senderMessages.clear();
+        EXPECT_EQ(play(set), (QStringList{QStringLiteral("B00764"), QStringLiteral("C005")})) << send;
+        EXPECT_TRUE(lastMessage.isEmpty()) << send;
+        EXPECT_EQ(senderMessages, send == 0 ? QStringList{QStringLiteral("22904")} : QStringList{}) << send;
+    }
+}
+
 TEST_F(ScriptFilePlayerTest, OddLineEndsPlaybackAfterTheSendersReport)
 {
     EXPECT_EQ(play({QStringLiteral("00001: B0 07 6"), QStringLiteral("00002: B0 07 10")}), QStringList{});

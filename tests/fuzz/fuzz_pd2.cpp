@@ -18,19 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray original(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<PadFileContent> parsed = ParsePadFile(original);
     if (parsed) {
-        // What the reader kept builds a file that reads back the same; a path
-        // of blanks alone is no path.
+        // What the reader kept builds a file that reads back the same, every
+        // field and every value of the layout's own events; an empty path
+        // field gets the empty pad track, which has no such values.
         PadFileContent kept = *parsed;
         for (size_t pad = 0; pad < kept.paths.size(); ++pad)
-            if (kept.paths[pad].trimmed().isEmpty() && kept.pathTails[pad].isEmpty())
-                kept.paths[pad].clear();
+            if (kept.paths[pad].isEmpty() && kept.pathTails[pad].isEmpty())
+                kept.layoutBytes[pad + 1].clear();
         const std::optional<QByteArray> built = BuildPadFile(kept);
-        if (built) {
-            const std::optional<PadFileContent> again = ParsePadFile(*built);
-            if (!again || again->codes != kept.codes || again->paths != kept.paths
-                || again->pathTails != kept.pathTails)
-                std::abort();
-        }
+        if (!built)
+            std::abort(); // what was read always fits
+        const std::optional<PadFileContent> again = ParsePadFile(*built);
+        if (!again || *again != kept)
+            std::abort();
     }
 
     QTemporaryDir dir;

@@ -286,7 +286,9 @@ TEST_F(JackMidi, InternalPlayerPlaysAMidiFileToTheKeyboard)
 
 // What reaches the keyboard is whole messages only, byte for byte; what is
 // refused is said and nothing of it arrives: the marker sent after each case
-// is the next thing the peer hears.
+// is the next thing the peer hears. Script lines and voice sets go through the
+// check first: a last group of one digit is said there; a MIDI file's meta
+// event (the tempo line "Create OTS" keeps) is left out and said once.
 TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
 {
     openPeer();
@@ -294,6 +296,7 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
         const char* text;
         QStringList arrives;
         QStringList said;
+        bool scriptLine = false;
     };
     const Case cases[] = {
         {"F7", {}, {"22901"}},
@@ -303,13 +306,30 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
         {"F0 43 10 F0 43 11 F7", {}, {"22901"}},
         {"F0 43 F8 10 F7", {}, {"22901"}},
         {"C0 05 F0 43 10", {}, {"22901"}},
+        // Status bytes MIDI leaves undefined, and data after a closing F7.
+        {"F4", {}, {"22901"}},
+        {"F5", {}, {"22901"}},
+        {"F9", {}, {"22901"}},
+        {"FD", {}, {"22901"}},
+        {"90 3C 40 FD", {}, {"22901"}},
+        {"F0 43 10 F7 3C 40", {}, {"22901"}},
         // The XG reset as stored, with its trailing 00: sent without it.
         {"F0 43 10 4C 00 00 7E 00 F7 00", {"F043104C00007E00F7"}, {}},
         {"B0 00 00 B0 20 05 C0 07", {"B00000", "B02005", "C007"}, {}},
+        {"C0 5", {}, {"2290"}, true},
+        {"FF 51 03 07 A1 20", {}, {"22904"}, true},
+        {"B0 07 64", {"B00764"}, {}, true},
+        {"FF 51 03 07 A1 20", {}, {}, true},
+        {"FF 58 04 04 02 18 08", {}, {}, true},
+        {"F0 43 10 F7 3C 40", {}, {"22901"}, true},
     };
     for (const Case& c : cases) {
         jack.messages.clear();
-        jack.selection().SendSysExToOutputs(QString::fromLatin1(c.text));
+        const QString text = QString::fromLatin1(c.text);
+        if (!c.scriptLine)
+            jack.selection().SendSysExToOutputs(text);
+        else if (!jack.selection().SendHexString(text, true))
+            jack.selection().SendHexString(text, false);
         jack.selection().SendSysExToOutputs(QStringLiteral("C1 7F"));
         QStringList arrived;
         for (QByteArray got = jack.peer.received(); !got.isEmpty() && got != QByteArray::fromHex("C17F");

@@ -50,8 +50,9 @@ TEST(CheckHexText, JudgesGroupLengthsAndRefusesLettersThatAreNoHexDigits)
         {"F0 431 F7", false, true, "F0431F7"},
         {"F043104C", false, false, "F043104C"}, // one run of even length
         {"F04", false, true, "F04"},
-        {"F0 4", true, false, "F04"},    // last group of one character
-        {"F0 43 7", true, false, "F0437"},
+        {"F0 4", false, true, "F04"}, // a last group of one character is a message cut short
+        {"F0 43 7", false, true, "F0437"},
+        {"C0 5", false, true, "C05"},
         // A letter read as 0 would send another message than the one typed.
         {"ZZ", false, true, "ZZ"},
         {"F0 43 1G F7", false, true, "F0431GF7"},

@@ -67,7 +67,13 @@ TEST(MidiMessageSplit, TellsWholeMessagesFromBrokenOnes)
         {"02", -1},             {"B007", -1},            {"F04373", -1},       {"903C64 3E", -1},
         {"", -1},
         // The XG and GM resets as the part settings write them.
-        {"F043104C00007E00F700", 9}, {"F07E7F0901F700", 6}, {"C005F0437E00F70000", 7},
+        {"F043104C00007E00F700", 9}, {"F07E7F0901F700", 6},
+        // Any other data after a closing F7 was meant for something: refused.
+        {"F04310F73C40", -1}, {"C005F0437E00F70000", -1}, {"F0437E00F701", -1},
+        // The status bytes MIDI leaves undefined start no message, alone, in a
+        // run of running status or after a whole message.
+        {"F4", -1}, {"F5", -1}, {"F9", -1}, {"FD", -1}, {"F500", -1}, {"903C40F93E40", -1}, {"C005FD", -1},
+        {"F6", 1}, {"FE", 1}, {"903C40F83E40", 6},
         // A status byte where data belong is no whole message.
         {"903CC0", -1},
         // Stray data count only at the end and only after a SysEx.

@@ -106,8 +106,9 @@ TEST_F(PortSelection, CheckOnlyReportsInvalidTextsAndNeverSends)
         {"F0 431 F7", true, true, false, true},
         {"F0 431 F7", false, true, false, false},
         {"F04", true, true, false, true},
-        {"F0 4", true, true, false, false}, // refused without a message
+        {"F0 4", true, true, false, true}, // a last group of one digit is said too
         {"F0 4", false, true, false, false},
+        {"C0 5", true, true, false, true},
         {"", true, true, false, false},
     };
     for (const Case& c : cases) {
@@ -154,6 +155,37 @@ TEST_F(PortSelection, CheckOnlyReportsInvalidTextsAndNeverSends)
     EXPECT_TRUE(backend.sentLog().isEmpty());
     EXPECT_EQ(messageKeys(), QStringList({"22902"}));
     EXPECT_EQ(messages[0].p1, QStringLiteral("F0 43 1G F7"));
+}
+
+// A MIDI file's meta event passes the check (it is no broken text) but never
+// reaches the keyboard; the first one left out is said, the later ones not.
+// Undefined status bytes and data after a SysEx are refused and said.
+TEST_F(PortSelection, MetaEventsAreLeftOutAndSaidOnceBrokenBytesRefusedAndSaid)
+{
+    selection().checkOutputDevice(0, true);
+    for (int send = 0; send < 2; ++send) {
+        for (const char* meta : {"FF 51 03 07 A1 20", "FF 58 04 04 02 18 08", "FF 2F 00"}) {
+            backend.clearSent();
+            messages.clear();
+            EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(meta), true)) << meta;
+            EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(meta), false)) << meta;
+            EXPECT_TRUE(backend.sentLog().isEmpty()) << meta;
+            const bool first = send == 0 && QByteArray(meta) == "FF 51 03 07 A1 20";
+            EXPECT_EQ(messageKeys(), first ? QStringList({"22904"}) : QStringList()) << meta << " send " << send;
+        }
+    }
+    for (const char* broken : {"F4", "F5", "F9", "FD", "90 3C 40 F9", "F0 43 10 F7 3C 40"}) {
+        backend.clearSent();
+        messages.clear();
+        EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(broken), true)) << broken;
+        selection().SendHexString(QString::fromLatin1(broken), false);
+        EXPECT_TRUE(backend.sentLog().isEmpty()) << broken;
+        EXPECT_EQ(messageKeys(), QStringList({"22901"})) << broken;
+    }
+    // A lone real-time FF (reset) stays a message of its own.
+    backend.clearSent();
+    selection().SendHexString(QStringLiteral("FF"), false);
+    EXPECT_EQ(backend.sentLog().size(), 1);
 }
 
 TEST_F(PortSelection, OnceNoOutputWasReadyTheSenderStaysSilentUntilReset)

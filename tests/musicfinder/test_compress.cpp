@@ -5,6 +5,7 @@
 #include "musicfinder/compress.h"
 
 #include "musicfinder/music_finder_table.h"
+#include "musicfinder/workstation_list.h"
 #include "platform/dbf/table.h"
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/fake_event_pump.h"
@@ -154,7 +155,7 @@ TEST_F(CompressTest, RecordsAreNumberedInTitleOrderAndTheListRemade)
     const CompressResult result = compress({
         with(song("Delta", 7), "SX900"),
         with(song("alpha", 12), "T5"),
-        with(song("Charlie", 3), "PSR-SX920"), // the list's last slot, not written
+        with(song("Charlie", 3), "PSRSX920"), // the newest model, code 21
         with(song("Bravo", 3), " Tyros5 "),    // same model as T5, later in title order
         with(song("Echo", 40), "Casio"),       // no model
         with(song("Foxtrot", 41), "Genos2"),
@@ -162,7 +163,8 @@ TEST_F(CompressTest, RecordsAreNumberedInTitleOrderAndTheListRemade)
     ASSERT_TRUE(result.failure.isEmpty()) << result.failure.p2.toStdString();
     EXPECT_EQ(column(fieldTitle), (QByteArrayList{"Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "alpha"}));
     EXPECT_EQ(column(fieldNumber), (QByteArrayList{"0", "1", "2", "3", "4", "5"}));
-    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), QByteArray("T5\r\nSX900\r\nGenos2\r\n"));
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")),
+              QByteArray("T5\r\nSX900\r\nGenos2\r\nPSRSX920\r\nCasio\r\n"));
 
     // The table is left open shared, in title order from its first record.
     const platform::dbf::Table& t = finder.table();
@@ -174,11 +176,28 @@ TEST_F(CompressTest, RecordsAreNumberedInTitleOrderAndTheListRemade)
     EXPECT_EQ(result.records, 6);
 }
 
-TEST_F(CompressTest, ModelsWithoutASlotLeaveAnEmptyList)
+// Every model the records use stays on the list, however many there are: the
+// model filter reaches only the records of a listed name.
+TEST_F(CompressTest, EveryModelTheRecordsUseStaysOnTheList)
 {
-    compress({with(song("Alpha", 0), "PSR-SX920"), with(song("Beta", 1), "Casio"), with(song("Gamma", 2), "")});
-    EXPECT_TRUE(QFile::exists(listPath()));
-    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), QByteArray());
+    const QStringList models = {"Tyros1", "Tyros2", "Tyros3", "Tyros4", "Tyros5", "Genos1", "PSR-S700",
+                                "PSR-S710", "PSR-S750", "PSR-S770", "PSR-S775", "PSR-S900", "PSR-S910",
+                                "PSR-S950", "PSR-S970", "PSR-S975", "PSRSX700", "PSRSX900", "Genos2",
+                                "PSRSX720", "PSRSX920"};
+    QList<FinderRecord> records;
+    QByteArray expected;
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        const QByteArray title = "Song " + QByteArray(1, char('A' + i));
+        records << with(song(title.constData(), int(i)), models[i].toLatin1().constData());
+        expected += models[i].toLatin1() + "\r\n";
+    }
+    records << with(song("Zither & B\xE4r", 30), "Casio&Co") << with(song("Zebra", 31), "")
+            << with(song("Zoo", 32), "PSR-S670") << with(song("Zulu", 33), "Casio&Co");
+    compress(records);
+    EXPECT_EQ(home.read(QStringLiteral("MfD/MfdV13.keyb")), expected + "Casio&Co\r\nPSR-S670\r\n");
+    const WorkstationListRead offered = LoadWorkstationList(listPath(), QLatin1String(kWholeWorkstationList));
+    EXPECT_EQ(offered.names.size(), models.size() + 3);
+    EXPECT_TRUE(offered.names.contains(QStringLiteral("PSRSX920")));
 }
 
 TEST_F(CompressTest, ADuplicateSharingItsNumberWithAnotherRecordStays)
@@ -237,7 +256,7 @@ TEST_F(CompressTest, AStopBetweenWritesLeavesTheOldTableAndListOrTheNewOnes)
     const QByteArray newTable = home.read(QStringLiteral("MfD/MfdV13.dbf"));
     const QByteArray newList = home.read(QStringLiteral("MfD/MfdV13.keyb"));
     ASSERT_NE(newTable, oldTable);
-    ASSERT_EQ(newList, "Tyros5\r\nSX900\r\nGenos2\r\n");
+    ASSERT_EQ(newList, "Tyros5\r\nSX900\r\nGenos2\r\nCasio\r\n");
     const QStringList files = {QStringLiteral("MfdV13.dbf"), QStringLiteral("MfdV13.keyb")};
 
     const struct {

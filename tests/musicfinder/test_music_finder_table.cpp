@@ -190,15 +190,16 @@ TEST_F(MusicFinderTableTest, TheModelListNamesEachModelOnceInFirstAppearanceOrde
     EXPECT_FALSE(table.table().isOpen());
 }
 
-TEST_F(MusicFinderTableTest, TheModelListHoldsAtMost22NamesAndIsEmptyForAnEmptyTable)
+// Every name the records use is listed, also beyond 22: the model filter
+// reaches only the records of a listed name.
+TEST_F(MusicFinderTableTest, TheModelListHoldsEveryNameAndIsEmptyForAnEmptyTable)
 {
     QList<QPair<QByteArray, QByteArray>> rows;
     QByteArray expected;
     for (int i = 1; i <= 25; ++i) {
         const QByteArray model = "M" + QByteArray::number(i);
         rows.append({"Song" + QByteArray::number(i), model});
-        if (i <= 22)
-            expected += model + "\r\n";
+        expected += model + "\r\n";
     }
     createWith(rows);
     ASSERT_TRUE(table.writeModelList().isEmpty());

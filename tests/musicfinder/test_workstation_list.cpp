@@ -97,9 +97,6 @@ TEST_F(WorkstationListTest, AddingNeverCreatesAListNorShortensOne)
         WorkstationAddOutcome outcome;
     } cases[] = {
         {"no list", false, {}, QStringLiteral("Genos"), WorkstationAddOutcome::NoList},
-        {"twenty names", true, namesOf(20), QStringLiteral("Genos"), WorkstationAddOutcome::ListFull},
-        {"twenty-two names from the import", true, namesOf(22), QStringLiteral("Genos"),
-         WorkstationAddOutcome::ListFull},
         {"a blank name", true, namesOf(3), QStringLiteral("  "), WorkstationAddOutcome::Blank},
     };
     for (const Case& c : cases) {
@@ -115,12 +112,17 @@ TEST_F(WorkstationListTest, AddingNeverCreatesAListNorShortensOne)
     }
 }
 
-TEST_F(WorkstationListTest, NineteenNamesTakeOneMore)
+// A record posted for a model the list lacks puts the model on it however
+// long the list already is: the model filter offers only what the list holds.
+TEST_F(WorkstationListTest, AnyListTakesTheModelOfANewRecord)
 {
-    writeList(namesOf(19));
-    EXPECT_EQ(AddWorkstationToList(listPath(), QStringLiteral("Genos")).outcome, WorkstationAddOutcome::Added);
-    EXPECT_EQ(list(), namesOf(19) + "Genos\r\n");
-    EXPECT_EQ(AddWorkstationToList(listPath(), QStringLiteral("Tyros")).outcome, WorkstationAddOutcome::ListFull);
+    for (int count : {19, 20, 22}) {
+        writeList(namesOf(count));
+        EXPECT_EQ(AddWorkstationToList(listPath(), QStringLiteral("PSR-SX920")).outcome, WorkstationAddOutcome::Added)
+            << count;
+        EXPECT_EQ(list(), namesOf(count) + "PSR-SX920\r\n") << count;
+        EXPECT_TRUE(LoadWorkstationList(listPath(), QStringLiteral("psr-sx920")).listed) << count;
+    }
 }
 
 } // namespace

@@ -49,7 +49,8 @@ protected:
             return answer;
         };
         services.unlinkMidi = [this](const QString& bank, const QString& linked, int memory) {
-            calls << QStringLiteral("unlink %1 %2 %3").arg(QFileInfo(bank).fileName(), QFileInfo(linked).fileName()).arg(memory);
+            // The name alone, never this machine's folder.
+            calls << QStringLiteral("unlink %1 %2 %3").arg(QFileInfo(bank).fileName(), linked).arg(memory);
             return bankWritable;
         };
         services.linkMidi = [this](const QString& bank, const QString& linked, int memory) {

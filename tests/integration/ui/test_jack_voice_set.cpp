@@ -93,5 +93,34 @@ TEST_F(JackVoiceSet, DoubleClickSendsResetsThenTheRepairedLinesWithTheVolumeAdju
     EXPECT_TRUE(jack.messages.isEmpty());
 }
 
+// "Create OTS" keeps a song's tempo line in the set it makes from a MIDI file:
+// every send of the set delivers its messages byte for byte without the meta
+// event, and only the first one says that it was left out.
+TEST_F(JackVoiceSet, ASetFromASongIsSentWithoutItsTempoLineAndSaysSoOnce)
+{
+    home.write(QString::fromUtf8("YMS/VoiceSet/Piano/Song & B\xC3\xA4r.yms"),
+               "-0000: ;Made from Song & B\xE4r.mid\r\n"
+               "00000: FF 51 03 07 A1 20\t;Tempo X  Byte FF 51 XX\r\n"
+               "00001: B1 00 00\t;R1 bank MSB\r\n"
+               "00002: C1 05\r\n");
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(brenkolt::test::controlOf<QLabel>(*form, "Panel1"), &click);
+    auto* tree = brenkolt::test::controlOf<QTreeWidget>(*form, "TreeView1");
+    const QList<QTreeWidgetItem*> set =
+        tree->findItems(QString::fromUtf8("Song & B\xC3\xA4r.yms"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(set.size(), 1);
+    tree->setCurrentItem(set.front());
+    for (int send = 0; send < 2; ++send) {
+        emit tree->itemDoubleClicked(set.front(), 0);
+        for (QString reset : capture::xgResetGroupTexts(capture::kResetAllInsertions))
+            ASSERT_EQ(jack.peer.received(), QByteArray::fromHex(reset.remove(QLatin1Char(' ')).toLatin1())) << send;
+        EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("B10000")) << send;
+        EXPECT_EQ(jack.peer.received(), QByteArray::fromHex("C105")) << send;
+        EXPECT_TRUE(jack.peer.received(200).isEmpty()) << send;
+    }
+    EXPECT_EQ(jack.messages, QStringList{QStringLiteral("22904")});
+}
+
 } // namespace
 } // namespace brenkolt::musicfinder::ui

@@ -37,19 +37,34 @@ test::FinderRecord record(const char* title, const char* workstation, const char
     return r;
 }
 
-class CompressWindowTest : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
+// The window opened on a table of these records and this model list.
+class CompressWindowRig : public ::testing::Test, protected brenkolt::test::MusicFinderWindowRig<> {
 protected:
-    CompressWindowTest()
+    CompressWindowRig(const QList<test::FinderRecord>& records, const QByteArray& modelList)
     {
-        test::writeFinderTable(home.file(QStringLiteral("mfd")),
-                               {record("Beat It", "Tyros5", "0"), record("Bella Ciao", "Genos", "1", "Unsupported"),
-                                record("BeatIt(live)", "Tyros5", "2"), record("Abba", "Genos", "3"),
-                                record("Rabbit", "SX900", "4", "Not_found")});
-        home.write(QStringLiteral("mfd/MfdV13.keyb"), "Tyros5\r\nGenos\r\nSX900\r\nTyros4\r\n");
+        test::writeFinderTable(home.file(QStringLiteral("mfd")), records);
+        home.write(QStringLiteral("mfd/MfdV13.keyb"), modelList);
         openWith(links());
     }
 
     QPushButton* button(const char* name) { return controlOf<QPushButton>(form, name); }
+    // What "Set Workstations" shows.
+    QStringList offeredModels()
+    {
+        button("Button2")->click();
+        QListWidget* list = controlOf<QListWidget>(form, "ListBox1");
+        EXPECT_TRUE(list->isVisible());
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    // Picks a model of the filter list.
+    void pickModel(int row)
+    {
+        controlOf<QListWidget>(form, "ListBox1")->setCurrentRow(row);
+        form.ListBox1Click();
+    }
     QByteArray tableBytes() const { return home.read(QStringLiteral("mfd/MfdV13.dbf")); }
     QByteArray listBytes() const { return home.read(QStringLiteral("mfd/MfdV13.keyb")); }
     QStringList titles()
@@ -59,6 +74,17 @@ protected:
         for (int row = 0; row < t.recordCount(); ++row)
             shown << QString::fromLatin1(t.recordValue(t.recNoAt(row), fieldTitle));
         return shown;
+    }
+};
+
+class CompressWindowTest : public CompressWindowRig {
+protected:
+    CompressWindowTest()
+        : CompressWindowRig({record("Beat It", "Tyros5", "0"), record("Bella Ciao", "Genos", "1", "Unsupported"),
+                             record("BeatIt(live)", "Tyros5", "2"), record("Abba", "Genos", "3"),
+                             record("Rabbit", "SX900", "4", "Not_found")},
+                            "Tyros5\r\nGenos\r\nSX900\r\nTyros4\r\n")
+    {
     }
 };
 
@@ -111,26 +137,43 @@ TEST_F(CompressWindowTest, TheCaptionBlinksWhileTheRunLastsAndTheWindowShowsTheR
     EXPECT_EQ(controlOf<QLineEdit>(form, "Edit1")->text(), QStringLiteral("*"));
     EXPECT_EQ(controlOf<QTableView>(form, "DBGrid1")->model()->rowCount(), 2);
     EXPECT_EQ(titles(), (QStringList{"Abba", "BeatIt(live)"}));
-    // "Genos" names no model, so only Tyros5 is listed.
-    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\n"));
+    // "Genos" names no model the catalogue knows, yet its record stays reachable.
+    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\nGenos\r\n"));
     EXPECT_EQ(host.mainSongListEmptied, 1);
     EXPECT_EQ(messages.routines(), (QStringList{"AskYesNo", "AskYesNo"}));
 }
 
 TEST_F(CompressWindowTest, SetWorkstationsListsTheModelsAndAll)
 {
-    button("Button2")->click();
-    QListWidget* list = controlOf<QListWidget>(form, "ListBox1");
-    EXPECT_TRUE(list->isVisible());
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    EXPECT_EQ(items, (QStringList{"Tyros5", "Genos", "SX900", "Tyros4", "All"}));
+    EXPECT_EQ(offeredModels(), (QStringList{"Tyros5", "Genos", "SX900", "Tyros4", "All"}));
 
     // Picking a model filters by it.
-    list->setCurrentRow(1);
-    form.ListBox1Click();
+    pickModel(1);
     EXPECT_EQ(titles(), (QStringList{"Abba", "Bella Ciao"}));
+}
+
+// The newest models (codes 20 and 21) and names no model matches stay on the
+// list a compression writes, so "Set Workstations" still offers their records.
+class CompressModelsTest : public CompressWindowRig {
+protected:
+    CompressModelsTest()
+        : CompressWindowRig({record("\xDC" "ber & \xDC" "ber", "PSRSX920", "0"), record("Bella Ciao", "Tyros5", "1"),
+                             record("Dancing Queen", "PSRSX720", "2"), record("Abba Gold", "Casio&Co", "3"),
+                             record("Cherry Pink", "PSRSX920", "4")},
+                            "Tyros5\r\nPSRSX920\r\nPSRSX720\r\nCasio&Co\r\n")
+    {
+    }
+};
+
+TEST_F(CompressModelsTest, EveryModelTheRecordsUseIsOfferedAfterACompression)
+{
+    messages.answerNext(false, context.text(QStringLiteral("7241")));
+    messages.answerNext(false, context.text(QStringLiteral("7240")));
+    button("Button6")->click();
+    EXPECT_EQ(listBytes(), QByteArray("Tyros5\r\nPSRSX720\r\nPSRSX920\r\nCasio&Co\r\n"));
+    EXPECT_EQ(offeredModels(), (QStringList{"Tyros5", "PSRSX720", "PSRSX920", "Casio&Co", "All"}));
+    pickModel(2);
+    EXPECT_EQ(titles(), (QStringList{"CherryPink", QString::fromLatin1("\xDC" "ber&\xDC" "ber")}));
 }
 
 } // namespace
