@@ -1380,7 +1380,7 @@ void TForm1::BitBtn1Click()
     if (foundation::AnyFolderMissing(s))
         Button21Click();
     if (m_windows->Form2)
-        m_windows->Form2->ActiveFunctionName.clear();
+        m_windows->Form2->releaseBusyName(foundation::busy_names::kSetup);
     foundation::createProgramWideFolders(s, m_context->programDir);
     if (foundation::anyConfigFolderAbsent(s)) {
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1128")));
@@ -1420,7 +1420,7 @@ void TForm1::Button17Click()
     m_context->messages.ShowTimedNote(this, m_context->text(QStringLiteral("1155")), 0x00FFFF,
                                       foundation::kColourBlack, 5000);
     if (m_windows->Form2)
-        m_windows->Form2->ActiveFunctionName.clear();
+        m_windows->Form2->releaseBusyName(foundation::busy_names::kSetup);
     hide();
 }
 

@@ -124,7 +124,7 @@ sync::ui::CleanerLinks WindowSet::cleanerLinks(foundation::AppContext& context, 
 {
     sync::ui::CleanerLinks links;
     links.setVoiceButtonEnabled = [this](bool on) { Form2->setVoiceButtonEnabled(on); };
-    links.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    links.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kRemoveSpecialCharters); };
     foundation::ColourScheme& colours = context.settings.colours;
     links.applyWindowColour = [this, &colours] { paintControl(Form14, toQColor(colours.ColorRemoveCharters)); };
     if (dialogs) {
@@ -208,7 +208,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         syncLinks.lockMainWindow = [this] { Form2->LockMainWindow(); };
         syncLinks.unlockMainWindow = [this] { Form2->UnlockMainWindow(); };
         syncLinks.setSyncOrCreateActive = [this](bool on) { m_session.toolRunState().SyncOrCreateActive = on; };
-        syncLinks.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+        syncLinks.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kSync); };
         if (DialogService* dialogs = services.dialogs)
             syncLinks.chooseFolder = [dialogs](QWidget* owner, const QString& start) {
                 return dialogs->chooseFolder(owner, start);
@@ -263,7 +263,6 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter) {
             return dialogs->chooseSaveFile(Form8, start, filter);
         };
-    exportLinks.clearActiveFunction = [this] { Form2->ActiveFunctionName.clear(); };
     Form8->attach(exportLinks);
     context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(8, {{8, Form8}}, context.settings.colours);
@@ -380,7 +379,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     }
     content.analysedBankModel = [&session] { return session.analyzer().state().BankModelName; };
     content.exitDone = [this] {
-        Form2->ActiveFunctionName.clear();
+        Form2->releaseBusyName(foundation::busy_names::kDeleteImportContent);
         Form2->show();
     };
     Form19->setLinks(std::move(content));
@@ -396,7 +395,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     }
     convertLinks.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
     convertLinks.exitDone = [this] {
-        Form2->ActiveFunctionName.clear();
+        Form2->releaseBusyName(foundation::busy_names::kConvertRegistrations);
         Form2->show();
     };
     Form21->setLinks(std::move(convertLinks));
@@ -416,7 +415,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     songdb::ui::TForm25::Links sorting;
     if (DialogService* dialogs = services.dialogs)
         sorting.chooseFolder = [dialogs](QWidget* owner, const QString& start) { return dialogs->chooseFolder(owner, start); };
-    sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    sorting.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kCreateDirectories); };
     sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
     Form25->attach(context, std::move(sorting));
     // The window takes its colours as it is made, like every tool window.

@@ -39,8 +39,6 @@ struct TForm8Links {
     // The save dialog: a start folder and name filters in Qt's form; an
     // empty answer means cancelled.
     std::function<QString(const QString& startFolder, const QString& filter)> chooseSaveFile;
-    // The busy guard's tool name is emptied.
-    std::function<void()> clearActiveFunction;
 };
 
 class TForm8 : public QWidget {

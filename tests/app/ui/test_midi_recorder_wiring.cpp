@@ -64,6 +64,31 @@ TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEdit
     EXPECT_EQ(script().scriptTable.lineCount(), 3);
 }
 
+// "Part change" leaves its switch lines, numbered far past the recorder's
+// limit, after it. Once its lines are recorded and removed again, the next
+// recording on the short table must still take what is played.
+TEST_F(MidiRecorderWiring, AfterPartChangeLinesTheLimitCountsTheTablesLinesNotTheLastNumber)
+{
+    form().CheckBox9->setChecked(true); // All on
+    form().CheckBox2->setChecked(true); // Part change
+    form().ToggleBox2->setChecked(true); // Record On
+    play("913c64");
+    form().ToggleBox2->setChecked(false);
+    fixture.messages.answerNext(true);
+    form().CheckBox2->setChecked(false);
+    ASSERT_EQ(fixture.messages.pendingAnswers(), 0);
+    const int before = script().scriptTable.lineCount();
+    ASSERT_LT(before, 100);
+
+    fixture.messages.clear();
+    form().ToggleBox2->setChecked(true);
+    play("903c64");
+    EXPECT_EQ(script().scriptTable.lineCount(), before + 1) << script().scriptTable.lines().join('\n').toStdString();
+    EXPECT_TRUE(form().ToggleBox2->isChecked());
+    EXPECT_FALSE(fixture.messages.routines().contains(QStringLiteral("ShowAlert")))
+        << fixture.messages.texts().join('|').toStdString();
+}
+
 TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNote)
 {
     fixture.context.settings.setup.chordChannel = 1;
@@ -129,22 +154,26 @@ TEST_F(MidiRecorderWiring, MessagesPlayedInOneTurnOrSeveralKeepTheirOrder)
 // on with the button down while what is played is lost.
 TEST_F(MidiRecorderWiring, TheChannelLineLimitSwitchesRecordingOffAndSaysSo)
 {
+    QStringList recorded;
+    for (int k = 0; k < capture::kChannelLineLimit; ++k)
+        recorded << QStringLiteral("%1: B0 07 64").arg(k, 5, 10, QLatin1Char('0'));
+    script().scriptTable.setLines(recorded);
     form().CheckBox9->setChecked(true); // All on
     form().ToggleBox2->setChecked(true); // Record On
-    script().ScriptLineCounter = capture::kChannelLineLimit;
     fixture.context.texts.load(QStringLiteral("EN"));
     fixture.messages.setTexts(&fixture.context.texts);
     fixture.messages.clear();
 
     play("903c64"); // the last line that fits
-    ASSERT_EQ(script().scriptTable.lineCount(), 1);
-    EXPECT_EQ(script().scriptTable.line(0), QStringLiteral("01550: 90 3C 64\t\t\t\t;Note C3 ON"));
+    ASSERT_EQ(script().scriptTable.lineCount(), capture::kChannelLineLimit + 1);
+    EXPECT_EQ(script().scriptTable.line(capture::kChannelLineLimit),
+              QStringLiteral("01550: 90 3C 64\t\t\t\t;Note C3 ON"));
     EXPECT_TRUE(form().ToggleBox2->isChecked());
     EXPECT_TRUE(fixture.messages.texts().isEmpty());
 
     play("803c40");
     play("903e64", 3);
-    EXPECT_EQ(script().scriptTable.lineCount(), 1);
+    EXPECT_EQ(script().scriptTable.lineCount(), capture::kChannelLineLimit + 1);
     EXPECT_FALSE(form().ToggleBox2->isChecked());
     EXPECT_FALSE(script().controls.recordOn.checked);
     EXPECT_EQ(fixture.messages.routines(), QStringList({QStringLiteral("ShowAlert")}));
