@@ -1142,15 +1142,14 @@ void TForm1::ComboBox1Change()
         entries->clearDriveChoices();
     m_services->midi.CloseAllMidiPorts();
     refreshPortLists();
-    applyKeyboardTypeChange(s, i, configurationChosen());
+    const bool playlistFolderEmptied = applyKeyboardTypeChange(s, i, configurationChosen());
     syncControls();
     EnablePortListsForModel();
     ShowSysExControlsForModel();
     if (isVisible()) {
-        // The note speaks of the default bank only when there was one to delete.
         const bool bankDeleted =
             QFile::remove(m_context->programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
-        m_context->messages.ShowNote(this, m_context->text(QLatin1String(bankDeleted ? "1147" : "1153")));
+        m_context->messages.ShowNote(this, m_context->text(keyboardTypeNoteKey(bankDeleted, playlistFolderEmptied)));
     }
     edit(18)->setEnabled(true);
     button(QStringLiteral("Button23"))->setEnabled(true);
