@@ -260,8 +260,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     exportLinks.styles = &session.styleFinder();
     exportLinks.finder = Form6;
     if (DialogService* dialogs = services.dialogs)
-        exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter) {
-            return dialogs->chooseSaveFile(Form8, start, filter);
+        exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter,
+                                                     const QString& defaultSuffix) {
+            return dialogs->chooseSaveFile(Form8, start, filter, defaultSuffix);
         };
     Form8->attach(exportLinks);
     context.settings.colours.ColorSchemeDirty = true;

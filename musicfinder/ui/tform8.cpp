@@ -242,7 +242,8 @@ bool TForm8::ExportMusicFinder()
     hide();
     const bool mfd = RadioButton5->isChecked();
     const QString path = m_links.chooseSaveFile
-                             ? m_links.chooseSaveFile(startFolder(), QLatin1String(mfd ? kMfdFileFilter : kTextFileFilter))
+                             ? m_links.chooseSaveFile(startFolder(), QLatin1String(mfd ? kMfdFileFilter : kTextFileFilter),
+                                                      mfd ? QStringLiteral("mfd") : QString())
                              : QString();
     if (path.isEmpty()) {
         endExport();

@@ -3,6 +3,7 @@
 // temporary folder through the program's save picker, and a cancelled
 // picker that leaves the Music Finder usable.
 
+#include "app/ui/dialog_service.h"
 #include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "musicfinder/music_finder_table.h"
@@ -12,12 +13,17 @@
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/control_of.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +126,8 @@ TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProg
     inExport<QPushButton>("Button2")->click();
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("MfD/Abendliste & Grüße"))));
     EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste & Grüße.mfd")), bytes);
+    // The picker knew the suffix, so it asked about the file that was written.
+    EXPECT_EQ(dialogs.suffixOffered, QStringLiteral("mfd"));
     expectFinderUsable();
 
     // The tab list, over the same table.
@@ -131,6 +139,47 @@ TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProg
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[2], "2\tANY\tBeta\t8BeatBallad\t0/ 0\t80\t\tNo\tNo\tNo\tMain C\tOff\t\r");
     expectFinderUsable();
+}
+
+// The program's own save dialog, told the suffix, asks before a typed name
+// without it replaces the existing *.mfd file; No keeps the dialog open.
+TEST_F(MusicFinderExportWiring, TheSaveDialogAsksBeforeATypedNameReplacesAnExistingMfdFile)
+{
+    home.write(QStringLiteral("MfD/Abendliste.mfd"), "kept");
+    QStringList asked;
+    bool typed = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        auto* picker = qobject_cast<QFileDialog*>(modal);
+        if (!picker)
+            return;
+        if (!typed) {
+            typed = true;
+            picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Abendliste"));
+            // Queued: the question it may ask runs its own loop, which this
+            // timer must be able to reach.
+            QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
+        } else if (!asked.isEmpty()) {
+            picker->reject();
+        }
+    });
+    driver.start();
+    app::ui::QtDialogService pickers;
+    const QString chosen = pickers.chooseSaveFile(&finder(), home.file(QStringLiteral("MfD")),
+                                                  QStringLiteral("Musicfinder import mfd files only *.mfd (*.mfd)"),
+                                                  QStringLiteral("mfd"));
+    driver.stop();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("Abendliste.mfd"))) << asked.first().toStdString();
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste.mfd")), "kept");
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         exportLinks.browsing = &browsing;
         exportLinks.styles = &finder;
         exportLinks.finder = &form;
-        exportLinks.chooseSaveFile = [this](const QString& start, const QString& filter) {
+        exportLinks.chooseSaveFile = [this](const QString& start, const QString& filter, const QString&) {
             offered << start + QLatin1Char('|') + filter;
             return answer;
         };
