@@ -5,6 +5,7 @@
 
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform2.h"
+#include "foundation/ui/db_navigator.h"
 #include "foundation/last_config.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/tform6.h"
@@ -12,6 +13,7 @@
 #include "platform/dbf/table.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/control_of.h"
+#include "tests/support/view_clicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,24 @@ TEST_F(MusicFinderExportWiring, TheSaveDialogAsksBeforeATypedNameReplacesAnExist
     EXPECT_TRUE(asked.first().contains(QStringLiteral("Abendliste.mfd"))) << asked.first().toStdString();
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste.mfd")), "kept");
+}
+
+// The hidden voice-set tree starts out selecting several nodes; the first
+// navigator button of a run must still act on the grid's clicked record, not
+// end a tree search nobody started and move to the first record.
+TEST_F(MusicFinderExportWiring, TheFirstNavigatorButtonActsOnTheClickedRecord)
+{
+    ASSERT_FALSE(controlOf<QWidget>(finder(), "TreeView1")->isVisible());
+    const QString filter = controlOf<QLineEdit>(finder(), "Edit1")->text();
+    QTableView& grid = *controlOf<QTableView>(finder(), "DBGrid1");
+    clickCell(grid, grid.model()->index(1, 1));
+    messages.clear();
+    controlOf<foundation::ui::DbNavigator>(finder(), "DBNavigator1")
+        ->button(foundation::ui::DbNavigator::nbEdit)
+        ->click();
+    EXPECT_EQ(controlOf<QLineEdit>(finder(), "Edit5")->text().trimmed(), QStringLiteral("Beta"));
+    EXPECT_EQ(controlOf<QLineEdit>(finder(), "Edit1")->text(), filter);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 } // namespace
