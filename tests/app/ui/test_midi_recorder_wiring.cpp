@@ -64,29 +64,25 @@ TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEdit
     EXPECT_EQ(script().scriptTable.lineCount(), 3);
 }
 
-// "Part change" leaves its switch lines, numbered far past the recorder's
-// limit, after it. Once its lines are recorded and removed again, the next
-// recording on the short table must still take what is played.
-TEST_F(MidiRecorderWiring, AfterPartChangeLinesTheLimitCountsTheTablesLinesNotTheLastNumber)
+// The part-switch lines of "Part change" are numbered 10011 to 10015, far past
+// the recorder's limit; a short table that ends with one must still take what
+// is played next, and Record On keeps going.
+TEST_F(MidiRecorderWiring, TheLimitCountsTheTablesLinesNotTheLastLinesNumber)
 {
+    QStringList lines;
+    for (int k = 0; k < 19; ++k)
+        lines << QStringLiteral("%1: 90 3C 64\t\t\t\t;Note C3 ON").arg(k, 5, 10, QLatin1Char('0'));
+    lines << QStringLiteral("10015: F0 43 73 01 50 10 01 01 00 F7");
+    script().scriptTable.setLines(lines);
     form().CheckBox9->setChecked(true); // All on
-    form().CheckBox2->setChecked(true); // Part change
     form().ToggleBox2->setChecked(true); // Record On
-    play("913c64");
-    form().ToggleBox2->setChecked(false);
-    fixture.messages.answerNext(true);
-    form().CheckBox2->setChecked(false);
-    ASSERT_EQ(fixture.messages.pendingAnswers(), 0);
-    const int before = script().scriptTable.lineCount();
-    ASSERT_LT(before, 100);
-
     fixture.messages.clear();
-    form().ToggleBox2->setChecked(true);
-    play("903c64");
-    EXPECT_EQ(script().scriptTable.lineCount(), before + 1) << script().scriptTable.lines().join('\n').toStdString();
+
+    play("903e64");
+    EXPECT_EQ(script().scriptTable.lineCount(), 21) << script().scriptTable.lines().join('\n').toStdString();
+    EXPECT_TRUE(script().scriptTable.text().contains(QStringLiteral("90 3E 64")));
     EXPECT_TRUE(form().ToggleBox2->isChecked());
-    EXPECT_FALSE(fixture.messages.routines().contains(QStringLiteral("ShowAlert")))
-        << fixture.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(fixture.messages.texts().isEmpty()) << fixture.messages.texts().join('|').toStdString();
 }
 
 TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNote)
