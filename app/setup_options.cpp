@@ -163,7 +163,7 @@ SysExControls sysExControlsForModel(int i)
     return {true, i >= 15};
 }
 
-void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurationChosen)
+bool applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurationChosen)
 {
     // The playlist folder belongs to the keyboard it was chosen for: a change
     // to another keyboard asks for it again, while the first type chosen for
@@ -181,8 +181,17 @@ void applyKeyboardTypeChange(foundation::Settings& s, int index, bool configurat
     s.PartAddressingMode = info.PartAddressingMode;
     s.InsertionBlockCount = info.InsertionBlockCount;
     s.ModelSupportsPartChange = info.ModelSupportsPartChange;
-    if (otherKeyboard)
-        SetPlaylistFolder(s, configurationChosen);
+    if (!otherKeyboard || !configurationChosen)
+        return false;
+    SetPlaylistFolder(s, configurationChosen);
+    return true;
+}
+
+QString keyboardTypeNoteKey(bool defaultBankDeleted, bool playlistFolderEmptied)
+{
+    if (playlistFolderEmptied)
+        return QLatin1String(defaultBankDeleted ? "1147" : "1153");
+    return QLatin1String(defaultBankDeleted ? "1156" : "1157");
 }
 
 void SetPlaylistFolder(foundation::Settings& s, bool configurationChosen)

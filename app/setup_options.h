@@ -63,8 +63,12 @@ SysExControls sysExControlsForModel(int keyboardType);
 
 // Settings part of a keyboard type chosen by the user: the model flags and
 // per-model values, the SysEx drive of a model without SysEx, and the playlist
-// folder asked for again.
-void applyKeyboardTypeChange(foundation::Settings& settings, int index, bool configurationChosen);
+// folder asked for again. True when the playlist folder was emptied for that.
+bool applyKeyboardTypeChange(foundation::Settings& settings, int index, bool configurationChosen);
+
+// The note Setup shows after a type was chosen: it speaks of the default bank
+// and of the playlist folder only where they were actually taken away.
+QString keyboardTypeNoteKey(bool defaultBankDeleted, bool playlistFolderEmptied);
 
 // The playlist folder back to its instruction text, so that it is asked for
 // again; nothing without a chosen configuration.

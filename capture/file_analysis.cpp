@@ -66,7 +66,7 @@ public:
     {
         // Past its limit the recorder refuses each message with an alert; a
         // file full of SysEx gets that alert once, not once per message.
-        const bool full = m_editor.ScriptLineCounter > kSysExLineLimit;
+        const bool full = m_recorder.tableFull(kSysExLineLimit);
         if (full && m_sysExRefused)
             return;
         m_sysExRefused = full;
@@ -135,6 +135,10 @@ void FileAnalysis::run()
     script::ScriptControls& c = e.controls;
     script::ScriptView& view = e.view();
 
+    // The analysis starts on an empty table: an unsaved recording is offered
+    // for saving first, as leaving the window does.
+    if (e.keepUnsavedLines())
+        return;
     s.PartNumberShift = 1;
     // "Part change" is switched off below without its question.
     s.PartSettingsBusy = true;

@@ -86,6 +86,11 @@ bool MidiRecorder::switchRecordingOff()
     return true;
 }
 
+bool MidiRecorder::tableFull(qint32 limit) const
+{
+    return m_editor.scriptTable.lineCount() > limit;
+}
+
 void MidiRecorder::RecordChannelMessage(quint8 /*position*/, quint8 status, quint8 data1, quint8 data2,
                                         const QString& text)
 {
@@ -93,7 +98,7 @@ void MidiRecorder::RecordChannelMessage(quint8 /*position*/, quint8 status, quin
     if (c.importLog.checked)
         AppendImportLog(hh(status) + QLatin1Char(' ') + hh(data1) + QLatin1Char(' ') + hh(data2) + QLatin1Char(' ') + text);
     qint32& counter = m_editor.ScriptLineCounter;
-    if (counter > kChannelLineLimit) {
+    if (tableFull(kChannelLineLimit)) {
         // Said once, when the limit ends a recording: "Record On" staying
         // down would let the musician play on into nothing. The file
         // analysis feeds past the limit with recording off, silently.
@@ -168,7 +173,7 @@ void MidiRecorder::RecordSysExMessage(const QString& lineNo, const QString& text
     if (c.importLog.checked)
         AppendImportLog(text);
     qint32& counter = m_editor.ScriptLineCounter;
-    if (counter > kSysExLineLimit) {
+    if (tableFull(kSysExLineLimit)) {
         switchRecordingOff();
         m_editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("Import Maximum")));
         return;

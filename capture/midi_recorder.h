@@ -15,10 +15,12 @@ class ScriptEditor;
 
 namespace brenkolt::capture {
 
-// Channel messages stop being recorded once the counter passes this; a
-// recording that reaches it is switched off and says so.
+// Channel messages stop being recorded once the table holds more lines than
+// this; a recording that reaches it is switched off and says so. The lines
+// are counted, not the last line's number: part-switch lines carry numbers
+// far above the limit and may end a short table.
 inline constexpr qint32 kChannelLineLimit = 1550;
-// SysEx messages stop with "Import Maximum" once the counter passes this.
+// SysEx messages stop with "Import Maximum" once the table holds more lines than this.
 inline constexpr qint32 kSysExLineLimit = 1500;
 
 class MidiRecorder final : public midi::MonitorRecorderLink {
@@ -41,6 +43,9 @@ public:
     // Appends one line to MidiImportLog.txt; a log that cannot be opened is skipped.
     void AppendImportLog(const QString& Text);
     QString importLogPath() const { return m_programDir + QStringLiteral("MidiImportLog.txt"); }
+
+    // The script table holds more lines than limit.
+    bool tableFull(qint32 limit) const;
 
     // The parts and source mode as the script window and Setup give them now.
     RecordParts currentParts() const;

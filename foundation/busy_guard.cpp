@@ -14,6 +14,12 @@ bool busyRefuses(const QString& ActiveFunctionName, BusyPass pass, const QString
     return true;
 }
 
+void releaseBusyName(QString& ActiveFunctionName, const QString& ownName)
+{
+    if (!ownName.isEmpty() && ActiveFunctionName == ownName)
+        ActiveFunctionName.clear();
+}
+
 UserMessage busyAlert(const QString& ActiveFunctionName)
 {
     return UserMessage::alert(QStringLiteral("2244"), ActiveFunctionName);

@@ -17,6 +17,8 @@ inline constexpr const char* kSync = "Sync Computer<>Workst";
 inline constexpr const char* kRemoveSpecialCharters = "Remove special charters";
 inline constexpr const char* kCreateDirectories = "Create directories/assign files";
 inline constexpr const char* kImportFnr = "Import FNR / MIDI / AUDIO";
+// What the import window's "Play" choice names itself while its links are set.
+inline constexpr const char* kImportFnrLinks = "Import FNR / MIDI";
 inline constexpr const char* kChangePathEntries = "Change path entries";
 inline constexpr const char* kChangeEntries = "Change entries";
 inline constexpr const char* kDeleteImportContent = "Delete/Import content "; // the trailing blank belongs to it
@@ -39,6 +41,11 @@ enum class BusyPass {
 // Whether the busy state refuses the opener named ownName.
 bool busyRefuses(const QString& ActiveFunctionName, BusyPass pass, const QString& ownName,
                  bool RebuildDatabaseOnExit);
+
+// A window leaving ends only the busy name it set itself: clearing whatever
+// name stands would free the tool that holds it (the Playlist window's list
+// could then be changed under it and overwritten by its Exit).
+void releaseBusyName(QString& ActiveFunctionName, const QString& ownName);
 
 // Alert 2244 naming the busy function.
 UserMessage busyAlert(const QString& ActiveFunctionName);

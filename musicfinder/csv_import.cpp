@@ -169,7 +169,9 @@ private:
 
     QByteArray& cell(int slot) { return m_cells[m_cellIndex[slot - 1]]; }
     void splitRow(const QByteArray& line);
-    bool importRow(const QByteArray& line, ImportRecord& record);
+    // Why a row is left out, counted for the note at the end.
+    enum class RowOutcome { Kept, StyleNotKnown, OtherModel, NoTitleOrStyle };
+    RowOutcome importRow(const QByteArray& line, ImportRecord& record);
     void lookUpStyle(ImportRecord& record, const QByteArray& workstationCell, bool& accepted);
     bool writeRecord(Table& built, const ImportRecord& record);
     // A list names few models and styles across many rows: each is worked
@@ -281,8 +283,8 @@ void CsvImportRun::splitRow(const QByteArray& line)
         m_cells[i].clear();
 }
 
-// Returns whether the record is to be written.
-bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
+// Returns whether the record is to be written, or why not.
+CsvImportRun::RowOutcome CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
 {
     splitRow(line);
     bool accepted = m_options.everybody;
@@ -374,12 +376,14 @@ bool CsvImportRun::importRow(const QByteArray& line, ImportRecord& record)
 
     const bool passes = m_modelFilter.isEmpty() || m_modelFilter == asciiUpper(record[fieldWorkstation]);
     const QByteArray& style = record[fieldStyle];
-    if (!passes || style.contains(':') || style.trimmed().isEmpty() || record[fieldTitle].trimmed().isEmpty())
-        return false;
+    if (!passes)
+        return RowOutcome::OtherModel;
+    if (style.contains(':') || style.trimmed().isEmpty() || record[fieldTitle].trimmed().isEmpty())
+        return RowOutcome::NoTitleOrStyle;
     const QByteArray& group = record[fieldGroup];
     if ((group == "Unsupported" || group == "Not_found") && !m_options.everybody)
         accepted = false;
-    return accepted;
+    return accepted ? RowOutcome::Kept : RowOutcome::StyleNotKnown;
 }
 
 void CsvImportRun::lookUpStyle(ImportRecord& record, const QByteArray& workstationCell, bool& accepted)
@@ -526,6 +530,9 @@ CsvImportResult CsvImportRun::run()
     qint64 shownAt = clock.nowMs() - kRowShowIntervalMs;
     ImportRecord record;
     int kept = 0;
+    int styleNotKnown = 0;
+    int otherModel = 0;
+    int noTitleOrStyle = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qint64 now = clock.nowMs();
         if (now - shownAt >= kRowShowIntervalMs || i + 1 == lines.size()) {
@@ -536,10 +543,21 @@ CsvImportResult CsvImportRun::run()
         }
         if ((i + 1) % 4 == 0)
             m_view.setProgress(int(i + 1));
-        if (importRow(lines.at(i), record)) {
+        switch (importRow(lines.at(i), record)) {
+        case RowOutcome::Kept:
             if (!writeRecord(built, record))
                 return stopBuilding(built, builtPath);
             ++kept;
+            break;
+        case RowOutcome::StyleNotKnown:
+            ++styleNotKnown;
+            break;
+        case RowOutcome::OtherModel:
+            ++otherModel;
+            break;
+        case RowOutcome::NoTitleOrStyle:
+            ++noTitleOrStyle;
+            break;
         }
     }
     // A run that keeps no row changes nothing and says why, in either mode:
@@ -594,6 +612,12 @@ CsvImportResult CsvImportRun::run()
     if (!replaced.failure.isEmpty())
         m_view.showMessage(replaced.failure, CsvImportView::Owner::MainWindow);
 
+    // Rows left out are counted by their reason; a list that lost rows
+    // without a word would look complete.
+    if (styleNotKnown + otherModel + noTitleOrStyle != 0)
+        m_view.showMessage(UserMessage::note(QStringLiteral("7764"), QString::number(styleNotKnown),
+                                             QString::number(otherModel), QString::number(noTitleOrStyle)),
+                           CsvImportView::Owner::MainWindow);
     if (unmatched != 0)
         m_view.showMessage(UserMessage::alert(QStringLiteral("2266"), QString::number(unmatched)),
                            CsvImportView::Owner::MainWindow);

@@ -136,7 +136,7 @@ CsvPreparation prepareCsvFile(const QString& path)
     prep.title = lastMatch({"Title", "Music", "Titel", "Song"});
     prep.style = lastMatch({"Style"});
     prep.tempo = lastMatch({"Tempo"});
-    prep.manufacturer = lastMatch({"Manufactur", "Hersteller"});
+    prep.manufacturer = lastMatch({"Manufactur", "Manufacturer", "Hersteller"});
     prep.group = lastMatch({"Group"});
     prep.intro = lastMatch({"Intro"});
     prep.main = lastMatch({"Main", "Section"});

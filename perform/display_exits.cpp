@@ -380,8 +380,12 @@ void DisplayModeExits::RestoreFormsAfterDisplay()
         if (p.SongFromMainGrid && views.mainExit.mainWindowShown()) {
             views.mainExit.bringMainWindowToFront();
         } else {
+            // A Playlist window the player closed stays closed.
             views.playlist.showPlaylist();
-            views.playlist.bringPlaylistToFront();
+            if (views.playlist.playlistShown())
+                views.playlist.bringPlaylistToFront();
+            else
+                views.mainExit.showMainWindow();
         }
     }
     views.mainExit.setNextSongEnabled(false);

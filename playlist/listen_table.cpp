@@ -8,6 +8,7 @@
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -234,6 +235,30 @@ bool ListenTable::holdsPlaylist(const QString& name) const
     return m_builtFrom.compare(withoutPlaylistExtension(name), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+QString playlistPath(const PlaylistContext& context, const QString& name)
+{
+    return joinFolder(context.playlistFolder(), name + QLatin1String(kPlaylistExtension));
+}
+
+QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(&file);
+    return digest.result();
+}
+
+} // namespace
+
+bool ListenTable::holdsPlaylistAsOnDisk(const QString& name) const
+{
+    return holdsPlaylist(name) && fileDigest(playlistPath(m_context, m_builtFrom)) == m_builtFileDigest;
+}
+
 void ListenTable::releaseTable()
 {
     m_table->close();
@@ -257,7 +282,8 @@ bool ListenTable::BuildListenTable(const QString& Name)
     if (!createTable())
         return false;
 
-    const QString file = joinFolder(m_context.playlistFolder(), name + QLatin1String(kPlaylistExtension));
+    const QString file = playlistPath(m_context, name);
+    m_builtFileDigest = fileDigest(file);
 
     int count = 0;
     PlaylistFile& channel = m_context.file;

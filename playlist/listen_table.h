@@ -76,6 +76,11 @@ public:
     // window asks before it writes the rows back under its own name.
     QString builtFrom() const { return m_builtFrom; }
     bool holdsPlaylist(const QString& name) const;
+    // The table holds name's entries and its file is still byte for byte the
+    // one they were read from: another window may have written the list since
+    // (a bank appended by "Create/edit playlist"), and saving the table then
+    // would take that back.
+    bool holdsPlaylistAsOnDisk(const QString& name) const;
 
     int PlaylistEntryCount() const { return m_entryCount; }
     int PlaylistRecNo() const { return m_recNo; }
@@ -127,6 +132,9 @@ private:
     std::unique_ptr<platform::dbf::TableWriter> m_writer; // only while the rows go in
     bool m_built = false;
     QString m_builtFrom;
+    // The playlist file's contents at the build, as a digest; empty when
+    // there was no file to read.
+    QByteArray m_builtFileDigest;
     int m_entryCount = 0;
     int m_recNo = 0;
     int m_deletedCount = 0;

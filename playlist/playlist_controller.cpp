@@ -360,8 +360,9 @@ void PlaylistController::exitPlaylist()
     m_main.setPlaylistWasVisible(false);
     RestoreMainFilter();
     if (tableActive()) {
-        // Written back under another list's name, the rows would replace it.
-        if (m_listen.holdsPlaylist(PlaylistName))
+        // Written back under another list's name, or over a file that was
+        // changed since the rows were read, the rows would replace it.
+        if (m_listen.holdsPlaylistAsOnDisk(PlaylistName))
             ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
         else
             tell(foundation::UserMessage::alert(QStringLiteral("4224"), PlaylistName, m_listen.builtFrom()));

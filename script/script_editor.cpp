@@ -271,17 +271,11 @@ void ScriptEditor::exitWindow()
             return;
         }
         state.ScriptModified = false;
-    } else if (!fromDisplayMode && holdsUnsavedLines()) {
-        // Leaving empties the table: a fresh recording would be gone without
-        // a word. Yes saves; a save that did not happen keeps the window open.
-        if (m_view->ask(foundation::UserMessage{QStringLiteral("17294"), {}, {}, {}, foundation::UserMessage::Kind::Question})) {
-            saveScript();
-            if (holdsUnsavedLines()) {
-                state.BeatDisplayReady = true;
-                changed();
-                return;
-            }
-        }
+    } else if (!fromDisplayMode && keepUnsavedLines()) {
+        // Leaving empties the table; a save that did not happen keeps the window open.
+        state.BeatDisplayReady = true;
+        changed();
+        return;
     }
 
     m_host->clearActiveFunctionName();

@@ -125,6 +125,10 @@ public:
 
     // Script files.
     void saveScript(); // "Save *.yms"
+    // Before the table is emptied: lines not saved yet (a fresh recording)
+    // are offered for saving. True when they are still unsaved after a Yes,
+    // so the table must stay as it is; No lets them go.
+    bool keepUnsavedLines();
     void loadScript(); // "Load *.yms"
     // Loads the bank script FileName (folder + base name + ".yms") from its
     // letter folder; FullName receives the path looked for.

@@ -250,6 +250,16 @@ bool ScriptEditor::holdsUnsavedLines() const
     return !scriptTable.isEmpty() && scriptTable.lines() != m_storedLines;
 }
 
+bool ScriptEditor::keepUnsavedLines()
+{
+    if (!holdsUnsavedLines())
+        return false;
+    if (!m_view->ask(foundation::UserMessage{QStringLiteral("17294"), {}, {}, {}, foundation::UserMessage::Kind::Question}))
+        return false;
+    saveScript();
+    return holdsUnsavedLines();
+}
+
 void ScriptEditor::reportOversize(const QString& path, qint64 size)
 {
     if (size > 0)

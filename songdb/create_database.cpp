@@ -357,7 +357,7 @@ CreateDatabase::Outcome CreateDatabase::refuse(const foundation::UserMessage& me
     if (!message.isEmpty())
         m_ui.show(message);
     m_host.unlockMainWindow(m_flags);
-    m_flags.ActiveFunctionName.clear();
+    foundation::releaseBusyName(m_flags.ActiveFunctionName, kBusyName);
     m_host.setLongJobRunning(false);
     m_flags.SyncOrCreateActive = false;
     return Outcome::Refused;
@@ -614,7 +614,7 @@ CreateDatabase::Outcome CreateDatabase::run()
         m_ui.show(foundation::UserMessage::alert(QStringLiteral("2284")));
     m_host.writeSettings();
     m_host.SaveTagList(m_tagList);
-    m_flags.ActiveFunctionName.clear();
+    foundation::releaseBusyName(m_flags.ActiveFunctionName, kBusyName);
     QFile marker(m_programDir + QLatin1String(foundation::kRestartMarker));
     if (marker.open(QIODevice::WriteOnly))
         marker.close();

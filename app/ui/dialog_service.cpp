@@ -22,9 +22,17 @@ QString QtDialogService::chooseOpenFile(QWidget* owner, const QString& start, co
     return QFileDialog::getOpenFileName(owner, QString(), start, filter);
 }
 
-QString QtDialogService::chooseSaveFile(QWidget* owner, const QString& start, const QString& filter)
+QString QtDialogService::chooseSaveFile(QWidget* owner, const QString& start, const QString& filter,
+                                       const QString& defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(owner, QString(), start, filter);
+    if (defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(owner, QString(), start, filter);
+    QFileDialog dialog(owner, QString(), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QColor QtDialogService::chooseColour(QWidget* owner, const QColor& start)

@@ -21,7 +21,15 @@ public:
     // ("Editor (*.rtf)", "Bank (*.rgt *.RGT);;All file (*.*)"). Pickers that
     // offer no such choice cancel.
     virtual QString chooseOpenFile(QWidget*, const QString&, const QString&) { return {}; }
-    virtual QString chooseSaveFile(QWidget*, const QString&, const QString&) { return {}; }
+    // defaultSuffix ("mfd"), when the caller writes the file with it, goes
+    // onto a name typed without one before the dialog asks whether an
+    // existing file is to be replaced, so that the question is about the
+    // file that is actually written.
+    virtual QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString& defaultSuffix = {})
+    {
+        Q_UNUSED(defaultSuffix);
+        return {};
+    }
 };
 
 // The class library's own dialogs.
@@ -31,7 +39,8 @@ public:
     QString chooseFile(QWidget* owner, const QString& startFolder) override;
     QColor chooseColour(QWidget* owner, const QColor& start) override;
     QString chooseOpenFile(QWidget* owner, const QString& start, const QString& filter) override;
-    QString chooseSaveFile(QWidget* owner, const QString& start, const QString& filter) override;
+    QString chooseSaveFile(QWidget* owner, const QString& start, const QString& filter,
+                           const QString& defaultSuffix = {}) override;
 };
 
 } // namespace brenkolt::app::ui

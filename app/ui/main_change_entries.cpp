@@ -80,7 +80,7 @@ void MainChangeEntriesWindow::startCreateDatabase()
 
 void MainChangeEntriesWindow::clearBusyName()
 {
-    m_main.ActiveFunctionName.clear();
+    m_main.releaseBusyName(foundation::busy_names::kChangeEntries);
 }
 
 void MainChangeEntriesWindow::processPendingEvents()

@@ -30,7 +30,7 @@ int MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& options
 {
     platform::dbf::Table* table = m_session.songDatabase().Dbf1();
     if (!table || !table->isOpen()) {
-        m_main.ActiveFunctionName.clear();
+        m_main.releaseBusyName(foundation::busy_names::kChangePathEntries);
         return 0;
     }
     bank::AnalyzerSettings analysis = bank::analyzerSettingsOf(m_context.settings, m_session.programDir());
@@ -57,7 +57,7 @@ int MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& options
     m_main.ShowStatusHelp(false);
     lists.PathChangeRunning = false;
     m_main.ResetMainLayout();
-    m_main.ActiveFunctionName.clear();
+    m_main.releaseBusyName(foundation::busy_names::kChangePathEntries);
     return written;
 }
 

@@ -87,12 +87,6 @@ QString MainMusicFinderHost::gridHint() const
     return m_windows.Form2 ? m_windows.Form2->MusicFinderGridHint : QString();
 }
 
-void MainMusicFinderHost::clearActiveFunction()
-{
-    if (m_windows.Form2)
-        m_windows.Form2->ActiveFunctionName.clear();
-}
-
 void MainMusicFinderHost::emptyMainSongList()
 {
     if (m_windows.Form2)

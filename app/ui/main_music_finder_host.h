@@ -31,7 +31,6 @@ public:
     bool pointerOutsideWindow() const override;
     void parkPointerAtShortcutBar() override;
     QString gridHint() const override;
-    void clearActiveFunction() override;
     void showTimedNoteOnMainWindow(const QString& text, int ms) override;
     void dressWindow(QWidget* window) override;
     bool anotherToolHasTheFront() const override;

@@ -40,7 +40,7 @@ void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, pla
     TForm2* main = windows.Form2;
     services.clearBusy = [main] {
         if (main)
-            main->ActiveFunctionName.clear();
+            main->releaseBusyName(foundation::busy_names::kCreateEditPlaylist);
     };
     services.workingNote = [&context, editor](const foundation::UserMessage& message, bool show) {
         context.messages.ShowPersistentNote(editor, show ? context.messages.messageText(message) : QStringLiteral("Close"),

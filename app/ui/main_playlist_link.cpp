@@ -202,8 +202,7 @@ void MainPlaylistLink::setSavedMouse(int X, int Y)
 
 void MainPlaylistLink::releaseActiveFunctionName(const QString& ownName)
 {
-    if (m_main.ActiveFunctionName == ownName)
-        m_main.ActiveFunctionName.clear();
+    foundation::releaseBusyName(m_main.ActiveFunctionName, ownName);
 }
 
 } // namespace brenkolt::app::ui

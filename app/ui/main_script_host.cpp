@@ -30,7 +30,7 @@ void MainScriptHost::setMidiInputBlocked(bool on)
 void MainScriptHost::clearActiveFunctionName()
 {
     if (m_windows.Form2)
-        m_windows.Form2->ActiveFunctionName.clear();
+        m_windows.Form2->releaseBusyName(foundation::busy_names::kMonitorScripts);
 }
 
 void MainScriptHost::clearMonitorWasVisible()

@@ -204,7 +204,9 @@ void MainSongImportWindow::setBusyName(const QString& name)
 
 void MainSongImportWindow::clearBusyName()
 {
-    m_main.ActiveFunctionName.clear();
+    // The window names itself one way when it is shown and another while it runs.
+    m_main.releaseBusyName(foundation::busy_names::kImportFnr);
+    m_main.releaseBusyName(foundation::busy_names::kImportFnrLinks);
 }
 
 void MainSongImportWindow::createDatabase()

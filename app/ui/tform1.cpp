@@ -1143,15 +1143,14 @@ void TForm1::ComboBox1Change()
         entries->clearDriveChoices();
     m_services->midi.CloseAllMidiPorts();
     refreshPortLists();
-    applyKeyboardTypeChange(s, i, configurationChosen());
+    const bool playlistFolderEmptied = applyKeyboardTypeChange(s, i, configurationChosen());
     syncControls();
     EnablePortListsForModel();
     ShowSysExControlsForModel();
     if (isVisible()) {
-        // The note speaks of the default bank only when there was one to delete.
         const bool bankDeleted =
             QFile::remove(m_context->programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
-        m_context->messages.ShowNote(this, m_context->text(QLatin1String(bankDeleted ? "1147" : "1153")));
+        m_context->messages.ShowNote(this, m_context->text(keyboardTypeNoteKey(bankDeleted, playlistFolderEmptied)));
     }
     edit(18)->setEnabled(true);
     button(QStringLiteral("Button23"))->setEnabled(true);
@@ -1381,7 +1380,7 @@ void TForm1::BitBtn1Click()
     if (foundation::AnyFolderMissing(s))
         Button21Click();
     if (m_windows->Form2)
-        m_windows->Form2->ActiveFunctionName.clear();
+        m_windows->Form2->releaseBusyName(foundation::busy_names::kSetup);
     foundation::createProgramWideFolders(s, m_context->programDir);
     if (foundation::anyConfigFolderAbsent(s)) {
         m_context->messages.ShowAlert(this, m_context->text(QStringLiteral("1128")));
@@ -1421,7 +1420,7 @@ void TForm1::Button17Click()
     m_context->messages.ShowTimedNote(this, m_context->text(QStringLiteral("1155")), 0x00FFFF,
                                       foundation::kColourBlack, 5000);
     if (m_windows->Form2)
-        m_windows->Form2->ActiveFunctionName.clear();
+        m_windows->Form2->releaseBusyName(foundation::busy_names::kSetup);
     hide();
 }
 

@@ -287,6 +287,8 @@ public:
     foundation::ToolNoteOnce toolNote;
     bool PortableMode = false;
     QString ActiveFunctionName;
+    // Ends the busy name only when it is ownName (see foundation::releaseBusyName).
+    void releaseBusyName(const char* ownName);
     QString ExeNameUpper;
     QString ProgramDriveRoot;
     QString DefaultBankFileName;

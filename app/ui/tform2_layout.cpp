@@ -288,7 +288,7 @@ void TForm2::Button16Click()
     DBGrid1->show();
     LastExportFile.clear();
     Button16->hide();
-    ActiveFunctionName.clear();
+    releaseBusyName(foundation::busy_names::kExportBankToCsv);
 }
 
 void TForm2::ListBox6Click()

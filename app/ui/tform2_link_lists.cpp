@@ -68,7 +68,7 @@ void TForm2::buildLinkLists()
     // The toggle names the other language: "Englisch" while the program speaks German.
     links.germanLanguage = [this] { return ToggleBox3->text() == QLatin1String("Englisch"); };
     links.scriptWindowShown = [this] { return m_windows.Form16 && m_windows.Form16->isVisible(); };
-    links.clearActiveFunction = [this] { ActiveFunctionName.clear(); };
+    links.clearActiveFunction = [this] { releaseBusyName(foundation::busy_names::kChangePathEntries); };
     links.linkFileFound = [this](int kind, int row) {
         return m_windows.session().analyzer().state().LinkFileFound(kind, row + 1);
     };

@@ -87,8 +87,7 @@ private:
     {
         if (!m_window || m_window->isVisible() || !m_main)
             return;
-        if (m_main->ActiveFunctionName == m_busyName)
-            m_main->ActiveFunctionName.clear();
+        foundation::releaseBusyName(m_main->ActiveFunctionName, m_busyName);
         m_busyName.clear();
     }
 
@@ -229,6 +228,11 @@ void TForm2::connectMenu()
         connect(action, &QAction::triggered, this, handler);
 }
 
+void TForm2::releaseBusyName(const char* ownName)
+{
+    foundation::releaseBusyName(ActiveFunctionName, QLatin1String(ownName));
+}
+
 void TForm2::ShowToolNoteOnce()
 {
     if (toolNote.take())
@@ -318,7 +322,7 @@ void TForm2::MenuItem4Click()
     m_context.messages.show(this, syncRefusal());
     for (QAction* item : {MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7})
         item->setEnabled(true);
-    ActiveFunctionName.clear();
+    releaseBusyName(foundation::busy_names::kSync);
 }
 
 void TForm2::MenuItem26Click()
@@ -366,7 +370,7 @@ void TForm2::MenuItem11Click()
 
 void TForm2::ChangeDirectoryExited()
 {
-    ActiveFunctionName.clear();
+    releaseBusyName(foundation::busy_names::kChangePathEntries);
     RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
     RadioButton1->setEnabled(true);
     RadioButton3->setEnabled(true);
@@ -379,7 +383,7 @@ void TForm2::ChangeDirectoryHandedOver()
     RadioButton1->setChecked(false);
     RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
     repaint();
-    ActiveFunctionName.clear();
+    releaseBusyName(foundation::busy_names::kChangePathEntries);
 }
 
 void TForm2::ChangeDirectoryChoicesToPlay()

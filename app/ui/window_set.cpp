@@ -124,7 +124,7 @@ sync::ui::CleanerLinks WindowSet::cleanerLinks(foundation::AppContext& context, 
 {
     sync::ui::CleanerLinks links;
     links.setVoiceButtonEnabled = [this](bool on) { Form2->setVoiceButtonEnabled(on); };
-    links.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    links.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kRemoveSpecialCharters); };
     foundation::ColourScheme& colours = context.settings.colours;
     links.applyWindowColour = [this, &colours] { paintControl(Form14, toQColor(colours.ColorRemoveCharters)); };
     if (dialogs) {
@@ -208,7 +208,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         syncLinks.lockMainWindow = [this] { Form2->LockMainWindow(); };
         syncLinks.unlockMainWindow = [this] { Form2->UnlockMainWindow(); };
         syncLinks.setSyncOrCreateActive = [this](bool on) { m_session.toolRunState().SyncOrCreateActive = on; };
-        syncLinks.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+        syncLinks.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kSync); };
         if (DialogService* dialogs = services.dialogs)
             syncLinks.chooseFolder = [dialogs](QWidget* owner, const QString& start) {
                 return dialogs->chooseFolder(owner, start);
@@ -260,10 +260,10 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     exportLinks.styles = &session.styleFinder();
     exportLinks.finder = Form6;
     if (DialogService* dialogs = services.dialogs)
-        exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter) {
-            return dialogs->chooseSaveFile(Form8, start, filter);
+        exportLinks.chooseSaveFile = [dialogs, this](const QString& start, const QString& filter,
+                                                     const QString& defaultSuffix) {
+            return dialogs->chooseSaveFile(Form8, start, filter, defaultSuffix);
         };
-    exportLinks.clearActiveFunction = [this] { Form2->ActiveFunctionName.clear(); };
     Form8->attach(exportLinks);
     context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(8, {{8, Form8}}, context.settings.colours);
@@ -380,7 +380,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     }
     content.analysedBankModel = [&session] { return session.analyzer().state().BankModelName; };
     content.exitDone = [this] {
-        Form2->ActiveFunctionName.clear();
+        Form2->releaseBusyName(foundation::busy_names::kDeleteImportContent);
         Form2->show();
     };
     Form19->setLinks(std::move(content));
@@ -396,7 +396,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     }
     convertLinks.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
     convertLinks.exitDone = [this] {
-        Form2->ActiveFunctionName.clear();
+        Form2->releaseBusyName(foundation::busy_names::kConvertRegistrations);
         Form2->show();
     };
     Form21->setLinks(std::move(convertLinks));
@@ -416,7 +416,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     songdb::ui::TForm25::Links sorting;
     if (DialogService* dialogs = services.dialogs)
         sorting.chooseFolder = [dialogs](QWidget* owner, const QString& start) { return dialogs->chooseFolder(owner, start); };
-    sorting.exitDone = [this] { Form2->ActiveFunctionName.clear(); };
+    sorting.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kCreateDirectories); };
     sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
     Form25->attach(context, std::move(sorting));
     // The window takes its colours as it is made, like every tool window.

@@ -554,11 +554,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                 return ok;
             },
             [displayMode, legends] { displayMode->LeaveAddToPlaylist(legends->state().ShortcutBarFile); },
-            [barViews] { barViews->setBarHeight(0); },
-            [main] {
-                if (main)
-                    main->ActiveFunctionName.clear();
-            }});
+            [barViews] { barViews->setBarHeight(0); }});
         addTo->selectDrive(context.settings.setup.driveLetter);
         if (main && main->listBox7())
             addTo->ListBox1->setPalette(main->listBox7()->palette());

@@ -5,6 +5,7 @@
 
 #include "bank/keyboard_models.h"
 #include "foundation/app_context.h"
+#include "foundation/busy_guard.h"
 #include "foundation/ui/make_widget.h"
 #include "foundation/captions.h"
 
@@ -227,7 +228,7 @@ void TForm9::FormActivate()
     // A model name stays as it is; "Set in setup!" speaks the program's language.
     GroupBox1->setTitle(foundation::caption("Workstation: \"") + foundation::caption(model) + QLatin1Char('"'));
     if (m_links.setBusyName)
-        m_links.setBusyName(QStringLiteral("Import FNR / MIDI"));
+        m_links.setBusyName(QLatin1String(foundation::busy_names::kImportFnrLinks));
 }
 
 void TForm9::closeEvent(QCloseEvent* event)

@@ -29,8 +29,6 @@ public:
     virtual void parkPointerAtShortcutBar() = 0;
     // The grid's help text, in the user's language.
     virtual QString gridHint() const = 0;
-    // The busy guard's tool name is emptied: the Music Finder is left.
-    virtual void clearActiveFunction() = 0;
     // A note over the main window for this many milliseconds.
     virtual void showTimedNoteOnMainWindow(const QString& text, int ms) = 0;
     // Scales the window for the screen and gives it the Music Finder's colours.

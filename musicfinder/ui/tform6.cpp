@@ -471,7 +471,6 @@ void TForm6::BitBtn3Click()
     CloseEditPanel();
     CloseStylePicker();
     m_links.host->returnToDisplayMode();
-    m_links.host->clearActiveFunction();
 }
 
 void TForm6::Button8Click()

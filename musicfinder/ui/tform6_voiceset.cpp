@@ -359,7 +359,9 @@ bool TForm6::DBNavigator1BeforeAction(int Button)
         } else if (Button == N::nbDelete) {
             deleteSelectedVoiceSet(node);
         }
-    } else if (voiceTreeMultiSelecting()) {
+    } else if (treeShown && voiceTreeMultiSelecting()) {
+        // Only the tree's own search is ended: the hidden tree keeps the
+        // mode it starts in, and the grid's buttons act on the grid's record.
         endVoiceTreeSearch();
     }
     return !treeShown;

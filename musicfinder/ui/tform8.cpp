@@ -227,8 +227,6 @@ void TForm8::BitBtn1Click()
     hide();
     if (m_links.finder)
         m_links.finder->endExport();
-    if (m_links.clearActiveFunction)
-        m_links.clearActiveFunction();
 }
 
 QString TForm8::startFolder() const
@@ -244,7 +242,8 @@ bool TForm8::ExportMusicFinder()
     hide();
     const bool mfd = RadioButton5->isChecked();
     const QString path = m_links.chooseSaveFile
-                             ? m_links.chooseSaveFile(startFolder(), QLatin1String(mfd ? kMfdFileFilter : kTextFileFilter))
+                             ? m_links.chooseSaveFile(startFolder(), QLatin1String(mfd ? kMfdFileFilter : kTextFileFilter),
+                                                      mfd ? QStringLiteral("mfd") : QString())
                              : QString();
     if (path.isEmpty()) {
         endExport();
@@ -279,8 +278,6 @@ bool TForm8::writeMfd(const QString& path)
     finder.endExport();
     finder.restoreClearSelection(clearShown);
     context.pump.runPending();
-    if (written && m_links.clearActiveFunction)
-        m_links.clearActiveFunction();
     endExport();
     return written;
 }
@@ -304,8 +301,6 @@ bool TForm8::writeText(const QString& path)
     const TextExportOutcome outcome =
         writeMusicFinderText(table, m_links.browsing->marks, m_state, QDir::toNativeSeparators(path), hooks);
     context.messages.show(&finder, outcome.message);
-    if (outcome.written && m_links.clearActiveFunction)
-        m_links.clearActiveFunction();
     endExport();
     return outcome.written;
 }

@@ -38,9 +38,9 @@ struct TForm8Links {
     TForm6* finder = nullptr;
     // The save dialog: a start folder and name filters in Qt's form; an
     // empty answer means cancelled.
-    std::function<QString(const QString& startFolder, const QString& filter)> chooseSaveFile;
-    // The busy guard's tool name is emptied.
-    std::function<void()> clearActiveFunction;
+    // The suffix is the one the export adds to a name typed without it.
+    std::function<QString(const QString& startFolder, const QString& filter, const QString& defaultSuffix)>
+        chooseSaveFile;
 };
 
 class TForm8 : public QWidget {

@@ -23,7 +23,13 @@ bool PlaylistWindowViews::PlaylistVisible() const
 
 void PlaylistWindowViews::ShowPlaylistInFront()
 {
-    foundation::ui::bringForward(m_playlist);
+    if (mayShow())
+        foundation::ui::bringForward(m_playlist);
+}
+
+bool PlaylistWindowViews::mayShow() const
+{
+    return m_playlist && m_playlist->holdsList();
 }
 
 void PlaylistWindowViews::HidePlaylist()
@@ -51,13 +57,14 @@ bool PlaylistWindowViews::playlistWindowVisible() const
 
 void PlaylistWindowViews::setPlaylistWindowVisible(bool visible)
 {
-    if (m_playlist)
+    if (m_playlist && (!visible || mayShow()))
         m_playlist->setVisible(visible);
 }
 
 void PlaylistWindowViews::bringPlaylistForward()
 {
-    foundation::ui::bringForward(m_playlist);
+    if (mayShow())
+        foundation::ui::bringForward(m_playlist);
 }
 
 void PlaylistWindowViews::setPlaylistNextEnabled(bool enabled)
@@ -91,7 +98,7 @@ bool PlaylistWindowViews::playlistActive() const
 
 void PlaylistWindowViews::showPlaylist()
 {
-    if (m_playlist)
+    if (mayShow())
         m_playlist->show();
 }
 

@@ -45,6 +45,8 @@ public:
     void keepPlaylistOnTop(bool onTop) override;
 
 private:
+    // The window comes up only while it holds a list.
+    bool mayShow() const;
     TForm4* m_playlist;
     const foundation::MonitorRectTable& m_monitors;
 };

@@ -108,8 +108,6 @@ void TForm18::BitBtn1Click()
     if (m_links.resumeDisplayMode)
         m_links.resumeDisplayMode();
     hide();
-    if (m_links.clearBusyGuard)
-        m_links.clearBusyGuard();
 }
 
 void TForm18::fillPlaylistNames()

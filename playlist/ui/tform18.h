@@ -37,8 +37,6 @@ struct AddToPlaylistLinks {
     std::function<void()> resumeDisplayMode;
     // The shortcut bar shrinks to nothing while this window is in front.
     std::function<void()> collapseShortcutBar;
-    // The busy guard of the main window is cleared.
-    std::function<void()> clearBusyGuard;
 };
 
 // Adds the current song to playlists.

@@ -198,6 +198,11 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
     rebindGrid();
 }
 
+bool TForm4::holdsList() const
+{
+    return m_c && m_c->tableActive();
+}
+
 bool TForm4::showMessage(const foundation::UserMessage& message)
 {
     if (!m_messages)

@@ -46,6 +46,9 @@ public:
     // The message sink the controller is to be built with: shows through the
     // message service over this window, timed notes for one second.
     bool showMessage(const foundation::UserMessage& message);
+    // A list is open in the window. Once its Exit or "Erase List" closed it,
+    // the window is an empty shell that nothing may bring back but a new list.
+    bool holdsList() const;
 
     QTableView* DBGrid1 = nullptr;
     QTabBar* TabControl1 = nullptr;

@@ -146,15 +146,26 @@ TEST_F(ChannelRecorder, RecordChordsSendsEveryMessageToTheChordListWithThreeFiel
 }
 
 // The file analysis feeds the recorder with recording off: past the limit
-// it stops without a word.
-TEST_F(ChannelRecorder, StopsSilentlyOnceTheCounterPassesTheLimit)
+// it stops without a word. The limit counts the table's lines, whatever the
+// last line's number.
+TEST_F(ChannelRecorder, StopsSilentlyOnceTheTablePassesTheLimit)
 {
-    editor.ScriptLineCounter = kChannelLineLimit;
+    for (int k = 0; k < kChannelLineLimit; ++k)
+        editor.scriptTable.append(QStringLiteral("00000: B0 07 64"));
+    editor.ScriptLineCounter = 20;
     recorder.RecordChannelMessage(0, 0xB0, 0x07, 0x64, {});
-    EXPECT_EQ(lines().size(), 1);
-    EXPECT_EQ(editor.ScriptLineCounter, 1551);
+    EXPECT_EQ(lines().size(), kChannelLineLimit + 1);
+    EXPECT_EQ(editor.ScriptLineCounter, 21);
     recorder.RecordChannelMessage(0, 0xB0, 0x07, 0x65, {});
-    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().size(), kChannelLineLimit + 1);
+    EXPECT_TRUE(view.messages.isEmpty());
+
+    // A short table whose numbering went far past the limit still records.
+    editor.scriptTable.clear();
+    editor.scriptTable.append(QStringLiteral("09020: F0 43 10 4C 08 00 00 00 F7"));
+    editor.ScriptLineCounter = 9021;
+    recorder.RecordChannelMessage(0, 0x90, 0x3C, 0x64, {});
+    EXPECT_EQ(lines().size(), 2);
     EXPECT_TRUE(view.messages.isEmpty());
 }
 
@@ -163,12 +174,13 @@ TEST_F(ChannelRecorder, StopsSilentlyOnceTheCounterPassesTheLimit)
 TEST_F(ChannelRecorder, ARecordingThatReachesTheLimitIsSwitchedOffOnceWithTheAlert)
 {
     editor.controls.recordOn.checked = true;
-    editor.ScriptLineCounter = kChannelLineLimit;
+    for (int k = 0; k < kChannelLineLimit; ++k)
+        editor.scriptTable.append(QStringLiteral("00000: B0 07 64"));
     recorder.RecordChannelMessage(0, 0xB0, 0x07, 0x64, {});
     EXPECT_TRUE(view.messages.isEmpty());
     for (quint8 status : {0xB0, 0xFE, 0xFE})
         recorder.RecordChannelMessage(0, status, 0x07, 0x65, {});
-    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().size(), kChannelLineLimit + 1);
     EXPECT_FALSE(editor.controls.recordOn.checked);
     EXPECT_EQ(record.recordOnChanges, 1);
     EXPECT_EQ(view.messages, QStringList{QStringLiteral("7701")});

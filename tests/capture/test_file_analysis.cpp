@@ -281,7 +281,8 @@ TEST_F(FileAnalysisTest, SysExPastTheRecordersLimitIsRefusedOnce)
     choose(QStringLiteral("Big.mid"), standardMidiFile({track}));
     analysis.run();
     EXPECT_EQ(view.messages, QStringList{QStringLiteral("Import Maximum")});
-    EXPECT_EQ(editor.scriptTable.lineCount(), kSysExLineLimit + 1);
+    // Lines up to one past the limit, and the heading the end puts on top.
+    EXPECT_EQ(editor.scriptTable.lineCount(), kSysExLineLimit + 2);
     expectReleased();
 }
 

@@ -284,14 +284,16 @@ TEST_F(SysExRecorder, NoSplitTempoAndBlockedPartsDropTheMessageWithoutCounting)
 TEST_F(SysExRecorder, ImportMaximumSwitchesRecordingOffOnceAndAlertsEachTime)
 {
     editor.controls.recordOn.checked = true;
-    editor.ScriptLineCounter = kSysExLineLimit;
-    recorder.RecordSysExMessage(QStringLiteral("01500"), QStringLiteral("F0 7E 7F 09 01 F7"));
-    EXPECT_EQ(lines().size(), 1);
+    for (int k = 0; k < kSysExLineLimit; ++k)
+        editor.scriptTable.append(QStringLiteral("00000: F0 7E 7F 09 01 F7"));
+    editor.ScriptLineCounter = 30;
+    recorder.RecordSysExMessage(QStringLiteral("00030"), QStringLiteral("F0 7E 7F 09 01 F7"));
+    EXPECT_EQ(lines().size(), kSysExLineLimit + 1);
     EXPECT_TRUE(view.messages.isEmpty());
 
-    recorder.RecordSysExMessage(QStringLiteral("01501"), QStringLiteral("F0 7E 7F 09 01 F7"));
-    recorder.RecordSysExMessage(QStringLiteral("01501"), QStringLiteral("F0 7E 7F 09 01 F7"));
-    EXPECT_EQ(lines().size(), 1);
+    recorder.RecordSysExMessage(QStringLiteral("00031"), QStringLiteral("F0 7E 7F 09 01 F7"));
+    recorder.RecordSysExMessage(QStringLiteral("00031"), QStringLiteral("F0 7E 7F 09 01 F7"));
+    EXPECT_EQ(lines().size(), kSysExLineLimit + 1);
     EXPECT_FALSE(editor.controls.recordOn.checked);
     EXPECT_EQ(record.recordOnChanges, 1);
     EXPECT_EQ(view.messages, (QStringList{QStringLiteral("Import Maximum"), QStringLiteral("Import Maximum")}));

@@ -72,6 +72,7 @@ public:
     {
         messages.append(message.key + (message.p1.isEmpty() ? QString() : QLatin1Char('|') + message.p1));
         reasons.append(message.p2);
+        p3s.append(message.p3);
         owners.append(owner);
     }
     bool ask(const UserMessage& question) override
@@ -101,6 +102,7 @@ public:
 
     QStringList messages;
     QStringList reasons;
+    QStringList p3s;
     QList<Owner> owners;
     QStringList questions;
     bool answer = true;
@@ -288,11 +290,14 @@ TEST_F(CsvImportTest, KeepAndDropFollowTheModelFilterAndEverybody)
         QStringList messages;
     };
     const Case cases[] = {
-        {"only found styles", false, "", "found|otherModel", {}},
+        // The note on rows left out: unknown style | other model | no title or style.
+        {"only found styles", false, "", "found|otherModel", {QStringLiteral("7764|3 0 2")}},
         {"everybody keeps titled rows with a usable style", true, "",
-         "found|unknownStyle|numberUnknownOnModel|unsupportedModel|otherModel", {QStringLiteral("2266|3")}},
-        {"a filter with its dash", false, "PSR-S975", "found", {}},
-        {"a filter with everybody", true, "TYROS5", "unknownStyle|otherModel", {QStringLiteral("2266|1")}},
+         "found|unknownStyle|numberUnknownOnModel|unsupportedModel|otherModel",
+         {QStringLiteral("7764|0 0 2"), QStringLiteral("2266|3")}},
+        {"a filter with its dash", false, "PSR-S975", "found", {QStringLiteral("7764|0 6 0")}},
+        {"a filter with everybody", true, "TYROS5", "unknownStyle|otherModel",
+         {QStringLiteral("7764|0 3 2"), QStringLiteral("2266|1")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,7 +306,11 @@ TEST_F(CsvImportTest, KeepAndDropFollowTheModelFilterAndEverybody)
         options.everybody = c.everybody;
         EXPECT_EQ(runImport(options, QLatin1String(c.filter)), CsvImportResult::Restarting);
         EXPECT_EQ(titles(), c.titles);
-        EXPECT_EQ(view.messages, c.messages);
+        QStringList said = view.messages;
+        for (qsizetype m = 0; m < said.size(); ++m)
+            if (said[m].startsWith(QStringLiteral("7764|")))
+                said[m] += QLatin1Char(' ') + view.reasons[m] + QLatin1Char(' ') + view.p3s[m];
+        EXPECT_EQ(said, c.messages);
         if (c.everybody && QByteArray(c.filter).isEmpty()) {
             const QList<StoredRecord> stored = records();
             EXPECT_EQ(stored[1]["Group"], "Not_found");

@@ -155,7 +155,10 @@ TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
           "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
           "No score\tI:/Bank/Pop/Alpha.RGT\tOFF\tOFF\n"
           "Score\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
-    f.write(QStringLiteral("Playlist/Live.tsv"), "changed on disk\n");
+    t().first();
+    t().edit();
+    t().setValue("TITLE", "Opener");
+    ASSERT_TRUE(t().post());
     test::FakeEventPump pump;
     pump.onRun = [&] {
         if (pump.calls == 1)
@@ -166,7 +169,7 @@ TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_FALSE(c->tableActive());
     EXPECT_FALSE(c->PlaylistExitRequested); // cleared at the end of the double-click
-    EXPECT_TRUE(f.read(QStringLiteral("Playlist/Live.tsv")).contains("Gamma.RGT"));
+    EXPECT_TRUE(f.read(QStringLiteral("Playlist/Live.tsv")).contains("Opener\tI:/Bank/Rock/Gamma.RGT"));
     EXPECT_FALSE(f.sink.keys().contains(QStringLiteral("4223")));
 }
 

@@ -18,7 +18,6 @@ public:
     bool pointerOutsideWindow() const override { return false; }
     void parkPointerAtShortcutBar() override {}
     QString gridHint() const override { return {}; }
-    void clearActiveFunction() override {}
     void showTimedNoteOnMainWindow(const QString&, int) override {}
     void dressWindow(QWidget*) override {}
     bool anotherToolHasTheFront() const override { return false; }

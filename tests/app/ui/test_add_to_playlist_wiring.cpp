@@ -127,12 +127,13 @@ TEST_F(AddToPlaylistWiring, ThePointerLeavingTheWindowResumesDisplayMode)
 {
     openByKey();
     ASSERT_TRUE(form().isVisible());
-    main().ActiveFunctionName = QStringLiteral("Add to playlist");
+    // Opened without a busy name, it leaves the one another window holds.
+    main().ActiveFunctionName = QStringLiteral("Change entries");
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&form(), &leave);
     EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(wiring->performance()->display.DisplayModeActive);
-    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Change entries"));
 
     // Asked to close, it only hides: the next key shows it again, list kept.
     desktopWindows.pressKey({'A', false, false});

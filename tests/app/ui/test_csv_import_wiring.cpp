@@ -153,6 +153,37 @@ TEST_F(CsvImportWiring, AddImportLeadsThroughLoadCsvToTheNewTableAndARestart)
     EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
 }
 
+// A spreadsheet's "Manufacturer" column is assigned by its name, and the rows
+// left out are counted by their reason in a note.
+TEST_F(CsvImportWiring, ASpreadsheetsManufacturerIsAssignedAndLeftOutRowsAreCounted)
+{
+    pickList(QStringLiteral("Liste & Grüße.csv"), "Title;Style;Tempo;Workstation;Manufacturer\r\n"
+                                                  "first song;8BeatBallad;100;Tyros1;Yamaha\r\n"
+                                                  "second song;8BeatBallad;90;Tyros1;Yamaha\r\n"
+                                                  "third song;8BeatBallad;80;Tyros1;Yamaha\r\n"
+                                                  "unknown style;NoSuchStyle;80;Tyros1;Yamaha\r\n"
+                                                  ";8BeatBallad;80;Tyros1;Yamaha\r\n"
+                                                  "other keyboard;8BeatBallad;80;PSR-S975;Yamaha\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    EXPECT_EQ(inLoadCsv<QComboBox>("ComboBox5")->currentText(), QStringLiteral("Manufacturer"));
+    inLoadCsv<QComboBox>("ComboBox8")->setCurrentIndex(inLoadCsv<QComboBox>("ComboBox8")->findText("TYROS1"));
+    inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
+    messages.clear();
+    inLoadCsv<QPushButton>("Button2")->click();
+
+    EXPECT_EQ(storedTitles(), (QByteArrayList{"firstSong", "secondSong", "thirdSong"}))
+        << messages.texts().join('|').toStdString();
+    platform::dbf::Table t(context.settings.setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
+    ASSERT_TRUE(t.open());
+    EXPECT_EQ(t.recordValue(1, musicfinder::fieldManufacturer).trimmed(), "Yamaha");
+    const QString said = context.text(QStringLiteral("7764"))
+                             .replace(QStringLiteral("%%%"), QStringLiteral("1"))
+                             .replace(QStringLiteral("$$$"), QStringLiteral("1"))
+                             .replace(QStringLiteral("###"), QStringLiteral("1"));
+    EXPECT_TRUE(messages.anyTextContains(said.trimmed())) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(launches, 1);
+}
+
 TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
 {
     pickList(QStringLiteral("plain.txt"), "Number\tSong\tStyle\r\n1\tplain song\t8BeatBallad\r\n");

@@ -18,6 +18,7 @@
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
 #include "perform/shortcut_bar_texts.h"
+#include "playlist/ui/tform4.h"
 #include "script/ui/tform17.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -171,6 +172,29 @@ TEST_F(DisplayModeWiring, MiddleButtonEndsDisplayModeAndBringsTheMainWindowBack)
     EXPECT_FALSE(bar().isVisible());
     EXPECT_TRUE(bar().sectionText(0).isEmpty());
     EXPECT_TRUE(parts->performance.PerformedSongKey.isEmpty());
+}
+
+// Songs came from the Playlist window, which the player has since closed
+// (its Exit closed the list): the middle button brings back the main window,
+// not the empty Playlist window with "Next" and "Erase List" on.
+TEST_F(DisplayModeWiring, MiddleButtonLeavesAPlaylistWindowThePlayerClosedClosed)
+{
+    playlist::ui::TForm4& playlistWindow = *fixture.windows->Form4;
+    ASSERT_FALSE(playlistWindow.holdsList());
+    parts->display.PlaylistWasVisible = true;
+    parts->performance.SongFromMainGrid = false;
+    enterDisplayMode();
+
+    desktopWindows.mouseEvent({mouse_msg::kMButtonDown, 0, 0});
+    deliver();
+
+    EXPECT_FALSE(parts->display.DisplayModeActive);
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_TRUE(fixture.main().isVisible());
+
+    // The housekeeping tick does not bring it back either.
+    parts->timers->housekeepingTick();
+    EXPECT_FALSE(playlistWindow.isVisible());
 }
 
 TEST_F(DisplayModeWiring, KeyOOpensTheBarsEditModeAndItsButtonBringsTheLegendAndTheHooksBack)

@@ -20,15 +20,36 @@ class ChosenAnalysisFile final : public script::ui::ScriptDialogs {
 public:
     QString getOpenFileName(QWidget*, const QString&, const QString&, int*) override
     {
+        ++opened;
         blockedWhileChoosing = gates && gates->MidiInputBlocked();
         return chosen;
     }
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        ++saveOffered;
+        return saveAs;
+    }
     QString chosen;
+    QString saveAs;
+    int opened = 0;
+    int saveOffered = 0;
     const midi::MidiInputGates* gates = nullptr;
     bool blockedWhileChoosing = false;
 };
 
-class FileAnalysisWiring : public WiredKeyboardTest {};
+class FileAnalysisWiring : public WiredKeyboardTest {
+protected:
+    // Recording takes a channel for every part.
+    void SetUp() override
+    {
+        auto& setup = fixture.context.settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        WiredKeyboardTest::SetUp();
+    }
+};
 
 TEST_F(FileAnalysisWiring, InputAndButtonsAreGivenBackOnEveryWayOut)
 {
@@ -63,6 +84,9 @@ TEST_F(FileAnalysisWiring, InputAndButtonsAreGivenBackOnEveryWayOut)
         SCOPED_TRACE(c.what);
         dialogs.chosen = c.file;
         choice = c.choice;
+        // The lines a case left were never saved: they are offered first.
+        if (!form.editor().scriptTable.isEmpty())
+            fixture.messages.answerNext(false);
         form.Button10Click();
         EXPECT_FALSE(ports.gates().MidiInputBlocked());
         EXPECT_FALSE(dialogs.blockedWhileChoosing) << "the keyboard is free while the user picks";
@@ -72,6 +96,46 @@ TEST_F(FileAnalysisWiring, InputAndButtonsAreGivenBackOnEveryWayOut)
         EXPECT_EQ(form.editor().scriptTable.text().contains(QStringLiteral("90 3C 64")), c.recorded);
     }
     EXPECT_TRUE(blockedInChoice) << "the style is chosen while the file is open and the input blocked";
+}
+
+// A recording not saved yet is offered for saving before the analysis empties
+// the table, as the window's Exit offers it; a save that does not happen keeps
+// it, and No lets it go even when no file is then chosen.
+TEST_F(FileAnalysisWiring, AnUnsavedRecordingIsOfferedForSavingFirst)
+{
+    script::ui::TForm16& form = *fixture.windows->Form16;
+    script::ScriptEditor& editor = form.editor();
+    ChosenAnalysisFile dialogs;
+    form.setDialogs(&dialogs);
+    const auto record = [&] {
+        form.CheckBox9->setChecked(true); // All on
+        form.ToggleBox2->setChecked(true); // Record On
+        play("903c64");
+        form.ToggleBox2->setChecked(false);
+        ASSERT_TRUE(editor.scriptTable.text().contains(QStringLiteral("90 3C 64")));
+    };
+
+    record();
+    fixture.messages.answerNext(true);
+    form.Button10->click();
+    EXPECT_EQ(fixture.messages.pendingAnswers(), 0);
+    EXPECT_EQ(dialogs.saveOffered, 1);
+    EXPECT_EQ(dialogs.opened, 0) << "the save was cancelled: nothing is analysed";
+    EXPECT_TRUE(editor.scriptTable.text().contains(QStringLiteral("90 3C 64")));
+
+    fixture.messages.answerNext(false);
+    form.Button10->click();
+    EXPECT_EQ(fixture.messages.pendingAnswers(), 0);
+    EXPECT_EQ(dialogs.opened, 1);
+    EXPECT_FALSE(editor.scriptTable.text().contains(QStringLiteral("90 3C 64")));
+
+    record();
+    dialogs.saveAs = fixture.home.file(QStringLiteral("YMS/Take & Grüße.yms"));
+    fixture.messages.answerNext(true);
+    form.Button10->click();
+    EXPECT_EQ(fixture.messages.pendingAnswers(), 0);
+    EXPECT_TRUE(fixture.home.read(QStringLiteral("YMS/Take & Grüße.yms")).contains("90 3C 64"));
+    EXPECT_EQ(dialogs.opened, 2);
 }
 
 } // namespace

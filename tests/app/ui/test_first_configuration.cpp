@@ -102,13 +102,14 @@ TEST_F(FirstConfigurationTest, EveryNoteOnTheWayIsTrueWhenItIsShown)
     activateSetup();
     EXPECT_EQ(take(), QStringList{});
 
-    // The keyboard type: there was no default bank, so none is said to be deleted.
+    // The keyboard type: there was no default bank, so none is said to be
+    // deleted, and the PList folder is kept, so it is not asked for.
     const QString defaultBank = home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
     ASSERT_FALSE(QFileInfo::exists(defaultBank));
     setup().comboBox(1)->setCurrentIndex(15); // Genos 1
     setup().ComboBox1Click();
     setup().ComboBox1Change();
-    EXPECT_EQ(take(), QStringList{text("1153")});
+    EXPECT_EQ(take(), QStringList{text("1157")});
     // The first type chosen keeps the PList folder the configuration names:
     // nothing sends the user back to "Memory locations".
     EXPECT_EQ(settings().setup.playlistFolder, home.path() + QStringLiteral("Usb0/PlayList"));

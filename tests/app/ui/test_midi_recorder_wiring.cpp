@@ -64,6 +64,27 @@ TEST_F(MidiRecorderWiring, ANotePlayedWhileRecordingBecomesATableLineFromTheEdit
     EXPECT_EQ(script().scriptTable.lineCount(), 3);
 }
 
+// The part-switch lines of "Part change" are numbered 10011 to 10015, far past
+// the recorder's limit; a short table that ends with one must still take what
+// is played next, and Record On keeps going.
+TEST_F(MidiRecorderWiring, TheLimitCountsTheTablesLinesNotTheLastLinesNumber)
+{
+    QStringList lines;
+    for (int k = 0; k < 19; ++k)
+        lines << QStringLiteral("%1: 90 3C 64\t\t\t\t;Note C3 ON").arg(k, 5, 10, QLatin1Char('0'));
+    lines << QStringLiteral("10015: F0 43 73 01 50 10 01 01 00 F7");
+    script().scriptTable.setLines(lines);
+    form().CheckBox9->setChecked(true); // All on
+    form().ToggleBox2->setChecked(true); // Record On
+    fixture.messages.clear();
+
+    play("903e64");
+    EXPECT_EQ(script().scriptTable.lineCount(), 21) << script().scriptTable.lines().join('\n').toStdString();
+    EXPECT_TRUE(script().scriptTable.text().contains(QStringLiteral("90 3E 64")));
+    EXPECT_TRUE(form().ToggleBox2->isChecked());
+    EXPECT_TRUE(fixture.messages.texts().isEmpty()) << fixture.messages.texts().join('|').toStdString();
+}
+
 TEST_F(MidiRecorderWiring, AChordListTimeMarkTakesTheNextNumberBeforeTheChordNote)
 {
     fixture.context.settings.setup.chordChannel = 1;
@@ -129,22 +150,26 @@ TEST_F(MidiRecorderWiring, MessagesPlayedInOneTurnOrSeveralKeepTheirOrder)
 // on with the button down while what is played is lost.
 TEST_F(MidiRecorderWiring, TheChannelLineLimitSwitchesRecordingOffAndSaysSo)
 {
+    QStringList recorded;
+    for (int k = 0; k < capture::kChannelLineLimit; ++k)
+        recorded << QStringLiteral("%1: B0 07 64").arg(k, 5, 10, QLatin1Char('0'));
+    script().scriptTable.setLines(recorded);
     form().CheckBox9->setChecked(true); // All on
     form().ToggleBox2->setChecked(true); // Record On
-    script().ScriptLineCounter = capture::kChannelLineLimit;
     fixture.context.texts.load(QStringLiteral("EN"));
     fixture.messages.setTexts(&fixture.context.texts);
     fixture.messages.clear();
 
     play("903c64"); // the last line that fits
-    ASSERT_EQ(script().scriptTable.lineCount(), 1);
-    EXPECT_EQ(script().scriptTable.line(0), QStringLiteral("01550: 90 3C 64\t\t\t\t;Note C3 ON"));
+    ASSERT_EQ(script().scriptTable.lineCount(), capture::kChannelLineLimit + 1);
+    EXPECT_EQ(script().scriptTable.line(capture::kChannelLineLimit),
+              QStringLiteral("01550: 90 3C 64\t\t\t\t;Note C3 ON"));
     EXPECT_TRUE(form().ToggleBox2->isChecked());
     EXPECT_TRUE(fixture.messages.texts().isEmpty());
 
     play("803c40");
     play("903e64", 3);
-    EXPECT_EQ(script().scriptTable.lineCount(), 1);
+    EXPECT_EQ(script().scriptTable.lineCount(), capture::kChannelLineLimit + 1);
     EXPECT_FALSE(form().ToggleBox2->isChecked());
     EXPECT_FALSE(script().controls.recordOn.checked);
     EXPECT_EQ(fixture.messages.routines(), QStringList({QStringLiteral("ShowAlert")}));

@@ -3,7 +3,9 @@
 // temporary folder through the program's save picker, and a cancelled
 // picker that leaves the Music Finder usable.
 
+#include "app/ui/dialog_service.h"
 #include "app/ui/tform2.h"
+#include "foundation/ui/db_navigator.h"
 #include "foundation/last_config.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/ui/tform6.h"
@@ -11,13 +13,20 @@
 #include "platform/dbf/table.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/control_of.h"
+#include "tests/support/view_clicks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +129,8 @@ TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProg
     inExport<QPushButton>("Button2")->click();
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("MfD/Abendliste & Grüße"))));
     EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste & Grüße.mfd")), bytes);
+    // The picker knew the suffix, so it asked about the file that was written.
+    EXPECT_EQ(dialogs.suffixOffered, QStringLiteral("mfd"));
     expectFinderUsable();
 
     // The tab list, over the same table.
@@ -131,6 +142,65 @@ TEST_F(MusicFinderExportWiring, TheExportButtonWritesTheChosenFileThroughTheProg
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[2], "2\tANY\tBeta\t8BeatBallad\t0/ 0\t80\t\tNo\tNo\tNo\tMain C\tOff\t\r");
     expectFinderUsable();
+}
+
+// The program's own save dialog, told the suffix, asks before a typed name
+// without it replaces the existing *.mfd file; No keeps the dialog open.
+TEST_F(MusicFinderExportWiring, TheSaveDialogAsksBeforeATypedNameReplacesAnExistingMfdFile)
+{
+    home.write(QStringLiteral("MfD/Abendliste.mfd"), "kept");
+    QStringList asked;
+    bool typed = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        auto* picker = qobject_cast<QFileDialog*>(modal);
+        if (!picker)
+            return;
+        if (!typed) {
+            typed = true;
+            picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Abendliste"));
+            // Queued: the question it may ask runs its own loop, which this
+            // timer must be able to reach.
+            QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
+        } else if (!asked.isEmpty()) {
+            picker->reject();
+        }
+    });
+    driver.start();
+    app::ui::QtDialogService pickers;
+    const QString chosen = pickers.chooseSaveFile(&finder(), home.file(QStringLiteral("MfD")),
+                                                  QStringLiteral("Musicfinder import mfd files only *.mfd (*.mfd)"),
+                                                  QStringLiteral("mfd"));
+    driver.stop();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("Abendliste.mfd"))) << asked.first().toStdString();
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(home.read(QStringLiteral("MfD/Abendliste.mfd")), "kept");
+}
+
+// The hidden voice-set tree starts out selecting several nodes; the first
+// navigator button of a run must still act on the grid's clicked record, not
+// end a tree search nobody started and move to the first record.
+TEST_F(MusicFinderExportWiring, TheFirstNavigatorButtonActsOnTheClickedRecord)
+{
+    ASSERT_FALSE(controlOf<QWidget>(finder(), "TreeView1")->isVisible());
+    const QString filter = controlOf<QLineEdit>(finder(), "Edit1")->text();
+    QTableView& grid = *controlOf<QTableView>(finder(), "DBGrid1");
+    clickCell(grid, grid.model()->index(1, 1));
+    messages.clear();
+    controlOf<foundation::ui::DbNavigator>(finder(), "DBNavigator1")
+        ->button(foundation::ui::DbNavigator::nbEdit)
+        ->click();
+    EXPECT_EQ(controlOf<QLineEdit>(finder(), "Edit5")->text().trimmed(), QStringLiteral("Beta"));
+    EXPECT_EQ(controlOf<QLineEdit>(finder(), "Edit1")->text(), filter);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "app/ui/performance_parts.h"
 #include "batch/ui/tform12.h"
+#include "musicfinder/ui/tform6.h"
+#include "script/ui/tform16.h"
 #include "foundation/last_config.h"
 #include "playlist/listen_table.h"
 #include "playlist/ui/tform15.h"
@@ -173,6 +175,68 @@ TEST_F(PlaylistEditorWiring, ThePlaylistWindowNeverSavesAnotherListsEntriesAsIts
     const QString said = context.text(QStringLiteral("4224"))
                              .replace(QStringLiteral("%%%"), QStringLiteral("Live & Grüße"))
                              .replace(QStringLiteral("$$$"), QStringLiteral("Rock"));
+    EXPECT_TRUE(messages.anyTextContains(said.trimmed())) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+// Windows opened without a busy name leave the Playlist window's name alone
+// when they go: the Music Finder's and the script window's Exit. And should
+// the list's file be written meanwhile all the same, the Playlist window's
+// Exit keeps the file as it is now instead of putting its old rows back.
+TEST_F(PlaylistEditorWiring, OtherWindowsLeaveThePlaylistsBusyNameAndItsExitKeepsAChangedFile)
+{
+    const QByteArray live = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                            "Yesterday\tI:/ws/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n"
+                            "Bohemian\tI:/ws/Bank/Rock/Queen.S917.RGT\t1\tOFF\n";
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    home.write(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"), live);
+    for (int tick = 0; tick < 3; ++tick)
+        wiring->performance()->timers->followingTick();
+    main().button9()->click();
+    QListWidget& chooser = *main().listBox7();
+    const QList<QListWidgetItem*> found = chooser.findItems(QStringLiteral("Live & Grüße"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    chooser.setCurrentItem(found.first());
+    emit chooser.itemDoubleClicked(found.first());
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+    ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    main().Button10Click();
+    ASSERT_TRUE(windows->Form6->isVisible());
+    windows->Form6->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_FALSE(windows->Form6->isVisible());
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    windows->Form16->show();
+    windows->Form16->BitBtn1Click();
+    EXPECT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    messages.clear();
+    main().MenuItem17Click();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Playlist"))) << messages.texts().join('|').toStdString();
+
+    // A bank appended all the same (the name freed by hand here).
+    main().ActiveFunctionName.clear();
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    editor().RadioButton4->setChecked(true);
+    editor().Edit2->setText(home.path() + QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"));
+    editor().Button2Click();
+    editor().BitBtn1Click();
+    const QByteArray appended = home.read(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"));
+    ASSERT_NE(appended, live);
+
+    messages.clear();
+    main().ActiveFunctionName = QStringLiteral("Playlist");
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv")), appended);
+    const QString said = context.text(QStringLiteral("4224"))
+                             .replace(QStringLiteral("%%%"), QStringLiteral("Live & Grüße"))
+                             .replace(QStringLiteral("$$$"), QStringLiteral("Live & Grüße"));
     EXPECT_TRUE(messages.anyTextContains(said.trimmed())) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }

@@ -73,9 +73,10 @@ public:
     QString chooseFolder(QWidget*, const QString&) override { return next(QStringLiteral("folder")); }
     QString chooseFile(QWidget*, const QString&) override { return next(QStringLiteral("file")); }
     QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return next(QStringLiteral("open")); }
-    QString chooseSaveFile(QWidget*, const QString& start, const QString&) override
+    QString chooseSaveFile(QWidget*, const QString& start, const QString&, const QString& defaultSuffix = {}) override
     {
         saveOffered = start;
+        suffixOffered = defaultSuffix;
         return next(QStringLiteral("save"));
     }
     QColor chooseColour(QWidget*, const QColor& start) override
@@ -93,6 +94,7 @@ public:
     std::deque<QColor> colours;
     QColor colourOffered;
     QString saveOffered;
+    QString suffixOffered;
     QStringList asked;
 
 private:

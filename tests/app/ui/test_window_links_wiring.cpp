@@ -2,6 +2,7 @@
 // main menu's links, the script window's host and the Set Style window.
 
 #include "foundation/app_context.h"
+#include "foundation/busy_guard.h"
 #include "foundation/event_pump.h"
 #include "foundation/midi_port_control.h"
 #include "app/session.h"
@@ -72,9 +73,9 @@ TEST_F(WiredWindowLinks, MonitorMenuKeepsThePointerPointAndTheScriptWindowsExitC
     EXPECT_EQ(main().songGrid()->SavedMouseX, monitor.x() + monitor.width() / 2);
     EXPECT_EQ(main().songGrid()->SavedMouseY, monitor.y() + monitor.height() / 2);
 
-    // Exit frees the busy guard and writes the settings files.
+    // Exit frees the busy name its opener set and writes the settings files.
+    EXPECT_EQ(main().ActiveFunctionName, QLatin1String(foundation::busy_names::kMonitorScripts));
     files.modes.clear();
-    main().ActiveFunctionName = QStringLiteral("Monitor Scripts");
     monitor.BitBtn1Click();
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
     EXPECT_EQ(files.modes, QStringList{QStringLiteral("W")});

@@ -59,11 +59,10 @@ protected:
         exportLinks.browsing = &browsing;
         exportLinks.styles = &finder;
         exportLinks.finder = &form;
-        exportLinks.chooseSaveFile = [this](const QString& start, const QString& filter) {
+        exportLinks.chooseSaveFile = [this](const QString& start, const QString& filter, const QString&) {
             offered << start + QLatin1Char('|') + filter;
             return answer;
         };
-        exportLinks.clearActiveFunction = [this] { ++activeCleared; };
         exportWindow.attach(exportLinks);
     }
 
@@ -87,7 +86,6 @@ protected:
     TForm8 exportWindow;
     QString answer;
     QStringList offered;
-    int activeCleared = 0;
 };
 
 TEST_F(ExportWindowTest, TheFormatChoiceSetsTheLimitAndTheModelList)
@@ -168,7 +166,6 @@ TEST_F(ExportWindowTest, ACancelledDialogLeavesTheMusicFinderUsableInEitherForma
     EXPECT_FALSE(exportWindow.exportState().requested);
     EXPECT_FALSE(exportWindow.isVisible());
     expectFinderUsable();
-    EXPECT_EQ(activeCleared, 1);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -194,7 +191,6 @@ TEST_F(ExportWindowTest, ExecuteWritesTheChosenFormatAndClosesTheWindow)
     EXPECT_FALSE(exportWindow.isVisible());
     expectFinderUsable();
     EXPECT_TRUE(clearAll->isVisible());
-    EXPECT_GE(activeCleared, 1);
 
     // The backup CSV writes every record, marks or not.
     answer = home.file(QStringLiteral("Mfd/backup.csv"));

@@ -51,7 +51,6 @@ public:
     bool pointerOutsideWindow() const override { return pointerOutside; }
     void parkPointerAtShortcutBar() override { calls << QStringLiteral("park"); }
     QString gridHint() const override { return QStringLiteral("grid help"); }
-    void clearActiveFunction() override { calls << QStringLiteral("clearActive"); }
     void showTimedNoteOnMainWindow(const QString& text, int ms) override
     {
         calls << text;
@@ -211,7 +210,7 @@ TEST_F(MusicFinderWindowTest, StateSwitchesAndTheWayOut)
     display.MusicFinderWasVisible = true;
     form.close();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(host.calls, (QStringList{"bar", "displayMode", "clearActive"}));
+    EXPECT_EQ(host.calls, (QStringList{"bar", "displayMode"}));
     EXPECT_FALSE(display.MusicFinderFromDisplayMode);
     EXPECT_FALSE(display.MusicFinderAutoHide);
     EXPECT_FALSE(display.MusicFinderWasVisible);

@@ -53,12 +53,15 @@ TEST_F(TForm4Test, DoubleClickPerformsTheEntryAndExitWritesTheList)
     doubleClickRow(0);
     EXPECT_EQ(main->performed, QList<QByteArray>({"18", "3"}));
 
-    f.write(QStringLiteral("Playlist/Live.tsv"), "old\n");
+    c->Dbf3().first();
+    c->Dbf3().edit();
+    c->Dbf3().setValue("TITLE", "Alpha 2");
+    ASSERT_TRUE(c->Dbf3().post());
     form->BitBtn4->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(c->tableActive());
     const QByteArray written = f.read(QStringLiteral("Playlist/Live.tsv"));
-    EXPECT_TRUE(written.contains("Alpha two\tI:/Bank/Pop/Alpha.RGT\t1\tOFF")) << written.toStdString();
+    EXPECT_TRUE(written.contains("Alpha 2\t")) << written.toStdString();
     EXPECT_EQ(main->filter.BankCondition, "BankExt=\"Al*\"");
     EXPECT_TRUE(main->newRegistOn());
 }

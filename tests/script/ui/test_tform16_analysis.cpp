@@ -181,6 +181,9 @@ TEST_F(VoicePartWindow, AnalysisButtonsEndEnabledOnEveryWayOut)
         SCOPED_TRACE(c.what);
         dialogs.chosen = c.file;
         clicks = c.clicks;
+        // Lines a case left were never saved: they are offered first.
+        if (!form.editor().scriptTable.isEmpty())
+            messages.answerNext(false);
         form.Button10->click();
         EXPECT_EQ(form.editor().scriptTable.lineCount(), c.tableLines);
         EXPECT_TRUE(form.Button10->isEnabled());
