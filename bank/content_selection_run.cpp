@@ -41,7 +41,8 @@ foundation::UserMessage ContentSelectionRun::start(ContentRun run, const Content
     if (target.trimmed().isEmpty())
         return foundation::UserMessage::alert(QStringLiteral("20209"));
     if (!m_log.open(m_logPath))
-        return foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath));
+        return foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath),
+                                              m_log.errorString());
     m_engine.beginRun(run, options, m_log, source);
     m_files = contentBankFiles(target, includeForeign);
     return {};

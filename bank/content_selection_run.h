@@ -23,8 +23,8 @@ class ContentSelectionRun {
 public:
     // Opens MemoryContents.log anew in logFolder and lists the banks. An empty
     // message means the run may go on; otherwise it is what to show (20209
-    // without a target, 20205 for a deletion without a group, 20210 when the
-    // log cannot be made).
+    // without a target, 20205 for a deletion without a group, 20210 with the
+    // system's reason when the log cannot be made).
     foundation::UserMessage start(ContentRun run, const ContentToolOptions& options, const QString& target,
                                   bool includeForeign, const QString& logFolder,
                                   const ContentSource* source = nullptr);

@@ -157,6 +157,15 @@ QStringList colourListTexts()
     return texts;
 }
 
+quint32 colourListSwatch(const ColourScheme& scheme, int entry)
+{
+    if (entry >= kColourListColSetting1 && entry <= kColourListColSetting3)
+        return 0x00FFFF;
+    if (entry == kColourListResetAllColor)
+        return 0x0000FF;
+    return scheme.item(entry);
+}
+
 void DefaultColors(ColourScheme& scheme)
 {
     for (int i = 0; i < kColourCount; ++i)

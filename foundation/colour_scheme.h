@@ -105,6 +105,9 @@ inline constexpr int kColourListColSetting3 = 47;
 inline constexpr int kColourListResetAllColor = 48;
 // The list's texts, 49 entries; item 28 carries the program's name.
 QStringList colourListTexts();
+// The swatch of list entry i: the item's colour, yellow for the three colour
+// sets, red for "ResetAllColor".
+quint32 colourListSwatch(const ColourScheme& scheme, int entry);
 
 // Sets every colour to its default and clears the three set flags.
 void DefaultColors(ColourScheme& scheme);

@@ -765,6 +765,7 @@ SetupFileResult SetupFile(QChar Mode, Settings& settings, const SetupFileEnviron
     if (settings.setup.keyboardType < 0)
         return result;
     deriveFromControls(settings);
+    result.chordBoxCaption = QStringLiteral("No Chord Ch ") + QString::number(settings.setup.chordChannel);
 
     const QString playlist = settings.setup.playlistFolder;
     if (missingDevice.isEmpty() && creatablePath(playlist) && !QFileInfo(playlist).isDir())

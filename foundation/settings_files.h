@@ -54,6 +54,9 @@ struct SetupFileResult {
     bool settingsRead = false;
     // The screen pointer: the hand pointer when set, else the default one.
     bool handCursor = false;
+    // The script window's "No Chord Ch " box with Setup's chord channel; empty
+    // when no keyboard model is chosen and the channels were not derived.
+    QString chordBoxCaption;
 };
 
 // Reads (any mode but 'W') or writes ('W') the settings files of the program

@@ -65,6 +65,9 @@ public:
     // tag clauses when the panel's "Filter" choice is on.
     QByteArray applyTags(const std::array<int, kTagSlotCount>& tagSlots, bool filterChoice);
 
+    // No tag clause any more, as after the tag slots were emptied.
+    void clearTags() { GenreCondition.clear(); }
+
     // Every row admitted again; false when the parts already admitted every row
     // (nothing to reapply).
     bool resetExt();

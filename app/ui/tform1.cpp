@@ -17,10 +17,13 @@
 #include "foundation/startup_steps.h"
 #include "foundation/text_params.h"
 #include "app/ui/colour_apply.h"
+#include "app/ui/colour_list_box.h"
 #include "app/ui/dialog_service.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
+#include "app/session.h"
+#include "songdb/song_database.h"
 #include "foundation/ui/hint_display.h"
 #include "batch/ui/tform10.h"
 #include "midi/midi_port_selection.h"
@@ -194,9 +197,11 @@ QSpinBox* makeSpin(QWidget* parent, int number, int low, int high)
     return spin;
 }
 
-QComboBox* makeCombo(QWidget* parent, int number, const QStringList& items)
+// A list of its own kind comes made; any other is a plain combo box.
+QComboBox* makeCombo(QWidget* parent, int number, const QStringList& items, QComboBox* combo = nullptr)
 {
-    auto* combo = new QComboBox(parent);
+    if (!combo)
+        combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("ComboBox%1").arg(number));
     combo->addItems(items);
     combo->setCurrentIndex(-1);
@@ -407,8 +412,9 @@ void TForm1::buildControls(const foundation::Settings& initial)
 
     QGroupBox* colours = makeGroup(this, 6, QStringLiteral("Set Color"));
     auto* colourRow = new QHBoxLayout(colours);
-    QComboBox* colourList = makeCombo(colours, 3, foundation::colourListTexts());
-    colourList->setMaxVisibleItems(11);
+    QComboBox* colourList = makeCombo(colours, 3, foundation::colourListTexts(), new ColourListBox([this](int entry) {
+        return attached() ? toQColor(foundation::colourListSwatch(settings().colours, entry)) : QColor();
+    }, colours));
     colourRow->addWidget(colourList);
     colourRow->addWidget(makeButton(colours, QStringLiteral("Button22"), QStringLiteral("Ok")));
     right->addWidget(colours);
@@ -1512,7 +1518,7 @@ void TForm1::ComboBox2Change()
     s.CurrentSongNo = QStringLiteral("0");
     if (main) {
         main->update();
-        main->SubDirCondition = QStringLiteral("SubDirExt=\"*\"");
+        m_windows->session().songDatabase().filter().SubDirCondition = "SubDirExt=\"*\"";
         main->edit2()->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
     }
     QString savedFilter = QStringLiteral("REG=\"BF\"");

@@ -15,6 +15,7 @@
 #include "foundation/ui/db_navigator.h"
 #include "foundation/ui/fitting_tab_bar.h"
 #include "app/ui/main_song_list.h"
+#include "app/ui/program_icon.h"
 #include "app/ui/window_set.h"
 #include "bank/ui/analysis_view.h"
 #include "batch/ui/tform11.h"
@@ -37,6 +38,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QSlider>
 #include <QSystemTrayIcon>
@@ -145,6 +148,10 @@ void TForm2::buildControls()
     Label4 = make<QLabel>(f, "Label4", 264, 0, 128, 15, QStringLiteral("Search directory"));
     // Below the "Filter" title.
     Edit1 = make<QLineEdit>(f, "Edit1", 8, 17, 120, 21);
+    // Every name, with the caret before the star: a first letter typed makes
+    // a prefix pattern.
+    Edit1->setText(QStringLiteral("*"));
+    Edit1->setCursorPosition(0);
     Button17 = make<QPushButton>(f, "Button17", 172, 15, 40, 23, QStringLiteral("Tag"));
     Button17->hide();
     Button5 = make<QPushButton>(f, "Button5", 216, 15, 80, 23, QStringLiteral("Clear filter"));
@@ -153,6 +160,7 @@ void TForm2::buildControls()
     Button4 = make<QPushButton>(f, "Button4", 300, 15, 90, 23, QStringLiteral("Select SubDir"));
     Edit2 = make<QLineEdit>(f, "Edit2", 8, 38, 288, 20);
     Edit2->setReadOnly(true);
+    Edit2->setText(songdb::BuildBankFilterText(Edit1->text(), 0, QString()));
     Edit3 = make<QLineEdit>(f, "Edit3", 8, 38, 120, 20);
     Edit3->hide();
     BitBtn7 = make<QPushButton>(f, "BitBtn7", 300, 38, 90, 22, QStringLiteral("CallPageOff"));
@@ -176,6 +184,7 @@ void TForm2::buildControls()
 
     // Jump and configuration.
     Edit4 = make<QLineEdit>(c, "Edit4", 668, 8, 62, 22);
+    Edit4->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit4));
     Button12 = make<QPushButton>(c, "Button12", 734, 7, 58, 24, QStringLiteral("Jump"));
     ComboBox2 = make<QComboBox>(c, "ComboBox2", 668, 34, 124, 22);
     ComboBox2->setEditable(true);
@@ -280,6 +289,8 @@ void TForm2::buildControls()
     BitBtn2->hide();
     BitBtn3 = make<QPushButton>(c, "BitBtn3", 380, 492, 90, 27, QStringLiteral("Collaps"));
     BitBtn3->hide();
+    foundation::ui::showHint(BitBtn1, QStringLiteral("2006"), m_context.text(QStringLiteral("2006")));
+    foundation::ui::showHint(Button2, QStringLiteral("2034"), m_context.text(QStringLiteral("2034")));
     Button20 = make<QPushButton>(c, "Button20", 475, 492, 27, 27, QStringLiteral("?"));
     for (QPushButton* hover : {Button2, Button20}) {
         hover->setAttribute(Qt::WA_Hover);
@@ -348,7 +359,9 @@ void TForm2::buildControls()
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
     TrayIcon1->setToolTip(QStringLiteral("Brenkolt/BrenkoltUsb"));
+    TrayIcon1->setIcon(programIcon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, &TForm2::TrayIcon1Click);
+    showTrayIcon();
 }
 
 songdb::CellClickContext TForm2::cellClickContext() const

@@ -163,6 +163,7 @@ public:
     void Button16Click();
     void ListBox6Click();
     void TrayIcon1Click();
+    void showTrayIcon();
     void Button10MouseDown();
     // --- stage controls -----------------------------------------------------
     // "Playlist" grows upward while the pointer is over it.
@@ -311,8 +312,6 @@ public:
     int LastMainFormTop = 0;
     int LastMainFormLeft = 0;
     foundation::GridWidths gridWidths;
-    // Parts of the song filter.
-    QString RegCondition, BankCondition, SubDirCondition, GenreCondition;
     QString TagText1, TagText2, TagText3, TagText4, TagText5;
 
     SingleInstanceServer IPCServer1;

@@ -9,6 +9,7 @@
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "foundation/text_params.h"
+#include "foundation/ui/hint_display.h"
 #include "platform/paths/whole_file.h"
 #include "platform/rtf/rtf_document.h"
 #include "songdb/info_panel.h"
@@ -35,6 +36,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace brenkolt::app::ui {
 
@@ -168,6 +171,11 @@ TForm22::TForm22(QWidget* parent) : QWidget(parent)
 void TForm22::setServices(InfoEditorServices services)
 {
     m_services = std::move(services);
+    // The texts come with the services: the window is made before them.
+    const std::pair<QToolButton*, const char*> hints[] = {{Insert, "23004"}, {Clipbo, "23005"}};
+    for (const auto& [button, key] : hints)
+        foundation::ui::showHint(button, QLatin1String(key),
+                                 m_services.context ? m_services.context->text(QLatin1String(key)) : QString());
 }
 
 bool& TForm22::textSaved()
@@ -184,6 +192,12 @@ QString TForm22::textOf(const char* key, const QString& p1, const QString& p2) c
 {
     const QString text = m_services.context ? m_services.context->text(QLatin1String(key)) : QLatin1String(key);
     return foundation::InsertTextParams(text, p1, p2);
+}
+
+// Both ways out of a changed text name it by its whole path.
+bool TForm22::askSaveChangedText()
+{
+    return askYesNo(textOf("23201", InfoEditDir, QLatin1Char('/') + InfoEditFileName));
 }
 
 bool TForm22::askYesNo(const QString& text)
@@ -250,7 +264,7 @@ void TForm22::FormShow()
     cboFontSize->setCurrentIndex(2);
     applySize();
     if (!textSaved()) {
-        if (askYesNo(textOf("23201", InfoEditDir, QLatin1Char('/') + InfoEditFileName))) {
+        if (askSaveChangedText()) {
             btnSaveClick();
         } else {
             clearText();
@@ -443,7 +457,7 @@ bool TForm22::FormCloseQuery()
     // A text the user wanted saved stays in the open editor when the save did
     // not happen (cancelled, or refused with its reason said): closing would
     // lose it.
-    if (!textSaved() && askYesNo(textOf("23201", InfoEditDir, InfoEditFileName)) && !btnSaveClick())
+    if (!textSaved() && askSaveChangedText() && !btnSaveClick())
         return false;
     InfoEditMode = false;
     return true;

@@ -130,6 +130,7 @@ private:
     bool& textSaved();
     QString& infoFileName();
     QString textOf(const char* key, const QString& p1 = {}, const QString& p2 = {}) const;
+    bool askSaveChangedText();
 
     InfoEditorServices m_services;
     // Kept when the window is made before the services: tests and the start.

@@ -12,6 +12,8 @@
 #include "foundation/startup_services.h"
 #include "app/ui/tform1.h"
 #include "app/ui/window_set.h"
+#include "app/session.h"
+#include "songdb/song_database.h"
 #include "sync/ui/tform3.h"
 
 #include <QCheckBox>
@@ -50,23 +52,21 @@ void TForm2::ComboBox1Change()
     if (m_windows.Form3 && m_windows.Form3->isVisible())
         outside.saveSyncChoices();
 
+    songdb::SongFilter& filter = m_windows.session().songDatabase().filter();
     if (Button4->text() == foundation::caption("List cancel")) {
         ListBox2->clear();
         ListBox2->hide();
         GroupBox14->hide();
         Button4->setText(foundation::caption("Select SubDir"));
-        RegCondition = QStringLiteral("REG=\"BF\"");
-        BankCondition = QStringLiteral("BankExt=\"*\"");
-        SubDirCondition = QStringLiteral("SubDirExt=\"*\"");
-        QString filter = BankCondition + QStringLiteral(" and ") + SubDirCondition + QStringLiteral(" and ")
-            + RegCondition;
-        if (!GenreCondition.isEmpty())
-            filter += QStringLiteral(" and ") + GenreCondition;
-        database.setSongTableFilter(filter);
+        filter.RegCondition = songdb::kRegBanksOnly;
+        filter.BankCondition = "BankExt=\"*\"";
+        filter.SubDirCondition = "SubDirExt=\"*\"";
+        database.setSongTableFilter(
+            QString::fromUtf8(filter.GenreCondition.isEmpty() ? filter.threeParts() : filter.fourParts()));
     }
 
     QString savedFilter = QStringLiteral("REG=\"BF\"");
-    SubDirCondition = QStringLiteral("SubDir=\"*\"");
+    filter.SubDirCondition = "SubDir=\"*\"";
     outside.RebuildBankFilter();
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = outside.songTableFilter();

@@ -54,6 +54,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -294,6 +295,14 @@ void TForm2::Button16Click()
 void TForm2::ListBox6Click()
 {
     ShowStatusHelp(false);
+}
+
+// The way back while display mode hides this window. A desktop whose panel
+// starts after the program gets the icon at the next activation.
+void TForm2::showTrayIcon()
+{
+    if (!TrayIcon1->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+        TrayIcon1->show();
 }
 
 void TForm2::TrayIcon1Click()

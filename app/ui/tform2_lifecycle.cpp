@@ -199,10 +199,6 @@ void TForm2::setInitialValuesA()
     hide();
     ToggleBox1->setEnabled(false);
     ToggleBox2->setText(foundation::caption("Memory on"));
-    RegCondition = QStringLiteral("REG=\"BF\"");
-    BankCondition = QStringLiteral("BankExt=\"*\"");
-    SubDirCondition = QStringLiteral("SubDir=\"*\"");
-    GenreCondition = QStringLiteral("GEN1=\"*\"");
     TagText1.clear();
     TagText2.clear();
     TagText3.clear();
@@ -299,6 +295,7 @@ void TForm2::runPortableMode(bool& driveChanged, QString& newDrive, QString& pre
 
 void TForm2::FormActivate()
 {
+    showTrayIcon();
     const foundation::SetupValues& setup = m_context.settings.setup;
     ComboBox3->setEnabled(setup.beatOn);
     applyColours();

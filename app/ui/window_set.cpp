@@ -74,10 +74,12 @@ namespace {
 // Every read of the settings files puts the values into Setup's controls, and
 // every failed write is said out loud here, whoever asked for it; the readers
 // show their own failures, since some of them end the program after the box.
+// Reads and writes alike show the chord channel on the script window.
 class SetupBoundSettingsFile final : public foundation::SettingsFileAccess {
 public:
-    SetupBoundSettingsFile(foundation::SettingsFileAccess& files, foundation::StartupPrompts& prompts, TForm1*& setup)
-        : m_files(files), m_prompts(prompts), m_setup(setup)
+    SetupBoundSettingsFile(foundation::SettingsFileAccess& files, foundation::StartupPrompts& prompts, TForm1*& setup,
+                           script::ui::TForm16*& script)
+        : m_files(files), m_prompts(prompts), m_setup(setup), m_script(script)
     {
     }
     foundation::SetupFileResult SetupFile(QChar Mode) override
@@ -89,6 +91,10 @@ public:
         } else if (m_setup) {
             m_setup->afterSettingsRead(result);
         }
+        if (m_script && !result.chordBoxCaption.isEmpty()) {
+            m_script->editor().controls.noChordCaption = result.chordBoxCaption;
+            m_script->editor().showPartChannels();
+        }
         return result;
     }
 
@@ -96,6 +102,7 @@ private:
     foundation::SettingsFileAccess& m_files;
     foundation::StartupPrompts& m_prompts;
     TForm1*& m_setup;
+    script::ui::TForm16*& m_script;
 };
 
 } // namespace
@@ -167,7 +174,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         return screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
     });
     m_hints = std::make_unique<foundation::ui::HintDisplay>();
-    m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1);
+    m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1, Form16);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();
     m_services = std::make_unique<MainWindowServices>(MainWindowServices{

@@ -1,6 +1,7 @@
 // Handing the windows their links to each other after creation.
 
 #include "app/ui/window_wiring.h"
+#include "batch/ui/tform10.h"
 #include "foundation/captions.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"

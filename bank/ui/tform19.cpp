@@ -7,6 +7,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "foundation/captions.h"
+#include "foundation/ui/hint_display.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,7 +190,9 @@ TForm19::TForm19(QWidget* parent) : QWidget(parent), m_tool(std::make_unique<Con
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     sides->addWidget(GroupBox3);
     auto* target = new QGridLayout(GroupBox3);
-    target->addWidget(new QLabel(QStringLiteral("Target Mem."), GroupBox3), 0, 0);
+    auto* targetLabel = new QLabel(QStringLiteral("Target Mem."), GroupBox3);
+    targetLabel->setObjectName(QStringLiteral("SpinEdit1Label"));
+    target->addWidget(targetLabel, 0, 0);
     SpinEdit1 = new QSpinBox(GroupBox3);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(0, kAllMemories);
@@ -282,11 +285,13 @@ void TForm19::attach(foundation::AppContext& context)
         {Button10, "20024"},  {SpinEdit1, "20008"},    {Edit1, "100"},          {Button5, "20027"},
         {Button4, "20028"},   {CheckBox[20], "20015"}, {ToggleBox1, "20029"},   {Button6, "20014"},
         {Button3, "20013"},   {Button8, "20030"},      {Button2, "20003"},      {Button1, "20002"},
+        {findChild<QLabel*>(QStringLiteral("SpinEdit1Label")), "20009"},
     };
     for (const Hint& hint : hints)
-        hint.control->setToolTip(context.text(QLatin1String(hint.key)));
+        foundation::ui::showHint(hint.control, QLatin1String(hint.key), context.text(QLatin1String(hint.key)));
     for (const ImportBoxControl& control : kImportBoxes)
-        CheckBox[size_t(control.number)]->setToolTip(context.text(QLatin1String(control.hint)));
+        foundation::ui::showHint(CheckBox[size_t(control.number)], QLatin1String(control.hint),
+                                 context.text(QLatin1String(control.hint)));
     FormCreate();
 }
 

@@ -312,6 +312,9 @@ void SongFilterHandlers::Button5Click()
         return;
     if (clearTagPanel)
         clearTagPanel();
+    // With the tag boxes empty no tag may narrow the list the next letter
+    // typed shows.
+    m_database.filter().clearTags();
     const int kept = recNo();
     if (m_c.Edit1)
         m_c.Edit1->setText(QStringLiteral("*"));

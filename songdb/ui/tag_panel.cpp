@@ -204,9 +204,15 @@ void TagPanel::Button17Click()
     if (m_links.enableMainButtons)
         m_links.enableMainButtons(false);
     TagLists& tags = lists();
-    if (tags.newTags.isEmpty())
+    const bool loadNewTags = tags.newTags.isEmpty();
+    const bool loadTags = tags.tags.isEmpty();
+    // Lists read anew may number the tags otherwise: no name pattern and no
+    // tag of before may narrow the songs ("Clear filter" also empties the slots).
+    if ((loadNewTags || loadTags) && m_links.clearSongFilter)
+        m_links.clearSongFilter();
+    if (loadNewTags)
         tell(tags.LoadNewTagList());
-    if (tags.tags.isEmpty())
+    if (loadTags)
         tell(tags.LoadTagList());
     tell(tags.LimitNewTagList());
     showLists();

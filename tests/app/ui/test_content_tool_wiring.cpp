@@ -12,6 +12,7 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 
 #include <QAction>
@@ -174,6 +175,30 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
     controlOf<QPushButton>(content(), "Button3")->click();
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20209"))));
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button3")->isEnabled());
+}
+
+// A log that cannot be written out (a full disk) is named with the system's
+// reason, and no note points to it as done.
+TEST_F(ContentToolWiring, ALogThatCannotBeWrittenIsSaidWithItsReason)
+{
+    bank(QStringLiteral("Pop/POP.RGT"), BankBuilder::tyros().memory({bankNameItem("A"), tempo}).build());
+    openFromMenu();
+    {
+        FileSizeLimit full(1);
+        controlOf<QPushButton>(content(), "Button6")->click();
+    }
+    ASSERT_FALSE(messages.records().empty());
+    const auto& said = messages.records().back();
+    EXPECT_EQ(said.routine, QStringLiteral("ShowAlert"));
+    // The text up to the reason, with the log's path.
+    const QString text = context.text(QStringLiteral("20210"));
+    const QString lead = text.left(text.indexOf(QLatin1String("$$$")))
+                             .replace(QLatin1String("%%%"), QDir::toNativeSeparators(context.settings.setup.dbFolder
+                                                                                     + QStringLiteral("/MemoryContents.log")));
+    ASSERT_TRUE(said.text.startsWith(lead)) << qPrintable(said.text);
+    EXPECT_FALSE(said.text.mid(lead.size()).trimmed().isEmpty()) << "the reason";
+    EXPECT_FALSE(said.text.contains(QStringLiteral("created"))) << qPrintable(said.text);
+    EXPECT_TRUE(controlOf<QPushButton>(content(), "Button6")->isEnabled());
 }
 
 TEST_F(ContentToolWiring, CancelPressedWhileTheEventsRunStopsTheRunBeforeTheNextBank)

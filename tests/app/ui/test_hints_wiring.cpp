@@ -127,6 +127,8 @@ TEST_P(HintCatalogue, TheDescribedControlsCarryTheirHints)
         {"Form15", "RadioButton1", "16003"}, {"Form15", "RadioButton4", "16008"}, {"Form15", "Edit4", "16015"},
         {"Form15", "ComboBox2", "16018"},    {"Form15", "ComboBox1", "16028"},    {"Form15", "ComboBox6", "16026"},
         {"Form15", "BitBtn1", "16030"},      {"Form16", "SpinEdit14", "17036"},   {"Form16", "SpinEdit15", "17037"},
+        {"Form2", "BitBtn1", "2006"},        {"Form2", "Button2", "2034"},        {"Form19", "SpinEdit1Label", "20009"},
+        {"Form19", "SpinEdit1", "20008"},    {"Form22", "Insert", "23004"},       {"Form22", "Clipbo", "23005"},
     };
     std::map<std::pair<QString, QString>, QString> keyOf;
     for (const HintedControl& h : hintedControls())

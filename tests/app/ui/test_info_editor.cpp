@@ -168,10 +168,11 @@ TEST_F(InfoEditorTest, ExitAsksAboutAnUnsavedTextAndHidesWhateverTheAnswer)
 
     editor().InfoEditMode = true;
     editor().show();
-    editor().InfoEditFileName = QStringLiteral("Untitled.rtf");
-    editor().InfoEditDir = home.path();
+    editor().InfoEditFileName = QStringLiteral("Abendlied Nummer 06.rtf");
+    editor().InfoEditDir = home.path() + QStringLiteral("InfoFile/Abendprogramm");
     type(QStringLiteral("Notes for the bridge"));
-    messages.answerNext(false, QStringLiteral("Untitled.rtf"));
+    // The question names the text by its whole path, folder and file apart.
+    messages.answerNext(false, QStringLiteral("InfoFile/Abendprogramm/Abendlied Nummer 06.rtf"));
     editor().ToolButton5Click();
     EXPECT_FALSE(editor().isVisible());
     EXPECT_FALSE(editor().InfoEditMode);

@@ -5,7 +5,9 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
+#include "app/session.h"
 #include "foundation/last_config.h"
+#include "songdb/song_database.h"
 #include "sync/ui/tform3.h"
 
 #include <QFile>
@@ -233,7 +235,7 @@ TEST_F(MemoryLocationsTest, SwitchFromTheMainWindowLetsTheSyncWindowSaveFirst)
     EXPECT_EQ(foundation::readLastConfig(home.path()), 2);
     EXPECT_EQ(settings().setup.bankFolder, home.path() + QStringLiteral("Usb2/Bank"));
     EXPECT_EQ(windows->Form3->workstationFolder(sync::ui::TForm3::Kind::Bank), QStringLiteral("/ws/Bank"));
-    EXPECT_EQ(main().SubDirCondition, QStringLiteral("SubDir=\"*\""));
+    EXPECT_EQ(windows->session().songDatabase().filter().SubDirCondition, QByteArray("SubDir=\"*\""));
 }
 
 TEST_F(MemoryLocationsTest, CreateDirAsksThenCreatesTheTree)

@@ -8,7 +8,10 @@
 #include "app/setup_options.h"
 #include "script/ui/tform16.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QStyle>
@@ -419,6 +422,23 @@ TEST_F(SetupWindowTest, ExitShowsTheChannelsOnTheScriptWindowsPartToggles)
     EXPECT_EQ(script.ToggleBox5->text(), QStringLiteral("R3 Ch 3 On"));
     EXPECT_EQ(script.ToggleBox6->text(), QStringLiteral("Left Ch 4 On"));
     EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 5"));
+
+    // No chord channel any more: the box says so once Setup is left again.
+    setup().show();
+    setup().findChild<QSpinBox*>(QStringLiteral("SpinEdit7"))->setValue(0);
+    setup().BitBtn1Click();
+    ASSERT_FALSE(setup().isVisible()) << qPrintable(shown().join('|'));
+    EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 0"));
+
+    // Every read and write of the settings shows the channel they hold.
+    c.chordChannel = 7;
+    windows->settingsFile().SetupFile(QLatin1Char('W'));
+    EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 7"));
+    c.chordChannel = 3;
+    script.editor().controls.noChordCaption = QStringLiteral("No Chord Ch 3");
+    windows->settingsFile().SetupFile(QLatin1Char('R'));
+    EXPECT_EQ(c.chordChannel, 7);
+    EXPECT_EQ(script.CheckBox10->text(), QStringLiteral("No Chord Ch 7"));
 }
 
 TEST_F(SetupWindowTest, ExitWithAMissingFolderSavesThenRefuses)
@@ -522,6 +542,53 @@ protected:
     static int itemOf(const char* listText) { return foundation::colourListTexts().indexOf(QLatin1String(listText)); }
     QColor windowColour(QWidget* w) const { return w->palette().color(QPalette::Window); }
 };
+
+// The colour list opens eleven entries high; each entry shows a black-outlined
+// swatch of its colour before its text: the item's colour, yellow for the
+// colour sets, red for "ResetAllColor". The closed list shows its entry so.
+TEST_F(SetupColourTest, TheColourListShowsEachEntrysSwatchElevenEntriesAtATime)
+{
+    foundation::ColourScheme& scheme = settings().colours;
+    scheme.setItem(itemOf("TableFrame"), 0x00FF00);   // green, as the settings write it
+    scheme.setItem(itemOf("ConvertReg"), 0xFF0000);   // blue
+    setup().show();
+    QComboBox* list = setup().comboBox(3);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    int shownRows = 0;
+    for (int row = 0; row < list->count(); ++row)
+        shownRows += view->viewport()->rect().contains(view->visualRect(list->model()->index(row, 0))) ? 1 : 0;
+    EXPECT_EQ(shownRows, 11);
+
+    const struct {
+        const char* entry;
+        QColor swatch;
+    } cases[] = {{"TableFrame", Qt::green}, {"ConvertReg", Qt::blue}, {"ColSetting1", Qt::yellow},
+                 {"ColSetting3", Qt::yellow}, {"ResetAllColor", Qt::red}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const QModelIndex index = list->model()->index(itemOf(c.entry), 0);
+        view->scrollTo(index);
+        const QRect r = view->visualRect(index);
+        const QImage shown = view->viewport()->grab().toImage();
+        const int middle = r.center().y();
+        EXPECT_EQ(shown.pixelColor(r.left() + 1, middle), QColor(Qt::black)) << "outline, left";
+        EXPECT_EQ(shown.pixelColor(r.left() + 9, middle), QColor(Qt::black)) << "outline, right";
+        EXPECT_EQ(shown.pixelColor(r.left() + 5, r.top() + 1), QColor(Qt::black)) << "outline, top";
+        EXPECT_EQ(shown.pixelColor(r.left() + 2, middle), c.swatch);
+        EXPECT_EQ(shown.pixelColor(r.left() + 8, middle), c.swatch);
+        EXPECT_NE(shown.pixelColor(r.left() + 11, middle), c.swatch) << "the text begins at 13";
+    }
+    list->hidePopup();
+
+    list->setCurrentIndex(itemOf("ResetAllColor"));
+    const QImage closed = list->grab().toImage();
+    bool redShown = false;
+    for (int x = 0; x < closed.width() / 2 && !redShown; ++x)
+        redShown = closed.pixelColor(x, closed.height() / 2) == QColor(Qt::red);
+    EXPECT_TRUE(redShown);
+}
 
 TEST_F(SetupColourTest, ColourSetSavesOnYesAndLoadsOnNoAndPersistsTheFlags)
 {

@@ -13,8 +13,13 @@
 #include "songdb/ui/tag_panel.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/song_table_builder.h"
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -283,6 +288,123 @@ TEST_F(TagPanelWiring, AConfigurationSwitchLoadsTheOtherLists)
     EXPECT_FALSE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
     control<QPushButton>("Button17")->click();
     EXPECT_EQ(listTexts("ListBox14"), QStringList{"Jazz"});
+}
+
+// The song list of the musician's stage night: tags in the rows, names that
+// share their first letter.
+class TaggedSongs : public TagPanelWiring {
+protected:
+    void SetUp() override
+    {
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        dbFolder = home.path() + QStringLiteral("Usb1/DB/");
+        writeFileBytes(dbFolder + QStringLiteral("Tag.txt"), "Rock\r\n\r\nBallad\r\n");
+        home.write(QStringLiteral("WorkSt/Tag/NewTag.txt"), "Jazz\r\n");
+        SongTableBuilder songs;
+        songs.bank(SongBank{"Pop", "Adele.S917.RGT", {"Hello"}, ";2;;;;;"});
+        songs.bank(SongBank{"Rock", "AC-DC & Co.S917.RGT", {"Thunder"}, ";0;;;;;"});
+        songs.bank(SongBank{"Rock", "Queen.S917.RGT", {"Bohemian"}, ";;;;;;"});
+        QString error;
+        ASSERT_TRUE(songs.write(dbFolder, &error)) << qPrintable(error);
+        startProgram();
+        openSongTable();
+    }
+    // A left click in the box, as the mouse gives it.
+    void clickInto(QLineEdit* box)
+    {
+        const QPoint at = box->rect().center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &event);
+        }
+    }
+    void type(QLineEdit* box, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
+    QStringList banks()
+    {
+        QAbstractItemModel* model = main().songGrid()->model();
+        int column = 0;
+        while (column < model->columnCount()
+               && model->headerData(column, Qt::Horizontal).toString() != QLatin1String("BANK"))
+            ++column;
+        QStringList out;
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row, column).data().toString().trimmed();
+        return out;
+    }
+};
+
+// Right after the start the filter box admits every name and the caret stands
+// before its star, so the first letter typed asks for the names beginning with
+// it in capitals; the jump box takes digits only.
+TEST_F(TaggedSongs, TheFirstLetterTypedAfterTheStartIsACapitalPrefix)
+{
+    QLineEdit* filter = control<QLineEdit>("Edit1");
+    EXPECT_EQ(filter->text(), QStringLiteral("*"));
+    EXPECT_EQ(control<QLineEdit>("Edit2")->text(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    main().show();
+    clickInto(filter);
+    type(filter, QStringLiteral("a"));
+    EXPECT_EQ(filter->text(), QStringLiteral("A*"));
+    EXPECT_EQ(control<QLineEdit>("Edit2")->text(), QStringLiteral("Bank=\"A*\" and SubDir=\"*\""));
+    EXPECT_EQ(banks(), QStringList({"Adele.S917.RGT", "AC-DC & Co.S917.RGT"}));
+
+    QLineEdit* jump = control<QLineEdit>("Edit4");
+    clickInto(jump);
+    type(jump, QStringLiteral("1x2-3"));
+    EXPECT_EQ(jump->text(), QStringLiteral("123"));
+}
+
+// "Clear filter" empties the tag boxes, and no tag hidden from sight narrows
+// the songs the next letter typed shows.
+TEST_F(TaggedSongs, ClearFilterLeavesNoTagForTheNextLetterTyped)
+{
+    main().show();
+    control<QPushButton>("Button17")->click();
+    clickTag(QStringLiteral("Rock"));
+    ASSERT_EQ(banks(), QStringList({"AC-DC & Co.S917.RGT"}));
+
+    control<QPushButton>("Button5")->click();
+    QLineEdit* filter = control<QLineEdit>("Edit1");
+    clickInto(filter);
+    type(filter, QStringLiteral("a"));
+
+    EXPECT_EQ(filter->text(), QStringLiteral("A*"));
+    EXPECT_EQ(banks(), QStringList({"Adele.S917.RGT", "AC-DC & Co.S917.RGT"}));
+    EXPECT_FALSE(songFilter().contains("GEN1")) << songFilter().toStdString();
+}
+
+// The panel opened over lists not read yet reads them over a song list that
+// no name pattern narrows.
+TEST_F(TaggedSongs, OpeningThePanelOverUnreadListsClearsTheSongFilter)
+{
+    main().show();
+    QLineEdit* filter = control<QLineEdit>("Edit1");
+    clickInto(filter);
+    type(filter, QStringLiteral("q"));
+    ASSERT_EQ(banks(), QStringList({"Queen.S917.RGT"}));
+
+    control<QPushButton>("Button17")->click();
+
+    EXPECT_EQ(filter->text(), QStringLiteral("*"));
+    EXPECT_EQ(banks().size(), 3);
+    EXPECT_EQ(listTexts("ListBox14"), QStringList({"Ballad", "Rock"}));
+
+    // Open again over the lists read: the pattern typed meanwhile stays. (An
+    // empty list of new tags is read again at every opening.)
+    ASSERT_FALSE(session->tagLists().newTags.isEmpty());
+    control<QPushButton>("Button17")->click();
+    clickInto(filter);
+    type(filter, QStringLiteral("q"));
+    control<QPushButton>("Button17")->click();
+    EXPECT_EQ(filter->text(), QStringLiteral("Q*"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The window-frame test's main: the program's windows on the fixture's
-// private X display, where openbox draws a title bar and borders around
-// each, as on a musician's desktop.
+// The main of the tests of the program's windows on the fixture's private X
+// display, where openbox draws a title bar and borders around each and a
+// tray may take the tray icon, as on a musician's desktop.
 
 #include <QApplication>
 #include <QFile>
