@@ -452,6 +452,8 @@ void TForm2::MenuItem24Click()
     ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
     showInFront(convert);
     foundation::ui::setStayOnTop(convert, true);
+    // Its size is settled once it shows.
+    foundation::ui::centreOnOwner(convert, this);
     convert->allowConverting();
 }
 
