@@ -450,10 +450,9 @@ void TForm2::MenuItem24Click()
         return;
     m_context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
+    foundation::ui::centreOnOwner(convert, this);
     showInFront(convert);
     foundation::ui::setStayOnTop(convert, true);
-    // Its size is settled once it shows.
-    foundation::ui::centreOnOwner(convert, this);
     convert->allowConverting();
 }
 

@@ -45,6 +45,10 @@ void centreOnOwner(QWidget* window, const QWidget* owner)
 {
     if (!window || !owner)
         return;
+    // A window never sized by hand takes its layout's size when first shown;
+    // the placement needs that size now.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
     const QRect frame = window->frameGeometry();
     QPoint topLeft = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
     if (const QScreen* screen = owner->screen()) {

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -139,6 +141,27 @@ TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
                                             << expected.y();
     EXPECT_TRUE(area.contains(frame));
     convert->close();
+}
+
+// The file-name cleaner opens with its "Scan" in sight, not below the end of
+// its scrolled view.
+TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
+{
+    f.main().show();
+    f.main().findChild<QAction*>(QStringLiteral("MenuItem15"))->trigger();
+    QWidget* cleaner = nullptr;
+    for (QWidget* window : shownWindowsWhenFramed())
+        if (window->objectName() == QLatin1String("Form14"))
+            cleaner = window;
+    ASSERT_NE(cleaner, nullptr);
+    auto* scroll = cleaner->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    auto* scan = cleaner->findChild<QPushButton*>(QStringLiteral("Button2"));
+    ASSERT_TRUE(scroll && scan);
+    const QRect inView(scan->mapTo(scroll->viewport(), QPoint(0, 0)), scan->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inView))
+        << GetParam() << ": Scan at " << inView.y() << " of a view " << scroll->viewport()->height() << " high";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(cleaner->frameGeometry()));
+    cleaner->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));
