@@ -37,6 +37,17 @@ void markSlotsFromLinks(SlotMarkers& markers, const QStringList& linkedFiles, in
     }
 }
 
+bool memoryLinksSong(const QStringList& linkedFiles, int MemoryNumber, const QString& LinkText)
+{
+    const QString memory = QString::number(MemoryNumber);
+    for (const QString& entry : linkedFiles) {
+        if (entry.left(2).trimmed() == memory
+            && entry.mid(2).trimmed().compare(LinkText.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 bool songImportIsMp3Link(const QString& LinkText) { return LinkText.toUpper().contains(QLatin1String(".MP3")); }

@@ -43,6 +43,9 @@ struct SlotMarkers {
 // number. Later entries override earlier ones. `countKar` lets ".KAR" count as
 // a MIDI link (the Genos and PSR-SX branch does, the other models do not).
 void markSlotsFromLinks(SlotMarkers& markers, const QStringList& linkedFiles, int MemoryNumber, bool countKar);
+// The memory links the song already (song A or B, letter case aside): a run
+// over banks an earlier run linked finds nothing to do there.
+bool memoryLinksSong(const QStringList& linkedFiles, int MemoryNumber, const QString& LinkText);
 
 struct SongSlotOptions {
     bool overwrite = false;       // "Overwrite existing links except FNR links."

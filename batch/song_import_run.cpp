@@ -187,7 +187,7 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         tally.banksWritten = true;
     if (Linked) {
         ++tally.banksLinked;
-    } else {
+    } else if (!memoryLinksSong(state.lists.midiLinks + state.lists.audioLinks, m_memory, LinkText)) {
         // The song is there, yet the memory took no link: the user learns
         // which banks, as a count of nought says nothing about why.
         tally.notLinked << subDir + QLatin1Char('/') + bankName;
