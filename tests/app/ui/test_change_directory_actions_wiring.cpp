@@ -314,7 +314,11 @@ TEST_F(ChangeDirectoryOnTheDevice, ChosenFoldersTakeTheKeyboardsFormAndRenameMov
     for (const Bank& b : kSongBanks)
         EXPECT_EQ(songLink(b), QStringLiteral("I:/MIDI/Neu/") + QString::fromUtf8(b.song) + ".mid") << b.name;
     EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
-    EXPECT_EQ(messages.records().size(), 1u) << "the links changed: nothing more to say";
+    ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+    // The run says what it did.
+    EXPECT_EQ(messages.records()[1].routine, QStringLiteral("ShowNote"));
+    EXPECT_EQ(messages.records()[1].text.trimmed(),
+              context.text(QStringLiteral("7917")).replace(QStringLiteral("%%%"), QStringLiteral("3")).trimmed());
 
     // The same rename again finds no link under the old directory: the banks
     // stay and the window says so.
