@@ -151,8 +151,7 @@ std::vector<int> songSlotCandidates(SongSlotFamily family, SongImportMode mode, 
 ImportNameParts importNameParts(const QString& Bank)
 {
     ImportNameParts parts;
-    const qsizetype dot = Bank.indexOf(QLatin1Char('.'));
-    parts.Base = dot < 0 ? Bank : Bank.left(dot);
+    parts.Base = platform::bankNamePart(Bank);
     if (Bank.size() >= 8) {
         const QString four = Bank.mid(Bank.size() - 8, 4);
         const QChar first = four.at(0).toUpper();

@@ -61,8 +61,8 @@ struct SongSlotOptions {
 std::vector<int> songSlotCandidates(SongSlotFamily family, SongImportMode mode, const QString& LinkText,
                                     SlotMarkers markers, const SongSlotOptions& options);
 
-// The parts of a bank name the song search uses: Base is the name up to its
-// first "."; Icon is "." and the four characters before the extension when they
+// The parts of a bank name the song search uses: Base is the name less its
+// icon part and extension (platform::bankNamePart); Icon is "." and the four characters before the extension when they
 // begin with "S" or "T" (".S917" for "Song.S917.rgt"), else empty.
 struct ImportNameParts {
     QString Base;

@@ -321,8 +321,7 @@ QStringList songsInBankFolders(const QStringList& songs)
 namespace {
 QString songImportKeyOf(const QString& name)
 {
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    return (dot < 0 ? name : name.left(dot + 1)).toUpper();
+    return (platform::bankNamePart(name) + QLatin1Char('.')).toUpper();
 }
 } // namespace
 
