@@ -680,12 +680,13 @@ ConvertRunResult ConvertRegistrations(const ConvertOptions& options, ConvertRunV
         case BankConversion::Outcome::Declined:
             return endRun(ConvertRunResult::End::Declined);
         }
+        // The bar counts the banks done, so one bank fills it.
+        view.showProgress(i + 1, count);
     }
     if (view.exitRequested())
         return endRun(ConvertRunResult::End::Stopped);
     if (unknown > 0)
         view.tell(UserMessage::note(QStringLiteral("7850"), QString::number(unknown), firstUnknown));
-    view.showProgress(0, count);
     // A run that could not write every bank does not end as if it had.
     if (run.notWritten > 0)
         view.tell(UserMessage::alert(QStringLiteral("7853"), QString::number(run.notWritten), QString::number(count)));

@@ -37,6 +37,17 @@ void markSlotsFromLinks(SlotMarkers& markers, const QStringList& linkedFiles, in
     }
 }
 
+bool memoryLinksSong(const QStringList& linkedFiles, int MemoryNumber, const QString& LinkText)
+{
+    const QString memory = QString::number(MemoryNumber);
+    for (const QString& entry : linkedFiles) {
+        if (entry.left(2).trimmed() == memory
+            && entry.mid(2).trimmed().compare(LinkText.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 bool songImportIsMp3Link(const QString& LinkText) { return LinkText.toUpper().contains(QLatin1String(".MP3")); }
@@ -140,8 +151,7 @@ std::vector<int> songSlotCandidates(SongSlotFamily family, SongImportMode mode, 
 ImportNameParts importNameParts(const QString& Bank)
 {
     ImportNameParts parts;
-    const qsizetype dot = Bank.indexOf(QLatin1Char('.'));
-    parts.Base = dot < 0 ? Bank : Bank.left(dot);
+    parts.Base = platform::bankNamePart(Bank);
     if (Bank.size() >= 8) {
         const QString four = Bank.mid(Bank.size() - 8, 4);
         const QChar first = four.at(0).toUpper();

@@ -43,6 +43,9 @@ struct SlotMarkers {
 // number. Later entries override earlier ones. `countKar` lets ".KAR" count as
 // a MIDI link (the Genos and PSR-SX branch does, the other models do not).
 void markSlotsFromLinks(SlotMarkers& markers, const QStringList& linkedFiles, int MemoryNumber, bool countKar);
+// The memory links the song already (song A or B, letter case aside): a run
+// over banks an earlier run linked finds nothing to do there.
+bool memoryLinksSong(const QStringList& linkedFiles, int MemoryNumber, const QString& LinkText);
 
 struct SongSlotOptions {
     bool overwrite = false;       // "Overwrite existing links except FNR links."
@@ -58,8 +61,8 @@ struct SongSlotOptions {
 std::vector<int> songSlotCandidates(SongSlotFamily family, SongImportMode mode, const QString& LinkText,
                                     SlotMarkers markers, const SongSlotOptions& options);
 
-// The parts of a bank name the song search uses: Base is the name up to its
-// first "."; Icon is "." and the four characters before the extension when they
+// The parts of a bank name the song search uses: Base is the name less its
+// icon part and extension (platform::bankNamePart); Icon is "." and the four characters before the extension when they
 // begin with "S" or "T" (".S917" for "Song.S917.rgt"), else empty.
 struct ImportNameParts {
     QString Base;

@@ -6,6 +6,7 @@
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 
+#include <array>
 #include <QDir>
 
 namespace brenkolt::batch {
@@ -254,7 +255,7 @@ foundation::UserMessage driveNote(const SongImportTally& tally, const SongImport
                                                                         : settings.keyboardMidiFolder;
     if (tally.banksLinked == 0 || settings.mode == SongImportMode::FnrMidi || settings.keyboardDriveFolder.isEmpty())
         return {};
-    return foundation::UserMessage::note(QStringLiteral("7957"), QDir::toNativeSeparators(settings.keyboardDriveFolder),
+    return foundation::UserMessage::note(QStringLiteral("7964"), QDir::toNativeSeparators(settings.keyboardDriveFolder),
                                          keyboard.left(keyboard.indexOf(QLatin1Char(':')) + 1));
 }
 
@@ -262,9 +263,13 @@ foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory, 
 {
     if (tally.notLinked.isEmpty())
         return {};
+    // The note names only the options still unticked; the players only
+    // where the window offers them (Genos banks).
     const bool playersTicked = !settings.playersEnabled || (settings.playerA && settings.playerB);
-    const bool nothingToTick = settings.insertMissing && settings.overwrite && playersTicked;
-    return foundation::UserMessage::note(QLatin1String(nothingToTick ? "7956" : "7955"), namedBanks(tally.notLinked),
+    const int unticked = (settings.insertMissing ? 0 : 1) | (settings.overwrite ? 0 : 2) | (playersTicked ? 0 : 4);
+    static constexpr std::array<const char*, 8> kKeys = {"7956", "7957", "7958", "7959",
+                                                         "7961", "7962", "7963", "7955"};
+    return foundation::UserMessage::note(QLatin1String(kKeys[size_t(unticked)]), namedBanks(tally.notLinked),
                                          QString::number(memory));
 }
 

@@ -188,7 +188,7 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         tally.banksWritten = true;
     if (Linked) {
         ++tally.banksLinked;
-    } else {
+    } else if (!memoryLinksSong(state.lists.midiLinks + state.lists.audioLinks, m_memory, LinkText)) {
         // The song is there, yet the memory took no link: the user learns
         // which banks, as a count of nought says nothing about why.
         tally.notLinked << subDir + QLatin1Char('/') + bankName;
@@ -322,8 +322,7 @@ QStringList songsInBankFolders(const QStringList& songs)
 namespace {
 QString songImportKeyOf(const QString& name)
 {
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    return (dot < 0 ? name : name.left(dot + 1)).toUpper();
+    return (platform::bankNamePart(name) + QLatin1Char('.')).toUpper();
 }
 } // namespace
 

@@ -466,4 +466,12 @@ UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Setti
     return choice.refusal;
 }
 
+KeyboardWorkFolder keyboardFormOfWorkFolder(const QString& stored, const Settings& settings, const QString& programDir,
+                                            const platform::MountTable& mounts)
+{
+    KeyboardWorkFolder form{playlistWorkFolder(stored, settings.WorkstationDriveLetter, mounts), {}};
+    form.refusal = keepKeyboardFormOfWorkFolder(form.folder, settings, programDir, mounts);
+    return form;
+}
+
 } // namespace brenkolt::foundation

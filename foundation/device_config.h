@@ -118,6 +118,17 @@ KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings&
 UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Settings& settings,
                                          const QString& programDir, const platform::MountTable& mounts);
 
+// A Sync window folder as stored (`WorkstationMidiDir` ...) in the form the
+// links name it: playlistWorkFolder, then keepKeyboardFormOfWorkFolder. The
+// song import writes links under this form and "Change directory entries"
+// measures them against it.
+struct KeyboardWorkFolder {
+    PlaylistWorkFolder folder;
+    UserMessage refusal;
+};
+KeyboardWorkFolder keyboardFormOfWorkFolder(const QString& stored, const Settings& settings, const QString& programDir,
+                                            const platform::MountTable& mounts);
+
 // The bank folder's parent + "OldTag"; empty when the bank folder is unset or
 // has no drive.
 QString OldTagFolderPath(const Settings& settings);

@@ -18,6 +18,9 @@ inline constexpr int kNoLine = -1;
 inline constexpr int kNoInsertLine = 65000;
 // ScriptBeatSize when the bank script gives no time signature.
 inline constexpr int kBeatSizeNotGiven = 9999;
+// The highest bar a time mark takes: 999 bars of 12 beats stay below the
+// 64000 at which the keyboard's beat counter wraps.
+inline constexpr int kMaxTimeMarkBar = 999;
 // The colour of a field that shows a working state (0x00BBGGRR).
 inline constexpr quint32 kHighlightColour = 0x00FFFF;
 

@@ -6,6 +6,8 @@
 
 #include "script/script_lines.h"
 
+#include <algorithm>
+
 namespace brenkolt::script {
 
 namespace {
@@ -27,7 +29,9 @@ void ScriptEditor::InsertTimeMark(QChar Mode)
     const int beatsPerBar = GetBeatsPerBar();
     if (beatsPerBar <= 0)
         return;
-    const int bar = controls.bar;
+    // A bar read from a mark past the last one the window offers is written
+    // as the window shows it.
+    const int bar = std::clamp(controls.bar, 1, kMaxTimeMarkBar);
     const int beat = controls.beat;
     const int mark = beatsPerBar * (bar - 1) + beat;
     const QString line = NextSequenceNo() + QStringLiteral(": * ") + QString::number(mark) + QString(6, QLatin1Char('\t'))

@@ -274,14 +274,11 @@ bool iconDotMissing(const QString& path)
 
 QString bankLinkBase(const QString& bankFileName)
 {
-    QString base = bankFileName.trimmed();
-    const qsizetype dot = base.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        base.truncate(dot + 1);
+    QString base = platform::bankNamePart(bankFileName);
     const qsizetype plus = base.indexOf(QLatin1Char('+'));
     if (plus >= 0)
-        base = base.left(plus) + QLatin1Char('.');
-    return base;
+        base.truncate(plus);
+    return base + QLatin1Char('.');
 }
 
 namespace {

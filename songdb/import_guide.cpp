@@ -1,5 +1,5 @@
-// The guide's two tables, letter for letter as the program has always shown
-// them, runs of blanks included.
+// The guide's two tables, runs of blanks included; they name this program's
+// own menu and tools.
 
 #include "songdb/import_guide.h"
 
@@ -25,11 +25,11 @@ QStringList englishLines()
         QStringLiteral("Use one of the following 3 variants. The functions used are automatically preset with the lower buttons."),
         QString(),
         QStringLiteral("Variant 1:"),
-        QStringLiteral(" Use Windows Explorer to copy your registrations to the non-nested subdirectories below:") + blanks(69) + QStringLiteral(">> “Exit” button"),
+        QStringLiteral(" Use your file manager to copy your registrations to the non-nested subdirectories below:") + blanks(67) + QStringLiteral(">> “Exit” button"),
         QStringLiteral(" %%%"),
         QString(),
         QStringLiteral("Variant 2:"),
-        QStringLiteral(" 2.1 Use the “Brenkolt” function “Memu/Create directories/Assign files” to create your directory structure under:") + blanks(29) + QStringLiteral(">> “Create directory and Copy files” button"),
+        QStringLiteral(" 2.1 Use the “Brenkolt” function “Menu/Batch Processing/Create directories/assign files” to create your directory structure under:") + blanks(29) + QStringLiteral(">> “Create directory and Copy files” button"),
         QStringLiteral(" %%%"),
         QString(),
         QStringLiteral(" 2.2 Then sort your registrations into these directories using the same “Brenkolt” function.") + blanks(69) + QStringLiteral(">> “Create directory and Copy files” button"),
@@ -55,11 +55,11 @@ QStringList germanLines()
         QStringLiteral("Verwenden Sie hierzu eine der folgenden 3 Varianten. Mit den unteren Tastern werden die verwendeten Funktionen automatisch voreingestellt."),
         QString(),
         QStringLiteral("Variante 1:"),
-        QStringLiteral("  Kopieren Sie Ihre Registrierungen mit dem Windows Explorer in die darunter liegenden nicht verschachtelte Unterverzeichnisse nach:") + blanks(10) + QStringLiteral(">>  Taster “Exit”"),
+        QStringLiteral("  Kopieren Sie Ihre Registrierungen mit Ihrem Dateimanager in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:") + blanks(10) + QStringLiteral(">>  Taster “Exit”"),
         QStringLiteral("  %%%"),
         QString(),
         QStringLiteral("Variante 2:"),
-        QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Memu/Create directories/Assign files\" Ihre Verzeichnisstruktur unter:") + blanks(42) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
+        QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Menu/Batch Processing/Create directories/assign files\" Ihre Verzeichnisstruktur unter:") + blanks(42) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
         QStringLiteral("  %%%"),
         QString(),
         QStringLiteral("  2.2  Sortieren Sie Ihre Registrierungen mit der gleichen \"Brenkolt\" Funktion anschließend in diese Verzeichnisse.") + blanks(47) + QStringLiteral(">> Taster \"Create directory and Copy files\""),

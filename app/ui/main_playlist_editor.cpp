@@ -35,7 +35,9 @@ void wirePlaylistEditor(foundation::AppContext& context, WindowSet& windows, pla
     services.driveSelectionShown = [setup] { return setup && setup->comboBox(4)->isVisibleTo(setup); };
     if (DialogService* dialogs = windows.dialogs()) {
         services.chooseFolder = [dialogs, editor](const QString& start) { return dialogs->chooseFolder(editor, start); };
-        services.chooseFile = [dialogs, editor](const QString& start) { return dialogs->chooseFile(editor, start); };
+        services.chooseFile = [dialogs, editor](const QString& start, const QString& filter) {
+            return dialogs->chooseOpenFile(editor, start, filter);
+        };
     }
     TForm2* main = windows.Form2;
     services.clearBusy = [main] {

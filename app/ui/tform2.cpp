@@ -13,7 +13,7 @@
 #include "foundation/message_service.h"
 #include "app/tool_openers.h"
 #include "foundation/ui/db_navigator.h"
-#include "foundation/ui/fitting_tab_bar.h"
+#include "foundation/ui/key_tab_rows.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/program_icon.h"
 #include "app/ui/window_set.h"
@@ -43,7 +43,6 @@
 #include <QStatusBar>
 #include <QSlider>
 #include <QSystemTrayIcon>
-#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -246,9 +245,11 @@ void TForm2::buildControls()
     TreeView1->hide();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &TForm2::TreeView1Click);
     // Every key must stay in sight: the letters' row holds 41 keys.
-    TabControl1 = make<foundation::ui::FittingTabBar>(c, "TabControl1", 5, 398, 828, 40);
+    TabControl1 = make<foundation::ui::KeyTabRows>(c, "TabControl1", 5, 398, 828, 40);
     TabControl1->hide();
     Panel1 = make<QLabel>(TabControl1, "Panel1", 5, 22, 54, 18);
+    // An empty panel over the second row of keys; the keys under it take the clicks.
+    Panel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     BitBtn9 = make<QPushButton>(c, "BitBtn9", 834, 440, 60, 25, QStringLiteral("Info"));
     SpeedButton1 = make<QToolButton>(c, "SpeedButton1", 898, 440, 25, 25);

@@ -30,7 +30,6 @@ class QSlider;
 class QStatusBar;
 class QTableView;
 class QSystemTrayIcon;
-class QTabBar;
 class QToolButton;
 class QTreeWidget;
 
@@ -64,6 +63,7 @@ struct SongFilterControls;
 
 namespace brenkolt::foundation::ui {
 class DbNavigator;
+class KeyTabRows;
 }
 
 namespace brenkolt::musicfinder {
@@ -527,7 +527,7 @@ private:
     QListWidget* ListBox7 = nullptr;
     QGroupBox* GroupBox14 = nullptr;
 
-    QTabBar* TabControl1 = nullptr;
+    foundation::ui::KeyTabRows* TabControl1 = nullptr;
     QLabel* Panel1 = nullptr;
 
     QGroupBox* Panel3 = nullptr;

@@ -2,6 +2,7 @@
 // hints, and its small button and window events.
 
 #include "app/ui/tform2.h"
+#include "foundation/ui/key_tab_rows.h"
 
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
@@ -52,7 +53,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTableView>
 #include <QSystemTrayIcon>
 #include <QToolButton>

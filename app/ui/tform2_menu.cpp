@@ -454,6 +454,7 @@ void TForm2::MenuItem24Click()
         return;
     m_context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
+    foundation::ui::centreOnOwner(convert, this);
     showInFront(convert);
     foundation::ui::setStayOnTop(convert, true);
     convert->allowConverting();

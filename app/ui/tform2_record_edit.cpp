@@ -1,6 +1,7 @@
 // The main window's navigator handlers and the name edit with Post and Cancel.
 
 #include "app/ui/tform2.h"
+#include "foundation/ui/key_tab_rows.h"
 
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_record_editing.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>

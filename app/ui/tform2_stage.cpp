@@ -3,6 +3,7 @@
 // panel of "Script screen change".
 
 #include "app/ui/tform2.h"
+#include "foundation/ui/key_tab_rows.h"
 
 #include "app/ui/script_screen_conversion.h"
 #include "app/ui/window_set.h"
@@ -24,7 +25,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTableView>
 
 namespace brenkolt::app::ui {

@@ -117,6 +117,8 @@
 #include "batch/ui/tform9.h"
 #include "songdb/ui/bank_tools.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+#include "platform/dbf/table.h"
 #include "songdb/ui/create_database_adapters.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/song_grid.h"
@@ -669,11 +671,12 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
     ExtraSettings& extra = windows.session().extraSettings();
     m_viewers->setTitleSeparator([&extra] { return extra.viewerTitleSeparator; });
     TForm2* main = windows.Form2;
-    m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main] {
+    songdb::SongDatabase& songs = windows.session().songDatabase();
+    m_callPages = std::make_unique<midi::ui::CallPages>(context.messages, context.texts, [&context, main, &songs] {
         midi::ui::CallPagesInputs inputs;
         inputs.mainWindow = main;
-        // The current record's bank comes with the performance, which the
-        // program does not have yet.
+        if (const platform::dbf::Table* regs = songs.Dbf1(); regs && regs->isOpen() && regs->recordCount() > 0)
+            inputs.bankName = songdb::fieldText(regs->value("BANK"));
         inputs.picturePath = perform::callPagesPicturePath(context.programDir);
         inputs.beatOn = context.settings.setup.beatOn;
         return inputs;

@@ -96,9 +96,14 @@ void TForm10::runBankRewrite()
 {
     if (!m_bankRewrite)
         return;
-    // A run that finds nothing to change would otherwise end without a word.
-    if (m_bankRewrite(rewriteOptions()) == 0 && m_context)
+    // Either way the run ends with a word on what it did.
+    const int changed = m_bankRewrite(rewriteOptions());
+    if (!m_context)
+        return;
+    if (changed == 0)
         m_context->messages.show(this, foundation::UserMessage::note(QStringLiteral("7916"), OldLinkDir));
+    else
+        m_context->messages.show(this, foundation::UserMessage::note(QStringLiteral("7917"), QString::number(changed)));
 }
 
 bool TForm10::carryOutPlan(const LinkActionPlan& plan, const QString& handOverDir, bool settleBeforeHandOver)

@@ -263,10 +263,14 @@ WorkstationFolders TForm10::workstationFolders() const
     const foundation::Settings& s = m_context->settings;
     const QString* stored[] = {&s.WorkstationMidiDir, &s.WorkstationAudioDir, &s.WorkstationStyleDir,
                                &s.WorkstationMpadDir, &s.WorkstationTextDir};
+    // The links name these folders as the song import wrote them; a folder
+    // with no such form (unset, not mounted, outside every device) counts as
+    // stored.
+    const platform::MountTable mounts = platform::MountTable::system();
     for (size_t i = 0; i < folders.size(); ++i) {
-        // A folder with no keyboard form (unset, not mounted) counts as stored.
-        const foundation::PlaylistWorkFolder form = foundation::playlistWorkFolder(*stored[i], s.WorkstationDriveLetter);
-        folders.at(i) = form.ok() ? form.folder : *stored[i];
+        const foundation::KeyboardWorkFolder form =
+            foundation::keyboardFormOfWorkFolder(*stored[i], s, m_context->programDir, mounts);
+        folders.at(i) = form.folder.ok() && !form.folder.folder.isEmpty() ? form.folder.folder : *stored[i];
     }
     return folders;
 }

@@ -53,14 +53,14 @@ SongImportRequest TForm9::request() const
     // The links name the song on the keyboard's drive; the Sync window's
     // folders say where the songs lie there.
     const platform::MountTable mounts = platform::MountTable::system();
-    foundation::PlaylistWorkFolder midi =
-        foundation::playlistWorkFolder(settings.WorkstationMidiDir, settings.WorkstationDriveLetter, mounts);
-    foundation::PlaylistWorkFolder audio =
-        foundation::playlistWorkFolder(settings.WorkstationAudioDir, settings.WorkstationDriveLetter, mounts);
-    const foundation::UserMessage midiRefusal =
-        foundation::keepKeyboardFormOfWorkFolder(midi, settings, m_context->programDir, mounts);
-    const foundation::UserMessage audioRefusal =
-        foundation::keepKeyboardFormOfWorkFolder(audio, settings, m_context->programDir, mounts);
+    const foundation::KeyboardWorkFolder midiForm =
+        foundation::keyboardFormOfWorkFolder(settings.WorkstationMidiDir, settings, m_context->programDir, mounts);
+    const foundation::KeyboardWorkFolder audioForm =
+        foundation::keyboardFormOfWorkFolder(settings.WorkstationAudioDir, settings, m_context->programDir, mounts);
+    const foundation::PlaylistWorkFolder& midi = midiForm.folder;
+    const foundation::PlaylistWorkFolder& audio = audioForm.folder;
+    const foundation::UserMessage& midiRefusal = midiForm.refusal;
+    const foundation::UserMessage& audioRefusal = audioForm.refusal;
     s.keyboardMidiFolder = midi.folder;
     s.keyboardAudioFolder = audio.folder;
     const bool mp3 = s.mode == SongImportMode::SongMp3;

@@ -1,6 +1,9 @@
 #include "foundation/ui/window_places.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace brenkolt::foundation::ui {
 
@@ -36,6 +39,24 @@ QRect screenRect(const QWidget* widget)
 QRect bounds(const QWidget* window)
 {
     return window ? QRect(window->pos(), window->size()) : QRect();
+}
+
+void centreOnOwner(QWidget* window, const QWidget* owner)
+{
+    if (!window || !owner)
+        return;
+    // A window never sized by hand takes its layout's size when first shown;
+    // the placement needs that size now.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    const QRect frame = window->frameGeometry();
+    QPoint topLeft = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    }
+    window->move(topLeft);
 }
 
 int monitorOfPoint(const MonitorRectTable& monitors, QPoint point)

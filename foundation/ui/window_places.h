@@ -21,6 +21,10 @@ void frontAndActive(QWidget* window);
 QRect screenRect(const QWidget* widget);
 // Left, Top, Width and Height as the windows' own properties give them.
 QRect bounds(const QWidget* window);
+// Moves the window so that its frame's centre is the owner's, inside the
+// work area of the owner's screen; a window that is not shown yet counts its
+// frame as its own size (the window manager's frame is added when shown).
+void centreOnOwner(QWidget* window, const QWidget* owner);
 // The number of the monitor holding the point, 0 when none does.
 int monitorOfPoint(const MonitorRectTable& monitors, QPoint point);
 // The monitor holding the window's centre.

@@ -5,6 +5,7 @@
 
 #include "platform/paths/whole_file.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -448,6 +449,16 @@ QString existingAnyCase(const QString& path)
     // folder made for it lands beside its existing parents, not as a twin.
     const SpelledPath spelled = spellAsExisting(path);
     return spelled.respelled ? spelled.path : path;
+}
+
+QString bankNamePart(const QString& bankFileName)
+{
+    QString name = bankFileName.trimmed();
+    if (const qsizetype extension = name.lastIndexOf(QLatin1Char('.')); extension >= 0)
+        name.truncate(extension);
+    static const QRegularExpression icon(QStringLiteral("\\.[STst]\\d{3}$"));
+    name.remove(icon);
+    return name;
 }
 
 } // namespace brenkolt::platform

@@ -73,4 +73,9 @@ RenameResult moveFileNoReplace(const QString& from, const QString& to, const Ren
 // folder yields nothing; a folder reached twice through links is listed once.
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive);
 
+// A bank file's own name: less its extension and the keyboard's icon part
+// (".S917", ".T123"). Dots inside the name stay: "Tanz..Abend.RGT" is
+// "Tanz..Abend", "Song.S917.RGT" is "Song".
+QString bankNamePart(const QString& bankFileName);
+
 } // namespace brenkolt::platform

@@ -83,6 +83,10 @@ const QString kDefault = QStringLiteral("<default>");
 const QString kYms = QStringLiteral("<yms>");
 const QString kQ = QStringLiteral("?");
 const QString kStar = QStringLiteral("*");
+// The keyboard writes its files in capitals, this program its playlists in
+// small letters.
+const QString kPlaylistFilter = QStringLiteral("Playlist (*.TSV *.tsv)");
+const QString kBankFileFilter = QStringLiteral("Bank file (*.RGT *.rgt)");
 const QString kOff = QStringLiteral("OFF");
 const QString kTick = QStringLiteral("1");
 const QString kClear = QStringLiteral("0");
@@ -549,6 +553,9 @@ void TForm15::FormActivate()
     if (PlaylistMemoryListSize != wanted)
         PlaylistMemoryListSize = 0;
     ComboBox1->setEnabled(ComboBox1->isEnabled() && !RadioButton3->isChecked() && !RadioButton5->isChecked());
+    // The menu's UpdateMemoryCheckHint enables it for every function; a new
+    // playlist has no views to filter.
+    ComboBox6->setEnabled(ComboBox6->isEnabled() && !RadioButton1->isChecked());
     if (PlaylistMemoryListSize != 0)
         return;
     for (QComboBox* memory : {ComboBox3, ComboBox5}) {
@@ -648,7 +655,7 @@ void TForm15::Button4Click()
     if (RadioButton1->isChecked() || !m_services.chooseFile)
         return;
     ListBox1->clear();
-    const QString chosen = m_services.chooseFile(folder);
+    const QString chosen = m_services.chooseFile(folder, kPlaylistFilter);
     if (chosen.isEmpty())
         return;
     Edit2->setText(chosen);
@@ -687,7 +694,7 @@ void TForm15::Button9Click()
     const QString bankFolder = m_services.settings ? m_services.settings->setup.bankFolder : QString();
     if (!m_services.chooseFile)
         return;
-    const QString chosen = m_services.chooseFile(bankFolder);
+    const QString chosen = m_services.chooseFile(bankFolder, kBankFileFilter);
     if (chosen.isEmpty())
         return;
     Edit1->setText(chosen);
@@ -1117,7 +1124,7 @@ void TForm15::Button11Click()
         && !RadioButton5->isChecked())
         return;
     ListBox1->clear();
-    const QString chosen = m_services.chooseFile ? m_services.chooseFile(folder) : QString();
+    const QString chosen = m_services.chooseFile ? m_services.chooseFile(folder, kPlaylistFilter) : QString();
     if (chosen.isEmpty())
         return;
     if (MergeTargetPlaylist.isEmpty())

@@ -39,7 +39,8 @@ struct Form15Services {
     std::function<bool()> driveSelectionShown;
     // Pickers; an empty answer means cancelled.
     std::function<QString(const QString& startFolder)> chooseFolder;
-    std::function<QString(const QString& startFolder)> chooseFile;
+    // A file to open, offered under its name filter ("Playlist (*.TSV *.tsv)").
+    std::function<QString(const QString& startFolder, const QString& filter)> chooseFile;
     // The busy guard the menu set when it opened the window.
     std::function<void()> clearBusy;
     // Opens (true) or closes (false) the note that stays while work goes on.

@@ -393,7 +393,7 @@ void TForm16::build()
     ComboBox1->setPlaceholderText(QStringLiteral("Auto"));
     ComboBox1->setCurrentIndex(-1);
     SpinEdit14 = make<QSpinBox>(this, "SpinEdit14");
-    SpinEdit14->setRange(1, 9999);
+    SpinEdit14->setRange(1, kMaxTimeMarkBar);
     SpinEdit15 = make<QSpinBox>(this, "SpinEdit15");
     SpinEdit15->setRange(1, 12);
     add(ComboBox1, SpinEdit14);

@@ -2,6 +2,7 @@
 
 #include "songdb/ui/on_screen_keyboard_tabs.h"
 
+#include "foundation/ui/key_tab_rows.h"
 #include "songdb/on_screen_keyboard.h"
 #include "songdb/song_database.h"
 #include "songdb/ui/song_filter_handlers.h"
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabBar>
 
 namespace brenkolt::songdb::ui {
 
@@ -27,7 +27,7 @@ OnScreenKeyboardTabs::OnScreenKeyboardTabs(SongDatabase& database, SongFilterHan
 void OnScreenKeyboardTabs::connectHandlers()
 {
     if (m_c.TabControl1) {
-        connect(m_c.TabControl1, &QTabBar::currentChanged, this, &OnScreenKeyboardTabs::TabControl1Change);
+        connect(m_c.TabControl1, &foundation::ui::KeyTabRows::currentChanged, this, &OnScreenKeyboardTabs::TabControl1Change);
         m_c.TabControl1->installEventFilter(this);
     }
     if (m_c.CheckBox9)
@@ -78,7 +78,7 @@ void OnScreenKeyboardTabs::selectRestingTab()
 
 void OnScreenKeyboardTabs::BuildOnScreenKeyboard(QChar Mode, bool Capitals)
 {
-    QTabBar* tabs = m_c.TabControl1;
+    foundation::ui::KeyTabRows* tabs = m_c.TabControl1;
     if (!tabs || !keyboardOpen())
         return;
     const QSignalBlocker quiet(tabs);
@@ -109,7 +109,7 @@ void OnScreenKeyboardTabs::BuildOnScreenKeyboard(QChar Mode, bool Capitals)
 
 void OnScreenKeyboardTabs::TabControl1Change(int index)
 {
-    QTabBar* tabs = m_c.TabControl1;
+    foundation::ui::KeyTabRows* tabs = m_c.TabControl1;
     if (!tabs || index < 0)
         return;
     if (m_c.DBGrid1)

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's on-screen keyboard: a row of tabs under the song grid that
+// The main window's on-screen keyboard: rows of tabs under the song grid that
 // types into the filter box or the jump box, each key narrowing the grid.
 
 #include <QChar>
@@ -9,8 +9,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QWidget;
+
+namespace brenkolt::foundation::ui {
+class KeyTabRows;
+}
 
 namespace brenkolt::songdb {
 class SongDatabase;
@@ -23,7 +26,7 @@ class SongGrid;
 
 // The main window's controls the keyboard builds, types into or reads.
 struct OnScreenKeyboardControls {
-    QTabBar* TabControl1 = nullptr;
+    foundation::ui::KeyTabRows* TabControl1 = nullptr;
     QWidget* Panel1 = nullptr;        // inside the tab row
     QPushButton* Button11 = nullptr;  // "KeyOn" (closed) / "KeyOff" (open)
     SongGrid* DBGrid1 = nullptr;

@@ -120,7 +120,20 @@ void SongGrid::setDatabase(SongDatabase& database)
     m_model = new SongGridModel(database, this);
     setModel(m_model);
     connect(m_model, &SongGridModel::currentRowChanged, this, &SongGrid::followTableCursor);
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { followTableCursor(m_model->currentRow()); });
+    // Closing the tables takes the grid's columns away, and the header then
+    // forgets their widths, order and hidden state; whoever reopens the tables
+    // (a rename, an import, a delete) gets the layout back from here.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_model->columnCount() > 0)
+            m_keptColumnLayout = horizontalHeader()->saveState();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_keptColumnLayout.isEmpty() && m_model->columnCount() > 0) {
+            horizontalHeader()->restoreState(m_keptColumnLayout);
+            m_keptColumnLayout.clear();
+        }
+        followTableCursor(m_model->currentRow());
+    });
     connect(this, &QAbstractItemView::clicked, this, &SongGrid::DBGrid1CellClick);
     followTableCursor(m_model->currentRow());
 }

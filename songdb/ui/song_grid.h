@@ -113,6 +113,8 @@ private:
     const foundation::Settings* m_settings = nullptr;
     GridView m_view = GridView::Banks;
     bool m_following = false;
+    // The header's layout while the tables are closed (QHeaderView::saveState).
+    QByteArray m_keptColumnLayout;
 };
 
 } // namespace brenkolt::songdb::ui

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -38,6 +39,8 @@ using widgets::make;
 
 using cleaner::isListExtension;
 using cleaner::kCompactHeight;
+// Room for the title bar and borders the window manager adds.
+constexpr int kFrameAllowance = 40;
 using cleaner::kCreatedHeight;
 constexpr int kDesignedWidth = 460;
 using cleaner::kExtensions;
@@ -130,6 +133,21 @@ int TForm14::widthForRules() const
     const int needed = scroll->widget()->minimumSizeHint().width()
                        + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
     return std::max(kDesignedWidth, needed);
+}
+
+// At least the designed height, and as high as the shown controls need down
+// to the job buttons, so that "Scan" is in sight without scrolling (as far as
+// the screen allows).
+int TForm14::compactHeight() const
+{
+    const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    QWidget* content = scroll->widget();
+    if (content->layout())
+        content->layout()->activate();
+    int needed = content->sizeHint().height() + 2 * scroll->frameWidth();
+    if (const QScreen* shownOn = screen())
+        needed = std::min(needed, shownOn->availableGeometry().height() - kFrameAllowance);
+    return std::max(kCompactHeight, needed);
 }
 
 void TForm14::buildRuleOptions(QWidget* c)
@@ -378,7 +396,7 @@ void TForm14::openCompact()
     ListBox1->hide();
     Label2->hide();
     Button7->hide();
-    resize(std::max(width(), widthForRules()), kCompactHeight);
+    resize(std::max(width(), widthForRules()), compactHeight());
     for (QLineEdit* edit : {Edit3, Edit4}) {
         edit->setEnabled(false);
         edit->clear();

@@ -126,6 +126,7 @@ protected:
 
 private:
     int widthForRules() const;
+    int compactHeight() const;
     // CleanerJobView
     void scanStarted() override;
     void entriesShown(const QStringList& entries) override;

@@ -447,7 +447,8 @@ TEST_F(ConvertRunTest, BanksOfSubFoldersKeepTheirFolderBelowTheTarget)
     EXPECT_FALSE(result(QStringLiteral("AB/DEEP.RGT")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(out() + QStringLiteral("/DEEP.RGT"))) << "nothing half-done in the target root";
     EXPECT_EQ(view.banks.size(), 2);
-    EXPECT_EQ(view.progress.last(), (QPair<int, int>(0, 2)));
+    // Each bank done moves the bar on; the end leaves it full.
+    EXPECT_EQ(view.progress, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {1, 2}, {2, 2}}));
     EXPECT_EQ(view.status.last(), QString());
 }
 

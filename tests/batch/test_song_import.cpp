@@ -149,6 +149,9 @@ TEST(SongImportNames, NamePartsAndFnrLinkTexts)
         {"Ballad.rgt", "Ballad", ""},
         {"a.rgt", "a", ""},
         {"Song+4.S917.rgt", "Song+4", ".S917"},
+        // Dots inside the name belong to it.
+        {"Tanz..Abend.RGT", "Tanz..Abend", ""},
+        {"Mr. Bo.S917.RGT", "Mr. Bo", ".S917"},
     };
     for (const Case& c : cases) {
         const ImportNameParts parts = importNameParts(c.bank);
@@ -194,6 +197,8 @@ TEST(SongImportSearch, EachModeTakesTheFirstFileOfItsOrderInAnyCase)
         {"MP3 plain name", SongImportMode::SongMp3, "Song.S917.rgt", {"Song.S917.mp3", "SONG.mp3"}, "SONG.mp3"},
         {"MP3 by name part", SongImportMode::SongMp3, "Song.rgt", {"x Song.S917.mp3", "Song.mid"}, "x Song.S917.mp3"},
         {"FNR mode searches nothing", SongImportMode::FnrMidi, "Song.rgt", {"Song.mid"}, ""},
+        {"dots inside the name", SongImportMode::SongMidi, "Tanz..Abend.RGT", {"Tanz.mid", "Tanz..Abend.mid"},
+         "Tanz..Abend.mid"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -305,16 +305,30 @@ TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
     EXPECT_EQ(endOfRunNote({5, true, {}, {}}, 1).p1, "5");
     EXPECT_TRUE(notLinkedNote({5, true, {}, {}}, 1).isEmpty());
     const foundation::UserMessage notLinked = notLinkedNote({0, false, {}, {"Pop/A.RGT", "Rock/B.RGT"}}, 2);
-    EXPECT_EQ(notLinked.key, "7955");
+    EXPECT_EQ(notLinked.key, "7958"); // "Insert missing memory." is ticked by default
     EXPECT_EQ(notLinked.p1, "Pop/A.RGT, Rock/B.RGT");
     EXPECT_EQ(notLinked.p2, "2");
-    // With every option set, none is suggested.
-    SongImportSettings allSet;
-    allSet.insertMissing = true;
-    allSet.overwrite = true;
-    EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, allSet).key, "7956");
-    allSet.playerB = false;
-    EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, allSet).key, "7955");
+    // The note names the options still unticked, and the players only where
+    // the window offers them; with every option set, none is suggested.
+    struct Case {
+        bool insertMissing, overwrite, playersEnabled, playerB;
+        const char* key;
+    };
+    const Case cases[] = {
+        {true, true, true, true, "7956"},   {false, true, true, true, "7957"},  {true, false, true, true, "7958"},
+        {false, false, true, true, "7959"}, {true, true, true, false, "7961"},  {false, true, true, false, "7962"},
+        {true, false, true, false, "7963"}, {false, false, true, false, "7955"}, {true, true, false, false, "7956"},
+        {false, false, false, false, "7959"},
+    };
+    for (const Case& c : cases) {
+        SongImportSettings s;
+        s.insertMissing = c.insertMissing;
+        s.overwrite = c.overwrite;
+        s.playersEnabled = c.playersEnabled;
+        s.playerB = c.playerB;
+        EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, s).key, c.key)
+            << c.insertMissing << c.overwrite << c.playersEnabled << c.playerB;
+    }
 }
 
 TEST(SongImportExecute, CreateBankMakesTheScopesMissingBanksThenLinksAndRebuilds)
@@ -370,7 +384,7 @@ TEST(SongImportExecute, TheEndNamesTheFolderTakenForTheKeyboardsDrive)
     s.keyboardMidiFolder = QStringLiteral("I:/Midi");
     s.keyboardDriveFolder = QStringLiteral("/media/Stick Über & Co");
     const foundation::UserMessage drive = driveNote({3, true, {}, {}}, s);
-    EXPECT_EQ(drive.key, "7957");
+    EXPECT_EQ(drive.key, "7964");
     EXPECT_EQ(drive.p2, "I:");
     EXPECT_TRUE(driveNote({0, false, {"Pop/A.RGT"}, {}}, s).isEmpty()) << "no link, nothing to name";
     s.mode = SongImportMode::FnrMidi;

@@ -403,6 +403,8 @@ TEST(SongImportRun, AMemoryWithoutASongItemTakesTheSongAndASecondRunChangesNothi
     EXPECT_EQ(second.Walk(s), SongImporter::WalkResult::Done);
     EXPECT_FALSE(second.tally.banksWritten);
     EXPECT_FALSE(second.ImportRebuildDatabase);
+    // The banks hold this very song: none is named as one that took no link.
+    EXPECT_TRUE(second.tally.notLinked.isEmpty()) << second.tally.notLinked.join(", ").toStdString();
     for (qsizetype i = 0; i < names.size(); ++i)
         EXPECT_EQ(test::readFileBytes(bankFolder + "/" + sub + "/" + names[i] + ".RGT"), linked[i])
             << names[i].toStdString();

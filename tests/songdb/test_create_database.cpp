@@ -533,6 +533,9 @@ TEST(CreateDatabaseHelpers, TagFieldIconAndLinkBase)
     EXPECT_FALSE(iconDotMissing(QStringLiteral("/b/Pop/Song.RGT")));
     EXPECT_EQ(bankLinkBase(QStringLiteral("Name+3.S917.RGT")), QStringLiteral("Name."));
     EXPECT_EQ(bankLinkBase(QStringLiteral("Song.S917.RGT")), QStringLiteral("Song."));
+    // Dots inside the name belong to it: the score is Tanz..Abend.pdf.
+    EXPECT_EQ(bankLinkBase(QStringLiteral("Tanz..Abend.RGT")), QStringLiteral("Tanz..Abend."));
+    EXPECT_EQ(bankLinkBase(QStringLiteral("Mr. Bo+2.T105.rgt")), QStringLiteral("Mr. Bo."));
 }
 
 } // namespace

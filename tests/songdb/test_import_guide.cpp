@@ -25,6 +25,14 @@ TEST(ImportGuide, EditionLanguageAndBankFolder)
     EXPECT_EQ(lines[18], QStringLiteral(" only non-nested subdirectories exist. e.g. “\\Bank\\Aa-Az”, “\\Bank\\Ba-Bz”, "
                                         "“\\Bank\\Ca-Cz” etc.") + blanks(62) + QStringLiteral(">>  “Sync Comp.<>Workst.” Button"));
     EXPECT_TRUE(lines[22].startsWith(QStringLiteral(" Please answer")));
+    // The guide names the tools of this program, on this system.
+    for (bool german : {false, true}) {
+        for (const QString& line : importGuideLines(german, false, bank)) {
+            EXPECT_FALSE(line.contains(QStringLiteral("Windows"))) << qPrintable(line);
+            EXPECT_FALSE(line.contains(QStringLiteral("Memu"))) << qPrintable(line);
+        }
+    }
+    EXPECT_TRUE(lines[11].contains(QStringLiteral("“Menu/Batch Processing/Create directories/assign files”")));
 
     // The portable edition shows the second line instead of the first.
     lines = importGuideLines(false, true, bank);
@@ -45,8 +53,8 @@ TEST(ImportGuide, EditionLanguageAndBankFolder)
                             + QStringLiteral(">>  Taster “Setup”"));
     EXPECT_EQ(lines[2], QStringLiteral("Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"));
     EXPECT_EQ(lines[8], QStringLiteral("  Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"));
-    EXPECT_EQ(lines[11], QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Memu/Create directories/Assign "
-                                        "files\" Ihre Verzeichnisstruktur unter:") + blanks(42)
+    EXPECT_EQ(lines[11], QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Menu/Batch Processing/Create "
+                                        "directories/assign files\" Ihre Verzeichnisstruktur unter:") + blanks(42)
                              + QStringLiteral(">> Taster \"Create directory and Copy files\""));
     lines = importGuideLines(true, true, bank);
     EXPECT_EQ(lines[0], QStringLiteral("Wählen Sie im Setup Ihr Keyboard aus.") + blanks(177) + QStringLiteral(">>  Taster “Setup”"));

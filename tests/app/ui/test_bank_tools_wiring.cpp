@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QProgressBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,42 @@ TEST_F(BankToolsWiring, ImportingABankCopiesItAndShowsItInTheGrid)
     ASSERT_TRUE(db.Dbf1()->Locate("BANK", "Beatles.S917.RGT"));
     EXPECT_EQ(db.Dbf1()->value("NR"), "3");
     EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("DBGrid1"))->isVisible() || !main().isVisible());
+}
+
+// The import closes and reopens the song tables; the grid keeps the columns
+// the configuration gives it instead of showing every field at 64 px.
+TEST_F(BankToolsWiring, TheGridKeepsItsColumnsThroughAnImport)
+{
+    QTableView& grid = *main().songGrid();
+    QHeaderView& header = *grid.horizontalHeader();
+    header.resizeSection(songdb::colBank, 173);
+    struct Column {
+        bool hidden;
+        int width;
+        bool operator==(const Column&) const = default;
+    };
+    const auto layout = [&] {
+        QList<Column> columns;
+        for (int c = 0; c < header.count(); ++c)
+            columns.append({grid.isColumnHidden(c), header.sectionSize(c)});
+        return columns;
+    };
+    const QList<Column> before = layout();
+    ASSERT_TRUE(before.at(songdb::colMK).hidden); // MK is none of the shown columns
+    home.write(QStringLiteral("Outside/Bach.S917.RGT"), goodBank("Bach"));
+    dialogs.answers = {home.path() + QStringLiteral("Outside/Bach.S917.RGT"), bankFolder + QStringLiteral("Pop")};
+    messages.answerNext(true); // add one bank?
+
+    menuItem("MenuItem20")->trigger();
+
+    ASSERT_EQ(gridRows(), 4);
+    const QList<Column> after = layout();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype c = 0; c < after.size(); ++c) {
+        EXPECT_EQ(after[c].hidden, before[c].hidden) << "column " << c;
+        EXPECT_EQ(after[c].width, before[c].width) << "column " << c;
+    }
+    EXPECT_EQ(header.sectionSize(songdb::colBank), 173);
 }
 
 TEST_F(BankToolsWiring, TheImportShowsItsOwnPictureOverTheGrid)

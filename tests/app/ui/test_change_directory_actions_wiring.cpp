@@ -314,7 +314,11 @@ TEST_F(ChangeDirectoryOnTheDevice, ChosenFoldersTakeTheKeyboardsFormAndRenameMov
     for (const Bank& b : kSongBanks)
         EXPECT_EQ(songLink(b), QStringLiteral("I:/MIDI/Neu/") + QString::fromUtf8(b.song) + ".mid") << b.name;
     EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 1);
-    EXPECT_EQ(messages.records().size(), 1u) << "the links changed: nothing more to say";
+    ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+    // The run says what it did.
+    EXPECT_EQ(messages.records()[1].routine, QStringLiteral("ShowNote"));
+    EXPECT_EQ(messages.records()[1].text.trimmed(),
+              context.text(QStringLiteral("7917")).replace(QStringLiteral("%%%"), QStringLiteral("3")).trimmed());
 
     // The same rename again finds no link under the old directory: the banks
     // stay and the window says so.
@@ -331,6 +335,34 @@ TEST_F(ChangeDirectoryOnTheDevice, ChosenFoldersTakeTheKeyboardsFormAndRenameMov
     EXPECT_EQ(messages.records()[1].text.trimmed(),
               context.text(QStringLiteral("7916")).replace(QStringLiteral("%%%"), QStringLiteral("I:/MIDI")).trimmed());
     EXPECT_EQ(messages.records()[1].owner, &window());
+}
+
+// The song import links songs of the Sync window's MIDI folder in its
+// keyboard form (I:/MIDI/<folder>/<song>.mid); "Including all subdirectories"
+// measures the links against that same form, so a rename of the MIDI folder
+// takes the songs of its sub-folders along.
+TEST_F(ChangeDirectoryOnTheDevice, IncludingAllSubdirectoriesMovesTheSubFoldersOfTheSyncMidiFolder)
+{
+    context.settings.WorkstationMidiDir = usb + "MIDI";
+    QDir().mkpath(usb + "MIDI2");
+    for (const Bank& b : kSongBanks)
+        writeFileBytes(bankPath(b), songBank(QByteArray("I:/MIDI/") + b.sub + "/" + b.song + ".mid"));
+    controlOf<QCheckBox>(window(), "CheckBox1")->setChecked(true); // "MIDI"
+    dialogs.answers = {usb + "MIDI", usb + "MIDI2"};
+    click("Button2");
+    click("Button3");
+    ASSERT_EQ(edit("Edit1").text(), QStringLiteral("I:/MIDI"));
+    ASSERT_EQ(edit("Edit2").text(), QStringLiteral("I:/MIDI2"));
+    controlOf<QCheckBox>(window(), "CheckBox15")->setChecked(true); // "Including all subdirectories"
+    messages.clear();
+    messages.answerNext(true);
+    click("Button1"); // "Rename directory"
+    for (const Bank& b : kSongBanks)
+        EXPECT_EQ(songLink(b), QStringLiteral("I:/MIDI2/") + QString::fromUtf8(b.sub) + "/" + QString::fromUtf8(b.song)
+                                   + ".mid")
+            << b.name;
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("7916")).left(12)))
+        << qPrintable(messages.texts().join('|'));
 }
 
 TEST_F(ChangeDirectoryOnTheDevice, AFolderOutsideEveryDeviceIsRefusedByName)

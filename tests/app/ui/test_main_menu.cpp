@@ -178,7 +178,8 @@ TEST_F(MainMenuTest, CleanerOpensAgainUnderItsOwnNameAndIsPreparedAnew)
     EXPECT_EQ(links.requests(), 1);
     EXPECT_TRUE(control("ListBox1")->isHidden());
     EXPECT_TRUE(control("Button7")->isHidden());
-    EXPECT_EQ(cleaner.height(), 425);
+    // At least its designed height, and as high as "Scan" needs.
+    EXPECT_GE(cleaner.height(), 425);
     EXPECT_TRUE(newName->text().isEmpty());
     EXPECT_FALSE(newName->isEnabled());
     EXPECT_FALSE(control("CheckBox5")->isEnabled());

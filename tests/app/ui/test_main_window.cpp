@@ -2,6 +2,7 @@
 // restart, the language toggle and its layout states.
 
 #include "test_main_window_fixture.h"
+#include "foundation/ui/key_tab_rows.h"
 #include "tests/support/qt_print.h"
 
 #include "app/single_instance.h"
@@ -259,7 +260,7 @@ TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
     f.start();
     app::ui::TForm2& w = f.main();
     const auto* keyboardButton = w.findChild<QPushButton*>(QStringLiteral("Button11"));
-    const auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+    const auto* tabs = w.findChild<foundation::ui::KeyTabRows*>(QStringLiteral("TabControl1"));
     const auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     const auto* chooser = w.findChild<QListWidget*>(QStringLiteral("ListBox7"));
     ASSERT_TRUE(keyboardButton && tabs && grid && chooser);

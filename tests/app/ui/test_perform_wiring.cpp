@@ -10,6 +10,7 @@
 #include "midi/midi_in_handlers.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
+#include "midi/ui/call_pages_window.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
@@ -138,6 +139,22 @@ TEST_F(PerformWiring, DoubleClickOnARowSendsItsRegistrationAndStartsTheViewer)
     // Display mode hid the main window over the viewer; its "Next song" is on again.
     EXPECT_FALSE(fixture.main().isVisible());
     EXPECT_TRUE(fixture.main().findChild<QPushButton*>(QStringLiteral("BitBtn5"))->isEnabled());
+}
+
+// Without a viewer display mode shows the call-pages window, named after the
+// bank the musician performs.
+TEST_F(PerformWiring, TheCallPagesWindowNamesThePerformedBank)
+{
+    fixture.context.settings.setup.showPdfFile = false;
+    fixture.context.settings.ShowPdfFile = QLatin1Char('0');
+    fixture.context.texts.load(QStringLiteral("EN"));
+    doubleClickRow(1);
+
+    ASSERT_TRUE(parts().display.DisplayModeActive);
+    QWidget* pages = wiring->callPages().CallPagesWindow();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->windowTitle(), QStringLiteral("Call pages  Second.RGT"));
+    EXPECT_TRUE(started().isEmpty());
 }
 
 TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)

@@ -259,6 +259,39 @@ TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)
     EXPECT_EQ(editor().ComboBox3->itemText(11), QStringLiteral("10"));
 }
 
+// With Setup's drive selection shown the menu enables the view boxes; a new
+// playlist has no views to filter, at the first opening and every later one.
+TEST_F(PlaylistEditorWiring, CreateLeavesOpenviewFilterOffAtEveryOpening)
+{
+    setup().comboBox(1)->setCurrentIndex(16);
+    setup().ComboBox1Change();
+    for (int opening = 0; opening < 2; ++opening) {
+        main().MenuItem17Click();
+        ASSERT_TRUE(editor().isVisible());
+        ASSERT_TRUE(editor().RadioButton1->isChecked());
+        EXPECT_FALSE(editor().ComboBox6->isEnabled()) << opening;
+        EXPECT_TRUE(editor().ComboBox1->isEnabled()) << opening;
+        editor().BitBtn1Click();
+    }
+}
+
+// The pickers offer the files they ask for, not every file.
+TEST_F(PlaylistEditorWiring, ThePickersOfferPlaylistsAndBankFiles)
+{
+    main().MenuItem17Click();
+    editor().RadioButton2->setChecked(true);
+    ASSERT_TRUE(editor().RadioButton2->isChecked());
+    dialogs.answers = {{}, {}, {}};
+    editor().Button4Click(); // "Select a playlist"
+    editor().Button9Click(); // "Select a bank file"
+    editor().RadioButton4->setChecked(true);
+    editor().Button11Click(); // "Append a playlist"
+    EXPECT_EQ(dialogs.asked, QStringList(3, QStringLiteral("open"))) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(dialogs.filters, (QStringList{QStringLiteral("Playlist (*.TSV *.tsv)"),
+                                            QStringLiteral("Bank file (*.RGT *.rgt)"),
+                                            QStringLiteral("Playlist (*.TSV *.tsv)")}));
+}
+
 TEST_F(PlaylistEditorWiring, TheScriptPlaylistTakesTheBanksOfTheProgramsScripts)
 {
     for (const char* script : {"YMS/Bank/A/Abba.S917.yms", "YMS/Bank/Q/Queen.S917.yms", "YMS/Bank/X/Nobody.yms"})

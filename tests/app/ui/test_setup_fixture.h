@@ -72,7 +72,11 @@ class ScriptedDialogs final : public app::ui::DialogService {
 public:
     QString chooseFolder(QWidget*, const QString&) override { return next(QStringLiteral("folder")); }
     QString chooseFile(QWidget*, const QString&) override { return next(QStringLiteral("file")); }
-    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return next(QStringLiteral("open")); }
+    QString chooseOpenFile(QWidget*, const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return next(QStringLiteral("open"));
+    }
     QString chooseSaveFile(QWidget*, const QString& start, const QString&, const QString& defaultSuffix = {}) override
     {
         saveOffered = start;
@@ -96,6 +100,7 @@ public:
     QString saveOffered;
     QString suffixOffered;
     QStringList asked;
+    QStringList filters; // the name filters the open pickers offered
 
 private:
     QString next(const QString& kind)

@@ -18,6 +18,7 @@
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "foundation/ui/key_tab_rows.h"
 #include "tests/support/qt_print.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+
+#include <set>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -247,10 +250,41 @@ TEST_F(StageControls, TheStartSortsBankScriptsIntoTheirFolders)
     EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("YMS/Bank/0-9/7up.yms"))));
 }
 
+using Keys = foundation::ui::KeyTabRows;
+
+// The letters share several rows of keys, each wide enough for its caption;
+// the digits of the jump box fit one row.
+TEST_F(StageControls, TheOnScreenKeysAreWideEnoughToReadInSeveralRows)
+{
+    startWithSongs();
+    main().show();
+    Keys& keys = *control<Keys>(main(), "TabControl1");
+    main().Button11Click();
+    for (int layout = 0; layout < 2; ++layout) {
+        std::set<int> rowTops;
+        for (int i = 0; i < keys.count(); ++i) {
+            const QRect key = keys.tabRect(i);
+            rowTops.insert(key.top());
+            EXPECT_GE(key.width(), keys.fontMetrics().horizontalAdvance(keys.tabText(i)) + 8)
+                << "key \"" << qPrintable(keys.tabText(i)) << "\" is " << key.width() << " px wide";
+            EXPECT_GE(key.height(), keys.fontMetrics().height()) << qPrintable(keys.tabText(i));
+            EXPECT_TRUE(keys.rect().contains(key)) << qPrintable(keys.tabText(i));
+        }
+        if (layout == 0) {
+            ASSERT_EQ(keys.count(), 41);
+            EXPECT_GE(rowTops.size(), 2u);
+            leftClick(*main().edit4(), QPoint(3, 3)); // the digits
+        } else {
+            ASSERT_EQ(keys.count(), 12);
+            EXPECT_EQ(rowTops.size(), 1u);
+        }
+    }
+}
+
 TEST_F(StageControls, TheOnScreenKeyboardTypesIntoTheFilterAndTheJumpBox)
 {
     startWithSongs();
-    QTabBar& keys = *control<QTabBar>(main(), "TabControl1");
+    Keys& keys = *control<Keys>(main(), "TabControl1");
     QLineEdit& filter = *main().edit1();
     QTableView& grid = *main().dbGrid1();
     main().Button11Click();
@@ -320,7 +354,7 @@ TEST_F(StageControls, EveryKeyOfBothLayoutsAnswersAClickAtItsPlace)
 {
     startWithSongs();
     main().show();
-    QTabBar& keys = *control<QTabBar>(main(), "TabControl1");
+    Keys& keys = *control<Keys>(main(), "TabControl1");
     QLineEdit& filter = *main().edit1();
     QLineEdit& jump = *main().edit4();
     main().Button11Click();

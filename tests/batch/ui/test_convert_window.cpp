@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,10 @@ TEST_F(ConvertWindowTest, ExecuteConvertsAndReportsTheEnd)
     EXPECT_EQ(edit("Edit4").text(), QStringLiteral("PSR-S910"));
     EXPECT_TRUE(edit("Edit5").text().isEmpty());
     EXPECT_EQ(pump.calls, 1);
+    // The one bank done fills the bar.
+    const auto* bar = controlOf<QProgressBar>(form, "ProgressBar1");
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(bar->value(), 0);
 
     // No target type: the run refuses with its message and converts nothing.
     combo("ComboBox1").setCurrentIndex(-1);

@@ -12,10 +12,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brenkolt::test {
 namespace {
@@ -108,6 +112,56 @@ TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
         }
         f.main().ActiveFunctionName.clear();
     }
+}
+
+// "Convert registrations" opens centred on the main window that opened it,
+// wherever that stands, not in the screen's corner.
+TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().showNormal();
+    f.main().setGeometry(area.left() + area.width() / 3, area.top() + area.height() / 4, area.width() / 2,
+                         area.height() / 2);
+    shownWindowsWhenFramed();
+    f.main().findChild<QAction*>(QStringLiteral("MenuItem24"))->trigger();
+    QWidget* convert = nullptr;
+    for (QWidget* window : shownWindowsWhenFramed())
+        if (window->objectName() == QLatin1String("Form21"))
+            convert = window;
+    ASSERT_NE(convert, nullptr);
+    const QRect frame = convert->frameGeometry();
+    QPoint expected = f.main().frameGeometry().center();
+    // Kept inside the work area, as a window too large to centre would be.
+    expected.setX(std::clamp(expected.x(), area.left() + frame.width() / 2, area.right() - frame.width() / 2));
+    expected.setY(std::clamp(expected.y(), area.top() + frame.height() / 2, area.bottom() - frame.height() / 2));
+    const QPoint offset = frame.center() - expected;
+    // The frame the window manager adds is known only once it is shown.
+    EXPECT_LE(offset.manhattanLength(), 40) << GetParam() << ": centre " << frame.center().x() << ","
+                                            << frame.center().y() << ", expected " << expected.x() << ","
+                                            << expected.y();
+    EXPECT_TRUE(area.contains(frame));
+    convert->close();
+}
+
+// The file-name cleaner opens with its "Scan" in sight, not below the end of
+// its scrolled view.
+TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
+{
+    f.main().show();
+    f.main().findChild<QAction*>(QStringLiteral("MenuItem15"))->trigger();
+    QWidget* cleaner = nullptr;
+    for (QWidget* window : shownWindowsWhenFramed())
+        if (window->objectName() == QLatin1String("Form14"))
+            cleaner = window;
+    ASSERT_NE(cleaner, nullptr);
+    auto* scroll = cleaner->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    auto* scan = cleaner->findChild<QPushButton*>(QStringLiteral("Button2"));
+    ASSERT_TRUE(scroll && scan);
+    const QRect inView(scan->mapTo(scroll->viewport(), QPoint(0, 0)), scan->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inView))
+        << GetParam() << ": Scan at " << inView.y() << " of a view " << scroll->viewport()->height() << " high";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(cleaner->frameGeometry()));
+    cleaner->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));

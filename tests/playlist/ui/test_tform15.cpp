@@ -36,8 +36,9 @@ protected:
             starts << start;
             return folderAnswer;
         };
-        s.chooseFile = [this](const QString& start) {
+        s.chooseFile = [this](const QString& start, const QString& filter) {
             starts << start;
+            filters << filter;
             return fileAnswer;
         };
         s.clearBusy = [this] { ++busyCleared; };
@@ -54,6 +55,7 @@ protected:
     QString folderAnswer;
     QString fileAnswer;
     QStringList starts;
+    QStringList filters;
     int busyCleared = 0;
 };
 

@@ -91,6 +91,27 @@ TEST_F(ScriptControlButtons, TimeMarkButtonsAndTheDeleteCycle)
     EXPECT_EQ(table(), QStringList({"00001: 90 3C 64"}));
 }
 
+// The bar field offers what its hint says, 1 to 999, so "Ins * X" never
+// writes a mark the beat counter does not reach before it wraps at 64000.
+TEST_F(ScriptControlButtons, TheBarStopsAt999)
+{
+    form.editor().controls.timeSignature.selectText(QStringLiteral("12/8"));
+    form.editor().scriptTable.setLines({"00001: 90 3C 64"});
+    form.editor().state.CurrentTableLine = 0;
+    form.SpinEdit14->setValue(6000);
+    EXPECT_EQ(form.SpinEdit14->value(), 999);
+    form.Button27->click(); // "Ins * X"
+    ASSERT_EQ(table().size(), 2);
+    EXPECT_TRUE(table().at(1).contains(": * 11977\t")) << qPrintable(table().at(1));
+    EXPECT_TRUE(table().at(1).contains(";999,1 12/8")) << qPrintable(table().at(1));
+
+    // A bar read from a longer script's mark is written as the field shows it.
+    form.editor().controls.bar = 6000;
+    form.Button27->click();
+    ASSERT_EQ(table().size(), 3);
+    EXPECT_TRUE(table().at(2).contains(": * 11977\t")) << qPrintable(table().at(2));
+}
+
 TEST_F(ScriptControlButtons, WaitAsksThroughTheInputBox)
 {
     form.editor().scriptTable.setLines({"00011: * 17", "00012: 90 3C 64", "00013: 80 3C 00"});
