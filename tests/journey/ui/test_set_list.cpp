@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -118,12 +119,16 @@ protected:
         const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
         EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
         watcher->take();
+        // The note as the musician sees it on the screen while it is up.
+        const WindowGrab note(display, QStringLiteral("Note"));
         step(window, how);
         QStringList shown;
         EXPECT_TRUE(waitUntil([&] {
             shown += watcher->take();
             return shown.contains(text("4223"));
         }, 3000)) << qPrintable(shown.join('\n'));
+        expectNoteDrawn(note, how == Step::Next ? QStringLiteral("end of the playlist by Next")
+                                                : QStringLiteral("end of the playlist by n"));
         EXPECT_TRUE(heard(500).isEmpty()) << "past the end something was sent";
         EXPECT_EQ(jump->text().trimmed(), last);
         EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
@@ -138,6 +143,40 @@ protected:
         checkStep("past the last entry");
     }
 
+    // "Next" and "Exit" where the musician's pointer found them when the list
+    // opened, and on the screen nothing over them: the window manager's
+    // topmost window at their middle is the Playlist window.
+    void expectButtonsInPlace(playlist::ui::TForm4& window, const QList<QPoint>& where, const char* when)
+    {
+        SCOPED_TRACE(when);
+        const QList<QPushButton*> buttons{window.BitBtn3, window.BitBtn4};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QPoint middle = buttons[i]->mapToGlobal(buttons[i]->rect().center());
+            EXPECT_EQ(middle, where.value(i)) << qPrintable(buttons[i]->objectName()) << " moved";
+            if (!x11Desktop)
+                continue;
+            // The window manager stacks and frames in its own time.
+            QString topmost;
+            const bool uncovered = waitUntil([&] {
+                const QList<ClientWindow> stack = X11Clients(display).stacking();
+                for (auto w = stack.crbegin(); w != stack.crend(); ++w) {
+                    if (w->viewable && w->frame.contains(middle)) {
+                        topmost = w->title;
+                        return w->id == quint64(window.winId());
+                    }
+                }
+                return false;
+            }, 2000);
+            EXPECT_TRUE(uncovered) << qPrintable(buttons[i]->objectName()) << " lies under " << qPrintable(topmost);
+        }
+    }
+
+    static QList<QPoint> buttonMiddles(playlist::ui::TForm4& window)
+    {
+        return {window.BitBtn3->mapToGlobal(window.BitBtn3->rect().center()),
+                window.BitBtn4->mapToGlobal(window.BitBtn4->rect().center())};
+    }
+
     // Entry 1 by a double-click, the others by "Next" or by "n", one step
     // past the last, then Exit.
     void playEveryEntry(playlist::ui::TForm4& window, int memory, Step stepBy, Step pastTheEnd)
@@ -145,6 +184,9 @@ protected:
         const QList<JourneySong> songs = byTitle();
         QTableView& entries = *window.DBGrid1;
         ASSERT_EQ(entries.model()->rowCount(), songs.size());
+        // As the window manager framed the list when it opened.
+        waitUntil([] { return false; }, 500);
+        const QList<QPoint> buttons = buttonMiddles(window);
         entries.setCurrentIndex(entries.model()->index(0, 1));
         int viewers = int(viewerStarts().size());
         doubleClickIn(entries, entries.model()->index(0, 1));
@@ -156,7 +198,9 @@ protected:
             expectPerformed(songs[next], memory, viewers, stepBy == Step::Next ? "Next" : "n");
             checkStep("Next");
         }
+        expectButtonsInPlace(window, buttons, "after the last entry");
         goPastTheLastEntry(window, pastTheEnd);
+        expectButtonsInPlace(window, buttons, "past the end");
         click(&window, "BitBtn4"); // the playlist's "Exit"
         EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
         expectNotBusyAfterClosing("the Playlist window");
