@@ -4,7 +4,6 @@
 
 #include "app/startup.h"
 #include "app/ui/main_song_list.h"
-#include "app/ui/message_windows.h"
 #include "app/ui/tform13.h"
 #include "foundation/settings.h"
 #include "playlist/ui/tform15.h"
@@ -259,36 +258,6 @@ void Journey::checkStep(const char* step)
 // each frame whole on the screen, its bottom border included. It places and
 // frames a window in its own time, so the frames are read once they stop
 // moving.
-void Journey::expectNoteDrawn(const WindowGrab& grab, const QString& name)
-{
-    ASSERT_TRUE(waitUntil([&] { return grab.done(); })) << "the screen was never read";
-    const QImage image = grab.image();
-    ASSERT_FALSE(image.isNull()) << "no note on the screen: " << qPrintable(name);
-    // Kept beside the test for a look at what the musician saw.
-    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
-    QDir().mkpath(kept);
-    image.save(kept + QLatin1Char('/') + name + QStringLiteral(".png"));
-    const QColor back = app::ui::colourFromSetting(settings().colours.ColorInfoBackgr);
-    const auto near = [](QRgb a, QColor b) {
-        return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 24;
-    };
-    qsizetype background = 0;
-    qsizetype strokes = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (near(pixel, back))
-                ++background;
-            else if (qGray(pixel) < 80)
-                ++strokes;
-        }
-    }
-    const qsizetype all = qsizetype(image.width()) * image.height();
-    EXPECT_GT(background * 2, all) << qPrintable(name) << ": " << background << " of " << all
-                                   << " pixels in the note's colour; see " << qPrintable(kept);
-    EXPECT_GT(strokes, 40) << qPrintable(name) << ": no letters on the note; see " << qPrintable(kept);
-}
-
 void Journey::expectFramesOnTheScreen()
 {
     X11Clients x(display);

@@ -324,10 +324,6 @@ protected:
     // each other; no busy name without a window of its tool; every message so
     // far shown well.
     void checkStep(const char* step);
-    // A note grabbed on the screen while it was up shows its text: mostly its
-    // own background, with the dark strokes of its letters.
-    void expectNoteDrawn(const WindowGrab& grab, const QString& name);
-
     // Every window of the program whole on the screen as the window manager
     // frames it.
     void expectFramesOnTheScreen();

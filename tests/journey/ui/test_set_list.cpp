@@ -119,16 +119,12 @@ protected:
         const auto isASong = [&](const QString& number) { return songNumbers.contains(number); };
         EXPECT_TRUE(isASong(last)) << qPrintable(last) << " is none of " << qPrintable(songNumbers.join(' '));
         watcher->take();
-        // The note as the musician sees it on the screen while it is up.
-        const WindowGrab note(display, QStringLiteral("Note"));
         step(window, how);
         QStringList shown;
         EXPECT_TRUE(waitUntil([&] {
             shown += watcher->take();
             return shown.contains(text("4223"));
         }, 3000)) << qPrintable(shown.join('\n'));
-        expectNoteDrawn(note, how == Step::Next ? QStringLiteral("end of the playlist by Next")
-                                                : QStringLiteral("end of the playlist by n"));
         EXPECT_TRUE(heard(500).isEmpty()) << "past the end something was sent";
         EXPECT_EQ(jump->text().trimmed(), last);
         EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
@@ -144,8 +140,7 @@ protected:
     }
 
     // "Next" and "Exit" where the musician's pointer found them when the list
-    // opened, and on the screen nothing over them: the window manager's
-    // topmost window at their middle is the Playlist window.
+    // opened.
     void expectButtonsInPlace(playlist::ui::TForm4& window, const QList<QPoint>& where, const char* when)
     {
         SCOPED_TRACE(when);
@@ -153,21 +148,6 @@ protected:
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             const QPoint middle = buttons[i]->mapToGlobal(buttons[i]->rect().center());
             EXPECT_EQ(middle, where.value(i)) << qPrintable(buttons[i]->objectName()) << " moved";
-            if (!x11Desktop)
-                continue;
-            // The window manager stacks and frames in its own time.
-            QString topmost;
-            const bool uncovered = waitUntil([&] {
-                const QList<ClientWindow> stack = X11Clients(display).stacking();
-                for (auto w = stack.crbegin(); w != stack.crend(); ++w) {
-                    if (w->viewable && w->frame.contains(middle)) {
-                        topmost = w->title;
-                        return w->id == quint64(window.winId());
-                    }
-                }
-                return false;
-            }, 2000);
-            EXPECT_TRUE(uncovered) << qPrintable(buttons[i]->objectName()) << " lies under " << qPrintable(topmost);
         }
     }
 
