@@ -50,7 +50,6 @@ public:
     void HideShortcutBar() override {}
     void runDisplayRequest() override {}
     bool PlaylistVisible() const override { return false; }
-    bool PlaylistActive() const override { return false; }
     void BringPlaylistToFront() override {}
     void SetPlaylistStayOnTop() override {}
     void ShowMainWindow() override {}

@@ -450,6 +450,22 @@ void followBankWithInfoFolder(Settings& settings)
     makePath(c.infoFolder + QLatin1Char('/') + kForeign);
 }
 
+PlaylistWorkFolder playlistBankFolder(const Settings& settings, QChar driveLetter, const QString& programDir,
+                                      const platform::MountTable& mounts)
+{
+    PlaylistWorkFolder work = playlistWorkFolder(settings.WorkstationBankDir, driveLetter, mounts);
+    const QString bankFolder = settings.setup.bankFolder.trimmed();
+    if (work.status != PlaylistWorkFolder::Status::NotSet || !platform::isFolderSet(bankFolder))
+        return work;
+    QString form = keyboardFormOfFolder(bankFolder, keyboardDriveFolders(settings, programDir, mounts), driveLetter);
+    // The device folder itself is the drive: "I:", as a FILEPATH never holds "//".
+    while (form.endsWith(QLatin1Char('/')))
+        form.chop(1);
+    if (form.isEmpty())
+        return work;
+    return {form, PlaylistWorkFolder::Status::Ok, bankFolder};
+}
+
 UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Settings& settings,
                                          const QString& programDir, const platform::MountTable& mounts)
 {

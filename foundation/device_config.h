@@ -110,6 +110,15 @@ struct KeyboardFolderChoice {
 KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings& settings, const QString& programDir,
                                           const platform::MountTable& mounts);
 
+// The folder a song added to a playlist is named in, from what the
+// configuration has: the Sync window's workstation bank folder as
+// playlistWorkFolder makes it when one is set, else the keyboard's form of the
+// configuration's Bank folder below its device folder ("I:/Bank", as the
+// device folder stands for the keyboard's drive). NotSet when neither names
+// one; NotMounted when the workstation folder's stick is not there.
+PlaylistWorkFolder playlistBankFolder(const Settings& settings, QChar driveLetter, const QString& programDir,
+                                      const platform::MountTable& mounts);
+
 // A workstation folder of the Sync window named as the links name it: a
 // folder typed in drive form stays as typed, a folder of this machine takes
 // the form below the device folder that stands for the keyboard's drive, and

@@ -11,4 +11,10 @@ void QtEventPump::runPending()
     QCoreApplication::processEvents();
 }
 
+void QtEventPump::runWindowEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                    | QEventLoop::X11ExcludeTimers);
+}
+
 } // namespace brenkolt::foundation

@@ -13,6 +13,13 @@ public:
     // Runs the events that are waiting now and returns.
     virtual void runPending() = 0;
 
+    // Runs only what the window system waits for (paints, the window
+    // manager's requests) and keeps keys, clicks, the desktop's hooks and
+    // timer ticks for later: a note that holds the program for its time still
+    // draws itself, and nothing the musician does meanwhile runs inside it.
+    // Stand-ins that tell no events apart run everything.
+    virtual void runWindowEvents() { runPending(); }
+
     // Exit was asked for: every long loop stops at its next pump call. Set
     // once by the main window's "Exit" and never cleared; the program ends.
     bool exitRequested() const { return m_exitRequested; }
@@ -26,6 +33,7 @@ private:
 class QtEventPump : public EventPump {
 public:
     void runPending() override;
+    void runWindowEvents() override;
 };
 
 } // namespace brenkolt::foundation

@@ -158,7 +158,7 @@ protected:
     // service frees the slot when it returns.
     virtual bool runQuestion(const MessageRequest& request) = 0;
     virtual void runOkNote(const MessageRequest& request) = 0;
-    // Shows the note, waits request.ms through WaitMs, and removes it.
+    // Shows the note, waits request.ms on the service's clock, and removes it.
     virtual void runTimedNote(const MessageRequest& request) = 0;
     virtual void openPersistentNote(const MessageRequest& request) = 0;
     virtual void closePersistentNote() = 0;

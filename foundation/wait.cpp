@@ -2,7 +2,11 @@
 
 #include "foundation/wait.h"
 
+#include "foundation/event_pump.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace brenkolt::foundation {
 
@@ -16,6 +20,22 @@ void WaitMs(int ms, platform::Clock& clock)
             return;
         clock.sleepMs(1);
     } while (clock.nowMs() - start <= ms);
+}
+
+// The window manager asks a note to draw itself when it maps it and again
+// whenever something uncovers it; answered within this time, the note never
+// shows an empty or stale frame.
+constexpr int kWindowEventSliceMs = 10;
+
+void WaitMsDrawing(int ms, platform::Clock& clock, EventPump& pump)
+{
+    const qint64 start = clock.nowMs();
+    for (qint64 waited = 0; waited <= ms; waited = clock.nowMs() - start) {
+        if (QCoreApplication::closingDown())
+            return;
+        pump.runWindowEvents();
+        clock.sleepMs(int(std::min<qint64>(kWindowEventSliceMs, ms - waited + 1)));
+    }
 }
 
 } // namespace brenkolt::foundation

@@ -6,8 +6,14 @@
 
 namespace brenkolt::foundation {
 
+class EventPump;
+
 // Blocks for at least ms milliseconds without processing events; stops early
 // when the application is shutting down.
 void WaitMs(int ms, platform::Clock& clock = platform::systemClock());
+
+// Waits as long as WaitMs, while a window shown for that time goes on
+// drawing itself: the pump's window events run every few milliseconds.
+void WaitMsDrawing(int ms, platform::Clock& clock, EventPump& pump);
 
 } // namespace brenkolt::foundation

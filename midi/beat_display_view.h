@@ -22,6 +22,8 @@ public:
     virtual void setBeatColour(quint32 colour) = 0;
     virtual void setBeatCaption(const QString& caption) = 0;
     virtual void setBeatBarLabel(const QString& text) = 0;
+    // 0,0, the place the settings hold while none is remembered, puts it
+    // where a display without a place of its own goes.
     virtual void moveBeatDisplay(int left, int top) = 0;
 };
 

@@ -351,8 +351,13 @@ void DisplayModeExits::EndDisplayMode()
         terminateViewer(m_parts.settings.setup.docViewer);
 
     viewer.ViewerWindowHandle = 0;
-    if (d.ShowMainWindowOnExit)
+    if (d.ShowMainWindowOnExit) {
         views.mainExit.showMainWindow();
+        // Shown now, the main window would lie over the playlist's "Next"
+        // and "Exit" that were brought forward above.
+        if (d.PlaylistWasVisible)
+            views.playlist.bringPlaylistToFront();
+    }
 
     views.bar.hideBar();
     if (m_parts.performance.SongSource == kSourceMusicFinder && views.musicFinder.musicFinderShown())

@@ -306,6 +306,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
+            m_viewer.PageRequestByKey = true;
             m_views.program.runViewerRequests();
         }
         return;
@@ -314,6 +315,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kDown:
         if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
             m_viewer.PageNextRequest = true;
+            m_viewer.PageRequestByKey = true;
             m_views.program.runViewerRequests();
         }
         return;
@@ -618,6 +620,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     case mouse_msg::kLButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
+            m_viewer.PageRequestByKey = false;
             m_viewer.PrevPageButtonDown = true;
             m_views.program.runViewerRequests();
         }
@@ -628,6 +631,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     case mouse_msg::kRButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PageNextRequest = true;
+            m_viewer.PageRequestByKey = false;
             m_viewer.NextPageButtonDown = true;
             m_views.program.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;

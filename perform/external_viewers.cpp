@@ -170,6 +170,7 @@ void ExternalViewers::ClearDisplayRequests()
 {
     m_state.PagePrevRequest = false;
     m_state.PageNextRequest = false;
+    m_state.PageRequestByKey = false;
     m_state.ExitDisplayRequest = false;
     m_state.NextSongRequest = false;
 }
@@ -247,6 +248,11 @@ void ExternalViewers::TurnViewerPage()
     }
 
     const DesktopWindows::WindowId window = m_state.ViewerWindowHandle;
+    // A page key pressed over the viewer has reached it already and turned
+    // its page: one press, one page. A key pressed elsewhere and a mouse
+    // button are carried to the viewer here.
+    const bool keyTurnedThePage = m_state.PageRequestByKey && m_windows.foregroundWindow() == window;
+    m_state.PageRequestByKey = false;
     m_state.ViewerKeyTarget = window;
     m_windows.activateWindow(window);
     m_clock.sleepMs(kActivationPauseMs);
@@ -265,12 +271,14 @@ void ExternalViewers::TurnViewerPage()
         if (m_state.PagePrevRequest) {
             if (m_state.ViewerPageNumber > 0)
                 --m_state.ViewerPageNumber;
-            postPageKey(Qt::Key_PageUp);
+            if (!keyTurnedThePage)
+                postPageKey(Qt::Key_PageUp);
             m_state.PagePrevRequest = false;
             m_state.PageNextRequest = false;
         }
         if (m_state.PageNextRequest) {
-            postPageKey(Qt::Key_PageDown);
+            if (!keyTurnedThePage)
+                postPageKey(Qt::Key_PageDown);
             ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
             m_state.PageNextRequest = false;
         }
@@ -290,7 +298,10 @@ void ExternalViewers::TurnViewerPage()
             m_host.ShowMainWindow();
             m_host.BringMainWindowToFront();
         }
-        if (m_host.PlaylistVisible() && !m_host.PlaylistActive())
+        // The playlist in use stays over the main window: its "Next" and
+        // "Exit" are where the musician clicks next. Whether it counts as
+        // active now is the window manager's old word, so it is raised always.
+        if (m_host.PlaylistVisible())
             m_host.BringPlaylistToFront();
         m_state.PdfTitle = QStringLiteral("*");
         m_state.DocumentTitle = QStringLiteral("*");

@@ -38,6 +38,9 @@ struct ViewerState {
     quint8 ViewerPageNumber = 1;
     bool PagePrevRequest = false;
     bool PageNextRequest = false;
+    // The page request came from a key, which the desktop also hands to the
+    // window that has the focus; from a mouse button, which it does not.
+    bool PageRequestByKey = false;
     bool ExitDisplayRequest = false;
     bool NextSongRequest = false;
     bool PrevPageButtonDown = false;

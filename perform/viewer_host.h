@@ -40,7 +40,6 @@ public:
 
     // Main window and playlist.
     virtual bool PlaylistVisible() const = 0;
-    virtual bool PlaylistActive() const = 0;
     virtual void BringPlaylistToFront() = 0;
     virtual void SetPlaylistStayOnTop() = 0;
     virtual void ShowMainWindow() = 0;            // form style normal, shown

@@ -2,9 +2,9 @@
 
 #include "playlist/add_to_playlist.h"
 
+#include "foundation/device_config.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/mount_table.h"
-#include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 #include "playlist/playlist_format.h"
 
@@ -60,11 +60,6 @@ QByteArray titleOf(const QByteArray& bank)
     return dot < 0 ? text : text.left(dot);
 }
 
-bool isDriveForm(const QString& folder)
-{
-    return folder.size() >= 2 && folder.at(1) == QLatin1Char(':');
-}
-
 // The duplicate key: the line without its last column, upper case, no blanks.
 QByteArray entryKey(QByteArrayView line)
 {
@@ -100,13 +95,13 @@ QString playlistPathFor(const PlaylistContext& context, const QString& name)
 }
 
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
-                                 const AddSongChoices& choices, const foundation::Settings& settings)
+                                 const AddSongChoices& choices, const PlaylistContext& context)
 {
-    return AddSongToPlaylist(songs, playlistPath, choices, settings, platform::MountTable::system());
+    return AddSongToPlaylist(songs, playlistPath, choices, context, platform::MountTable::system());
 }
 
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
-                                 const AddSongChoices& choices, const foundation::Settings& settings,
+                                 const AddSongChoices& choices, const PlaylistContext& context,
                                  const platform::MountTable& mounts)
 {
     if (!songs.isOpen() || songs.isEmpty() || songs.RecNo() < 1)
@@ -118,26 +113,21 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
 
     const QByteArray bankFile = isBankRow(reg) ? bank : bankFileName(songs, songs.rowOf(recNo), bank);
 
-    // FILEPATH on the keyboard's drive.
-    const QString folder = settings.WorkstationBankDir.trimmed();
-    QString filePath;
-    if (isDriveForm(folder)) {
-        filePath = folder + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
-        if (filePath.size() > 1)
-            filePath[0] = choices.driveLetter;
-    } else {
-        const QString prefix = QString(choices.driveLetter) + QLatin1Char(':');
-        const platform::KeyboardPath keyboardFolder = platform::keyboardSidePath(folder, prefix, mounts);
-        if (!keyboardFolder.ok()) {
-            AddSongOutcome outcome = withNote(AddSongOutcome::Result::PathFailed,
-                                              platform::keyboardPathErrorText(keyboardFolder, folder));
-            return outcome;
-        }
-        QString base = keyboardFolder.path;
-        if (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        filePath = base + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
+    // FILEPATH on the keyboard's drive. Without a folder the keyboard knows
+    // the song is refused, with a note that stays until the musician has
+    // read what to set.
+    const foundation::PlaylistWorkFolder folder =
+        foundation::playlistBankFolder(context.settings, choices.driveLetter, context.programDir, mounts);
+    if (!folder.ok()) {
+        AddSongOutcome outcome;
+        outcome.result = AddSongOutcome::Result::PathFailed;
+        outcome.note = folder.status == foundation::PlaylistWorkFolder::Status::NotSet
+            ? foundation::UserMessage::alert(QStringLiteral("19207"))
+            : folder.problem();
+        return outcome;
     }
+    const QString filePath =
+        folder.folder + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
 
     PlaylistEntry entry;
     entry.TITLE = titleOf(bank);

@@ -21,7 +21,8 @@ struct AddSongChoices {
     QChar driveLetter;     // the keyboard drive FILEPATH names
 };
 
-// What the window shows afterwards. Notes are timed, 2000 ms.
+// What the window shows afterwards. Notes are timed, 2000 ms; a refusal for
+// want of a folder is an alert, which stays.
 struct AddSongOutcome {
     enum class Result { Added, Duplicate, NotOpened, WriteFailed, PathFailed, NoSong };
     Result result = Result::NoSong;
@@ -36,18 +37,20 @@ inline constexpr int kAddToPlaylistNoteMs = 2000;
 // TITLE is the bank text without its last extension; REGIST "OFF" for a bank
 // row ("BF"), else the memory number minus one; a memory row without a bank
 // file name takes the one of the nearest bank row above it. The table's
-// current record is left where it was. FILEPATH is the workstation bank
-// folder, the SubDir and the bank file, on the chosen drive: a folder stored
-// in drive form ("E:\Bank") gets the chosen letter as its first character; a
-// folder on a mounted stick gets its keyboard-side form. An entry that equals
+// current record is left where it was. FILEPATH is the keyboard's bank
+// folder (foundation::playlistBankFolder: the workstation bank folder, else
+// the configuration's Bank folder in its device's drive form), the SubDir and
+// the bank file, on the chosen drive. Without such a folder nothing is added
+// and an alert says what to set (19207), or that the stick is missing (2357).
+// An entry that equals
 // one of the playlist's own (viewer, case and blanks ignored) is refused with
 // note 19201. The playlist is rewritten whole, so a failed write leaves it as
 // it was (19202); a playlist that is missing or unreadable is left alone
 // without a message.
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
-                                 const AddSongChoices& choices, const foundation::Settings& settings);
+                                 const AddSongChoices& choices, const PlaylistContext& context);
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
-                                 const AddSongChoices& choices, const foundation::Settings& settings,
+                                 const AddSongChoices& choices, const PlaylistContext& context,
                                  const platform::MountTable& mounts);
 
 // The playlist folder + name + ".tsv", as the double-click builds it.

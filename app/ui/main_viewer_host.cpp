@@ -105,11 +105,6 @@ bool MainViewerHost::PlaylistVisible() const
     return foundation::ui::shown(m_windows.Form4);
 }
 
-bool MainViewerHost::PlaylistActive() const
-{
-    return m_windows.Form4 && m_windows.Form4->isActiveWindow();
-}
-
 void MainViewerHost::BringPlaylistToFront()
 {
     if (!m_windows.Form4)

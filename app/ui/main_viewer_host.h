@@ -40,7 +40,6 @@ public:
     void HideShortcutBar() override;
     void runDisplayRequest() override;
     bool PlaylistVisible() const override;
-    bool PlaylistActive() const override;
     void BringPlaylistToFront() override;
     void SetPlaylistStayOnTop() override;
     void ShowMainWindow() override;

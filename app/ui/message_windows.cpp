@@ -4,6 +4,7 @@
 
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
+#include "foundation/wait.h"
 #include "foundation/ui/screen_fit.h"
 
 #include <QApplication>
@@ -256,25 +257,22 @@ void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
         m_window->activateWindow();
         if (request.beep)
             QApplication::beep();
-        m_pump.runPending(); // paints the note before the UI blocks
-        WaitMs(request.ms);
-        m_pump.runPending();
         break;
     case foundation::MessageWindowKind::TimedNoteQuiet:
         m_window->setAttribute(Qt::WA_ShowWithoutActivating);
         m_window->show();
-        m_pump.runPending();
-        WaitMs(request.ms);
         break;
     default: // ShowTimedNoteAt
         if (request.beep)
             QApplication::beep();
         m_window->show();
-        m_pump.runPending();
-        WaitMs(request.ms);
-        m_pump.runPending();
         break;
     }
+    // The caller waits for the note's time as it always did, but the note
+    // answers the window manager meanwhile: mapped, uncovered or moved, it
+    // draws its text. Keys, clicks and ticks wait until it has gone, so no
+    // second note or key hook runs inside this one.
+    foundation::WaitMsDrawing(request.ms, clock(), m_pump);
     freeWindow();
 }
 

@@ -30,7 +30,7 @@ QColor colourFromSetting(quint32 value);
 // The message service with real windows; one per program.
 class MessageWindows final : public foundation::MessageService {
 public:
-    // The pump paints a note before the caller blocks on its time.
+    // The pump lets a timed note draw itself while the caller waits on it.
     explicit MessageWindows(foundation::EventPump& pump, platform::Clock& clock = platform::systemClock());
     ~MessageWindows() override;
 

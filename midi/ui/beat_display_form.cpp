@@ -7,13 +7,17 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace brenkolt::midi::ui {
 
@@ -108,13 +112,23 @@ bool BeatDisplayForm::onSomeMonitor(int left, int top) const
 // With no place remembered the display keeps off the screen's top-left
 // corner, where a viewer shows its title bar, menu and buttons, and off the
 // bottom, where the shortcut bar and a viewer's status bar lie: it sits at the
-// first monitor's left edge, half-way down, over the page's margin.
+// first monitor's left edge, half-way down, over the page's margin. Before the
+// monitors are counted, the screen the program shows on serves.
 QPoint BeatDisplayForm::placeWithoutMemory(int height) const
 {
     const foundation::MonitorRect& monitor = m_links.MonitorRects[0];
-    if (monitor.Right <= monitor.Left || monitor.Bottom <= monitor.Top)
-        return {};
-    return {monitor.Left, monitor.Top + (monitor.Bottom - monitor.Top - height) / 2};
+    QRect area(monitor.Left, monitor.Top, monitor.Right - monitor.Left, monitor.Bottom - monitor.Top);
+    if (area.isEmpty()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->geometry();
+    }
+    return {area.left(), area.top() + std::max(0, (area.height() - height) / 2)};
+}
+
+// 0,0 is the place the settings hold when none is remembered.
+QPoint BeatDisplayForm::placeFor(QPoint remembered, int height) const
+{
+    return remembered.isNull() ? placeWithoutMemory(height) : remembered;
 }
 
 void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
@@ -145,7 +159,7 @@ void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
     QPoint place(Left, Top);
     if (Left == 0 || Top == 0)
         place = QPoint(settings.BeatDisplayLeft, settings.BeatDisplayTop);
-    window->move(place.isNull() ? placeWithoutMemory(window->height()) : place);
+    window->move(placeFor(place, window->height()));
 
     if (head) {
         m_barLabel = new QLabel(QStringLiteral("1"), window);
@@ -421,7 +435,7 @@ void BeatDisplayForm::setBeatBarLabel(const QString& text)
 void BeatDisplayForm::moveBeatDisplay(int left, int top)
 {
     if (m_window)
-        m_window->move(left, top);
+        m_window->move(placeFor(QPoint(left, top), m_window->height()));
 }
 
 } // namespace brenkolt::midi::ui

@@ -96,6 +96,7 @@ public:
 private:
     bool onSomeMonitor(int left, int top) const;
     QPoint placeWithoutMemory(int height) const;
+    QPoint placeFor(QPoint remembered, int height) const;
     void endPreview();
 
     BeatDisplayLinks m_links;

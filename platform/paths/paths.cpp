@@ -125,17 +125,4 @@ KeyboardPath keyboardSidePath(const QString& nativePath, const QString& drivePre
     return {drivePrefix + below, KeyboardPath::Error::None};
 }
 
-QString keyboardPathErrorText(const KeyboardPath& result, const QString& nativePath)
-{
-    switch (result.error) {
-    case KeyboardPath::Error::None:
-        return {};
-    case KeyboardPath::Error::NotSet:
-        return QStringLiteral("The folder on the workstation's drive is not set: \"%1\"").arg(nativePath);
-    case KeyboardPath::Error::NotMounted:
-        return QStringLiteral("The workstation's drive is not mounted, or \"%1\" does not exist on it").arg(nativePath);
-    }
-    return {};
-}
-
 } // namespace brenkolt::platform

@@ -52,7 +52,5 @@ struct KeyboardPath {
 // told and a path built from the wrong root would load the wrong bank.
 KeyboardPath keyboardSidePath(const QString& nativePath, const QString& drivePrefix);
 KeyboardPath keyboardSidePath(const QString& nativePath, const QString& drivePrefix, const MountTable& mounts);
-// A readable English explanation of a failed KeyboardPath, naming the path.
-QString keyboardPathErrorText(const KeyboardPath& result, const QString& nativePath);
 
 } // namespace brenkolt::platform

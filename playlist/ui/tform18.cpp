@@ -138,8 +138,8 @@ void TForm18::addSong(const QString& name)
     if (!songs || !m_links.playlists)
         return;
     const AddSongChoices choices{ComboBox1->currentText(), ComboBox2->currentText().at(0)};
-    const AddSongOutcome outcome = AddSongToPlaylist(*songs, playlistPathFor(*m_links.playlists, name), choices,
-                                                     m_links.playlists->settings);
+    const AddSongOutcome outcome =
+        AddSongToPlaylist(*songs, playlistPathFor(*m_links.playlists, name), choices, *m_links.playlists);
     if (!outcome.note.isEmpty() && m_links.showNote)
         m_links.showNote(outcome.note, outcome.overMainWindow, kAddToPlaylistNoteMs);
 }

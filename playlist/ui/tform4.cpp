@@ -312,11 +312,14 @@ QRect TForm4::currentScreen() const
 
 // The layout's height where the monitor has room for it between 20 pixels
 // below its top and 40 above its bottom; a small screen gets a shorter grid.
+// It is fitted to the largest frame, not to the one drawn now: the window
+// manager draws its frame after the first fit, and a height that followed it
+// would move "Next" and "Exit" under the musician's pointer between songs.
 int TForm4::fittedHeight(const QRect& screen) const
 {
     if (screen.isEmpty())
         return kHeight;
-    const QMargins frame = frameAround();
+    const QMargins frame = foundation::ui::kLargestWindowFrame;
     const int room = screen.height() - kTopGap - kBottomGap - frame.top() - frame.bottom();
     return std::clamp(room, kSmallestHeight, kHeight);
 }

@@ -2,7 +2,14 @@
 
 #include "tests/journey/x11_clients.h"
 
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -160,6 +167,78 @@ void X11Clients::typeKey(const char* keyName)
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
+}
+
+QImage X11Clients::contents(quint64 window) const
+{
+    Display* display = asDisplay(m_display);
+    XWindowAttributes attributes;
+    if (!display || !XGetWindowAttributes(display, Window(window), &attributes) || attributes.map_state != IsViewable)
+        return {};
+    XImage* image = XGetImage(display, Window(window), 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage grabbed(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            grabbed.setPixel(x, y, qRgb(int((pixel & image->red_mask) >> 16), int((pixel & image->green_mask) >> 8),
+                                        int(pixel & image->blue_mask)));
+        }
+    }
+    XDestroyImage(image);
+    return grabbed;
+}
+
+struct WindowGrab::Watch {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    QImage image;
+    std::thread thread;
+};
+
+WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs) : m_watch(std::make_unique<Watch>())
+{
+    Watch* watch = m_watch.get();
+    watch->thread = std::thread([watch, display, title, afterMs] {
+        X11Clients x(display);
+        QDeadlineTimer deadline(30000);
+        quint64 seen = 0;
+        QDeadlineTimer grabAt;
+        while (x.isOpen() && !deadline.hasExpired() && !watch->stop) {
+            if (!seen) {
+                for (const ClientWindow& w : x.stacking()) {
+                    if (w.viewable && w.title == title) {
+                        seen = w.id;
+                        grabAt = QDeadlineTimer(afterMs);
+                    }
+                }
+            } else if (grabAt.hasExpired()) {
+                watch->image = x.contents(seen);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        watch->done = true;
+    });
+}
+
+WindowGrab::~WindowGrab()
+{
+    m_watch->stop = true;
+    if (m_watch->thread.joinable())
+        m_watch->thread.join();
+}
+
+bool WindowGrab::done() const
+{
+    return m_watch->done;
+}
+
+QImage WindowGrab::image() const
+{
+    return m_watch->done ? m_watch->image : QImage();
 }
 
 } // namespace brenkolt::test

@@ -4,10 +4,13 @@
 // request that a window's title-bar button sends, the window that has the
 // focus and a key typed on the keyboard.
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 namespace brenkolt::test {
 
@@ -39,12 +42,36 @@ public:
     void activate(quint64 window);
     // A key pressed and released on the keyboard, by its X key name ("o").
     void typeKey(const char* keyName);
+    // What the window shows on the screen now, without its frame: the pixels
+    // the X server holds for it; null when it cannot be read.
+    QImage contents(quint64 window) const;
 
 private:
     // A client message to the window manager about a window, with its first two values.
     void askWindowManager(quint64 window, const char* request, long first, long second);
 
     void* m_display = nullptr;
+};
+
+// What a window showed once it had been up a moment, taken from a thread of
+// its own: the program's thread may be the one a note holds.
+class WindowGrab {
+public:
+    // Watches the display for a shown window with the title and grabs it
+    // `afterMs` after it first showed.
+    WindowGrab(const QString& display, const QString& title, int afterMs = 600);
+    ~WindowGrab();
+    WindowGrab(const WindowGrab&) = delete;
+    WindowGrab& operator=(const WindowGrab&) = delete;
+
+    // The watch is over: the grab taken, or the window never shown in time.
+    bool done() const;
+    // The grab; null before it was taken or when the window never showed.
+    QImage image() const;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> m_watch;
 };
 
 } // namespace brenkolt::test

@@ -29,7 +29,6 @@ public:
     void HideShortcutBar() override { shortcutBarVisible = false; }
     void runDisplayRequest() override { ++displayRequests; }
     bool PlaylistVisible() const override { return playlistVisible; }
-    bool PlaylistActive() const override { return playlistActive; }
     void BringPlaylistToFront() override { ++playlistBroughtToFront; }
     void SetPlaylistStayOnTop() override { playlistStaysOnTop = true; }
     void ShowMainWindow() override { ++mainShows; }
@@ -51,7 +50,6 @@ public:
     bool shortcutEditModeShowing = true;
     bool shortcutBarFirstActivate = true;
     bool playlistVisible = false;
-    bool playlistActive = false;
     bool playlistStaysOnTop = false;
     bool performedSongKeyCleared = false;
     bool viewerRunning = true;

@@ -233,10 +233,18 @@ TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
         state.MusicFinderSavedHeight = 400;
         dm.musicFinderRect = QRect(1, 2, 3, 4);
 
+        state.ShowMainWindowOnExit = true;
         exits.EndDisplayMode();
 
         EXPECT_FALSE(state.DisplayModeActive);
         EXPECT_EQ(exitHost.playlistShows > 0, c.playlist);
+        // The main window comes back behind the playlist in use, never over
+        // its "Next" and "Exit".
+        const qsizetype mainShown = exitHost.steps.lastIndexOf(Step::MainShown);
+        EXPECT_GE(mainShown, 0);
+        if (c.playlist) {
+            EXPECT_GT(exitHost.steps.lastIndexOf(Step::PlaylistToFront), mainShown);
+        }
         EXPECT_EQ(exitHost.playlistPositionRestores > 0, c.playlist);
         EXPECT_EQ(exitHost.musicFinderShows > 0, c.finder);
         EXPECT_EQ(dm.scriptWindowShows > 0, c.monitor);

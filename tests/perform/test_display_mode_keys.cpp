@@ -44,10 +44,12 @@ TEST_F(DisplayModeTest, EveryAutoRepeatTurnsAPageAndAltKeysDoNothing)
 {
     openViewer();
     enter();
+    // The first press came while the viewer was behind: the turn carries it
+    // there. The repeats reach the viewer, now in front, by themselves.
     press(vk::kNext);
     press(vk::kNext, false, true);
     press(vk::kNext, false, true);
-    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 3);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
     EXPECT_EQ(viewers.state().ViewerPageNumber, 4); // it starts at 1
 
     windows.clearCalls();

@@ -134,6 +134,40 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
 }
 
+// A page key is also handed to the window that has the focus: pressed over
+// the viewer it has turned the page already, and no key is posted after it.
+// Pressed over another window, or a mouse button pressed, the turn carries
+// it to the viewer. One press, one page, either way.
+TEST_F(PageTurnTest, APageKeyPressedOverTheViewerTurnsOnePage)
+{
+    const WindowId other = windows.addWindow(QStringLiteral("Terminal"));
+    const struct {
+        const char* how;
+        bool byKey;
+        bool overViewer;
+        bool next;
+        int posts;
+    } cases[] = {
+        {"Page Down over the viewer", true, true, true, 0},
+        {"Page Up over the viewer", true, true, false, 0},
+        {"Page Down over another window", true, false, true, 1},
+        {"right button over the viewer", false, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        windows.activateWindow(c.overViewer ? viewer : other);
+        viewers.state().ViewerPageNumber = 3;
+        const int before = keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp);
+        (c.next ? viewers.state().PageNextRequest : viewers.state().PagePrevRequest) = true;
+        viewers.state().PageRequestByKey = c.byKey;
+        viewers.TurnViewerPage();
+        EXPECT_EQ(keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp) - before, c.posts);
+        EXPECT_EQ(viewers.state().ViewerPageNumber, c.next ? 4 : 2) << "the count follows every page";
+        EXPECT_EQ(windows.foregroundWindow(), viewer);
+        EXPECT_FALSE(viewers.state().PageRequestByKey);
+    }
+}
+
 // The first turn of a song finds the viewer in one list of the desktop's
 // windows; later turns use the kept handle while its window still bears the
 // document's name. Once the viewer is closed the next turn looks for it

@@ -161,7 +161,6 @@ TEST_F(KeyboardSide, UnmountedOrUnsetFolderIsAnErrorNotAWrongPath)
     const KeyboardPath gone = keyboardSidePath(m_stick + "/Missing", "USB1:", m_mounts);
     EXPECT_EQ(gone.error, KeyboardPath::Error::NotMounted);
     EXPECT_TRUE(gone.path.isEmpty());
-    EXPECT_TRUE(keyboardPathErrorText(gone, m_stick + "/Missing").contains(m_stick + "/Missing"));
     EXPECT_EQ(keyboardSidePath("unselected", "USB1:", m_mounts).error, KeyboardPath::Error::NotSet);
     EXPECT_EQ(keyboardSidePath("Pop", "USB1:", m_mounts).error, KeyboardPath::Error::NotSet);
     EXPECT_EQ(keyboardSidePath(m_stick, "USB1:", MountTable()).error, KeyboardPath::Error::NotMounted);

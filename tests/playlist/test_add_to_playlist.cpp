@@ -46,7 +46,7 @@ protected:
     AddSongOutcome addRecord(int recNo, const QString& viewer = QStringLiteral("OFF"), QChar drive = QLatin1Char('I'))
     {
         EXPECT_TRUE(songs.setRecNo(recNo));
-        return AddSongToPlaylist(songs, gig, {viewer, drive}, f.settings, platform::MountTable());
+        return AddSongToPlaylist(songs, gig, {viewer, drive}, f.context, platform::MountTable());
     }
 
     test::PlaylistFolders f;
@@ -140,7 +140,7 @@ TEST_F(AddToPlaylistTest, FilePathFromANativeFolderOnTheStick)
         {{stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true}});
     f.settings.WorkstationBankDir = stick + QStringLiteral("/Bank");
     ASSERT_TRUE(songs.setRecNo(3));
-    const AddSongOutcome out = AddSongToPlaylist(songs, gig, {QStringLiteral("TEXT"), QLatin1Char('K')}, f.settings, mounts);
+    const AddSongOutcome out = AddSongToPlaylist(songs, gig, {QStringLiteral("TEXT"), QLatin1Char('K')}, f.context, mounts);
     EXPECT_EQ(out.result, Result::Added);
     EXPECT_EQ(out.line, QByteArray("My Song 1\tK:/Bank/Pop/My.Song.RGT\t0\tTEXT"));
 
@@ -148,14 +148,40 @@ TEST_F(AddToPlaylistTest, FilePathFromANativeFolderOnTheStick)
     const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
     ASSERT_TRUE(songs.setRecNo(2));
     const AddSongOutcome unmounted =
-        AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('K')}, f.settings, platform::MountTable());
+        AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('K')}, f.context, platform::MountTable());
     EXPECT_EQ(unmounted.result, Result::PathFailed);
-    EXPECT_FALSE(unmounted.note.isEmpty());
+    EXPECT_EQ(unmounted.note.key, QStringLiteral("2357"));
+    EXPECT_EQ(unmounted.note.kind, foundation::UserMessage::Kind::Alert) << "the reason must stay until read";
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
+}
 
+// A configuration made in Setup alone, with no Sync window ever opened: the
+// workstation bank folder is "unselected", and the line names the
+// configuration's Bank folder in the drive form of its device folder, as
+// "Create/edit playlist" names it. Without a Bank folder either, nothing is
+// added and an alert that stays says what to set.
+TEST_F(AddToPlaylistTest, WithoutASyncFolderTheDeviceFoldersDriveFormNamesTheBank)
+{
+    const QString device = QFileInfo(f.dir.path()).canonicalFilePath() + QStringLiteral("/Usb0");
+    ASSERT_TRUE(QDir().mkpath(device + QStringLiteral("/Bank/Pop")));
+    f.settings.setup.bankFolder = device + QStringLiteral("/Bank");
     f.settings.WorkstationBankDir = QStringLiteral("unselected");
-    EXPECT_EQ(AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('K')}, f.settings, mounts).result,
-              Result::PathFailed);
+    ASSERT_TRUE(songs.setRecNo(3));
+    const AddSongOutcome out =
+        AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, platform::MountTable());
+    EXPECT_EQ(out.result, Result::Added);
+    EXPECT_EQ(out.line, QByteArray("My Song 1\tI:/Bank/Pop/My.Song.RGT\t0\tOFF"));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kHeader + out.line + "\r\n");
+
+    const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    f.settings.setup.bankFolder = QStringLiteral(">>");
+    ASSERT_TRUE(songs.setRecNo(2));
+    const AddSongOutcome refused =
+        AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, platform::MountTable());
+    EXPECT_EQ(refused.result, Result::PathFailed);
+    EXPECT_EQ(refused.note.key, QStringLiteral("19207"));
+    EXPECT_EQ(refused.note.kind, foundation::UserMessage::Kind::Alert);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
 }
 
 TEST(CreatePlaylistFile, NewExistingEmptyAndFolderNames)

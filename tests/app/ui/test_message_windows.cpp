@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace app = brenkolt::app;
 namespace foundation = brenkolt::foundation;
@@ -148,6 +149,93 @@ TEST_F(MessageWindowsTest, TimedNoteShowsForItsTimeThenGoes)
     EXPECT_EQ(windows.currentWindow(), nullptr);
     EXPECT_FALSE(windows.TimedNoteBusy());
     EXPECT_GE(clock.nowMs(), 1);
+}
+
+// A pump that notes, on the virtual clock, each time the note let events
+// run and of which kind, and runs a step of the test there.
+class NotePump : public foundation::EventPump {
+public:
+    explicit NotePump(VirtualClock& clock) : m_clock(clock) {}
+    struct Run {
+        qint64 at;
+        bool windowEventsOnly;
+    };
+    void runPending() override { note(false); }
+    void runWindowEvents() override { note(true); }
+
+    std::vector<Run> runs;
+    std::function<void()> step;
+
+private:
+    void note(bool windowEventsOnly)
+    {
+        runs.push_back({m_clock.nowMs(), windowEventsOnly});
+        if (step)
+            step();
+    }
+    VirtualClock& m_clock;
+};
+
+// The window manager asks a note to draw itself when it maps it and whenever
+// it is uncovered: the note answers for its whole time, while what the
+// musician does meanwhile (keys, clicks, the desktop's hooks, a second note
+// they would bring) waits until it has gone.
+TEST(MessageWindowsTimed, ANoteDrawsItselfForItsWholeTimeAndNothingElseRunsInsideIt)
+{
+    for (const auto kind : {foundation::MessageWindowKind::TimedNote, foundation::MessageWindowKind::TimedNoteQuiet,
+                            foundation::MessageWindowKind::TimedNoteAt}) {
+        SCOPED_TRACE(int(kind));
+        QWidget owner;
+        owner.setGeometry(100, 80, 800, 600);
+        VirtualClock clock;
+        NotePump pump(clock);
+        MessageWindows windows(pump, clock);
+        windows.setMainWindow(&owner);
+        QWidget* shownNote = nullptr;
+        bool secondNoteOpened = false;
+        bool questionAnswered = true;
+        pump.step = [&] {
+            QWidget* note = windows.currentWindow();
+            if (!note)
+                return;
+            EXPECT_TRUE(note->isVisible());
+            shownNote = note;
+            // Whatever a handler would still ask meanwhile finds the one
+            // window taken.
+            windows.ShowTimedNote(&owner, "second", 0x00E6E6, 0, 500);
+            secondNoteOpened = secondNoteOpened || windows.currentWindow() != note;
+            questionAnswered = questionAnswered && windows.AskYesNo(&owner, "Go on?", 0, 0);
+        };
+        const qint64 start = clock.nowMs();
+        if (kind == foundation::MessageWindowKind::TimedNote)
+            windows.ShowTimedNote(&owner, "End of the playlist.", 0x00E6E6, 0, 2000);
+        else if (kind == foundation::MessageWindowKind::TimedNoteQuiet)
+            windows.ShowTimedNoteQuiet(&owner, "End of the playlist.", 0x00E6E6, 0, 2000);
+        else
+            windows.ShowTimedNoteAt("End of the playlist.", 0x00E6E6, 0, &owner, 2000);
+        ASSERT_NE(shownNote, nullptr) << "the note never let the window system in";
+        EXPECT_FALSE(secondNoteOpened);
+        EXPECT_FALSE(questionAnswered);
+        EXPECT_EQ(windows.currentWindow(), nullptr);
+        EXPECT_GE(clock.nowMs() - start, 2000);
+        EXPECT_LE(clock.nowMs() - start, 2020);
+
+        // While the note was up: window events only, never more than a
+        // moment apart, from its first moment to its last.
+        std::vector<qint64> whileUp;
+        for (const NotePump::Run& run : pump.runs) {
+            if (run.at == start && !run.windowEventsOnly)
+                continue; // before the note was built, the caller's own events
+            EXPECT_TRUE(run.windowEventsOnly) << "everything ran at " << run.at - start << " ms into the note";
+            whileUp.push_back(run.at - start);
+        }
+        ASSERT_FALSE(whileUp.empty());
+        EXPECT_EQ(whileUp.front(), 0);
+        EXPECT_GE(whileUp.back(), 1990);
+        for (size_t i = 1; i < whileUp.size(); ++i)
+            EXPECT_LE(whileUp[i] - whileUp[i - 1], 10) << "no drawing between " << whileUp[i - 1] << " and "
+                                                       << whileUp[i] << " ms";
+    }
 }
 
 TEST_F(MessageWindowsTest, PersistentNoteStaysUntilClosedAndBlocksQuestions)

@@ -17,6 +17,7 @@
 #include "app/ui/tform2.h"
 #include "tests/integration/jack_peer_process.h"
 #include "tests/journey/ui/journey_library.h"
+#include "tests/journey/x11_clients.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/window_checks.h"
 
@@ -70,7 +71,11 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
         m_timer.start();
+        qApp->installEventFilter(&m_showSpy);
     }
+    ~MessageWatcher() { qApp->removeEventFilter(&m_showSpy); }
+    MessageWatcher(const MessageWatcher&) = delete;
+    MessageWatcher& operator=(const MessageWatcher&) = delete;
 
     // The answer to a question whose text contains `part`; every other
     // question is answered No, and noted.
@@ -158,7 +163,27 @@ private:
         return false;
     }
 
+    // A timed note holds the program's ticks back until it has gone: it is
+    // looked at as it shows. A window with buttons waits for its own loop.
+    class ShowSpy : public QObject {
+    public:
+        explicit ShowSpy(MessageWatcher& watcher) : m_watcher(watcher) {}
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && object->isWidgetType()) {
+                auto* window = static_cast<QWidget*>(object);
+                if (window->isWindow() && isMessageWindow(window) && window->findChildren<QPushButton*>().isEmpty())
+                    m_watcher.look();
+            }
+            return false;
+        }
+
+    private:
+        MessageWatcher& m_watcher;
+    };
+
     QTimer m_timer;
+    ShowSpy m_showSpy{*this};
     QList<QPointer<QWidget>> m_seen;
     QStringList m_shown;
     QList<QPair<QString, bool>> m_answers;

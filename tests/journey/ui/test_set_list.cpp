@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -138,6 +139,24 @@ protected:
         checkStep("past the last entry");
     }
 
+    // "Next" and "Exit" where the musician's pointer found them when the list
+    // opened.
+    void expectButtonsInPlace(playlist::ui::TForm4& window, const QList<QPoint>& where, const char* when)
+    {
+        SCOPED_TRACE(when);
+        const QList<QPushButton*> buttons{window.BitBtn3, window.BitBtn4};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QPoint middle = buttons[i]->mapToGlobal(buttons[i]->rect().center());
+            EXPECT_EQ(middle, where.value(i)) << qPrintable(buttons[i]->objectName()) << " moved";
+        }
+    }
+
+    static QList<QPoint> buttonMiddles(playlist::ui::TForm4& window)
+    {
+        return {window.BitBtn3->mapToGlobal(window.BitBtn3->rect().center()),
+                window.BitBtn4->mapToGlobal(window.BitBtn4->rect().center())};
+    }
+
     // Entry 1 by a double-click, the others by "Next" or by "n", one step
     // past the last, then Exit.
     void playEveryEntry(playlist::ui::TForm4& window, int memory, Step stepBy, Step pastTheEnd)
@@ -145,6 +164,9 @@ protected:
         const QList<JourneySong> songs = byTitle();
         QTableView& entries = *window.DBGrid1;
         ASSERT_EQ(entries.model()->rowCount(), songs.size());
+        // As the window manager framed the list when it opened.
+        waitUntil([] { return false; }, 500);
+        const QList<QPoint> buttons = buttonMiddles(window);
         entries.setCurrentIndex(entries.model()->index(0, 1));
         int viewers = int(viewerStarts().size());
         doubleClickIn(entries, entries.model()->index(0, 1));
@@ -156,7 +178,9 @@ protected:
             expectPerformed(songs[next], memory, viewers, stepBy == Step::Next ? "Next" : "n");
             checkStep("Next");
         }
+        expectButtonsInPlace(window, buttons, "after the last entry");
         goPastTheLastEntry(window, pastTheEnd);
+        expectButtonsInPlace(window, buttons, "past the end");
         click(&window, "BitBtn4"); // the playlist's "Exit"
         EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
         expectNotBusyAfterClosing("the Playlist window");

@@ -16,6 +16,9 @@
 #include "platform/desktop/desktop_windows.h"
 #include "perform/performance_state.h"
 #include "script/ui/tform17.h"
+#include "midi/ui/beat_display_form.h"
+#include "playlist/ui/tform18.h"
+#include "platform/paths/paths.h"
 #include "songdb/ui/song_grid.h"
 #include "songdb/ui/tform26.h"
 #include "tests/journey/x11_clients.h"
@@ -29,6 +32,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -317,29 +321,75 @@ private:
     QProcess m_other;
 };
 
+// The evening's first song double-clicked in the grid, its score in a
+// viewer on the X display and display mode over it, the keys caught by its
+// hook there.
+class OverTheScore : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        x11Desktop = true;
+    }
+
+    // The X display as the window manager sees it.
+    X11Clients& x()
+    {
+        if (!m_x)
+            m_x = std::make_unique<X11Clients>(display);
+        EXPECT_TRUE(m_x->isOpen());
+        return *m_x;
+    }
+
+    ClientWindow performTheFirstSong()
+    {
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        const JourneySong& song = journeySongs().first();
+        const int row = gridRow(song.bank);
+        EXPECT_GE(row, 0) << qPrintable(gridText());
+        if (row < 0)
+            return {};
+        doubleClickIn(grid, grid.model()->index(row, 2));
+        EXPECT_FALSE(heard().isEmpty()) << "the keyboard heard no song";
+        EXPECT_TRUE(waitUntil([&] { return parts().display.DisplayModeActive; })) << "no display mode over the score";
+        const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        const ClientWindow score = shownWindow(x(), scoreTitle);
+        EXPECT_NE(score.id, 0u) << "no viewer window " << qPrintable(scoreTitle);
+        checkStep("score shown");
+        return score;
+    }
+
+    app::ui::PerformanceParts& parts() { return *program->wiring->performance(); }
+
+    // The keys the viewer got, by their X names, in their order.
+    QStringList viewerKeys()
+    {
+        QStringList keys;
+        QFile log(home.file(QStringLiteral("viewer.log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return keys;
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (line.startsWith("key "))
+                keys << QString::fromUtf8(line.mid(4));
+        }
+        return keys;
+    }
+
+private:
+    std::unique_ptr<X11Clients> m_x;
+};
+
 // In display mode the score stays in front: another window raised over the
 // viewer gives way within the half-second housekeeping tick, except while
 // the shortcut bar is being edited, where the musician works beside it.
-TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
+TEST_F(OverTheScore, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
 {
-    x11Desktop = true;
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-
-    songdb::ui::SongGrid& grid = *main().songGrid();
-    const JourneySong& song = journeySongs().first();
-    const int row = gridRow(song.bank);
-    ASSERT_GE(row, 0) << qPrintable(gridText());
-    doubleClickIn(grid, grid.model()->index(row, 2));
-    EXPECT_FALSE(heard().isEmpty()) << "the keyboard heard no song";
-    app::ui::PerformanceParts& parts = *program->wiring->performance();
-    ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode over the score";
-    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
-    const ClientWindow score = shownWindow(x, scoreTitle);
-    ASSERT_NE(score.id, 0u) << "no viewer window " << qPrintable(scoreTitle);
-    checkStep("score shown");
+    const ClientWindow score = performTheFirstSong();
+    ASSERT_NE(score.id, 0u);
+    X11Clients& x = this->x();
+    app::ui::PerformanceParts& parts = this->parts();
 
     CoveredScore covered(x, score);
     ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
@@ -365,59 +415,76 @@ TEST_F(Journey, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
     EXPECT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
 }
 
-// The same with the real program on the display, the song chosen on the
-// keyboard: its FNR number reported on the Key/FNR channel.
-TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
+// The real program on the display, started on the evening's folder, and the
+// first song chosen on the keyboard: its FNR number reported on the Key/FNR
+// channel, its score shown in display mode.
+class RealProgramOverTheScore : public Journey {
+protected:
+    ClientWindow chooseTheFirstSongOnTheKeyboard(X11Clients& x)
+    {
+        // The keyboard's number of the song's registration, noted in its row.
+        const JourneySong& song = journeySongs().first();
+        const int fnr = 172;
+        platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
+        bool noted = false;
+        for (bool more = regs.first(); more && !noted; more = regs.next()) {
+            if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
+                noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
+            }
+        }
+        EXPECT_TRUE(noted) << qPrintable(gridText());
+        click(&main(), "BitBtn8"); // "Exit"
+        EXPECT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+        program.reset();
+
+        real = std::make_unique<RealStart>(home.path(), display, runtime.path());
+        const bool started = waitUntil([&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.pid == real->pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
+                    return true;
+            }
+            return !real->running();
+        }, kStartWaitMs) && real->running();
+        EXPECT_TRUE(started) << "no main window; the program said: " << qPrintable(real->output());
+        if (!started)
+            return {};
+
+        // The keyboard reports the registration chosen on it: the FNR capture
+        // on the Key/FNR channel 5, then the number in a bank LSB and two
+        // programs.
+        const auto hex = [](std::initializer_list<int> bytes) {
+            QByteArray m;
+            for (int b : bytes)
+                m += char(b);
+            return QString::fromLatin1(m.toHex());
+        };
+        const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        ClientWindow score;
+        const bool shown = waitUntil([&] {
+            for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
+                                           hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
+                                           hex({0xC4, fnr % 128})})
+                peer->send(message);
+            score = shownWindow(x, scoreTitle, 1000);
+            return score.id != 0;
+        }, kStartWaitMs);
+        EXPECT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
+                           << qPrintable(real->output());
+        return score;
+    }
+
+    std::unique_ptr<RealStart> real;
+};
+
+// In display mode the score stays in front with the real program too.
+TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    // The keyboard's number of the song's registration, noted in its row.
-    const JourneySong& song = journeySongs().first();
-    const int fnr = 172;
-    platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
-    bool noted = false;
-    for (bool more = regs.first(); more && !noted; more = regs.next()) {
-        if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
-            noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
-        }
-    }
-    ASSERT_TRUE(noted) << qPrintable(gridText());
-    click(&main(), "BitBtn8"); // "Exit"
-    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
-    program.reset();
-
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
-    RealStart real(home.path(), display, runtime.path());
-    ASSERT_TRUE(waitUntil([&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.pid == real.pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
-                return true;
-        }
-        return !real.running();
-    }, kStartWaitMs) && real.running()) << "no main window; the program said: " << qPrintable(real.output());
-
-    // The keyboard reports the registration chosen on it: the FNR capture on
-    // the Key/FNR channel 5, then the number in a bank LSB and two programs.
-    const auto hex = [](std::initializer_list<int> bytes) {
-        QByteArray m;
-        for (int b : bytes)
-            m += char(b);
-        return QString::fromLatin1(m.toHex());
-    };
-    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
-    ClientWindow score;
-    const bool shown = waitUntil([&] {
-        for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
-                                       hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
-                                       hex({0xC4, fnr % 128})})
-            peer->send(message);
-        score = shownWindow(x, scoreTitle, 1000);
-        return score.id != 0;
-    }, kStartWaitMs);
-    ASSERT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
-                       << qPrintable(real.output());
-
+    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    ASSERT_NE(score.id, 0u);
     {
         CoveredScore covered(x, score);
         ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
@@ -427,9 +494,119 @@ TEST_F(Journey, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
         // walked in-process above, where the journey can wait until the
         // program has entered it; from outside only a guessed wait could.
         EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x))
-                                              << "; the program said: " << qPrintable(real.output());
+                                              << "; the program said: " << qPrintable(real->output());
     }
     x.close(score.id);
+}
+
+// A page-turner pedal sends Page Down, Right or Page Up as a key. In display
+// mode the key reaches the score, which turns its page, and display mode's
+// hook sees it too: one press must turn one page, as it does outside display
+// mode, never two.
+TEST_F(OverTheScore, OnePageKeyTurnsOnePageOfTheScore)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const ClientWindow score = performTheFirstSong();
+    ASSERT_NE(score.id, 0u);
+    X11Clients& x = this->x();
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; })) << qPrintable(stackText(x));
+    for (const char* key : {"Next", "Right", "Prior", "Down"}) {
+        SCOPED_TRACE(key);
+        const qsizetype before = viewerKeys().size();
+        x.typeKey(key);
+        // The page timer's start, the viewer's activation and a posted key's way.
+        waitUntil([] { return false; }, kTickAndWindowManagerMs);
+        EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), key);
+        EXPECT_TRUE(parts().display.DisplayModeActive);
+    }
+    // A mouse button, which the hook keeps from the score, still turns one.
+    const qsizetype before = viewerKeys().size();
+    parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonDown});
+    parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonUp});
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), "Next");
+    checkStep("pages turned");
+}
+
+// In a fresh program folder no place of the beat display is remembered: the
+// performance shows it at the screen's left edge half-way down, clear of the
+// viewer's title bar and buttons, and it stays there when the performance
+// resets the beat counter.
+TEST_F(OverTheScore, TheBeatDisplayKeepsOffTheViewersTitleBarInAFreshFolder)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(QPoint(settings().BeatDisplayLeft, settings().BeatDisplayTop), QPoint(0, 0));
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!setup().checkBox(18)->isChecked())
+        setup().checkBox(18)->click(); // "Beat On"
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    // The beat display's box at "Auto": the performance shows the bank's bar.
+    ASSERT_EQ(main().comboBox3()->currentIndex(), 0);
+
+    const ClientWindow score = performTheFirstSong();
+    ASSERT_NE(score.id, 0u);
+    X11Clients& x = this->x();
+    midi::ui::BeatDisplayForm& beat = *program->wiring->beatDisplay();
+    ASSERT_TRUE(beat.BeatDisplayExists()) << "no beat display with the performance";
+    // As the window manager frames it, a moment after the performance.
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    const QRect frame = beat.window()->frameGeometry();
+    const QSize screen = x.screenSize();
+    EXPECT_EQ(frame.left(), 0);
+    EXPECT_GT(frame.top(), screen.height() / 4) << "at " << frame.top() << ", over the viewer's title bar";
+    EXPECT_LT(frame.bottom(), screen.height() * 3 / 4);
+    checkStep("beat display shown");
+}
+
+// "a" over the score in a configuration made in Setup alone, as the first
+// steps of the README make it (no Sync window, so no workstation folder):
+// "Add to playlist" adds the song in the drive form of the device's Bank
+// folder and says so.
+TEST_F(OverTheScore, AddToPlaylistByItsKeyAddsTheSongAndSaysSo)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(platform::isFolderSet(settings().WorkstationBankDir)) << qPrintable(settings().WorkstationBankDir);
+    const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n";
+    const QString list = playlistFile(QStringLiteral("Zugaben"));
+    QFile made(list);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write(header);
+    made.close();
+
+    const ClientWindow score = performTheFirstSong();
+    ASSERT_NE(score.id, 0u);
+    X11Clients& x = this->x();
+    waitUntil([] { return false; }, 500);
+    x.typeKey("a");
+    playlist::ui::TForm18& addTo = *windows().Form18;
+    ASSERT_TRUE(waitUntil([&] { return addTo.isVisible(); })) << "\"Add to playlist\" did not open";
+    checkStep("Add to playlist open");
+    const QList<QListWidgetItem*> found = addTo.ListBox1->findItems(QStringLiteral("Zugaben"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    addTo.ListBox1->setCurrentItem(found.first());
+    watcher->take();
+    doubleClickIn(*addTo.ListBox1, addTo.ListBox1->indexFromItem(found.first()));
+    QStringList shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown += watcher->take();
+        return !shown.isEmpty();
+    })) << "no note";
+    EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(), text("19203").toStdString());
+
+    const JourneySong& song = journeySongs().first();
+    const QByteArray written = readFileBytes(list);
+    const QByteArray entry = (song.bank.left(song.bank.lastIndexOf(QLatin1Char('.'))) + QLatin1Char('\t')
+                              + addTo.ComboBox2->currentText() + QStringLiteral(":/Bank/") + song.subDir + QLatin1Char('/')
+                              + song.bank + QStringLiteral("\tOFF\t"))
+                                 .toUtf8();
+    EXPECT_TRUE(written.startsWith(header) && written.contains(entry)) << written.constData() << "\nwanted "
+                                                                      << entry.constData();
+    checkStep("song added");
 }
 
 } // namespace

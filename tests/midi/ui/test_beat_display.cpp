@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QWidget>
 
@@ -114,6 +116,33 @@ TEST_F(BeatDisplay, ARememberedPlaceOffEveryMonitorIsReset)
     // An explicit place is taken as it is.
     form->ShowBeatDisplay(5000, 70, 4, 0);
     EXPECT_EQ(form->window()->pos(), QPoint(5000, 70));
+    form->CloseBeatDisplay();
+}
+
+// A performance resets the beat counter right after showing the display and
+// moves it to the remembered place: with none remembered it stays off the
+// viewer's title bar. Before the monitors are counted the screen serves.
+TEST_F(BeatDisplay, WithoutARememberedPlaceTheCounterResetKeepsItOffTheTopLeftCorner)
+{
+    settings.BeatDisplayLeft = 0;
+    settings.BeatDisplayTop = 0;
+    form->ShowBeatDisplay(0, 0, 4, 0);
+    ASSERT_NE(form->window(), nullptr);
+    const QPoint unremembered(0, (1080 - form->window()->height()) / 2);
+    EXPECT_EQ(form->window()->pos(), unremembered);
+    form->moveBeatDisplay(settings.BeatDisplayLeft, settings.BeatDisplayTop);
+    EXPECT_EQ(form->window()->pos(), unremembered);
+    form->moveBeatDisplay(300, 200);
+    EXPECT_EQ(form->window()->pos(), QPoint(300, 200));
+    form->CloseBeatDisplay();
+
+    monitors = {};
+    form->ShowBeatDisplay(0, 0, 4, 0);
+    ASSERT_NE(form->window(), nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->window()->pos(),
+              QPoint(screen.left(), screen.top() + (screen.height() - form->window()->height()) / 2));
+    EXPECT_NE(form->window()->pos(), QPoint(0, 0));
 }
 
 TEST_F(BeatDisplay, NothingIsShownForAutoWithoutBeatOnOrWhenOneExists)
