@@ -85,6 +85,8 @@ void TForm2::setNextSongButtonTall(bool tall)
 
 void TForm2::ShowStatusHelp(bool Show)
 {
+    if (Show && StatusBar1->isHidden())
+        StatusBar1->clearMessage();
     StatusBar1->setVisible(Show);
 }
 
