@@ -4,12 +4,12 @@
 
 #include "app/extra_settings.h"
 #include "app/session.h"
+#include "perform/display_mode_state.h"
 #include "app/ui/tform2.h"
 #include "batch/ui/tform10.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
-#include "songdb/ui/song_grid.h"
 
 #include <QRadioButton>
 
@@ -68,10 +68,8 @@ void MainMenuLinks::CheckForUpdate()
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)
 {
-    if (!m_windows.Form2 || !m_windows.Form2->songGrid())
-        return;
-    m_windows.Form2->songGrid()->SavedMouseX = SavedMouseX;
-    m_windows.Form2->songGrid()->SavedMouseY = SavedMouseY;
+    m_windows.session().display().SavedMouseX = SavedMouseX;
+    m_windows.session().display().SavedMouseY = SavedMouseY;
 }
 
 } // namespace brenkolt::app::ui

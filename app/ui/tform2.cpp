@@ -25,6 +25,7 @@
 #include "songdb/ui/song_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,6 +61,35 @@ QPushButton* makeToggle(QWidget* parent, const char* name, int left, int top, in
     b->setCheckable(true);
     return b;
 }
+
+// The status/help line, while it shows, names the hint of the control under
+// the mouse, as a help line beside the hints that pop up.
+class StatusHelpHints final : public QObject {
+public:
+    StatusHelpHints(QWidget* window, QStatusBar* line) : QObject(line), m_window(window), m_line(line)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Enter || !watched->isWidgetType() || m_line->isHidden())
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->window() != m_window)
+            return false;
+        // A list's or grid's viewport takes the mouse; the hint is its owner's.
+        while (control != m_window && control->toolTip().isEmpty())
+            control = control->parentWidget();
+        m_line->showMessage(control->toolTip().simplified());
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QStatusBar* m_line;
+};
 
 } // namespace
 
@@ -354,6 +384,7 @@ void TForm2::buildControls()
     StatusBar1->setGeometry(0, kMainHeight - 20, kMainWidth, 20);
     StatusBar1->setToolTip(foundation::caption("Status / Help"));
     StatusBar1->hide();
+    new StatusHelpHints(this, StatusBar1);
 
     buildStageControls();
 

@@ -86,6 +86,8 @@ void TForm2::setNextSongButtonTall(bool tall)
 
 void TForm2::ShowStatusHelp(bool Show)
 {
+    if (Show && StatusBar1->isHidden())
+        StatusBar1->clearMessage();
     StatusBar1->setVisible(Show);
 }
 
@@ -276,6 +278,11 @@ void TForm2::Button10MouseDown()
 {
     if (m_windows.Form6 && m_windows.Form6->voiceTreeShown())
         m_windows.Form6->Panel1Click();
+    // Leaving the Music Finder brings the pointer back onto this button.
+    const QPoint topLeft = Button10->mapToGlobal(QPoint(0, 0));
+    perform::DisplayModeState& display = m_windows.session().display();
+    display.SavedMouseX = topLeft.x() + Button10->width() / 2;
+    display.SavedMouseY = topLeft.y() + Button10->height() / 2;
 }
 
 void TForm2::Button16Click()

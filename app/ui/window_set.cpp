@@ -449,6 +449,13 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     guide.openSetup = [this] { Form2->MenuItem3Click(); };
     guide.switchLanguage = [this] { Form2->ToggleBox3Change(); };
     Form26->attach(std::move(guide));
+    // The windows that do not colour themselves as they are made take their
+    // colours now that the settings have been read: the Playlist and the guide
+    // were made before the main window read them.
+    for (const int group : {4, 10, 15, 19, 22, 26}) {
+        context.settings.colours.ColorSchemeDirty = true;
+        ApplyColorScheme(group, colourWindows(), context.settings.colours);
+    }
     for (const std::unique_ptr<QWidget>& window : m_windows) {
         translateCaptions(window.get());
         showHintTexts(window.get(), [&context](const QString& key) { return context.text(key); });

@@ -57,9 +57,10 @@ public:
     bool CallPagesActive = false;
     QString GridNavigationMode = QStringLiteral("HALT");
     bool KeepPlayingOnLeave = false;
-    int SavedMouseX = 0;
-    int SavedMouseY = 0;
 
+    // Where the pointer goes back to after display mode: the program keeps one
+    // such point, which a click into the grid sets.
+    std::function<void(int SavedMouseX, int SavedMouseY)> SetSavedMouse;
     // Asked at each click (the main window knows these).
     std::function<CellClickContext()> cellClickContext;
     std::function<QString()> activeFunctionName;
@@ -73,6 +74,7 @@ public:
         visit("activeFunctionName", bool(activeFunctionName));
         visit("rebuildDatabaseOnExit", bool(rebuildDatabaseOnExit));
         visit("timeSignatureMarkerCode", bool(timeSignatureMarkerCode));
+        visit("SetSavedMouse", bool(SetSavedMouse));
     }
 
     // The handlers, also callable directly.

@@ -7,6 +7,7 @@
 #include "app/ui/performance_parts.h"
 #include "foundation/last_config.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/hint_display.h"
 #include "perform/display_mode_state.h"
 #include "perform/main_timers.h"
 #include "platform/dbf/table.h"
@@ -18,6 +19,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/real_header_bank.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -161,7 +163,7 @@ TEST_F(SongGridOnStage, EnteringTheGridMovesACoveringPlaylistAsideAndBringsTheMa
 
     enterGrid();
 
-    EXPECT_TRUE(main().statusBar()->isHidden());
+    EXPECT_TRUE(main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     EXPECT_EQ(bar.ShortcutBarBottomGap, 0);
     EXPECT_EQ(playlistWindow().frameGeometry().topLeft(),
               QPoint(frame.left() + frame.width() + 50 - playlistWindow().frameGeometry().width(), frame.top() - 50));
@@ -170,6 +172,36 @@ TEST_F(SongGridOnStage, EnteringTheGridMovesACoveringPlaylistAsideAndBringsTheMa
     const QPoint aside = playlistWindow().frameGeometry().topLeft();
     enterGrid();
     EXPECT_EQ(playlistWindow().frameGeometry().topLeft(), aside);
+}
+
+// The status/help line names the hint of the control the mouse comes onto,
+// and only while it is shown; shown anew it starts empty.
+TEST_F(SongGridOnStage, TheStatusLineNamesTheHintOfTheControlUnderTheMouse)
+{
+    QStatusBar& line = *main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    auto enter = [](QWidget& control) {
+        const QPointF inside(2, 2);
+        QEnterEvent event(inside, inside, control.mapToGlobal(inside));
+        QCoreApplication::sendEvent(&control, &event);
+    };
+    QWidget& finder = *main().findChild<QWidget*>(QStringLiteral("Button10"));
+    auto& helpTree = *main().findChild<QAbstractScrollArea*>(QStringLiteral("TreeView1"));
+    foundation::ui::showHint(&finder, QStringLiteral("2070"), QStringLiteral("Music Finder:\r\nopen the styles"));
+    foundation::ui::showHint(&helpTree, QStringLiteral("2071"), QStringLiteral("Help pictures"));
+
+    enter(finder);
+    EXPECT_TRUE(line.currentMessage().isEmpty());
+
+    main().ShowStatusHelp(true);
+    enter(finder);
+    EXPECT_EQ(line.currentMessage(), QStringLiteral("Music Finder: open the styles"));
+    // The tree's viewport takes the mouse; the hint is the tree's.
+    enter(*helpTree.viewport());
+    EXPECT_EQ(line.currentMessage(), QStringLiteral("Help pictures"));
+
+    main().ShowStatusHelp(false);
+    main().ShowStatusHelp(true);
+    EXPECT_TRUE(line.currentMessage().isEmpty());
 }
 
 // The main window comes back on entering the grid only while nothing else has

@@ -123,6 +123,39 @@ TEST_F(StageControls, ThePlaylistButtonOpensTheChooserAndADoubleClickThePlaylist
     EXPECT_FALSE(playlistWindow.isVisible());
 }
 
+// Display mode sends the pointer back to one return point; a press into the
+// song grid, a click on a song and a press on "Music Finder" each set it.
+TEST_F(StageControls, TheGridAndTheMusicFinderButtonSetThePointersReturnPoint)
+{
+    startWithSongs();
+    main().show();
+    QTableView& grid = *main().songGrid();
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    const perform::DisplayModeState& display = session->display();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 1));
+    const QPoint at = cell.center();
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &press);
+    EXPECT_EQ(QPoint(display.SavedMouseX, display.SavedMouseY), grid.viewport()->mapToGlobal(at));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &release);
+    const QPoint gridCorner = grid.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(display.SavedMouseX, gridCorner.x() + grid.width() / 2);
+    EXPECT_EQ(display.SavedMouseY, gridCorner.y() + grid.height() / 3);
+
+    QPushButton& finderButton = *control<QPushButton>(main(), "Button10");
+    QMouseEvent onButton(QEvent::MouseButtonPress, QPointF(2, 2), finderButton.mapToGlobal(QPointF(2, 2)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&finderButton, &onButton);
+    const QPoint buttonCorner = finderButton.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(display.SavedMouseX, buttonCorner.x() + finderButton.width() / 2);
+    EXPECT_EQ(display.SavedMouseY, buttonCorner.y() + finderButton.height() / 2);
+}
+
 TEST_F(StageControls, BusyToolsRefuseTheChooser)
 {
     startWithSongs();

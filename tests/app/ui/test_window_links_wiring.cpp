@@ -15,6 +15,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "script/ui/tform16.h"
+#include "perform/display_mode_state.h"
 #include "songdb/ui/song_grid.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -70,8 +71,8 @@ TEST_F(WiredWindowLinks, MonitorMenuKeepsThePointerPointAndTheScriptWindowsExitC
     main().MenuItem22Click();
     script::ui::TForm16& monitor = *windows->Form16;
     ASSERT_TRUE(monitor.isVisible());
-    EXPECT_EQ(main().songGrid()->SavedMouseX, monitor.x() + monitor.width() / 2);
-    EXPECT_EQ(main().songGrid()->SavedMouseY, monitor.y() + monitor.height() / 2);
+    EXPECT_EQ(session->display().SavedMouseX, monitor.x() + monitor.width() / 2);
+    EXPECT_EQ(session->display().SavedMouseY, monitor.y() + monitor.height() / 2);
 
     // Exit frees the busy name its opener set and writes the settings files.
     EXPECT_EQ(main().ActiveFunctionName, QLatin1String(foundation::busy_names::kMonitorScripts));
