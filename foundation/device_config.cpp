@@ -463,7 +463,7 @@ PlaylistWorkFolder playlistBankFolder(const Settings& settings, QChar driveLette
         form.chop(1);
     if (form.isEmpty())
         return work;
-    return {form, PlaylistWorkFolder::Status::Ok, bankFolder};
+    return {form, PlaylistWorkFolder::Status::Ok, bankFolder, {}};
 }
 
 UserMessage keepKeyboardFormOfWorkFolder(PlaylistWorkFolder& folder, const Settings& settings,
