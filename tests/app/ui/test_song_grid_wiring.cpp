@@ -153,6 +153,7 @@ TEST_F(SongGridOnStage, EnteringTheGridMovesACoveringPlaylistAsideAndBringsTheMa
     script::ui::TForm17& bar = *windows->Form17;
     bar.ShortcutBarBottomGap = 30;
     main().ShowStatusHelp(true);
+    ASSERT_FALSE(main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     main().move(300, 200);
     playlistWindow().show();
     playlistWindow().resize(300, 200);
@@ -161,7 +162,7 @@ TEST_F(SongGridOnStage, EnteringTheGridMovesACoveringPlaylistAsideAndBringsTheMa
 
     enterGrid();
 
-    EXPECT_TRUE(main().statusBar()->isHidden());
+    EXPECT_TRUE(main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     EXPECT_EQ(bar.ShortcutBarBottomGap, 0);
     EXPECT_EQ(playlistWindow().frameGeometry().topLeft(),
               QPoint(frame.left() + frame.width() + 50 - playlistWindow().frameGeometry().width(), frame.top() - 50));
