@@ -237,6 +237,8 @@ void TForm2::buildControls()
     Image4->hide();
     m_songGrid = make<songdb::ui::SongGrid>(c, "DBGrid1", 5, 66, 828, 374);
     DBGrid1 = m_songGrid;
+    foundation::ui::showHint(DBGrid1, QLatin1String(songdb::ui::SongGrid::kHintKey),
+                             m_context.text(QLatin1String(songdb::ui::SongGrid::kHintKey)));
     DBNavigator1 = new foundation::ui::DbNavigator(c);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(5, 440, 828, 25);

@@ -10,23 +10,6 @@
 
 namespace brenkolt::songdb::ui {
 
-QStringList navigatorHints()
-{
-    return {
-        QStringLiteral("First Page"),
-        QStringLiteral("Prior Page"),
-        QStringLiteral("Next Page"),
-        QStringLiteral("Last Page"),
-        QStringLiteral("Insert "),
-        QStringLiteral("Delete  (Midi FNR file) "),
-        QStringLiteral("Edit (Add Midi FNR file, Rename registration bank file,pdf file and txt file associate with "
-                       "rename to automatic one .)"),
-        QStringLiteral("Post"),
-        QStringLiteral("Cancel "),
-        QStringLiteral("Refresh / Reset PDF/TXT"),
-    };
-}
-
 NavigatorBinding::NavigatorBinding(SongDatabase& database, Buttons buttons, QObject* parent)
     : QObject(parent), m_database(database), m_buttons(buttons)
 {

@@ -18,9 +18,6 @@ class SongDatabase;
 
 namespace brenkolt::songdb::ui {
 
-// Hints of the ten buttons, First to Refresh, as the window defines them.
-QStringList navigatorHints();
-
 // Connects ten buttons (First, Prior, Next, Last, Insert, Delete, Edit, Post,
 // Cancel, Refresh) to Dbf1: beforeAction may stop a button's own action;
 // afterAction runs once it is done. Insert and Delete add and remove nothing

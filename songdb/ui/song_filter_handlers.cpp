@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,10 @@ void SongFilterHandlers::connectHandlers()
         connect(m_c.Button5, &QPushButton::clicked, this, &SongFilterHandlers::Button5Click);
     if (m_c.Button7)
         connect(m_c.Button7, &QPushButton::clicked, this, &SongFilterHandlers::Button7Click);
+    if (m_c.Edit2)
+        m_c.Edit2->installEventFilter(this);
+    if (m_c.CheckBox9)
+        connect(m_c.CheckBox9, &QCheckBox::clicked, this, &SongFilterHandlers::CheckBox9Click);
     if (m_c.DBGrid1)
         connect(m_c.DBGrid1, &SongGrid::detailViewToggleRequested, this, [this](int recNo) {
             if (detailViewOpen())
@@ -62,6 +67,23 @@ void SongFilterHandlers::connectHandlers()
             else
                 StartDetailView(recNo);
         });
+}
+
+bool SongFilterHandlers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_c.Edit2 && event->type() == QEvent::MouseButtonPress)
+        Edit2Click();
+    return QObject::eventFilter(watched, event);
+}
+
+void SongFilterHandlers::Edit2Click()
+{
+    hideHelp();
+}
+
+void SongFilterHandlers::CheckBox9Click()
+{
+    hideHelp();
 }
 
 void SongFilterHandlers::hideHelp()

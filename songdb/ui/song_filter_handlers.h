@@ -70,6 +70,9 @@ public:
     static QRect subFolderListPlace() { return {878, 48, 188, 375}; }
     void ListBox2Click();
     void Button5Click();
+    // The filter display and "A_Shift" only hide the status help line when clicked.
+    void Edit2Click();
+    void CheckBox9Click();
     void BuildBankFilterText();
     // The tag panel's filter; slots hold tag numbers, -1 for none.
     void ApplySongFilter(const std::array<int, kTagSlotCount>& tagSlots, bool filterChoice);
@@ -104,6 +107,9 @@ public:
         visit("clearTagPanel", bool(clearTagPanel));
         visit("showMessage", bool(showMessage));
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void hideHelp();

@@ -10,6 +10,7 @@
 #include "songdb/song_database.h"
 #include "foundation/captions.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,14 +118,9 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
     }
     connect(Edit19, &QLineEdit::textEdited, this, &TagPanel::Edit19Change);
     connect(Edit18, &QLineEdit::textEdited, this, &TagPanel::Edit18Change);
-    connect(Edit19, &QLineEdit::selectionChanged, this, [this] {
-        if (Edit19->text() == kSearchTerm)
-            Edit19Click();
-    });
-    connect(Edit18, &QLineEdit::selectionChanged, this, [this] {
-        if (Edit18->text() == kSearchTerm)
-            Edit18Click();
-    });
+    // A click into a search edit starts a new search.
+    Edit19->installEventFilter(this);
+    Edit18->installEventFilter(this);
     connect(ListBox14, &QListWidget::itemClicked, this, &TagPanel::ListBox14Click);
     connect(ListBox15, &QListWidget::itemClicked, this, &TagPanel::ListBox15Click);
     connect(BitBtn14, &QPushButton::clicked, this, &TagPanel::BitBtn14Click);
@@ -141,6 +137,17 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
             m_links.hideStatusHelp();
         RadioButton5Change();
     });
+}
+
+bool TagPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Edit19)
+            Edit19Click();
+        else if (watched == Edit18)
+            Edit18Click();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TagPanel::isOpen() const

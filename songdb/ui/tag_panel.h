@@ -97,6 +97,9 @@ public:
     // Brought forward over the grid after a click in it, with the lists that show.
     void raiseOverGrid();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TagLists& lists() { return m_lists(); }
     void clearSlotButton(int slot);

@@ -124,6 +124,7 @@ TEST_P(HintCatalogue, TheDescribedControlsCarryTheirHints)
         {"Form1", "SpinEdit1", "1070"},      {"Form1", "SpinEdit6", "1077"},      {"Form1", "CheckBox5", "1078"},
         {"Form1", "SpinEdit9", "1144"},      {"Form1", "CheckBox21", "1145"},     {"Form1", "lbxInputDevices2", "1102"},
         {"Form1", "Edit20", "1105"},         {"Form1", "Button21", "1092"},       {"Form1", "BitBtn1", "1086"},
+        {"Form2", "DBGrid1", "2003"},        {"Form2", "TreeView1", "2071"},
         {"Form15", "RadioButton1", "16003"}, {"Form15", "RadioButton4", "16008"}, {"Form15", "Edit4", "16015"},
         {"Form15", "ComboBox2", "16018"},    {"Form15", "ComboBox1", "16028"},    {"Form15", "ComboBox6", "16026"},
         {"Form15", "BitBtn1", "16030"},      {"Form16", "SpinEdit14", "17036"},   {"Form16", "SpinEdit15", "17037"},

@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -154,6 +155,36 @@ TEST_F(WiredMainWindow, FilterBoxAndMemoryToggleNarrowAndWidenTheGrid)
     ASSERT_TRUE(main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->isCheckable());
     main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // "Memory on": the memory rows join
     EXPECT_TRUE(gridColumn("BANK").contains(QStringLiteral("Dancing Queen")));
+}
+
+// A click on the filter display or on "A_Shift" puts the status help line
+// away, as the filter's other controls do.
+TEST_F(WiredMainWindow, FilterDisplayAndAShiftClicksHideTheStatusHelp)
+{
+    writeSongs(twoFolders());
+    start();
+    main().FirstActivation = true;
+    main().FormActivate();
+    main().show();
+
+    auto* display = main().findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* help = main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    ASSERT_TRUE(display && help);
+    main().ShowStatusHelp(true);
+    ASSERT_FALSE(help->isHidden());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(4, 4), display->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(display, &event);
+    }
+    EXPECT_TRUE(help->isHidden());
+
+    auto* aShift = main().findChild<QCheckBox*>(QStringLiteral("CheckBox9"));
+    ASSERT_TRUE(aShift);
+    main().ShowStatusHelp(true);
+    aShift->click();
+    EXPECT_TRUE(help->isHidden());
+    EXPECT_FALSE(aShift->isChecked());
 }
 
 TEST_F(WiredMainWindow, DetailViewButtonIsThere)

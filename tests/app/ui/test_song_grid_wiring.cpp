@@ -155,6 +155,7 @@ TEST_F(SongGridOnStage, EnteringTheGridMovesACoveringPlaylistAsideAndBringsTheMa
     script::ui::TForm17& bar = *windows->Form17;
     bar.ShortcutBarBottomGap = 30;
     main().ShowStatusHelp(true);
+    ASSERT_FALSE(main().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     main().move(300, 200);
     playlistWindow().show();
     playlistWindow().resize(300, 200);

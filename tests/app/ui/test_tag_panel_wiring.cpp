@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,15 @@ protected:
         ADD_FAILURE() << qPrintable(tag);
     }
     QByteArray songFilter() { return session->songDatabase().Dbf1()->filterText(); }
+    static void leftClick(QWidget* target)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(4, 4);
+            QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        }
+    }
 
     QString dbFolder;
     QString bankFolder;
@@ -109,6 +119,32 @@ TEST_F(TagPanelWiring, OpeningLoadsTheListsAndPickedTagsFilterTheSongs)
     EXPECT_FALSE(control<QGroupBox>("GroupBox13")->isVisibleTo(&main()));
     EXPECT_TRUE(control<QPushButton>("Button4")->isEnabled());
     EXPECT_FALSE(songFilter().contains("GEN1"));
+}
+
+// A click into a search edit empties it, whether it still reads "Search term"
+// or holds the last search; typing then selects the tag found.
+TEST_F(TagPanelWiring, ClickingASearchEditStartsANewSearch)
+{
+    main().show();
+    control<QPushButton>("Button17")->click();
+    control<QRadioButton>("RadioButton5")->setChecked(true);
+    QLineEdit* search = control<QLineEdit>("Edit19");
+    ASSERT_TRUE(search->isVisible());
+    EXPECT_EQ(search->text(), QStringLiteral("Search term"));
+    leftClick(search);
+    EXPECT_TRUE(search->text().isEmpty());
+    search->insert(QStringLiteral("Ro")); // typed: only the user's edits search
+    QListWidget* tags = control<QListWidget>("ListBox14");
+    ASSERT_NE(tags->currentItem(), nullptr);
+    EXPECT_TRUE(tags->currentItem()->text().startsWith(QLatin1String("Rock ")));
+    leftClick(search);
+    EXPECT_TRUE(search->text().isEmpty());
+
+    // The new-tag search, shown with new tags in "Set Tag".
+    QLineEdit* newSearch = control<QLineEdit>("Edit18");
+    newSearch->setText(QStringLiteral("Search term"));
+    leftClick(newSearch);
+    EXPECT_TRUE(newSearch->text().isEmpty());
 }
 
 // "Clear filter" with the panel open empties the tag choice, so the next tag
