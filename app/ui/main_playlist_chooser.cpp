@@ -6,6 +6,7 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
@@ -118,14 +119,16 @@ void MainPlaylistChooser::setChooserSearchText(const QString& text)
     main().edit17()->setText(text);
 }
 
+// The search keeps its caption in English; the button shows it in the
+// program's language.
 QString MainPlaylistChooser::searchButtonCaption() const
 {
-    return main().button19()->text();
+    return main().button19()->text() == foundation::caption("Clear") ? QStringLiteral("Clear") : QStringLiteral("Search");
 }
 
 void MainPlaylistChooser::setSearchButtonCaption(const QString& caption)
 {
-    main().button19()->setText(caption);
+    main().button19()->setText(foundation::caption(caption));
 }
 
 QString MainPlaylistChooser::playlistButtonCaption() const
