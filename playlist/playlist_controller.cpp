@@ -768,6 +768,8 @@ bool PlaylistController::eraseList()
         QFile::remove(file);
     Dbf3().close();
     m_main.restoreCurrentSong();
+    // The window goes with its list: no tool waits for it any more.
+    m_main.releaseActiveFunctionName(QLatin1String(foundation::busy_names::kPlaylist));
     return true;
 }
 

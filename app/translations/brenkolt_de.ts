@@ -1323,6 +1323,10 @@
         <translation>Datei</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
         <source>File Select</source>
         <translation>Datei wählen</translation>
     </message>

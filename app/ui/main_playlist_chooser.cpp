@@ -121,6 +121,8 @@ void MainPlaylistChooser::setChooserSearchText(const QString& text)
     main().edit17()->setText(text);
 }
 
+// The search keeps its caption in English; the button shows it in the
+// program's language.
 QString MainPlaylistChooser::searchButtonCaption() const
 {
     return foundation::ui::shownCaptionOf(main().button19());

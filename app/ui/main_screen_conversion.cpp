@@ -7,6 +7,7 @@
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "foundation/monitor_table.h"
 #include "playlist/playlist_lists.h"
@@ -112,7 +113,7 @@ void MainScreenConversion::convertScripts()
         m_context.messages.show(&main, foundation::UserMessage::alert(QStringLiteral("2478"), failure.path, failure.reason));
     }
     if (run.restoreOffered)
-        main.button15()->setText(QStringLiteral("Restore"));
+        main.button15()->setText(foundation::caption("Restore"));
     if (run.logCreated && !run.notMoved.isEmpty()) {
         main.radioGroup1()->hide();
         main.panel3()->hide();
@@ -125,9 +126,9 @@ void MainScreenConversion::convertScripts()
 void MainScreenConversion::pickOrRestoreScript()
 {
     TForm2& main = *m_windows.Form2;
-    if (main.button15()->text() == QLatin1String("Restore")) {
+    if (main.button15()->text() == foundation::caption("Restore")) {
         if (playlist::restoreBankScript(m_context.programDir, main.edit10()->text())) {
-            main.button15()->setText(QStringLiteral("File"));
+            main.button15()->setText(foundation::caption("File"));
             main.edit10()->setText(QStringLiteral("*.*"));
             m_windows.session().script().state.OpenedScriptFile.clear();
         }

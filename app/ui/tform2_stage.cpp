@@ -206,7 +206,7 @@ void TForm2::MenuItem21Click()
 
 void TForm2::Edit10Click()
 {
-    Button15->setText(QStringLiteral("File"));
+    Button15->setText(foundation::caption("File"));
     Edit10->setText(QStringLiteral("*.*"));
     QStringList scripts;
     playlist::FillScriptFileList(scripts, m_context.programDir);

@@ -255,9 +255,11 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     connect(Button6, &QPushButton::clicked, this, &TForm15::Button6Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm15::CheckBox3Change);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm15::CheckBox2Change);
-    // A line edit has no click signals of its own.
-    Edit2->installEventFilter(this);
-    Edit5->installEventFilter(this);
+    // A line edit has no click signals of its own; a click into a field or a
+    // choice takes its red mark away, also where the field is read-only.
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, ComboBox1, ComboBox2, ComboBox3,
+                                                      ComboBox4, ComboBox5, ComboBox6})
+        w->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm15::ListBox1Click);
     connect(Button7, &QPushButton::clicked, this, &TForm15::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm15::Button8Click);
@@ -300,6 +302,8 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
 
 bool TForm15::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched != Edit2 && watched->isWidgetType())
+        markRed(static_cast<QWidget*>(watched), false);
     if (watched == Edit2 && event->type() == QEvent::MouseButtonPress && Edit2->isEnabled())
         Edit2Click();
     else if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
@@ -1031,7 +1035,7 @@ void TForm15::Button2Click()
     setCursor(Qt::WaitCursor);
     const PlaylistRunOutcome outcome = m_services.builder->RunPlaylistFunction(j);
     if (BitBtn1->text() == foundation::caption("Cancel"))
-        BitBtn1->setText(QStringLiteral("exit"));
+        BitBtn1->setText(foundation::caption("exit"));
     hideBusyMemo();
     letPendingEventsRun();
     // The check's report stays in view until the player closes it.
@@ -1155,7 +1159,7 @@ void TForm15::BitBtn1Click()
     raise();
     // While a function runs the button reads "Cancel": it only turns back.
     if (BitBtn1->text() == foundation::caption("Cancel")) {
-        BitBtn1->setText(QStringLiteral("Exit"));
+        BitBtn1->setText(foundation::caption("Exit"));
         return;
     }
     hide();

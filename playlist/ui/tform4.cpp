@@ -153,6 +153,9 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     connect(Edit2, &QLineEdit::textChanged, this, &TForm4::Edit2Change);
     connect(TabControl1, &QTabBar::currentChanged, this, &TForm4::TabControl1Change);
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm4::ComboBox2Change);
+    // Only the player's own choice is tested; the window setting a choice is not.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm4::ComboBox1Change);
+    connect(ComboBox3, &QComboBox::activated, this, &TForm4::ComboBox3Change);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TForm4::DBGrid1DblClick);
     connect(DBGrid1, &QTableView::clicked, this, &TForm4::DBGrid1CellClick);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm4::DBGrid1TitleClick);
@@ -647,6 +650,27 @@ void TForm4::BitBtn2Click()
 void TForm4::ComboBox2Change()
 {
     hideSearch();
+}
+
+void TForm4::ComboBox1Change()
+{
+    hideSearch();
+    if (Edit1->isVisibleTo(this))
+        keepViewerThatMemoryHas();
+}
+
+void TForm4::ComboBox3Change()
+{
+    keepViewerThatMemoryHas();
+}
+
+void TForm4::keepViewerThatMemoryHas()
+{
+    if (!m_c || !m_c->tableActive())
+        return;
+    const QString left = m_c->checkViewer(ComboBox1->currentText(), ComboBox3->currentText());
+    if (left != ComboBox1->currentText())
+        ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(left)));
 }
 
 void TForm4::closeEvent(QCloseEvent* event)

@@ -102,6 +102,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void ComboBox2Change();
+    // The viewer or the memory chosen in the edit panel: the viewer stays
+    // only where that memory of the bank has what it needs.
+    void ComboBox1Change();
+    void ComboBox3Change();
     void DBGrid1KeyPress(QChar key);
 
 protected:
@@ -118,6 +122,7 @@ private:
     void syncCurrent();
     void syncSelection();
     void hideSearch();
+    void keepViewerThatMemoryHas();
     void setEditPanel(bool open);
     void keepBottomAboveEdge();
     QMargins frameAround() const;

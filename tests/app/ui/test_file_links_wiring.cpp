@@ -12,6 +12,7 @@
 #include "platform/dbf/table.h"
 #include "playlist/listen_table.h"
 #include "playlist/playlist_controller.h"
+#include "playlist/ui/playlist_navigator.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
@@ -75,14 +76,24 @@ TEST_F(FileLinksWiring, APlaylistEntryWhoseMemoryLacksTheViewersLinkOpensWithThe
     // Building the table tells nobody.
     EXPECT_EQ(messages.count(QStringLiteral("ShowNote")), 0);
 
-    // Choosing the viewer for the entry: the window's viewer choice is on, so
-    // the player hears why it went off, once in the run.
-    windows->Form4->ComboBox1->setCurrentIndex(1);
+    // Choosing the viewer and the memory in the edit panel of the entry: the
+    // player hears why the viewer went off, once in the run.
+    playlist::ui::TForm4& form = *windows->Form4;
     ASSERT_TRUE(rows.last());
-    playlist::PlaylistController& controller = *wiring->playlistController();
-    EXPECT_EQ(controller.checkViewer(QStringLiteral("TEXT"), QStringLiteral("2")), QStringLiteral("OFF"));
-    EXPECT_EQ(controller.checkViewer(QStringLiteral("TEXT"), QStringLiteral("1")), QStringLiteral("TEXT"));
-    EXPECT_EQ(controller.checkViewer(QStringLiteral("TEXT"), QStringLiteral("2")), QStringLiteral("OFF"));
+    form.DBNavigator1->press(playlist::ui::PlaylistNavigator::nbEdit);
+    ASSERT_TRUE(form.Edit1->isVisible());
+    ASSERT_EQ(form.ComboBox3->currentText(), QStringLiteral("2"));
+    const auto choose = [](QComboBox& box, const char* item) {
+        box.setCurrentIndex(box.findText(QLatin1String(item)));
+        emit box.activated(box.currentIndex());
+    };
+    choose(*form.ComboBox1, "TEXT");
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("OFF"));
+    choose(*form.ComboBox3, "1");
+    choose(*form.ComboBox1, "TEXT");
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("TEXT"));
+    choose(*form.ComboBox3, "2");
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("OFF"));
     EXPECT_EQ(messages.count(QStringLiteral("ShowNote")), 1);
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Memory 2 has no text file link")));
     EXPECT_EQ(desktop.beepCount(), 1);

@@ -27,6 +27,7 @@
 #include "tests/support/temp_home.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -254,6 +255,29 @@ TEST_F(PlaylistWiring, TheOldListNoteComesOnlyWithAnOldList)
     click();
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_TRUE(messages.anyTextContains(note)) << messages.texts().join('\n').toStdString();
+}
+
+// "Erase List" closes the Playlist window with its list gone: the tools the
+// menu opens are not refused as if the playlist were still running.
+TEST_F(PlaylistWiring, EraseListLetsEveryToolOpenAgain)
+{
+    writeSongsAndPlaylist();
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    openLiveFromTheChooser();
+    ASSERT_TRUE(playlistWindow.isVisible());
+    ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
+
+    messages.answerNext(true);
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("Button4"))->click(); // "Erase List"
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv")));
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    const QString refusal = context.text(QStringLiteral("2244")).section(QLatin1Char('"'), 0, 0);
+    main().MenuItem22Click(); // "Monitor/Create scripts"
+    EXPECT_TRUE(windows->Form16->isVisible());
+    EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "app/language_choice.h"
 #include "app/ui/export_choice_dialog.h"
+#include "app/ui/main_screen_conversion.h"
 #include "app/ui/message_windows.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
@@ -44,6 +45,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -235,6 +239,61 @@ TEST(WindowLanguagesTest, DriveListsShowGermanNames)
         EXPECT_EQ(list->item(row)->text().left(2), english.at(row).left(2));
     }
     EXPECT_EQ(list->item(3)->text(), QStringLiteral("E: Festplatte"));
+}
+
+// The main window's playlist search speaks German in both of its states.
+TEST(WindowLanguagesTest, PlaylistSearchButtonShowsGermanInBothStates)
+{
+    WindowsInLanguage windows("DE");
+    QPushButton* search = controlOf<QPushButton>(windows.f.main(), "Button19");
+    search->setText(foundation::caption("Search"));
+    ASSERT_EQ(search->text(), QStringLiteral("Suchen"));
+    search->click();
+    EXPECT_EQ(search->text(), QStringLiteral("Leeren"));
+    search->click();
+    EXPECT_EQ(search->text(), QStringLiteral("Suchen"));
+}
+
+// "Create/edit playlist": the button that reads "Cancel" while a function
+// runs turns back into the German "Exit".
+TEST(WindowLanguagesTest, PlaylistEditorCancelTurnsBackIntoGermanExit)
+{
+    WindowsInLanguage windows("DE");
+    playlist::ui::TForm15& editor = *windows.f.windows->Form15;
+    QPushButton* exit = controlOf<QPushButton>(editor, "BitBtn1");
+    const QString german = exit->text();
+    ASSERT_NE(german, QStringLiteral("Exit"));
+    exit->setText(foundation::caption("Cancel"));
+    exit->click();
+    EXPECT_EQ(exit->text(), german);
+}
+
+// The script screen conversion's "File"/"Restore" button works and speaks
+// German in both of its states.
+TEST(WindowLanguagesTest, ScriptScreenRestoreWorksInGerman)
+{
+    WindowsInLanguage windows("DE");
+    const QString programDir = windows.f.context.programDir;
+    const auto write = [&programDir](const char* name, const QByteArray& bytes) {
+        const QString path = programDir + QLatin1String(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("YMS/Bank/S/sunrise.yms", "converted\r\n");
+    write("YMS/BankBackup/S/sunrise.yms", "original\r\n");
+    windows.wiring->screenConversion()->chooseScript = [](QWidget*, const QString&) { return QString(); };
+    app::ui::TForm2& main = windows.f.main();
+    main.edit10()->setText(QStringLiteral("sunrise.yms"));
+    main.button15()->setText(foundation::caption("Restore"));
+    ASSERT_EQ(main.button15()->text(), QStringLiteral("Wiederherstellen"));
+    main.button15()->click();
+    QFile restored(programDir + QStringLiteral("YMS/Bank/S/sunrise.yms"));
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), QByteArray("original\r\n"));
+    EXPECT_EQ(main.button15()->text(), QStringLiteral("Datei"));
+    EXPECT_EQ(main.edit10()->text(), QStringLiteral("*.*"));
 }
 
 // The script window's fields show their prompts in German until used.

@@ -6,12 +6,14 @@
 #include "platform/paths/paths.h"
 #include "tests/playlist/playlist_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -335,6 +337,29 @@ TEST_F(Form15Test, ExecuteMarksRefusedSettingsRedAndRunsTheFunction)
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
     EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("exit"));
     EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+// A click into a refused field or choice takes its red mark away, also where
+// the field is read-only and the click cannot change it.
+TEST_F(Form15Test, AClickIntoARedFieldTakesItsMarkAway)
+{
+    form.Edit2->setText(f.path(QStringLiteral("Playlist/New.tsv")));
+    form.ComboBox3->setCurrentIndex(0);
+    form.Edit1->setText(QStringLiteral("relative"));
+    form.Button2Click();
+    ASSERT_TRUE(TForm15::markedRed(form.Edit1));
+    ASSERT_TRUE(TForm15::markedRed(form.ComboBox3));
+    ASSERT_TRUE(form.Edit1->isReadOnly());
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Edit1, form.ComboBox3}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+        EXPECT_FALSE(TForm15::markedRed(control)) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("relative"));
 }
 
 // The new base of created entries is the workstation's bank folder on the
