@@ -310,6 +310,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     Form10 = create<batch::ui::TForm10>(created);
     Form2->linkLists().setPathWindow(Form10);
     Form10->attach(context);
+    // Its colours, as every tool window takes them when it is made.
+    context.settings.colours.ColorSchemeDirty = true;
+    ApplyColorScheme(10, {{10, Form10}}, context.settings.colours);
     batch::ui::ChangeDirectoryLinks changeDir;
     if (DialogService* dialogs = services.dialogs)
         changeDir.chooseFolder = [dialogs](QWidget* owner, const QString& start) {

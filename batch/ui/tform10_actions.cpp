@@ -290,9 +290,7 @@ void TForm10::ListBox2DblClick()
         return;
     const QString directory = PadLinkDirectory(item->text());
     Edit1->setText(directory);
-    Edit1Change();
     Edit2->setText(directory);
-    Edit2Change();
     CheckListBox2->setEnabled(true);
 }
 

@@ -51,8 +51,10 @@ void TForm10::connectHandlers()
             [this](QListWidgetItem* item) { oldDeviceClicked(CheckListBox1->row(item)); });
     connect(CheckListBox2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { newDeviceClicked(CheckListBox2->row(item)); });
-    connect(Edit1, &QLineEdit::textEdited, this, &TForm10::Edit1Change);
-    connect(Edit2, &QLineEdit::textEdited, this, &TForm10::Edit2Change);
+    // Every change counts, typed or put in by a picker, a device click or a
+    // listed link: the device lists then tick the drive the text names.
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm10::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm10::Edit2Change);
     connect(Edit1, &QLineEdit::editingFinished, this, &TForm10::Edit1EditingDone);
     connect(Edit2, &QLineEdit::editingFinished, this, &TForm10::Edit2EditingDone);
     for (QLineEdit* edit : {Edit1, Edit2, Edit5})

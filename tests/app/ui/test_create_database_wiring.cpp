@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "batch/bank_creation.h"
+#include "batch/ui/tform10.h"
 #include "foundation/app_context.h"
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
@@ -107,15 +108,36 @@ TEST_F(CreateDatabaseWiring, ABankCreationMarksTheRebuildThatTheBuildThenTakesAs
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
-TEST(CreateDirectoriesColours, TheWindowTakesItsColoursAsItIsMade)
+// Tool windows are painted in their own colours from the start, not only
+// after a colour is changed in Setup.
+TEST(ToolWindowColours, EachWindowTakesItsColoursAsItIsMade)
 {
-    MainWindowFixture f;
-    f.context.settings.colours.ColorCreateDirAssignFile = 0x00336699;
-    f.context.settings.colours.ColorEditBackgr = 0x00102030;
-    f.start();
-    songdb::ui::TForm25& window = *f.windows->Form25;
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
-    EXPECT_EQ(controlOf<QLineEdit>(window, "Edit1")->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+    struct Case {
+        const char* window;
+        QWidget* (*of)(app::ui::WindowSet&);
+        quint32 foundation::ColourScheme::*windowColour;
+        const char* edit;
+        quint32 foundation::ColourScheme::*editColour;
+    };
+    const Case cases[] = {
+        {"Create directories", [](app::ui::WindowSet& w) -> QWidget* { return w.Form25; },
+         &foundation::ColourScheme::ColorCreateDirAssignFile, "Edit1",
+         &foundation::ColourScheme::ColorEditBackgr},
+        {"Change directory entries", [](app::ui::WindowSet& w) -> QWidget* { return w.Form10; },
+         &foundation::ColourScheme::ColorManPathEntries, "Edit3",
+         &foundation::ColourScheme::ColorInfoBackgr},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture f;
+        f.context.settings.colours.*c.windowColour = 0x00336699;
+        f.context.settings.colours.*c.editColour = 0x00102030;
+        f.start();
+        QWidget* window = c.of(*f.windows);
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33)) << c.window;
+        EXPECT_EQ(controlOf<QLineEdit>(*window, c.edit)->palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10))
+            << c.window;
+        EXPECT_FALSE(f.context.settings.colours.ColorSchemeDirty) << c.window;
+    }
 }
 
 } // namespace

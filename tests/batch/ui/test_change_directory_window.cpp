@@ -137,25 +137,28 @@ TEST_F(ChangeDirectoryWindowTest, EditsAndDeviceLists)
         EXPECT_EQ(edit(c.edit).text(), QString::fromLatin1(c.left)) << c.typed;
     }
 
-    // A typed drive ticks its device, and only it.
+    // A drive in the text ticks its device, and only it.
     edit("Edit1").setText(QStringLiteral("j:\\Audio"));
-    emit edit("Edit1").textEdited(edit("Edit1").text());
     EXPECT_EQ(ticked("CheckListBox1"), QList<int>{8});
     EXPECT_EQ(edit("Edit1").text(), QStringLiteral("j:/Audio"));
 
-    // Clicked devices put their letter into the edits.
+    // Clicked devices put their letter into the edits, and the ticks follow it.
     edit("Edit1").setText(QStringLiteral("I:/Audio/"));
+    EXPECT_EQ(ticked("CheckListBox1"), QList<int>{7});
     clickDevice("CheckListBox1", 8);
     EXPECT_EQ(edit("Edit1").text(), QStringLiteral("J:/Audio/"));
+    EXPECT_EQ(ticked("CheckListBox1"), QList<int>{8});
     clickDevice("CheckListBox1", 10);
     EXPECT_EQ(edit("Edit1").text(), QStringLiteral("L:/Audio/"));
+    EXPECT_EQ(ticked("CheckListBox1"), QList<int>{10});
     edit("Edit2").setText(QStringLiteral("I:/Audio/"));
     clickDevice("CheckListBox2", 3);
     EXPECT_EQ(edit("Edit2").text(), QStringLiteral("E:/Audio/"));
+    EXPECT_EQ(ticked("CheckListBox2"), QList<int>{3});
 
     // "Reset all" clears only the first seven devices of the old list.
     click("Button7");
-    EXPECT_EQ(ticked("CheckListBox1"), (QList<int>{8, 10}));
+    EXPECT_EQ(ticked("CheckListBox1"), QList<int>{10});
     EXPECT_TRUE(ticked("CheckListBox2").isEmpty());
     EXPECT_FALSE(list("CheckListBox1").isEnabled());
     EXPECT_EQ(edit("Edit1").text(), QStringLiteral("*"));
@@ -211,6 +214,13 @@ TEST_F(ChangeDirectoryWindowTest, PickersTakeTheKeyboardsFormAndWarn)
     const QString expected = QStringLiteral("J:/MIDI");
     EXPECT_EQ(edit("Edit1").text(), expected);
     EXPECT_TRUE(list("CheckListBox1").isEnabled());
+    EXPECT_EQ(ticked("CheckListBox1"), QList<int>{8}) << "the chosen folder's drive is the old device";
+    chosen = home.file(QStringLiteral("Usb0/MIDI/Neu"));
+    QDir().mkpath(chosen);
+    click("Button3");
+    EXPECT_EQ(edit("Edit2").text(), QStringLiteral("J:/MIDI/Neu"));
+    EXPECT_EQ(ticked("CheckListBox2"), QList<int>{5}) << "the chosen folder's drive is the new device";
+    click("Button7");
 
     chosen.clear(); // cancelled: nothing changes
     click("Button3");
