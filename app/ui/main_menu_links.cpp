@@ -9,6 +9,7 @@
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "perform/display_mode_state.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QRadioButton>
@@ -64,6 +65,21 @@ void MainMenuLinks::CheckForUpdate()
     case UpdateOutcome::Kind::Nothing:
         break;
     }
+}
+
+bool MainMenuLinks::MonitorWasVisible() const
+{
+    return m_windows.session().display().MonitorWasVisible;
+}
+
+void MainMenuLinks::SetMonitorWasVisible()
+{
+    m_windows.session().display().MonitorWasVisible = true;
+}
+
+void MainMenuLinks::clearMonitorWasVisible()
+{
+    m_windows.session().display().MonitorWasVisible = false;
 }
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)

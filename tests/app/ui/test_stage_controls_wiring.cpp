@@ -11,6 +11,7 @@
 #include "foundation/last_config.h"
 #include "midi/midi_in_handlers.h"
 #include "midi/received_registration.h"
+#include "perform/display_exits.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
@@ -533,6 +534,26 @@ TEST_F(StageControls, ExitClosesTheDocumentViewers)
     EXPECT_TRUE(terminated);
     EXPECT_FALSE(flags.PdfViewerStarted);
     EXPECT_FALSE(flags.WordViewerStarted);
+}
+
+// The script window open when display mode began comes back at its end, but
+// not once the player has left it by its Exit, nor when opened from the menu.
+TEST_F(StageControls, TheScriptWindowLeftByItsExitStaysAwayAfterDisplayMode)
+{
+    startWithSongs();
+    perform::DisplayModeState& display = wiring->performance()->display;
+    script::ui::TForm16& monitor = *windows->Form16;
+    main().MenuItem22Click();
+    ASSERT_TRUE(monitor.isVisible());
+    EXPECT_TRUE(display.MonitorWasVisible);
+    // A song performed now keeps it as well.
+    display.MonitorWasVisible = true;
+
+    monitor.BitBtn1->click();
+    ASSERT_FALSE(monitor.isVisible());
+    EXPECT_FALSE(display.MonitorWasVisible);
+    wiring->performance()->exits->EndDisplayMode();
+    EXPECT_FALSE(monitor.isVisible());
 }
 
 } // namespace
