@@ -84,10 +84,9 @@ void MainMenuLinks::clearMonitorWasVisible()
 
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)
 {
-    if (!m_windows.Form2 || !m_windows.Form2->songGrid())
-        return;
-    m_windows.Form2->songGrid()->SavedMouseX = SavedMouseX;
-    m_windows.Form2->songGrid()->SavedMouseY = SavedMouseY;
+    perform::DisplayModeState& display = m_windows.session().display();
+    display.SavedMouseX = SavedMouseX;
+    display.SavedMouseY = SavedMouseY;
 }
 
 } // namespace brenkolt::app::ui

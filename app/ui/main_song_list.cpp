@@ -5,6 +5,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
 #include "app/session.h"
+#include "perform/display_mode_state.h"
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_record_editing.h"
@@ -111,6 +112,11 @@ MainSongList::MainSongList(foundation::AppContext& context, TForm2& main, Window
     grid->activeFunctionName = [&main] { return main.ActiveFunctionName; };
     grid->rebuildDatabaseOnExit = [&main] { return main.rebuildDatabaseOnExit(); };
     grid->timeSignatureMarkerCode = [&main] { return songdb::timeSignatureMarker(main.comboBox3()->currentText()); };
+    grid->keepReturnPoint = [&windows](int X, int Y) {
+        perform::DisplayModeState& display = windows.session().display();
+        display.SavedMouseX = X;
+        display.SavedMouseY = Y;
+    };
     // The wheel moves through the rows, so the sub-folder list no longer names where they stand.
     QObject::connect(grid, &songdb::ui::SongGrid::wheelTurned, &main,
                      [&main] { main.comboBox2()->setEditText(QStringLiteral("JumpToDir")); });

@@ -206,8 +206,8 @@ void SongGrid::DBGrid1CellClick(const QModelIndex& index)
 {
     emit cellClickStarted();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    SavedMouseX = topLeft.x() + width() / 2;
-    SavedMouseY = topLeft.y() + height() / 3;
+    if (keepReturnPoint)
+        keepReturnPoint(topLeft.x() + width() / 2, topLeft.y() + height() / 3);
     if (!m_actions || !m_database || !m_database->Dbf1())
         return;
     const CellClickContext context = cellClickContext ? cellClickContext() : CellClickContext{};
@@ -231,8 +231,8 @@ void SongGrid::DBGrid1MouseDown(Qt::MouseButton button, const QPoint& pos, const
         }
         return;
     }
-    SavedMouseX = globalPos.x();
-    SavedMouseY = globalPos.y();
+    if (keepReturnPoint)
+        keepReturnPoint(globalPos.x(), globalPos.y());
     if (button != Qt::RightButton)
         return;
     if (field == "BANK" && m_actions) {

@@ -57,14 +57,15 @@ public:
     bool CallPagesActive = false;
     QString GridNavigationMode = QStringLiteral("HALT");
     bool KeepPlayingOnLeave = false;
-    int SavedMouseX = 0;
-    int SavedMouseY = 0;
 
     // Asked at each click (the main window knows these).
     std::function<CellClickContext()> cellClickContext;
     std::function<QString()> activeFunctionName;
     std::function<bool()> rebuildDatabaseOnExit;
     std::function<int()> timeSignatureMarkerCode; // ComboBox3's marker
+    // Keeps the pointer's return point (SavedMouseX, SavedMouseY) that
+    // leaving display mode moves the pointer back to.
+    std::function<void(int X, int Y)> keepReturnPoint;
     // Each hook by name and whether it is set, for the check of the wiring.
     template <class Visit>
     void forEachHook(Visit&& visit) const
@@ -73,6 +74,7 @@ public:
         visit("activeFunctionName", bool(activeFunctionName));
         visit("rebuildDatabaseOnExit", bool(rebuildDatabaseOnExit));
         visit("timeSignatureMarkerCode", bool(timeSignatureMarkerCode));
+        visit("keepReturnPoint", bool(keepReturnPoint));
     }
 
     // The handlers, also callable directly.

@@ -19,6 +19,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
+#include "perform/display_mode_state.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -69,8 +70,8 @@ TEST_F(WiredWindowLinks, MonitorMenuKeepsThePointerPointAndTheScriptWindowsExitC
     main().MenuItem22Click();
     script::ui::TForm16& monitor = *windows->Form16;
     ASSERT_TRUE(monitor.isVisible());
-    EXPECT_EQ(main().songGrid()->SavedMouseX, monitor.x() + monitor.width() / 2);
-    EXPECT_EQ(main().songGrid()->SavedMouseY, monitor.y() + monitor.height() / 2);
+    EXPECT_EQ(session->display().SavedMouseX, monitor.x() + monitor.width() / 2);
+    EXPECT_EQ(session->display().SavedMouseY, monitor.y() + monitor.height() / 2);
 
     // Exit frees the busy guard and writes the settings files.
     files.modes.clear();
