@@ -606,6 +606,10 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     m_l.viewers.state().ViewerPageNumber = 0;
 
     if (viewerStarted) {
+        // The viewer was just brought to the front: its monitor is the one
+        // the windows are cleared from and the pointer parks on.
+        if (foregroundMonitor >= 0 && foregroundMonitor != kNoViewerMonitor)
+            display.OverlayMonitor = foregroundMonitor;
         int x = 0;
         int y = 0;
         views.display.GetShortcutBarPosition(x, y);

@@ -66,6 +66,21 @@ void MainMenuLinks::CheckForUpdate()
     }
 }
 
+bool MainMenuLinks::MonitorWasVisible() const
+{
+    return m_windows.session().display().MonitorWasVisible;
+}
+
+void MainMenuLinks::SetMonitorWasVisible()
+{
+    m_windows.session().display().MonitorWasVisible = true;
+}
+
+void MainMenuLinks::clearMonitorWasVisible()
+{
+    m_windows.session().display().MonitorWasVisible = false;
+}
+
 void MainMenuLinks::SetSavedMouse(int SavedMouseX, int SavedMouseY)
 {
     m_windows.session().display().SavedMouseX = SavedMouseX;

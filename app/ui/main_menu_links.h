@@ -33,19 +33,19 @@ public:
     void allowDirectoryEntryChanges() override;
     // The session's flag: the names are the cleaner's again.
     void ClearRenamedFilesPending() override;
-    bool MonitorWasVisible() const override { return m_monitorWasVisible; }
-    void SetMonitorWasVisible() override { m_monitorWasVisible = true; }
+    // The display mode's own flag: its end shows the script window again by it.
+    bool MonitorWasVisible() const override;
+    void SetMonitorWasVisible() override;
     void SetSavedMouse(int SavedMouseX, int SavedMouseY) override;
     void ClearViewerTitles() override {}
 
-    // The script window clears the flag when display mode ends there.
-    void clearMonitorWasVisible() { m_monitorWasVisible = false; }
+    // The script window's Exit clears it: the window is not brought back.
+    void clearMonitorWasVisible();
 
 private:
     WindowSet& m_windows;
     foundation::AppContext& m_context;
     std::function<void(UpdateCheckOptions&)> m_adjustUpdateCheck;
-    bool m_monitorWasVisible = false;
 };
 
 } // namespace brenkolt::app::ui

@@ -180,6 +180,7 @@ void TForm2::FormCreate()
     if (m_windows.Form1)
         m_windows.Form1->hide();
     LastMainFormTop = y();
+    CheckBox11->setChecked(settings.MainWindowIoBox);
     CheckBox11->setVisible(settings.setup.midiInput);
 
     foundation::createProgramFolders(dir);

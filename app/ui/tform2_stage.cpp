@@ -156,6 +156,9 @@ void TForm2::CheckBox8Change()
 
 void TForm2::CheckBox11Change()
 {
+    // The timers follow the keyboard and write "Connected" by this state, and
+    // it is the one the settings file keeps.
+    m_context.settings.MainWindowIoBox = CheckBox11->isChecked();
     showConnectionState(CheckBox11->isChecked() ? QStringLiteral("Connected") : QStringLiteral("Input Stop"));
 }
 

@@ -104,6 +104,24 @@ TEST_F(PerformSongMain, MemoryRowSendsItsBankByBsnrOpensTheBanksDocumentsAndEnte
     EXPECT_TRUE(host.shown.isEmpty()) << qPrintable(host.shownKeys().join(QLatin1Char(' ')));
 }
 
+// The viewer lies on the second monitor: the main window on the first stays,
+// and without a shortcut bar the pointer parks at the viewer's monitor corner.
+TEST_F(PerformSongMain, DisplayModeHidesOnlyWindowsOnTheViewersMonitor)
+{
+    host.monitors.append(foundation::MonitorRect{1920, 0, 3840, 1080, 2880, 540});
+    host.foregroundMonitor = 1;
+    host.mainMonitor = 0;
+    host.playlistMonitor = 0;
+    host.shortcutBarPosition = {99999, 99999};
+    doubleClick(1);
+
+    ASSERT_TRUE(display.DisplayModeActive);
+    EXPECT_EQ(host.mainHides, 0);
+    EXPECT_TRUE(host.mainVisible);
+    EXPECT_EQ(host.pointer, QPoint(3840, 0));
+    EXPECT_EQ(display.OverlayMonitor, 1);
+}
+
 TEST_F(PerformSongMain, SysExSendsTheSameRegistrationOnlyOnce)
 {
     settings.setup.useSysEx = true;

@@ -11,6 +11,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/ui/call_pages_window.h"
+#include "perform/display_exits.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
@@ -155,6 +156,24 @@ TEST_F(PerformWiring, TheCallPagesWindowNamesThePerformedBank)
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->windowTitle(), QStringLiteral("Call pages  Second.RGT"));
     EXPECT_TRUE(started().isEmpty());
+}
+
+// The grid's click keeps the pointer's return point; leaving display mode by
+// the middle button puts the pointer back over the song list.
+TEST_F(PerformWiring, LeavingDisplayModeBringsThePointerBackToTheSongGrid)
+{
+    desktopWindows.addWindow(QStringLiteral("Second.pdf - Viewer"));
+    doubleClickRow(1);
+    ASSERT_TRUE(parts().display.DisplayModeActive);
+    const songdb::ui::SongGrid& grid = *fixture.main().songGrid();
+    const QPoint topLeft = grid.mapToGlobal(QPoint(0, 0));
+    const QPoint back(topLeft.x() + grid.width() / 2, topLeft.y() + grid.height() / 3);
+    EXPECT_EQ(QPoint(parts().display.SavedMouseX, parts().display.SavedMouseY), back);
+
+    fixture.desktop.setPointerPos(QPoint(5, 5));
+    parts().exits->LeaveDisplayModeByMouse();
+    EXPECT_FALSE(parts().display.DisplayModeActive);
+    EXPECT_EQ(fixture.desktop.pointerPos(), back);
 }
 
 TEST_F(PerformWiring, NextSongStepsTheGridToTheNextSongAndPerformsIt)

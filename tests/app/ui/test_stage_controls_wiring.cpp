@@ -9,6 +9,9 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/script_screen_conversion.h"
 #include "foundation/last_config.h"
+#include "midi/midi_in_handlers.h"
+#include "midi/received_registration.h"
+#include "perform/display_exits.h"
 #include "perform/display_mode_state.h"
 #include "perform/external_viewers.h"
 #include "perform/main_timers.h"
@@ -247,6 +250,25 @@ TEST_F(StageControls, InputAndScriptControlBoxes)
     EXPECT_EQ(connected.text(), QStringLiteral("Input Stop"));
     io.setChecked(true);
     EXPECT_EQ(connected.text(), QStringLiteral("Connected"));
+
+    // Unticked, "I/O" stops following the keyboard: the housekeeping tick
+    // leaves "Input Stop", a reported bank waits, and the state is the one saved.
+    foundation::Settings& settings = context.settings;
+    settings.setup.midiInput = true;
+    settings.setup.useSysEx = true;
+    io.setChecked(false);
+    EXPECT_FALSE(settings.MainWindowIoBox);
+    perform::MainTimers& timers = *wiring->performance()->timers;
+    midi::ReceivedRegistration& received = wiring->inputHandlers().received;
+    received.ReceivedBankName = QStringLiteral("USB1:/Pop/First.RGT");
+    timers.housekeepingTick();
+    timers.followingTick();
+    EXPECT_EQ(connected.text(), QStringLiteral("Input Stop"));
+    EXPECT_EQ(received.ReceivedBankName, QStringLiteral("USB1:/Pop/First.RGT"));
+    io.setChecked(true);
+    EXPECT_TRUE(settings.MainWindowIoBox);
+    timers.followingTick();
+    EXPECT_TRUE(received.ReceivedBankName.isEmpty());
 
     QCheckBox& rsc = *main().checkBox12();
     QCheckBox& runScript = *windows->Form16->CheckBox15;
@@ -579,6 +601,26 @@ TEST_F(StageControls, ExitClosesTheDocumentViewers)
     EXPECT_TRUE(terminated);
     EXPECT_FALSE(flags.PdfViewerStarted);
     EXPECT_FALSE(flags.WordViewerStarted);
+}
+
+// The script window open when display mode began comes back at its end, but
+// not once the player has left it by its Exit, nor when opened from the menu.
+TEST_F(StageControls, TheScriptWindowLeftByItsExitStaysAwayAfterDisplayMode)
+{
+    startWithSongs();
+    perform::DisplayModeState& display = wiring->performance()->display;
+    script::ui::TForm16& monitor = *windows->Form16;
+    main().MenuItem22Click();
+    ASSERT_TRUE(monitor.isVisible());
+    EXPECT_TRUE(display.MonitorWasVisible);
+    // A song performed now keeps it as well.
+    display.MonitorWasVisible = true;
+
+    monitor.BitBtn1->click();
+    ASSERT_FALSE(monitor.isVisible());
+    EXPECT_FALSE(display.MonitorWasVisible);
+    wiring->performance()->exits->EndDisplayMode();
+    EXPECT_FALSE(monitor.isVisible());
 }
 
 } // namespace

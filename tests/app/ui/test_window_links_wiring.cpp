@@ -21,6 +21,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
+#include "perform/display_mode_state.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
