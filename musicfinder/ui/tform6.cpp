@@ -328,8 +328,15 @@ void TForm6::OpenStylePicker()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9})
         w->show();
-    Button9->move(ListBox2->x(), ListBox2->y() + ListBox2->height());
+    placePickerExit();
     DBGrid1->setEnabled(false);
+}
+
+// The picker's "Exit" lies right under the list, flush with its right edge,
+// whatever width the list has now.
+void TForm6::placePickerExit()
+{
+    Button9->move(ListBox2->x() + ListBox2->width() - Button9->width(), ListBox2->y() + ListBox2->height());
 }
 
 void TForm6::CloseStylePicker()

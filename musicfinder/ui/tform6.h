@@ -309,6 +309,7 @@ private:
     void endEditing();
     void openPicker(PickerKind kind, const QStringList& items);
     void fillStyleList(quint8 model, const QString& nameContains = {});
+    void placePickerExit();
     void reopenKeepingRecord(bool exclusive);
     void listPickedModelStyles();
 
