@@ -653,6 +653,8 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
             DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());
         else if (event->type() == QEvent::Enter)
             DBGrid1MouseEnter();
+        else if (event->type() == QEvent::Leave)
+            DBGrid1MouseLeave();
         else if (event->type() == QEvent::MouseButtonRelease)
             DBGrid1MouseUp(static_cast<QMouseEvent*>(event)->modifiers());
         else if (event->type() == QEvent::Wheel)

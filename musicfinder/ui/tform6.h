@@ -144,6 +144,7 @@ public:
     void DBGrid1MouseWheel(int delta);
     void DBGrid1MouseDown(Qt::MouseButton button);
     void DBGrid1MouseEnter();
+    void DBGrid1MouseLeave();
     void ShowPriorRecordNumber();
 
     // --- Style picker

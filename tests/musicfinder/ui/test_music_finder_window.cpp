@@ -66,6 +66,7 @@ public:
     QRect shownPlaylistBounds() const override { return playlist; }
     void movePlaylistTo(const QPoint& topLeft) override { playlist.moveTopLeft(topLeft); }
     void emptyMainSongList() override { calls << QStringLiteral("emptyMainSongList"); }
+    void showHints(bool show) override { calls << (show ? QStringLiteral("hintsOn") : QStringLiteral("hintsOff")); }
     QStringList calls;
     int noteMs = 0;
     QWidget* dressed = nullptr;
