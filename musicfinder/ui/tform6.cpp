@@ -234,6 +234,8 @@ void TForm6::FormActivate()
     ShowEffectSetName(settings.MusicFinderEffect);
     CheckBox5->setChecked(settings.NoGmXgReset);
     resize(kActiveWidth, height());
+    // Setup's "Help off" may have changed while the window stood open.
+    ShowMusicFinderHints(!settings.setup.helpOff);
     m_links.display->MusicFinderAutoHide = false;
     if (m_links.display->MusicFinderSavedLeft == 0)
         move(MusicFinderLastLeft, y());

@@ -408,6 +408,22 @@ TEST_F(MusicFinderWindowTest, GridMouseCopiesATitleReturnsToDisplayModeAndMovesT
     EXPECT_EQ(host.playlist, aside);
 }
 
+// Setup's "Help off", changed while the window stands open, holds from its
+// next activation on.
+TEST_F(MusicFinderWindowTest, AnActivationFollowsHelpOff)
+{
+    writeTable();
+    open();
+    auto* grid = controlOf<QTableView>(form, "DBGrid1");
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("grid help"));
+    context.settings.setup.helpOff = true;
+    form.FormActivate();
+    EXPECT_TRUE(grid->toolTip().isEmpty());
+    context.settings.setup.helpOff = false;
+    form.FormActivate();
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("grid help"));
+}
+
 TEST_F(MusicFinderWindowTest, AnActivationPutsTheWindowBackWhereTheUserLastMovedIt)
 {
     writeTable();
