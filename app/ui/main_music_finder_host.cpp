@@ -9,6 +9,7 @@
 #include "app/ui/window_set.h"
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/window_places.h"
 #include "perform/media_player.h"
 #include "playlist/ui/tform4.h"
@@ -92,6 +93,11 @@ void MainMusicFinderHost::emptyMainSongList()
     if (m_windows.Form2)
         if (auto* songs = m_windows.Form2->findChild<QListWidget*>(QStringLiteral("ListBox1")))
             songs->clear();
+}
+
+void MainMusicFinderHost::showHints(bool show)
+{
+    m_windows.hintDisplay().setOn(show);
 }
 
 void MainMusicFinderHost::showTimedNoteOnMainWindow(const QString& text, int ms)

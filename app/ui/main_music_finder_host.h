@@ -37,6 +37,7 @@ public:
     QRect shownPlaylistBounds() const override;
     void movePlaylistTo(const QPoint& topLeft) override;
     void emptyMainSongList() override;
+    void showHints(bool show) override;
 
 private:
     foundation::AppContext& m_context;

@@ -63,6 +63,13 @@ void HintDisplay::apply(int hintSeconds)
         QToolTip::hideText();
 }
 
+void HintDisplay::setOn(bool on)
+{
+    m_on = on;
+    if (!m_on)
+        QToolTip::hideText();
+}
+
 int HintDisplay::delayMs() const
 {
     return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);

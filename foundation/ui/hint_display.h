@@ -21,6 +21,8 @@ public:
     ~HintDisplay() override;
 
     void apply(int hintSeconds);
+    // On or off for a while, keeping the delay.
+    void setOn(bool on);
     bool hintsOn() const { return m_on; }
     int delayMs() const;
 

@@ -43,6 +43,9 @@ public:
     // Empties the main window's list of the analysed bank's MIDI songs, as a
     // compression's end does.
     virtual void emptyMainSongList() = 0;
+    // The program's hints shown or not, whatever Setup's delay says; the grid
+    // offers its hints while the pointer is on it even with hints off.
+    virtual void showHints(bool show) = 0;
 };
 
 } // namespace brenkolt::musicfinder::ui

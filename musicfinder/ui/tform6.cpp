@@ -234,6 +234,8 @@ void TForm6::FormActivate()
     ShowEffectSetName(settings.MusicFinderEffect);
     CheckBox5->setChecked(settings.NoGmXgReset);
     resize(kActiveWidth, height());
+    // Setup's "Help off" may have changed while the window stood open.
+    ShowMusicFinderHints(!settings.setup.helpOff);
     m_links.display->MusicFinderAutoHide = false;
     if (m_links.display->MusicFinderSavedLeft == 0)
         move(MusicFinderLastLeft, y());
@@ -328,8 +330,15 @@ void TForm6::OpenStylePicker()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ComboBox2, Edit4, CheckBox1, Button9})
         w->show();
-    Button9->move(ListBox2->x(), ListBox2->y() + ListBox2->height());
+    placePickerExit();
     DBGrid1->setEnabled(false);
+}
+
+// The picker's "Exit" lies right under the list, flush with its right edge,
+// whatever width the list has now.
+void TForm6::placePickerExit()
+{
+    Button9->move(ListBox2->x() + ListBox2->width() - Button9->width(), ListBox2->y() + ListBox2->height());
 }
 
 void TForm6::CloseStylePicker()
@@ -645,6 +654,8 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
             DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());
         else if (event->type() == QEvent::Enter)
             DBGrid1MouseEnter();
+        else if (event->type() == QEvent::Leave)
+            DBGrid1MouseLeave();
         else if (event->type() == QEvent::MouseButtonRelease)
             DBGrid1MouseUp(static_cast<QMouseEvent*>(event)->modifiers());
         else if (event->type() == QEvent::Wheel)

@@ -144,6 +144,7 @@ public:
     void DBGrid1MouseWheel(int delta);
     void DBGrid1MouseDown(Qt::MouseButton button);
     void DBGrid1MouseEnter();
+    void DBGrid1MouseLeave();
     void ShowPriorRecordNumber();
 
     // --- Style picker
@@ -309,6 +310,7 @@ private:
     void endEditing();
     void openPicker(PickerKind kind, const QStringList& items);
     void fillStyleList(quint8 model, const QString& nameContains = {});
+    void placePickerExit();
     void reopenKeepingRecord(bool exclusive);
     void listPickedModelStyles();
 

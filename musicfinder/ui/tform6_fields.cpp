@@ -199,6 +199,7 @@ void TForm6::ListBox2Click(int row)
                 ComboBox2->setEditText(ComboBox2->itemText(b.PickerModel - 1));
             }
             ListBox2->resize(pickerWidth(PickerKind::Style), ListBox2->height());
+            placePickerExit();
             fillStyleList(b.PickerModel);
             Edit4->setEnabled(true);
             return;

@@ -226,6 +226,9 @@ void TForm6::DBGrid1CellClick()
     if (hint.isEmpty() && !m_links.context->settings.setup.helpOff)
         hint = m_links.host->gridHint();
     DBGrid1->setToolTip(hint);
+    // With hints off the record's Info still shows while the pointer is on the grid.
+    if (m_links.context->settings.HintSeconds == 0)
+        m_links.host->showHints(true);
     ShowPriorRecordNumber();
     m_links.browsing->SavedTitle.clear();
     if (!hint.isEmpty() && isVisible())
@@ -299,6 +302,12 @@ void TForm6::DBGrid1MouseEnter()
         return;
     raise();
     activateWindow();
+}
+
+void TForm6::DBGrid1MouseLeave()
+{
+    if (m_attached)
+        m_links.host->showHints(m_links.context->settings.HintSeconds != 0);
 }
 
 void TForm6::DBGrid1MouseWheel(int delta)

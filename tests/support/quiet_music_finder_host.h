@@ -24,6 +24,7 @@ public:
     QRect shownPlaylistBounds() const override { return {}; }
     void movePlaylistTo(const QPoint&) override {}
     void emptyMainSongList() override { ++mainSongListEmptied; }
+    void showHints(bool) override {}
 
     bool displayButton = false;
     int mainSongListEmptied = 0;

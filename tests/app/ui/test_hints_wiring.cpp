@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -180,6 +181,38 @@ TEST_F(HintsWiring, DelaySecondsSetTheHintDelayColourAndTimeAndZeroTurnsThemOff)
     EXPECT_EQ(hintDelay(), 2000);
     EXPECT_TRUE(hintShows(beep));
     EXPECT_EQ(beep->toolTipDuration(), HintDisplay::kShownMs);
+    QToolTip::hideText();
+}
+
+// With hints off, a click on a Music Finder record lets the grid show its hint
+// (the record's Info or the help) until the pointer leaves the grid.
+TEST_F(HintsWiring, WithHintsOffTheMusicFinderGridHintsFromAClickUntilThePointerLeaves)
+{
+    settings().HintSeconds = 0;
+    windows->hintDisplay().apply(0);
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    controlOf<QPushButton>(main(), "Button10")->click();
+    ASSERT_TRUE(finder.isVisible());
+    QTableView* grid = controlOf<QTableView>(finder, "DBGrid1");
+    QWidget* beep = controlOf<QWidget>(setup(), "CheckBox13");
+
+    EXPECT_FALSE(windows->hintDisplay().hintsOn());
+    emit grid->clicked(QModelIndex());
+    ASSERT_FALSE(grid->toolTip().isEmpty());
+    EXPECT_TRUE(windows->hintDisplay().hintsOn());
+    EXPECT_TRUE(hintShows(grid));
+
+    // (The grid's own tip fades only after a while; another control tells.)
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_FALSE(windows->hintDisplay().hintsOn());
+    EXPECT_FALSE(hintShows(beep));
+
+    // With a delay set, leaving the grid leaves the hints on.
+    settings().HintSeconds = 2;
+    windows->hintDisplay().apply(2);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_TRUE(hintShows(beep));
     QToolTip::hideText();
 }
 

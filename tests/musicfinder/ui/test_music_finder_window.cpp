@@ -65,6 +65,7 @@ public:
     QRect shownPlaylistBounds() const override { return playlist; }
     void movePlaylistTo(const QPoint& topLeft) override { playlist.moveTopLeft(topLeft); }
     void emptyMainSongList() override { calls << QStringLiteral("emptyMainSongList"); }
+    void showHints(bool show) override { calls << (show ? QStringLiteral("hintsOn") : QStringLiteral("hintsOff")); }
     QStringList calls;
     int noteMs = 0;
     QWidget* dressed = nullptr;
@@ -404,6 +405,22 @@ TEST_F(MusicFinderWindowTest, GridMouseCopiesATitleReturnsToDisplayModeAndMovesT
     const QRect aside = host.playlist;
     form.DBGrid1MouseEnter();
     EXPECT_EQ(host.playlist, aside);
+}
+
+// Setup's "Help off", changed while the window stands open, holds from its
+// next activation on.
+TEST_F(MusicFinderWindowTest, AnActivationFollowsHelpOff)
+{
+    writeTable();
+    open();
+    auto* grid = controlOf<QTableView>(form, "DBGrid1");
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("grid help"));
+    context.settings.setup.helpOff = true;
+    form.FormActivate();
+    EXPECT_TRUE(grid->toolTip().isEmpty());
+    context.settings.setup.helpOff = false;
+    form.FormActivate();
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("grid help"));
 }
 
 TEST_F(MusicFinderWindowTest, AnActivationPutsTheWindowBackWhereTheUserLastMovedIt)

@@ -72,6 +72,14 @@ protected:
     QLineEdit* edit(const char* name) { return controlOf<QLineEdit>(form, name); }
     QPushButton* button(const char* name) { return controlOf<QPushButton>(form, name); }
     QListWidget* picker() { return controlOf<QListWidget>(form, "ListBox2"); }
+    // "Exit" right under the list, flush with its right edge.
+    void expectExitUnderThePicker()
+    {
+        const QRect exit = button("Button9")->geometry();
+        EXPECT_TRUE(button("Button9")->isVisible());
+        EXPECT_EQ(exit.top(), picker()->geometry().bottom() + 1);
+        EXPECT_EQ(exit.right(), picker()->geometry().right());
+    }
     QPlainTextEdit* infoEditor() { return controlOf<QPlainTextEdit>(form, "Memo1"); }
     platform::dbf::Table& t() { return table.table(); }
     int currentRow() { return t().rowOf(t().RecNo()); }
@@ -426,6 +434,7 @@ TEST_F(RecordEditingTest, PickerItemsAndSectionPicks)
         (form.*p.open)();
         EXPECT_TRUE(picker()->isVisible());
         EXPECT_EQ(picker()->width(), p.width);
+        expectExitUnderThePicker();
         ASSERT_EQ(picker()->count(), p.count);
         EXPECT_EQ(picker()->item(0)->text(), p.first) << "offered in order, not sorted";
         EXPECT_EQ(picker()->item(p.count - 1)->text(), p.last);
@@ -457,6 +466,7 @@ TEST_F(RecordEditingTest, ModelAndStylePicksReachPost)
     EXPECT_EQ(edit("Edit10")->text(), QStringLiteral("Tyros5"));
     EXPECT_TRUE(picker()->isVisible());
     EXPECT_EQ(picker()->width(), 416);
+    expectExitUnderThePicker();
     ASSERT_EQ(picker()->count(), 2);
     EXPECT_EQ(controlOf<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("Tyros5"));
     EXPECT_TRUE(edit("Edit4")->isEnabled());
