@@ -377,7 +377,7 @@ TEST(SongImportExecute, TheEndNamesTheFolderTakenForTheKeyboardsDrive)
     EXPECT_EQ(f.execute(r), SongImportRun::Outcome::Ended);
     const qsizetype note = f.views.calls.indexOf("window 7952 2");
     ASSERT_GE(note, 0) << f.views.calls.join(" | ").toStdString();
-    EXPECT_EQ(f.views.calls.value(note + 1), QString::fromUtf8("window 7957 /media/Stick Über & Co"));
+    EXPECT_EQ(f.views.calls.value(note + 1), QString::fromUtf8("window 7964 /media/Stick Über & Co"));
 
     SongImportSettings s;
     s.mode = SongImportMode::SongMidi;

@@ -155,7 +155,11 @@ TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
             cleaner = window;
     ASSERT_NE(cleaner, nullptr);
     auto* scroll = cleaner->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
-    auto* scan = cleaner->findChild<QPushButton*>(QStringLiteral("Button2"));
+    // The button the musician reads as "Scan", in either language.
+    QPushButton* scan = nullptr;
+    for (QPushButton* button : cleaner->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Scan") || button->text() == QLatin1String("Durchsuchen"))
+            scan = button;
     ASSERT_TRUE(scroll && scan);
     const QRect inView(scan->mapTo(scroll->viewport(), QPoint(0, 0)), scan->size());
     EXPECT_TRUE(scroll->viewport()->rect().contains(inView))

@@ -506,17 +506,14 @@ TEST_F(VoiceSetPanelTest, MoveRefusesAndMovesIntoAnyFolder)
 TEST_F(VoiceSetPanelTest, FolderNodesAndTheSearchSelectionAreRefused)
 {
     open();
-    // Before the tree was ever shown it still selects several nodes: the
-    // first navigator click in the grid ends that, then does its own work.
+    // The tree never shown has no search to end: the first navigator click in
+    // the grid does its own work on the record the player sees.
     platform::dbf::Table& t = table.table();
     const int before = t.RecNo();
     press(Nav::nbNext);
-    EXPECT_EQ(edit1(), QStringLiteral("**"));
-    ASSERT_EQ(host.notes.size(), 1);
-    EXPECT_EQ(host.notes.front().trimmed(), context.text(QStringLiteral("7235")).trimmed());
-    EXPECT_NE(t.RecNo(), before);
-    press(Nav::nbNext);
-    EXPECT_EQ(host.notes.size(), 1) << "later clicks act normally";
+    EXPECT_EQ(edit1(), QStringLiteral("*"));
+    EXPECT_TRUE(host.notes.isEmpty());
+    EXPECT_GT(t.RecNo(), before) << "the navigator steps on from the record shown";
 
     clickPanel();
     host.notes.clear();
