@@ -68,6 +68,7 @@ public:
     const QList<SourceEffectPart>& effectParts() const { return m_effectParts; }
 
     bool firstLoad() const { return m_firstLoad; }
+    void endFirstLoad() { m_firstLoad = false; }
     // Any voice or style item to import (voice slots 1 to 17).
     bool holdsVoiceOrStyle() const;
 

@@ -162,10 +162,18 @@ SourceMemoryOutcome ContentTool::LoadSourceMemory(int Memory, int MemoryMaximum,
         return outcome;
     }
     // A source memory without an assigned effect block is passed over on the
-    // first load; the next memory's load then does all the work.
+    // first load; the next memory's load then does all the work. Only towards
+    // a memory that holds one, though: a bank without any would otherwise
+    // open at its last memory, as a rule an empty one.
     if (m_source.ExtractSourceEffects(Memory) && Memory < MemoryMaximum) {
-        outcome.moveToNextMemory = true;
-        return outcome;
+        for (int later = Memory + 1; later <= MemoryMaximum; ++later) {
+            if (!m_source.ExtractSourceEffects(later)) {
+                outcome.moveToNextMemory = true;
+                return outcome;
+            }
+        }
+        m_source.ExtractSourceEffects(Memory);
+        m_source.endFirstLoad();
     }
     m_source.ExtractSourceItem(Memory, 10, 0, ContentSource::VoiceSlots);
     outcome.globalVoiceHeld = recordHoldsItem(m_source.voiceSlot(0));

@@ -597,14 +597,20 @@ void TForm19::Button3Click()
 {
     if (!m_context)
         return;
-    foundation::UserMessage question{QStringLiteral("20207"), {}, {}, {}, foundation::UserMessage::Kind::Question};
-    if (!m_context->messages.show(this, question))
-        return;
+    // A refusal comes before the question: asking to go on with a delete that
+    // cannot run makes the answer worthless.
     const ContentToolOptions options = currentOptions();
     if (!AnyDeleteGroupSelected(options.groups)) {
         showMessages({foundation::UserMessage::alert(QStringLiteral("20205"))});
         return;
     }
+    if (Edit1->text().isEmpty()) {
+        showMessages({foundation::UserMessage::alert(QStringLiteral("20209"))});
+        return;
+    }
+    foundation::UserMessage question{QStringLiteral("20207"), {}, {}, {}, foundation::UserMessage::Kind::Question};
+    if (!m_context->messages.show(this, question))
+        return;
     ListBox1->clear();
     showIdList(BuildDeleteIdList(options.groups));
     const QList<foundation::UserMessage> messages = runSelection(ContentRun::Delete, options);
@@ -762,7 +768,9 @@ void TForm19::LoadSourceBank()
         return;
     }
     SetImportGroupChecks(true);
-    loadSourceMemory(true, true);
+    // Every box was just ticked here, so "tick a part" cannot be the answer to
+    // a memory that holds none; the boxes left unticked show what it lacks.
+    loadSourceMemory(false, true);
 }
 
 void TForm19::SpinEdit2Change()

@@ -208,12 +208,18 @@ void TForm25::RadioButtonClick(int kind)
 
 void TForm25::UpdateLetterRange(int mode)
 {
+    const QString rangeBefore = ComboBox1->itemText(0);
+    const QString lastBefore = ComboBox1->currentText();
     const LetterRange r = songdb::UpdateLetterRange(Edit1->text(), Edit6->text(), mode, CheckBox1->isChecked());
     Edit1->setText(r.front);
     Edit6->setText(r.back);
     ComboBox1->clear();
     ComboBox1->addItems(r.lastLetters);
-    ComboBox1->setCurrentText(r.lastLetter);
+    // The last letter falls back to the back part's letter when the row's
+    // range changes; the pointer merely leaving an edit (as it does when a
+    // folder dialog opens over it) keeps the letter the user chose.
+    const bool rangeKept = r.lastLetters.value(0) == rangeBefore;
+    ComboBox1->setCurrentText(rangeKept && r.lastLetters.contains(lastBefore) ? lastBefore : r.lastLetter);
     if (r.lastLetter.isEmpty())
         ComboBox1->setCurrentIndex(-1);
     Edit7->setText(r.mergedName);

@@ -150,6 +150,28 @@ int TForm14::compactHeight() const
     return std::max(kCompactHeight, needed);
 }
 
+// The full height lets the rows the user had scrolled past slide back down
+// under the pointer, so the next click would hit a rule option; the window's
+// top moves up by as much instead (as far as the screen allows).
+void TForm14::growToFullHeight()
+{
+    const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    const int scrolled = scroll->verticalScrollBar()->value();
+    const int chrome = height() - scroll->viewport()->height();
+    resize(width(), kFullHeight);
+    QWidget* content = scroll->widget();
+    if (content->layout())
+        content->layout()->activate();
+    const int stillScrolled = std::clamp(content->minimumSizeHint().height() - (kFullHeight - chrome), 0, scrolled);
+    const int lost = scrolled - stillScrolled;
+    if (lost <= 0 || !isVisible())
+        return;
+    int top = y() - lost;
+    if (const QScreen* shownOn = screen())
+        top = std::max(top, shownOn->availableGeometry().top());
+    move(x(), top);
+}
+
 void TForm14::buildRuleOptions(QWidget* c)
 {
     auto* layout = static_cast<QVBoxLayout*>(c->layout());
@@ -453,13 +475,13 @@ void TForm14::ResetCleanerLayout()
         ShowCsvControls(true);
     if (m_context)
         m_context->pump.runPending();
-    resize(width(), kFullHeight);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button2, Button3, ListBox1, Label2})
         w->show();
     Button2->setEnabled(true);
     ShowFolderPickers();
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, Label5, Edit5, Button10})
         w->hide();
+    growToFullHeight();
     EndCleanerJob();
 }
 

@@ -127,6 +127,7 @@ protected:
 private:
     int widthForRules() const;
     int compactHeight() const;
+    void growToFullHeight();
     // CleanerJobView
     void scanStarted() override;
     void entriesShown(const QStringList& entries) override;

@@ -152,7 +152,7 @@ void TForm14::Button3Click()
     ListBox1->setProperty("scrollWidth", scrollWidth);
     beep();
     RadioButton1->setChecked(false);
-    resize(width(), cleaner::kFullHeight);
+    growToFullHeight();
     Button10->setEnabled(false);
     Button3->show();
     Button2->setEnabled(true);
@@ -274,7 +274,7 @@ void TForm14::Button1Click()
     ListBox1->clear();
     Memo1->clear();
     ListBox1->show();
-    resize(width(), cleaner::kFullHeight);
+    growToFullHeight();
     const QStringList files = m_cleaner.filesForRgt(Edit1->text());
     if (Edit1->text() == QLatin1String("*.*"))
         return;

@@ -12,6 +12,9 @@
 #include "tests/app/ui/program_wiring_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -84,6 +87,46 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     tool.Button5Click();
     EXPECT_FALSE(tool.isVisible());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+TEST_F(ProgramWiring, ChoosingAFolderKeepsTheLastLetterOfTheLetterRow)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    home.write(QStringLiteral("Letters/.keep"), {});
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm25& tool = *windows->Form25;
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    auto* last = controlOf<QComboBox>(tool, "ComboBox1");
+    EXPECT_EQ(last->currentText(), QStringLiteral("Z"));
+    auto pointerLeaves = [&tool](const char* edit) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(controlOf<QLineEdit>(tool, edit), &leave);
+    };
+
+    controlOf<QRadioButton>(tool, "RadioButton7")->click(); // "Any directory"
+    // On the way to "Create in" and when its folder dialog opens over them,
+    // the pointer leaves the name parts, which the user has not changed.
+    pointerLeaves("Edit1");
+    pointerLeaves("Edit6");
+    dialogs.answers = {home.file(QStringLiteral("Letters"))};
+    controlOf<QPushButton>(tool, "Button3")->click();
+    EXPECT_EQ(controlOf<QLineEdit>(tool, "Edit2")->text(), home.file(QStringLiteral("Letters")));
+    EXPECT_EQ(last->currentText(), QStringLiteral("Z"));
+
+    messages.clear();
+    tool.Button1Click();
+    const QStringList made = QDir(home.file(QStringLiteral("Letters"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(made.contains(QStringLiteral("Aa-Az")));
+    EXPECT_TRUE(made.contains(QStringLiteral("Za-Zz"))) << made.join(QLatin1Char(' ')).toStdString();
+
+    // A new back letter still pulls the last letter back to it.
+    controlOf<QLineEdit>(tool, "Edit6")->setText(QStringLiteral("Cz"));
+    pointerLeaves("Edit6");
+    EXPECT_EQ(last->currentText(), QStringLiteral("C"));
+    tool.Button5Click();
 }
 
 TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)

@@ -367,3 +367,95 @@ TEST_F(ContentWindowTest, ClosingRunsExitOnlyWhileExitIsEnabled)
 
 } // namespace
 } // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+TEST_F(ContentWindowTest, DeleteRefusesBeforeItAsksWhenNothingCanBeDeleted)
+{
+    const QString target = bank(QStringLiteral("TARGET.RGT"), source);
+    const QString groups = context.text(QStringLiteral("20205"));
+    const QString noTarget = context.text(QStringLiteral("20209"));
+    struct Case {
+        const char* what;
+        bool groupTicked;
+        QString target;
+        QString refusal;
+    };
+    for (const Case& c : {Case{"no group ticked", false, target, groups}, Case{"no target", true, QString(), noTarget},
+                          Case{"neither", false, QString(), groups}}) {
+        messages.clear();
+        box(3).setChecked(c.groupTicked);
+        controlOf<QLineEdit>(form, "Edit1")->setText(c.target);
+        controlOf<QPushButton>(form, "Button3")->click();
+        ASSERT_EQ(messages.records().size(), 1u) << c.what;
+        EXPECT_EQ(messages.records()[0].routine, QStringLiteral("ShowAlert")) << c.what << ": no question first";
+        EXPECT_EQ(messages.records()[0].text.trimmed(), c.refusal) << c.what;
+        EXPECT_EQ(readFileBytes(target), source) << c.what;
+    }
+
+    // With a group and a target the question comes, and No leaves the bank.
+    box(3).setChecked(true);
+    controlOf<QLineEdit>(form, "Edit1")->setText(target);
+    messages.clear();
+    messages.answerNext(false, QStringLiteral("Continue"));
+    controlOf<QPushButton>(form, "Button3")->click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].routine, QStringLiteral("AskYesNo"));
+    EXPECT_EQ(readFileBytes(target), source);
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+TEST_F(ContentWindowTest, ASourceWithoutEffectBlocksOpensAtItsFirstMemoryWithoutAnAlert)
+{
+    // A Genos bank (ten memories) whose voices sit in memory 1 and no memory
+    // assigns an effect block; the later memories are empty.
+    const QString path = bank(QStringLiteral("NOEFFECT.RGT"),
+                              BankBuilder::genos()
+                                  .memory({bankNameItem("Ö & Co"), bankItem(11, QByteArray::fromHex("05007001")),
+                                           bankItem(7, QByteArray::fromHex("0034aabb"))})
+                                  .memory({bankNameItem("B")})
+                                  .build());
+    loadSource(path);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->maximum(), 10);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->value(), 1);
+    EXPECT_TRUE(box(26).isChecked() && box(26).isEnabled()) << "Voice R1 of memory 1";
+    EXPECT_TRUE(box(31).isChecked()) << "Style  --";
+    EXPECT_TRUE(messages.records().empty());
+
+    // Reload and an empty memory: the boxes say what is missing, no alert asks
+    // for ticks the window has just made itself.
+    controlOf<QSpinBox>(form, "SpinEdit2")->setValue(2);
+    controlOf<QPushButton>(form, "Button11")->click();
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->value(), 1);
+    const QString empty = bank(QStringLiteral("EMPTY.RGT"), BankBuilder::genos().memory({bankNameItem("E")}).build());
+    chosenFile = empty;
+    controlOf<QPushButton>(form, "Button9")->click();
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->value(), 1);
+    for (int n : {26, 27, 28, 29, 31})
+        EXPECT_FALSE(box(n).isChecked() || box(n).isEnabled()) << n;
+    EXPECT_TRUE(messages.records().empty());
+}
+
+TEST_F(ContentWindowTest, ASourceMovesOnOnlyToAMemoryThatAssignsAnEffectBlock)
+{
+    const QString path = bank(QStringLiteral("LATER.RGT"),
+                              BankBuilder::genos()
+                                  .memory({bankNameItem("A")})
+                                  .memory({bankNameItem("B")})
+                                  .memory({bankNameItem("C"), bankItem(11, QByteArray::fromHex("05007001")),
+                                           effectFor(92, 0)})
+                                  .build());
+    loadSource(path);
+    EXPECT_EQ(controlOf<QSpinBox>(form, "SpinEdit2")->value(), 3);
+    EXPECT_TRUE(box(26).isChecked());
+    EXPECT_TRUE(messages.records().empty());
+}
+
+} // namespace
+} // namespace brenkolt::test

@@ -628,3 +628,36 @@ TEST_F(CleanerWindowTest, RenameListWithNothingListedOnlyTellsSo)
 
 } // namespace
 } // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// A picker grows the window to its full height; what lay under the pointer
+// stays there, so the next click does not land on a rule option. On a screen
+// too low for the options and the pickers, the window opens 425 high and the
+// user scrolls down to the pickers.
+TEST_F(CleanerWindowTest, APickerGrowsTheWindowWithoutMovingWhatIsUnderThePointer)
+{
+    QApplication::processEvents();
+    auto& scroll = control<QScrollArea>("ScrollBox1");
+    for (const char* picker : {"Button6", "Button5", "Button4"}) {
+        form.move(100, 300);
+        form.openCompact();
+        form.resize(form.width(), 425);
+        QApplication::processEvents();
+        QPushButton& clicked = button(picker);
+        scroll.ensureWidgetVisible(&clicked);
+        QApplication::processEvents();
+        ASSERT_GT(scroll.verticalScrollBar()->value(), 0) << "scrolled down to the pickers";
+        const QPoint before = clicked.mapToGlobal(QPoint(1, 1));
+        const QPoint pointerBefore = clicked.mapToGlobal(QPoint(clicked.width() / 2, clicked.height() / 2));
+        clicked.click();
+        QApplication::processEvents();
+        EXPECT_GT(form.height(), 425) << picker;
+        EXPECT_EQ(clicked.mapToGlobal(QPoint(1, 1)).y(), before.y()) << picker;
+        EXPECT_EQ(form.childAt(form.mapFromGlobal(pointerBefore)), &clicked) << picker << " is still under the pointer";
+    }
+}
+
+} // namespace
+} // namespace brenkolt::test
