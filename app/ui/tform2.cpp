@@ -266,6 +266,8 @@ void TForm2::buildControls()
     Memo2->hide();
     ListBox2 = make<QListWidget>(c, "ListBox2", 5, 66, 200, 120);
     ListBox2->hide();
+    // A bank tool over the sub-folder list steps aside while it shows.
+    ListBox2->installEventFilter(this);
     ListBox15 = make<QListWidget>(c, "ListBox15", 5, 66, 200, 120);
     ListBox15->hide();
     // The help tree opens in the grid's place.

@@ -230,6 +230,10 @@ public:
     // The voice and linked-file lists with their Play/Delete/Path choice.
     songdb::ui::LinkListHandlers& linkLists() { return *m_linkLists; }
     songdb::ui::SongGrid* songGrid() const { return m_songGrid; }
+    // Where on the screen the musician picks banks for a tool window: the
+    // filter line with "Clear filter" and "Select SubDir", and the grid's
+    // bank and sub-folder columns as far as they show.
+    QRect bankPickingArea() const;
     // "Change entries" will rebuild the database when it closes.
     bool rebuildDatabaseOnExit();
     // What a click on the song grid needs to know of this window.
@@ -577,6 +581,10 @@ private:
     void centreOnRecordedMonitor();
     void firstActivationDatabase();
     void centreImportGuide();
+    // A shown bank tool ("Change entries", "Import FNR / MIDI / MP3") moved
+    // sideways off keepClear, on its monitor's work area.
+    void placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools);
+    void placeBankToolsClearOf(const QRect& keepClear);
     void FormPaint();
     void FormCloseQuery();
     void connectMenu();

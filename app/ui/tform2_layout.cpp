@@ -10,6 +10,7 @@
 #include "foundation/midi_port_control.h"
 #include "foundation/startup_services.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/screen_fit.h"
 #include "foundation/ui/window_places.h"
 #include "app/session.h"
 #include "app/ui/main_song_list.h"
@@ -38,11 +39,15 @@
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "songdb/info_panel.h"
+#include "songdb/song_tables.h"
+#include "songdb/ui/song_grid.h"
+#include "platform/desktop/desktop.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +388,41 @@ void TForm2::wheelEvent(QWheelEvent* event)
     QMainWindow::wheelEvent(event);
 }
 
+QRect TForm2::bankPickingArea() const
+{
+    QRect area(GroupBoxFilter->mapToGlobal(QPoint(0, 0)), GroupBoxFilter->size());
+    const QWidget* cells = m_songGrid->viewport();
+    const QRect shownCells(cells->mapToGlobal(QPoint(0, 0)), cells->size());
+    for (int column = 0; column < m_songGrid->horizontalHeader()->count(); ++column) {
+        const QByteArray field = songdb::columnField(column);
+        if ((field != "BANK" && field != "SUBDIR") || m_songGrid->isColumnHidden(column))
+            continue;
+        const QRect cellsOfColumn(cells->mapToGlobal(QPoint(m_songGrid->columnViewportPosition(column), 0)),
+                                  QSize(m_songGrid->columnWidth(column), cells->height()));
+        area |= cellsOfColumn & shownCells;
+    }
+    return area;
+}
+
+void TForm2::placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools)
+{
+    const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
+    for (QWidget* tool : tools) {
+        if (!tool || !tool->isVisible())
+            continue;
+        const QRect frame = tool->frameGeometry();
+        const QRect workArea = screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
+        const QRect placed = foundation::ui::frameBeside(frame, keepClear, workArea);
+        if (placed.topLeft() != frame.topLeft())
+            tool->move(placed.topLeft());
+    }
+}
+
+void TForm2::placeBankToolsClearOf(const QRect& keepClear)
+{
+    placeBankToolsClearOf(keepClear, {m_windows.Form9, m_windows.Form11});
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Button10) {
@@ -395,6 +435,11 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == Edit3) {
         if (event->type() == QEvent::MouseButtonPress)
             Edit3MouseDown(static_cast<QMouseEvent*>(event)->button());
+    } else if (watched == ListBox2) {
+        if (event->type() == QEvent::Show)
+            placeBankToolsClearOf(QRect(ListBox2->mapToGlobal(QPoint(0, 0)), ListBox2->size()));
+        else if (event->type() == QEvent::Hide)
+            placeBankToolsClearOf(bankPickingArea());
     } else if (watched == ListBox4) {
         if (event->type() == QEvent::Leave)
             ListBox4MouseLeave();

@@ -354,8 +354,10 @@ void TForm2::MenuItem25Click()
 
 void TForm2::MenuItem9Click()
 {
-    if (openTool(ToolOpener::ImportFnr, m_windows.Form9))
-        m_windows.Form9->show();
+    if (!openTool(ToolOpener::ImportFnr, m_windows.Form9))
+        return;
+    m_windows.Form9->show();
+    placeBankToolsClearOf(bankPickingArea(), {m_windows.Form9});
 }
 
 void TForm2::MenuItem11Click()
@@ -415,14 +417,9 @@ void TForm2::MenuItem13Click()
     const int memories = workstationMemoryCount(model);
     entries->prepareForModel(memories, changeEntriesModelLabel(model));
     entries->show();
-    // Its "Get SubDir" reads the sub-folder list "Select SubDir" shows: the
-    // window opens clear of it, its right edge 10 pixels left of the list.
-    // Its frame is known once it is shown.
-    const QRect list(mapToGlobal(songdb::ui::SongFilterHandlers::subFolderListPlace().topLeft()),
-                     songdb::ui::SongFilterHandlers::subFolderListPlace().size());
-    const QRect frame = entries->frameGeometry();
-    if (frame.intersects(list))
-        entries->move(list.left() - 10 - frame.width(), frame.top());
+    // Banks are picked in the main window while it shows: it opens beside
+    // them. Its frame is known once it is shown.
+    placeBankToolsClearOf(bankPickingArea(), {entries});
 }
 
 void TForm2::MenuItem23Click()

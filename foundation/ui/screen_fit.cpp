@@ -28,6 +28,22 @@ QRect fitFrameInside(const QRect& frame, const QRect& area)
     return fitted;
 }
 
+QRect frameBeside(const QRect& frame, const QRect& keepClear, const QRect& area)
+{
+    if (keepClear.isEmpty() || !frame.intersects(keepClear))
+        return fitFrameInside(frame, area);
+    constexpr int kGap = 10;
+    QRect right = frame;
+    right.moveLeft(keepClear.right() + 1 + kGap);
+    QRect left = frame;
+    left.moveRight(keepClear.left() - 1 - kGap);
+    if (area.isEmpty() || right.right() <= area.right())
+        return fitFrameInside(right, area);
+    if (left.left() >= area.left())
+        return fitFrameInside(left, area);
+    return fitFrameInside(right, area);
+}
+
 namespace {
 
 QRect frameOf(const QWidget& window, const QMargins& assumedFrame)

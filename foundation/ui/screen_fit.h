@@ -30,6 +30,12 @@ inline constexpr QMargins kLargestWindowFrame{8, 40, 8, 8};
 // area; a frame already inside comes back unchanged.
 QRect fitFrameInside(const QRect& frame, const QRect& area);
 
+// A tool window's frame moved sideways off the controls the musician works
+// with through it (keepClear), kept inside area: to the right of them where
+// the area has room, else to their left; where neither side has room it
+// stands as far right as the area lets it. A frame already clear stays.
+QRect frameBeside(const QRect& frame, const QRect& keepClear, const QRect& area);
+
 // Moves and, where needed, shrinks the window so that its frame lies inside
 // area. A window that cannot shrink that far keeps its title bar inside. While
 // the window system has not yet told the frame (a window just shown), the

@@ -4,17 +4,22 @@
 
 #include "batch/change_entries.h"
 #include "batch/ui/tform11.h"
+#include "batch/ui/tform9.h"
 #include "foundation/last_config.h"
 #include "midi/midi_ports.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+#include "songdb/ui/song_grid.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/qt_print.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -99,10 +104,10 @@ TEST_F(ChangeEntriesWiring, AGridClickWhileTheWindowShowsChoosesTheBankAndTicksI
     EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("*"));
 }
 
-// The musician's road: the window opens beside the main window, clear of the
-// sub-folder list its "Get SubDir" reads; a bank row clicked in the grid (the
-// memory rows not shown) ticks the memories that bank holds, and so does the
-// next bank clicked after "File select".
+// The musician's road: the window steps aside from the sub-folder list its
+// "Get SubDir" reads while that list shows; a bank row clicked in the grid
+// (the memory rows not shown) ticks the memories that bank holds, and so does
+// the next bank clicked after "File select".
 TEST_F(ChangeEntriesWiring, ABankRowClickedTicksItsMemoriesAndTheWindowKeepsClearOfTheSubFolderList)
 {
     writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"),
@@ -114,14 +119,6 @@ TEST_F(ChangeEntriesWiring, ABankRowClickedTicksItsMemoriesAndTheWindowKeepsClea
                        .build());
     main().MenuItem13Click();
     ASSERT_TRUE(entries().isVisible());
-    const QRect list(main().mapToGlobal(songdb::ui::SongFilterHandlers::subFolderListPlace().topLeft()),
-                     songdb::ui::SongFilterHandlers::subFolderListPlace().size());
-    const auto text = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    EXPECT_FALSE(entries().frameGeometry().intersects(list))
-        << qPrintable(text(entries().frameGeometry())) << " over " << qPrintable(text(list)) << " main "
-        << qPrintable(text(main().frameGeometry()));
     main().findChild<QPushButton*>(QStringLiteral("Button4"))->click(); // "Select SubDir"
     const QWidget* subFolders = main().findChild<QWidget*>(QStringLiteral("ListBox2"));
     ASSERT_TRUE(subFolders->isVisible());
@@ -156,6 +153,68 @@ TEST_F(ChangeEntriesWiring, ABankRowClickedTicksItsMemoriesAndTheWindowKeepsClea
     clickBank("Beatles.S917.RGT");
     EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Beatles.S917.RGT"));
     EXPECT_EQ(ticked(), (QList<int>{2, 3, 4}));
+}
+
+// On the 1366x768 screen, with the main window in the middle where it opens,
+// "Change entries" and "Import FNR / MIDI / MP3" open beside the filter line,
+// "Clear filter", "Select SubDir" and the grid's bank and sub-folder columns,
+// inside the screen; "Change entries" steps off the sub-folder list while it
+// shows and back beside the bank columns once a sub-folder is taken.
+TEST_F(ChangeEntriesWiring, OnTheSmallScreenTheBankToolsLeaveTheControlsThatPickBanksInSight)
+{
+    const QRect workArea(0, 0, 1366, 728);
+    desktop.setScreens({{QRect(0, 0, 1366, 768), workArea}});
+    main().show();
+    main().move((workArea.width() - main().frameGeometry().width()) / 2,
+                (workArea.height() - main().frameGeometry().height()) / 2);
+    QApplication::processEvents();
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    // What the musician reaches in the main window to pick a bank.
+    QList<std::pair<std::string, QRect>> picking;
+    for (const char* name : {"Edit1", "Button5", "Button4"})
+        picking.append({name, global(main().findChild<QWidget*>(QLatin1String(name)))});
+    const songdb::ui::SongGrid* grid = main().songGrid();
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QByteArray field = songdb::columnField(column);
+        if ((field == "BANK" || field == "SUBDIR") && !grid->isColumnHidden(column)) {
+            const QRect cells(grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(column), 0)),
+                              QSize(grid->columnWidth(column), grid->viewport()->height()));
+            picking.append({field.toStdString(), cells & global(grid->viewport())});
+        }
+    }
+    ASSERT_GE(picking.size(), 5) << "the bank and sub-folder columns show";
+    const auto expectBesidePicking = [&](const QWidget& tool, const char* state) {
+        const QRect frame = tool.frameGeometry();
+        EXPECT_TRUE(workArea.contains(frame)) << tool.objectName().toStdString() << " " << state << " " << text(frame);
+        for (const auto& [name, place] : picking)
+            EXPECT_FALSE(frame.intersects(place)) << tool.objectName().toStdString() << " " << state << " "
+                                                  << text(frame) << " over " << name << " " << text(place);
+    };
+
+    main().MenuItem13Click();
+    ASSERT_TRUE(entries().isVisible());
+    expectBesidePicking(entries(), "opened");
+
+    main().findChild<QPushButton*>(QStringLiteral("Button4"))->click(); // "Select SubDir"
+    QListWidget* subFolders = main().findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    ASSERT_TRUE(subFolders->isVisible());
+    EXPECT_FALSE(entries().frameGeometry().intersects(global(subFolders)))
+        << text(entries().frameGeometry()) << " over the sub-folder list " << text(global(subFolders));
+    EXPECT_TRUE(workArea.contains(entries().frameGeometry()));
+    ASSERT_GT(subFolders->count(), 0);
+    subFolders->setCurrentRow(0);
+    emit subFolders->itemClicked(subFolders->item(0)); // a sub-folder taken
+    ASSERT_FALSE(subFolders->isVisible());
+    expectBesidePicking(entries(), "after a sub-folder was taken");
+    controlOf<QPushButton>(entries(), "BitBtn1")->click(); // "Exit"
+    ASSERT_FALSE(entries().isVisible());
+
+    main().MenuItem9Click();
+    ASSERT_TRUE(windows->Form9->isVisible());
+    expectBesidePicking(*windows->Form9, "opened");
 }
 
 TEST_F(ChangeEntriesWiring, ExitOnlyHidesTheWindowWhenNoBankChanged)

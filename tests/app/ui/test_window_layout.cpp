@@ -344,6 +344,27 @@ TEST(ScreenFitTest, FramesArePulledInsideAndCutDownToTheArea)
     EXPECT_GE(fixed.frameGeometry().left(), area.left());
 }
 
+// A tool window steps sideways off the controls it works with: to their
+// right where the area has room, else to their left, else as far right as the
+// area lets it; one already clear only stays inside the area.
+TEST(ScreenFitTest, ToolFramesStepBesideTheControlsTheyWorkWith)
+{
+    const QRect area(0, 0, 1366, 728);
+    const struct {
+        QRect frame;
+        QRect keepClear;
+        QRect placed;
+    } cases[] = {
+        {{280, 100, 733, 680}, {140, 130, 460, 350}, {610, 48, 733, 680}},  // right of it, pulled up inside
+        {{280, 100, 733, 600}, {140, 130, 460, 350}, {610, 100, 733, 600}}, // right of it
+        {{700, 100, 600, 400}, {1000, 130, 200, 375}, {390, 100, 600, 400}}, // no room right: left of it
+        {{300, 100, 700, 400}, {300, 130, 500, 350}, {666, 100, 700, 400}},  // room on neither side
+        {{900, 100, 300, 300}, {140, 130, 460, 350}, {900, 100, 300, 300}},  // already clear
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::ui::frameBeside(c.frame, c.keepClear, area), c.placed) << c.frame.x() << "," << c.frame.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
 
 // German mode shows German captions from the project's catalogue; English mode

@@ -168,6 +168,39 @@ TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
     cleaner->close();
 }
 
+// "Change entries" and "Import FNR / MIDI / MP3" open, framed, beside the
+// main window's filter line, "Clear filter" and "Select SubDir" that pick the
+// banks they work on, with the main window in the middle of the screen; on a
+// screen too narrow for both side by side (the suite's 1280 wide one) they
+// stand at its right edge, clear of those buttons still.
+TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().show();
+    shownWindowsWhenFramed();
+    f.main().move(area.left() + (area.width() - f.main().frameGeometry().width()) / 2,
+                  area.top() + (area.height() - f.main().frameGeometry().height()) / 2);
+    shownWindowsWhenFramed();
+    for (const auto& [item, tool] : {std::pair{"MenuItem13", "Form11"}, std::pair{"MenuItem9", "Form9"}}) {
+        f.main().findChild<QAction*>(QLatin1String(item))->trigger();
+        QWidget* window = nullptr;
+        for (QWidget* shown : shownWindowsWhenFramed())
+            if (shown->objectName() == QLatin1String(tool))
+                window = shown;
+        ASSERT_NE(window, nullptr) << tool;
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << tool;
+        for (const char* name : {"Edit1", "Button5", "Button4"}) {
+            const QWidget* control = f.main().findChild<QWidget*>(QLatin1String(name));
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_FALSE(frame.intersects(place)) << tool << " (" << GetParam() << ") frame " << frame.x() << ","
+                                                  << frame.y() << " over " << name << " at " << place.x();
+        }
+        window->close();
+        f.main().ActiveFunctionName.clear();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));
 
 } // namespace
