@@ -458,28 +458,52 @@ TEST_F(SyncWindowTest, OnlyTickedRowsNeedAFolderAndAChosenFolderIsNoLongerRed)
     EXPECT_EQ(field("Edit3").property("fieldColour").toUInt(), 0xFFFFFFu);
 }
 
-// After a run that left case twins alone (named in an alert), the first Exit
-// stores the stick folders and closes the window.
+// Twins on either side, named as not copied or only logged as left alone,
+// asked about or not: whatever the run said, one Exit closes the window and
+// stores the stick folders.
 TEST_F(SyncWindowTest, ExitAfterARunWithCaseTwinsClosesAtOnce)
 {
-    for (const char* folder : {"Pop", "POP"})
-        write(pc + QStringLiteral("Midi/") + QLatin1String(folder) + QStringLiteral("/Tom & Jerry.mid"), folder);
-    write(stick + QStringLiteral("/Midi/Pop/Tom & Jerry.mid"), "stick");
-    form().setKindIncluded(Kind::Midi, true);
-    form().setFromWorkstation(false);
-    form().show();
-    form().FormActivate();
-    for (int i = 0; i < 6; ++i)
-        messages.answerNext(true);
-    controlOf<QPushButton>(form(), "Button6")->click();
-    ASSERT_TRUE(messages.anyTextContains(QStringLiteral("Tom & Jerry.mid"))) << messages.texts().join('\n').toStdString();
-    messages.clear();
-    events.clear();
-    controlOf<QPushButton>(form(), "BitBtn1")->click();
-    EXPECT_FALSE(form().isVisible());
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
-    EXPECT_TRUE(events.contains(QStringLiteral("settings written")));
-    EXPECT_EQ(writtenSettings.WorkstationMidiDir, stick + QStringLiteral("/Midi"));
+    struct Case {
+        const char* name;
+        bool fromStick;     // twins on the computer are then the target's
+        bool withoutAsking;
+    };
+    const Case cases[] = {
+        {"twins on the source, asked", false, false},
+        {"twins on the target, asked", true, false},
+        {"twins on the target, without asking", true, true},
+        {"twins on the source, without asking", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(pc + QStringLiteral("Midi")).removeRecursively();
+        QDir(stick + QStringLiteral("/Midi")).removeRecursively();
+        for (const char* folder : {"Pop", "POP"})
+            write(pc + QStringLiteral("Midi/") + QLatin1String(folder) + QStringLiteral("/Tom & Jerry.mid"), folder);
+        write(stick + QStringLiteral("/Midi/Pop/Tom & Jerry.mid"), "stick");
+        form().setKindIncluded(Kind::Midi, true);
+        form().setFromWorkstation(c.fromStick);
+        controlOf<QCheckBox>(form(), "CheckBox5")->setChecked(c.withoutAsking);
+        form().show();
+        form().FormActivate();
+        for (int i = 0; i < 6; ++i)
+            messages.answerNext(true);
+        controlOf<QPushButton>(form(), "Button6")->click();
+        ASSERT_TRUE(controlOf<QPushButton>(form(), "BitBtn1")->isEnabled());
+        const QString log = controlOf<QPlainTextEdit>(form(), "Memo1")->toPlainText();
+        if (c.fromStick)
+            EXPECT_TRUE(log.contains(QStringLiteral("Left alone, the name differs only in case: "))) << qPrintable(log);
+        else
+            EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Tom & Jerry.mid")));
+        messages.clear();
+        events.clear();
+        writtenSettings.WorkstationMidiDir.clear();
+        controlOf<QPushButton>(form(), "BitBtn1")->click();
+        EXPECT_FALSE(form().isVisible());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(events.contains(QStringLiteral("settings written")));
+        EXPECT_EQ(writtenSettings.WorkstationMidiDir, stick + QStringLiteral("/Midi"));
+    }
 }
 
 TEST_F(SyncWindowTest, PickingTheComputersOwnFolderIsRefused)
