@@ -42,11 +42,7 @@ protected:
     // Recording takes a channel for every part.
     void SetUp() override
     {
-        auto& setup = fixture.context.settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        giveEveryPartAChannel();
         WiredKeyboardTest::SetUp();
     }
 };

@@ -29,11 +29,7 @@ protected:
     // The script window opens only with a channel for every part.
     void SetUp() override
     {
-        auto& setup = fixture.context.settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        giveEveryPartAChannel();
         test::WiredKeyboardTest::SetUp();
     }
 };

@@ -48,6 +48,18 @@ protected:
         settings().WorkstationBankDir = QStringLiteral("E:\\ws\\Bank");
     }
     playlist::ui::TForm15& editor() { return *windows->Form15; }
+    // Picks the list from the main window's chooser, as the musician does.
+    void openInPlaylistWindow(const QString& name)
+    {
+        for (int tick = 0; tick < 3; ++tick)
+            wiring->performance()->timers->followingTick();
+        main().button9()->click();
+        QListWidget& chooser = *main().listBox7();
+        const QList<QListWidgetItem*> found = chooser.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser.setCurrentItem(found.first());
+        emit chooser.itemDoubleClicked(found.first());
+    }
 };
 
 TEST_F(PlaylistEditorWiring, TheMenuOpensItForANewPlaylistAndExecuteWritesIt)
@@ -137,14 +149,7 @@ TEST_F(PlaylistEditorWiring, ThePlaylistWindowNeverSavesAnotherListsEntriesAsIts
     messages.setTexts(&context.texts);
     home.write(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"), live);
     home.write(QStringLiteral("Usb1/PlayList/Rock.tsv"), rock);
-    for (int tick = 0; tick < 3; ++tick)
-        wiring->performance()->timers->followingTick();
-    main().button9()->click();
-    QListWidget& chooser = *main().listBox7();
-    const QList<QListWidgetItem*> found = chooser.findItems(QStringLiteral("Live & Grüße"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    chooser.setCurrentItem(found.first());
-    emit chooser.itemDoubleClicked(found.first());
+    openInPlaylistWindow(QStringLiteral("Live & Grüße"));
     playlist::ui::TForm4& playlistWindow = *windows->Form4;
     ASSERT_TRUE(playlistWindow.isVisible());
     ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));
@@ -191,14 +196,7 @@ TEST_F(PlaylistEditorWiring, OtherWindowsLeaveThePlaylistsBusyNameAndItsExitKeep
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
     home.write(QStringLiteral("Usb1/PlayList/Live & Grüße.tsv"), live);
-    for (int tick = 0; tick < 3; ++tick)
-        wiring->performance()->timers->followingTick();
-    main().button9()->click();
-    QListWidget& chooser = *main().listBox7();
-    const QList<QListWidgetItem*> found = chooser.findItems(QStringLiteral("Live & Grüße"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    chooser.setCurrentItem(found.first());
-    emit chooser.itemDoubleClicked(found.first());
+    openInPlaylistWindow(QStringLiteral("Live & Grüße"));
     playlist::ui::TForm4& playlistWindow = *windows->Form4;
     ASSERT_TRUE(playlistWindow.isVisible());
     ASSERT_EQ(main().ActiveFunctionName, QStringLiteral("Playlist"));

@@ -36,11 +36,8 @@ protected:
 
     void SetUp() override
     {
+        giveEveryPartAChannel();
         auto& setup = fixture.context.settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
         setup.fnrChannel = 1;
         setup.chordChannel = 6;
         test::WiredKeyboardTest::SetUp();

@@ -31,6 +31,16 @@ protected:
         ASSERT_TRUE(ports.keyboardInput().Open(keyboard).ok);
     }
 
+    // A channel for every part, which recording and the script window ask for.
+    void giveEveryPartAChannel()
+    {
+        foundation::SetupValues& setup = fixture.context.settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+    }
+
     // Bytes from the keyboard, handed over as the driver's thread would.
     void play(const char* hex, int times = 1)
     {
