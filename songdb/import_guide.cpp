@@ -3,7 +3,10 @@
 
 #include "songdb/import_guide.h"
 
+#include "foundation/captions.h"
 #include "platform/paths/paths.h"
+
+#include <initializer_list>
 
 namespace brenkolt::songdb {
 
@@ -44,32 +47,44 @@ QStringList englishLines()
     };
 }
 
+using foundation::caption;
+
+// The German table names the menu entries and buttons as the German windows
+// show them, so that the musician finds what the guide points at.
+QString menuPath(std::initializer_list<const char*> entries)
+{
+    QStringList shown;
+    for (const char* entry : entries)
+        shown << caption(entry);
+    return shown.join(QLatin1Char('/'));
+}
+
 QStringList germanLines()
 {
     return {
-        QStringLiteral("Wählen Sie im Setup Ihren Keyboard Type und erstellen dann eine neue USBX Konfiguration.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49) + QStringLiteral(">>  Taster “Setup”"),
-        QStringLiteral("Wählen Sie im Setup Ihr Keyboard aus.") + blanks(177) + QStringLiteral(">>  Taster “Setup”"),
+        QStringLiteral("Wählen Sie im Setup Ihren Keyboard Type und erstellen dann eine neue USBX Konfiguration.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49) + QStringLiteral(">>  Taster “") + caption("Setup") + QStringLiteral("”"),
+        QStringLiteral("Wählen Sie im Setup Ihr Keyboard aus.") + blanks(177) + QStringLiteral(">>  Taster “") + caption("Setup") + QStringLiteral("”"),
         QStringLiteral("Kopieren Sie danach Ihre Registrationen in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:"),
         QStringLiteral("%%%"),
         QString(),
         QStringLiteral("Verwenden Sie hierzu eine der folgenden 3 Varianten. Mit den unteren Tastern werden die verwendeten Funktionen automatisch voreingestellt."),
         QString(),
         QStringLiteral("Variante 1:"),
-        QStringLiteral("  Kopieren Sie Ihre Registrierungen mit Ihrem Dateimanager in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:") + blanks(10) + QStringLiteral(">>  Taster “Exit”"),
+        QStringLiteral("  Kopieren Sie Ihre Registrierungen mit Ihrem Dateimanager in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:") + blanks(10) + QStringLiteral(">>  Taster “") + caption("Exit") + QStringLiteral("”"),
         QStringLiteral("  %%%"),
         QString(),
         QStringLiteral("Variante 2:"),
-        QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"Menu/Batch Processing/Create directories/assign files\" Ihre Verzeichnisstruktur unter:") + blanks(42) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
+        QStringLiteral("  2.1  Erstellen Sie mit der \"Brenkolt\" Funktion \"") + menuPath({"Menu", "Batch Processing", "Create directories/assign files"}) + QStringLiteral("\" Ihre Verzeichnisstruktur unter:") + blanks(42) + QStringLiteral(">> Taster \"") + caption("Create directory and Copy files") + QStringLiteral("\""),
         QStringLiteral("  %%%"),
         QString(),
-        QStringLiteral("  2.2  Sortieren Sie Ihre Registrierungen mit der gleichen \"Brenkolt\" Funktion anschließend in diese Verzeichnisse.") + blanks(47) + QStringLiteral(">> Taster \"Create directory and Copy files\""),
+        QStringLiteral("  2.2  Sortieren Sie Ihre Registrierungen mit der gleichen \"Brenkolt\" Funktion anschließend in diese Verzeichnisse.") + blanks(47) + QStringLiteral(">> Taster \"") + caption("Create directory and Copy files") + QStringLiteral("\""),
         QString(),
         QStringLiteral("Variante 3:"),
         QStringLiteral("  Synchronisieren Sie Ihre Registrierungen direkt von Ihrem USB-Stick, wenn es unter dem Registrierung-Verzeichnis."),
-        QStringLiteral("  nur nicht verschachtelte Unterverzeichnisse gibt. z.B. \"\\Bank\\Aa-Az\", \"\\Bank\\Ba-Bz\", \"\\Bank\\Ca-Cz\"  usw.") + blanks(56) + QStringLiteral(">>  Taster: \"Sync Comp.<>Workst.\""),
+        QStringLiteral("  nur nicht verschachtelte Unterverzeichnisse gibt. z.B. \"\\Bank\\Aa-Az\", \"\\Bank\\Ba-Bz\", \"\\Bank\\Ca-Cz\"  usw.") + blanks(56) + QStringLiteral(">>  Taster: \"") + caption("Sync Comp.<>Workst.") + QStringLiteral("\""),
         QString(),
         QStringLiteral("Datenbank:"),
-        QStringLiteral(" Nachdem Ihre Registrierungen eingefügt wurden, erstellen Sie bitte eine neue Datenbank mit der Funktion \"Menu/Create Database\"") + blanks(11) + QStringLiteral(">>  Taster: \"Create Database\""),
+        QStringLiteral(" Nachdem Ihre Registrierungen eingefügt wurden, erstellen Sie bitte eine neue Datenbank mit der Funktion \"") + menuPath({"Menu", "Create Database"}) + QStringLiteral("\"") + blanks(11) + QStringLiteral(">>  Taster: \"") + caption("Create Database") + QStringLiteral("\""),
         QStringLiteral(" Eine Nachfrage zum Erstellen einer Standardregistrierung, beantworten Sie bitte mit Ja! Wählen Sie dafür bitte eine Registrierung mit Ihren standard Einstellungen des Keyboard aus."),
     };
 }

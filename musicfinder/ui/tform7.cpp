@@ -267,6 +267,10 @@ void TForm7::FormShow()
         endAsCancel();
         return;
     }
+    // As the picker closes, the window manager hands the focus to the Music
+    // Finder behind it; the choices that follow are made here.
+    raise();
+    activateWindow();
     m_options.SelectedFile = chosen;
     if (chosen.right(3).toUpper() == QLatin1String("MFD")) {
         MfdReadLinks read;

@@ -101,6 +101,12 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
     ListBox15->setToolTip(context.text(QStringLiteral("2106")));
     Edit18 = make<QLineEdit>(listParent, "Edit18", 0, 200, 200, 22, kSearchTerm);
     Edit18->setToolTip(context.text(QStringLiteral("2108")));
+    // The captions stand over the grid's first row: each hides the cells
+    // behind it, as a panel does.
+    for (QLabel* caption : {Panel4, Panel5}) {
+        caption->setAutoFillBackground(true);
+        caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    }
     Button17->setToolTip(context.text(QStringLiteral("2018")));
     for (QWidget* w : std::initializer_list<QWidget*>{Panel4, ListBox14, Edit19, Panel5, ListBox15, Edit18})
         w->hide();

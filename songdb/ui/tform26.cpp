@@ -5,6 +5,7 @@
 #include "songdb/import_guide.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -73,8 +74,32 @@ void TForm26::FormActivate()
     const bool german = Button6->text() == QLatin1String("Englisch");
     const QString bank = m_links.bankFolder ? m_links.bankFolder() : QString();
     const bool portable = m_links.portableEdition && m_links.portableEdition();
-    Memo1->setPlainText(importGuideLines(german, portable, bank).join(QLatin1Char('\n')));
+    const QStringList lines = importGuideLines(german, portable, bank);
+    Memo1->clear();
+    fitText(lines);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     update();
+}
+
+void TForm26::fitText(const QStringList& lines)
+{
+    // The runs of blanks put the button each line points at to the line's
+    // right end; the text is set small enough for every line to show whole,
+    // so that no scroll bar hides those names.
+    constexpr qreal kSmallestPointSize = 6.0;
+    QFont font = this->font();
+    const QRect room = Memo1->contentsRect();
+    const qreal margins = 2 * Memo1->document()->documentMargin() + Memo1->cursorWidth();
+    for (qreal size = font.pointSizeF(); size >= kSmallestPointSize; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest + margins <= room.width() && lines.size() * metrics.lineSpacing() + margins <= room.height())
+            break;
+    }
+    Memo1->setFont(font);
 }
 
 void TForm26::Button1Click()

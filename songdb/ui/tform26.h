@@ -2,6 +2,7 @@
 // The import guide "Importing your registrations": how a new user brings the
 // keyboard's banks into the program, with buttons that open those tools.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,7 @@ protected:
 
 private:
     void setOnTop(bool onTop);
+    void fitText(const QStringList& lines);
 
     Links m_links;
 };

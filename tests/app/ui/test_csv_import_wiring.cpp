@@ -153,6 +153,24 @@ TEST_F(CsvImportWiring, AddImportLeadsThroughLoadCsvToTheNewTableAndARestart)
     EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
 }
 
+// As the file picker closes, the window manager hands the focus back to the
+// Music Finder that opened it; "Load csv file" comes back to the front.
+TEST_F(CsvImportWiring, LoadCsvStaysInFrontWhenItsPickerCloses)
+{
+    finder().show();
+    dialogs.whenClosed = [this] {
+        // The picker's own event loop has run meanwhile.
+        QApplication::processEvents();
+        finder().raise();
+        QApplication::setActiveWindow(&finder());
+    };
+    pickList(QStringLiteral("Grüße & Lieder.csv"), "Title;Style;Tempo;Workstation\r\n"
+                                                   "my song;8BeatBallad;100;Tyros1\r\n");
+    QApplication::processEvents();
+    ASSERT_TRUE(loadCsv().isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &loadCsv());
+}
+
 // A spreadsheet's "Manufacturer" column is assigned by its name, and the rows
 // left out are counted by their reason in a note.
 TEST_F(CsvImportWiring, ASpreadsheetsManufacturerIsAssignedAndLeftOutRowsAreCounted)

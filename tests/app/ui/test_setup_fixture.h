@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <deque>
+#include <functional>
 
 namespace brenkolt::test {
 
@@ -101,11 +102,15 @@ public:
     QString suffixOffered;
     QStringList asked;
     QStringList filters; // the name filters the open pickers offered
+    // What the window manager does as a picker closes (hands the focus on).
+    std::function<void()> whenClosed;
 
 private:
     QString next(const QString& kind)
     {
         asked << kind;
+        if (whenClosed)
+            whenClosed();
         if (answers.empty())
             return {};
         QString a = answers.front();

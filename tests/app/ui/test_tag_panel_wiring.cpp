@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -201,6 +202,38 @@ TEST_F(TagPanelWiring, TheTagListsLeaveTheBankColumnInSight)
             EXPECT_FALSE(at.intersects(titles)) << name << " covers the grid's column titles";
         }
     }
+}
+
+// The lists' captions stand over the grid's first row: each hides the row
+// behind it, so that neither its words nor the row's cells run into each other.
+TEST_F(TagPanelWiring, TheListCaptionsHideTheGridRowBehindThem)
+{
+    home.write(QStringLiteral("WorkSt/Tag/NewTag.txt"), "Jazz & Blues\r\n");
+    main().show();
+    control<QPushButton>("Button17")->click();
+    QTableView& grid = *main().dbGrid1();
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    int captionsSeen = 0;
+    for (bool setTag : {false, true}) {
+        control<QRadioButton>(setTag ? "RadioButton5" : "RadioButton4")->setChecked(true);
+        for (const char* name : {"Panel4", "Panel5"}) {
+            QWidget* caption = control<QWidget>(name);
+            if (!caption->isVisible())
+                continue;
+            ++captionsSeen;
+            const QRect at(caption->mapTo(&main(), QPoint(0, 0)), caption->size());
+            ASSERT_TRUE(at.intersects(QRect(grid.viewport()->mapTo(&main(), QPoint(0, 0)), grid.viewport()->size())))
+                << name << " stands over the grid";
+            QCoreApplication::processEvents();
+            const QImage overGrid = main().grab(at).toImage();
+            grid.hide();
+            QCoreApplication::processEvents();
+            const QImage alone = main().grab(at).toImage();
+            grid.show();
+            EXPECT_EQ(overGrid, alone) << name << " lets the grid show through";
+        }
+    }
+    EXPECT_EQ(captionsSeen, 3) << "\"Included tags\" in both modes, \"New tags\" with Set Tag";
 }
 
 TEST_F(TagPanelWiring, SetTagWritesTheBankAndItsRow)

@@ -41,6 +41,7 @@
 #include "sync/ui/tform3.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -72,6 +75,9 @@ public:
     {
         f.context.LanguageCode = QLatin1String(language);
         f.context.texts.load(f.context.LanguageCode);
+        // As the settings reader sets it from the language.
+        f.context.settings.LanguageToggleCaption =
+            f.context.LanguageCode == QLatin1String("DE") ? QStringLiteral("Englisch") : QStringLiteral("German");
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, f.context.LanguageCode,
                                       f.context.programDir);
         f.desktop.setScreens({{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728)}});
@@ -294,6 +300,45 @@ TEST(WindowLanguagesTest, ScriptScreenRestoreWorksInGerman)
     EXPECT_EQ(restored.readAll(), QByteArray("original\r\n"));
     EXPECT_EQ(main.button15()->text(), QStringLiteral("Datei"));
     EXPECT_EQ(main.edit10()->text(), QStringLiteral("*.*"));
+}
+
+// The German import guide points at its buttons and the program's menu by the
+// names the German windows show, not by their English captions.
+TEST(WindowLanguagesTest, GermanImportGuideNamesButtonsAndMenuAsShown)
+{
+    WindowsInLanguage windows("DE");
+    songdb::ui::TForm26& guide = *windows.f.windows->Form26;
+    guide.show();
+    QApplication::processEvents();
+    guide.FormActivate();
+    ASSERT_EQ(guide.Button6->text(), QStringLiteral("Englisch")) << "the guide reads in German";
+    const QString text = guide.Memo1->toPlainText();
+    const struct {
+        QPushButton* button;
+        const char* english;
+    } buttons[] = {{guide.Button1, "\"Create directory and Copy files\""},
+                   {guide.Button2, "\"Sync Comp.<>Workst.\""},
+                   {guide.Button3, "“Exit”"},
+                   {guide.Button5, "\"Create Database\""}};
+    for (const auto& b : buttons) {
+        EXPECT_NE(b.button->text(), QString::fromUtf8(b.english).mid(1).chopped(1)) << b.english << " shown in English";
+        EXPECT_TRUE(text.contains(b.button->text())) << "the guide does not name " << b.button->text().toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(b.english))) << "the guide names " << b.english;
+    }
+    const app::ui::TForm2& main = windows.f.main();
+    const auto shown = [&main](const char* name) {
+        if (const auto* menu = main.findChild<QMenu*>(QLatin1String(name)))
+            return menu->title();
+        const auto* action = main.findChild<QAction*>(QLatin1String(name));
+        return action ? action->text() : QString();
+    };
+    const QString createFolders =
+        shown("MenuItem1") + QLatin1Char('/') + shown("MenuItem10") + QLatin1Char('/') + shown("MenuItem25");
+    const QString createDatabase = shown("MenuItem1") + QLatin1Char('/') + shown("MenuItem5");
+    EXPECT_TRUE(text.contains(QLatin1Char('"') + createFolders + QLatin1Char('"'))) << createFolders.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1Char('"') + createDatabase + QLatin1Char('"'))) << createDatabase.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Batch Processing")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Menu/")));
 }
 
 // The script window's fields show their prompts in German until used.

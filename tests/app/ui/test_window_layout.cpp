@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -76,6 +77,9 @@ protected:
     {
         context.LanguageCode = QLatin1String(GetParam());
         context.texts.load(context.LanguageCode);
+        // As the settings reader sets it from the language.
+        context.settings.LanguageToggleCaption =
+            context.LanguageCode == QLatin1String("DE") ? QStringLiteral("Englisch") : QStringLiteral("German");
         app::installCaptionTranslator(*QCoreApplication::instance(), captions, context.LanguageCode,
                                       context.programDir);
         QList<platform::ScreenInfo> screens;
@@ -369,6 +373,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1
 
 // German mode shows German captions from the project's catalogue; English mode
 // keeps the windows' own captions.
+// The import guide points at its buttons at the right end of its lines: in
+// either edition each line shows whole, without scrolling to its end.
+TEST_P(WindowLayoutTest, TheImportGuideShowsTheButtonNamesAtItsLineEnds)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    songdb::ui::TForm26& guide = *windows->Form26;
+    guide.show();
+    for (bool portable : {false, true}) {
+        songdb::ui::TForm26::Links links = guide.links();
+        links.portableEdition = [portable] { return portable; };
+        guide.attach(std::move(links));
+        guide.FormActivate();
+        QApplication::processEvents();
+        const QStringList lines = guide.Memo1->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 23);
+        EXPECT_EQ(guide.Memo1->horizontalScrollBar()->maximum(), 0)
+            << (portable ? "portable" : "installed") << ": the line ends lie beyond the guide's right edge";
+        EXPECT_EQ(guide.Memo1->verticalScrollBar()->maximum(), 0)
+            << (portable ? "portable" : "installed") << ": the last lines lie below the guide";
+    }
+    QCoreApplication::removeTranslator(&captions);
+}
+
 TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
 {
     context.LanguageCode = QLatin1String(GetParam());
