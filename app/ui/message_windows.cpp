@@ -93,7 +93,9 @@ MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, co
     const int lineHeight = metrics.lineSpacing();
     const int maxLines = std::clamp((area.height() - 2 * kScreenMargin - 80) / std::max(1, lineHeight), 2,
                                     kMostLines);
-    const int maxWidth = area.width() - 2 * kScreenMargin;
+    // A tenth of the screen is left beside the text: a long path on one line
+    // is hard to read, and the frame a window manager adds must still fit.
+    const int maxWidth = area.width() * 9 / 10 - 2 * kScreenMargin;
     FittedText fitted{prepared, MeasureMessageText(measured), 0};
     if (fitted.size.width() <= maxWidth && prepared.count(QLatin1Char('\n')) < maxLines)
         return fitted;
@@ -154,9 +156,10 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
     built.geometry = foundation::messageGeometry(request.kind, ownerRect(owner), text.size, kButtonSize,
                                                  text.extraHeight);
     foundation::MessageGeometry& g = built.geometry;
-    // A long text near a screen edge still shows whole; the pointer keeps to
-    // its button.
-    const QRect placed = foundation::ui::fitFrameInside(g.window, area);
+    // A long text near a screen edge still shows whole, with the margin a
+    // window manager's frame takes; the pointer keeps to its button.
+    const QRect placed = foundation::ui::fitFrameInside(
+        g.window, area.marginsRemoved(QMargins(kScreenMargin, kScreenMargin, kScreenMargin, kScreenMargin)));
     g.pointerClient += placed.topLeft() - g.window.topLeft();
     g.window = placed;
     m_window->move(g.window.topLeft());

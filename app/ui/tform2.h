@@ -388,6 +388,8 @@ public:
     QTableView* dbGrid1() const { return DBGrid1; }
     foundation::ui::DbNavigator* dbNavigator1() const { return DBNavigator1; }
     QLineEdit* edit1() const { return Edit1; }
+    QPushButton* button4() const { return Button4; }
+    QPushButton* button5() const { return Button5; }
     QLineEdit* edit2() const { return Edit2; }
     QLineEdit* edit3() const { return Edit3; }
     QLineEdit* edit4() const { return Edit4; }

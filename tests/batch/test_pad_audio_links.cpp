@@ -208,7 +208,7 @@ TEST_F(PadFolder, ARewriteChangesTheMovedPathsAndNoOtherByte)
     Pads pads;
     pads[0] = {"Ki\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "X001", "I:/Audio/a.wav"};
     pads[1] = {QByteArray("Kick\0old", 8), "X002", ""};
-    pads[2] = {"", "X003", QByteArray("I:/Other/B\xC3\xA4r & Co.wav\0old tail", 33)};
+    pads[2] = {"", "X003", QByteArray("I:/Other/B\xC3\xA4r & Co.wav\0old tail", 31)};
     pads[3] = {"B\xC3\xA4r & S\xC3\xB6hne", "X004", QByteArray("I:/Audio/c d.wav\0\0x", 19)};
     test::PadFileExtras extras;
     extras.firstText = "RP0042";

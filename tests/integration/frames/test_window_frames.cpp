@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -190,8 +191,10 @@ TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
         ASSERT_NE(window, nullptr) << tool;
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << tool;
-        for (const char* name : {"Edit1", "Button5", "Button4"}) {
-            const QWidget* control = f.main().findChild<QWidget*>(QLatin1String(name));
+        // The filter line, "Clear filter" and "Select SubDir".
+        const std::pair<const char*, const QWidget*> pickers[] = {
+            {"the filter line", f.main().edit1()}, {"Clear filter", f.main().button5()}, {"Select SubDir", f.main().button4()}};
+        for (const auto& [name, control] : pickers) {
             const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
             EXPECT_FALSE(frame.intersects(place)) << tool << " (" << GetParam() << ") frame " << frame.x() << ","
                                                   << frame.y() << " over " << name << " at " << place.x();
