@@ -32,6 +32,10 @@ inline void useTestJackServer()
 class JackPeerProcess {
 public:
     static constexpr int kWaitMs = 10000;
+    // For what waits on the server itself: a synchronous server that lost a
+    // client without a close waits out its timeouts (six seconds and more on
+    // a loaded machine) before it takes a new client or a new connection.
+    static constexpr int kServerWaitMs = 30000;
 
     explicit JackPeerProcess(QString name) : m_name(std::move(name)) {}
     ~JackPeerProcess()
@@ -54,8 +58,8 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(kWaitMs))
             return QStringLiteral("the peer did not start: ") + m_process.errorString();
-        if (readLine(kWaitMs) != QLatin1String("ready"))
-            return QStringLiteral("the peer did not get ready: ")
+        if (readLine(kServerWaitMs) != QLatin1String("ready"))
+            return QStringLiteral("the peer did not get ready within %1 s: ").arg(kServerWaitMs / 1000)
                 + QString::fromLocal8Bit(m_process.readAllStandardError());
         return {};
     }
@@ -94,7 +98,7 @@ public:
     // stragglers are read away so that a test starts on a quiet line.
     bool waitUntilListening(MidiPortSelection& selection)
     {
-        QDeadlineTimer deadline(kWaitMs);
+        QDeadlineTimer deadline(kServerWaitMs);
         bool live = false;
         while (!live && !deadline.hasExpired()) {
             selection.SendHexString(QStringLiteral("FE"), false);
@@ -110,7 +114,7 @@ public:
     // input hands what it receives over on them.
     bool playUntilHeard(const std::function<bool()>& heard)
     {
-        QDeadlineTimer deadline(kWaitMs);
+        QDeadlineTimer deadline(kServerWaitMs);
         while (!deadline.hasExpired()) {
             send(QStringLiteral("FE"));
             QDeadlineTimer probe(100);
