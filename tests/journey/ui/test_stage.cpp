@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -496,6 +497,54 @@ TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnother
         EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x))
                                               << "; the program said: " << qPrintable(real->output());
     }
+    x.close(score.id);
+}
+
+// The commonest colour of an image: a window's background.
+QRgb dominantColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int px = 0; px < image.width(); ++px)
+            ++counts[image.pixel(px, y) & 0xFFFFFF];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+// "r" over the score switches the script's run and says so in a timed note:
+// with the real program the musician reads that note on the screen while it
+// is up, over the score the key went to, not the score's pixels where the
+// note should be.
+TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    ASSERT_NE(score.id, 0u);
+    waitUntil([] { return false; }, 1000);
+    const QImage scoreImage = x.contents(score.id);
+    ASSERT_FALSE(scoreImage.isNull());
+    const WindowGrab grab(display, QStringLiteral("Note"), 700);
+    x.typeKey("r");
+    ASSERT_TRUE(waitUntil([&] { return grab.done(); }, kWaitMs));
+    const QImage note = grab.image();
+    ASSERT_FALSE(note.isNull()) << "no note on the screen: " << qPrintable(stackText(x)) << "; the program said: "
+                                << qPrintable(real->output());
+    note.save(home.file(QStringLiteral("r-note.png")));
+    EXPECT_NE(dominantColour(note), dominantColour(scoreImage)) << "the note shows the score's pixels";
+    qsizetype strokes = 0;
+    for (int y = 0; y < note.height(); ++y)
+        for (int px = 0; px < note.width(); ++px)
+            strokes += qGray(note.pixel(px, y)) < 80;
+    EXPECT_GT(strokes, 40) << "no letters on the note";
     x.close(score.id);
 }
 
