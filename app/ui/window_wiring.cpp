@@ -597,6 +597,11 @@ void WindowWiring::connectSongGridPointer(foundation::AppContext& context, Windo
                          if (steps.showMain)
                              main->show();
                      });
+    if (playlist::ui::TForm4* playlist = windows.Form4)
+        playlist->mayComeForward = [&windows, &display, &playback] {
+            return !(windows.Form1 && windows.Form1->isVisible()) && !display.DisplayModeActive
+                && !playback.ExternalPlayerRunning && !display.MusicFinderFromDisplayMode;
+        };
     perform::SongPerformer* performer = parts.performer.get();
     QObject::connect(grid, &songdb::ui::SongGrid::mouseLeft, connections, [&windows, main, performer](bool ctrlHeld) {
         if (ctrlHeld || main->bitBtn6()->isHidden())

@@ -681,6 +681,12 @@ void TForm4::closeEvent(QCloseEvent* event)
         BitBtn4Click();
 }
 
+void TForm4::comeForwardUnderThePointer()
+{
+    if (!mayComeForward || mayComeForward())
+        raise();
+}
+
 bool TForm4::eventFilter(QObject* watched, QEvent* event)
 {
     auto* b = qobject_cast<QPushButton*>(watched);
@@ -695,11 +701,13 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress)
             DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());
         else if (event->type() == QEvent::Enter)
-            raise();
+            comeForwardUnderThePointer();
         else if (event->type() == QEvent::Leave)
             setStayOnTop(false);
-        else if (event->type() == QEvent::MouseMove)
+        else if (event->type() == QEvent::MouseMove) {
             keepBottomAboveEdge();
+            comeForwardUnderThePointer();
+        }
     } else if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty() && !text.at(0).isNull() && text.at(0) != QLatin1Char('\r')) {

@@ -81,6 +81,10 @@ public:
     // Called when the window hands the stage back (Exit, "Brenkolt", Erase List);
     // the main window enables its "Playlist" button and comes to the front.
     std::function<void()> mainWindowToFront;
+    // Whether the pointer over the list may bring this window to the front:
+    // not while an external player, Setup, display mode or a Music Finder
+    // opened from display mode holds the musician's attention.
+    std::function<bool()> mayComeForward;
 
     void FormActivate();
     void DBGrid1DblClick();
@@ -125,6 +129,7 @@ private:
     void keepViewerThatMemoryHas();
     void setEditPanel(bool open);
     void keepBottomAboveEdge();
+    void comeForwardUnderThePointer();
     QMargins frameAround() const;
     QRect currentScreen() const;
     int fittedHeight(const QRect& screen) const;

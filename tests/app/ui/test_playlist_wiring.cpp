@@ -6,6 +6,10 @@
 #include "foundation/startup_services.h"
 #include "app/ui/window_set.h"
 #include "app/ui/window_wiring.h"
+#include "perform/display_mode_state.h"
+#include "perform/media_player.h"
+#include "app/ui/main_media_playback.h"
+#include "app/ui/performance_parts.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/playlist_controller.h"
@@ -36,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace brenkolt::test {
@@ -278,6 +283,30 @@ TEST_F(PlaylistWiring, EraseListLetsEveryToolOpenAgain)
     main().MenuItem22Click(); // "Monitor/Create scripts"
     EXPECT_TRUE(windows->Form16->isVisible());
     EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
+}
+
+// The pointer over the list brings the window forward only while nothing
+// else holds the musician's attention.
+TEST_F(PlaylistWiring, ThePointerOverTheListBringsItForwardOnlyWhileNothingElseHoldsTheStage)
+{
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.mayComeForward);
+    app::ui::PerformanceParts& parts = *wiring->performance();
+    perform::PlaybackState& playback = wiring->mediaPlayback()->player().state();
+    EXPECT_TRUE(playlistWindow.mayComeForward());
+    const std::pair<const char*, std::function<void(bool)>> holders[] = {
+        {"Setup shown", [&](bool on) { windows->Form1->setVisible(on); }},
+        {"display mode", [&](bool on) { parts.display.DisplayModeActive = on; }},
+        {"external player", [&](bool on) { playback.ExternalPlayerRunning = on; }},
+        {"Music Finder from display mode", [&](bool on) { parts.display.MusicFinderFromDisplayMode = on; }},
+    };
+    for (const auto& [name, hold] : holders) {
+        hold(true);
+        EXPECT_FALSE(playlistWindow.mayComeForward()) << name;
+        hold(false);
+        EXPECT_TRUE(playlistWindow.mayComeForward()) << name;
+    }
 }
 
 } // namespace
