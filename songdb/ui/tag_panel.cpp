@@ -1,6 +1,8 @@
 // The tag panel's controls and handlers over the tag lists and slots.
 
 #include "songdb/ui/tag_panel.h"
+
+#include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 
 #include "foundation/app_context.h"
@@ -59,7 +61,7 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
     : QObject(box), m_context(context), m_database(database), m_lists(std::move(lists)), m_links(std::move(links)),
       GroupBox13(box), Button17(tagButton), ListBox15(newTagList)
 {
-    GroupBox13->setToolTip(context.text(QStringLiteral("2067")));
+    foundation::ui::showHint(GroupBox13, QStringLiteral("2067"), context.text(QStringLiteral("2067")));
     RadioButton4 = make<QRadioButton>(box, "RadioButton4", 8, 18, 70, 20, QStringLiteral("Filter"));
     RadioButton5 = make<QRadioButton>(box, "RadioButton5", 84, 18, 80, 20, QStringLiteral("Set Tag"));
     RadioButton4->setChecked(true);
@@ -94,20 +96,20 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
 
     Panel4 = make<QLabel>(listParent, "Panel4", 0, 0, 200, 18, QStringLiteral("Included tags"));
     ListBox14 = make<QListWidget>(listParent, "ListBox14", 0, 18, 200, 180);
-    ListBox14->setToolTip(context.text(QStringLiteral("2105")));
+    foundation::ui::showHint(ListBox14, QStringLiteral("2105"), context.text(QStringLiteral("2105")));
     Edit19 = make<QLineEdit>(listParent, "Edit19", 0, 200, 200, 22, kSearchTerm);
-    Edit19->setToolTip(context.text(QStringLiteral("2107")));
+    foundation::ui::showHint(Edit19, QStringLiteral("2107"), context.text(QStringLiteral("2107")));
     Panel5 = make<QLabel>(listParent, "Panel5", 0, 0, 200, 18, QStringLiteral("New tags"));
-    ListBox15->setToolTip(context.text(QStringLiteral("2106")));
+    foundation::ui::showHint(ListBox15, QStringLiteral("2106"), context.text(QStringLiteral("2106")));
     Edit18 = make<QLineEdit>(listParent, "Edit18", 0, 200, 200, 22, kSearchTerm);
-    Edit18->setToolTip(context.text(QStringLiteral("2108")));
+    foundation::ui::showHint(Edit18, QStringLiteral("2108"), context.text(QStringLiteral("2108")));
     // The captions stand over the grid's first row: each hides the cells
     // behind it, as a panel does.
     for (QLabel* caption : {Panel4, Panel5}) {
         caption->setAutoFillBackground(true);
         caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
     }
-    Button17->setToolTip(context.text(QStringLiteral("2018")));
+    foundation::ui::showHint(Button17, QStringLiteral("2018"), context.text(QStringLiteral("2018")));
     for (QWidget* w : std::initializer_list<QWidget*>{Panel4, ListBox14, Edit19, Panel5, ListBox15, Edit18})
         w->hide();
 

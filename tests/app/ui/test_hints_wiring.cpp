@@ -131,6 +131,8 @@ TEST_P(HintCatalogue, TheDescribedControlsCarryTheirHints)
         {"Form15", "BitBtn1", "16030"},      {"Form16", "SpinEdit14", "17036"},   {"Form16", "SpinEdit15", "17037"},
         {"Form2", "BitBtn1", "2006"},        {"Form2", "Button2", "2034"},        {"Form19", "SpinEdit1Label", "20009"},
         {"Form19", "SpinEdit1", "20008"},    {"Form22", "Insert", "23004"},       {"Form22", "Clipbo", "23005"},
+        {"Form2", "Button17", "2018"},       {"Form2", "GroupBox13", "2067"},     {"Form2", "ListBox14", "2105"},
+        {"Form2", "ListBox15", "2106"},      {"Form2", "Edit19", "2107"},         {"Form2", "Edit18", "2108"},
     };
     std::map<std::pair<QString, QString>, QString> keyOf;
     for (const HintedControl& h : hintedControls())
