@@ -325,6 +325,39 @@ TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
         click(&songImport, "BitBtn1");
     expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
     checkStep("song import done");
+
+    // The same import again: every bank already holds its song, so none is
+    // named as one that took no link, and no bank changes.
+    QHash<QString, QByteArray> linked;
+    for (const JourneySong& s : journeySongs())
+        linked.insert(s.bank, readFileBytes(bankPath(s)));
+    // The run rebuilt the song list and restarted the program.
+    if (!program->launched.isEmpty()) {
+        startInProcess();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    batch::ui::TForm9& secondImport = *windows().Form9;
+    menu("MenuItem9");
+    ASSERT_TRUE(waitUntil([&] { return secondImport.isVisible(); }));
+    control<QRadioButton>(&secondImport, "RadioButton2")->click();
+    control<QSpinBox>(&secondImport, "SpinEdit1")->setValue(2);
+    click(&secondImport, "Button4");
+    watcher->take();
+    click(&secondImport, "Button1");
+    // Nothing to write: the window stays, and its end says so.
+    QStringList shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown += watcher->take();
+        return !shown.isEmpty() && secondImport.findChild<QPushButton*>(QStringLiteral("Button1"))->isEnabled();
+    }));
+    const QString again = shown.join('\n');
+    EXPECT_FALSE(again.contains(QStringLiteral("took no link"))) << qPrintable(again);
+    for (const JourneySong& s : journeySongs())
+        EXPECT_EQ(readFileBytes(bankPath(s)), linked.value(s.bank)) << qPrintable(s.bank);
+    if (secondImport.isVisible())
+        click(&secondImport, "BitBtn1");
+    expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
+    checkStep("song import run again");
 }
 
 // Waits on the batch mend of Change directory entries.
