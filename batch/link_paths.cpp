@@ -3,6 +3,7 @@
 #include "batch/link_paths.h"
 
 #include "bank/bank_analyzer.h"
+#include "foundation/text_cuts.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
@@ -286,13 +287,8 @@ std::optional<FolderMismatch> CheckOldDirAgainstFolders(const QString& oldDirect
 
 QString LinkSubDirOf(const QString& filterText)
 {
-    const QString text = QString::fromUtf8(platform::ReplaceUmlauts(filterText.toUtf8()));
-    const qsizetype at = text.indexOf(QLatin1String("SubDir="));
-    if (at < 0)
-        return QStringLiteral("*");
-    // "SubDir=" and the opening quote skipped, the closing quote dropped.
-    const qsizetype from = at + 8;
-    return from >= text.size() ? QString() : text.mid(from, text.size() - 1 - from);
+    // Compared with the rows' SUBDIREXT, which holds the name with its umlauts replaced.
+    return foundation::filterSubFolder(QString::fromUtf8(platform::ReplaceUmlauts(filterText.toUtf8())));
 }
 
 bool LinkPassRuns(int pass, const LinkRewriteOptions& options, const QString& bankModelName)
