@@ -413,19 +413,6 @@ void chooseChordArea(ChangeEntriesWindowState& st, bool upper)
         st.choice.manualBassOn = false;
 }
 
-QString subDirOfFilterLine(const QString& filterLine)
-{
-    const QString marker = QStringLiteral("SubDir=");
-    const qsizetype at = filterLine.lastIndexOf(marker);
-    if (at < 0)
-        return QStringLiteral("*");
-    QString rest = filterLine.mid(at + marker.size());
-    if (rest.startsWith(QLatin1Char('"')))
-        rest.remove(0, 1);
-    rest.chop(1); // the closing quote
-    return rest;
-}
-
 FileSelectOutcome FileSelect(platform::dbf::Table& regs, const QString& bankFolder)
 {
     FileSelectOutcome out;

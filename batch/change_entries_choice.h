@@ -137,10 +137,6 @@ foundation::UserMessage splitRangeNote(const ChangeEntriesChoice& choice, SplitL
 // "Chord d. Area": "Upper" frees "Manual Bass" and locks "Style"; "Lower" the reverse.
 void chooseChordArea(ChangeEntriesWindowState& state, bool upper);
 
-// The sub-folder the main window's filter line ends with ('… SubDir="Rock"'
-// gives "Rock"); "*" for the default filter or a line without one.
-QString subDirOfFilterLine(const QString& filterLine);
-
 // "File select" over the song table's current row.
 struct FileSelectOutcome {
     QString directory;       // "\Rock\Song.S917.RGT", or "Error"

@@ -3,6 +3,7 @@
 #include "batch/link_paths.h"
 
 #include "bank/bank_analyzer.h"
+#include "foundation/text_cuts.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
@@ -101,7 +102,11 @@ bool passesNameTest(QChar test, const QString& fileName)
 }
 
 // A voice line of the analysis ("3*Piano  (I:/Voice/Piano.VRM)") in the
-// form of the other lists: memory, blank, path.
+// form of the other lists: memory, blank, path. The analysis puts the voice
+// file's path behind the voice's name as "  (path)", or in place of a voice
+// it does not know as "User:(path)"; the path runs to the line's last ")", so
+// that a voice name or a file name with brackets of its own ("Piano (Bright).VRM")
+// keeps its path whole.
 QString voiceText(const QString& line)
 {
     qsizetype split = line.indexOf(QLatin1Char('*'));
@@ -109,11 +114,21 @@ QString voiceText(const QString& line)
         split = line.indexOf(QLatin1Char(' '));
     const QString memory = split < 0 ? line.trimmed() : line.left(split).trimmed();
     const QString description = split < 0 ? QString() : line.mid(split + 1).trimmed();
-    const qsizetype open = description.indexOf(QLatin1Char('('));
-    if (open < 0)
-        return {};
-    const qsizetype close = description.indexOf(QLatin1Char(')'), open + 1);
-    const QString path = close < 0 ? description.mid(open + 1) : description.mid(open + 1, close - open - 1);
+    qsizetype from = -1;
+    for (const QLatin1String opening : {QLatin1String("User:("), QLatin1String("  (")}) {
+        if (const qsizetype at = description.indexOf(opening); at >= 0) {
+            from = at + opening.size();
+            break;
+        }
+    }
+    if (from < 0) {
+        const qsizetype open = description.indexOf(QLatin1Char('('));
+        if (open < 0)
+            return {};
+        from = open + 1;
+    }
+    const qsizetype close = description.lastIndexOf(QLatin1Char(')'));
+    const QString path = close < from ? description.mid(from) : description.mid(from, close - from);
     return memory + QLatin1Char(' ') + path;
 }
 
@@ -286,13 +301,8 @@ std::optional<FolderMismatch> CheckOldDirAgainstFolders(const QString& oldDirect
 
 QString LinkSubDirOf(const QString& filterText)
 {
-    const QString text = QString::fromUtf8(platform::ReplaceUmlauts(filterText.toUtf8()));
-    const qsizetype at = text.indexOf(QLatin1String("SubDir="));
-    if (at < 0)
-        return QStringLiteral("*");
-    // "SubDir=" and the opening quote skipped, the closing quote dropped.
-    const qsizetype from = at + 8;
-    return from >= text.size() ? QString() : text.mid(from, text.size() - 1 - from);
+    // Compared with the rows' SUBDIREXT, which holds the name with its umlauts replaced.
+    return foundation::filterSubFolder(QString::fromUtf8(platform::ReplaceUmlauts(filterText.toUtf8())));
 }
 
 bool LinkPassRuns(int pass, const LinkRewriteOptions& options, const QString& bankModelName)
@@ -342,13 +352,9 @@ std::optional<LinkHandOver> DecideLinkHandOver(int pass, const QString& passText
         return std::nullopt;
     const LinkPass& rule = kPasses.at(size_t(pass));
     const bool voice = isVoicePass(pass);
-    QString text = passText;
-    if (voice) {
-        text.remove(QStringLiteral("User:("));
-        const qsizetype close = text.indexOf(QLatin1Char(')'));
-        if ((pass == 10 || pass == 11) && text.contains(QLatin1Char('(')) && close >= 0)
-            text.remove(close, 1);
-    }
+    // Voice texts come as memory and path already (LinkPassTexts), for all
+    // four parts alike.
+    const QString& text = passText;
 
     // The match: an empty old directory stands for links without a folder.
     const QString search = options.oldLinkDir.toUpper();
@@ -368,15 +374,7 @@ std::optional<LinkHandOver> DecideLinkHandOver(int pass, const QString& passText
     const int memory = memoryEnd < 0 ? 0 : text.left(memoryEnd).trimmed().toInt(&number);
     if (!number)
         return std::nullopt; // a line without a readable memory is skipped
-    QString path = text.mid(2).trimmed();
-    if (pass == 10 || pass == 11) {
-        for (int cut = 0; cut < 2; ++cut) {
-            const qsizetype open = path.indexOf(QLatin1Char('('));
-            if (open < 0)
-                break;
-            path.remove(0, open + 1);
-        }
-    }
+    const QString path = text.mid(2).trimmed();
     const QString linkFolder = pass <= 11 ? StripTrailingSlash(linkDirectory(path)) : QString();
 
     QString oldDir = options.oldLinkDir;

@@ -311,11 +311,18 @@ private:
 // --- the paths ------------------------------------------------------------------
 
 // Paths and names may come as UTF-8, as Windows-1252 or as UTF-8 encoded twice;
-// they are written back as Windows-1252, the form the keyboard reads.
+// they are written back as Windows-1252, the form the keyboard reads. A text
+// with a letter the code page has no byte for ("\u0141\u00F3d\u017A") stays UTF-8
+// rather than lose that letter.
 QByteArray padTextToCp1252(QByteArray bytes)
 {
-    for (int pass = 0; pass < 2 && platform::HasUtf8Umlaut(bytes) && platform::isValidUtf8(bytes); ++pass)
-        bytes = platform::toCp1252(platform::fromUtf8(bytes));
+    for (int pass = 0; pass < 2 && platform::HasUtf8Umlaut(bytes) && platform::isValidUtf8(bytes); ++pass) {
+        const QString text = platform::fromUtf8(bytes);
+        const QByteArray single = platform::toCp1252(text);
+        if (platform::fromCp1252(single) != text)
+            break;
+        bytes = single;
+    }
     return bytes;
 }
 
@@ -374,10 +381,23 @@ std::vector<std::pair<qsizetype, qsizetype>> prefixMatches(const QByteArray& pat
     return matches;
 }
 
+// A path that is still UTF-8 once its umlauts were made single bytes: its
+// other letters ("Caf\u00E9") stay UTF-8, and the directories are compared and
+// put in in UTF-8 too, so that the path keeps one encoding.
+bool isUtf8Path(const QByteArray& path)
+{
+    return platform::isValidUtf8(path) && std::any_of(path.begin(), path.end(), [](char c) { return quint8(c) >= 0x80; });
+}
+
+QByteArray encodedLike(const QString& text, bool utf8)
+{
+    return utf8 ? text.toUtf8() : platform::toCp1252(text);
+}
+
 // The directory prefix of an edit: its drive alone ("I:/") with "Only new
 // drive" or for a directory with a wildcard, else the whole directory; it ends
 // in "/".
-QByteArray directoryPrefix(const QString& edit, bool onlyNewDrive)
+QString directoryPrefix(const QString& edit, bool onlyNewDrive)
 {
     QString prefix;
     if (onlyNewDrive)
@@ -387,7 +407,7 @@ QByteArray directoryPrefix(const QString& edit, bool onlyNewDrive)
     prefix = prefix.trimmed();
     if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
-    return platform::toCp1252(prefix);
+    return prefix;
 }
 
 QByteArray fileNameOf(const QByteArray& path)
@@ -544,9 +564,9 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
     result.files = ListPadFiles(input.folder);
     if (write)
         platform::removeWholeFileLeftovers(result.files);
-    const QByteArray oldPrefix = directoryPrefix(input.oldDirectory.trimmed(), input.onlyNewDrive);
-    const QByteArray newPrefix = directoryPrefix(newDirectory, input.onlyNewDrive);
-    const QByteArray newRoot = platform::toCp1252(newDirectory.left(3));
+    const QString oldPrefix = directoryPrefix(input.oldDirectory.trimmed(), input.onlyNewDrive);
+    const QString newPrefix = directoryPrefix(newDirectory, input.onlyNewDrive);
+    const QString newRoot = newDirectory.left(3);
     for (const QString& file : std::as_const(result.files)) {
         PadFileContent content;
         if (std::optional<PadFileSkip> skip = readPadFile(file, content)) {
@@ -561,7 +581,7 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
         if (!write) {
             for (const QByteArray& path : readable)
                 if (!path.isEmpty())
-                    result.paths << platform::fromCp1252(path);
+                    result.paths << platform::fromUtf8OrCp1252(path);
             continue;
         }
         // Only a path that moves is written anew; every other byte of the
@@ -569,12 +589,13 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
         bool moved = false;
         for (size_t pad = 0; pad < readable.size(); ++pad) {
             const QByteArray& path = readable[pad];
+            const bool utf8 = isUtf8Path(path);
             QByteArray newPath = path;
             if (dropDirectory) {
-                if (!prefixMatches(path, oldPrefix).empty())
-                    newPath = newRoot + fileNameOf(path);
+                if (!prefixMatches(path, encodedLike(oldPrefix, utf8)).empty())
+                    newPath = encodedLike(newRoot, utf8) + fileNameOf(path);
             } else {
-                newPath = replacedPath(path, oldPrefix, newPrefix);
+                newPath = replacedPath(path, encodedLike(oldPrefix, utf8), encodedLike(newPrefix, utf8));
             }
             if (newPath != path) {
                 content.paths[pad] = newPath;

@@ -109,7 +109,7 @@ QString PadLinkDirectory(const QString& path);
 // renamed over the old one; a file whose paths all stay is left byte for byte.
 // Umlauts are compared in their two-letter forms but written as single
 // Windows-1252 bytes; a letter pair that was never an umlaut ("Israel") stays
-// as it was. Every run first removes the temporary files an earlier run left
+// as it was, and a path with a letter Windows-1252 lacks stays UTF-8. Every run first removes the temporary files an earlier run left
 // beside the multipad files when it was killed.
 PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInput& input);
 

@@ -9,6 +9,7 @@
 #include "bank/keyboard_models.h"
 #include "batch/bank_buffer.h"
 #include "foundation/settings.h"
+#include "foundation/text_cuts.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/wildcard_pattern.h"
@@ -112,12 +113,7 @@ QList<qint64> memoryBlocks(const QByteArray& image, qint64 limit)
 
 QString checkBankSubDir(const QString& filterDisplay)
 {
-    static const QString marker = QStringLiteral("SubDir=\"");
-    const qsizetype at = filterDisplay.indexOf(marker);
-    QString subDir = at < 0 ? QStringLiteral("*") : filterDisplay.mid(at + marker.size());
-    const qsizetype quote = subDir.indexOf(QLatin1Char('"'));
-    if (quote >= 0)
-        subDir.remove(quote, 1);
+    QString subDir = foundation::filterSubFolder(filterDisplay);
     if (!subDir.contains(QLatin1Char('*')))
         subDir += QStringLiteral("\\*");
     return subDir;

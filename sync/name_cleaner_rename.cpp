@@ -5,6 +5,7 @@
 
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
+#include "foundation/text_cuts.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
@@ -391,11 +392,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
 
 QString NameCleaner::subFolderScanText(const QString& filterText, const QString& bankFolder)
 {
-    static const QLatin1String marker("SubDir=");
-    const qsizetype at = filterText.indexOf(marker);
-    // The quote after the marker and the closing one go.
-    QString part = at < 0 ? QString() : filterText.mid(at + marker.size() + 1);
-    part.chop(std::min<qsizetype>(1, part.size()));
+    QString part = foundation::filterSubFolder(filterText);
     const qsizetype star = part.indexOf(QLatin1Char('*'));
     if (star >= 0)
         part.truncate(std::max<qsizetype>(0, star - 1));

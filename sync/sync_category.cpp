@@ -4,6 +4,7 @@
 #include "sync/sync_category.h"
 
 #include "foundation/captions.h"
+#include "foundation/text_cuts.h"
 #include "foundation/text_params.h"
 #include "platform/paths/file_names.h"
 
@@ -94,14 +95,8 @@ QString relativeTo(const QString& path, const QString& folder)
 // The sub-folder the main window's filter shows; empty when it shows all.
 QString filteredSubFolder(const QString& filterText)
 {
-    const QString clause = QStringLiteral("SubDir=\"");
-    if (filterText.contains(QStringLiteral("SubDir=\"*\"")))
-        return {};
-    const int at = filterText.indexOf(clause);
-    if (at < 0)
-        return {};
-    const int from = at + clause.size();
-    return filterText.mid(from, filterText.size() - 1 - from).trimmed();
+    const QString sub = foundation::filterSubFolder(filterText).trimmed();
+    return sub == QLatin1String("*") ? QString() : sub;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
+#include "foundation/text_cuts.h"
 #include "foundation/ui/make_widget.h"
 #include "platform/dbf/table.h"
 
@@ -558,7 +559,7 @@ void TForm11::Button4Click()
 {
     ClearExistingMemoryBoxes();
     if (m_main)
-        Edit1->setText(subDirOfFilterLine(m_main->filterLine()));
+        Edit1->setText(foundation::filterSubFolder(m_main->filterLine()));
 }
 
 void TForm11::Button5Click()
@@ -573,7 +574,7 @@ void TForm11::FormActivate()
     for (int key = 14211; key <= 14218; ++key)
         m_statusMessages << (m_context ? m_context->text(QString::number(key)) : QString());
     if (!Edit1->text().contains(QLatin1String(".RGT"), Qt::CaseInsensitive) && m_main)
-        Edit1->setText(subDirOfFilterLine(m_main->filterLine()));
+        Edit1->setText(foundation::filterSubFolder(m_main->filterLine()));
 }
 
 void TForm11::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include "foundation/app_context.h"
 #include "foundation/device_config.h"
 #include "foundation/playlist_work_folder.h"
+#include "foundation/text_cuts.h"
 #include "platform/paths/mount_table.h"
 #include "platform/paths/paths.h"
 
@@ -146,11 +147,7 @@ void TForm9::Button3Click()
         foundation::UserMessage note{QStringLiteral("12210"), {}, {}, {}, foundation::UserMessage::Kind::TimedNote};
         m_context->messages.show(this, note, 3000);
     }
-    const QString line = m_links.filterLine ? m_links.filterLine() : QString();
-    const qsizetype at = line.indexOf(QLatin1String("SubDir="));
-    QString part = at >= 0 ? line.mid(at + 8) : QString();
-    part.chop(1);
-    Edit1->setText(part);
+    Edit1->setText(foundation::filterSubFolder(m_links.filterLine ? m_links.filterLine() : QString()));
 }
 
 void TForm9::ListBox2DblClick()

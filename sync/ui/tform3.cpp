@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/paths/paths.h"
 #include "foundation/captions.h"
+#include "foundation/text_cuts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,11 +83,7 @@ QColor fromStored(quint32 bgr)
 // The sub-folder the filter shows, in double quotes; "*" without a filter.
 QString subFolderText(const QString& filter)
 {
-    const int at = filter.indexOf(QStringLiteral("SubDir=\""));
-    if (at < 0)
-        return QStringLiteral("\"*\"");
-    const QString part = filter.mid(at);
-    return part.mid(7, part.size() - 8).trimmed() + QLatin1Char('"');
+    return QLatin1Char('"') + foundation::filterSubFolder(filter).trimmed() + QLatin1Char('"');
 }
 
 } // namespace

@@ -241,6 +241,32 @@ TEST(LinkPathDecision, PassesTakeTheirListsAndModels)
     EXPECT_FALSE(LinkPassRuns(5, o, QStringLiteral("Tyros 4")));
 }
 
+TEST(LinkPathDecision, EveryVoicePartMovesAVoiceFileWithBracketsInItsName)
+{
+    // The four parts' lists as the analysis writes them: a voice it knows
+    // with the file's path behind it, and one it does not know.
+    const QStringList lines = {"3*Strings (Slow)  (I:/Voice/Piano (Bright).VRM)", "4 User:(I:/Voice/Pad (2).VRM)"};
+    bank::AnalysisLists lists;
+    lists.voicesLeft = lists.voicesRight1 = lists.voicesRight2 = lists.voicesRight3 = lines;
+    LinkRewriteOptions options;
+    options.oldLinkDir = QStringLiteral("I:/VOICE");
+    options.newLinkDir = QStringLiteral("J:/VOICE");
+    for (int pass = 8; pass <= 11; ++pass) {
+        options.linkTypes = {};
+        options.linkTypes.at(size_t(pass - 2)) = true;
+        ASSERT_TRUE(LinkPassRuns(pass, options, QStringLiteral("Genos 2"))) << pass;
+        const QStringList texts = LinkPassTexts(pass, lists);
+        EXPECT_EQ(texts, (QStringList{"3 I:/Voice/Piano (Bright).VRM", "4 I:/Voice/Pad (2).VRM"})) << pass;
+        QList<LinkHandOver> handed;
+        for (const QString& text : texts)
+            if (const auto link = DecideLinkHandOver(pass, text, options))
+                handed << *link;
+        EXPECT_EQ(handed, (QList<LinkHandOver>{{"J:/VOICE", "I:/VOICE", "Piano (Bright).VRM", 3, QLatin1Char('V')},
+                                               {"J:/VOICE", "I:/VOICE", "Pad (2).VRM", 4, QLatin1Char('V')}}))
+            << pass;
+    }
+}
+
 // ------------------------------------------------------------ the run
 
 class RecordingMainWindow : public LinkRewriteMainWindow {

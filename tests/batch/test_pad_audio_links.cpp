@@ -148,6 +148,15 @@ TEST_F(PadFolder, ReadModeListsEveryPathOfEveryFile)
     EXPECT_EQ(bytesOf(QStringLiteral("Set.pd2")), before);
 }
 
+TEST_F(PadFolder, ReadModeShowsLettersInUtf8AndInTheCodePageAlike)
+{
+    put(QStringLiteral("Show.PD2"), padFileBytes(namedPads({"I:/Caf\xC3\xA9/a.wav", "I:/Caf\xE9/b.wav",
+                                                            "I:/\xC5\x81\xC3\xB3" "d\xC5\xBA/c.wav", ""})));
+    EXPECT_EQ(run(QLatin1Char('R'), QStringLiteral("*"), QStringLiteral("J:/")).paths,
+              QStringList({QString::fromUtf8("I:/Caf\xC3\xA9/a.wav"), QString::fromUtf8("I:/Caf\xC3\xA9/b.wav"),
+                           QString::fromUtf8("I:/\xC5\x81\xC3\xB3" "d\xC5\xBA/c.wav")}));
+}
+
 TEST_F(PadFolder, PathsMoveByModeAndDrive)
 {
     struct Case {
@@ -185,6 +194,19 @@ TEST_F(PadFolder, PathsMoveByModeAndDrive)
         {"letter pairs that never were umlauts stay", 'W', "I:/Israel/", "J:/Israel/", false,
          {"I:/Israel/Blues.wav", "I:/Israel/B\xC3\xA4r.wav", "I:/Other/Duett.wav", ""},
          {"J:/Israel/Blues.wav", "J:/Israel/B\xE4r.wav", "I:/Other/Duett.wav", ""}},
+        {"accents in UTF-8 or in the code page are found as typed and written as single bytes", 'W',
+         "I:/Caf\xC3\xA9/", "J:/\xC3\x87" "a va/", false,
+         {"I:/Caf\xC3\xA9/Intro.wav", "I:/Caf\xE9/x.wav", "I:/Cafe/y.wav", ""},
+         {"J:/\xC7" "a va/Intro.wav", "J:/\xC7" "a va/x.wav", "I:/Cafe/y.wav", ""}},
+        // "\u0141\u00F3d\u017A" and "Krak\u00F3w": the code page has no byte for two of
+        // the letters, so the path stays UTF-8, letters and directory alike.
+        {"a path with letters beyond the code page keeps them", 'W', "I:/\xC5\x81\xC3\xB3" "d\xC5\xBA/",
+         "J:/Krak\xC3\xB3w/", false,
+         {"I:/\xC5\x81\xC3\xB3" "d\xC5\xBA/Intro.wav", "I:/Audio/\xC5\x81\xC3\xB3" "d\xC5\xBA.wav", "", ""},
+         {"J:/Krak\xC3\xB3w/Intro.wav", "I:/Audio/\xC5\x81\xC3\xB3" "d\xC5\xBA.wav", "", ""}},
+        {"to the new drive's root, keeping letters beyond the code page", 'D', "I:/Audio/", "J:/Sounds/", false,
+         {"I:/Audio/Sub/\xC5\x81\xC3\xB3" "d\xC5\xBA.wav", "", "", ""},
+         {"J:/\xC5\x81\xC3\xB3" "d\xC5\xBA.wav", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

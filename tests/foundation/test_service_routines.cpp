@@ -2,6 +2,7 @@
 // bits, the monitor table and the drive list.
 
 #include "foundation/service_routines.h"
+#include "foundation/text_cuts.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/support/qt_print.h"
 
@@ -126,6 +127,27 @@ TEST(TerminateProcessByName, FlagsResultAndBeatDisplay)
     EXPECT_EQ(TerminateProcessByName("okular", desktop, performance, "", ""), 0); // the last attempt failed
     EXPECT_FALSE(desktop.isRunning(first));
     EXPECT_TRUE(desktop.isRunning(second));
+}
+
+TEST(FilterLine, SubFolderIsTheQuotedTextOfTheLastClause)
+{
+    const struct {
+        const char* line;
+        const char* subFolder;
+    } cases[] = {
+        {"Bank=\"*\" and SubDir=\"*\"", "*"},
+        {"Bank=\"*Love*\" and SubDir=\"Rock & Pop\"", "Rock & Pop"},
+        {"Bank=\"*\" and SubDir=\"S\u00E4nger Live\"", "S\u00E4nger Live"},
+        {"Bank=\"*\" and SubDir=\" Pop \"", " Pop "},
+        {"Bank=\"*\" and SubDir=\"\"", ""},
+        {"SubDir=", ""},
+        {"Bank=\"*\"", "*"},
+        {"", "*"},
+        // The sub-folder list's "No Filter" clause is no "SubDir=" clause.
+        {"Bank=\"*\" and SubDirExt=\"*\"", "*"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filterSubFolder(QString::fromUtf8(c.line)), QString::fromUtf8(c.subFolder)) << c.line;
 }
 
 TEST(ListRoutines, FindListItemPrefersBeginnings)
