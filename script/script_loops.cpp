@@ -461,6 +461,8 @@ void ScriptEditor::showLoopSlots()
         if (!text.isEmpty())
             controls.loopSlotItems << QString::number(slot) + QLatin1Char(':') + text;
     }
+    if (controls.loopSlotsSorted)
+        controls.loopSlotItems.sort(Qt::CaseInsensitive);
     controls.loopSlotsVisible = !controls.loopSlotItems.isEmpty();
     changed();
 }

@@ -186,6 +186,9 @@ struct ScriptControls {
     int loopSlot = 1;
     bool loopSlotEnabled = true; // Script window: "Loop num." enabled
     QStringList loopSlotItems;   // Script window: the loop-slot list
+    // The script sort borrows the slot list as a sorted scratch list, and it
+    // keeps that order: the slots then list from 1 up instead of from 9 down.
+    bool loopSlotsSorted = false;
     // While a loop is set the table and its editing tools are locked.
     bool loopModeLocked = false;
     int passMaximum = 20; // Script window: the largest pass of the two pass fields

@@ -264,5 +264,57 @@ TEST_F(ScriptControlButtons, MfcChooserWritesTheChosenCommand)
     EXPECT_EQ(form.Button41->text(), "MFC 2");
 }
 
+TEST_F(ScriptControlButtons, ToolButtonsGrowUnderThePointerAndGiveTheMarkedLineBack)
+{
+    struct Hover {
+        QPushButton* button;
+        int height;
+    };
+    for (const Hover& h : {Hover{form.Button30, 33}, Hover{form.Button31, 40}, Hover{form.Button32, 30},
+                           Hover{form.Button33, 30}, Hover{form.Button34, 33}, Hover{form.Button35, 33}}) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(h.button, &enter);
+        EXPECT_EQ(h.button->maximumHeight(), h.height) << h.button->objectName().toStdString();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(h.button, &leave);
+        EXPECT_EQ(h.button->maximumHeight(), 23) << h.button->objectName().toStdString();
+    }
+
+    // A click on the jump button leaves the chosen table line selected.
+    form.editor().scriptTable.setLines({"00001: * 1", "00002: 90 3C 64", "00003: * 5", "00004: 80 3C 00"});
+    putCaret(2);
+    form.Edit6Click();
+    putCaret(0);
+    form.Edit7Click();
+    ASSERT_TRUE(form.Button35->isEnabled());
+    form.editor().state.MarkedLineIndex = 2;
+    putCaret(3);
+    const QPointF at(3, 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form.Button35->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.Button35, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 2);
+}
+
+TEST_F(ScriptControlButtons, CheckSortChordsRefusesWhileTheNoteRowsAreOpen)
+{
+    const QStringList chords = {"00001: * 5; 2,1   4/4  TimeLine", "00002: 90 3C 64"};
+    form.editor().chordList.setLines(chords);
+    form.editor().scriptTable.setLines({"00001: * 1\t;1,1 4/4  TimeLine"});
+    form.CheckBox8->setChecked(true);
+    // The first click only makes the time-mark tables of a script not run yet.
+    form.Panel1Click();
+    form.Panel1Click();
+    ASSERT_TRUE(form.TabControl2->isVisibleTo(&form));
+    messages.clear();
+
+    form.Button4->click();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().front().trimmed(), "17213");
+    EXPECT_FALSE(form.CheckBox8->isChecked());
+    EXPECT_EQ(form.editor().chordList.lines(), chords);
+}
+
 } // namespace
 } // namespace brenkolt::script::ui
