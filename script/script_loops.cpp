@@ -23,7 +23,6 @@ namespace brenkolt::script {
 namespace {
 
 constexpr int kLoopSlotCount = 9;
-constexpr int kMaxJumpNumber = 20;
 constexpr int kMaxPass = 20;
 constexpr int kJumpShowMs = 1000;
 constexpr int kSlotShowMs = 2000;

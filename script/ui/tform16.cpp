@@ -398,7 +398,7 @@ void TForm16::build()
     SpinEdit15->setRange(1, 12);
     add(ComboBox1, SpinEdit14);
     SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
-    SpinEdit16->setRange(0, 9999);
+    SpinEdit16->setRange(0, kMaxJumpNumber);
     SpinEdit16->setPrefix(foundation::caption("Next Jump: "));
     add(SpinEdit15, SpinEdit16);
     SpinEdit19 = make<QSpinBox>(this, "SpinEdit19");

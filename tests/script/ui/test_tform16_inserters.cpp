@@ -225,6 +225,10 @@ TEST_F(ScriptControlButtons, JumpButtonFollowsFromAndTo)
     form.SpinEdit16->setValue(4);
     EXPECT_EQ(form.Button35->text(), "$Jump 4");
     EXPECT_EQ(form.editor().state.NextJumpNumber, 4);
+    // Jump numbers end at 20.
+    form.SpinEdit16->setValue(25);
+    EXPECT_EQ(form.Button35->text(), "$Jump 20");
+    form.SpinEdit16->setValue(4);
     form.editor().scriptTable.setLines({"00001: * 1", "00002: * 5", "00003: 90 3C 64"});
     putCaret(1);
     form.Edit6Click();
