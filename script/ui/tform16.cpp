@@ -394,8 +394,10 @@ void TForm16::build()
     ComboBox1->setCurrentIndex(-1);
     SpinEdit14 = make<QSpinBox>(this, "SpinEdit14");
     SpinEdit14->setRange(1, kMaxTimeMarkBar);
+    SpinEdit14->setPrefix(foundation::caption("Bar "));
     SpinEdit15 = make<QSpinBox>(this, "SpinEdit15");
     SpinEdit15->setRange(1, 12);
+    SpinEdit15->setPrefix(foundation::caption("Note "));
     add(ComboBox1, SpinEdit14);
     SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
     SpinEdit16->setRange(0, kMaxJumpNumber);

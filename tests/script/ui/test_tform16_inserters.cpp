@@ -100,6 +100,9 @@ TEST_F(ScriptControlButtons, TheBarStopsAt999)
     form.editor().state.CurrentTableLine = 0;
     form.SpinEdit14->setValue(6000);
     EXPECT_EQ(form.SpinEdit14->value(), 999);
+    // The two fields say which is the bar and which the beat.
+    EXPECT_EQ(form.SpinEdit14->text(), "Bar 999");
+    EXPECT_EQ(form.SpinEdit15->text(), "Note 1");
     form.Button27->click(); // "Ins * X"
     ASSERT_EQ(table().size(), 2);
     EXPECT_TRUE(table().at(1).contains(": * 11977\t")) << qPrintable(table().at(1));
