@@ -564,6 +564,9 @@ void ScriptEditor::saveSelectedLoop()
 
 void ScriptEditor::deleteSelectedLoop()
 {
+    // The slots start empty with the window; writing them back unread would
+    // wipe every other stored loop along with the chosen one.
+    LoadLoops();
     if (state.LoopSlots.size() < kLoopSlotCount)
         state.LoopSlots.resize(kLoopSlotCount);
     state.LoopSlots[qBound(1, controls.loopSlot, kLoopSlotCount) - 1].clear();

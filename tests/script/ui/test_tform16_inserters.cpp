@@ -13,6 +13,7 @@
 
 #include "script/beat_display_control.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -321,6 +322,18 @@ TEST_F(ScriptControlButtons, CheckSortChordsRefusesWhileTheNoteRowsAreOpen)
     EXPECT_EQ(messages.texts().front().trimmed(), "17213");
     EXPECT_FALSE(form.CheckBox8->isChecked());
     EXPECT_EQ(form.editor().chordList.lines(), chords);
+}
+
+TEST_F(ScriptControlButtons, DeletingOneLoopKeepsTheOtherStoredLoops)
+{
+    // The window opens with its slots unread; the pop-up menu is the first
+    // thing the musician uses.
+    brenkolt::test::TempHome home;
+    home.write(QStringLiteral("Loop.yml"), "*1;*5\r\n*17;*33\r\n*33;*37\r\n");
+    form.SpinEdit5->setValue(2);
+    form.MenuItem1->trigger();
+    EXPECT_EQ(home.read("Loop.yml"), QByteArray("*1;*5\r\n\r\n*33;*37\r\n") + QByteArray("\r\n").repeated(6));
+    EXPECT_EQ(form.SpinEdit5->value(), 1);
 }
 
 } // namespace
