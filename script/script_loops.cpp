@@ -23,7 +23,6 @@ namespace brenkolt::script {
 namespace {
 
 constexpr int kLoopSlotCount = 9;
-constexpr int kMaxJumpNumber = 20;
 constexpr int kMaxPass = 20;
 constexpr int kJumpShowMs = 1000;
 constexpr int kSlotShowMs = 2000;
@@ -461,6 +460,8 @@ void ScriptEditor::showLoopSlots()
         if (!text.isEmpty())
             controls.loopSlotItems << QString::number(slot) + QLatin1Char(':') + text;
     }
+    if (controls.loopSlotsSorted)
+        controls.loopSlotItems.sort(Qt::CaseInsensitive);
     controls.loopSlotsVisible = !controls.loopSlotItems.isEmpty();
     changed();
 }
@@ -563,6 +564,9 @@ void ScriptEditor::saveSelectedLoop()
 
 void ScriptEditor::deleteSelectedLoop()
 {
+    // The slots start empty with the window; writing them back unread would
+    // wipe every other stored loop along with the chosen one.
+    LoadLoops();
     if (state.LoopSlots.size() < kLoopSlotCount)
         state.LoopSlots.resize(kLoopSlotCount);
     state.LoopSlots[qBound(1, controls.loopSlot, kLoopSlotCount) - 1].clear();

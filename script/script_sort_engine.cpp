@@ -368,6 +368,8 @@ bool ScriptSortEngine::run()
     m_chordChannel = e.settings().ChordChannelHex;
     m_lines = e.scriptTable.lines();
     e.state.SearchFieldColour = e.controls.searchTextColour;
+    e.controls.loopSlotsSorted = true;
+    e.controls.loopSlotItems.clear();
     e.controls.loopSlotsVisible = false;
 
     if (!gatherStackedChords())

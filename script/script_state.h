@@ -21,6 +21,8 @@ inline constexpr int kBeatSizeNotGiven = 9999;
 // The highest bar a time mark takes: 999 bars of 12 beats stay below the
 // 64000 at which the keyboard's beat counter wraps.
 inline constexpr int kMaxTimeMarkBar = 999;
+// Jump numbers 1 to 20 are taken once each; 0 marks the loop lines.
+inline constexpr int kMaxJumpNumber = 20;
 // The colour of a field that shows a working state (0x00BBGGRR).
 inline constexpr quint32 kHighlightColour = 0x00FFFF;
 
@@ -186,6 +188,9 @@ struct ScriptControls {
     int loopSlot = 1;
     bool loopSlotEnabled = true; // Script window: "Loop num." enabled
     QStringList loopSlotItems;   // Script window: the loop-slot list
+    // The script sort borrows the slot list as a sorted scratch list, and it
+    // keeps that order: the slots then list from 1 up instead of from 9 down.
+    bool loopSlotsSorted = false;
     // While a loop is set the table and its editing tools are locked.
     bool loopModeLocked = false;
     int passMaximum = 20; // Script window: the largest pass of the two pass fields

@@ -98,9 +98,10 @@ foundation::UserMessage VocalHarmonyList::fill(const QString& path, bool genosOr
             QString s = QString::fromUtf8(bytes).trimmed();
             return s.remove(QLatin1Char('\''));
         };
-        const QString name = text(part(0));
-        QString description = QString::fromUtf8(bank::ConvertNameEncoding(part(1), true)).trimmed();
-        description.remove(QLatin1Char('\''));
+        // The lists are written in the ANSI code page; a name with an umlaut
+        // would otherwise reach the list and the script garbled.
+        const QString name = text(bank::ConvertNameEncoding(part(0), true));
+        const QString description = text(bank::ConvertNameEncoding(part(1), true));
         bool ok = false;
         const int msb = QString::fromUtf8(part(2)).trimmed().toInt(&ok);
         if (ok) {

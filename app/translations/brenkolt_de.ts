@@ -2993,6 +2993,14 @@
         <translation>Schleife Nr. </translation>
     </message>
     <message>
+        <source>Bar </source>
+        <translation>Takt </translation>
+    </message>
+    <message>
+        <source>Note </source>
+        <translation>Schlag </translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>

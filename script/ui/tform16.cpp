@@ -394,11 +394,13 @@ void TForm16::build()
     ComboBox1->setCurrentIndex(-1);
     SpinEdit14 = make<QSpinBox>(this, "SpinEdit14");
     SpinEdit14->setRange(1, kMaxTimeMarkBar);
+    SpinEdit14->setPrefix(foundation::caption("Bar "));
     SpinEdit15 = make<QSpinBox>(this, "SpinEdit15");
     SpinEdit15->setRange(1, 12);
+    SpinEdit15->setPrefix(foundation::caption("Note "));
     add(ComboBox1, SpinEdit14);
     SpinEdit16 = make<QSpinBox>(this, "SpinEdit16");
-    SpinEdit16->setRange(0, 9999);
+    SpinEdit16->setRange(0, kMaxJumpNumber);
     SpinEdit16->setPrefix(foundation::caption("Next Jump: "));
     add(SpinEdit15, SpinEdit16);
     SpinEdit19 = make<QSpinBox>(this, "SpinEdit19");

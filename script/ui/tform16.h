@@ -455,6 +455,9 @@ private:
     void setSortHints();
     class InserterEvents;
     void connectInserters();
+    // The tools' hover sizes and the table's selection put back after a click.
+    void watchInserterMouse(QWidget* tool);
+    InserterEvents* m_inserterEvents = nullptr;
     void setInserterHints();
     // Each control's hint: the text of its language key.
     void showHints(std::initializer_list<std::pair<QWidget*, const char*>> hints);

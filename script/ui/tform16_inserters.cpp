@@ -31,7 +31,7 @@ struct HoverHeight {
     int height;
 };
 constexpr HoverHeight kHoverHeights[] = {
-    {"Button30", 33}, {"Button31", 40}, {"Button32", 30}, {"Button33", 30}, {"Button34", 33}};
+    {"Button30", 33}, {"Button31", 40}, {"Button32", 30}, {"Button33", 30}, {"Button34", 33}, {"Button35", 33}};
 
 } // namespace
 
@@ -79,7 +79,8 @@ protected:
             }
         } else if (type == QEvent::MouseButtonRelease
                    && (widget == m_form.Button30 || widget == m_form.Button32 || widget == m_form.Button33
-                       || widget == m_form.Button43 || widget == m_form.Edit6 || widget == m_form.Edit7)) {
+                       || widget == m_form.Button35 || widget == m_form.Button43 || widget == m_form.Edit6
+                       || widget == m_form.Edit7)) {
             TForm16* form = &m_form;
             // After the click has run, so that the tool's own selection comes first.
             QMetaObject::invokeMethod(
@@ -166,12 +167,16 @@ void TForm16::connectInserters()
         SpinEdit17Change();
     });
 
-    auto* events = new InserterEvents(*this);
+    m_inserterEvents = new InserterEvents(*this);
     for (QWidget* w : std::initializer_list<QWidget*>{Button30, Button31, Button32, Button33, Button34, Button43,
-                                                      Edit6, Edit7}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(events);
-    }
+                                                      Edit6, Edit7})
+        watchInserterMouse(w);
+}
+
+void TForm16::watchInserterMouse(QWidget* tool)
+{
+    tool->setMouseTracking(true);
+    tool->installEventFilter(m_inserterEvents);
 }
 
 void TForm16::setInserterHints()

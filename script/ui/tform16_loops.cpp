@@ -79,6 +79,7 @@ void TForm16::connectLoops()
     Button35 = new QPushButton(QStringLiteral("$Jump 1"), GroupBox3);
     Button35->setObjectName(QStringLiteral("Button35"));
     Button35->setEnabled(false);
+    watchInserterMouse(Button35);
     SpinEdit5 = new QSpinBox(GroupBox3);
     SpinEdit5->setObjectName(QStringLiteral("SpinEdit5"));
     SpinEdit5->setRange(1, 9);

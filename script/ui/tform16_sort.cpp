@@ -36,8 +36,9 @@ void TForm16::setSortHints()
     showHints({{Button29, "17076"}, {Button4, "17102"}, {GroupBox4, "17110"}});
 }
 
-// The note keypad is not part of this window, so it is never open here.
-void TForm16::Button4Click() { m_editor.checkChords(false); }
+// The note rows of "Chord Key" collect chords by hand; a check meanwhile
+// would sort the recording under them.
+void TForm16::Button4Click() { m_editor.checkChords(m_editor.keypad.chordKeyMode); }
 
 void TForm16::showChordControls()
 {

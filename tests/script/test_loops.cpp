@@ -354,6 +354,12 @@ TEST_F(Loops, SlotListSaveAndDelete)
     EXPECT_FALSE(editor.controls.loopSlotsVisible);
     EXPECT_EQ(editor.controls.jumpFrom, "From");
 
+    // A script sort leaves the list in ascending order.
+    editor.sortScript();
+    editor.showLoopSlots();
+    EXPECT_EQ(editor.controls.loopSlotItems, QStringList({"1:*1;*5", "2:*17;*33", "3:*17;*33"}));
+    editor.hideLoopSlots();
+
     editor.controls.loopSlot = 1;
     editor.deleteSelectedLoop();
     EXPECT_TRUE(home.read("Loop.yml").startsWith("\r\n*17;*33\r\n*17;*33\r\n"));

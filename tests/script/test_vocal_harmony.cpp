@@ -48,6 +48,9 @@ TEST(VocalHarmonyFile, RowRulesInBothLayouts)
         // The description comes from the ANSI code page; UTF-8 stays.
         {"H\r\nA;S\xfc\xdf;1;1;x;x\r\n", QStringLiteral("A:  >>  S\u00fc\u00df"), {1, 1, 0, 0}},
         {"H\r\nA;S\xc3\xbc\xc3\x9f;1;1;x;x\r\n", QStringLiteral("A:  >>  S\u00fc\u00df"), {1, 1, 0, 0}},
+        // So does the name.
+        {"H\r\nM\xe4nnerchor;d;1;1;x;x\r\n", QStringLiteral("M\u00e4nnerchor:  >>  d"), {1, 1, 0, 0}},
+        {"H\r\nM\xc3\xa4nnerchor;d;1;1;x;x\r\n", QStringLiteral("M\u00e4nnerchor:  >>  d"), {1, 1, 0, 0}},
         // The harmony switch is trimmed; the effect switch is the rest of the
         // row, untrimmed, with further ";" removed.
         {"H\r\nA;d;1;1; on ; ON\r\n", "A:  >>  d", {1, 1, 1, 0}},

@@ -13,6 +13,7 @@
 
 #include "script/beat_display_control.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -100,6 +101,9 @@ TEST_F(ScriptControlButtons, TheBarStopsAt999)
     form.editor().state.CurrentTableLine = 0;
     form.SpinEdit14->setValue(6000);
     EXPECT_EQ(form.SpinEdit14->value(), 999);
+    // The two fields say which is the bar and which the beat.
+    EXPECT_EQ(form.SpinEdit14->text(), "Bar 999");
+    EXPECT_EQ(form.SpinEdit15->text(), "Note 1");
     form.Button27->click(); // "Ins * X"
     ASSERT_EQ(table().size(), 2);
     EXPECT_TRUE(table().at(1).contains(": * 11977\t")) << qPrintable(table().at(1));
@@ -225,6 +229,10 @@ TEST_F(ScriptControlButtons, JumpButtonFollowsFromAndTo)
     form.SpinEdit16->setValue(4);
     EXPECT_EQ(form.Button35->text(), "$Jump 4");
     EXPECT_EQ(form.editor().state.NextJumpNumber, 4);
+    // Jump numbers end at 20.
+    form.SpinEdit16->setValue(25);
+    EXPECT_EQ(form.Button35->text(), "$Jump 20");
+    form.SpinEdit16->setValue(4);
     form.editor().scriptTable.setLines({"00001: * 1", "00002: * 5", "00003: 90 3C 64"});
     putCaret(1);
     form.Edit6Click();
@@ -262,6 +270,70 @@ TEST_F(ScriptControlButtons, MfcChooserWritesTheChosenCommand)
     form.showControls();
     form.SpinEdit19->setValue(2);
     EXPECT_EQ(form.Button41->text(), "MFC 2");
+}
+
+TEST_F(ScriptControlButtons, ToolButtonsGrowUnderThePointerAndGiveTheMarkedLineBack)
+{
+    struct Hover {
+        QPushButton* button;
+        int height;
+    };
+    for (const Hover& h : {Hover{form.Button30, 33}, Hover{form.Button31, 40}, Hover{form.Button32, 30},
+                           Hover{form.Button33, 30}, Hover{form.Button34, 33}, Hover{form.Button35, 33}}) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(h.button, &enter);
+        EXPECT_EQ(h.button->maximumHeight(), h.height) << h.button->objectName().toStdString();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(h.button, &leave);
+        EXPECT_EQ(h.button->maximumHeight(), 23) << h.button->objectName().toStdString();
+    }
+
+    // A click on the jump button leaves the chosen table line selected.
+    form.editor().scriptTable.setLines({"00001: * 1", "00002: 90 3C 64", "00003: * 5", "00004: 80 3C 00"});
+    putCaret(2);
+    form.Edit6Click();
+    putCaret(0);
+    form.Edit7Click();
+    ASSERT_TRUE(form.Button35->isEnabled());
+    form.editor().state.MarkedLineIndex = 2;
+    putCaret(3);
+    const QPointF at(3, 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form.Button35->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.Button35, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 2);
+}
+
+TEST_F(ScriptControlButtons, CheckSortChordsRefusesWhileTheNoteRowsAreOpen)
+{
+    const QStringList chords = {"00001: * 5; 2,1   4/4  TimeLine", "00002: 90 3C 64"};
+    form.editor().chordList.setLines(chords);
+    form.editor().scriptTable.setLines({"00001: * 1\t;1,1 4/4  TimeLine"});
+    form.CheckBox8->setChecked(true);
+    // The first click only makes the time-mark tables of a script not run yet.
+    form.Panel1Click();
+    form.Panel1Click();
+    ASSERT_TRUE(form.TabControl2->isVisibleTo(&form));
+    messages.clear();
+
+    form.Button4->click();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().front().trimmed(), "17213");
+    EXPECT_FALSE(form.CheckBox8->isChecked());
+    EXPECT_EQ(form.editor().chordList.lines(), chords);
+}
+
+TEST_F(ScriptControlButtons, DeletingOneLoopKeepsTheOtherStoredLoops)
+{
+    // The window opens with its slots unread; the pop-up menu is the first
+    // thing the musician uses.
+    brenkolt::test::TempHome home;
+    home.write(QStringLiteral("Loop.yml"), "*1;*5\r\n*17;*33\r\n*33;*37\r\n");
+    form.SpinEdit5->setValue(2);
+    form.MenuItem1->trigger();
+    EXPECT_EQ(home.read("Loop.yml"), QByteArray("*1;*5\r\n\r\n*33;*37\r\n") + QByteArray("\r\n").repeated(6));
+    EXPECT_EQ(form.SpinEdit5->value(), 1);
 }
 
 } // namespace
