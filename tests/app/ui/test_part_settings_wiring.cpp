@@ -18,7 +18,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QSpinBox>
+
+#include <utility>
 
 namespace brenkolt::test {
 namespace {
@@ -101,11 +105,30 @@ TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
     EXPECT_TRUE(r1Dsp->isChecked());
     EXPECT_EQ(r1Dsp->text(), QStringLiteral("   6 ")); // block 04, counted from 1, shifted by one
     EXPECT_FALSE(r1Dsp->isEnabled());
+    // The DSP boxes stand in a column under their label.
+    form.show();
+    form.layout()->activate();
+    auto* dspLabel = form.findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_NE(dspLabel, nullptr);
+    const QPoint labelAt = dspLabel->mapTo(&form, QPoint(0, 0));
+    const QPoint boxAt = r1Dsp->mapTo(&form, QPoint(0, 0));
+    EXPECT_EQ(labelAt.x(), boxAt.x());
+    EXPECT_LT(labelAt.y(), boxAt.y());
     for (const char* other : {"CheckBox27", "CheckBox28", "CheckBox25"}) {
         auto* box = form.findChild<QCheckBox*>(QLatin1String(other));
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isChecked()) << other;
         EXPECT_TRUE(box->text().isEmpty()) << other;
+    }
+
+    // The toggles say what they show: R1 and Left sound through their CC 7
+    // lines, R2 and R3 have no line and are off.
+    const std::pair<QAbstractButton*, const char*> toggles[] = {
+        {form.ToggleBox3, "R1 Ch 2 On"}, {form.ToggleBox4, "R2 Ch 3 Off"},
+        {form.ToggleBox5, "R3 Ch 4 Off"}, {form.ToggleBox6, "Left Ch 5 On"}};
+    for (const auto& [toggle, caption] : toggles) {
+        EXPECT_EQ(toggle->text(), QLatin1String(caption));
+        EXPECT_EQ(toggle->isChecked(), QLatin1String(caption).endsWith(QLatin1String(" On")));
     }
 
     // What the user changes in a spin edit reaches the part settings.
