@@ -415,8 +415,12 @@ void PartSettings::ResetRecordSettings()
     m_partDspTable.fill(QStringLiteral("     "));
     for (int index = 1; index <= 4; ++index)
         part(index).dspCaption.clear();
-    for (script::CheckState* box : {&c.partChange, &c.noPartNotes, &c.noSplitTempo, &c.recordChords})
-        box->checked = false;
+    // "Part change" goes without its question: the table is about to be replaced.
+    c.partChange.checked = false;
+    c.noSplitTempo.checked = false;
+    // "Record chords" through its handler, which also ends its layout.
+    setBox(c.noPartNotes, false);
+    setBox(c.recordChords, false);
     // "Part change" is off by now: the toggles' handlers only put back their captions.
     for (script::CheckState* toggle : {&c.keyboardChannel1On, &c.recordLeft, &c.recordR3, &c.recordR2, &c.recordR1})
         setBox(*toggle, true);
