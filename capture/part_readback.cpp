@@ -340,8 +340,9 @@ void PartSettings::UpdateDspSettings()
 
 void PartSettings::ReadPartSettingsFromScript()
 {
+    // Through each toggle's own handler, so that its caption says On or Off.
     for (int index = 1; index <= 4; ++index)
-        part(index).toggle.checked = false;
+        setBox(part(index).toggle, false);
     // Song files number their parts in channel order: R1, Left, R2, R3.
     const QChar mode = m_editor.state.ScriptSourceMode;
     const bool positional = isMode(mode, "OV");
@@ -368,11 +369,11 @@ void PartSettings::ReadPartSettingsFromScript()
     // Off lines come last: a part with both lines ends up off.
     for (int index : readOrder) {
         if (GetPartSettingByte(numbers[index - 1], QLatin1Char('E')) != kNoSetting)
-            part(index).toggle.checked = true;
+            setBox(part(index).toggle, true);
     }
     for (int index : readOrder) {
         if (GetPartSettingByte(numbers[index - 1], QLatin1Char('A')) != kNoSetting)
-            part(index).toggle.checked = false;
+            setBox(part(index).toggle, false);
     }
 }
 
@@ -400,10 +401,10 @@ void PartSettings::ReadPartSwitchesFromScript()
             for (int index = 1; index <= 4; ++index) {
                 const QString digit = SetupChannelHex(part(index).channel, 1);
                 if (!digit.isEmpty() && digit.at(0) == channelDigit)
-                    part(index).toggle.checked = true;
+                    setBox(part(index).toggle, true);
             }
         } else if (channelDigit >= QLatin1Char('0') && channelDigit <= QLatin1Char('3')) {
-            part(byChannelOrder[channelDigit.unicode() - u'0']).toggle.checked = true;
+            setBox(part(byChannelOrder[channelDigit.unicode() - u'0']).toggle, true);
         }
     }
 }
@@ -414,10 +415,15 @@ void PartSettings::ResetRecordSettings()
     m_partDspTable.fill(QStringLiteral("     "));
     for (int index = 1; index <= 4; ++index)
         part(index).dspCaption.clear();
-    for (script::CheckState* box : {&c.partChange, &c.noPartNotes, &c.noSplitTempo, &c.recordChords})
-        box->checked = false;
+    // "Part change" goes without its question: the table is about to be replaced.
+    c.partChange.checked = false;
+    c.noSplitTempo.checked = false;
+    // "Record chords" through its handler, which also ends its layout.
+    setBox(c.noPartNotes, false);
+    setBox(c.recordChords, false);
+    // "Part change" is off by now: the toggles' handlers only put back their captions.
     for (script::CheckState* toggle : {&c.keyboardChannel1On, &c.recordLeft, &c.recordR3, &c.recordR2, &c.recordR1})
-        toggle->checked = true;
+        setBox(*toggle, true);
     for (script::CheckState* box : {&c.dspR1, &c.dspR2, &c.dspR3, &c.dspLeft, &c.harmonyOn, &c.sustain})
         *box = script::CheckState{false, false};
     for (int index = 1; index <= 4; ++index) {

@@ -165,8 +165,10 @@ QString PartSettings::BuildPartSwitchLine(int Part, const QString& Prefix)
 {
     script::ScriptControls& c = m_editor.controls;
     // A voice file's parts always start with R1 sounding.
-    if (m_editor.state.ScriptSourceMode == QLatin1Char('C'))
+    if (m_editor.state.ScriptSourceMode == QLatin1Char('C') && !c.recordR1.checked) {
         c.recordR1.checked = true;
+        m_editor.showPartToggleCaption(1);
+    }
     if (Part < 1 || Part > kHarmonyPart)
         return {};
     QString code;

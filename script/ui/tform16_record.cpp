@@ -112,6 +112,11 @@ void TForm16::connectRecordSettings()
         const char* const heads[] = {"Master", "Voice", "Octave"};
         for (int column = 0; column < 3; ++column)
             parts->addWidget(new QLabel(QLatin1String(heads[column]), parent), 0, column + 1);
+        // The DSP label heads the column of the DSP boxes.
+        if (Label16) {
+            layout->removeWidget(Label16);
+            parts->addWidget(Label16, 0, 4);
+        }
         const char* const names[] = {"R1", "R2", "R3", "Left"};
         for (int p = 0; p < 4; ++p) {
             parts->addWidget(new QLabel(QLatin1String(names[p]), parent), p + 1, 0);

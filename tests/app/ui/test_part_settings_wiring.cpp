@@ -18,7 +18,14 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+
+#include <utility>
 
 namespace brenkolt::test {
 namespace {
@@ -36,10 +43,40 @@ int spinValue(QWidget& form, const char* name)
     return spin ? spin->value() : -99;
 }
 
+// The script window over a session in a program folder of its own, with
+// Setup's part channels R1 2, R2 3, R3 4, Left 5 on a Tyros 2.
+struct ScriptWindowAtHome {
+    ScriptWindowAtHome()
+    {
+        QDir().mkpath(home.file("YMS"));
+        auto& setup = settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+        foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
+        form.setServices({&settings, &messages, nullptr, &host, &session.partSettings(), &dialogs, nullptr});
+        form.FormCreate();
+    }
+
+    TempHome home;
+    foundation::Settings settings;
+    FakeEventPump pump;
+    app::Session session{settings, home.path(), pump};
+    ScriptedMessages messages;
+    ChosenFileDialogs dialogs;
+    script::test::FakeScriptHost host;
+    script::ui::TForm16 form{session.script()};
+};
+
 TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
 {
-    TempHome home;
-    QDir().mkpath(home.file("YMS"));
+    ScriptWindowAtHome w;
+    TempHome& home = w.home;
+    app::Session& session = w.session;
+    ScriptedMessages& messages = w.messages;
+    ChosenFileDialogs& dialogs = w.dialogs;
+    script::ui::TForm16& form = w.form;
     // A voice-set script: R1 at volume 80 an octave up, Left at 64 an octave
     // down, R2's voice volume 48, R1's insertion block 04 connected.
     home.write("YMS/song.yms", "-0000: Voice set (V)\r\n"
@@ -49,22 +86,6 @@ TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
                                "00004: F0 43 73 01 50 08 03 03 3F F7\r\n"
                                "00005: F0 43 73 01 50 08 01 04 30 F7\r\n"
                                "99999: F0 43 10 4C 03 04 0C 01 F7\t;SysEx Ins Block [4] connect Part: R1\r\n");
-
-    foundation::Settings settings;
-    auto& setup = settings.setup;
-    setup.r1Channel = 2;
-    setup.r2Channel = 3;
-    setup.r3Channel = 4;
-    setup.leftChannel = 5;
-    foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
-    FakeEventPump pump;
-    app::Session session(settings, home.path(), pump);
-    ScriptedMessages messages;
-    ChosenFileDialogs dialogs;
-    script::test::FakeScriptHost host;
-    script::ui::TForm16 form(session.script());
-    form.setServices({&settings, &messages, nullptr, &host, &session.partSettings(), &dialogs, nullptr});
-    form.FormCreate();
 
     // "Part change" ticked: the loader asks whether to apply the part settings.
     // Ticking it wrote the part lines into the table, so the loader first
@@ -101,6 +122,15 @@ TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
     EXPECT_TRUE(r1Dsp->isChecked());
     EXPECT_EQ(r1Dsp->text(), QStringLiteral("   6 ")); // block 04, counted from 1, shifted by one
     EXPECT_FALSE(r1Dsp->isEnabled());
+    // The DSP boxes stand in a column under their label.
+    form.show();
+    form.layout()->activate();
+    auto* dspLabel = form.findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_NE(dspLabel, nullptr);
+    const QPoint labelAt = dspLabel->mapTo(&form, QPoint(0, 0));
+    const QPoint boxAt = r1Dsp->mapTo(&form, QPoint(0, 0));
+    EXPECT_EQ(labelAt.x(), boxAt.x());
+    EXPECT_LT(labelAt.y(), boxAt.y());
     for (const char* other : {"CheckBox27", "CheckBox28", "CheckBox25"}) {
         auto* box = form.findChild<QCheckBox*>(QLatin1String(other));
         ASSERT_NE(box, nullptr);
@@ -108,9 +138,45 @@ TEST(PartSettingsWindow, LoadingAScriptShowsItsPartSettings)
         EXPECT_TRUE(box->text().isEmpty()) << other;
     }
 
+    // The toggles say what they show: R1 and Left sound through their CC 7
+    // lines, R2 and R3 have no line and are off.
+    const std::pair<QAbstractButton*, const char*> toggles[] = {
+        {form.ToggleBox3, "R1 Ch 2 On"}, {form.ToggleBox4, "R2 Ch 3 Off"},
+        {form.ToggleBox5, "R3 Ch 4 Off"}, {form.ToggleBox6, "Left Ch 5 On"}};
+    for (const auto& [toggle, caption] : toggles) {
+        EXPECT_EQ(toggle->text(), QLatin1String(caption));
+        EXPECT_EQ(toggle->isChecked(), QLatin1String(caption).endsWith(QLatin1String(" On")));
+    }
+
     // What the user changes in a spin edit reaches the part settings.
     form.SpinEdit8->setValue(-2);
     EXPECT_EQ(session.script().controls.octaveR1, -2);
+}
+
+// "Record chords" unticked by a load or an analysis takes its layout along:
+// the command line and "MIDI Sort" come back, the chord positions go.
+TEST(PartSettingsWindow, LoadingOrAnalysingEndsTheChordRecordLayout)
+{
+    ScriptWindowAtHome w;
+    w.home.write("YMS/notes.yms", "00000: 90 3C 7F\r\n00001: 80 3C 00\r\n");
+    w.home.write("YMS/song.mid", QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x08\0\x90\x3C\x64\0\xFF\x2F\0", 30));
+    script::ui::TForm16& form = w.form;
+    const QString files[] = {QStringLiteral("YMS/notes.yms"), QStringLiteral("YMS/song.mid")};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        form.CheckBox8->setChecked(true);
+        ASSERT_FALSE(form.Button14->isEnabled());
+        ASSERT_TRUE(form.Edit1->isHidden());
+        w.dialogs.chosen = w.home.file(file);
+        if (file.endsWith(QLatin1String(".yms")))
+            form.Button1Click();
+        else
+            form.Button10Click();
+        EXPECT_FALSE(form.CheckBox8->isChecked());
+        EXPECT_TRUE(form.Button14->isEnabled());
+        EXPECT_FALSE(form.Edit1->isHidden());
+        EXPECT_TRUE(form.GroupBox4->isHidden());
+    }
 }
 
 TEST_F(ProgramWiring, TheScriptWindowAndTheTimerReachTheSessionsPartSettings)
