@@ -475,8 +475,11 @@ EntryStep genosSong(EntryMoverImage& image, ChangeEntriesState& state, bool song
         image.WriteItemByte(t, kSongValuesItem, second, s2);
         if (sourceMidi && targetMidi)
             return midi.exchange(s, t);
-        if (sourceMidi != targetMidi)
+        // The MIDI song items go where the MIDI link went.
+        if (sourceMidi)
             return midi.carry(s, t, true);
+        if (targetMidi)
+            return midi.carry(t, s, true);
         return EntryStep::Done;
     }
     }
