@@ -448,12 +448,11 @@ EntryStep genosSong(EntryMoverImage& image, ChangeEntriesState& state, bool song
             refuse(state, move_status::kMidiSlotTaken);
             return EntryStep::Refused;
         }
+        // An FNR page file in the target's slot is in the way for either song;
+        // the run then says so rather than blame a MIDI slot.
         const QByteArray targetText = image.ReadLinkText(t, x);
-        if (isFnrLink(targetText)) {
-            if (!songB)
-                refuse(state, move_status::kMidiSlotTaken);
+        if (isFnrLink(targetText))
             return EntryStep::Refused;
-        }
         const bool targetMidi = isMidiLink(targetText);
         const std::optional<quint8> s1 = image.ReadItemByte(s, kSongValuesItem, first);
         const std::optional<quint8> s2 = image.ReadItemByte(s, kSongValuesItem, second);
