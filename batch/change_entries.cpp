@@ -454,6 +454,10 @@ EntryStep genosSong(EntryMoverImage& image, ChangeEntriesState& state, bool song
         if (isFnrLink(targetText))
             return EntryStep::Refused;
         const bool targetMidi = isMidiLink(targetText);
+        if (targetMidi && !image.SlotHasNoMidiLink(s, y)) {
+            refuse(state, move_status::kMidiSlotTaken);
+            return EntryStep::Refused;
+        }
         const std::optional<quint8> s1 = image.ReadItemByte(s, kSongValuesItem, first);
         const std::optional<quint8> s2 = image.ReadItemByte(s, kSongValuesItem, second);
         const std::optional<quint8> t1 = image.ReadItemByte(t, kSongValuesItem, first);
