@@ -822,6 +822,7 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
         return;
     }
 
+    m_main.resetLayout();
     m_main.saveCompactLayout();
     m_window.lockWindowsForRun();
     m_table.setFiltered(false);

@@ -70,6 +70,7 @@ public:
     }
     void tell(const foundation::UserMessage& message) override { messages << message.key; }
     foundation::UserMessage lastQuestion;
+    void resetLayout() override { calls << QStringLiteral("reset layout"); }
     void saveCompactLayout() override { calls << QStringLiteral("save compact"); }
     void restoreCompactLayout() override { calls << QStringLiteral("restore compact"); }
 
@@ -564,7 +565,7 @@ TEST_F(ChangeEntriesRunTest, FolderWalkRunsEveryBankOfTheSubFolderFromTheLastRow
     EXPECT_FALSE(longJobWhileWalking.contains("off"));
     EXPECT_FALSE(views.longJob);
     EXPECT_EQ(views.calls,
-              (QStringList{"grid off", "save compact", "lock", "restore compact", "unlock", "grid on", "choices back",
+              (QStringList{"grid off", "reset layout", "save compact", "lock", "restore compact", "unlock", "grid on", "choices back",
                            "not busy", "create database"}));
     EXPECT_EQ(table->filterText(), QByteArray(R"(Bank="*" and SubDir="*")"));
 }
