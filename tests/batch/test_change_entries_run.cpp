@@ -802,6 +802,35 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeScansAsksAndWritesOnlyOnYes)
     }
 }
 
+TEST_F(ChangeEntriesRunTest, ASettingChangeOverAllBanksLeavesForeignBanksAloneUnlessTheyAreIncluded)
+{
+    // The answer to 14209; without Setup's "Foreign" nothing is asked.
+    for (const int included : {0, 1, -1}) {
+        writeTable(test::SongTableBuilder().bank("_FOREIGN_", "F.RGT", {"F1"}).bank("Rock", "R.RGT", {"R1"}));
+        const QByteArray before = bankWith(kPsrModel, {"X1"}, 8);
+        for (const auto& [sub, name] : {std::pair{"_FOREIGN_", "F.RGT"}, std::pair{"Rock", "R.RGT"}})
+            writeFileBytes(bankPath(QString::fromLatin1(sub), QString::fromLatin1(name)), before);
+        foreign = included >= 0;
+        choice.settingFunction = SettingFunction::ChordFingering;
+        choice.allMemory = true;
+        HexCodeFields& hex = patcher.fields();
+        hex.gpm = QStringLiteral("07");
+        hex.offset = QStringLiteral("09");
+        hex.ifValue = QStringLiteral("0E");
+        hex.dataSoll = QStringLiteral("0E");
+        views = RecordingViews();
+        if (foreign)
+            views.answers.push_back(included == 1);
+        views.answers.push_back(true);
+        ChangeEntriesRunInput in = input(QStringLiteral("*"));
+        in.entryGroupEnabled = false;
+        run().Execute(in);
+        EXPECT_EQ(views.messages, foreign ? QStringList({"? 14209", "? 14220"}) : QStringList{"? 14220"});
+        EXPECT_EQ(test::memoryItems(readFileBytes(bankPath("Rock", "R.RGT")), 1).value(1).at(6 + 8), '\x0E');
+        EXPECT_EQ(readFileBytes(bankPath("_FOREIGN_", "F.RGT")) != before, included == 1) << included;
+    }
+}
+
 TEST_F(ChangeEntriesRunTest, SplitPointsRunTheSixStepsInOrder)
 {
     writeTable(test::SongTableBuilder().bank("Rock", "Song.RGT", {"M1"}));
