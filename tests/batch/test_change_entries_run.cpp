@@ -196,6 +196,19 @@ protected:
         ASSERT_TRUE(table->post());
     }
 
+    // The patcher's fields as the window prepares "Chord Fingering" for
+    // AI Fingered ($0E).
+    HexCodeFields& chordFingeringToFingered()
+    {
+        choice.settingFunction = SettingFunction::ChordFingering;
+        HexCodeFields& hex = patcher.fields();
+        hex.gpm = QStringLiteral("07");
+        hex.offset = QStringLiteral("09");
+        hex.ifValue = QStringLiteral("0E");
+        hex.dataSoll = QStringLiteral("0E");
+        return hex;
+    }
+
     test::TempHome home;
     QString bankFolder;
     std::unique_ptr<platform::dbf::Table> table;
@@ -775,13 +788,8 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeScansAsksAndWritesOnlyOnYes)
         const QString path = bankPath("Rock", "Song.RGT");
         const QByteArray before = bankWith(kPsrModel, {"M1", "M2"}, 8);
         writeFileBytes(path, before);
-        choice.settingFunction = SettingFunction::ChordFingering;
         choice.target = 2;
-        HexCodeFields& hex = patcher.fields();
-        hex.gpm = QStringLiteral("07");
-        hex.offset = QStringLiteral("09");
-        hex.ifValue = QStringLiteral("0E");
-        hex.dataSoll = QStringLiteral("0E");
+        HexCodeFields& hex = chordFingeringToFingered();
         views = RecordingViews();
         views.answers = {yes};
         ChangeEntriesRunInput in = input(QStringLiteral("\\Rock\\Song.RGT"));
@@ -811,13 +819,8 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeOverAllBanksLeavesForeignBanksAloneUn
         for (const auto& [sub, name] : {std::pair{"_FOREIGN_", "F.RGT"}, std::pair{"Rock", "R.RGT"}})
             writeFileBytes(bankPath(QString::fromLatin1(sub), QString::fromLatin1(name)), before);
         foreign = included >= 0;
-        choice.settingFunction = SettingFunction::ChordFingering;
         choice.allMemory = true;
-        HexCodeFields& hex = patcher.fields();
-        hex.gpm = QStringLiteral("07");
-        hex.offset = QStringLiteral("09");
-        hex.ifValue = QStringLiteral("0E");
-        hex.dataSoll = QStringLiteral("0E");
+        chordFingeringToFingered();
         views = RecordingViews();
         if (foreign)
             views.answers.push_back(included == 1);
