@@ -448,13 +448,16 @@ EntryStep genosSong(EntryMoverImage& image, ChangeEntriesState& state, bool song
             refuse(state, move_status::kMidiSlotTaken);
             return EntryStep::Refused;
         }
+        // An FNR page file in the target's slot is in the way for either song;
+        // the run then says so rather than blame a MIDI slot.
         const QByteArray targetText = image.ReadLinkText(t, x);
-        if (isFnrLink(targetText)) {
-            if (!songB)
-                refuse(state, move_status::kMidiSlotTaken);
+        if (isFnrLink(targetText))
+            return EntryStep::Refused;
+        const bool targetMidi = isMidiLink(targetText);
+        if (targetMidi && !image.SlotHasNoMidiLink(s, y)) {
+            refuse(state, move_status::kMidiSlotTaken);
             return EntryStep::Refused;
         }
-        const bool targetMidi = isMidiLink(targetText);
         const std::optional<quint8> s1 = image.ReadItemByte(s, kSongValuesItem, first);
         const std::optional<quint8> s2 = image.ReadItemByte(s, kSongValuesItem, second);
         const std::optional<quint8> t1 = image.ReadItemByte(t, kSongValuesItem, first);
@@ -475,8 +478,11 @@ EntryStep genosSong(EntryMoverImage& image, ChangeEntriesState& state, bool song
         image.WriteItemByte(t, kSongValuesItem, second, s2);
         if (sourceMidi && targetMidi)
             return midi.exchange(s, t);
-        if (sourceMidi != targetMidi)
+        // The MIDI song items go where the MIDI link went.
+        if (sourceMidi)
             return midi.carry(s, t, true);
+        if (targetMidi)
+            return midi.carry(t, s, true);
         return EntryStep::Done;
     }
     }

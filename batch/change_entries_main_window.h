@@ -38,6 +38,9 @@ public:
     virtual void showProgress(int position, int maximum) = 0;
     virtual bool ask(const foundation::UserMessage& question) = 0;
     virtual void tell(const foundation::UserMessage& message) = 0;
+    // A folder walk starts from the compact layout, as the other long walks
+    // over the song table do.
+    virtual void resetLayout() = 0;
     // The compact layout keeps the analysis from filling the panels: a run
     // clears it and puts it back afterwards.
     virtual void saveCompactLayout() = 0;

@@ -115,22 +115,36 @@ QByteArray movedMemoryMarker(int code, int target)
     return platform::toCp1252(text);
 }
 
+namespace {
+
+// Drops from a scan's result list the lines of every bank `drop` names: its
+// "*" line and the lines of its places after it.
+void dropBankLines(QStringList& results, const std::function<bool(const QString& bankPath)>& drop)
+{
+    // From the last line up: a bank's places follow its "*" line.
+    qsizetype lastOfBank = results.size() - 1;
+    for (qsizetype i = results.size() - 1; i >= 0; --i) {
+        if (!results.at(i).startsWith(QLatin1Char('*')))
+            continue;
+        if (drop(results.at(i).mid(1)))
+            results.remove(i, lastOfBank - i + 1);
+        lastOfBank = i - 1;
+    }
+}
+
+} // namespace
+
 void KeepWideSplitBanks(QStringList& results, const ChangeEntriesChoice& choice)
 {
     // C1 is entry 8, C5 entry 56; a list without a choice counts as outside.
     const auto outside = [](int entry) { return entry < 8 || entry > 56; };
     if (!outside(choice.styleSplit) && !outside(choice.leftSplit) && !outside(choice.r3Split))
         return;
-    qsizetype lastOfBank = results.size() - 1;
-    for (qsizetype i = results.size() - 1; i >= 0; --i) {
-        if (!results.at(i).startsWith(QLatin1Char('*')))
-            continue;
-        const QByteArray head = firstBankBytes(results.at(i).mid(1));
+    dropBankLines(results, [](const QString& bankPath) {
+        const QByteArray head = firstBankBytes(bankPath);
         const quint8 model = head.size() > bank::kModelPos ? quint8(head.at(bank::kModelPos)) : 0;
-        if (model != 0xB8 && model != 0x42)
-            results.remove(i, lastOfBank - i + 1);
-        lastOfBank = i - 1;
-    }
+        return model != 0xB8 && model != 0x42;
+    });
 }
 
 ChangeEntriesRun::ChangeEntriesRun(ChangeEntriesState& state, HexCodePatcher& patcher,
@@ -329,6 +343,15 @@ void ChangeEntriesRun::RunHexCodeScan()
     hex.results.clear();
     hex.mode = HexCodeMode::Scan;
     m_patcher.Execute(*this);
+    // The patcher walks the bank folder on disk; banks of other keyboards
+    // are changed only when the run takes them in, as the other functions do.
+    if (!m_includeForeign) {
+        const QDir bankFolder(m_in.bankFolder);
+        dropBankLines(hex.results, [&bankFolder](const QString& bankPath) {
+            return bankFolder.relativeFilePath(bankPath).section(QLatin1Char('/'), 0, 0).compare(
+                       kForeignSubDir, Qt::CaseInsensitive) == 0;
+        });
+    }
     if (m_choice.settingFunction == SettingFunction::SplitPoint)
         KeepWideSplitBanks(hex.results, m_choice);
     m_main.processPendingEvents();
@@ -822,6 +845,7 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
         return;
     }
 
+    m_main.resetLayout();
     m_main.saveCompactLayout();
     m_window.lockWindowsForRun();
     m_table.setFiltered(false);

@@ -48,7 +48,12 @@ void MainChangeEntriesWindow::setTableFiltered(bool on)
 void MainChangeEntriesWindow::lockForRun()
 {
     m_tools.showBusy(true);
-    m_main.ProgressBar1->show();
+    // The bar runs across the place of the grid, under the busy picture.
+    QProgressBar* bar = m_main.ProgressBar1;
+    m_progressPlace = bar->geometry();
+    const QRect grid = m_main.DBGrid1->geometry();
+    bar->setGeometry(grid.x(), bar->y(), grid.width(), bar->height());
+    bar->show();
     // The walk sees every row of the song table.
     setTableFiltered(false);
     m_main.repaint();
@@ -58,6 +63,7 @@ void MainChangeEntriesWindow::unlockAfterRun()
 {
     m_tools.showBusy(false);
     m_main.ProgressBar1->hide();
+    m_main.ProgressBar1->setGeometry(m_progressPlace);
     setTableFiltered(true);
 }
 
@@ -105,6 +111,11 @@ void MainChangeEntriesWindow::tell(const foundation::UserMessage& message)
 {
     if (m_context)
         m_context->messages.show(&m_main, message);
+}
+
+void MainChangeEntriesWindow::resetLayout()
+{
+    m_main.ResetMainLayout();
 }
 
 void MainChangeEntriesWindow::saveCompactLayout()

@@ -6,6 +6,8 @@
 
 #include "batch/change_entries_main_window.h"
 
+#include <QRect>
+
 #include <functional>
 
 namespace brenkolt::foundation {
@@ -39,6 +41,7 @@ public:
     void showProgress(int position, int maximum) override;
     bool ask(const foundation::UserMessage& question) override;
     void tell(const foundation::UserMessage& message) override;
+    void resetLayout() override;
     void saveCompactLayout() override;
     void restoreCompactLayout() override;
 
@@ -51,6 +54,7 @@ private:
     std::function<void(bool)> m_longJob;
     foundation::AppContext* m_context;
     bool m_savedCompactLayout = false;
+    QRect m_progressPlace;
 };
 
 } // namespace brenkolt::app::ui

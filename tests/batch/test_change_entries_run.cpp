@@ -70,6 +70,7 @@ public:
     }
     void tell(const foundation::UserMessage& message) override { messages << message.key; }
     foundation::UserMessage lastQuestion;
+    void resetLayout() override { calls << QStringLiteral("reset layout"); }
     void saveCompactLayout() override { calls << QStringLiteral("save compact"); }
     void restoreCompactLayout() override { calls << QStringLiteral("restore compact"); }
 
@@ -193,6 +194,19 @@ protected:
         table->edit();
         table->setValue(name, value);
         ASSERT_TRUE(table->post());
+    }
+
+    // The patcher's fields as the window prepares "Chord Fingering" for
+    // AI Fingered ($0E).
+    HexCodeFields& chordFingeringToFingered()
+    {
+        choice.settingFunction = SettingFunction::ChordFingering;
+        HexCodeFields& hex = patcher.fields();
+        hex.gpm = QStringLiteral("07");
+        hex.offset = QStringLiteral("09");
+        hex.ifValue = QStringLiteral("0E");
+        hex.dataSoll = QStringLiteral("0E");
+        return hex;
     }
 
     test::TempHome home;
@@ -564,7 +578,7 @@ TEST_F(ChangeEntriesRunTest, FolderWalkRunsEveryBankOfTheSubFolderFromTheLastRow
     EXPECT_FALSE(longJobWhileWalking.contains("off"));
     EXPECT_FALSE(views.longJob);
     EXPECT_EQ(views.calls,
-              (QStringList{"grid off", "save compact", "lock", "restore compact", "unlock", "grid on", "choices back",
+              (QStringList{"grid off", "reset layout", "save compact", "lock", "restore compact", "unlock", "grid on", "choices back",
                            "not busy", "create database"}));
     EXPECT_EQ(table->filterText(), QByteArray(R"(Bank="*" and SubDir="*")"));
 }
@@ -774,13 +788,8 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeScansAsksAndWritesOnlyOnYes)
         const QString path = bankPath("Rock", "Song.RGT");
         const QByteArray before = bankWith(kPsrModel, {"M1", "M2"}, 8);
         writeFileBytes(path, before);
-        choice.settingFunction = SettingFunction::ChordFingering;
         choice.target = 2;
-        HexCodeFields& hex = patcher.fields();
-        hex.gpm = QStringLiteral("07");
-        hex.offset = QStringLiteral("09");
-        hex.ifValue = QStringLiteral("0E");
-        hex.dataSoll = QStringLiteral("0E");
+        HexCodeFields& hex = chordFingeringToFingered();
         views = RecordingViews();
         views.answers = {yes};
         ChangeEntriesRunInput in = input(QStringLiteral("\\Rock\\Song.RGT"));
@@ -798,6 +807,30 @@ TEST_F(ChangeEntriesRunTest, ASettingChangeScansAsksAndWritesOnlyOnYes)
         EXPECT_EQ(test::memoryItems(after, 2).value(1).at(6 + 8), '\x0E');
         EXPECT_EQ(test::memoryItems(after, 1).value(1).at(6 + 8), '\x03');
         EXPECT_EQ(views.calls.count(QStringLiteral("finish")), 1);
+    }
+}
+
+TEST_F(ChangeEntriesRunTest, ASettingChangeOverAllBanksLeavesForeignBanksAloneUnlessTheyAreIncluded)
+{
+    // The answer to 14209; without Setup's "Foreign" nothing is asked.
+    for (const int included : {0, 1, -1}) {
+        writeTable(test::SongTableBuilder().bank("_FOREIGN_", "F.RGT", {"F1"}).bank("Rock", "R.RGT", {"R1"}));
+        const QByteArray before = bankWith(kPsrModel, {"X1"}, 8);
+        for (const auto& [sub, name] : {std::pair{"_FOREIGN_", "F.RGT"}, std::pair{"Rock", "R.RGT"}})
+            writeFileBytes(bankPath(QString::fromLatin1(sub), QString::fromLatin1(name)), before);
+        foreign = included >= 0;
+        choice.allMemory = true;
+        chordFingeringToFingered();
+        views = RecordingViews();
+        if (foreign)
+            views.answers.push_back(included == 1);
+        views.answers.push_back(true);
+        ChangeEntriesRunInput in = input(QStringLiteral("*"));
+        in.entryGroupEnabled = false;
+        run().Execute(in);
+        EXPECT_EQ(views.messages, foreign ? QStringList({"? 14209", "? 14220"}) : QStringList{"? 14220"});
+        EXPECT_EQ(test::memoryItems(readFileBytes(bankPath("Rock", "R.RGT")), 1).value(1).at(6 + 8), '\x0E');
+        EXPECT_EQ(readFileBytes(bankPath("_FOREIGN_", "F.RGT")) != before, included == 1) << included;
     }
 }
 

@@ -319,5 +319,54 @@ TEST_F(ChangeEntriesWiring, AFolderRunThatChangedABankRebuildsTheTablesThroughCr
     EXPECT_EQ(dancing, 2);
 }
 
+TEST_F(ChangeEntriesWiring, AFolderWalkShowsTheCompactLayoutAndItsProgressBarAcrossTheGrid)
+{
+    QWidget* bar = controlOf<QWidget>(main(), "ProgressBar1");
+    QWidget* detailBox = controlOf<QWidget>(main(), "GroupBox4");
+    QWidget* busyPicture = controlOf<QWidget>(main(), "Image1");
+    main().MenuItem13Click();
+    main().ExpandMainLayout();
+    ASSERT_FALSE(main().CompactLayout);
+    const QRect barPlace = bar->geometry();
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click(); // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton3")->click(); // "Exchange"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    controlOf<QSpinBox>(entries(), "SpinEdit2")->setValue(2);
+    controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("\\Pop"));
+
+    struct Seen {
+        bool compactFlag = true;
+        bool detailBoxShown = true;
+        bool barShown = false;
+        QRect bar, grid;
+    };
+    QList<Seen> walk;
+    QObject::connect(controlOf<QLineEdit>(entries(), "Edit2"), &QLineEdit::textChanged, &entries(),
+                     [&](const QString& text) {
+                         if (text.endsWith(QLatin1String(".RGT")))
+                             walk << Seen{main().CompactLayout, detailBox->isVisibleTo(&main()),
+                                          bar->isVisibleTo(&main()), bar->geometry(),
+                                          busyPicture->geometry()};
+                     });
+    // The movers mark the tables out of date as they start: the end of the
+    // walk rebuilds them.
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(false); // delete the tags of banks gone?
+    messages.answerNext(false); // check the playlists?
+    controlOf<QPushButton>(entries(), "Button2")->click();
+
+    ASSERT_FALSE(walk.isEmpty());
+    for (const Seen& seen : walk) {
+        EXPECT_FALSE(seen.detailBoxShown) << "the walk runs in the compact layout";
+        EXPECT_FALSE(seen.compactFlag) << "cleared for the walk, so that an analysis fills the panels";
+        EXPECT_TRUE(seen.barShown);
+        EXPECT_EQ(seen.bar.x(), seen.grid.x());
+        EXPECT_EQ(seen.bar.width(), seen.grid.width());
+    }
+    EXPECT_TRUE(main().CompactLayout) << "the compact layout stays after the walk";
+    EXPECT_FALSE(bar->isVisibleTo(&main()));
+    EXPECT_EQ(bar->geometry(), barPlace);
+}
+
 } // namespace
 } // namespace brenkolt::test

@@ -48,6 +48,7 @@ public:
     void showProgress(int, int) override {}
     bool ask(const foundation::UserMessage&) override { return false; }
     void tell(const foundation::UserMessage& message) override { calls << QStringLiteral("tell ") + message.key; }
+    void resetLayout() override {}
     void saveCompactLayout() override {}
     void restoreCompactLayout() override {}
 
