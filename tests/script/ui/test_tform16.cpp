@@ -12,7 +12,10 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,6 +304,30 @@ TEST_F(ScriptWindow, SearchMovesAndCalculator)
     type(form.Edit3, "x3f");
     form.Button15->click();
     EXPECT_EQ(form.Edit3->text(), "63");
+}
+
+TEST_F(ScriptWindow, HoverOverItsFreePartsTheTableOrOtherAndABackgroundClickMakeItActive)
+{
+    form.show();
+    QWidget other;
+    other.show();
+    QWidget* content = form.findChild<QWidget*>(QStringLiteral("ScriptContent"));
+    ASSERT_NE(content, nullptr);
+    const std::vector<std::pair<QWidget*, QEvent::Type>> gestures{{content, QEvent::MouseMove},
+                                                                   {form.GroupBox1, QEvent::MouseMove},
+                                                                   {form.Memo1->viewport(), QEvent::MouseMove},
+                                                                   {content, QEvent::MouseButtonPress}};
+    for (const auto& [target, type] : gestures) {
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &other);
+        const QPointF at(5, 5);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &form) << target->objectName().toStdString() << ' ' << int(type);
+    }
 }
 
 TEST_F(ScriptWindow, ScreenshotSendsItsTwoMessages)
