@@ -330,6 +330,35 @@ TEST_F(ScriptWindow, HoverOverItsFreePartsTheTableOrOtherAndABackgroundClickMake
     }
 }
 
+TEST_F(ScriptWindow, TheSideButtonOnAPositionLineTakesTheBeatDisplaysPlaceAndWidth)
+{
+    form.show();
+    ScriptTable& table = form.editor().scriptTable;
+    const QString line0 = QStringLiteral("00000: ~ 0 4/4\t\t\t;Beat size display. Please do not remove or edit.");
+    table.setLines({line0, "00001: * 5 ;2,1", "00002: # 100,200 > 2 ;Refrain Ä & co"});
+    const auto sideButton = [&](int line) {
+        putCaret(line);
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form.Memo1->viewport()->mapToGlobal(at), Qt::XButton1,
+                          Qt::XButton1, Qt::NoModifier);
+        QApplication::sendEvent(form.Memo1->viewport(), &press);
+    };
+
+    sideButton(2); // no beat display: nothing
+    EXPECT_EQ(table.line(2), "00002: # 100,200 > 2 ;Refrain Ä & co");
+
+    host.beatDisplay = QRect(140, 260, 165, 40);
+    sideButton(1); // no position line
+    EXPECT_EQ(table.line(1), "00001: * 5 ;2,1");
+    EXPECT_EQ(table.line(0), line0);
+
+    sideButton(2);
+    EXPECT_EQ(table.line(2), "00002: # 140,260 > 2 ;Refrain Ä & co");
+    EXPECT_EQ(form.Edit2->text(), "H:40  V:60");
+    EXPECT_EQ(table.line(0), "00000: ~ 165 4/4\t\t\t;Beat size display. Please do not remove or edit.");
+    EXPECT_EQ(form.Memo1->document()->findBlockByNumber(2).text(), table.line(2));
+}
+
 TEST_F(ScriptWindow, ScreenshotSendsItsTwoMessages)
 {
     selection->checkOutputDevice(0, true);
