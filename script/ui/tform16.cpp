@@ -944,11 +944,8 @@ void TForm16::Memo1MouseMove() { SettingMouseMove(); }
 void TForm16::FormMouseMove() { SettingMouseMove(); }
 void TForm16::GroupBox1MouseMove() { SettingMouseMove(); }
 
-void TForm16::FormClick()
-{
-    activateWindow();
-    setFocus(Qt::MouseFocusReason);
-}
+// The control that had the keys keeps them.
+void TForm16::FormClick() { activateWindow(); }
 
 void TForm16::Memo2DblClick() { m_editor.takeChordLineTime(Memo2->textCursor().blockNumber()); }
 
