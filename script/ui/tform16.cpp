@@ -517,7 +517,11 @@ void TForm16::connectHandlers()
         m_tableLines = m_editor.scriptTable.lineCount();
         m_shownLines = m_tableLines - int(waiting.size());
     });
+    // Hovering over the table or the group "Other" makes the window the active one.
+    Memo1->viewport()->setMouseTracking(true);
     Memo1->viewport()->installEventFilter(this);
+    GroupBox1->setMouseTracking(true);
+    GroupBox1->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
     Memo4->viewport()->installEventFilter(this);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5})
@@ -892,6 +896,10 @@ bool TForm16::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &TForm16::Memo1DblClick);
         else if (type == QEvent::MouseButtonPress)
             Memo1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        else if (type == QEvent::MouseMove)
+            Memo1MouseMove();
+    } else if (watched == GroupBox1 && type == QEvent::MouseMove) {
+        GroupBox1MouseMove();
     } else if (watched == Memo2->viewport() && type == QEvent::MouseButtonDblClick) {
         QTimer::singleShot(0, this, &TForm16::Memo2DblClick);
     } else if (watched == Memo4->viewport() && type == QEvent::MouseButtonDblClick) {
@@ -933,6 +941,13 @@ void TForm16::Memo1MouseDown(Qt::MouseButton button)
     if (button == Qt::XButton1)
         m_editor.captureBeatDisplayPosition();
 }
+
+void TForm16::Memo1MouseMove() { SettingMouseMove(); }
+void TForm16::FormMouseMove() { SettingMouseMove(); }
+void TForm16::GroupBox1MouseMove() { SettingMouseMove(); }
+
+// The control that had the keys keeps them.
+void TForm16::FormClick() { activateWindow(); }
 
 void TForm16::Memo2DblClick() { m_editor.takeChordLineTime(Memo2->textCursor().blockNumber()); }
 

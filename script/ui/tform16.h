@@ -197,6 +197,10 @@ public:
     void Memo1Click();
     void Memo1DblClick();
     void Memo1MouseDown(Qt::MouseButton button);
+    void Memo1MouseMove();
+    void FormMouseMove();
+    void GroupBox1MouseMove();
+    void FormClick();
     void Memo2DblClick();
     void Memo4DblClick();
     void Edit1Click();

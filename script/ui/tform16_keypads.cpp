@@ -53,8 +53,8 @@ QString numberFieldName(int field)
 
 } // namespace
 
-// Clicks on "Chord Key", the hover size of "VH", and the pointer moving over
-// the window's free parts or "Record setting ".
+// Clicks on "Chord Key" and on the window's free parts, the hover size of
+// "VH", and the pointer moving over the window's free parts or "Record setting ".
 class TForm16::KeypadEvents final : public QObject {
 public:
     explicit KeypadEvents(TForm16& form) : QObject(&form), m_form(form) {}
@@ -73,10 +73,15 @@ protected:
             else if (type == QEvent::Leave)
                 f.Button50->setFixedHeight(23);
         } else if (type == QEvent::MouseMove) {
-            if (watched->objectName() == QLatin1String("Setting"))
+            if (watched->objectName() == QLatin1String("Setting")) {
                 f.SettingMouseMove();
-            else if (f.m_editor.keypad.vocalHarmonyVisible && !onWayToList(static_cast<QMouseEvent*>(event)))
+                return false;
+            }
+            f.FormMouseMove();
+            if (f.m_editor.keypad.vocalHarmonyVisible && !onWayToList(static_cast<QMouseEvent*>(event)))
                 f.m_editor.HideVocalHarmonyList();
+        } else if (type == QEvent::MouseButtonPress && watched == f.m_scroll->widget()) {
+            f.FormClick();
         }
         return false;
     }

@@ -169,6 +169,15 @@ void X11Clients::typeKey(const char* keyName)
     XFlush(display);
 }
 
+void X11Clients::movePointer(int x, int y)
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XFlush(display);
+}
+
 QImage X11Clients::contents(quint64 window) const
 {
     Display* display = asDisplay(m_display);

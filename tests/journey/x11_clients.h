@@ -2,7 +2,7 @@
 // The private X display as the window manager sees it: every client window in
 // stacking order with its title, its process and its frame, and the close
 // request that a window's title-bar button sends, the window that has the
-// focus and a key typed on the keyboard.
+// focus, a key typed on the keyboard and the mouse moved.
 
 #include <QImage>
 #include <QList>
@@ -42,6 +42,8 @@ public:
     void activate(quint64 window);
     // A key pressed and released on the keyboard, by its X key name ("o").
     void typeKey(const char* keyName);
+    // The mouse moved to a point of the screen, as the hand moves it.
+    void movePointer(int x, int y);
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;

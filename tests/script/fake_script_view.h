@@ -123,6 +123,9 @@ public:
     void startDisplayHooks() override { ++hooksStarted; }
     void writeSettingsFiles() override { ++settingsWritten; }
     void setMainTimeSignatureAuto() override { ++mainAuto; }
+    QRect beatDisplay; // none while null
+    bool beatDisplayExists() const override { return !beatDisplay.isNull(); }
+    QRect beatDisplayGeometry() const override { return beatDisplay; }
     void setMidiInputBlocked(bool b) override
     {
         midiBlocked = b;

@@ -12,7 +12,10 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,6 +304,59 @@ TEST_F(ScriptWindow, SearchMovesAndCalculator)
     type(form.Edit3, "x3f");
     form.Button15->click();
     EXPECT_EQ(form.Edit3->text(), "63");
+}
+
+TEST_F(ScriptWindow, HoverOverItsFreePartsTheTableOrOtherAndABackgroundClickMakeItActive)
+{
+    form.show();
+    QWidget other;
+    other.show();
+    QWidget* content = form.findChild<QWidget*>(QStringLiteral("ScriptContent"));
+    ASSERT_NE(content, nullptr);
+    const std::vector<std::pair<QWidget*, QEvent::Type>> gestures{{content, QEvent::MouseMove},
+                                                                   {form.GroupBox1, QEvent::MouseMove},
+                                                                   {form.Memo1->viewport(), QEvent::MouseMove},
+                                                                   {content, QEvent::MouseButtonPress}};
+    for (const auto& [target, type] : gestures) {
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &other);
+        const QPointF at(5, 5);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &form) << target->objectName().toStdString() << ' ' << int(type);
+    }
+}
+
+TEST_F(ScriptWindow, TheSideButtonOnAPositionLineTakesTheBeatDisplaysPlaceAndWidth)
+{
+    form.show();
+    ScriptTable& table = form.editor().scriptTable;
+    const QString line0 = QStringLiteral("00000: ~ 0 4/4\t\t\t;Beat size display. Please do not remove or edit.");
+    table.setLines({line0, "00001: * 5 ;2,1", "00002: # 100,200 > 2 ;Refrain Ä & co"});
+    const auto sideButton = [&](int line) {
+        putCaret(line);
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form.Memo1->viewport()->mapToGlobal(at), Qt::XButton1,
+                          Qt::XButton1, Qt::NoModifier);
+        QApplication::sendEvent(form.Memo1->viewport(), &press);
+    };
+
+    sideButton(2); // no beat display: nothing
+    EXPECT_EQ(table.line(2), "00002: # 100,200 > 2 ;Refrain Ä & co");
+
+    host.beatDisplay = QRect(140, 260, 165, 40);
+    sideButton(1); // no position line
+    EXPECT_EQ(table.line(1), "00001: * 5 ;2,1");
+    EXPECT_EQ(table.line(0), line0);
+
+    sideButton(2);
+    EXPECT_EQ(table.line(2), "00002: # 140,260 > 2 ;Refrain Ä & co");
+    EXPECT_EQ(form.Edit2->text(), "H:40  V:60");
+    EXPECT_EQ(table.line(0), "00000: ~ 165 4/4\t\t\t;Beat size display. Please do not remove or edit.");
+    EXPECT_EQ(form.Memo1->document()->findBlockByNumber(2).text(), table.line(2));
 }
 
 TEST_F(ScriptWindow, ScreenshotSendsItsTwoMessages)

@@ -1,0 +1,134 @@
+// The script window and its hint under a real window manager (openbox on the
+// private display, focus not following the mouse): the hand that moves the
+// mouse over its table makes it the active window, so that keys typed next
+// reach it; a hint shows over the score's viewer, another program, and leaves
+// it the keys.
+
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/journey/x11_clients.h"
+
+#include "app/ui/window_set.h"
+#include "script/ui/overlay_text_window.h"
+#include "script/ui/tform16.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::test {
+namespace {
+
+// The window manager answers in its own time.
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer time;
+    time.start();
+    while (time.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done())
+            return true;
+    }
+    return false;
+}
+
+TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
+    MainWindowFixture f;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
+    foundation::SetupValues& setup = f.context.settings.setup;
+    setup.r1Channel = 2;
+    setup.r2Channel = 3;
+    setup.r3Channel = 4;
+    setup.leftChannel = 5;
+    setup.fnrChannel = 1;
+    setup.script = true;
+    f.start();
+    script::ui::TForm16& script = *f.windows->Form16;
+    X11Clients x11(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x11.isOpen());
+
+    script.show();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.setGeometry(10, 10, 200, 150); // clear of the table's middle
+    other.show();
+    ASSERT_TRUE(waitFor([&] { return script.isVisible() && x11.activeWindow() != 0; }));
+
+    // Nothing else of the program lies over the script window.
+    f.main().showMinimized();
+    x11.activate(other.winId());
+    // Both the window manager and the program know it.
+    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == other.winId() && QApplication::activeWindow() == &other; }));
+    const QWidget* table = script.Memo1->viewport();
+    const QPoint over = table->mapToGlobal(table->rect().center());
+    // Two steps, so that the pointer moves inside the table and not only enters it.
+    x11.movePointer(over.x(), over.y());
+    x11.movePointer(over.x() + 3, over.y() + 2);
+    EXPECT_TRUE(waitFor([&] { return x11.activeWindow() == script.winId(); }))
+        << "the active window is " << x11.activeWindow() << ", the script window " << script.winId();
+}
+
+TEST(ScriptHintOnTheScreen, TheHintStaysOverTheViewerAndLeavesItTheKeys)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
+    X11Clients x11(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x11.isOpen());
+    QProcess viewer;
+    viewer.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("/scores/Lied & Ä.pdf")});
+    ASSERT_TRUE(viewer.waitForStarted());
+    const auto viewerWindow = [&x11] {
+        for (const ClientWindow& w : x11.stacking())
+            if (w.title.endsWith(QLatin1String("Fake Viewer")) && w.viewable)
+                return w.id;
+        return quint64(0);
+    };
+    ASSERT_TRUE(waitFor([&] { return viewerWindow() != 0; }));
+    const quint64 score = viewerWindow();
+    x11.activate(score);
+    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == score; }));
+    const auto above = [&x11](quint64 upper, quint64 lower) {
+        const QList<ClientWindow> stack = x11.stacking();
+        qsizetype up = -1;
+        qsizetype low = -1;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack.at(i).id == upper)
+                up = i;
+            if (stack.at(i).id == lower)
+                low = i;
+        }
+        return up >= 0 && low >= 0 && up > low;
+    };
+
+    script::ui::OverlayTextWindow overlay;
+    overlay.showOverlay({.Left = 80, .Top = 90, .Width = 120, .Height = 30, .Caption = QStringLiteral("Hint"),
+                         .Text = QStringLiteral("Chorus"), .LabelLeft = 20, .LabelTop = 7, .shown = true});
+    const quint64 hint = overlay.OverlayForm()->winId();
+    EXPECT_TRUE(waitFor([&] { return above(hint, score); })) << "the hint is not over the viewer";
+    // The window manager would hand a window that takes the focus its focus at once.
+    EXPECT_FALSE(waitFor([&] { return x11.activeWindow() != score; }, 1000)) << "the hint took the keys";
+
+    // The musician works in another window; a page turn then brings the
+    // viewer to the front, and the hint stays over it.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.setGeometry(60, 60, 300, 200);
+    other.show();
+    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == other.winId(); }));
+    x11.activate(score);
+    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == score; }));
+    EXPECT_TRUE(above(hint, score));
+    overlay.closeOverlay();
+    viewer.kill();
+    viewer.waitForFinished();
+}
+
+} // namespace
+} // namespace brenkolt::test
