@@ -55,6 +55,7 @@ void MainCreateDatabaseHost::prepareMainWindow(const songdb::CreateDatabaseFlags
     if (m_windows.Form11)
         m_windows.Form11->hide();
     main().ResetMainLayout();
+    main().clearForDatabaseBuild();
     songdb::ui::SongFilterHandlers& filter = main().songList().filterHandlers();
     if (filter.detailViewOpen())
         filter.Button7Click();
