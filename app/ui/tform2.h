@@ -404,9 +404,6 @@ public:
     QPushButton* button19() const { return Button19; }
     // The on-screen keyboard's tab row is shown.
     bool onScreenKeyboardShown() const;
-    // Before the song tables are rebuilt: the on-screen keyboard closes, and
-    // the lists beside the grid and the "Tag" button go away.
-    void clearForDatabaseBuild();
     // The playlist chooser (also the list of bank scripts) with its search
     // field and button, below the language toggle and the box beside it, so
     // that it covers neither them nor the "Lists" buttons.
@@ -627,6 +624,7 @@ private:
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
+    friend class MainCreateDatabaseHost;
     friend class MainChangeEntriesWindow;
     friend class MainLinkRewriteWindow;
     friend class MainSongImportWindow;

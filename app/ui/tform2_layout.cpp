@@ -118,13 +118,6 @@ void TForm2::ResetMainLayout()
     hideAll({GroupBox4, GroupBox6, GroupBox5, GroupBox7, GroupBox8, GroupBox11, GroupBox1, Button1});
 }
 
-void TForm2::clearForDatabaseBuild()
-{
-    if (Button11->text() == QLatin1String("KeyOff"))
-        Button11Click();
-    hideAll({ListBox2, GroupBox14, ListBox7, Button17});
-}
-
 void TForm2::LockMainWindow()
 {
     GroupBox3->setTitle(foundation::caption("Memory"));

@@ -90,8 +90,8 @@ TEST_F(CreateDatabaseWiring, TheImportGuideRunsCreateDatabaseOffTheTop)
 
 // With no default bank yet, the musician picks one of the keyboard's own banks
 // (upper-case extension) through the program's picker, and the build makes the
-// default bank from it; the on-screen keyboard and the "Tag" button go away as
-// the build starts.
+// default bank from it; the on-screen keyboard closes and the "Tag" button goes
+// away while the build runs.
 TEST_F(CreateDatabaseWiring, TheDefaultBankIsPickedThroughTheProgramsPickerAndTheKeyboardCloses)
 {
     context.settings.setup.keyboardType = 10; // Tyros 1, the builder's model
@@ -102,10 +102,20 @@ TEST_F(CreateDatabaseWiring, TheDefaultBankIsPickedThroughTheProgramsPickerAndTh
     ASSERT_TRUE(main().onScreenKeyboardShown());
     controlOf<QPushButton>(main(), "Button17")->show();
 
+    QPushButton* tag = controlOf<QPushButton>(main(), "Button17");
+    QStringList tagWhileAsked;
+    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        tagWhileAsked << r.routine + (tag->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+    };
     messages.answerNext(true); // build the database?
     messages.answerNext(true); // no default bank: choose one?
     main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
 
+    // Hidden from the confirmation on; the refusal gives it back.
+    ASSERT_GE(tagWhileAsked.size(), 2);
+    EXPECT_EQ(tagWhileAsked.first(), QStringLiteral("AskYesNo shown"));
+    EXPECT_EQ(tagWhileAsked.at(1), QStringLiteral("AskYesNo hidden"));
+    EXPECT_FALSE(tag->isHidden());
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("open")});
     ASSERT_EQ(dialogs.filters.size(), 1);
     EXPECT_TRUE(dialogs.filters.first().contains(QStringLiteral("*.RGT"))) << dialogs.filters.first().toStdString();
@@ -113,8 +123,12 @@ TEST_F(CreateDatabaseWiring, TheDefaultBankIsPickedThroughTheProgramsPickerAndTh
     EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2269"))));
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271")))); // then: no Bank folder
     EXPECT_FALSE(main().onScreenKeyboardShown());
-    EXPECT_TRUE(controlOf<QPushButton>(main(), "Button17")->isHidden());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // A No to the first question leaves the button where it was.
+    messages.answerNext(false);
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+    EXPECT_FALSE(tag->isHidden());
 }
 
 // A bank creation marks the rebuild in the session's run flags, where every
