@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -356,13 +355,6 @@ void TForm25::Button2Click()
         messages.ShowAlert(this, m_context->text(QStringLiteral("26207")) + QStringLiteral(" >> ") + r.logPath);
     else
         messages.ShowNote(this, m_context->text(QStringLiteral("26207")));
-}
-
-void TForm25::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close leaves as "Exit" does, ending the busy guard.
-    event->ignore();
-    Button5Click();
 }
 
 void TForm25::Button5Click()

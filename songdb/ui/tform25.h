@@ -7,7 +7,6 @@
 #include <functional>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -59,7 +58,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
