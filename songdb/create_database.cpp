@@ -447,8 +447,6 @@ bool CreateDatabase::listBanks(QStringList bankFiles, QString* directFile)
 
 void CreateDatabase::checkFolderLimit(const QString& subDir, int count, const QString& modelName)
 {
-    if (isNewFormatSetupModel(modelName))
-        m_newFormatModel = true;
     const QString alert = folderLimitAlert(modelName, subDir, count);
     if (alert.isEmpty() || m_warnBankName.isEmpty())
         return;
@@ -671,7 +669,9 @@ bool CreateDatabase::buildTables()
         int bankFnr = kNoFnrNumber;
         QList<MemoryRow> memories;
     };
-    const bool newFormatModel = m_newFormatModel;
+    // Genos and PSR-SX keyboards write UTF-8 names: such a name is never read
+    // as ANSI, whatever characters it holds.
+    const bool newFormatModel = isNewFormatSetupModel(modelName);
     // A memory's row values that depend on nothing but its name and the
     // folders' files.
     const auto memoryRow = [&](const bank::MemoryNameEntry& entry) {

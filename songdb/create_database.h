@@ -171,7 +171,6 @@ private:
     int m_errorCount = 0;
     bool m_limitWarned = false;
     QString m_warnBankName;
-    bool m_newFormatModel = false;
     int m_fnrCounter = 0;
     Tuning m_tuning;
 };

@@ -54,7 +54,16 @@ void MainCreateDatabaseHost::prepareMainWindow(const songdb::CreateDatabaseFlags
         m_windows.Form9->hide();
     if (m_windows.Form11)
         m_windows.Form11->hide();
-    main().ResetMainLayout();
+    TForm2& m = main();
+    m.ResetMainLayout();
+    // The build's picture covers the grid: the on-screen keyboard below it
+    // closes, and the lists beside it and the "Tag" button go away.
+    if (m.Button11->text() == QLatin1String("KeyOff"))
+        m.Button11Click();
+    m_tagButtonBeforeBuild = !m.Button17->isHidden();
+    for (QWidget* w : {static_cast<QWidget*>(m.ListBox2), static_cast<QWidget*>(m.GroupBox14),
+                       static_cast<QWidget*>(m.ListBox7), static_cast<QWidget*>(m.Button17)})
+        w->hide();
     songdb::ui::SongFilterHandlers& filter = main().songList().filterHandlers();
     if (filter.detailViewOpen())
         filter.Button7Click();
@@ -64,6 +73,10 @@ void MainCreateDatabaseHost::prepareMainWindow(const songdb::CreateDatabaseFlags
 void MainCreateDatabaseHost::unlockMainWindow(const songdb::CreateDatabaseFlags&)
 {
     main().UnlockMainWindow();
+    // A refused build gives the "Tag" button back; a completed one restarts.
+    if (m_tagButtonBeforeBuild)
+        main().Button17->setVisible(*m_tagButtonBeforeBuild);
+    m_tagButtonBeforeBuild.reset();
 }
 
 void MainCreateDatabaseHost::reloadSettings()

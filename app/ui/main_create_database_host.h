@@ -4,6 +4,8 @@
 
 #include "songdb/create_database.h"
 
+#include <optional>
+
 namespace brenkolt::foundation {
 class AppContext;
 class SettingsFileAccess;
@@ -49,6 +51,7 @@ private:
     WindowSet& m_windows;
     foundation::SettingsFileAccess& m_settingsFile;
     midi::MidiInputGates* m_gates = nullptr;
+    std::optional<bool> m_tagButtonBeforeBuild; // the "Tag" button, while a build has it hidden
 };
 
 } // namespace brenkolt::app::ui

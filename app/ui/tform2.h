@@ -624,6 +624,7 @@ private:
     ScriptScreenConversion* m_screenConversion = nullptr;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
+    friend class MainCreateDatabaseHost;
     friend class MainChangeEntriesWindow;
     friend class MainLinkRewriteWindow;
     friend class MainSongImportWindow;

@@ -766,13 +766,17 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
     if (m_listenTable && main->menuItem5()) {
         m_buildPlaylists = std::make_unique<songdb::ui::ListenTablePlaylists>(*m_listenTable, *m_playlistContext);
         songdb::ui::ListenTablePlaylists* playlists = m_buildPlaylists.get();
-        build = [&context, main, host, playlists](bool afterBankRepair) {
+        build = [&context, &windows, main, host, playlists](bool afterBankRepair) {
             QWidget* grid = main->dbGrid1();
             const QRect gridArea = grid ? QRect(grid->mapTo(main, QPoint(0, 0)), grid->size()) : QRect();
             songdb::CreateDatabaseFlags flags = host->flags();
             // After a repair the build asks none of its questions.
             flags.CreateDbFromBankCheck = flags.CreateDbFromBankCheck || afterBankRepair;
-            songdb::ui::runCreateDatabase(context, main, gridArea, *host, *playlists, flags);
+            const auto chooseFile = [&windows, main](const QString& start, const QString& filter) {
+                DialogService* dialogs = windows.dialogs();
+                return dialogs ? dialogs->chooseOpenFile(main, start, filter) : QString();
+            };
+            songdb::ui::runCreateDatabase(context, main, gridArea, *host, *playlists, flags, chooseFile);
             host->apply(flags);
         };
         QObject::connect(main->menuItem5(), &QAction::triggered, main, [build] { build(false); });

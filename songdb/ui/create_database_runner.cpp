@@ -10,7 +10,6 @@
 #include "songdb/ui/create_database_progress.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 
 namespace brenkolt::songdb::ui {
@@ -21,8 +20,9 @@ namespace {
 // its repaints itself.
 class WindowBuildUi : public CreateDatabaseUi {
 public:
-    WindowBuildUi(foundation::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress)
-        : m_context(context), m_owner(owner), m_progress(progress)
+    WindowBuildUi(foundation::AppContext& context, QWidget* owner, CreateDatabaseProgress& progress,
+                  ChooseFile chooseFile)
+        : m_context(context), m_owner(owner), m_progress(progress), m_chooseFile(std::move(chooseFile))
     {
     }
 
@@ -38,8 +38,7 @@ public:
     }
     QString chooseDefaultBankSource(const QString& bankFolder) override
     {
-        return QFileDialog::getOpenFileName(m_owner, QString(), bankFolder,
-                                            QStringLiteral("Registration file (*.rgt)"));
+        return m_chooseFile ? m_chooseFile(bankFolder, QLatin1String(kDefaultBankFilter)) : QString();
     }
     void setStepLabel(const QString& text) override { m_progress.setStepLabel(text); }
     void setCurrentText(const QString& text) override { m_progress.setCurrentText(text); }
@@ -62,6 +61,7 @@ private:
     foundation::AppContext& m_context;
     QWidget* m_owner;
     CreateDatabaseProgress& m_progress;
+    ChooseFile m_chooseFile;
     bool m_busy = false;
 };
 
@@ -69,13 +69,13 @@ private:
 
 CreateDatabase::Outcome runCreateDatabase(foundation::AppContext& context, QWidget* mainWindow, const QRect& gridArea,
                                           CreateDatabaseHost& host, PlaylistCheckAccess& playlists,
-                                          CreateDatabaseFlags& flags)
+                                          CreateDatabaseFlags& flags, ChooseFile chooseFile)
 {
     CreateDatabaseProgress progress(mainWindow);
     progress.setGeometry(gridArea);
     progress.show();
     progress.raise();
-    WindowBuildUi ui(context, mainWindow, progress);
+    WindowBuildUi ui(context, mainWindow, progress, std::move(chooseFile));
     CreateDatabase build(context.settings, context.programDir, flags, host, ui, playlists, context.pump);
     return build.run();
 }

@@ -103,4 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"2373", "/home/me/Style", "Grüne Wiese.sty", ""},
                       ArgumentCase{"2241", "/opt/brenkolt", "Pad & Drums.pad", ""}));
 
+// The refusals of an FNR link name the bank and files they are about.
+INSTANTIATE_TEST_SUITE_P(
+    FnrLinkAlerts, LinkedFileAlertArguments,
+    ::testing::Values(ArgumentCase{"2346", "Grüne Wiese+3.S917.RGT\"", "", ""},
+                      ArgumentCase{"2344", "/home/me/Bank", "Pop & Rock", "Grüne Wiese@1.S835.mid"},
+                      ArgumentCase{"2338", "/home/me/Bank/Pop/Süß@2.S835.mid", "/opt/brenkolt/MidiPagePool", "42"},
+                      ArgumentCase{"2348", "/opt/brenkolt/MidiPagePool/7.S835.mid", "/home/me/Bank/Pop/Süß@0.S835.mid", ""}));
+
 } // namespace

@@ -139,15 +139,18 @@ TEST_F(CreateDatabaseTest, GenosBanksGiveTagsAndKeepUtf8Names)
 {
     settings.setup.keyboardType = 19; // Genos 2: no tag-file question
     BankBuilder genos = BankBuilder::genos().withTagBlock("Rock Ballad");
-    putBank(QStringLiteral("Pop/G.S917.RGT"), {"Caf\xC3\xA9"}, genos);
+    // A name may hold UTF-8 without an umlaut ("’" is E2 80 99): it is taken
+    // as it stands, never read as ANSI a second time.
+    putBank(QStringLiteral("Pop/G.S917.RGT"), {"Caf\xC3\xA9", "Don\xE2\x80\x99t Stop"}, genos);
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     ui.answer(QStringLiteral("2426"), false);
     ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
     const auto regs = rows(QStringLiteral("regs.dbf"));
-    ASSERT_EQ(regs.size(), 2);
+    ASSERT_EQ(regs.size(), 3);
     EXPECT_EQ(field(regs[0], "GEN1"), ";0;1; ; ; ;");
     EXPECT_EQ(field(regs[1], "BANK"), "Caf\xC3\xA9");
+    EXPECT_EQ(field(regs[2], "BANK"), "Don\xE2\x80\x99t Stop");
     EXPECT_EQ(host.savedTags, QStringList({QStringLiteral("Rock"), QStringLiteral("Ballad")}));
 }
 

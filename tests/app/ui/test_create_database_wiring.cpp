@@ -13,6 +13,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/app/ui/test_setup_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/qt_print.h"
@@ -40,9 +41,12 @@ protected:
         context.settings.setup.dbFolder = home.file(QStringLiteral("Db"));
         context.settings.setup.bankFolder.clear(); // no Bank folder
         QDir().mkpath(context.settings.setup.dbFolder);
+        services.dialogs = &dialogs;
         start();
         settingsFile.modes.clear(); // what the windows read while they were made
     }
+
+    ScriptedDialogs dialogs;
 };
 
 TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWindow)
@@ -82,6 +86,49 @@ TEST_F(CreateDatabaseWiring, TheImportGuideRunsCreateDatabaseOffTheTop)
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+}
+
+// With no default bank yet, the musician picks one of the keyboard's own banks
+// (upper-case extension) through the program's picker, and the build makes the
+// default bank from it; the on-screen keyboard closes and the "Tag" button goes
+// away while the build runs.
+TEST_F(CreateDatabaseWiring, TheDefaultBankIsPickedThroughTheProgramsPickerAndTheKeyboardCloses)
+{
+    context.settings.setup.keyboardType = 10; // Tyros 1, the builder's model
+    home.write(QStringLiteral("Stick/MY SONGS/STANDARD.S917.RGT"),
+               BankBuilder::tyros().memory({bankNameItem("Standard")}).memory().build());
+    dialogs.answers.push_back(home.file(QStringLiteral("Stick/MY SONGS/STANDARD.S917.RGT")));
+    main().Button11Click();
+    ASSERT_TRUE(main().onScreenKeyboardShown());
+    controlOf<QPushButton>(main(), "Button17")->show();
+
+    QPushButton* tag = controlOf<QPushButton>(main(), "Button17");
+    QStringList tagWhileAsked;
+    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        tagWhileAsked << r.routine + (tag->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+    };
+    messages.answerNext(true); // build the database?
+    messages.answerNext(true); // no default bank: choose one?
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+
+    // Hidden from the confirmation on; the refusal gives it back.
+    ASSERT_GE(tagWhileAsked.size(), 2);
+    EXPECT_EQ(tagWhileAsked.first(), QStringLiteral("AskYesNo shown"));
+    EXPECT_EQ(tagWhileAsked.at(1), QStringLiteral("AskYesNo hidden"));
+    EXPECT_FALSE(tag->isHidden());
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("open")});
+    ASSERT_EQ(dialogs.filters.size(), 1);
+    EXPECT_TRUE(dialogs.filters.first().contains(QStringLiteral("*.RGT"))) << dialogs.filters.first().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(context.programDir + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt")));
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2269"))));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271")))); // then: no Bank folder
+    EXPECT_FALSE(main().onScreenKeyboardShown());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // A No to the first question leaves the button where it was.
+    messages.answerNext(false);
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+    EXPECT_FALSE(tag->isHidden());
 }
 
 // A bank creation marks the rebuild in the session's run flags, where every

@@ -87,6 +87,19 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     tool.Button5Click();
     EXPECT_FALSE(tool.isVisible());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+
+    // Closed by its title bar, the window leaves as its "Exit" does: the next
+    // tool is not refused as if it were still open.
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
+    tool.close();
+    QCoreApplication::processEvents(); // the name is given back once the close is through
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    main().MenuItem25Click();
+    EXPECT_TRUE(tool.isVisible());
+    tool.Button5Click();
 }
 
 TEST_F(ProgramWiring, ChoosingAFolderKeepsTheLastLetterOfTheLetterRow)

@@ -111,6 +111,14 @@ TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
             if (window != &f.main())
                 window->close();
         }
+        QApplication::processEvents();
+        // "Import FNR / MIDI / MP3" leaves through the run the program's wiring
+        // gives it, which these windows are made without.
+        if (qstrcmp(name, "MenuItem9") != 0) {
+            EXPECT_TRUE(f.main().ActiveFunctionName.isEmpty())
+                << name << " (" << GetParam() << "): closed, the window leaves the busy name \""
+                << f.main().ActiveFunctionName.toStdString() << "\" behind";
+        }
         f.main().ActiveFunctionName.clear();
     }
 }
