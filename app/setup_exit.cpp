@@ -26,7 +26,7 @@ void storeTickedName(const SetupPortListState& list, QString& name)
         return;
     for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
         if (i < list.ticked.size() && list.ticked[i])
-            name = list.items[i].left(foundation::kPortNameMaxLength);
+            name = foundation::keptPortName(list.items[i]);
     }
 }
 

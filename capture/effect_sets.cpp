@@ -17,6 +17,11 @@ QString effectSetFolder(const QString& programDir)
     return platform::existingAnyCase(programDir + QStringLiteral("YMS/EffectSet")) + QLatin1Char('/');
 }
 
+QString effectSetFile(const QString& programDir, const QString& name)
+{
+    return fileInTree(programDir + QStringLiteral("YMS/EffectSet"), name);
+}
+
 QString clearingEffectFile(const QString& programDir)
 {
     return platform::existingAnyCase(programDir + QStringLiteral("WorkSt/EffectSet/ClearEffectChorusAll.yms"));

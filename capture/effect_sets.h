@@ -19,6 +19,9 @@ inline constexpr const char* kNoEffectChosen = "Select an effect";
 
 // <program folder>YMS/EffectSet/
 QString effectSetFolder(const QString& programDir);
+// The effect-set file a name of the effect list stands for: in the folder
+// or in one of its sub-folders.
+QString effectSetFile(const QString& programDir, const QString& name);
 // <program folder>WorkSt/EffectSet/ClearEffectChorusAll.yms
 QString clearingEffectFile(const QString& programDir);
 

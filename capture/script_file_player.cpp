@@ -78,6 +78,19 @@ QStringList ymsFileNames(const QString& folder)
     return names;
 }
 
+QString fileInTree(const QString& folder, const QString& name)
+{
+    const QString root = platform::existingAnyCase(folder);
+    const QString direct = platform::existingAnyCase(root + QLatin1Char('/') + name);
+    if (name.isEmpty() || QFileInfo(direct).isFile())
+        return direct;
+    for (const QString& path : platform::listFilesRecursive(root, QStringLiteral("*"), true)) {
+        if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return path;
+    }
+    return direct;
+}
+
 QString playerLineText(const QString& trimmedLine)
 {
     QString line = trimmedLine.trimmed();
@@ -107,8 +120,12 @@ QString ScriptFilePlayer::scriptPath(const QString& FileName, const QString& Sub
     // A voice set outside any group comes as "VoiceSet\" with nothing after it.
     while (sub.endsWith(QLatin1Char('/')))
         sub.chop(1);
-    const QString path = m_programDir + QStringLiteral("YMS/") + sub + QLatin1Char('/') + name;
-    return platform::existingAnyCase(path);
+    const QString folder = m_programDir + QStringLiteral("YMS/") + sub;
+    // Only the pad's scripts are listed from a whole tree; a voice set is
+    // named by its own group folder.
+    if (sub.compare(QLatin1String("Scripts"), Qt::CaseInsensitive) == 0)
+        return fileInTree(folder, name);
+    return platform::existingAnyCase(folder + QLatin1Char('/') + name);
 }
 
 foundation::UserMessage ScriptFilePlayer::SendYmsScriptFile(const QString& FileName, const QString& SubFolder)

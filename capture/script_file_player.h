@@ -64,6 +64,13 @@ private:
 // arbitrary.
 QStringList ymsFileNames(const QString& folder);
 
+// The file of that name (any case) in the folder, or else the first of that
+// name in its sub-folders, in the order of listFilesRecursive: the pad's
+// script list and the effect list show the names of the whole tree, and a
+// name chosen there must reach its file. Without a match, the path the name
+// has in the folder itself, for the message that it is missing.
+QString fileInTree(const QString& folder, const QString& name);
+
 // The message text of a script line as the player sends it: number, comment
 // and what follows a tab cut off, blanks removed.
 QString playerLineText(const QString& trimmedLine);

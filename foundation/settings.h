@@ -19,6 +19,13 @@ inline constexpr const char* kUnselected = "unselected";
 // An unset folder or program edit shows an instruction text holding this.
 inline constexpr const char* kUnsetMark = ">>";
 inline constexpr int kPortNameMaxLength = 50;
+// A MIDI device's name as the settings file keeps it: cut to its field and
+// trimmed as it is read back. The saved ports are found again by this form,
+// as the names JACK and a2j give can be longer than the field.
+inline QString keptPortName(const QString& deviceName)
+{
+    return deviceName.left(kPortNameMaxLength).trimmed();
+}
 inline constexpr int kCurrentSongNoMaxLength = 10;
 inline constexpr int kInfoWindowSettingMaxLength = 50;
 inline constexpr int kSysExDriveMaxIndex = 9; // the last index of setupSysExDrives()

@@ -252,7 +252,7 @@ bool readHeadLine(int lineNo, const QString& line, Settings& s, int monitorCount
     SetupValues& c = s.setup;
     const bool unselected = line == kUnselectedText;
     auto portName = [&](QString& name) {
-        name = unselected ? QStringLiteral(" ") : line.trimmed().left(kPortNameMaxLength);
+        name = unselected ? QStringLiteral(" ") : keptPortName(line.trimmed());
     };
     auto path = [&](QString& text) {
         if (!unselected)
@@ -373,7 +373,7 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
     case MainLine::TriggerEndSong: s.TriggerEndSong = line; return;
     case MainLine::MidiIn2PortName:
         s.MidiIn2PortName =
-            line == QLatin1String(" ") ? QString() : line.trimmed().left(kPortNameMaxLength);
+            line == QLatin1String(" ") ? QString() : keptPortName(line.trimmed());
         return;
     case MainLine::AdjustVoiceVolume: s.AdjustVoiceVolume = firstChar(line); return;
     case MainLine::InfoWindowSetting: s.InfoWindowSetting = line.left(kInfoWindowSettingMaxLength); return;

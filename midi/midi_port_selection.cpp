@@ -3,6 +3,7 @@
 
 #include "midi/midi_port_selection.h"
 
+#include "foundation/settings.h"
 #include "foundation/text_params.h"
 #include "midi/hex_text.h"
 #include "midi/midi_message_split.h"
@@ -163,7 +164,7 @@ void MidiPortSelection::OpenSavedMidiPorts(const SavedMidiPortNames& saved, int 
         if (!OpensNoOutputAtStart(keyboardType) && !saved.MidiOutPortName.isEmpty()) {
             MidiPortList& list = m_lists.lbxOutputDevices;
             for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
-                if (list.items[i] != saved.MidiOutPortName)
+                if (foundation::keptPortName(list.items[i]) != saved.MidiOutPortName)
                     continue;
                 list.ticked[i] = true;
                 if (!m_output.Open(int(i)).ok)
@@ -175,7 +176,7 @@ void MidiPortSelection::OpenSavedMidiPorts(const SavedMidiPortNames& saved, int 
         if (!saved.MidiIn1PortName.isEmpty()) {
             MidiPortList& list = m_lists.lbxInputDevices1;
             for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
-                if (list.items[i] != saved.MidiIn1PortName)
+                if (foundation::keptPortName(list.items[i]) != saved.MidiIn1PortName)
                     continue;
                 list.ticked[i] = true;
                 if (!m_input1.Open(int(i)).ok)
@@ -189,7 +190,7 @@ void MidiPortSelection::OpenSavedMidiPorts(const SavedMidiPortNames& saved, int 
     if (!saved.MidiIn2PortName.isEmpty()) {
         MidiPortList& list = m_lists.lbxInputDevices2;
         for (qsizetype i = list.items.size() - 1; i >= 0; --i) {
-            if (list.items[i] != saved.MidiIn2PortName)
+            if (foundation::keptPortName(list.items[i]) != saved.MidiIn2PortName)
                 continue;
             list.ticked[i] = true;
             if (m_input2.Open(int(i)).ok)

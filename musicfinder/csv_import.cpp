@@ -77,6 +77,15 @@ QByteArray asciiUpper(QByteArray text)
     return text;
 }
 
+// A model cell cleaned as every row's is before its name is normalised.
+QByteArray cleanedModelCell(const QByteArray& cell)
+{
+    QByteArray model = withoutChar(withoutChar(cell, ' '), '-');
+    if (model.trimmed().compare("TYROS", Qt::CaseInsensitive) == 0)
+        model = "Tyros1";
+    return model;
+}
+
 // The first five digits of a number as the table's Code writes them.
 QByteArray fiveDigits(int number)
 {
@@ -131,10 +140,11 @@ public:
     CsvImportRun(CsvImportOptions& options, const QString& modelFilter, const CsvImportLinks& links)
         : m_options(options), m_links(links), m_view(links.view)
     {
-        m_modelFilter = modelFilter.toUtf8();
-        const qsizetype dash = m_modelFilter.indexOf('-');
-        if (dash >= 0)
-            m_modelFilter.remove(dash, 1);
+        // The window lists the models as the file writes them ("GENOS",
+        // "PSR970"); the rows keep them normalised ("Genos1", "PSRS970").
+        const QByteArray filter = modelFilter.toUtf8();
+        if (!filter.isEmpty())
+            m_modelFilter = asciiUpper(normalizedModelCell(cleanedModelCell(filter)));
     }
 
     CsvImportResult run();
@@ -302,12 +312,7 @@ CsvImportRun::RowOutcome CsvImportRun::importRow(const QByteArray& line, ImportR
         }
     }
     cell(slotGroup) = withoutChar(cell(slotGroup), ' ');
-    {
-        QByteArray& model = cell(slotWorkstation);
-        model = withoutChar(withoutChar(model, ' '), '-');
-        if (model.trimmed().compare("TYROS", Qt::CaseInsensitive) == 0)
-            model = "Tyros1";
-    }
+    cell(slotWorkstation) = cleanedModelCell(cell(slotWorkstation));
     cell(slotManufacturer) = withoutChar(cell(slotManufacturer), ' ');
     cell(slotIntro) = withoutChar(cell(slotIntro), ' ').trimmed();
     cell(slotMain) = withoutChar(cell(slotMain).trimmed(), ' ');

@@ -107,7 +107,9 @@ CsvPreparation prepareCsvFile(const QString& path)
 
     QStringList models;
     for (qsizetype l = 1; l < lines.size(); ++l) {
-        const QString model = foundModelOf(lines.at(l), prep.separator);
+        // Closed by a separator, as for the samples: a model in the last
+        // column has none after it, and would not be found.
+        const QString model = foundModelOf(lines.at(l) + sep, prep.separator);
         if (!model.isEmpty() && !models.contains(model, Qt::CaseInsensitive))
             models.append(model);
     }

@@ -177,7 +177,7 @@ void TForm6::Button31Click()
     const QString name = ComboBox1->currentText();
     if (name == foundation::caption(capture::kNoEffectChosen) || !m_links.ports)
         return;
-    showMessage(capture::SendEffectSetFile(*m_links.ports, capture::effectSetFolder(programDir()) + name));
+    showMessage(capture::SendEffectSetFile(*m_links.ports, capture::effectSetFile(programDir(), name)));
 }
 
 void TForm6::fillEffectList()
@@ -251,7 +251,7 @@ void TForm6::ShowEffectSetName(const QString& Name)
 {
     if (!isVisible())
         return;
-    const QFileInfo file(capture::effectSetFolder(programDir()) + Name);
+    const QFileInfo file(capture::effectSetFile(programDir(), Name));
     ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : foundation::caption(capture::kNoEffectChosen));
 }
 

@@ -3,6 +3,7 @@
 // driven through its standard input and reporting what its input receives,
 // and the program's MIDI on the tests' server with the peer as its keyboard.
 
+#include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "midi/rtmidi/rtmidi_backend.h"
@@ -184,7 +185,10 @@ public:
     {
         const bool out = ways & PeerHearsProgram;
         const bool in = ways & ProgramHearsPeer;
-        m_selection->OpenSavedMidiPorts({out ? peer.inputPort() : QString(), in ? peer.outputPort() : QString(), {}}, 3);
+        // JACK's names run past the settings file's field; it holds them cut.
+        m_selection->OpenSavedMidiPorts({out ? foundation::keptPortName(peer.inputPort()) : QString(),
+                                         in ? foundation::keptPortName(peer.outputPort()) : QString(), {}},
+                                        3);
         if (!messages.isEmpty())
             return QStringLiteral("opening the ports said: ") + messages.join(QLatin1Char('|'));
         if (out && (m_selection->MidiOutPort() == kClosedPort || !m_ports->output().isOpen(m_selection->MidiOutPort())))

@@ -217,7 +217,7 @@ TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
     ASSERT_TRUE(jack.ports().output().Devices().contains(gone));
     jack.peer.quit();
 
-    jack.selection().OpenSavedMidiPorts({gone, {}, {}}, 3);
+    jack.selection().OpenSavedMidiPorts({foundation::keptPortName(gone), {}, {}}, 3);
     EXPECT_EQ(jack.messages,
               QStringList({QStringLiteral("Error Output devcive: \"%1\" not open.").arg(gone)}));
     const int index = int(jack.ports().output().Devices().indexOf(gone));

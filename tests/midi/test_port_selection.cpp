@@ -1,6 +1,7 @@
 // Port selection and the one sender: ticks, saved ports, list clicks, the hex
 // sender's gate and messages.
 
+#include "foundation/settings.h"
 #include "tests/midi/midi_fixture.h"
 
 #include "tests/support/qt_print.h"
@@ -322,6 +323,28 @@ TEST_F(PortSelection, SavedNamesThatDoNotMatchLeavePortsClosedWithoutAMessage)
     EXPECT_EQ(selection().MidiIn1Port(), kClosedPort);
     EXPECT_EQ(selection().MidiIn2Port(), kClosedPort);
     EXPECT_FALSE(selection().portLists().lbxOutputDevices.ticked.contains(true));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// The settings file keeps a port's name cut to 50 characters and trimmed;
+// JACK and a2j give names longer than that, which must open again at start.
+TEST_F(PortSelection, LongDeviceNamesOpenAgainByTheNameTheSettingsKeep)
+{
+    const QString out = QStringLiteral("a2j:Yamaha PSR-SX900 [24] (playback): Yamaha PSR-SX900 MIDI 1");
+    const QString in = QStringLiteral("a2j:Yamaha PSR-SX900 [24] (capture): Yamaha PSR-SX900 MIDI 1");
+    const QString pedal = QStringLiteral("a2j:USB MIDI Interface [21] (capture): Foot Pedal 1");
+    backend.addDevice(MidiDirection::Output, out);
+    backend.addDevice(MidiDirection::Input, in);
+    backend.addDevice(MidiDirection::Input, pedal);
+    const auto kept = [](const QString& name) { return name.left(foundation::kPortNameMaxLength).trimmed(); };
+    ASSERT_TRUE(pedal.left(foundation::kPortNameMaxLength).endsWith(QLatin1Char(' ')));
+
+    selection().OpenSavedMidiPorts({kept(out), kept(in), kept(pedal)}, 3);
+    EXPECT_EQ(selection().MidiOutPort(), 3);
+    EXPECT_TRUE(outputOpen(3));
+    EXPECT_EQ(selection().MidiIn1Port(), 2);
+    EXPECT_TRUE(inputOpen(2));
+    EXPECT_EQ(selection().MidiIn2Port(), 3);
     EXPECT_TRUE(messages.isEmpty());
 }
 

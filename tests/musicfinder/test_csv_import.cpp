@@ -322,6 +322,33 @@ TEST_F(CsvImportTest, KeepAndDropFollowTheModelFilterAndEverybody)
     }
 }
 
+// The window offers the models as the file writes them ("GENOS", "PSR970");
+// the filter finds the rows whose model is stored as "Genos1" or "PSRS970".
+TEST_F(CsvImportTest, AFilterFromTheFoundModelsKeepsThatModelsRows)
+{
+    const QByteArray rows = "genos song;8BeatBallad;1;;;;Genos;;;\r\n"
+                            "psr song;8BeatBallad;1;;;;psr 970;;;\r\n"
+                            "tyros song;8BeatBallad;1;;;;TYROS;;;\r\n"
+                            "tyros five song;8BeatBallad;1;;;;Tyros 5;;;\r\n";
+    const struct {
+        const char* filter;
+        QByteArray titles;
+    } cases[] = {
+        {"GENOS", "genosSong"},
+        {"PSR970", "psrSong"},
+        {"TYROS", "tyrosSong"},
+        {"TYROS5", "tyrosFiveSong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        view = RecordingImportView();
+        CsvImportOptions options = csvOptions(rows);
+        options.everybody = true;
+        EXPECT_EQ(runImport(options, QLatin1String(c.filter)), CsvImportResult::Restarting);
+        EXPECT_EQ(titles(), c.titles);
+    }
+}
+
 TEST_F(CsvImportTest, UnassignedColumnsReadTheirDefaults)
 {
     CsvImportOptions options = csvOptions("one;70sChartCntry;0096;;;;PSR-S975;;;\r\n");

@@ -85,6 +85,18 @@ TEST_F(CsvPreparationTest, WithoutModelsTheModelMustBeSet)
     EXPECT_EQ(prep.info, 0);
 }
 
+// A list whose models stand in its last column names them too, and its
+// Workstation column is chosen for them.
+TEST_F(CsvPreparationTest, ModelsInTheLastColumnAreFound)
+{
+    for (const QByteArray& content : {QByteArray("Title;Style;Workstation\r\nx;y;Tyros 5\r\nz;y;PSR-S975\r\n"),
+                                     QByteArray("Title\tStyle\tWorkstation\r\nx\ty\tTyros 5\r\nz\ty\tPSR-S975")}) {
+        const CsvPreparation prep = prepare(content);
+        EXPECT_EQ(prep.foundModels, (QStringList{"Found workstation", "PSR-S975", "TYROS5"})) << content.constData();
+        EXPECT_EQ(prep.workstation, 3) << content.constData();
+    }
+}
+
 TEST_F(CsvPreparationTest, ModelsNamedInRows)
 {
     const std::pair<const char*, const char*> cases[] = {

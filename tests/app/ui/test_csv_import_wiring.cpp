@@ -229,6 +229,34 @@ TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)
     EXPECT_EQ(launches, 1);
 }
 
+// The Info column is checked from its header name; a further column picked
+// in the Info list joins it under its own label, and one picked again leaves.
+TEST_F(CsvImportWiring, InfoSourcesPickedInTheWindowFillTheInfoField)
+{
+    pickList(QStringLiteral("info.csv"), "Title;Style;Tempo;Workstation;Info;VL;Genre\r\n"
+                                         "my song;8BeatBallad;100;Tyros1;a note;Strings;Pop\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    auto* info = inLoadCsv<QComboBox>("ComboBox11");
+    ASSERT_EQ(info->itemText(6), QStringLiteral("VL"));
+    emit info->activated(6);
+    emit info->activated(7);
+    EXPECT_EQ(loadCsv().importOptions().CsvPresetValues, QStringLiteral("5,6,7"));
+    emit info->activated(7);
+    EXPECT_EQ(loadCsv().importOptions().CsvPresetValues, QStringLiteral("5,6"));
+    EXPECT_EQ(loadCsv().importOptions().CsvFieldContent, QStringLiteral("Info, VL, "));
+    EXPECT_EQ(inLoadCsv<QLineEdit>("Edit18")->text(), QStringLiteral("VL:Strings Info:a note "));
+
+    inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
+    inLoadCsv<QPushButton>("Button2")->click();
+    platform::dbf::Table t(context.settings.setup.musicFinderFolder + QStringLiteral("/MfdV13.dbf"));
+    ASSERT_TRUE(t.open()) << messages.texts().join('|').toStdString();
+    QByteArray stored = t.recordValue(1, musicfinder::fieldInfo);
+    while (stored.endsWith(' '))
+        stored.chop(1);
+    EXPECT_EQ(stored, QByteArray("a noteVL: Strings\n\r"));
+    EXPECT_EQ(launches, 1);
+}
+
 TEST_F(CsvImportWiring, AnUnusableHeaderIsRefusedAndTheMusicFinderStaysUsable)
 {
     pickList(QStringLiteral("bad.csv"), "----\r\nx\r\n");

@@ -175,5 +175,57 @@ TEST_F(NumberPadWiring, EffectChoiceIsWrittenAtOnceAndSentOnSendEff)
     EXPECT_EQ(takeSent(), QStringList{QStringLiteral("F043104C0201000000F7")});
 }
 
+// The pad's script list and the effect list name the files of the whole
+// tree, sub-folders included; a name taken from a sub-folder plays that file.
+TEST_F(NumberPadWiring, ScriptsAndEffectSetsInSubFoldersPlayByTheirListedName)
+{
+    fixture.home.write(QStringLiteral("YMS/Scripts/Band Ä/Verse.yms"), "00001: C0 07\t\t;Program\r\n");
+    controlOf<QPushButton>(finder(), "Button13")->click();
+    auto* list = controlOf<QListWidget>(finder(), "ListBox4");
+    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->item(1)->text(), QStringLiteral("Verse.yms"));
+    auto* key = controlOf<QPushButton>(finder(), "Button16");
+    key->click(); // key 2 selected
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    ASSERT_EQ(key->text(), QStringLiteral("2: Verse.yms"));
+
+    takeSent();
+    key->click();
+    QStringList sent = takeSent();
+    EXPECT_TRUE(fixture.messages.texts().isEmpty()) << qPrintable(fixture.messages.texts().join(QLatin1Char('|')));
+    ASSERT_EQ(sent.size(), 29);
+    EXPECT_EQ(sent.last(), QStringLiteral("C007"));
+
+    emit list->itemDoubleClicked(list->item(1));
+    sent = takeSent();
+    ASSERT_EQ(sent.size(), 29);
+    EXPECT_EQ(sent.last(), QStringLiteral("C007"));
+
+    // The number key of display mode plays the bar's section the same way.
+    showBar();
+    bar().setSectionText(2, QStringLiteral("2:Verse"));
+    parts->displayMode->RunNumberKeyScript(vk::kDigit0 + 2);
+    sent = takeSent();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last(), QStringLiteral("C007"));
+
+    fixture.home.write(QStringLiteral("YMS/EffectSet/Rooms/Hall.yms"), "00001: F0 43 10 4C 02 01 00 00 00 F7\r\n");
+    controlOf<QPushButton>(finder(), "Button33")->click(); // "Reload Eff."
+    auto* effects = controlOf<QComboBox>(finder(), "ComboBox1");
+    ASSERT_EQ(effects->count(), 1);
+    emit effects->activated(0);
+    takeSent();
+    controlOf<QPushButton>(finder(), "Button31")->click(); // "Send-Eff."
+    EXPECT_EQ(takeSent(), QStringList{QStringLiteral("F043104C0201000000F7")});
+    EXPECT_TRUE(fixture.messages.texts().isEmpty()) << qPrintable(fixture.messages.texts().join(QLatin1Char('|')));
+
+    // The chosen effect is shown again when the window is next activated.
+    effects->setEditText(QStringLiteral("Select an effect"));
+    finder().show();
+    finder().FormActivate();
+    EXPECT_EQ(effects->currentText(), QStringLiteral("Hall.yms"));
+}
+
 } // namespace
 } // namespace brenkolt::app::ui
